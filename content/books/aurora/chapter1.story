@@ -1,0 +1,2 @@
+*background name=bBlack
+@author A ticket nobody sold you.

@@ -1,0 +1,2 @@
+*background name=bBlack
+@author Every trick in the house, in one evening.

@@ -1,0 +1,2 @@
+*background name=bBlack
+@author Fifty-one letters, and never a photograph.

@@ -1,0 +1,2 @@
+*background name=bBlack
+@author The pigeons stop in mid-air.

@@ -1,0 +1,2 @@
+*background name=bBlack
+@author Two days of water, three days of desert.

@@ -1,0 +1,2 @@
+*background name=bBlack
+@author Seven princes have tried it on.

@@ -1,0 +1,2 @@
+*background name=bBlack
+@author The cat seems to know the way.

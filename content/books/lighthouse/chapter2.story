@@ -1,0 +1,2 @@
+*background name=bBlack
+@author An inspector, a logbook and a cave that opens for one hour a day.

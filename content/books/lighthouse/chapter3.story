@@ -1,0 +1,2 @@
+*background name=bBlack
+@author One boat, one lamp and one night to bring her home.

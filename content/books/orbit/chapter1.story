@@ -1,0 +1,2 @@
+*background name=bBlack
+@author You know that voice.
