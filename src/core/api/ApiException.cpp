@@ -1,0 +1,18 @@
+#include "core/api/ApiException.h"
+
+#include "core/util/JsonUtils.h"
+
+namespace Taleon {
+
+ApiException::ApiException(const QString& message, bool fromNetwork) : Exception(message), _fromNetwork(fromNetwork) {}
+
+ApiException::ApiException(const ApiErrorResponse& response, int statusCode)
+    : Exception(FormatMessage(response, statusCode)), _response(response), _statusCode(statusCode) {}
+
+QString ApiException::FormatMessage(const ApiErrorResponse& response, int statusCode) {
+    return QString("status: %1, code: %2, message: %3, data: %4")
+        .arg(QString::number(statusCode), QString::number(response.Code), response.Message,
+             JsonUtils::PlainText(response.Data));
+}
+
+} // namespace Taleon

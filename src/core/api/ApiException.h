@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/base/Exception.h"
+#include "platform/base/Members.h"
+#include "platform/json/Json.h"
+
+namespace Taleon {
+
+/// The codes in the server's error body. They are not HTTP statuses.
+namespace ApiErrorCodes {
+
+constexpr int INVALID_ACCESS_TOKEN = 101;
+constexpr int INVALID_REFRESH_TOKEN = 102;
+constexpr int ACCESS_TOKEN_EXPIRED = 103;
+constexpr int REFRESH_TOKEN_EXPIRED = 104;
+constexpr int INVALID_LOGIN_OR_PASS = 105;
+constexpr int ACCESS_DENIED = 106;
+constexpr int INVALID_PURCHASE = 108;
+constexpr int INVALID_REQUEST_PARAMS = 201;
+constexpr int NOT_FOUND = 401;
+constexpr int INTERNAL = 501;
+constexpr int NOT_ENOUGH_KEYS = 1001;
+constexpr int NOT_ENOUGH_DIAMONDS = 1002;
+constexpr int VERSION_INVALID_OR_EXPIRED = 1003;
+
+/// False for the refusals of ordinary life, which deserve only a warning.
+constexpr bool IsErrorLoggable(int code) {
+    return code != INVALID_REFRESH_TOKEN && code != ACCESS_TOKEN_EXPIRED && code != INVALID_LOGIN_OR_PASS;
+}
+
+} // namespace ApiErrorCodes
+
+/// The server's error body. One that was not JSON has code 0 and its whole text as the message.
+struct ApiErrorResponse {
+    int Code = 0;
+    QString Message;
+    JsonValue Data;
+
+    static constexpr auto FIELDS = Fields(FIELD(Code), FIELD(Message), FIELD(Data));
+
+    bool FromApi() const { return Code > 0; }
+};
+
+/// A request failed: in transport (`FromNetwork`), or with an error answer (`Response`).
+class ApiException : public Exception {
+public:
+    ApiException(const QString& message, bool fromNetwork);
+    ApiException(const ApiErrorResponse& response, int statusCode);
+
+    static QString FormatMessage(const ApiErrorResponse& response, int statusCode);
+
+    const std::optional<ApiErrorResponse>& Response() const { return _response; }
+    int StatusCode() const { return _statusCode; }
+    int ResponseCode() const { return _response ? _response->Code : 0; }
+    bool FromNetwork() const { return _fromNetwork; }
+    bool FromApi() const { return _response && _response->FromApi(); }
+
+private:
+    std::optional<ApiErrorResponse> _response;
+    int _statusCode = 0;
+    bool _fromNetwork = false;
+};
+
+} // namespace Taleon

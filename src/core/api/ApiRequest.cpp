@@ -1,0 +1,51 @@
+#include "core/api/ApiRequest.h"
+
+namespace Taleon {
+namespace {
+
+constexpr int DEFAULT_RETRY_COUNT = 30;
+
+} // namespace
+
+ApiRequest::Builder ApiRequest::Create(QString path) {
+    return Builder(std::move(path));
+}
+
+ApiRequest::Builder::Builder(QString path) {
+    _request.Path = std::move(path);
+    _request.RetryCount = DEFAULT_RETRY_COUNT;
+}
+
+ApiRequest::Builder& ApiRequest::Builder::MaxRetryCount(int count) {
+    _request.RetryCount = count;
+    return *this;
+}
+
+ApiRequest::Builder& ApiRequest::Builder::RetryOnApiError(bool retry) {
+    _request.RetryOnApiError = retry;
+    return *this;
+}
+
+ApiRequest::Builder& ApiRequest::Builder::IgnoreAuth(bool ignore) {
+    _request.IgnoreAuth = ignore;
+    return *this;
+}
+
+ApiRequest::Builder& ApiRequest::Builder::Timeout(int seconds) {
+    _request.TimeoutSec = seconds;
+    return *this;
+}
+
+ApiRequest::Builder& ApiRequest::Builder::FireOnError(bool fire) {
+    _request.FireEventOnError = fire;
+    return *this;
+}
+
+Ref<ApiRequest> ApiRequest::Builder::Build() const {
+    static int idCounter = 0;
+    auto request = New<ApiRequest>(_request);
+    request->Id = idCounter++;
+    return request;
+}
+
+} // namespace Taleon

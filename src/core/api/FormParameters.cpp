@@ -1,0 +1,28 @@
+#include "core/api/FormParameters.h"
+
+#include "core/logging/LogFormatters.h"
+#include "core/util/JsonUtils.h"
+
+namespace Taleon {
+
+std::optional<QString> FormParameters::WrapJson(const JsonValue& json) {
+    return json.is_null() ? std::nullopt : std::optional(JsonUtils::PlainText(json));
+}
+
+OrderedMap<QString, QString> FormParameters::ToFields() const {
+    OrderedMap<QString, QString> fields;
+    for (const auto& [name, value] : _values) {
+        if (value.Field)
+            fields.Add(name, *value.Field);
+    }
+    return fields;
+}
+
+QString FormParameters::Dump() const {
+    OrderedMap<QString, JsonValue> members;
+    for (const auto& [name, value] : _values)
+        members.Add(name, value.Json);
+    return MaskSecrets(JsonUtils::ToJson(members));
+}
+
+} // namespace Taleon

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/l10n/BookLanguage.h"
+#include "core/l10n/Lang.h"
+
+/// Maps between language codes, interface languages and book languages. What is not supported becomes English,
+/// or Russian in the countries of the former Soviet Union.
+namespace Taleon::LangUtils {
+
+using LangTypeExtensions::GetName;
+
+Lang ValueOf(const QString& code);
+Lang FromSystemLang(QLocale::Language systemLanguage);
+BookLanguage GetBookLanguage(const QString& code);
+BookLanguage GetBookLanguage(Lang lang);
+Lang GetLangByBook(int bookLang);
+/// The device's language when it is active (without a list: Russian or English), else the fallback.
+Lang GetLangByDevice(const QStringList& activeLangs = {});
+/// The language code of the default locale, such as "ru".
+QString GetDeviceLang();
+
+} // namespace Taleon::LangUtils

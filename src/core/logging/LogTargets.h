@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/logging/LogRecord.h"
+
+namespace spdlog {
+class logger;
+} // namespace spdlog
+
+namespace Taleon {
+
+/// One write of a logger on its way to the targets.
+struct LogEvent {
+    LogLevel Level = LogLevel::TRACE;
+    QString LoggerName;
+    QString Message;
+    LoggedException Exception;
+    /// The innermost calling functions; filled only for a target that sends them.
+    QString ClassMethod;
+    OrderedMap<QString, QString> Properties;
+
+    /// "[LEVEL]|logger|message|exception".
+    QString ToLine() const;
+};
+
+/// Where log events end up. Writing is best effort and never throws.
+class LogTarget {
+public:
+    virtual ~LogTarget() = default;
+
+    virtual void Write(const LogEvent& event, const OrderedMap<QString, QString>& globalProperties) = 0;
+    /// Reading the call stack is slow, so it is done only for targets that use it.
+    virtual bool WantsCallStack() const { return false; }
+};
+
+/// Writes one line an event to the standard error stream, coloured by level on a terminal.
+class EngineConsoleTarget final : public LogTarget {
+public:
+    EngineConsoleTarget();
+
+    void Write(const LogEvent& event, const OrderedMap<QString, QString>& globalProperties) override;
+
+private:
+    std::shared_ptr<spdlog::logger> _output;
+};
+
+/// Sends each event to the log collector as one JSON object in one UDP datagram.
+class NetworkTarget final : public LogTarget {
+public:
+    /// `address` is "udp://host:port"; `attributes` replace or add to the fixed ones. Throws for a bad address.
+    NetworkTarget(const QString& address, const OrderedMap<QString, QString>& attributes);
+
+    void Write(const LogEvent& event, const OrderedMap<QString, QString>& globalProperties) override;
+    bool WantsCallStack() const override { return true; }
+
+private:
+    std::shared_ptr<spdlog::logger> _output;
+    OrderedMap<QString, QString> _attributes;
+};
+
+} // namespace Taleon

@@ -1,0 +1,82 @@
+#include "core/util/TimeUtils.h"
+
+#include <QTimeZone>
+
+namespace Taleon::TimeUtils {
+namespace {
+
+constexpr qint64 MS_IN_SEC = 1000;
+constexpr qint64 SEC_IN_DAY = 86400;
+
+int Saturate(qint64 value) {
+    return static_cast<int>(std::clamp<qint64>(value, INT_MIN, INT_MAX));
+}
+
+QTime WithinDay(qint64 seconds) {
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::abs(seconds) % SEC_IN_DAY * MS_IN_SEC));
+}
+
+} // namespace
+
+int Now() {
+    return Saturate(NowMs() / MS_IN_SEC);
+}
+
+qint64 NowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+int ToUnixTimestamp(const QDateTime& date) {
+    return Saturate(ToMsTimestamp(date) / MS_IN_SEC);
+}
+
+qint64 ToMsTimestamp(const QDateTime& date) {
+    return date.toMSecsSinceEpoch();
+}
+
+QDateTime FromUnixTimestamp(int seconds) {
+    return QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+QDateTime FromTimestamp(int seconds) {
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+}
+
+QDateTime GetDefaultDateTime() {
+    return FromTimestamp(0);
+}
+
+QString ConvertToTimerFormat(int seconds) {
+    return WithinDay(seconds).toString(u"HH:mm:ss");
+}
+
+QString ConvertToTimerWithoutSeconds(int seconds) {
+    return WithinDay(qint64{seconds} + SEC_IN_MINUTE).toString(u"HH:mm");
+}
+
+QString ConvertToDateTimeFormat(int unixSeconds) {
+    // Qt counts twelve hours only next to an AM/PM marker, so one is asked for and cut off.
+    return QLocale::c().toString(FromTimestamp(unixSeconds), u"dd.MM.yyyy hh:mmAP").chopped(2);
+}
+
+int MinToSec(int minutes) {
+    return Saturate(qint64{minutes} * SEC_IN_MINUTE);
+}
+
+int TimeZoneOffset() {
+    return QTimeZone::systemTimeZone().standardTimeOffset(QDateTime::currentDateTimeUtc()) / SEC_IN_MINUTE;
+}
+
+} // namespace Taleon::TimeUtils
+
+namespace Taleon {
+
+int DateTimeExtension::Timestamp(const QDateTime& date) {
+    return TimeUtils::ToUnixTimestamp(QDateTime(date.date(), date.time(), QTimeZone::utc()));
+}
+
+QString DateUtils::GetMonthByIndex(int index) {
+    return QLocale::c().monthName(index >= 1 && index <= 12 ? index : 1).toLower();
+}
+
+} // namespace Taleon
