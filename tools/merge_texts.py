@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Merges the features' "texts/<language>.txt" files into the translation files that the game embeds.
+
+usage: merge_texts.py SOURCE_FOLDER OUTPUT...      (each OUTPUT is named lang<Language>.xml)
+
+One text a line; "\\n" is a line break, and a line that starts with "//" is a comment:
+
+    #play = Play
+    #days [plural] = :count: day | :count: days
+    #arrived [gender] = He came | She came
+"""
+import re
+import sys
+from pathlib import Path
+from xml.sax.saxutils import escape, quoteattr
+
+ENTRY = re.compile(r"(\S+?)\s*(?:\[(plural|gender)\])?\s*=\s*(.*)")
+
+
+def read_entries(path):
+    """Yields (key, kind, text) for each line of one file."""
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("//"):
+            continue
+        match = ENTRY.fullmatch(line.strip())
+        if not match:
+            sys.exit(f"{path}:{number}: expected 'key = text'")
+        yield match[1], match[2] or "message", match[3].replace("\\n", "\n")
+
+
+def to_element(key, kind, text):
+    if kind == "message":
+        body = escape(text)
+    else:
+        body = "".join(f"<form>{escape(form.strip())}</form>" for form in text.split("|"))
+    return f"<{kind} key={quoteattr(key)}>{body}</{kind}>\n"
+
+
+def merge(source, language):
+    elements = {}
+    for path in sorted(source.rglob(f"texts/{language}.txt")):
+        for key, kind, text in read_entries(path):
+            elements.setdefault(key, to_element(key, kind, text))
+    return f'<config><lang name="{language}">\n{"".join(elements.values())}</lang></config>\n'
+
+
+def main():
+    for output in map(Path, sys.argv[2:]):
+        output.parent.mkdir(parents=True, exist_ok=True)
+        language = output.stem.removeprefix("lang").lower()
+        output.write_text(merge(Path(sys.argv[1]), language), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
