@@ -24,7 +24,9 @@ else()
     list(APPEND TALEON_FLAGS -O2 -DNDEBUG -DQT_NO_DEBUG -fno-semantic-interposition)
 endif()
 
-add_compile_options(${TALEON_FLAGS} -Wall -Wextra -Wno-missing-field-initializers -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
+# libstdc++ 12 uses a function that it has deprecated itself in std::stable_sort.
+add_compile_options(${TALEON_FLAGS} -Wall -Wextra -Wno-missing-field-initializers -Wno-deprecated-declarations
+                    -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 # Controllers register themselves, so a layer is needed even where no symbol of it is named.
 add_link_options(-fuse-ld=mold -Wl,--no-as-needed)
 

@@ -1,3 +1,4 @@
+#define GTEST_HAS_PTHREAD 1
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
