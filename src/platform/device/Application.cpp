@@ -1,0 +1,124 @@
+#include "platform/device/Application.h"
+
+#include <QClipboard>
+#include <QCommandLineParser>
+#include <QDesktopServices>
+#include <QStandardPaths>
+
+namespace Taleon {
+
+namespace {
+
+int targetFrameRate = 60;
+
+[[noreturn]] void Refuse(QCommandLineParser& parser, const QString& option) {
+    qCritical().noquote() << "Bad value for --" + option + ":" << parser.value(option);
+    parser.showHelp(EXIT_FAILURE);
+}
+
+} // namespace
+
+LaunchOptions LaunchOptions::Parse(const QStringList& arguments, LaunchOptions defaults) {
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOptions({
+        {"config-url", "Where the remote configuration is.", "URL", defaults.ConfigUrl},
+        {"data-dir", "Where settings and downloads are kept.", "DIR", defaults.DataDir},
+        {"platform", "android, ios or desktop.", "NAME", EnumXmlName(defaults.Platform)},
+        {"device-id", "The identity of this device.", "ID", defaults.DeviceId},
+        {"size", "The window's size.", "WxH",
+         QString("%1x%2").arg(defaults.WindowSize.width()).arg(defaults.WindowSize.height())},
+    });
+    parser.process(arguments);
+
+    const auto platform = ParseEnum<RuntimePlatform>(parser.value("platform"));
+    const QSize size(parser.value("size").section('x', 0, 0).toInt(), parser.value("size").section('x', 1).toInt());
+    if (!platform || size.isEmpty()) {
+        Refuse(parser, platform ? "size" : "platform");
+    }
+    return {parser.value("config-url"), parser.value("data-dir"), *platform, parser.value("device-id"), size,
+            defaults.UseKeyStore};
+}
+
+namespace Application {
+
+LaunchOptions& Options() {
+    static LaunchOptions options;
+    return options;
+}
+
+RuntimePlatform Platform() {
+    return Options().Platform;
+}
+
+bool IsMobilePlatform() {
+    return Platform() != RuntimePlatform::DESKTOP;
+}
+
+QString Version() {
+    return "1.0.0";
+}
+
+QString Identifier() {
+    return "com.corvana.taleon";
+}
+
+QString PersistentDataPath() {
+    const QString& chosen = Options().DataDir;
+    const QDir folder(chosen.isEmpty()
+                          ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/taleon/game"
+                          : chosen);
+    folder.mkpath(".");
+    return folder.absolutePath();
+}
+
+QString PackagedAssetsPath() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../packaged");
+}
+
+void OpenUrl(const QString& url) {
+    if (UrlOpened().IsEmpty()) {
+        QDesktopServices::openUrl(QUrl(url));
+    } else {
+        UrlOpened()(url);
+    }
+}
+
+Event<QString>& UrlOpened() {
+    static Event<QString> event;
+    return event;
+}
+
+QString Clipboard() {
+    return QGuiApplication::clipboard()->text();
+}
+
+void SetClipboard(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+int TargetFrameRate() {
+    return targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+Event<bool>& PauseChanged() {
+    static Event<bool> event;
+    return event;
+}
+
+Event<>& Quitting() {
+    static Event<> event;
+    return event;
+}
+
+void Quit() {
+    QCoreApplication::exit();
+}
+
+} // namespace Application
+
+} // namespace Taleon

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/base/Enums.h"
+#include "platform/base/Event.h"
+#include <QSize>
+
+namespace Taleon {
+
+enum class RuntimePlatform { ANDROID, IOS, DESKTOP };
+ENUM_TABLE(RuntimePlatform, {ANDROID, "android"}, {IOS, "ios"}, {DESKTOP, "desktop"})
+
+/// What the command line chooses.
+struct LaunchOptions {
+    /// Replaces the built-in address of the remote configuration.
+    QString ConfigUrl;
+    QString DataDir;
+    RuntimePlatform Platform = RuntimePlatform::ANDROID;
+    QString DeviceId;
+    QSize WindowSize{540, 960};
+    /// Off under tests, which must not touch the user's key store.
+    bool UseKeyStore = true;
+
+    /// Exits with a message on a bad option.
+    static LaunchOptions Parse(const QStringList& arguments, LaunchOptions defaults);
+};
+
+/// The running program as the operating system sees it.
+namespace Application {
+
+LaunchOptions& Options();
+RuntimePlatform Platform();
+bool IsMobilePlatform();
+QString Version();
+QString Identifier();
+
+/// The folder for everything that the program stores. It exists.
+QString PersistentDataPath();
+/// The folder of the files that ship beside the program.
+QString PackagedAssetsPath();
+
+void OpenUrl(const QString& url);
+/// With a subscriber, links go here instead of to the system.
+Event<QString>& UrlOpened();
+
+QString Clipboard();
+void SetClipboard(const QString& text);
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+/// True when the program goes to the background, false when it returns. Losing the window's focus is not a pause.
+Event<bool>& PauseChanged();
+Event<>& Quitting();
+void Quit();
+
+} // namespace Application
+
+} // namespace Taleon

@@ -1,0 +1,129 @@
+#include "platform/net/Http.h"
+
+#include "platform/async/Background.h"
+#include "platform/async/FrameClock.h"
+#include "platform/base/Failures.h"
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace Taleon {
+
+namespace {
+
+constexpr int FIRST_ERROR_STATUS = 400;
+
+QPointer<QNetworkAccessManager> manager;
+
+struct Exchange {
+    TaskSource<HttpResponse> Done;
+    Background::Activity Outstanding;
+};
+
+QNetworkReply* Start(const HttpRequest& request) {
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    }
+    QNetworkRequest network{QUrl(request.Url)};
+    for (const auto& [name, value] : request.Headers) {
+        network.setRawHeader(name.toUtf8(), value.toUtf8());
+    }
+    if (request.Method == "GET") {
+        return manager->get(network);
+    }
+    if (request.Method == "HEAD") {
+        return manager->head(network);
+    }
+    if (!network.hasRawHeader("Content-Type")) {
+        network.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    }
+    return request.Method == "POST" ? manager->post(network, request.Body)
+                                    : manager->sendCustomRequest(network, request.Method.toUtf8(), request.Body);
+}
+
+HttpResponse ReadResponse(QNetworkReply& reply) {
+    HttpResponse response;
+    response.Status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.Body = reply.isOpen() ? reply.readAll() : QByteArray();
+    for (const auto& [name, value] : reply.rawHeaderPairs()) {
+        response.Headers.Set(QString::fromUtf8(name).toLower(), QString::fromUtf8(value));
+    }
+    if (response.Status >= FIRST_ERROR_STATUS) {
+        response.Result = HttpResult::PROTOCOL_ERROR;
+        response.Error = QString("HTTP/1.1 %1 %2")
+                             .arg(response.Status)
+                             .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    } else if (reply.error() != QNetworkReply::NoError) {
+        response.Error = reply.errorString();
+    } else {
+        response.Result = HttpResult::SUCCESS;
+    }
+    return response;
+}
+
+void Drop(QNetworkReply& reply) {
+    reply.disconnect(&reply);
+    reply.abort();
+    reply.deleteLater();
+}
+
+void WatchForTimeoutAndCancel(QPointer<QNetworkReply> reply, std::weak_ptr<Exchange> weak, float timeout,
+                              CancellationToken token) {
+    FrameClock::Add(FramePhase::UPDATE, [=, due = FrameClock::Time() + timeout] {
+        const auto exchange = weak.lock();
+        if (!reply || !exchange || exchange->Done.IsCompleted()) {
+            return false;
+        }
+        if (token.IsCancellationRequested()) {
+            Drop(*reply);
+            exchange->Done.TrySetCanceled();
+        } else if (timeout > 0 && FrameClock::Time() >= due) {
+            Drop(*reply);
+            exchange->Done.TrySetResult(HttpResponse{.Result = HttpResult::TIMEOUT, .Error = "Request timeout"});
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+Task<HttpResponse> Http::Send(HttpRequest request, CancellationToken token) {
+    const auto exchange = std::make_shared<Exchange>();
+    QNetworkReply* reply = Start(request);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, exchange] {
+        reply->deleteLater();
+        exchange->Done.TrySetResult(ReadResponse(*reply));
+    });
+    if (request.OnProgress) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [onProgress = request.OnProgress](qint64 received, qint64 total) {
+                             Failures::Guard([&] { onProgress(received, total); });
+                         });
+    }
+    WatchForTimeoutAndCancel(reply, exchange, request.TimeoutSeconds, std::move(token));
+    return exchange->Done.GetTask();
+}
+
+QByteArray Http::Encode(const QString& text) {
+    return text.toUtf8().toPercentEncoding();
+}
+
+QByteArray Http::EncodeForm(const OrderedMap<QString, QString>& fields) {
+    QByteArrayList pairs;
+    for (const auto& [name, value] : fields) {
+        pairs.append(Encode(name) + '=' + Encode(value));
+    }
+    return pairs.join('&');
+}
+
+void Http::AbandonAll() {
+    if (!manager) {
+        return;
+    }
+    for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>()) {
+        Drop(*reply);
+    }
+    std::exchange(manager, nullptr)->deleteLater();
+}
+
+} // namespace Taleon
