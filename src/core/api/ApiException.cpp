@@ -1,8 +1,17 @@
 #include "core/api/ApiException.h"
 
 #include "core/util/JsonUtils.h"
+#include "platform/net/Http.h"
 
 namespace Taleon {
+
+ApiErrorResponse ApiErrorResponse::Of(const HttpResponse& answer) {
+    std::optional<ApiErrorResponse> parsed;
+    if (answer.Headers.Get("content-type").contains("application/json")) {
+        parsed = JsonUtils::FromJson<std::optional<ApiErrorResponse>>(answer.Text());
+    }
+    return parsed.value_or(ApiErrorResponse{0, answer.Text()});
+}
 
 ApiException::ApiException(const QString& message, bool fromNetwork) : Exception(message), _fromNetwork(fromNetwork) {}
 

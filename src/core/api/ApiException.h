@@ -6,6 +6,8 @@
 
 namespace Taleon {
 
+struct HttpResponse;
+
 /// The codes in the server's error body. They are not HTTP statuses.
 namespace ApiErrorCodes {
 
@@ -37,6 +39,8 @@ struct ApiErrorResponse {
     JsonValue Data;
 
     static constexpr auto FIELDS = Fields(FIELD(Code), FIELD(Message), FIELD(Data));
+
+    static ApiErrorResponse Of(const HttpResponse& answer);
 
     bool FromApi() const { return Code > 0; }
 };

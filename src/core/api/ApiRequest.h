@@ -20,15 +20,18 @@ public:
     explicit Builder(QString path);
 
     /// Replaces an earlier value of that name. See `FormParameters` for how values travel.
-    template <class T> Builder& AddParam(const QString& name, const T& value) {
+    template <class T>
+    Builder& AddParam(const QString& name, const T& value) {
         _request.Parameters.Set(name, value);
         return *this;
     }
 
     /// Throws `ArgumentException` at a name that is already there.
-    template <class Map> Builder& AddParams(const Map& parameters) {
-        for (const auto& [name, value] : parameters)
+    template <class Map>
+    Builder& AddParams(const Map& parameters) {
+        for (const auto& [name, value] : parameters) {
             _request.Parameters.Add(name, value);
+        }
         return *this;
     }
 

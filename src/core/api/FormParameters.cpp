@@ -12,16 +12,18 @@ std::optional<QString> FormParameters::WrapJson(const JsonValue& json) {
 OrderedMap<QString, QString> FormParameters::ToFields() const {
     OrderedMap<QString, QString> fields;
     for (const auto& [name, value] : _values) {
-        if (value.Field)
+        if (value.Field) {
             fields.Add(name, *value.Field);
+        }
     }
     return fields;
 }
 
 QString FormParameters::Dump() const {
     OrderedMap<QString, JsonValue> members;
-    for (const auto& [name, value] : _values)
+    for (const auto& [name, value] : _values) {
         members.Add(name, value.Json);
+    }
     return MaskSecrets(JsonUtils::ToJson(members));
 }
 

@@ -9,21 +9,29 @@ namespace Taleon {
 /// An empty optional and a null `Ref` are not sent.
 class FormParameters {
 public:
-    template <class T> static std::optional<QString> WrapValue(const T& value) {
-        if constexpr (JsonRules::Detail::IS<T, std::optional>)
+    template <class T>
+    static std::optional<QString> WrapValue(const T& value) {
+        if constexpr (JsonRules::Detail::IS<T, std::optional>) {
             return value ? WrapValue(*value) : std::nullopt;
-        else if constexpr (std::same_as<T, QChar>)
+        } else if constexpr (std::same_as<T, QChar>) {
             return QString(value);
-        else if constexpr (std::is_arithmetic_v<T>)
+        } else if constexpr (std::is_arithmetic_v<T>) {
             return Numbers::ToText(value);
-        else
+        } else {
             return WrapJson(JsonRules::ToValue(value));
+        }
     }
 
     /// Replaces an earlier value of that name.
-    template <class T> void Set(const QString& name, const T& value) { _values.Set(name, ValueOf(value)); }
+    template <class T>
+    void Set(const QString& name, const T& value) {
+        _values.Set(name, ValueOf(value));
+    }
     /// Throws `ArgumentException` when the name is taken.
-    template <class T> void Add(const QString& name, const T& value) { _values.Add(name, ValueOf(value)); }
+    template <class T>
+    void Add(const QString& name, const T& value) {
+        _values.Add(name, ValueOf(value));
+    }
 
     OrderedMap<QString, QString> ToFields() const;
     /// A JSON object for the log, with passwords and tokens masked.
@@ -35,11 +43,13 @@ private:
         JsonValue Json;
     };
 
-    template <class T> static Value ValueOf(const T& value) {
-        if constexpr (std::same_as<T, QChar>)
+    template <class T>
+    static Value ValueOf(const T& value) {
+        if constexpr (std::same_as<T, QChar>) {
             return ValueOf(QString(value));
-        else
+        } else {
             return {WrapValue(value), JsonRules::ToValue(value)};
+        }
     }
 
     static std::optional<QString> WrapJson(const JsonValue& json);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/FormParameters.h"
+#include "platform/net/Http.h"
 
 namespace Taleon {
 
@@ -26,14 +27,17 @@ struct FormRequest {
 
     /// Starting a retry uses one up.
     void UpdateRetrying(bool retrying) {
-        if (retrying && RetryCount > 0)
+        if (retrying && RetryCount > 0) {
             --RetryCount;
+        }
         Retrying = retrying;
     }
 
     OrderedMap<QString, QString> PrepareParameters() const { return Parameters.ToFields(); }
     /// For the log; secrets are masked.
     QString DumpString() const { return "[" + Path + "]" + Parameters.Dump(); }
+    /// The POST of the form fields, with the time-out.
+    HttpRequest ToHttp(const QString& baseUrl) const;
 };
 
 } // namespace Taleon

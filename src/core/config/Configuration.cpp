@@ -22,8 +22,9 @@ ConfigValue DeepCopy(const ConfigValue& value) {
 }
 
 ConfigValue ReadItem(const pugi::xml_node& element) {
-    if (!element.first_attribute() && !Configuration::IsComplexContent(element))
+    if (!element.first_attribute() && !Configuration::IsComplexContent(element)) {
         return XmlExtension::InnerText(element);
+    }
     auto tree = New<Configuration>();
     tree->LoadXml(element);
     return tree;
@@ -53,34 +54,41 @@ bool Configuration::IsComplexContent(const pugi::xml_node& element) {
 void Configuration::LoadXml(const pugi::xml_node& node) {
     const bool isDocument = node.type() == pugi::node_document;
     const pugi::xml_node element = isDocument ? XmlExtension::GetChildNodeByName(node, ROOT_ELEMENT) : node;
-    if (!element)
+    if (!element) {
         throw NullReferenceException("The document has no 'config' element");
+    }
     LoadElement(element);
 }
 
 void Configuration::LoadElement(const pugi::xml_node& element) {
-    for (const pugi::xml_attribute attribute : element.attributes())
+    for (const pugi::xml_attribute attribute : element.attributes()) {
         _values[attribute.name()] = QString::fromUtf8(attribute.value());
-    if (QString text = XmlExtension::InnerText(element); !text.isEmpty())
+    }
+    if (QString text = XmlExtension::InnerText(element); !text.isEmpty()) {
         _values[""] = std::move(text);
+    }
 
     OrderedMap<QString, ConfigValue::List> itemsByName;
     for (const pugi::xml_node child : element.children()) {
-        if (child.type() == pugi::node_element)
+        if (child.type() == pugi::node_element) {
             itemsByName[child.name()].push_back(ReadItem(child));
+        }
     }
-    for (auto& [name, items] : itemsByName)
+    for (auto& [name, items] : itemsByName) {
         _values.Add(name, items.size() == 1 ? std::move(items.front()) : ConfigValue(std::move(items)));
+    }
 }
 
 const ConfigValue& Configuration::GetValue(const QString& key) const {
     static const ConfigValue NOTHING;
     const qsizetype dot = key.indexOf(u'.');
     const ConfigValue* value = _values.Find(key.left(dot));
-    if (!value)
+    if (!value) {
         return NOTHING;
-    if (dot < 0)
+    }
+    if (dot < 0) {
         return *value;
+    }
     const Ref<Configuration> tree = value->AsTree();
     return tree ? tree->GetValue(key.mid(dot + 1)) : NOTHING;
 }
@@ -120,8 +128,9 @@ Ref<Configuration> Configuration::GetConfiguration(const QString& key) const {
 
 QStringList Configuration::GetNames() const {
     QStringList names;
-    for (const auto& [name, value] : _values)
+    for (const auto& [name, value] : _values) {
         names << name;
+    }
     return names;
 }
 
@@ -130,24 +139,28 @@ ConfigValue::List Configuration::GetList(const QString& key) const {
     return value.AsList() ? *value.AsList() : ConfigValue::List{value};
 }
 
-template <> std::vector<QString> Configuration::GetList<QString>(const QString& key) const {
+template <>
+std::vector<QString> Configuration::GetList<QString>(const QString& key) const {
     std::vector<QString> texts;
     for (const ConfigValue& item : GetList(key)) {
-        if (const QString* text = item.AsText())
+        if (const QString* text = item.AsText()) {
             texts.push_back(*text);
-        else if (!item.IsNull())
+        } else if (!item.IsNull()) {
             throw InvalidCastException("An item of '" + key + "' is not a text");
+        }
     }
     return texts;
 }
 
-template <> std::vector<Ref<Configuration>> Configuration::GetList<Ref<Configuration>>(const QString& key) const {
+template <>
+std::vector<Ref<Configuration>> Configuration::GetList<Ref<Configuration>>(const QString& key) const {
     std::vector<Ref<Configuration>> trees;
     for (const ConfigValue& item : GetList(key)) {
-        if (Ref<Configuration> tree = item.AsTree())
+        if (Ref<Configuration> tree = item.AsTree()) {
             trees.push_back(std::move(tree));
-        else if (!item.IsNull())
+        } else if (!item.IsNull()) {
             throw InvalidCastException("An item of '" + key + "' is not a section");
+        }
     }
     return trees;
 }
@@ -155,23 +168,27 @@ template <> std::vector<Ref<Configuration>> Configuration::GetList<Ref<Configura
 QStringList Configuration::GetStringAsList(const QString& key, QChar separator) const {
     const auto text = FindString(key);
     QStringList pieces = text ? text->split(separator) : QStringList();
-    for (QString& piece : pieces)
+    for (QString& piece : pieces) {
         piece = piece.trimmed();
+    }
     return pieces;
 }
 
 QString Configuration::RequireString(const QString& key, const std::optional<QString>& defaultValue) const {
-    if (const auto text = FindString(key))
+    if (const auto text = FindString(key)) {
         return *text;
-    if (!defaultValue)
+    }
+    if (!defaultValue) {
         throw NullReferenceException("The configuration has no text '" + key + "'");
+    }
     return *defaultValue;
 }
 
 void Configuration::FailEnum(const QString& key, const std::type_info& type) const {
     const auto text = FindString(key);
-    if (!text)
+    if (!text) {
         throw ArgumentNullException(key);
+    }
     throw ArgumentException(
         QString("Cannot parse enum, value=%1, type=%2, config = %3").arg(*text, TypeNameOf(type), ToString()));
 }
@@ -181,8 +198,9 @@ void Configuration::SetValue(const QString& key, const ConfigValue& value) {
 }
 
 void Configuration::Override(const Configuration& newConfig) {
-    for (const auto& [key, value] : newConfig._values)
+    for (const auto& [key, value] : newConfig._values) {
         _values[key] = DeepCopy(value);
+    }
 }
 
 pugi::xml_document Configuration::ToXml() const {
@@ -198,22 +216,25 @@ QString Configuration::ToString() const {
 void Configuration::WriteInto(pugi::xml_node element) const {
     for (const auto& [key, value] : _values) {
         // The empty key mostly repeats the texts of the children, and no element could carry its name.
-        if (!key.isEmpty())
+        if (!key.isEmpty()) {
             WriteEntry(element, key, value);
+        }
     }
 }
 
 void Configuration::WriteEntry(pugi::xml_node parent, const QString& key, const ConfigValue& value) {
     if (const ConfigValue::List* items = value.AsList()) {
-        for (const ConfigValue& item : *items)
+        for (const ConfigValue& item : *items) {
             WriteEntry(parent, key, item);
+        }
         return;
     }
     pugi::xml_node element = parent.append_child(qUtf8Printable(key));
-    if (const Ref<Configuration> tree = value.AsTree())
+    if (const Ref<Configuration> tree = value.AsTree()) {
         tree->WriteInto(element);
-    else
+    } else {
         element.text().set(value.AsText() ? qUtf8Printable(*value.AsText()) : "");
+    }
 }
 
 } // namespace Taleon

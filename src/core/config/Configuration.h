@@ -62,18 +62,22 @@ public:
     /// The stored list, or the single value as a list: a missing key gives one null item.
     ConfigValue::List GetList(const QString& key) const;
     /// `T` is `QString` or `Ref<Configuration>`. Empty for a missing key; an item of another kind throws.
-    template <class T> std::vector<T> GetList(const QString& key) const;
+    template <class T>
+    std::vector<T> GetList(const QString& key) const;
 
     QStringList GetStringAsList(const QString& key, QChar separator = u',') const;
     QString RequireString(const QString& key, const std::optional<QString>& defaultValue = std::nullopt) const;
 
-    template <class T> std::optional<T> TryGetEnum(const QString& key, bool ignoreCase = true) const {
+    template <class T>
+    std::optional<T> TryGetEnum(const QString& key, bool ignoreCase = true) const {
         return EnumUtils::TryParseEnum<T>(GetString(key), ignoreCase);
     }
 
-    template <class T> T GetEnum(const QString& key, bool ignoreCase = true) const {
-        if (const std::optional<T> value = TryGetEnum<T>(key, ignoreCase))
+    template <class T>
+    T GetEnum(const QString& key, bool ignoreCase = true) const {
+        if (const std::optional<T> value = TryGetEnum<T>(key, ignoreCase)) {
             return *value;
+        }
         FailEnum(key, typeid(T));
     }
 
@@ -95,7 +99,9 @@ private:
     OrderedMap<QString, ConfigValue> _values;
 };
 
-template <> std::vector<QString> Configuration::GetList<QString>(const QString& key) const;
-template <> std::vector<Ref<Configuration>> Configuration::GetList<Ref<Configuration>>(const QString& key) const;
+template <>
+std::vector<QString> Configuration::GetList<QString>(const QString& key) const;
+template <>
+std::vector<Ref<Configuration>> Configuration::GetList<Ref<Configuration>>(const QString& key) const;
 
 } // namespace Taleon

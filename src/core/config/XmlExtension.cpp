@@ -15,10 +15,12 @@ struct DepthLimit : pugi::xml_tree_walker {
 };
 
 void AppendText(pugi::xml_node node, QByteArray& text) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
         text += node.value();
-    for (const pugi::xml_node child : node.children())
+    }
+    for (const pugi::xml_node child : node.children()) {
         AppendText(child, text);
+    }
 }
 
 QString Print(pugi::xml_node node, unsigned int format) {
@@ -29,8 +31,9 @@ QString Print(pugi::xml_node node, unsigned int format) {
 
 void RequireElementName(const QString& name) {
     static const QRegularExpression NAME(R"(^[\p{L}_][\w.\-]*\z)", QRegularExpression::UseUnicodePropertiesOption);
-    if (!NAME.match(name).hasMatch())
+    if (!NAME.match(name).hasMatch()) {
         throw FormatException("Not a valid XML element name: '" + name + "'");
+    }
 }
 
 } // namespace
@@ -39,10 +42,12 @@ pugi::xml_document Parse(const QByteArray& xml) {
     pugi::xml_document document;
     const pugi::xml_parse_result result =
         document.load_buffer(xml.constData(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result)
+    if (!result) {
         throw FormatException(QString("Malformed XML at byte %1: %2").arg(result.offset).arg(result.description()));
-    if (DepthLimit limit; !document.traverse(limit))
+    }
+    if (DepthLimit limit; !document.traverse(limit)) {
         throw FormatException("XML is nested too deeply");
+    }
     return document;
 }
 
@@ -100,8 +105,9 @@ void AddAttribute(pugi::xml_node node, const QString& key, const OrderedMap<QStr
 }
 
 std::optional<QString> FindAttribute(pugi::xml_node node, const QString& attributeName) {
-    if (const pugi::xml_attribute attribute = node.attribute(qUtf8Printable(attributeName)))
+    if (const pugi::xml_attribute attribute = node.attribute(qUtf8Printable(attributeName))) {
         return QString::fromUtf8(attribute.value());
+    }
     return std::nullopt;
 }
 
@@ -132,8 +138,9 @@ bool GetBoolAttribute(pugi::xml_node node, const QString& attributeName, bool de
 QByteArray GetByteArrayAttribute(pugi::xml_node node, const QString& attributeName) {
     const QByteArray text = GetStringAttribute(node, attributeName).simplified().remove(u' ').toLatin1();
     const auto result = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-    if (!result)
+    if (!result) {
         throw FormatException("The attribute '" + attributeName + "' is not Base64");
+    }
     return *result;
 }
 
@@ -141,8 +148,9 @@ OrderedMap<QString, QString> GetDictionaryAttribute(pugi::xml_node node, const Q
     const pugi::xml_document document = Parse(GetStringAttribute(node, attributeName));
     OrderedMap<QString, QString> entries;
     for (const pugi::xml_node child : document.document_element().children()) {
-        if (child.type() == pugi::node_element)
+        if (child.type() == pugi::node_element) {
             entries.Add(QString::fromUtf8(child.name()).section(u':', -1), InnerText(child));
+        }
     }
     return entries;
 }
@@ -160,8 +168,9 @@ std::vector<pugi::xml_node> GetNodesByName(pugi::xml_node node, const QString& n
 
 QStringList GetNodesInnerTextByName(pugi::xml_node node, const QString& name) {
     QStringList texts;
-    for (const pugi::xml_node child : GetNodesByName(node, name))
+    for (const pugi::xml_node child : GetNodesByName(node, name)) {
         texts << InnerText(child);
+    }
     return texts;
 }
 

@@ -36,14 +36,17 @@ bool GetBoolAttribute(pugi::xml_node node, const QString& attributeName, bool de
 QByteArray GetByteArrayAttribute(pugi::xml_node node, const QString& attributeName);
 OrderedMap<QString, QString> GetDictionaryAttribute(pugi::xml_node node, const QString& attributeName);
 
-template <class T> T GetEnumAttribute(pugi::xml_node node, const QString& attributeName) {
+template <class T>
+T GetEnumAttribute(pugi::xml_node node, const QString& attributeName) {
     const QString text = GetStringAttribute(node, attributeName);
-    if (const std::optional<T> value = EnumUtils::TryParseEnum<T>(text, false))
+    if (const std::optional<T> value = EnumUtils::TryParseEnum<T>(text, false)) {
         return *value;
+    }
     throw FormatException("Requested value '" + text + "' was not found.");
 }
 
-template <class T> T GetEnumAttribute(pugi::xml_node node, const QString& attributeName, T defaultValue) {
+template <class T>
+T GetEnumAttribute(pugi::xml_node node, const QString& attributeName, T defaultValue) {
     return GetStringAttribute(node, attributeName).isEmpty() ? defaultValue : GetEnumAttribute<T>(node, attributeName);
 }
 

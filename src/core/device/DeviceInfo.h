@@ -34,7 +34,13 @@ struct DeviceInfo {
     bool CanReadExternalStorage = false;
     bool CanWriteExternalStorage = false;
 
-    static constexpr auto FIELDS = Fields(FIELD(DeviceModel), FIELD(DeviceName), FIELD(DeviceType), FIELD(DeviceUniqueIdentifier), FIELD(GraphicsDeviceName), FIELD(GraphicsMemorySize), FIELD(GraphicsShaderLevel), FIELD(SystemMemorySize), FIELD(ScreenWidth), FIELD(ScreenHeight), FIELD(ScreenSafeAreaWidth), FIELD(ScreenSafeAreaHeight), FIELD(GraphicsDeviceVersion), FIELD(OperatingSystem), FIELD(ProcessorCount), FIELD(ProcessorFrequency), FIELD(ProcessorType), FIELD(GraphicsDeviceId), FIELD(GraphicsDeviceVendor), FIELD(GraphicsDeviceVendorId), FIELD(AspectRatio), FIELD(Network), FIELD(Dpi), FIELD(CanReadExternalStorage), FIELD(CanWriteExternalStorage));
+    static constexpr auto FIELDS = Fields(
+        FIELD(DeviceModel), FIELD(DeviceName), FIELD(DeviceType), FIELD(DeviceUniqueIdentifier),
+        FIELD(GraphicsDeviceName), FIELD(GraphicsMemorySize), FIELD(GraphicsShaderLevel), FIELD(SystemMemorySize),
+        FIELD(ScreenWidth), FIELD(ScreenHeight), FIELD(ScreenSafeAreaWidth), FIELD(ScreenSafeAreaHeight),
+        FIELD(GraphicsDeviceVersion), FIELD(OperatingSystem), FIELD(ProcessorCount), FIELD(ProcessorFrequency),
+        FIELD(ProcessorType), FIELD(GraphicsDeviceId), FIELD(GraphicsDeviceVendor), FIELD(GraphicsDeviceVendorId),
+        FIELD(AspectRatio), FIELD(Network), FIELD(Dpi), FIELD(CanReadExternalStorage), FIELD(CanWriteExternalStorage));
 };
 
 namespace AspectRatioUtils {

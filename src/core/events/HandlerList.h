@@ -6,7 +6,8 @@ namespace Taleon {
 
 /// Handlers for a caller that runs them one by one: to stop half-way, or to contain each one's failure.
 /// As with `Event`, a handler ends with its owner. Two are equal when owner and member function are; lambdas never.
-template <class... Args> class HandlerList {
+template <class... Args>
+class HandlerList {
 public:
     struct Handler : Event<Args...> {
         using EventBase::KeyOf;
@@ -16,7 +17,8 @@ public:
     };
     using Handlers = std::vector<std::shared_ptr<Handler>>;
 
-    template <class Owner, class Function> void Add(Owner* owner, const Function& function) {
+    template <class Owner, class Function>
+    void Add(Owner* owner, const Function& function) {
         AddAdapted(owner, function, function);
     }
 
@@ -30,15 +32,18 @@ public:
         _handlers.push_back(std::move(handler));
     }
 
-    template <class Function> bool Contains(const Object* owner, const Function& function) const {
+    template <class Function>
+    bool Contains(const Object* owner, const Function& function) const {
         return Find(owner, Handler::KeyOf(function)) != _handlers.end();
     }
 
     /// Removes the first equal handler and tells whether there was one.
-    template <class Function> bool Remove(const Object* owner, const Function& function) {
+    template <class Function>
+    bool Remove(const Object* owner, const Function& function) {
         const auto found = Find(owner, Handler::KeyOf(function));
-        if (found == _handlers.end())
+        if (found == _handlers.end()) {
             return false;
+        }
         _handlers.erase(found);
         return true;
     }
@@ -57,8 +62,9 @@ public:
 
     void Invoke(const Args&... args) {
         DropEnded();
-        for (const auto& handler : Snapshot())
+        for (const auto& handler : Snapshot()) {
             handler->Invoke(args...);
+        }
     }
 
 private:

@@ -5,10 +5,12 @@
 namespace Taleon {
 
 /// The subscribers to one message class, by topic. A message that nobody listens for is dropped.
-template <class Message> using Broker = std::map<QString, Event<Message>>;
+template <class Message>
+using Broker = std::map<QString, Event<Message>>;
 
 /// The sending end of the bus for one message class; inject it as `Ref<Publisher<UiEvent>>`.
-template <class Message> class Publisher {
+template <class Message>
+class Publisher {
 public:
     explicit Publisher(Ref<Broker<Message>> broker) : _broker(std::move(broker)) {}
 
@@ -26,18 +28,21 @@ public:
 };
 
 /// The receiving end of the bus for one message class; inject it as `Ref<Subscriber<UiEvent>>`.
-template <class Message> class Subscriber {
+template <class Message>
+class Subscriber {
 public:
     explicit Subscriber(Ref<Broker<Message>> broker) : _broker(std::move(broker)) {}
 
     /// Listens for as long as the owner lives, as `Event::Subscribe` does.
-    template <class Owner, class Function> void Subscribe(const QString& topic, Owner* owner, Function handler) const {
+    template <class Owner, class Function>
+    void Subscribe(const QString& topic, Owner* owner, Function handler) const {
         (*_broker)[topic].Subscribe(owner, std::move(handler));
     }
 
     void Unsubscribe(const QString& topic, const Object* owner) const { (*_broker)[topic].Unsubscribe(owner); }
 
-    template <class Function> [[nodiscard]] Ref<IDisposable> Subscribe(const QString& topic, Function handler) const {
+    template <class Function>
+    [[nodiscard]] Ref<IDisposable> Subscribe(const QString& topic, Function handler) const {
         const auto subscription = New<BusSubscription>();
         Subscribe(topic, subscription.Get(), std::move(handler));
         return subscription;

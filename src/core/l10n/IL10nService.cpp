@@ -7,7 +7,8 @@ namespace Taleon {
 L10nImplementException::L10nImplementException(const std::type_info& type)
     : Exception(QString(MESSAGE).arg(TypeNameOf(type))) {}
 
-void IL10nService::Message(const TextCallback& onResult, const QString& text, const Substitutions& substitutions) const {
+void IL10nService::Message(const TextCallback& onResult, const QString& text,
+                           const Substitutions& substitutions) const {
     onResult(Message(text, substitutions));
 }
 
@@ -18,8 +19,9 @@ void IL10nService::Gender(const TextCallback& onResult, const QString& text, Tra
 
 void IL10nService::Plural(const TextCallback& onResult, const QString& text, int count,
                           const Substitutions& substitutions) const {
-    if (onResult)
+    if (onResult) {
         onResult(Plural(text, count, substitutions));
+    }
 }
 
 void IL10nService::HasTranslation(const std::function<void(bool)>& onResult, const QString& key) const {

@@ -61,9 +61,11 @@ public:
                 const Substitutions& substitutions = {}) const;
     void HasTranslation(const std::function<void(bool)>& onResult, const QString& key) const;
 
-    template <class T> T& Get() {
-        if (auto* self = dynamic_cast<T*>(this))
+    template <class T>
+    T& Get() {
+        if (auto* self = dynamic_cast<T*>(this)) {
             return *self;
+        }
         throw L10nImplementException(typeid(T));
     }
 

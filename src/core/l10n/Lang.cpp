@@ -7,11 +7,11 @@ namespace {
 
 std::map<QLocale::Language, Lang>& SystemLangs() {
     static std::map<QLocale::Language, Lang> langs{
-        {QLocale::Russian, Lang::RU}, {QLocale::Belarusian, Lang::RU}, {QLocale::Ukrainian, Lang::RU},
-        {QLocale::Czech, Lang::CZ},   {QLocale::Latvian, Lang::LV},    {QLocale::Polish, Lang::PL},
-        {QLocale::Turkish, Lang::TR}, {QLocale::German, Lang::DE},     {QLocale::Spanish, Lang::ES},
-        {QLocale::French, Lang::FR},  {QLocale::Portuguese, Lang::PT}, {QLocale::Dutch, Lang::NL},
-        {QLocale::Finnish, Lang::FI}, {QLocale::Italian, Lang::IT},    {QLocale::Arabic, Lang::AR},
+        {QLocale::Russian, Lang::RU},   {QLocale::Belarusian, Lang::RU}, {QLocale::Ukrainian, Lang::RU},
+        {QLocale::Czech, Lang::CZ},     {QLocale::Latvian, Lang::LV},    {QLocale::Polish, Lang::PL},
+        {QLocale::Turkish, Lang::TR},   {QLocale::German, Lang::DE},     {QLocale::Spanish, Lang::ES},
+        {QLocale::French, Lang::FR},    {QLocale::Portuguese, Lang::PT}, {QLocale::Dutch, Lang::NL},
+        {QLocale::Finnish, Lang::FI},   {QLocale::Italian, Lang::IT},    {QLocale::Arabic, Lang::AR},
         {QLocale::Indonesian, Lang::IN}};
     return langs;
 }
@@ -37,15 +37,17 @@ void ConfigureLangs(std::map<QLocale::Language, Lang> map) {
 
 QString EngineLocale(const QString& locale) {
     const Lang lang = ValueOf(locale);
-    if (lang == Lang::CZ)
+    if (lang == Lang::CZ) {
         return "cs";
+    }
     return lang == Lang::IN ? "id" : GetName(lang);
 }
 
 Lang FromEngineLocale(const QString& locale) {
     const QString code = locale.toLower();
-    if (code == "cs")
+    if (code == "cs") {
         return Lang::CZ;
+    }
     return code == "id" ? Lang::IN : ValueOf(code);
 }
 

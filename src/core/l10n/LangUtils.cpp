@@ -1,6 +1,7 @@
 #include "core/l10n/LangUtils.h"
 
 #include "core/config/EnumUtils.h"
+#include "platform/device/SystemInfo.h"
 
 namespace Taleon {
 
@@ -32,8 +33,7 @@ Lang FromSystemLang(QLocale::Language systemLanguage) {
     switch (systemLanguage) {
     case QLocale::Russian:
     case QLocale::Belarusian:
-    case QLocale::Ukrainian:
-        return Lang::RU;
+    case QLocale::Ukrainian: return Lang::RU;
     default:
         const auto named = EnumUtils::TryParseEnum<Lang>(QLocale::languageToCode(systemLanguage));
         return named && std::ranges::count(BOOK_LANGS, *named) > 0 ? *named : Lang::EN;
@@ -55,18 +55,20 @@ Lang GetLangByBook(int bookLang) {
 
 Lang GetLangByDevice(const QStringList& activeLangs) {
     std::set<Lang> active;
-    for (const QString& code : activeLangs)
+    for (const QString& code : activeLangs) {
         active.insert(ValueOf(code));
+    }
     active.erase(Lang::UNKNOWN);
-    if (active.empty())
+    if (active.empty()) {
         active.insert(DEFAULT_LANGS.begin(), DEFAULT_LANGS.end());
+    }
 
     const QString device = GetDeviceLang();
     return active.contains(ValueOf(device)) ? ValueOf(device) : FallbackFor(device);
 }
 
 QString GetDeviceLang() {
-    return QLocale().name().section(u'_', 0, 0);
+    return SystemInfo::LanguageCode();
 }
 
 } // namespace LangUtils

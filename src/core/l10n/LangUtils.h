@@ -16,7 +16,7 @@ BookLanguage GetBookLanguage(Lang lang);
 Lang GetLangByBook(int bookLang);
 /// The device's language when it is active (without a list: Russian or English), else the fallback.
 Lang GetLangByDevice(const QStringList& activeLangs = {});
-/// The language code of the default locale, such as "ru".
+/// The device's language code, such as "ru".
 QString GetDeviceLang();
 
 } // namespace Taleon::LangUtils

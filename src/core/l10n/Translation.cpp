@@ -19,24 +19,20 @@ int Translation::PluralIndex(int count) const {
     const int fewOrMany = lastDigit >= 2 && lastDigit <= 4 && !isTeen ? 1 : 2;
 
     switch (Lang) {
-    case Lang::RU:
-        return endsInOne ? 0 : fewOrMany;
+    case Lang::RU: return endsInOne ? 0 : fewOrMany;
     case Lang::PL:
-    case Lang::CZ:
-        return count == 1 ? 0 : fewOrMany;
+    case Lang::CZ: return count == 1 ? 0 : fewOrMany;
     case Lang::LV:
-        if (count == 0)
+        if (count == 0) {
             return 0;
+        }
         return endsInOne ? 1 : 2;
     case Lang::EN:
     case Lang::DE:
     case Lang::ES:
-    case Lang::PT:
-        return count == 1 ? 0 : 1;
-    case Lang::FR:
-        return count == 0 || count == 1 ? 0 : 1;
-    default:
-        return 0;
+    case Lang::PT: return count == 1 ? 0 : 1;
+    case Lang::FR: return count == 0 || count == 1 ? 0 : 1;
+    default: return 0;
     }
 }
 

@@ -3,8 +3,9 @@
 namespace Taleon {
 
 void TranslationCollection::AddTranslations(const std::vector<Translation>& translations) {
-    for (const Translation& translation : translations)
+    for (const Translation& translation : translations) {
         _translations.insert(translation.Key, translation);
+    }
 }
 
 const Translation* TranslationCollection::GetTranslation(const QString& key) const {

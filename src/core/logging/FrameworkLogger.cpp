@@ -17,8 +17,9 @@ constexpr int OWN_FRAMES = 8;
 
 QString FunctionAt(void* address) {
     Dl_info info{};
-    if (dladdr(address, &info) == 0 || !info.dli_sname)
+    if (dladdr(address, &info) == 0 || !info.dli_sname) {
         return "<unknown>";
+    }
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, nullptr), &std::free);
     return QString::fromUtf8(name ? name.get() : info.dli_sname).section(u'(', 0, 0);
@@ -31,8 +32,9 @@ QStringList Callers(int count) {
     QStringList functions;
     for (void* address : addresses) {
         functions << FunctionAt(address);
-        if (functions.back().contains("IPellarLogger::") || functions.back().contains("FrameworkLogger::"))
+        if (functions.back().contains("IPellarLogger::") || functions.back().contains("FrameworkLogger::")) {
             functions.clear();
+        }
     }
     return functions.mid(0, count);
 }
@@ -45,16 +47,20 @@ FrameworkLogger::FrameworkLogger(QString name, bool stripStackTrace)
 void FrameworkLogger::Write(LogLevel level, const LogRecord& record) {
     LogRouter& router = LogRouter::Instance();
     const LogRouter::Targets targets = router.TargetsFor(_name, level);
-    if (targets.empty())
+    if (targets.empty()) {
         return;
+    }
 
     LogEvent event{level, _name, CutForLog(record.Message(), MAX_MESSAGE_LENGTH), record.ExceptionRef(), {}, {}};
-    if (!record.CallerFilePathRef().isEmpty())
+    if (!record.CallerFilePathRef().isEmpty()) {
         event.Properties.Add("caller_file_path", QFileInfo(record.CallerFilePathRef()).completeBaseName());
-    if (!record.CallerMemberNameRef().isEmpty())
+    }
+    if (!record.CallerMemberNameRef().isEmpty()) {
         event.Properties.Add("caller_member_name", record.CallerMemberNameRef());
-    for (const auto& [key, value] : record.Tags())
+    }
+    for (const auto& [key, value] : record.Tags()) {
         event.Properties.Add(key, value);
+    }
 
     if (std::ranges::any_of(targets, &LogTarget::WantsCallStack)) {
         const bool withStack = level >= LogLevel::WARN;

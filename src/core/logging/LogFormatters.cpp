@@ -17,11 +17,13 @@ QString MaskSecrets(QString json) {
 QString StackTraceFormatter::Format(QString stacktrace, int maxLength, bool stripStackTrace) {
     if (stripStackTrace) {
         for (const char* noise : {"<unknown>", "[abi:cxx11]", "std::__cxx11::", "std::__n4861::", "std::",
-                                  "WebApi::Provider::", "WebApi::", "Detail::"})
+                                  "WebApi::Provider::", "WebApi::", "Detail::"}) {
             stacktrace.remove(QLatin1String(noise));
+        }
     }
-    if (stacktrace.size() <= maxLength)
+    if (stacktrace.size() <= maxLength) {
         return stacktrace;
+    }
     const qsizetype head = maxLength / 2;
     const qsizetype tail = std::max<qsizetype>(0, maxLength - head - TRIM_REPLACE.size());
     return stacktrace.left(head) + TRIM_REPLACE.toString() + stacktrace.right(tail);
@@ -31,8 +33,9 @@ QString ExceptionFormatter::Format(const LoggedException& exception, int maxLeng
     const int budget = maxLength / (GetInnerCount(exception) + 1);
     QString text;
     for (const LoggedException::Link& link : exception.Chain) {
-        if (&link != &exception.Chain.front())
+        if (&link != &exception.Chain.front()) {
             text += "\n\n>>>> Inner: " + link.Type + ": " + CutForLog(link.Message, MAX_MESSAGE_LENGTH) + "\n";
+        }
         text += StackTraceFormatter::Format(link.StackTrace, budget, stripStackTrace);
     }
     return text;

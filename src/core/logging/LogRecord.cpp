@@ -7,13 +7,15 @@ namespace Taleon {
 
 LoggedException::LoggedException(const std::exception& exception) {
     Chain.push_back({TypeNameOf(typeid(exception)), QString::fromUtf8(exception.what()), {}});
-    if (const auto* own = dynamic_cast<const Exception*>(&exception))
+    if (const auto* own = dynamic_cast<const Exception*>(&exception)) {
         std::ranges::move(LoggedException(own->InnerException()).Chain, std::back_inserter(Chain));
+    }
 }
 
 LoggedException::LoggedException(const std::exception_ptr& exception) {
-    if (!exception)
+    if (!exception) {
         return;
+    }
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& caught) {
@@ -25,8 +27,9 @@ LoggedException::LoggedException(const std::exception_ptr& exception) {
 
 QString LoggedException::ToString() const {
     QStringList links;
-    for (const Link& link : Chain)
+    for (const Link& link : Chain) {
         links << link.Type + ": " + link.Message;
+    }
     return links.join(" ---> ");
 }
 

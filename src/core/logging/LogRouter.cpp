@@ -8,24 +8,28 @@ namespace {
 std::vector<Ref<Configuration>> Sections(const Configuration& config, const QString& key) {
     std::vector<Ref<Configuration>> sections;
     for (const ConfigValue& item : config.GetList(key)) {
-        if (Ref<Configuration> section = item.AsTree())
+        if (Ref<Configuration> section = item.AsTree()) {
             sections.push_back(std::move(section));
+        }
     }
     return sections;
 }
 
 std::shared_ptr<LogTarget> MakeTarget(const Configuration& target) {
     const QString type = target.GetString("type");
-    if (type == "EngineConsoleTarget")
+    if (type == "EngineConsoleTarget") {
         return std::make_shared<EngineConsoleTarget>();
-    if (type != "Network")
+    }
+    if (type != "Network") {
         return nullptr;
+    }
 
     OrderedMap<QString, QString> attributes;
-    for (const Ref<Configuration>& attribute : Sections(target, "attribute"))
+    for (const Ref<Configuration>& attribute : Sections(target, "attribute")) {
         attributes[attribute->GetString("name")] = attribute->GetString("value");
+    }
     try {
-        return std::make_shared<NetworkTarget>(target.GetString("address"), attributes);
+        return std::make_shared<NetworkTarget>(QUrl(target.GetString("address")), attributes);
     } catch (const std::exception& e) {
         qWarning("Log target left out: %s", e.what());
         return nullptr;
@@ -43,8 +47,9 @@ LogRouter& LogRouter::Instance() {
 bool LogRouter::Install(const Configuration& section) {
     QHash<QString, std::shared_ptr<LogTarget>> targets;
     for (const Ref<Configuration>& settings : Sections(section, "targets.target")) {
-        if (auto target = MakeTarget(*settings))
+        if (auto target = MakeTarget(*settings)) {
             targets.insert(settings->GetString("name"), target);
+        }
     }
 
     std::vector<Rule> rules;
@@ -54,8 +59,9 @@ bool LogRouter::Install(const Configuration& section) {
                   settings->TryGetEnum<LogLevel>("maxlevel").value_or(LogLevel::ERROR),
                   {}};
         for (const QString& name : settings->GetStringAsList("writeTo")) {
-            if (targets.contains(name))
+            if (targets.contains(name)) {
                 rule.WriteTo.push_back(targets[name]);
+            }
         }
         rules.push_back(std::move(rule));
     }
@@ -86,12 +92,14 @@ LogRouter::Targets LogRouter::TargetsFor(const QString& loggerName, LogLevel lev
     const std::scoped_lock lock(_mutex);
     Targets targets;
     for (const Rule& rule : _rules) {
-        if (level >= rule.MinLevel && level <= rule.MaxLevel && rule.LoggerNames.match(loggerName).hasMatch())
+        if (level >= rule.MinLevel && level <= rule.MaxLevel && rule.LoggerNames.match(loggerName).hasMatch()) {
             targets.insert(targets.end(), rule.WriteTo.begin(), rule.WriteTo.end());
+        }
     }
     for (const auto& tap : _taps) {
-        if (auto target = tap.lock())
+        if (auto target = tap.lock()) {
             targets.push_back(std::move(target));
+        }
     }
     return targets;
 }
@@ -100,8 +108,9 @@ void LogRouter::Write(const LogEvent& event, const Targets& targets) {
     std::unique_lock lock(_mutex);
     const OrderedMap<QString, QString> globalProperties = _globalProperties;
     lock.unlock();
-    for (const auto& target : targets)
+    for (const auto& target : targets) {
         target->Write(event, globalProperties);
+    }
 }
 
 } // namespace Taleon

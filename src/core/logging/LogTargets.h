@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/logging/LogRecord.h"
+#include "platform/net/UdpSender.h"
 
 namespace spdlog {
 class logger;
@@ -47,13 +48,13 @@ private:
 class NetworkTarget final : public LogTarget {
 public:
     /// `address` is "udp://host:port"; `attributes` replace or add to the fixed ones. Throws for a bad address.
-    NetworkTarget(const QString& address, const OrderedMap<QString, QString>& attributes);
+    NetworkTarget(const QUrl& address, const OrderedMap<QString, QString>& attributes);
 
     void Write(const LogEvent& event, const OrderedMap<QString, QString>& globalProperties) override;
     bool WantsCallStack() const override { return true; }
 
 private:
-    std::shared_ptr<spdlog::logger> _output;
+    UdpSender _collector;
     OrderedMap<QString, QString> _attributes;
 };
 

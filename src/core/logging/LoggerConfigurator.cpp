@@ -28,15 +28,17 @@ constexpr auto BUILT_IN_XML = R"(<config>
 
 bool ConfigureFramework(const pugi::xml_node& xml) {
     const pugi::xml_node section = XmlExtension::GetChildNodeByName(xml, SECTION_NAME);
-    if (!section.first_child())
+    if (!section.first_child()) {
         return false;
+    }
     const QString strip = XmlExtension::InnerText(XmlExtension::GetChildNodeByName(section, "stripStackTrace"));
     LoggerConfigurator::StripStackTrace = Numbers::TryParseBool(strip).value_or(LoggerConfigurator::StripStackTrace);
 
     Configuration settings;
     settings.LoadXml(section);
-    if (!LogRouter::Instance().Install(settings))
+    if (!LogRouter::Instance().Install(settings)) {
         return false;
+    }
     LoggerConfigurator::ActiveLogger = LoggerType::FRAMEWORK;
     return true;
 }
@@ -52,8 +54,9 @@ bool LoggerConfigurator::Configure(const pugi::xml_node& xml, LoggerType loggerT
 }
 
 void LoggerConfigurator::AddParam(const QString& key, const QString& value) {
-    if (ActiveLogger == LoggerType::FRAMEWORK)
+    if (ActiveLogger == LoggerType::FRAMEWORK) {
         LogRouter::Instance().SetGlobalProperty(key, value);
+    }
 }
 
 } // namespace Taleon

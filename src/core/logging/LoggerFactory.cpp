@@ -7,8 +7,9 @@
 namespace Taleon::LoggerFactory {
 
 Ref<IPellarLogger> GetLogger(const QString& name) {
-    if (LoggerConfigurator::ActiveLogger != LoggerType::FRAMEWORK)
+    if (LoggerConfigurator::ActiveLogger != LoggerType::FRAMEWORK) {
         return New<NullLogger>();
+    }
     return New<FrameworkLogger>(name, LoggerConfigurator::StripStackTrace);
 }
 

@@ -10,7 +10,8 @@ namespace Taleon::LoggerFactory {
 Ref<IPellarLogger> GetLogger(const QString& name);
 Ref<IPellarLogger> GetLogger(const std::type_info& type);
 
-template <class T> Ref<IPellarLogger> GetLogger() {
+template <class T>
+Ref<IPellarLogger> GetLogger() {
     return GetLogger(typeid(T));
 }
 

@@ -33,7 +33,14 @@ constexpr auto DUMMY = "dummy";
 enum class AdType { UNKNOWN, REWARDED, INTERSTITIAL, BANNER };
 ENUM_TABLE(AdType, UNKNOWN, REWARDED, INTERSTITIAL, BANNER)
 
-enum class AdDiamondType { REWARDED, REWARDED_DUMMY, REWARDED_TIMER, INTERSTITAL, INTERSTITIAL_DUMMY, INTERSTITIAL_TIMER };
+enum class AdDiamondType {
+    REWARDED,
+    REWARDED_DUMMY,
+    REWARDED_TIMER,
+    INTERSTITAL,
+    INTERSTITIAL_DUMMY,
+    INTERSTITIAL_TIMER
+};
 ENUM_TABLE(AdDiamondType, REWARDED, REWARDED_DUMMY, REWARDED_TIMER, INTERSTITAL, INTERSTITIAL_DUMMY, INTERSTITIAL_TIMER)
 
 /// Where and why an ad is shown. One object travels through a whole flow; the ad service fills in platform and id.

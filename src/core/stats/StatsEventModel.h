@@ -8,8 +8,34 @@
 namespace Taleon {
 
 /// The member names are sent to analytics services, in lower case.
-enum class StatsEventType { PAYMENT, PURCHASE, CHOICE, SPENT_TIME, START_AD, REWARD_AD, FAIL_AD, REQUEST_AD, SHOWN_AD, DEVICE_INFO, NOTIFICATION_CLICK, OFFER_SHOW, OFFER_CLICK, UI_CLICK, AD_ID, FB_PURCHASE, LEVEL_ACHIEVED, TUTORIAL_COMPLETE, SPENT_DIAMONDS, STORY_LOAD, READ_EPISODE, REVENUE_AD, LOADING_STEPS };
-ENUM_TABLE(StatsEventType, PAYMENT, PURCHASE, CHOICE, SPENT_TIME, START_AD, REWARD_AD, FAIL_AD, REQUEST_AD, SHOWN_AD, DEVICE_INFO, NOTIFICATION_CLICK, OFFER_SHOW, OFFER_CLICK, UI_CLICK, AD_ID, FB_PURCHASE, LEVEL_ACHIEVED, TUTORIAL_COMPLETE, SPENT_DIAMONDS, STORY_LOAD, READ_EPISODE, REVENUE_AD, LOADING_STEPS)
+enum class StatsEventType {
+    PAYMENT,
+    PURCHASE,
+    CHOICE,
+    SPENT_TIME,
+    START_AD,
+    REWARD_AD,
+    FAIL_AD,
+    REQUEST_AD,
+    SHOWN_AD,
+    DEVICE_INFO,
+    NOTIFICATION_CLICK,
+    OFFER_SHOW,
+    OFFER_CLICK,
+    UI_CLICK,
+    AD_ID,
+    FB_PURCHASE,
+    LEVEL_ACHIEVED,
+    TUTORIAL_COMPLETE,
+    SPENT_DIAMONDS,
+    STORY_LOAD,
+    READ_EPISODE,
+    REVENUE_AD,
+    LOADING_STEPS
+};
+ENUM_TABLE(StatsEventType, PAYMENT, PURCHASE, CHOICE, SPENT_TIME, START_AD, REWARD_AD, FAIL_AD, REQUEST_AD, SHOWN_AD,
+           DEVICE_INFO, NOTIFICATION_CLICK, OFFER_SHOW, OFFER_CLICK, UI_CLICK, AD_ID, FB_PURCHASE, LEVEL_ACHIEVED,
+           TUTORIAL_COMPLETE, SPENT_DIAMONDS, STORY_LOAD, READ_EPISODE, REVENUE_AD, LOADING_STEPS)
 
 enum class StatsProviderType { TANDRIX, APPSFLAYER, FACEBOOK, YANDEX, FIREBASE };
 ENUM_TABLE(StatsProviderType, TANDRIX, APPSFLAYER, FACEBOOK, YANDEX, FIREBASE)
@@ -61,9 +87,11 @@ struct StatsEventModel {
     OrderedMap<QString, std::any> Params;
 
     /// Throws `KeyNotFoundException` for a missing parameter, `InvalidCastException` for one of another type.
-    template <class T> T Require(const QString& key) const {
-        if (const T* value = std::any_cast<T>(&RequireAny(key)))
+    template <class T>
+    T Require(const QString& key) const {
+        if (const T* value = std::any_cast<T>(&RequireAny(key))) {
             return *value;
+        }
         throw InvalidCastException("The stats parameter '" + key + "' is of another type");
     }
 

@@ -3,7 +3,8 @@
 namespace Taleon {
 
 /// Up to 32 flags, named by the members of an enumeration whose values are bit numbers.
-template <class T> class BitFieldEnum {
+template <class T>
+class BitFieldEnum {
     static_assert(std::is_enum_v<T>, "T must be an enumerated type");
 
 public:

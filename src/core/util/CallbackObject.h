@@ -3,14 +3,16 @@
 namespace Taleon {
 
 /// A callback as an object, so that it can travel in an untyped parameter list.
-template <class... Args> class ICallbackObject {
+template <class... Args>
+class ICallbackObject {
 public:
     virtual ~ICallbackObject() = default;
     virtual void Invoke(Args... params) const = 0;
 };
 
 /// Calls a function with the arguments it is given.
-template <class... Args> class CallbackObject final : public ICallbackObject<Args...> {
+template <class... Args>
+class CallbackObject final : public ICallbackObject<Args...> {
 public:
     explicit CallbackObject(std::function<void(Args...)> callback) : _callback(std::move(callback)) {}
 
@@ -21,7 +23,8 @@ private:
 };
 
 /// Calls a function with the argument it is given and a second one fixed in advance.
-template <class T1, class T2> class CallbackObjectParam final : public ICallbackObject<T1> {
+template <class T1, class T2>
+class CallbackObjectParam final : public ICallbackObject<T1> {
 public:
     CallbackObjectParam(std::function<void(T1, T2)> callback, T2 param)
         : _callback(std::move(callback)), _param(std::move(param)) {}

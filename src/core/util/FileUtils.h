@@ -3,6 +3,12 @@
 /// Whole-file reads and writes. Failures of the file system throw `IOException`.
 namespace Taleon::FileUtils {
 
+/// Bytes free in the device's data storage.
+qint64 GetFreeSpace();
+/// While space is short, deletes the folder's older files and then the `keepFileCount` newest too.
+/// Tells whether `fineFreeSpace` bytes are free afterwards.
+bool ClearOldFiles(const QString& directory, int keepFileCount, qint64 fineFreeSpace);
+
 /// Creates the folder with all its missing parents.
 void CreateDirectory(const QString& directory);
 /// Creates the file's folder and replaces the file whole, or not at all.

@@ -10,8 +10,9 @@ namespace {
 QByteArray FileDigest(const QString& filePath, QCryptographicHash::Algorithm algorithm) {
     QFile file(filePath);
     QCryptographicHash hash(algorithm);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
         throw IOException("Cannot read " + filePath + ": " + file.errorString());
+    }
     return hash.result();
 }
 

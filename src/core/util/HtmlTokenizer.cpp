@@ -10,8 +10,9 @@ std::vector<HtmlToken> HtmlTokenizer::GetTokens() const {
     std::vector<HtmlToken> tokens;
     qsizetype position = 0;
     const auto addTextUpTo = [&](qsizetype end) {
-        if (end > position)
+        if (end > position) {
             tokens.push_back({_input.mid(position, end - position), TEXT, NEVER_MIND});
+        }
     };
     for (const QRegularExpressionMatch& match : TAG_PATTERN.globalMatch(_input)) {
         addTextUpTo(match.capturedStart());

@@ -8,15 +8,18 @@ namespace Taleon::JsonUtils {
 /// Logs the text that could not be read, with its secrets masked.
 void WarnUnreadable(const QString& json, const JsonException& failure);
 
-template <class T> QString ToJson(const T& value) {
+template <class T>
+QString ToJson(const T& value) {
     return JsonRules::ToText(value);
 }
 
 /// Gives `T()` for a blank text and, after a warning, for one that does not parse.
 /// Ask for an optional or a `Ref` to tell that from a real value.
-template <class T> T FromJson(const QString& json) {
-    if (QStringView(json).trimmed().isEmpty())
+template <class T>
+T FromJson(const QString& json) {
+    if (QStringView(json).trimmed().isEmpty()) {
         return T();
+    }
     try {
         return JsonRules::FromText<T>(json);
     } catch (const JsonException& failure) {

@@ -10,10 +10,12 @@ constexpr float SAME_ROTATION_DOT = 0.999999F;
 
 float Wrap(float angle, float min, float max) {
     const float turn = max - min;
-    if (angle > max)
+    if (angle > max) {
         return angle - turn * std::ceil((angle - max) / turn);
-    if (angle < min)
+    }
+    if (angle < min) {
         return angle + turn * std::ceil((min - angle) / turn);
+    }
     return angle;
 }
 
@@ -91,16 +93,19 @@ float Clamp(float value, float min, float max) {
 }
 
 float ClampWithStep(float value, float min, float max, float step) {
-    while (value < min && !IsFloatEquals(value, min))
+    while (value < min && !IsFloatEquals(value, min)) {
         value += step;
-    while (value > max && !IsFloatEquals(value, max))
+    }
+    while (value > max && !IsFloatEquals(value, max)) {
         value -= step;
+    }
     return value;
 }
 
 QVector3D ClampWithStep(QVector3D point, QVector3D minPoint, QVector3D maxPoint, float step) {
-    for (int axis = 0; axis < 3; ++axis)
+    for (int axis = 0; axis < 3; ++axis) {
         point[axis] = ClampWithStep(point[axis], minPoint[axis], maxPoint[axis], step);
+    }
     return point;
 }
 

@@ -7,15 +7,17 @@ namespace Taleon::Preconditions {
 
 inline void CheckState(bool expression,
                        const QString& errorMessage = "Operation is not valid due to the current state of the object.") {
-    if (!expression)
+    if (!expression) {
         throw InvalidOperationException(errorMessage);
+    }
 }
 
 /// Gives back a `Ref`, pointer, callback or optional that holds something.
 template <class T>
 T CheckNotNull(T reference, const QString& errorMessage = "Object reference not set to an instance of an object.") {
-    if (!reference)
+    if (!reference) {
         throw NullReferenceException(errorMessage);
+    }
     return reference;
 }
 

@@ -5,10 +5,12 @@
 namespace Taleon::StringExtension {
 
 QString Truncate(const QString& value, int maxLength, const QString& replace) {
-    if (value.size() <= maxLength)
+    if (value.size() <= maxLength) {
         return value;
-    if (maxLength < replace.size())
+    }
+    if (maxLength < replace.size()) {
         throw ArgumentOutOfRangeException("maxLength is shorter than the replacement");
+    }
     return value.left(maxLength - replace.size()) + replace;
 }
 
@@ -28,8 +30,9 @@ QString Uncapitalize(const QString& self) {
 QString CamelCaseToUnderscore(const QString& self) {
     QString result;
     for (const QChar letter : self) {
-        if (letter.isUpper() && !result.isEmpty())
+        if (letter.isUpper() && !result.isEmpty()) {
             result += u'_';
+        }
         result += letter.toUpper();
     }
     return result;
@@ -39,10 +42,11 @@ QString UnderscoreToCamelCase(const QString& self) {
     const QString lower = self.toLower();
     QString result;
     for (qsizetype i = 0; i < lower.size(); ++i) {
-        if (lower[i] == u'_' && i + 1 < lower.size())
+        if (lower[i] == u'_' && i + 1 < lower.size()) {
             result += lower[++i].toUpper();
-        else
+        } else {
             result += i == 0 ? lower[i].toUpper() : lower[i];
+        }
     }
     return result;
 }
@@ -58,8 +62,17 @@ constexpr std::array LATIN_SPELLINGS{"a",  "b",  "v",  "g",    "d", "e", "zh", "
                                      "ts", "ch", "sh", "shch", "",  "y", "",   "e", "yu", "ya"};
 
 constexpr std::array<std::pair<QStringView, QStringView>, 11> PLAIN_SYMBOLS{{
-    {u"\u2018", u"'"}, {u"\u2019", u"'"}, {u"`", u"'"}, {u"\uFF40", u"'"}, {u"\u201C", u"\""}, {u"\u201D", u"\""},
-    {u"\u201A", u","}, {u"\u201B", u"\""}, {u"–", u"—"}, {u"…", u"..."}, {u" - ", u" — "},
+    {u"\u2018", u"'"},
+    {u"\u2019", u"'"},
+    {u"`", u"'"},
+    {u"\uFF40", u"'"},
+    {u"\u201C", u"\""},
+    {u"\u201D", u"\""},
+    {u"\u201A", u","},
+    {u"\u201B", u"\""},
+    {u"–", u"—"},
+    {u"…", u"..."},
+    {u" - ", u" — "},
 }};
 
 } // namespace
@@ -68,10 +81,11 @@ QString Transliterate(const QString& text) {
     QString result;
     for (const QChar letter : text.toLower()) {
         const char16_t code = letter == u'ё' ? u'е' : letter.unicode();
-        if (code >= u'а' && code <= u'я')
+        if (code >= u'а' && code <= u'я') {
             result += QLatin1String(LATIN_SPELLINGS[code - u'а']);
-        else
+        } else {
             result += letter;
+        }
     }
     return result;
 }
@@ -86,11 +100,13 @@ QString ReplaceFirst(const QString& text, const QString& oldText, const QString&
 }
 
 QString StripIncompatibleSymbols(const QString& text) {
-    if (QSysInfo::productType() != "macos")
+    if (QSysInfo::productType() != "macos") {
         return text;
+    }
     QString result = text;
-    for (const auto& [typographic, plain] : PLAIN_SYMBOLS)
+    for (const auto& [typographic, plain] : PLAIN_SYMBOLS) {
         result.replace(typographic.toString(), plain.toString());
+    }
     return result;
 }
 

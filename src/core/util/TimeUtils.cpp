@@ -1,5 +1,7 @@
 #include "core/util/TimeUtils.h"
 
+#include "platform/async/FrameClock.h"
+
 #include <QTimeZone>
 
 namespace Taleon::TimeUtils {
@@ -23,7 +25,7 @@ int Now() {
 }
 
 qint64 NowMs() {
-    return QDateTime::currentMSecsSinceEpoch();
+    return FrameClock::NowMs();
 }
 
 int ToUnixTimestamp(const QDateTime& date) {

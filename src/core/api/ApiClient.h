@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/api/ApiException.h"
+#include "core/api/ApiRequest.h"
+#include "core/api/IApiTokenResolver.h"
+#include "core/api/PendingResponse.h"
+#include "core/api/TokenPair.h"
+#include "core/util/JsonUtils.h"
+#include "platform/async/Task.h"
+#include "platform/net/Http.h"
+
+namespace Taleon {
+
+/// The editor renews its tokens without logging in again first; the game does both.
+enum class BuildType { CLIENT, EDITOR };
+
+/// How a transfer ended. `PROTOCOL_ERROR` is an answer with a status of 400 or more.
+enum class WebRequestResult { IN_PROGRESS, SUCCESS, CONNECTION_ERROR, PROTOCOL_ERROR };
+
+/// The client of the game's web API. It renews the access token when that is due, resends failed requests at once
+/// while their retries last, and then fails with `ApiException`. An answer that does not parse gives `T()`, as does
+/// every request of an inactive client.
+class ApiClient : public Object {
+public:
+    explicit ApiClient(Ref<IApiTokenResolver> tokenResolver = nullptr);
+
+    void Init(QString url, QString version, bool active);
+
+    template <class T>
+    Task<T> Request(Ref<ApiRequest> request, BuildType buildType = BuildType::CLIENT) {
+        co_return JsonUtils::FromJson<T>(co_await RequestText(request, buildType));
+    }
+
+    Task<JsonValue> RequestObj(Ref<ApiRequest> request, BuildType buildType = BuildType::CLIENT);
+    /// The answer's body as it came, for callers that parse it themselves.
+    Task<QString> RequestText(Ref<ApiRequest> request, BuildType buildType = BuildType::CLIENT);
+
+    /// Asks again for as long as the answer is pending, `repeatCount - 1` times in all; without limit below 1.
+    template <class T>
+    Task<T> RequestRepeatable(Ref<ApiRequest> request, int repeatCount) {
+        const PendingResponse response = co_await Poll(request, repeatCount);
+        if (std::optional<T> data = response.DataAs<T>()) {
+            co_return std::move(*data);
+        }
+        throw Exception(response.CastFailure(ShortTypeName<T>()));
+    }
+
+    /// The answer to a HEAD request, or nothing when that failed.
+    Task<std::optional<HttpResponse>> ValidationUrlRequest(QString url);
+
+    /// Asks for a new pair, which the caller stores. While a renewal runs, other callers wait and get the held pair.
+    Task<Ref<Taleon::TokenPair>> RefreshToken(BuildType buildType, std::optional<QString> refreshToken = std::nullopt);
+
+    /// A pair is held whose refresh token has not expired.
+    bool Authorized() const;
+    const Ref<Taleon::TokenPair>& TokenPair() const { return _tokenPair; }
+    void SetTokenPair(Ref<Taleon::TokenPair> pair) { _tokenPair = std::move(pair); }
+    /// The server's time minus the device's, in seconds.
+    int TimeDelta() const { return _timeDelta; }
+    void SetTimeDelta(int seconds) { _timeDelta = seconds; }
+    WebRequestResult LastWebRequestResult() const { return _lastWebRequestResult; }
+
+    /// The handler gets the request and its final failure, if the request has `FireEventOnError`.
+    template <class Owner, class Function>
+    void AddOnError(Owner* owner, Function handler) {
+        _onError.Subscribe(owner, std::move(handler));
+    }
+    template <class... Method>
+    void RemoveOnError(const Object* owner, Method... handler) {
+        _onError.Unsubscribe(owner, handler...);
+    }
+
+    /// The handler gets the request and whether any is being resent: at each resend, and at the next success.
+    template <class Owner, class Function>
+    void AddOnRetry(Owner* owner, Function handler) {
+        _onRetry.Subscribe(owner, std::move(handler));
+    }
+    template <class... Method>
+    void RemoveOnRetry(const Object* owner, Method... handler) {
+        _onRetry.Unsubscribe(owner, handler...);
+    }
+
+private:
+    /// The body of a successful answer, or why there is none.
+    using Outcome = std::variant<QString, ApiException>;
+
+    void RequireAuthorized() const;
+    Task<> ResolveGameToken(BuildType buildType);
+    Task<PendingResponse> Poll(Ref<ApiRequest> request, int repeatCount);
+
+    Task<QString> DoRequest(Ref<ApiRequest> request);
+    Task<Outcome> SendOnce(Ref<ApiRequest> request);
+    HttpRequest ConfigureRawRequest(const ApiRequest& request) const;
+    Outcome HandleWebRequestResult(const Ref<ApiRequest>& request, const HttpResponse& response);
+    void DispatchError(const Ref<ApiRequest>& request, const std::exception_ptr& failure) const;
+    void UpdateRetrying(const Ref<ApiRequest>& request);
+    void ResetRetrying(const Ref<ApiRequest>& request);
+
+    Ref<IApiTokenResolver> _taleonTokenResolver;
+    Event<Ref<ApiRequest>, std::exception_ptr> _onError;
+    Event<Ref<ApiRequest>, bool> _onRetry;
+    QString _url;
+    QString _version;
+    bool _active = false;
+    Ref<Taleon::TokenPair> _tokenPair;
+    int _timeDelta = 0;
+    bool _refreshing = false;
+    /// Requests that began to be resent since the last successful transfer.
+    int _retryingCount = 0;
+    WebRequestResult _lastWebRequestResult = WebRequestResult::IN_PROGRESS;
+};
+
+} // namespace Taleon

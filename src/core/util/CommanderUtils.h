@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/async/Task.h"
+
+namespace Taleon {
+
+/// Runs outside programs for the desktop editor. No shell is involved, so arguments need no quoting.
+namespace CommanderUtils {
+
+struct Command {
+    QString Program;
+    QStringList Arguments;
+    /// When set, the standard error joins the standard output, and every line is also copied to this file.
+    QString LogFile;
+
+    /// Gets "[INFO] " and a line of the standard output, and at last "Process finished!".
+    Action<QString> OnMessage;
+    /// Gets "[WARN] " and a line of the standard error, or an output line that contains "error:".
+    Action<QString> OnError;
+    /// Gets the process id.
+    Action<qint64> OnStart;
+};
+
+/// Completes when the process has exited, whatever its exit code; fails when it cannot start.
+/// On a phone it only reports "Not support platform!". Callbacks run on the main thread.
+Task<> StartCommand(Command command);
+
+} // namespace CommanderUtils
+
+namespace OpenFileUtils {
+
+/// Opens a file or folder with the system's default handler, or calls `onFail` when there is none at the path.
+void TryOpen(const QString& path, bool relativeToApplication = true, const Action<>& onFail = {});
+
+} // namespace OpenFileUtils
+} // namespace Taleon
