@@ -1,0 +1,306 @@
+#include "engine/StoryEngine.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "engine/IStoryEngineListener.h"
+#include "engine/instruction/ChoiceInstruction.h"
+#include "engine/instruction/FlowInstructions.h"
+#include "engine/parser/ScriptProductParser.h"
+#include "engine/state/GlobalVarsState.h"
+#include "engine/state/StoryState.h"
+#include "platform/async/FrameClock.h"
+
+namespace Taleon {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("StoryEngine");
+
+OptionalValue FindValue(const QHash<QString, ExpressionValue>& values, const QString& name) {
+    const auto found = values.constFind(name);
+    return found == values.constEnd() ? std::nullopt : OptionalValue(*found);
+}
+
+} // namespace
+
+StoryEngine::StoryEngine(Ref<BlockInstruction> script, int currentStep, Ref<Taleon::StoryState> storyState,
+                         const Ref<GlobalVarsState>& globalVarsState)
+    : _script(std::move(script)), _labels(*_script), _storyState(std::move(storyState)), _currentStep(currentStep) {
+    RestoreState(globalVarsState);
+    InitProducts();
+}
+
+StoryEngine::~StoryEngine() = default;
+
+void StoryEngine::RestoreState(const Ref<GlobalVarsState>& globalVarsState) {
+    if (_storyState) {
+        for (const auto& [name, value] : _storyState->Variables) {
+            SetVarValue(name, ExpressionValue::NewValue(value));
+        }
+        for (const auto& [choiceId, answer] : _storyState->Choices) {
+            if (!answer.isNull()) {
+ SetChoiceValue(choiceId, answer);
+}
+        }
+    }
+    if (globalVarsState) {
+        for (const auto& [name, value] : globalVarsState->Variables) {
+            SetGlobalValue(name, ExpressionValue::NewValue(value));
+        }
+    }
+}
+
+void StoryEngine::InitProducts() {
+    _productsGroup = ScriptProductParser::GetProducts(_script, this);
+}
+
+void StoryEngine::RegisterCalls(const std::vector<CallRegistration>& registrations) {
+    for (const CallRegistration& registration : registrations) {
+        _registrations.insert_or_assign(registration.Name(), registration);
+    }
+}
+
+CallRegistration* StoryEngine::GetCall(const QString& name) {
+    const auto found = _registrations.find(name.toLower());
+    return found == _registrations.end() ? nullptr : &found->second;
+}
+
+CallRegistration& StoryEngine::RequireCall(const QString& name) {
+    CallRegistration* registration = GetCall(name);
+    if (!registration) {
+        throw ArgumentException("undefined call: " + name);
+    }
+    return *registration;
+}
+
+void StoryEngine::CallMethod(const QString& method, CallParameters parameters) {
+    if (const CallRegistration* registration = GetCall(method)) {
+        registration->Invoke(*this, std::move(parameters));
+        return;
+    }
+    LOG->Warn("undefined method call: " + method + ", line: " + QString::number(CurrentLine()));
+    ExecuteNext();
+}
+
+void StoryEngine::RegisterFunction(const QString& name, Ref<IScriptFunction> function) {
+    _functions.insert(name.toLower(), std::move(function));
+}
+
+const IScriptFunction* StoryEngine::GetScriptFunction(const QString& name) const {
+    return _functions.value(name.toLower()).Get();
+}
+
+void StoryEngine::Unbind() {
+    Pause();
+    StoryController = nullptr;
+    SaveVariable = SaveChoice = SaveGlobalVariable = nullptr;
+    _functions.clear();
+    for (auto& [name, registration] : _registrations) {
+        registration.Method(nullptr);
+    }
+}
+
+OptionalValue StoryEngine::GetVarValue(const QString& name) const {
+    return FindValue(_vars, name);
+}
+
+void StoryEngine::SetVarValue(const QString& name, const ExpressionValue& value) {
+    _vars.insert(name, value);
+    if (SaveVariable) {
+        SaveVariable(name, value.AsString());
+    }
+}
+
+OptionalValue StoryEngine::GetGlobalValue(const QString& name) const {
+    return FindValue(_globalVars, name);
+}
+
+void StoryEngine::SetGlobalValue(const QString& name, const ExpressionValue& value) {
+    _globalVars.insert(name, value);
+    if (SaveGlobalVariable) {
+        SaveGlobalVariable(name, value.AsString());
+    }
+}
+
+QString StoryEngine::GetChoiceValue(const QString& choiceId) const {
+    return _choices.value(choiceId);
+}
+
+void StoryEngine::SetChoiceValue(const QString& choiceId, const QString& answer) {
+    _choices.insert(choiceId, answer);
+    if (SaveChoice) {
+        SaveChoice(choiceId, answer);
+    }
+}
+
+void StoryEngine::Run() {
+    if (_stopped) {
+        return;
+    }
+    _started = true;
+    _script->Rewind(); // The editor plays one tree again and again.
+
+    // The root block shares its line with the first instruction.
+    BaseInstruction* saved = _currentStep > 0 ? FindInstruction(_currentStep) : nullptr;
+    if (!saved || !saved->Parent()) {
+        ExecuteNext();
+        return;
+    }
+    _currentInstruction = saved;
+    Goto(*saved);
+    RunStep(true);
+}
+
+void StoryEngine::Next() {
+    if (_started) {
+        ExecuteNext();
+    }
+}
+
+void StoryEngine::Choose(const QString& choiceId, int optionId) {
+    auto* choice = _currentInstruction ? _currentInstruction->As<ChoiceInstruction>() : nullptr;
+    if (!choice) {
+        LOG->Warn("StoryEngine.Choose: currentInstruction is not ChoiceInstruction");
+        return;
+    }
+    choice->RequireOption(optionId);
+    SetChoiceValue(choiceId, QString::number(optionId));
+    SaveChoosedActor(*choice, optionId);
+    choice->Choose(optionId, *this);
+    ExecuteNext();
+}
+
+void StoryEngine::SaveChoosedActor(const ChoiceInstruction& choice, int optionId) {
+    if (choice.Type != ChoiceType::ACTOR || !_storyState) {
+        return;
+    }
+    for (const ChoiceOptionInstruction* option : choice.Options()) {
+        const bool chosen = option->Id == optionId;
+        const auto item = New<InventoryItem>(option->Text, option->GetProduct(*this), option->GetPrice(*this),
+                                                 chosen, InventoryItemType::ALL_APPEARANCE, chosen);
+        _storyState->Inventory->AddItem(option->GetActor(*this), item);
+    }
+}
+
+bool StoryEngine::Goto(const QString& labelName) {
+    LabelInstruction* label = FindLabel(labelName);
+    if (label) {
+        Goto(*label);
+    }
+    return label != nullptr;
+}
+
+void StoryEngine::Goto(BaseInstruction& target) {
+    if (BlockInstruction* block = target.AsBlock()) {
+        block->Rewind();
+    }
+    for (BaseInstruction* node = &target; node->Parent(); node = node->Parent()) {
+        node->Parent()->Seek(*node);
+    }
+}
+
+void StoryEngine::GoToNextLineForSave() {
+    if (_started && _script->HasNext()) {
+        _currentInstruction = _script->GetNext();
+    }
+}
+
+void StoryEngine::Pause() {
+    _started = false;
+    _stopped = true;
+}
+
+void StoryEngine::Stop(std::function<void()> callback) {
+    _stopped = true;
+    StopAsync(std::move(callback));
+}
+
+Task<> StoryEngine::StopAsync(std::function<void()> callback) {
+    co_await WaitUntil([this] { return static_cast<bool>(StoryController); });
+    Finish();
+    if (callback) {
+        callback();
+    }
+}
+
+void StoryEngine::Finish() {
+    if (const Ref<IStoryEngineListener> listener = StoryController) {
+        listener->Finish();
+    }
+}
+
+bool StoryEngine::IsLastStep() const {
+    return !_script->Parent() && _script->Index() >= std::ssize(_script->Instructions()) - 1;
+}
+
+void StoryEngine::DispatchLineChanged() {
+    if (const int line = CurrentLine(); line >= 1) {
+        OnLineChanged(line);
+    }
+}
+
+void StoryEngine::ExecuteNext() {
+    ++_pendingMoves;
+    if (!_stepping) {
+        RunStep(false);
+    }
+}
+
+void StoryEngine::RunStep(bool executeCurrentFirst) {
+    const Ref<StoryEngine> keepAlive = this; // The listener may drop the engine when it is told `Finish`.
+    for (int executed = ExecuteUntilWaiting(executeCurrentFirst); executed > 0; --executed) {
+        DispatchLineChanged();
+    }
+}
+
+int StoryEngine::ExecuteUntilWaiting(bool executeCurrentFirst) {
+    _stepping = true;
+    const auto endStep = qScopeGuard([this] {
+        _stepping = false;
+        _pendingMoves = 0;
+    });
+
+    int executed = 0;
+    if (executeCurrentFirst) {
+        ExecuteCurrent();
+        ++executed;
+    }
+    for (int moves = 0; _pendingMoves > 0; ++moves) {
+        if (moves == MAX_INSTRUCTIONS_IN_STEP) {
+            LOG->Error("endless loop: the script never waits, line: " + QString::number(CurrentLine()));
+            return 1;
+        }
+        --_pendingMoves;
+        if (MoveNext()) {
+            ExecuteCurrent();
+            ++executed;
+        }
+    }
+    return executed;
+}
+
+bool StoryEngine::MoveNext() {
+    if (const Ref<IStoryEngineListener> listener = StoryController) {
+        listener->ChangeLastInstruction(_currentInstruction);
+    }
+    _currentInstruction = _script->GetNext();
+    if (!_currentInstruction || _stopped) {
+        Finish();
+        return false;
+    }
+    return true;
+}
+
+void StoryEngine::ExecuteCurrent() {
+    BaseInstruction& instruction = *_currentInstruction;
+    const int pendingBefore = _pendingMoves;
+    try {
+        instruction.Execute(*this);
+    } catch (const std::exception& e) {
+        LOG->Error("Instruction execution failed: " + TypeNameOf(typeid(instruction)) +
+                       ", line: " + QString::number(instruction.Line), e);
+    }
+    if (!instruction.WaitTap && _pendingMoves == pendingBefore) {
+        ++_pendingMoves;
+    }
+}
+
+} // namespace Taleon

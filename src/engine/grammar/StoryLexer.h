@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/grammar/Token.h"
+
+#include <optional>
+#include <vector>
+
+namespace Taleon {
+
+/// Cuts a script into tokens without copying it. Input that fits no token is reported and skipped.
+class StoryLexer {
+public:
+    /// `input` must outlive the tokens.
+    explicit StoryLexer(QStringView input) : _input(input) {}
+
+    void AddErrorListener(ISyntaxErrorListener& listener) { _errorListeners.push_back(&listener); }
+
+    /// At the end of the input, `Eof` on every call.
+    Token NextToken();
+    /// The remaining tokens, closed by one `Eof`.
+    std::vector<Token> AllTokens();
+
+private:
+    enum class Mode { DEFAULT_MODE, COMMAND, RAW_TEXT };
+
+    /// What starts at the current position; without a type, `Length` units that fit no token.
+    struct Match {
+        std::optional<TokenType> Type;
+        qsizetype Length = 1;
+    };
+
+    Match MatchInCurrentMode() const;
+    Match MatchDefault() const;
+    Match MatchCommand() const;
+    Match MatchLineEnd(TokenType type) const;
+    Match MatchName() const;
+    Match MatchNumber() const;
+    Match MatchString() const;
+    Match MatchPair(char16_t second, TokenType pair, std::optional<TokenType> single) const;
+
+    char16_t Peek(qsizetype offset) const;
+    /// The offset of the first unit from `offset` on that `accepts` refuses, or of the end of the input.
+    template <class Predicate>
+    qsizetype Span(qsizetype offset, Predicate accepts) const;
+
+    void SwitchModeAfter(TokenType type);
+    void CountLines(const Token& token);
+    void ReportUnrecognised(const Token& token) const;
+
+    QStringView _input;
+    qsizetype _position = 0;
+    qsizetype _lineStart = 0;
+    int _line = 1;
+    Mode _mode = Mode::DEFAULT_MODE;
+    std::vector<ISyntaxErrorListener*> _errorListeners;
+};
+
+} // namespace Taleon

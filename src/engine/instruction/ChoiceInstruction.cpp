@@ -1,0 +1,137 @@
+#include "engine/instruction/ChoiceInstruction.h"
+
+#include "core/util/StringExtensions.h"
+#include "engine/IStoryEngineListener.h"
+#include "engine/StoryEngine.h"
+#include "engine/model/ChoiceModel.h"
+#include "platform/base/Exception.h"
+
+namespace Taleon {
+namespace {
+
+const QString SHOW = QStringLiteral("show");
+const QString ID = QStringLiteral("id");
+const QString CHOICE_ID = QStringLiteral("choiceId");
+
+} // namespace
+
+void ChoiceInstruction::AddOption(std::unique_ptr<ChoiceOptionInstruction> option) {
+    option->Id = static_cast<int>(_options.size());
+    _options.push_back(option.get());
+    Add(std::move(option));
+}
+
+ChoiceOptionInstruction& ChoiceInstruction::RequireOption(int optionId) const {
+    if (optionId < 0 || optionId >= std::ssize(_options)) {
+        throw ArgumentException(QString("undefined option: %1, line: %2").arg(optionId).arg(Line));
+    }
+    return *_options[optionId];
+}
+
+bool ChoiceInstruction::CanShow(const IEvalContext& engine) const {
+    const ExpressionPtr* show = Parameters.Find(SHOW);
+    return !show || (*show)->Evaluate(engine).AsBoolean();
+}
+
+int ChoiceInstruction::GetId(const IEvalContext& engine, int defaultId) const {
+    const ExpressionPtr* id = Parameters.Find(ID);
+    return id ? (*id)->Evaluate(engine).AsInt() : defaultId;
+}
+
+QString ChoiceInstruction::GetChoiceId(const IEvalContext& engine) const {
+    const ExpressionPtr* choiceId = Parameters.Find(CHOICE_ID);
+    return choiceId ? (*choiceId)->Evaluate(engine).AsString() : QLatin1String("");
+}
+
+void ChoiceInstruction::Choose(int optionId, const IEvalContext& engine) {
+    ChoiceOptionInstruction& option = RequireOption(optionId);
+    if (option.IsOnce(engine)) {
+        option.CanBeChoose = false;
+    }
+    _chosen = &option;
+    option.Rewind();
+}
+
+void ChoiceInstruction::Rewind() {
+    if (_chosen) {
+        _chosen->Rewind();
+    }
+}
+
+QString ChoiceInstruction::PrepareTranslit(const QString& text) {
+    QString key = StringExtenstions::Transliterate(text);
+    std::ranges::replace(key, QChar(u' '), QChar(u'_'));
+    key.removeIf([](QChar c) { return c == u'.' || c == u'?' || c == u'!' || c == u','; });
+    return key;
+}
+
+QString ChoiceInstruction::PrepareChoiceKey(int id, ChoiceType type, const QString& text) {
+    QString key = type == ChoiceType::TEXT ? PrepareTranslit(text) : ChoiceTypeExtensions::GetName(type);
+    key.append(u'_').append(QString::number(id));
+    return key;
+}
+
+QString ChoiceInstruction::PrepareOptionKey(ChoiceType type, const QString& text) {
+    return type == ChoiceType::TEXT ? PrepareTranslit(text) : text;
+}
+
+void ChoiceInstruction::Execute(StoryEngine& engine) {
+    WaitTap = true; // Also when a parameter fails to evaluate.
+    const Ref<ChoiceModel> model = CanShow(engine) ? BuildModel(engine) : nullptr;
+    if (!model || model->Options.empty()) {
+        WaitTap = false;
+        _chosen = nullptr;
+    } else if (const Ref<IStoryEngineListener> listener = engine.StoryController) {
+        listener->CreateChoice(model, false);
+    }
+}
+
+Ref<ChoiceModel> ChoiceInstruction::BuildModel(const IEvalContext& engine) const {
+    auto model = New<ChoiceModel>();
+    model->Id = GetId(engine, Id);
+    model->ChoiceId = GetChoiceId(engine);
+    model->Text = Text;
+    model->Type = Type;
+    model->Key = PrepareChoiceKey(model->Id, Type, Text);
+    model->Options.reserve(_options.size());
+    for (const ChoiceOptionInstruction* option : _options) {
+        if (option->CanBeChoose && option->CanShow(engine)) {
+            model->AddOption(BuildOptionModel(*option, engine));
+        }
+    }
+    return model;
+}
+
+Ref<ChoiceOptionModel> ChoiceInstruction::BuildOptionModel(const ChoiceOptionInstruction& option,
+                                                           const IEvalContext& engine) const {
+    return New<ChoiceOptionModel>(ChoiceOptionModel{
+        .Id = option.Id,
+        .Text = option.Text,
+        .Appearance = option.GetAppearance(engine),
+        .Clothes = option.GetClothes(engine),
+        .Price = option.GetPrice(engine),
+        .Product = option.GetProduct(engine),
+        .Title = option.GetTitle(engine),
+        .Description = option.GetDescription(engine),
+        .Actor = option.GetActor(engine),
+        .Pan = option.GetPan(engine),
+        .IsAd = option.IsAd(engine),
+        .Type = Type,
+        .Key = PrepareOptionKey(Type, option.Text),
+        .RelationActive = option.CanShowRelation(engine),
+        .RelationActor = option.GetRelationActor(engine),
+        .RelationType = option.GetRelationType(engine),
+        .PropActive = option.CanShowProp(engine),
+        .PropType = option.GetPropType(engine),
+        .PropCount = option.GetPropCount(engine),
+    });
+}
+
+std::vector<XliffNode> ChoiceInstruction::GetXliff(const StoryEngine&, XliffContext&) const {
+    if (IsBlankText(Text)) {
+        return {};
+    }
+    return {{.Id = "choice_title_" + QString::number(Line), .Line = Line, .Source = Text, .Note = "choice text"}};
+}
+
+} // namespace Taleon

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/instruction/BaseInstruction.h"
+
+namespace Taleon {
+
+/// `*set $name = value`. Assigning a variable that was never set changes nothing.
+class SetInstruction final : public BaseInstruction {
+public:
+    QString Property; ///< Without the "$".
+    ExpressionPtr Value;
+
+    void Execute(StoryEngine& engine) override;
+};
+
+/// `*goto name`. Without such a label the story goes on after the jump.
+class GotoInstruction final : public BaseInstruction {
+public:
+    QString Name;
+
+    void Execute(StoryEngine& engine) override;
+};
+
+/// `*label name`
+class LabelInstruction final : public BaseInstruction {
+public:
+    QString Name;
+
+    void Execute(StoryEngine&) override {}
+};
+
+} // namespace Taleon

@@ -1,0 +1,75 @@
+#include "engine/instruction/TextInstruction.h"
+
+#include "engine/IStoryEngineListener.h"
+#include "engine/StoryEngine.h"
+#include "engine/characters/model/EmotionType.h"
+
+namespace Taleon {
+
+using EmotionTypeUtils::SMILE_LENGTH;
+
+QString TextInstruction::FindEmotion() const {
+    return EmotionTypeUtils::GetNameBySmile(QStringView(Text).left(SMILE_LENGTH));
+}
+
+QString TextInstruction::GetTextWithoutSmile() const {
+    return Text.mid(SMILE_LENGTH + 1);
+}
+
+QString TextInstruction::GetText() const {
+    return FindEmotion().isEmpty() ? Text : GetTextWithoutSmile();
+}
+
+void TextInstruction::Execute(StoryEngine& engine) {
+    if (engine.IsPlayToOption) {
+        engine.Next();
+        return;
+    }
+    const QString emotion = FindEmotion();
+    const QString text = emotion.isEmpty() ? Text : GetTextWithoutSmile();
+    WaitTap = !text.isEmpty();
+
+    const Ref<IStoryEngineListener> listener = engine.StoryController;
+    if (!listener) {
+        return;
+    }
+    if (!emotion.isEmpty()) {
+        listener->ChangeEmotion(emotion, false);
+    }
+    if (text.isEmpty()) {
+        return;
+    }
+    if (!Actor.isEmpty()) {
+        listener->ChangeActor(Actor);
+    }
+    listener->ChangeText(text);
+}
+
+std::vector<XliffNode> TextInstruction::GetXliff(const StoryEngine&, XliffContext& context) const {
+    if (!Actor.isEmpty()) {
+        context.CurrentActor = Actor;
+    }
+    if (const QString emotion = FindEmotion(); !emotion.isEmpty() && !context.CurrentActor.isEmpty()) {
+        context.Emotions[context.CurrentActor] = emotion;
+    }
+    const QString text = GetText();
+    if (IsBlankText(text)) {
+        return {};
+    }
+    const QString id = context.CurrentActor + u'_' + QString::number(Line);
+    return {{.Id = id, .Line = Line, .Source = text, .Note = GetTextNote(context)}};
+}
+
+QString TextInstruction::GetEmotion(const XliffContext& context) {
+    return context.Emotions.Get(context.CurrentActor);
+}
+
+QString TextInstruction::GetTextNote(const XliffContext& context) {
+    const QString& actor = context.CurrentActor;
+    const QString speaker = actor.isEmpty() ? "character" : actor;
+    const QString note = actor == u"think" ? "hero's thoughts" : QString(speaker + "'s speech");
+    const QString emotion = GetEmotion(context);
+    return emotion.isEmpty() ? note : note + ", " + emotion + " emotion";
+}
+
+} // namespace Taleon
