@@ -37,8 +37,8 @@ void StoryEngine::RestoreState(const Ref<GlobalVarsState>& globalVarsState) {
         }
         for (const auto& [choiceId, answer] : _storyState->Choices) {
             if (!answer.isNull()) {
- SetChoiceValue(choiceId, answer);
-}
+                SetChoiceValue(choiceId, answer);
+            }
         }
     }
     if (globalVarsState) {
@@ -174,8 +174,8 @@ void StoryEngine::SaveChoosedActor(const ChoiceInstruction& choice, int optionId
     }
     for (const ChoiceOptionInstruction* option : choice.Options()) {
         const bool chosen = option->Id == optionId;
-        const auto item = New<InventoryItem>(option->Text, option->GetProduct(*this), option->GetPrice(*this),
-                                                 chosen, InventoryItemType::ALL_APPEARANCE, chosen);
+        const auto item = New<InventoryItem>(option->Text, option->GetProduct(*this), option->GetPrice(*this), chosen,
+                                             InventoryItemType::ALL_APPEARANCE, chosen);
         _storyState->Inventory->AddItem(option->GetActor(*this), item);
     }
 }
@@ -296,7 +296,8 @@ void StoryEngine::ExecuteCurrent() {
         instruction.Execute(*this);
     } catch (const std::exception& e) {
         LOG->Error("Instruction execution failed: " + TypeNameOf(typeid(instruction)) +
-                       ", line: " + QString::number(instruction.Line), e);
+                       ", line: " + QString::number(instruction.Line),
+                   e);
     }
     if (!instruction.WaitTap && _pendingMoves == pendingBefore) {
         ++_pendingMoves;

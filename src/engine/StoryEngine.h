@@ -40,7 +40,8 @@ public:
     bool IsPlayToOption = false;
 
     /// `currentStep` is the line to resume at, 0 for the start. Either state may be null.
-    explicit StoryEngine(Ref<BlockInstruction> script, int currentStep = 0, Ref<Taleon::StoryState> storyState = nullptr,
+    explicit StoryEngine(Ref<BlockInstruction> script, int currentStep = 0,
+                         Ref<Taleon::StoryState> storyState = nullptr,
                          const Ref<GlobalVarsState>& globalVarsState = nullptr);
     ~StoryEngine() override;
 

@@ -62,16 +62,13 @@ OptionalValue FunctionExpression::GetValue(const IEvalContext& context) const {
 
 OptionalValue OperationExpression::GetValue(const IEvalContext& context) const {
     switch (_operation) {
-    case OperationType::Equal:
-        return ExpressionValue::NewBoolean(OperandsEqual(context));
-    case OperationType::NotEqual:
-        return ExpressionValue::NewBoolean(!OperandsEqual(context));
+    case OperationType::Equal: return ExpressionValue::NewBoolean(OperandsEqual(context));
+    case OperationType::NotEqual: return ExpressionValue::NewBoolean(!OperandsEqual(context));
     case OperationType::And:
         return ExpressionValue::NewBoolean(GetBoolValue(_operand1, context) && GetBoolValue(_operand2, context));
     case OperationType::Or:
         return ExpressionValue::NewBoolean(GetBoolValue(_operand1, context) || GetBoolValue(_operand2, context));
-    case OperationType::Not:
-        return ExpressionValue::NewBoolean(!GetBoolValue(_operand1, context));
+    case OperationType::Not: return ExpressionValue::NewBoolean(!GetBoolValue(_operand1, context));
     default:
         const int first = GetIntValue(_operand1, context);
         return Calculate(_operation, first, GetIntValue(_operand2, context));

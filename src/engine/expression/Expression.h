@@ -34,7 +34,9 @@ public:
     virtual OptionalValue GetValue(const IEvalContext& context) const = 0;
 
     /// As `GetValue`, with no value reading as "", 0 and false.
-    ExpressionValue Evaluate(const IEvalContext& context) const { return GetValue(context).value_or(ExpressionValue()); }
+    ExpressionValue Evaluate(const IEvalContext& context) const {
+        return GetValue(context).value_or(ExpressionValue());
+    }
 };
 
 using ExpressionPtr = std::unique_ptr<const Expression>;

@@ -4,42 +4,42 @@
 
 /// Every kind of inner node of a parse tree, as X(name, rule). The node classes (`<name>Context`) and the operations
 /// of visitors and listeners are all spelled from this one list.
-#define TALEON_PARSE_NODES(X) \
-    X(Parse, parse) \
-    X(Block, block) \
-    X(Element, element) \
-    X(Goto_, goto_) \
-    X(Label, label) \
-    X(If_, if_) \
-    X(IfBegin, ifBegin) \
-    X(IfElse, ifElse) \
-    X(IfEnd, ifEnd) \
-    X(Set, set) \
-    X(Call, call) \
-    X(CallParam, callParam) \
-    X(CallValue, callValue) \
-    X(Choice, choice) \
-    X(ChoiceCase, choiceCase) \
-    X(ChoiceBegin, choiceBegin) \
-    X(ChoiceOption, choiceOption) \
-    X(ChoiceItemOption, choiceItemOption) \
-    X(ChoiceHairOption, choiceHairOption) \
-    X(ChoiceClothesOption, choiceClothesOption) \
-    X(ChoiceBackgroundOption, choiceBackgroundOption) \
-    X(ChoiceActorOption, choiceActorOption) \
-    X(ChoiceHeroOption, choiceHeroOption) \
-    X(ChoiceAccessoriesOption, choiceAccessoriesOption) \
-    X(ChoiceEnd, choiceEnd) \
-    X(ChoiceCharacterOption, choiceCharacterOption) \
-    X(FunctionExpr, expression) \
-    X(OperationExpr, expression) \
-    X(VarExpr, expression) \
-    X(LiteralExpr, expression) \
-    X(ParenthesExpr, expression) \
-    X(WordExpr, expression) \
-    X(UnaryOperationExpr, expression) \
-    X(Literal, literal) \
-    X(Text, text) \
+#define TALEON_PARSE_NODES(X)                                                                                          \
+    X(Parse, parse)                                                                                                    \
+    X(Block, block)                                                                                                    \
+    X(Element, element)                                                                                                \
+    X(Goto_, goto_)                                                                                                    \
+    X(Label, label)                                                                                                    \
+    X(If_, if_)                                                                                                        \
+    X(IfBegin, ifBegin)                                                                                                \
+    X(IfElse, ifElse)                                                                                                  \
+    X(IfEnd, ifEnd)                                                                                                    \
+    X(Set, set)                                                                                                        \
+    X(Call, call)                                                                                                      \
+    X(CallParam, callParam)                                                                                            \
+    X(CallValue, callValue)                                                                                            \
+    X(Choice, choice)                                                                                                  \
+    X(ChoiceCase, choiceCase)                                                                                          \
+    X(ChoiceBegin, choiceBegin)                                                                                        \
+    X(ChoiceOption, choiceOption)                                                                                      \
+    X(ChoiceItemOption, choiceItemOption)                                                                              \
+    X(ChoiceHairOption, choiceHairOption)                                                                              \
+    X(ChoiceClothesOption, choiceClothesOption)                                                                        \
+    X(ChoiceBackgroundOption, choiceBackgroundOption)                                                                  \
+    X(ChoiceActorOption, choiceActorOption)                                                                            \
+    X(ChoiceHeroOption, choiceHeroOption)                                                                              \
+    X(ChoiceAccessoriesOption, choiceAccessoriesOption)                                                                \
+    X(ChoiceEnd, choiceEnd)                                                                                            \
+    X(ChoiceCharacterOption, choiceCharacterOption)                                                                    \
+    X(FunctionExpr, expression)                                                                                        \
+    X(OperationExpr, expression)                                                                                       \
+    X(VarExpr, expression)                                                                                             \
+    X(LiteralExpr, expression)                                                                                         \
+    X(ParenthesExpr, expression)                                                                                       \
+    X(WordExpr, expression)                                                                                            \
+    X(UnaryOperationExpr, expression)                                                                                  \
+    X(Literal, literal)                                                                                                \
+    X(Text, text)                                                                                                      \
     X(FuncParams, funcParams)
 
 namespace Taleon {
@@ -98,9 +98,9 @@ struct ParseNode {
     }
 };
 
-#define TALEON_NODE_CLASS(Name, Rule) \
-    struct Name##Context : ParseNode { \
-        static constexpr NodeKind KIND = NodeKind::Name; \
+#define TALEON_NODE_CLASS(Name, Rule)                                                                                  \
+    struct Name##Context : ParseNode {                                                                                 \
+        static constexpr NodeKind KIND = NodeKind::Name;                                                               \
     };
 TALEON_PARSE_NODES(TALEON_NODE_CLASS)
 #undef TALEON_NODE_CLASS

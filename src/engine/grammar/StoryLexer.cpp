@@ -117,17 +117,12 @@ StoryLexer::Match StoryLexer::MatchInCurrentMode() const {
 StoryLexer::Match StoryLexer::MatchDefault() const {
     switch (Peek(0)) {
     case u' ':
-    case u'\t':
-        return {Indentation};
+    case u'\t': return {Indentation};
     case u'\r':
-    case u'\n':
-        return MatchLineEnd(NextLine);
-    case u'*':
-        return {CommandStart};
-    case u'@':
-        return IsLetter(Peek(1)) ? Match{Actor, Span(1, IsLetter)} : Match{std::nullopt, 2};
-    default:
-        break;
+    case u'\n': return MatchLineEnd(NextLine);
+    case u'*': return {CommandStart};
+    case u'@': return IsLetter(Peek(1)) ? Match{Actor, Span(1, IsLetter)} : Match{std::nullopt, 2};
+    default: break;
     }
     const qsizetype length = Span(1, IsInLine);
     const qsizetype lineFeed = Peek(length) == u'\r' ? length + 1 : length;

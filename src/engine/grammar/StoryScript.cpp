@@ -120,22 +120,17 @@ ParseNode& StoryScript::ParseClosingLine() {
 
 ParseNode& StoryScript::ParseStatement() {
     switch (_reader.Following().Type) {
-    case Goto_:
-        return ParseNamedLine<Goto_Context>();
-    case Label:
-        return ParseNamedLine<LabelContext>();
-    case If_:
-        return ParseIf();
-    case Choice:
-        return ParseChoice();
+    case Goto_: return ParseNamedLine<Goto_Context>();
+    case Label: return ParseNamedLine<LabelContext>();
+    case If_: return ParseIf();
+    case Choice: return ParseChoice();
     case Set:
         return ParseCommandLine<SetContext>([this](ParseNode& line) {
             _reader.Match(line, VarName, Assign);
             _reader.Match(line, Assign, EXPRESSION_START);
             line.Append(ParseExpression());
         });
-    default:
-        return ParseCommandLine<CallContext>([this](ParseNode& line) { ParseCallParams(line); });
+    default: return ParseCommandLine<CallContext>([this](ParseNode& line) { ParseCallParams(line); });
     }
 }
 

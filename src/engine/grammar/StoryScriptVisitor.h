@@ -22,15 +22,12 @@ public:
     /// Calls the operation for the node's kind.
     Result Visit(const ParseNode& node) {
         switch (node.Kind) {
-#define TALEON_DISPATCH(Name, Rule) \
-    case NodeKind::Name: \
-        return this->Visit##Name(static_cast<const Name##Context&>(node));
+#define TALEON_DISPATCH(Name, Rule)                                                                                    \
+    case NodeKind::Name: return this->Visit##Name(static_cast<const Name##Context&>(node));
             TALEON_PARSE_NODES(TALEON_DISPATCH)
 #undef TALEON_DISPATCH
-        case NodeKind::Terminal:
-            return VisitTerminal(node);
-        case NodeKind::Error:
-            break;
+        case NodeKind::Terminal: return VisitTerminal(node);
+        case NodeKind::Error: break;
         }
         return VisitErrorNode(node);
     }
@@ -45,7 +42,7 @@ public:
     virtual Result VisitTerminal(const ParseNode&) { return {}; }
     virtual Result VisitErrorNode(const ParseNode&) { return {}; }
 
-#define TALEON_VISIT(Name, Rule) \
+#define TALEON_VISIT(Name, Rule)                                                                                       \
     Result Visit##Name(const Name##Context& node) override { return VisitChildren(node); }
     TALEON_PARSE_NODES(TALEON_VISIT)
 #undef TALEON_VISIT
@@ -58,19 +55,17 @@ public:
 
     void Walk(const ParseNode& node) {
         switch (node.Kind) {
-#define TALEON_DISPATCH(Name, Rule) \
-    case NodeKind::Name: \
-        EnterEveryRule(node); \
-        Enter##Name(static_cast<const Name##Context&>(node)); \
-        WalkChildren(node); \
-        Exit##Name(static_cast<const Name##Context&>(node)); \
+#define TALEON_DISPATCH(Name, Rule)                                                                                    \
+    case NodeKind::Name:                                                                                               \
+        EnterEveryRule(node);                                                                                          \
+        Enter##Name(static_cast<const Name##Context&>(node));                                                          \
+        WalkChildren(node);                                                                                            \
+        Exit##Name(static_cast<const Name##Context&>(node));                                                           \
         return ExitEveryRule(node);
             TALEON_PARSE_NODES(TALEON_DISPATCH)
 #undef TALEON_DISPATCH
-        case NodeKind::Terminal:
-            return VisitTerminal(node);
-        case NodeKind::Error:
-            return VisitErrorNode(node);
+        case NodeKind::Terminal: return VisitTerminal(node);
+        case NodeKind::Error: return VisitErrorNode(node);
         }
     }
 
@@ -80,8 +75,8 @@ protected:
     virtual void VisitTerminal(const ParseNode&) {}
     virtual void VisitErrorNode(const ParseNode&) {}
 
-#define TALEON_LISTEN(Name, Rule) \
-    virtual void Enter##Name(const Name##Context&) {} \
+#define TALEON_LISTEN(Name, Rule)                                                                                      \
+    virtual void Enter##Name(const Name##Context&) {}                                                                  \
     virtual void Exit##Name(const Name##Context&) {}
     TALEON_PARSE_NODES(TALEON_LISTEN)
 #undef TALEON_LISTEN

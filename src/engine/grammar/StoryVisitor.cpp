@@ -334,12 +334,9 @@ VisitResult StoryVisitor::VisitUnaryOperationExpr(const UnaryOperationExprContex
 VisitResult StoryVisitor::VisitLiteral(const LiteralContext& node) {
     const Token& token = *node.Start;
     switch (token.Type) {
-    case TokenType::BooleanLiteral:
-        return MakeConstant(ExpressionValue::NewBoolean(ParseBoolean(token.Text)));
-    case TokenType::DecimalLiteral:
-        return MakeConstant(ExpressionValue::NewInt(ParseNumber(token)));
-    default:
-        return MakeConstant(ExpressionValue::NewString(TrimText(token.Text)));
+    case TokenType::BooleanLiteral: return MakeConstant(ExpressionValue::NewBoolean(ParseBoolean(token.Text)));
+    case TokenType::DecimalLiteral: return MakeConstant(ExpressionValue::NewInt(ParseNumber(token)));
+    default: return MakeConstant(ExpressionValue::NewString(TrimText(token.Text)));
     }
 }
 

@@ -17,8 +17,10 @@ public:
     std::vector<ErrorMessage> Errors;
 
     void SyntaxError(int line, int column, const QString& message) override {
-        LOG->Info(
-            QString("SyntaxError line = %1, charPositionInLine = %2, message = %3 ").arg(line).arg(column).arg(message));
+        LOG->Info(QString("SyntaxError line = %1, charPositionInLine = %2, message = %3 ")
+                      .arg(line)
+                      .arg(column)
+                      .arg(message));
         Errors.push_back({line, column, message});
     }
 };

@@ -29,7 +29,8 @@ QString ItemOf(const ChoiceOptionInstruction& option, const StoryEngine& engine)
 void ParseProduct(const BaseInstruction& instruction, const StoryEngine& engine, ProductsGroup& group) {
     if (const auto* option = instruction.As<ChoiceOptionInstruction>()) {
         AddProduct(group, option->GetProduct(engine), option->GetPrice(engine), ItemOf(*option, engine));
-    } else if (const auto* call = instruction.As<CallInstruction>(); call && call->Method == InstructionType::INVENTORY) {
+    } else if (const auto* call = instruction.As<CallInstruction>();
+               call && call->Method == InstructionType::INVENTORY) {
         const CallParameters parameters = CallRegistrations::BuildParams(*call, engine);
         AddProduct(group, parameters.GetString("product"), parameters.GetInt("price"), parameters.GetString("item"));
     }

@@ -18,8 +18,8 @@ struct InventoryItem {
     bool Premium() const { return Price > 0; }
 
     JsonValue ToJson() const;
-    static constexpr auto FIELDS = Fields(FIELD(Key), FIELD(Product), FIELD(Price), FIELD(Used), FIELD(Type),
-                                          FIELD(Purchased), FIELD(UsedOffer));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Key), FIELD(Product), FIELD(Price), FIELD(Used), FIELD(Type), FIELD(Purchased), FIELD(UsedOffer));
 };
 
 using InventoryItems = std::vector<Ref<InventoryItem>>;

@@ -14,7 +14,7 @@ struct XliffNode {
     QString Id;
     int Line = 0;
     QString Source;
-    QString Note; ///< A short English hint for the translator.
+    QString Note;                     ///< A short English hint for the translator.
     std::optional<QString> Parameter; ///< For a text taken from a command's parameter, that parameter's name.
 
     bool operator==(const XliffNode&) const = default;

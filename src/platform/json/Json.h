@@ -82,6 +82,19 @@ QString KeyText(const Key& key) {
 } // namespace Detail
 
 template <class T>
+JsonValue ToValue(const T& value);
+
+/// The record by its FIELDS alone: where a `ToJson` that changes only a few members starts from.
+template <Record T>
+JsonValue FieldsToValue(const T& record) {
+    JsonValue object = Detail::NewObject();
+    ForEachField(record, [&](const auto& field, const auto& member) {
+        Detail::SetMember(object, field.Name, field.Verbatim, ToValue(member));
+    });
+    return object;
+}
+
+template <class T>
 JsonValue ToValue(const T& value) {
     using namespace Detail;
     if constexpr (requires {
@@ -98,11 +111,7 @@ JsonValue ToValue(const T& value) {
     } else if constexpr (IS<T, std::optional> || IS<T, Ref>) {
         return value ? ToValue(*value) : JsonValue();
     } else if constexpr (Record<T>) {
-        JsonValue object = NewObject();
-        ForEachField(value, [&](const auto& field, const auto& member) {
-            SetMember(object, field.Name, field.Verbatim, ToValue(member));
-        });
-        return object;
+        return FieldsToValue(value);
     } else if constexpr (requires { typename T::mapped_type; }) {
         JsonValue object = NewObject();
         for (const auto& [key, entry] : value) {

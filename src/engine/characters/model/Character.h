@@ -69,11 +69,10 @@ struct Character {
     ClothesPresets GetDefaultClothes(RaceType race) const;
 
     JsonValue ToJson() const;
-    static constexpr auto FIELDS =
-        Fields(FIELD(Id), FIELD(BookId), FIELD(Name), FIELD(BookName), FIELD(UpdateTime), FIELD(CharacterType),
-               FIELD(Appearances), FIELD(Clothes), FIELD(Hero), FIELD(CustomPrefabId), FIELD(CharacterId),
-               FIELD(Version), FIELD(Released), FIELD(RaceDependent), FIELD(Link), FIELD(HasLinks),
-               FIELD(AvatarPosition));
+    static constexpr auto FIELDS = Fields(FIELD(Id), FIELD(BookId), FIELD(Name), FIELD(BookName), FIELD(UpdateTime),
+                                          FIELD(CharacterType), FIELD(Appearances), FIELD(Clothes), FIELD(Hero),
+                                          FIELD(CustomPrefabId), FIELD(CharacterId), FIELD(Version), FIELD(Released),
+                                          FIELD(RaceDependent), FIELD(Link), FIELD(HasLinks), FIELD(AvatarPosition));
 };
 
 /// Asks for a view of a layered character. Presets that are given replace the character's defaults of their types.
@@ -95,8 +94,11 @@ struct BuildInfo {
     BuildInfo(Ref<Taleon::Character> character, std::optional<ClothesPresets> clothes,
               std::optional<AppearancePresets> appearances, ViewEmotionType emotion = ViewEmotionType::NEUTRAL,
               bool isPreview = false)
-        : Character(std::move(character)), Clothes(std::move(clothes)), Appearances(std::move(appearances)),
-          Emotion(emotion), IsPreview(isPreview) {}
+        : Character(std::move(character)),
+          Clothes(std::move(clothes)),
+          Appearances(std::move(appearances)),
+          Emotion(emotion),
+          IsPreview(isPreview) {}
 };
 
 } // namespace Taleon

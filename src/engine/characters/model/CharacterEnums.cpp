@@ -2,8 +2,8 @@
 
 #include "core/config/EnumUtils.h"
 #include "core/util/StringExtensions.h"
-#include "platform/base/TypeName.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/TypeName.h"
 
 namespace Taleon {
 namespace {
