@@ -1,0 +1,282 @@
+#include "engine/EngineVersionConfig.h"
+#include "engine/Playthrough.h"
+#include "core/config/Configuration.h"
+#include "platform/async/FrameClock.h"
+
+namespace Taleon {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(StoryEngine, ShowsLinesWithTheirActorsAndEmotions) {
+    Playthrough story("Dusk.\n@anna =) Hello\n=(\nStill me\n@ben\nOn the next line");
+    EXPECT_THAT(story.Tap(), IsEmpty());
+    EXPECT_THAT(story.Run(), ElementsAre("Dusk."));
+    EXPECT_THAT(story.Tap(), ElementsAre("(happy)", "anna: Hello"));
+    EXPECT_THAT(story.Tap(), ElementsAre("(sorrow)", "anna: Still me"));
+    EXPECT_THAT(story.Tap(), ElementsAre("ben: On the next line"));
+    EXPECT_TRUE(story.Engine->IsLastStep());
+    EXPECT_THAT(story.Tap() + story.Tap(), ElementsAre("END", "END"));
+}
+
+TEST(StoryEngine, InALoopingMenuOnceOptionsGoAndShowOptionsCome) {
+    Playthrough story(R"(
+        *label menu
+        *choice Now?
+        *option Search | once=yes
+            *set $key = true
+            *goto menu
+        *option Wait
+            Time passes.
+            *goto menu
+        *option Unlock | show=($key == true)
+        *end
+        Out.)");
+    EXPECT_THAT(story.ReadAll({1, 1, 0, 1}),
+                ElementsAre("? Now? [Search, Wait]", "Time passes.", "? Now? [Search, Wait]", "Time passes.",
+                            "? Now? [Search, Wait]", "? Now? [Wait, Unlock]", "Out.", "END"));
+}
+
+TEST(StoryEngine, PassesOverChoicesThatAreHiddenOrUsedUp) {
+    Playthrough story(R"(
+        *label again
+        *set $round = $round + 1
+        *choice First | show=($round == 1)
+        *option A
+            In A.
+        *end
+        *choice Second
+        *option B | once=yes
+            In B.
+        *end
+        *if $round < 2
+            *goto again
+        *end)");
+    EXPECT_THAT(story.ReadAll(), ElementsAre("? First [A]", "In A.", "? Second [B]", "In B.", "END"));
+}
+
+TEST(StoryEngine, AnOptionAnsweredAgainRunsFromItsStart) {
+    Playthrough story(R"(
+        *choice Outer
+        *option Stay
+            *label inner
+            *set $visits = $visits + 1
+        *end
+        *choice Again?
+        *option Yes
+            Back we go.
+            *goto inner
+        *option No
+        *end)");
+    EXPECT_THAT(story.ReadAll({0, 0, 0, 1}),
+                ElementsAre("? Outer [Stay]", "? Again? [Yes, No]", "Back we go.", "? Again? [Yes, No]", "Back we go.",
+                            "? Again? [Yes, No]", "END"));
+    EXPECT_EQ(story.Engine->GetVarValue("visits")->AsInt(), 3);
+}
+
+TEST(StoryEngine, JumpsFindNoLabelInABranchThatIsNotRunning) {
+    Playthrough story("*goto inside\n*goto nowhere\nOne\n*if 1 > 2\n*label inside\nNever\n*end");
+    EXPECT_THAT(story.ReadAll(), ElementsAre("One", "END"));
+}
+
+constexpr auto BRANCHING_STORY = R"(@anna First line
+    *set $brave = true
+    *label top
+    *set $round = $round + 1
+    *choice Door | choiceId=door
+    *option Left
+        // A comment
+        Left one
+        *if $brave == true && $round < 3
+            *choice Deeper
+            *option Down
+                @ben Down one
+                *if choosed(door, 0) == true
+                    Down two
+                *end
+            *option Back
+                Turning
+                *goto top
+            *end
+            After deeper
+        *else
+            Too late
+            *goto last
+        *end
+    *option Right
+        Right one
+        *if $round == 1
+        *else
+            Right again
+        *end
+    *end
+    Between
+    *if $round < 3
+        *goto top
+    *end
+    *label last
+    The last line)";
+
+/// Reads on to the end. An answer depends only on the place and the saved state, so that a resumed reader repeats it.
+QStringList ReadOn(Playthrough& story, unsigned answers, const std::function<void(qsizetype)>& onWaiting = {}) {
+    QStringList shown = story.Run();
+    while (!story.Finished()) {
+        if (onWaiting) {
+            onWaiting(shown.size() - 1);
+        }
+        const Ref<ChoiceModel> choice = story.Choice();
+        const int round = story.Engine->GetVarValue("round").value_or(ExpressionValue()).AsInt();
+        shown += choice ? story.Choose((answers >> (2 * (round - 1) + (choice->Text == "Door"))) & 1) : story.Tap();
+    }
+    return shown;
+}
+
+TEST(StoryEngine, ResumingOnAnyWaitingLineGivesTheSameRestOfTheStory) {
+    struct Save {
+        qsizetype Shown;
+        int Step;
+        QString State;
+    };
+    for (unsigned answers = 0; answers < 64; answers += 3) {
+        std::vector<Save> saves;
+        Playthrough whole(BRANCHING_STORY);
+        const QStringList shown = ReadOn(whole, answers, [&](qsizetype position) {
+            saves.push_back({position, whole.Engine->CurrentLine(), JsonRules::ToText(whole.State)});
+        });
+        for (const Save& save : saves) {
+            Playthrough resumed(BRANCHING_STORY, save.Step, JsonRules::FromText<Ref<StoryState>>(save.State));
+            EXPECT_EQ(ReadOn(resumed, answers).join(u'/'), shown.mid(save.Shown).join(u'/')) << "line " << save.Step;
+        }
+        EXPECT_THAT(whole.Problems.Messages(), IsEmpty());
+    }
+}
+
+TEST(StoryEngine, AStepOnWhichNothingBeginsStartsTheChapter) {
+    EXPECT_THAT(Playthrough("One\n// comment\nTwo", 2).Run(), ElementsAre("One"));
+}
+
+TEST(StoryEngine, TheLineForASaveMovesOnButNeverPastTheEnd) {
+    Playthrough story("One\nTwo");
+    story.Run();
+    story.Engine->GoToNextLineForSave();
+    EXPECT_EQ(story.Engine->CurrentLine(), 2);
+    story.Engine->GoToNextLineForSave();
+    EXPECT_EQ(story.Engine->CurrentLine(), 2);
+}
+
+TEST(StoryEngine, ReportsTheLineAStepEndsOnOncePerInstruction) {
+    Playthrough story("*set $a = 1\n*music theme\n*label here\nText\n*set $a = 2");
+    std::vector<int> lines;
+    story.Engine->OnLineChanged.Subscribe(nullptr, [&lines](int line) { lines.push_back(line); });
+    story.ReadAll();
+    EXPECT_THAT(lines, ElementsAre(4, 4, 4, 4));
+}
+
+TEST(StoryEngine, LogsUnknownCommandsAndFailuresAndGoesOn) {
+    Playthrough story("*Dance wildly\n*set $a = missing()\n*choice\n*backOption b | pan=left\nNever\n*end\nOn");
+    EXPECT_THAT(story.Run(), IsEmpty());
+    EXPECT_THAT(story.Tap(), ElementsAre("On"));
+    EXPECT_THAT(story.Problems.Messages(),
+                ElementsAre("undefined method call: Dance, line: 1",
+                            "Instruction execution failed: Taleon::SetInstruction, line: 2",
+                            "Instruction execution failed: Taleon::ChoiceInstruction, line: 3"));
+}
+
+TEST(StoryEngine, LongLoopsNeedNoStackAndEndlessOnesAreGivenUp) {
+    Playthrough counting("*label loop\n*set $i = $i + 1\n*blur\n*if $i < 20000\n*goto loop\n*end\nDone");
+    EXPECT_EQ(counting.Run().back(), "Done");
+
+    Playthrough endless("*label loop\n*goto loop");
+    EXPECT_THAT(endless.Run(), IsEmpty());
+    EXPECT_THAT(endless.Problems.Messages(), ElementsAre("endless loop: the script never waits, line: 2"));
+}
+
+TEST(StoryEngine, PlayingToAnOptionSkipsTextAndPresentation) {
+    Playthrough story("One\n*ZOOM\n*music theme\n=)\nTwo\n*choice Stop\n*option A\n*end");
+    story.Engine->IsPlayToOption = true;
+    EXPECT_THAT(story.Run(), ElementsAre("*music", "? Stop [A]"));
+}
+
+TEST(StoryEngine, HandlersBelongToOneEngine) {
+    Playthrough first("*music a\nFirst");
+    const Playthrough second("*music b\nSecond");
+    second.Engine->RequireCall("MUSIC").Method(nullptr);
+    EXPECT_THAT(first.Run(), ElementsAre("*music", "First"));
+    EXPECT_THROW(first.Engine->RequireCall("dance"), ArgumentException);
+}
+
+TEST(StoryEngine, StopWaitsForAListenerAndEndsTheRun) {
+    Playthrough story("One\nTwo");
+    story.Run();
+    const auto listener = std::exchange(story.Engine->StoryController, nullptr);
+    bool stopped = false;
+    story.Engine->Stop([&stopped] { stopped = true; });
+    FrameClock::Step(0.1);
+    EXPECT_FALSE(stopped);
+
+    story.Engine->StoryController = listener;
+    FrameClock::Step(0.1);
+    EXPECT_TRUE(stopped && story.Finished());
+    EXPECT_THAT(story.Tap(), ElementsAre("END", "END"));
+}
+
+TEST(Choices, CarryKeysPricesAndGates) {
+    const auto state = New<StoryState>();
+    state->Relations["anna"] = 5;
+    Playthrough story(R"(
+        *choice Go left, now! | id=3 choiceId=turn
+        *option Hidden | show=no
+        *option Да, идём! | price=12 product=walk relation=(checkRelation(anna, ">", 4, FRIEND))
+        *option Plain | relation=yes prop=(checkProp(gold, ">=", 3)) ad=yes pan=20
+        *end)",
+                      0, state);
+    story.Run();
+    const Ref<ChoiceModel> choice = story.Choice();
+    EXPECT_EQ(choice->Key, "go_left_now_3");
+    ASSERT_EQ(choice->Options.size(), 2U);
+
+    const ChoiceOptionModel& paid = *choice->Options[0];
+    EXPECT_EQ(std::tie(paid.Id, paid.Index, paid.Price, paid.Pan, paid.ChoiceId), std::tuple(1, 0, 12, 50, 3));
+    EXPECT_THAT((QStringList{paid.Key, paid.ChoiceStringId, paid.RelationActor, paid.RelationType}),
+                ElementsAre("da_idem", "turn", "anna", "FRIEND"));
+    EXPECT_TRUE(paid.RelationActive && paid.PropActive);
+
+    const ChoiceOptionModel& gated = *choice->Options[1];
+    EXPECT_FALSE(gated.RelationActive || gated.PropActive);
+    EXPECT_EQ(std::tie(gated.PropType, gated.PropCount, gated.IsAd, gated.Pan), std::tuple("gold", 3, true, 20));
+}
+
+TEST(Choices, AnActorChoiceFillsTheWardrobeButABadAnswerChangesNothing) {
+    Playthrough story("*choice | choiceId=look\n*actorOption Fair | actor=anna\n"
+                      "*actorOption Dark | actor=anna price=5 product=dark\n*end");
+    story.Run();
+    EXPECT_EQ(story.Choice()->Key, "actor_0");
+    EXPECT_THROW(story.Choose(2), ArgumentException);
+    EXPECT_TRUE(story.State->Choices.IsEmpty() && story.State->Inventory->Actors.IsEmpty());
+
+    story.Choose(1);
+    EXPECT_EQ(story.State->Choices.Get("look"), "1");
+    const InventoryItems items = story.State->Inventory->GetItemsByCategory("anna", InventoryItemType::ALL_APPEARANCE);
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_FALSE(items[0]->Used || items[0]->Purchased);
+    EXPECT_EQ(JsonRules::ToText(items[1]), R"({"key":"Dark","product":"dark","price":5,"used":true,)"
+                                           R"("type":"ALL_APPEARANCE","purchased":true,"usedOffer":false,"premium":true})");
+
+    story.Engine->Choose("look", 0);
+    EXPECT_THAT(story.Problems.Messages(),
+                ElementsAre("StoryEngine.Choose: currentInstruction is not ChoiceInstruction"));
+}
+
+TEST(EngineVersions, TheHighestIdIsCurrent) {
+    const EngineVersionConfig config(*Configuration::Parse(
+        R"(<config><versions><version id="3"/><version id="x"/><version id="2" description="two"/></versions></config>)"));
+    EXPECT_EQ(config.Current().Id, 3);
+    EXPECT_EQ(config.Versions().front().Id, 0);
+    EXPECT_EQ(config.Find(2).value().Description, "two");
+    EXPECT_FALSE(config.Find(1));
+    EXPECT_GE(EngineVersionConfig::Load()->Current().Id, 1);
+}
+
+} // namespace
+} // namespace Taleon
