@@ -84,7 +84,8 @@ TEST(Character, KeepsItsWireForm) {
 TEST(CharacterEnums, ReadSmileysRaceCodesAndCamelCase) {
     QStringList smileys;
     for (const EmotionType emotion : EnumValues<EmotionType>()) {
-        smileys << EmotionTypeUtils::GetSmile(emotion) + EmotionTypeUtils::GetNameBySmile(EmotionTypeUtils::GetSmile(emotion));
+        smileys << EmotionTypeUtils::GetSmile(emotion) +
+                       EmotionTypeUtils::GetNameBySmile(EmotionTypeUtils::GetSmile(emotion));
     }
     EXPECT_EQ(smileys.join(u' '), "=|neutral =>angry =/contempt =xdisgust =<fear =)happy =(sorrow =0surprise "
                                   "=8confuse =1custom1 =2custom2 =3custom3 =4custom4");
@@ -100,6 +101,16 @@ TEST(CharacterEnums, ReadSmileysRaceCodesAndCamelCase) {
     EXPECT_EQ(ClothesItemTypeUtil::Parse("customBody"), ClothesItemType::CUSTOM_BODY);
     EXPECT_THROW(ClothesItemTypeUtil::Parse("tatto"), ArgumentException);
     EXPECT_EQ(ClothesPresetTypeExtensions::GetDefaultName(ClothesPresetType::CUSTOM_BODY), "DefaultCustom_body");
+}
+
+TEST(StoryState, LeavesOutWhatWasNeverSetButKeepsEmptyTexts) {
+    StoryState state;
+    state.Music = "";
+    const JsonValue json = JsonRules::ToValue(JsonRules::FromValue<StoryState>(JsonRules::ToValue(state)));
+    EXPECT_EQ(json.at("music"), "");
+    EXPECT_EQ(JsonRules::Dump(json.at("overlay")), R"({"parameters":{}})");
+    EXPECT_FALSE(json.contains("ambient") || json.contains("zoomBackground") ||
+                 json.contains("propertiesOnStartEpisode"));
 }
 
 TEST(Inventory, WearsOneItemOfACategoryAndRemembersWhatWasBought) {

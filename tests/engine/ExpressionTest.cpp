@@ -36,10 +36,11 @@ TEST(Expressions, ArithmeticWrapsAndNeverFails) {
 }
 
 TEST(Expressions, MixedTypesCompareAsIntegersAndUnsetVariablesAsBooleans) {
-    for (const char* holds : {"'10' == 10", "'010' == 10", "'10' != '010'", "a != A", "word == 0", "true == 1",
-                              "'yes' != true", "$saved == true", "'true' != true", "$unset == 0", "$unset == word",
-                              "$unset != 2", "!$unset", "!'Y'", "!!' Да '", "!(b > a)", "2 >= 2", "1 <= 2",
-                              "true || missing()", "!(false && missing())"}) {
+    for (const char* holds : {"'10' == 10",     "'010' == 10", "'10' != '010'",     "a != A",
+                              "word == 0",      "true == 1",   "'yes' != true",     "$saved == true",
+                              "'true' != true", "$unset == 0", "$unset == word",    "$unset != 2",
+                              "!$unset",        "!'Y'",        "!!' Да '",          "!(b > a)",
+                              "2 >= 2",         "1 <= 2",      "true || missing()", "!(false && missing())"}) {
         EXPECT_EQ(Evaluate(holds), "True") << holds;
     }
 }

@@ -79,10 +79,14 @@ private:
 
 TEST(Grammar, GroupsExpressionsByPrecedence) {
     const std::pair<QString, QString> cases[] = {
-        {"1 + 2 * 3", "[1+[2*3]]"},   {"a - b - c", "[[a-b]-c]"},
-        {"a || b && c", "[a||[b&&c]]"}, {"a < b == c", "[[a<b]==c]"},
-        {"-a * b", "[[-a]*b]"},       {"!a == b", "[[!a]==b]"},
-        {"--a", "[-[-a]]"},           {"(1 + 2) % f()", "[([1+2])%f({})]"},
+        {"1 + 2 * 3", "[1+[2*3]]"},
+        {"a - b - c", "[[a-b]-c]"},
+        {"a || b && c", "[a||[b&&c]]"},
+        {"a < b == c", "[[a<b]==c]"},
+        {"-a * b", "[[-a]*b]"},
+        {"!a == b", "[[!a]==b]"},
+        {"--a", "[-[-a]]"},
+        {"(1 + 2) % f()", "[([1+2])%f({})]"},
         {"f(a b -c, d)", "f({a[b-c],d})"},
     };
     for (const auto& [expression, grouped] : cases) {

@@ -55,12 +55,9 @@ TEST(ScriptParser, ReportsErrorsWithTheirRowsColumnsAndTexts) {
 TEST(ScriptParser, RefusesNestingThatWouldOverflowTheStack) {
     constexpr int DEPTH = 20'000;
     const QString scripts[] = {
-        QString("*if 1 < 2\n").repeated(DEPTH),
-        QString("*choice\n*option A\n").repeated(DEPTH),
-        "*set $a = " + QString("(").repeated(DEPTH),
-        "*set $a = " + QString("-").repeated(DEPTH) + "1",
-        "*set $a = " + QString("f(").repeated(DEPTH),
-        "*set $a = " + QString("1 + ").repeated(DEPTH) + "1",
+        QString("*if 1 < 2\n").repeated(DEPTH),       QString("*choice\n*option A\n").repeated(DEPTH),
+        "*set $a = " + QString("(").repeated(DEPTH),  "*set $a = " + QString("-").repeated(DEPTH) + "1",
+        "*set $a = " + QString("f(").repeated(DEPTH), "*set $a = " + QString("1 + ").repeated(DEPTH) + "1",
     };
     for (const QString& script : scripts) {
         EXPECT_TRUE(ScriptParser().Parse(script).ErrorMessage().endsWith("nested too deeply"));
@@ -83,7 +80,8 @@ TEST(ScriptParser, ReportsTheFirstUseOfEachUndefinedVariable) {
 }
 
 TEST(ScriptParser, CountsLinesByActorDespiteSyntaxErrors) {
-    const auto counts = ScriptParser().ParseActors("Nobody\n@ben Hi\n*if 1 <\n@anna One\n*else\nTwo\n*end\n*goto\nThree");
+    const auto counts =
+        ScriptParser().ParseActors("Nobody\n@ben Hi\n*if 1 <\n@anna One\n*else\nTwo\n*end\n*goto\nThree");
     EXPECT_EQ(counts, (OrderedMap<QString, int>{{"ben", 1}, {"anna", 3}}));
     EXPECT_FALSE(ScriptParser().ParseActors("*choice\n*end"));
 }
@@ -131,8 +129,9 @@ TEST(ScriptScans, CollectProductsOutsideConditionsAndCutscenesEverywhere) {
             *inventory boots boots 9
             *saveCutscene name=pier shown="  " hidden=boat
         *end)");
-    EXPECT_EQ(JsonRules::ToText(ScriptProductParser::GetProducts(script)),
-              R"({"products":{"gown":20,"hats":50,"cloak":5},"items":{"gown":"dress_red","hats":"hat","cloak":"cloak"}})");
+    EXPECT_EQ(
+        JsonRules::ToText(ScriptProductParser::GetProducts(script)),
+        R"({"products":{"gown":20,"hats":50,"cloak":5},"items":{"gown":"dress_red","hats":"hat","cloak":"cloak"}})");
     EXPECT_EQ(JsonRules::ToText(CutscenesParser::GetCutscenes(script)),
               R"({"cutscenes":{"day":["park^lamp+bench"],"pier_boat":["pier_boat"]}})");
 }

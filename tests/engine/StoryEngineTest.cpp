@@ -1,6 +1,6 @@
+#include "core/config/Configuration.h"
 #include "engine/EngineVersionConfig.h"
 #include "engine/Playthrough.h"
-#include "core/config/Configuration.h"
 #include "platform/async/FrameClock.h"
 
 namespace Taleon {
@@ -260,8 +260,9 @@ TEST(Choices, AnActorChoiceFillsTheWardrobeButABadAnswerChangesNothing) {
     const InventoryItems items = story.State->Inventory->GetItemsByCategory("anna", InventoryItemType::ALL_APPEARANCE);
     ASSERT_EQ(items.size(), 2U);
     EXPECT_FALSE(items[0]->Used || items[0]->Purchased);
-    EXPECT_EQ(JsonRules::ToText(items[1]), R"({"key":"Dark","product":"dark","price":5,"used":true,)"
-                                           R"("type":"ALL_APPEARANCE","purchased":true,"usedOffer":false,"premium":true})");
+    EXPECT_EQ(JsonRules::ToText(items[1]),
+              R"({"key":"Dark","product":"dark","price":5,"used":true,)"
+              R"("type":"ALL_APPEARANCE","purchased":true,"usedOffer":false,"premium":true})");
 
     story.Engine->Choose("look", 0);
     EXPECT_THAT(story.Problems.Messages(),

@@ -7,7 +7,7 @@
 @bosun =< Mrrrow.
 @elias =| High water's at midnight. Here's how it goes: the beam lies along the channel, and I stay inside the beam. If it wavers, I'm on the Teeth.
 @nadia =( At midnight I am required to put that lamp out.
-*if checkRelation("nadia", ">=", 2)
+*if checkRelation("nadia", ">=", 2) == true
     @nadia =2 Unfortunately my watch has stopped. I expect it's the damp. Show me how the shutter works.
     *set $nadiaHelps = true
 *else
@@ -29,7 +29,7 @@
 *sound name=sThunder
 @author Beyond the harbour wall there is no sky and no sea, only a roaring dark with one gold road laid across it.
 *saveCutscene name=bStorm
-*if choosed("gift", "0")
+*if choosed("gift", "0") == true
     @hero =| Two points north! The current's pushing us out of the beam!
     @author Osgood's compass does not lie. A black fang slides by, close enough to touch.
 *else
@@ -40,7 +40,7 @@
 @author Then you hear it. Someone is ringing Saint Bride's bell, and ringing it crossly.
 @elias =< I can't lay her alongside! Someone has to take a line across!
 *bShake duration=900 forceX=2500 forceY=2500 vibrato=16 fadeOut=true
-*if checkProp("courage", ">=", 3)
+*if checkProp("courage", ">=", 3) == true
     *propIf left=courage right=3 branch=true
     @think =| I've been jumping gaps all week.
     @author You wait for the top of the wave and step off it, as if it were a stair. Stone slams into your boots. The line holds.
@@ -67,7 +67,7 @@
 *background name=bLampRoom pan=50 hidden="flame+signal"
 @author A pane bursts. The wind comes in like a bull, and the flame is gone.
 @think =< Forty minutes, Gran had. I don't have forty seconds.
-*if checkProp("insight", ">=", 3)
+*if checkProp("insight", ">=", 3) == true
     *propIf left=insight right=3 branch=true
     @think =| She kept everything ready. She'd have thought of this too. Where would a short woman put it?
     @author Under the bottom ledge, your hand closes on a storm shutter, cut to fit, with a dry box of matches tied to it.
@@ -75,7 +75,7 @@
     *propIf left=insight right=3 branch=false
     @author There is nothing to stop the hole with but yourself. You set your back against it and strike match after match with bleeding fingers.
 *end
-*if $nadiaHelps
+*if $nadiaHelps == true
     @nadia => Use the clipboard! Hold it over the wick! It may as well be good for something!
 *end
 *sound name=sMatch
@@ -104,7 +104,7 @@
     @author She smells of salt and brass polish. After a while, you feel her put something down.
     @maren =4 Mind my ribs, child.
 *end
-*if checkRelation("nadia", ">=", 2)
+*if checkRelation("nadia", ">=", 2) == true
     *relationIf left=nadia right=2 branch=true
     @nadia =) I've filed my report. It seems a light that assists in a rescue cannot be closed for ten years. Paragraph nineteen.
     @maren =8 I never heard of paragraph nineteen.
@@ -129,7 +129,7 @@
 *background name=bHarbourDusk in=10 pan=55
 *clothes actor=elias name=Sunday
 @author That evening, there is somebody under the lamp on the quay. He has ironed something.
-*if checkRelation("elias", ">=", 4)
+*if checkRelation("elias", ">=", 4) == true
     *relationIf left=elias right=4 branch=true
     @elias =1 I had a speech. It had tides in it. It was quite good.
     @hero =) Give me the short version.

@@ -1,5 +1,7 @@
 #include "engine/state/Inventory.h"
 
+#include "engine/state/RecordJson.h"
+
 namespace Taleon {
 namespace {
 
@@ -24,7 +26,7 @@ void AppendKeys(QStringList& keys, const InventoryCategories& categories) {
 } // namespace
 
 JsonValue InventoryItem::ToJson() const {
-    JsonValue json = JsonRules::FieldsToValue(*this);
+    JsonValue json = WithoutNullTexts(*this);
     json["type"] = JsonRules::ToValue(EnumName(Type));
     json["premium"] = Premium();
     return json;

@@ -16,6 +16,7 @@ struct CharacterState {
     bool IsSilhouette = false;
     int BallonPosY = 0;
 
+    JsonValue ToJson() const;
     static constexpr auto FIELDS = Fields(FIELD(Clothes), FIELD(Appearance), FIELD(CustomAppearance), FIELD(Emotion),
                                           FIELD(Name), FIELD(RaceType), FIELD(IsSilhouette), FIELD(BallonPosY));
 };
@@ -34,6 +35,7 @@ struct Overlay {
         return Parameters.Get(name, fallback);
     }
 
+    JsonValue ToJson() const;
     static constexpr auto FIELDS = Fields(FIELD(Name), FIELD(Parameters));
 };
 
@@ -86,6 +88,7 @@ struct StoryState {
     int VideoBackgroundLockTime = 0;
     bool VideoBackgroundLoop = false;
 
+    JsonValue ToJson() const;
     static constexpr auto FIELDS =
         Fields(FIELD(Variables), FIELD(Characters), FIELD(Choices), FIELD(Relations), FIELD(RelationTypes),
                FIELD(Properties), FIELD(PropertiesOnStartEpisode), FIELD(Inventory), FIELD(Overlay), FIELD(Background),

@@ -1,5 +1,7 @@
 #include "engine/characters/model/Character.h"
 
+#include "engine/state/RecordJson.h"
+
 namespace Taleon {
 namespace {
 
@@ -157,7 +159,7 @@ ClothesPresets Character::GetDefaultClothes(RaceType race) const {
 }
 
 JsonValue Character::ToJson() const {
-    JsonValue json = JsonRules::FieldsToValue(*this);
+    JsonValue json = WithoutNullTexts(*this);
     json["characterType"] = JsonRules::ToValue(EnumName(CharacterType));
     json["isCustom"] = IsCustom();
     return json;

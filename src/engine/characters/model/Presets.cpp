@@ -1,10 +1,12 @@
 #include "engine/characters/model/Presets.h"
 
+#include "engine/state/RecordJson.h"
+
 namespace Taleon {
 namespace {
 
 JsonValue WithTypeNames(const auto& preset) {
-    JsonValue json = JsonRules::FieldsToValue(preset);
+    JsonValue json = WithoutNullTexts(preset);
     json["type"] = JsonRules::ToValue(EnumName(preset.Type));
     json["raceType"] = JsonRules::ToValue(EnumName(preset.RaceType));
     return json;
