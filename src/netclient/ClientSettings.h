@@ -24,4 +24,4 @@ struct ClientSettings {
     int64_t MinSizeToCompress = DEFAULT_MIN_SIZE_TO_COMPRESS;
 };
 
-}
+} // namespace Taleon::Net

@@ -12,18 +12,28 @@ const auto LOG = LoggerFactory::GetLogger<HuxClient>();
 
 std::atomic<int> nextInstanceId = 0;
 
-bool IsAttempt(ClientState state) { return state == ClientState::CONNECTING || state == ClientState::RECONNECTING; }
-
+bool IsAttempt(ClientState state) {
+    return state == ClientState::CONNECTING || state == ClientState::RECONNECTING;
 }
+
+} // namespace
 
 HuxClient::HuxClient(const ClientSettings& settings)
-    : _id(nextInstanceId++), _settings(settings), _codec(settings.MinSizeToCompress), _heartbeat(*this, _worker), _worker(*this) {
-    AddEventListener<MessageEvent>([this](const MessageEvent& event) { _messageDispatcher.FireUserMessage(event.Message); });
+    : _id(nextInstanceId++),
+      _settings(settings),
+      _codec(settings.MinSizeToCompress),
+      _heartbeat(*this, _worker),
+      _worker(*this) {
+    AddEventListener<MessageEvent>(
+        [this](const MessageEvent& event) { _messageDispatcher.FireUserMessage(event.Message); });
 }
 
-HuxClient::~HuxClient() { Dispose(); }
+HuxClient::~HuxClient() {
+    Dispose();
+}
 
-void HuxClient::Connect(const QString& host, int port, const QString& zone, const QString& login, const QString& password, const Value& loginData) {
+void HuxClient::Connect(const QString& host, int port, const QString& zone, const QString& login,
+                        const QString& password, const Value& loginData) {
     const std::scoped_lock lock(_lock);
     _host = host;
     _port = port;
@@ -51,27 +61,42 @@ void HuxClient::Open(ClientState state, std::shared_ptr<const ClientMessage> gre
 }
 
 void HuxClient::Send(const Value& message, const std::optional<QString>& room, bool force) {
-    if (room) SendMessage(std::make_shared<RoomClientMessage>(*room, message), force);
-    else SendMessage(std::make_shared<ZoneClientMessage>(message), force);
+    if (room) {
+        SendMessage(std::make_shared<RoomClientMessage>(*room, message), force);
+    } else {
+        SendMessage(std::make_shared<ZoneClientMessage>(message), force);
+    }
 }
 
 void HuxClient::SendMessage(std::shared_ptr<const ClientMessage> message, bool force) {
     const std::scoped_lock lock(_lock);
-    if (force) return DoSendMessage(*message);
+    if (force) {
+        return DoSendMessage(*message);
+    }
     _actionQueue.Enqueue([this, message = std::move(message), meantFor = std::weak_ptr(_socket)] {
         const std::scoped_lock lock(_lock);
-        if (meantFor.lock() == _socket) DoSendMessage(*message);
+        if (meantFor.lock() == _socket) {
+            DoSendMessage(*message);
+        }
     });
 }
 
 void HuxClient::DoSendMessage(const ClientMessage& message) {
-    if (!_socket || _state == ClientState::DISCONNECTED) return;
+    if (!_socket || _state == ClientState::DISCONNECTED) {
+        return;
+    }
     try {
-        if (message.Code() != ClientMessageType::PING) LOG->Trace("SendMessage " + message.ToString());
+        if (message.Code() != ClientMessageType::PING) {
+            LOG->Trace("SendMessage " + message.ToString());
+        }
         const ByteBuffer frame = _codec.Encode(message);
-        if (_dumpHexEnabled) LOG->Debug("SEND " + (message.CarriesSecret() ? SECRET_MASK : frame.ToHexString(0, frame.Length())));
+        if (_dumpHexEnabled) {
+            LOG->Debug("SEND " + (message.CarriesSecret() ? SECRET_MASK : frame.ToHexString(0, frame.Length())));
+        }
         _socket->Send(frame.Bytes());
-        if (_socket->HasUnsentBytes()) _worker.Wake();
+        if (_socket->HasUnsentBytes()) {
+            _worker.Wake();
+        }
         _heartbeat.NotifyRequestSent();
     } catch (const std::exception&) {
         HandleSocketError(std::current_exception());
@@ -85,25 +110,36 @@ void HuxClient::Update() {
         LOG->Error(QString("hux client(%1) update error while execute actions").arg(_id), std::current_exception());
     }
     const std::scoped_lock lock(_lock);
-    if (_connectDeadline && GetNowInMillis() >= *_connectDeadline) FailAttempt({});
+    if (_connectDeadline && GetNowInMillis() >= *_connectDeadline) {
+        FailAttempt({});
+    }
 }
 
 void HuxClient::CloseConnection() {
     const std::scoped_lock lock(_lock);
     // A LOGOUT that fails comes back here while the close is under way.
-    if (_state == ClientState::DISCONNECTING) return;
-    if (!_socket && _state == ClientState::DISCONNECTED) return LOG->Trace(LogName() + " connection already closed");
+    if (_state == ClientState::DISCONNECTING) {
+        return;
+    }
+    if (!_socket && _state == ClientState::DISCONNECTED) {
+        return LOG->Trace(LogName() + " connection already closed");
+    }
 
     LOG->Trace(LogRecord::Create(LogName() + " close connection").Tag("StackTrace", CurrentStackTrace()));
-    if (IsAttempt(_state)) return FailAttempt({});
+    if (IsAttempt(_state)) {
+        return FailAttempt({});
+    }
     Dispose();
     DispatchEvent(ConnectionLostEvent{});
 }
 
 void HuxClient::CheckSocket() {
     const std::scoped_lock lock(_lock);
-    if (_socket && _socket->IsConnected()) _heartbeat.CheckSocket();
-    else CloseConnection();
+    if (_socket && _socket->IsConnected()) {
+        _heartbeat.CheckSocket();
+    } else {
+        CloseConnection();
+    }
 }
 
 void HuxClient::Dispose() {
@@ -117,7 +153,9 @@ void HuxClient::Dispose() {
 }
 
 void HuxClient::DropSocket() {
-    if (const auto socket = std::exchange(_socket, nullptr)) socket->Shutdown();
+    if (const auto socket = std::exchange(_socket, nullptr)) {
+        socket->Shutdown();
+    }
     _worker.Serve(nullptr);
     _greeting.reset();
     _connectDeadline.reset();
@@ -129,11 +167,19 @@ void HuxClient::FailAttempt(const std::exception_ptr& failure) {
     const bool reconnecting = _state == ClientState::RECONNECTING;
     Dispose();
     const QString text = reconnecting ? "Socket reconnect failed reason=" : "Socket connect failed reason=";
-    if (failure) LOG->Warn(text + (reconnecting ? "DISCONNECT" : "UNDEFINED"), failure);
-    else LOG->Info(text + "TIMEOUT");
+    if (failure) {
+        LOG->Warn(text + (reconnecting ? "DISCONNECT" : "UNDEFINED"), failure);
+    } else {
+        LOG->Info(text + "TIMEOUT");
+    }
 
-    if (reconnecting) DispatchEvent(ReconnectErrorEvent{{}, failure ? ReconnectFailedReason::DISCONNECT : ReconnectFailedReason::TIMEOUT, {}, failure});
-    else DispatchEvent(ConnectErrorEvent{{}, failure ? LoginFailedReason::UNDEFINED : LoginFailedReason::TIMEOUT, {}, failure});
+    if (reconnecting) {
+        DispatchEvent(ReconnectErrorEvent{
+            {}, failure ? ReconnectFailedReason::DISCONNECT : ReconnectFailedReason::TIMEOUT, {}, failure});
+    } else {
+        DispatchEvent(
+            ConnectErrorEvent{{}, failure ? LoginFailedReason::UNDEFINED : LoginFailedReason::TIMEOUT, {}, failure});
+    }
 }
 
 void HuxClient::HandleSocketError(const std::exception_ptr& failure) {
@@ -154,7 +200,9 @@ void HuxClient::HandleSocketError(const std::exception_ptr& failure) {
 
 void HuxClient::OnConnected(const Socket& socket) {
     const std::scoped_lock lock(_lock);
-    if (!IsCurrent(socket)) return;
+    if (!IsCurrent(socket)) {
+        return;
+    }
     _connectDeadline.reset();
     // The greeting waits for Update, and Update for this lock, so the first PING goes out ahead of it.
     SendMessage(std::exchange(_greeting, nullptr));
@@ -163,34 +211,54 @@ void HuxClient::OnConnected(const Socket& socket) {
 
 void HuxClient::OnReceived(const Socket& socket) {
     const std::scoped_lock lock(_lock);
-    if (IsCurrent(socket)) _heartbeat.NotifyResponseReceived();
+    if (IsCurrent(socket)) {
+        _heartbeat.NotifyResponseReceived();
+    }
 }
 
 void HuxClient::OnFrame(const Socket& socket, const ByteBuffer& frame) {
     std::unique_lock lock(_lock);
-    if (!IsCurrent(socket)) return;
+    if (!IsCurrent(socket)) {
+        return;
+    }
     _heartbeat.NotifyStartFrameDecoded();
-    if (_dumpHexEnabled) DumpReceived(frame);
+    if (_dumpHexEnabled) {
+        DumpReceived(frame);
+    }
     try {
         // Decoding may be slow and runs the application's readers, so Update must not wait for it.
         lock.unlock();
         const auto message = MessageCodec::Decode(frame);
         lock.lock();
-        if (IsCurrent(socket)) message->Run(*this);
+        if (IsCurrent(socket)) {
+            message->Run(*this);
+        }
     } catch (const std::exception& error) {
-        if (!lock) lock.lock();
+        if (!lock) {
+            lock.lock();
+        }
         LOG->Error("process frame failed", error);
-        if (IsCurrent(socket)) DispatchEvent(ClientExceptionEvent{{}, std::current_exception()});
+        if (IsCurrent(socket)) {
+            DispatchEvent(ClientExceptionEvent{{}, std::current_exception()});
+        }
     }
     _heartbeat.NotifyEndFrameDecoded();
 }
 
 void HuxClient::OnEnded(const Socket& socket, const std::exception_ptr& failure) {
     const std::scoped_lock lock(_lock);
-    if (!IsCurrent(socket)) return;
-    if (_connectDeadline) return FailAttempt(failure);
-    if (failure) HandleSocketError(failure);
-    if (IsCurrent(socket)) CloseConnection();
+    if (!IsCurrent(socket)) {
+        return;
+    }
+    if (_connectDeadline) {
+        return FailAttempt(failure);
+    }
+    if (failure) {
+        HandleSocketError(failure);
+    }
+    if (IsCurrent(socket)) {
+        CloseConnection();
+    }
 }
 
 void HuxClient::OnTimer() {
@@ -220,19 +288,26 @@ QString HuxClient::Zone() const {
 }
 
 void HuxClient::DumpReceived(const ByteBuffer& frame) const {
-    if (MessageCodec::MayCarrySecret(frame)) return LOG->Trace(QString("received ") + SECRET_MASK);
-    const QString lengthField = QString::number(frame.Length(), 16).rightJustified(2 * FrameAssembler::HEADER_LENGTH, '0');
+    if (MessageCodec::MayCarrySecret(frame)) {
+        return LOG->Trace(QString("received ") + SECRET_MASK);
+    }
+    const QString lengthField =
+        QString::number(frame.Length(), 16).rightJustified(2 * FrameAssembler::HEADER_LENGTH, '0');
     LOG->Trace("received " + lengthField + frame.ToHexString(0, frame.Length()));
 }
 
-QString HuxClient::LogName() const { return QString("HuxClient(%1)").arg(_id); }
+QString HuxClient::LogName() const {
+    return QString("HuxClient(%1)").arg(_id);
+}
 
 void HuxClient::LogEvent(const MessageEvent& event) const {
-    LOG->Trace(LogRecord::Create("Receive message from server MessageEvent: '" + event.ToString() + "'").Tag("DispatchMessageEvent", "true"));
+    LOG->Trace(LogRecord::Create("Receive message from server MessageEvent: '" + event.ToString() + "'")
+                   .Tag("DispatchMessageEvent", "true"));
 }
 
 void HuxClient::LogEvent(std::type_index type) const {
-    LOG->Trace(LogRecord::Create(LogName() + " dispatch Event " + ShortTypeName(type)).Tag("DispatchNonMessageEvent", "true"));
+    LOG->Trace(
+        LogRecord::Create(LogName() + " dispatch Event " + ShortTypeName(type)).Tag("DispatchNonMessageEvent", "true"));
 }
 
-}
+} // namespace Taleon::Net

@@ -13,14 +13,16 @@ namespace Taleon::Net {
 enum class ClientState { CONNECTING, RECONNECTING, CONNECTED, DISCONNECTING, DISCONNECTED };
 
 /// One connection to a game server: logs in, resumes a login, sends and receives messages and watches the line.
-/// Nothing throws; failures arrive as events. Listeners and handlers run only inside Update, which a game calls every frame.
+/// Nothing throws; failures arrive as events. Listeners and handlers run only inside Update, which a game calls every
+/// frame.
 class HuxClient final : private ISocketListener {
 public:
     explicit HuxClient(const ClientSettings& settings = {});
     ~HuxClient() override;
 
     /// Drops the connection there is, along with its undelivered events.
-    void Connect(const QString& host, int port, const QString& zone, const QString& login, const QString& password, const Value& loginData = {});
+    void Connect(const QString& host, int port, const QString& zone, const QString& login, const QString& password,
+                 const Value& loginData = {});
     /// Resumes the last login on a new connection.
     void Reconnect();
     /// To the zone, or to a room. Goes out in the next Update, or at once when forced; dropped while disconnected.
@@ -42,21 +44,34 @@ public:
     bool HeartbeatLogging() const { return _heartbeat.HeartbeatLogging; }
     void SetHeartbeatLogging(bool enabled) { _heartbeat.HeartbeatLogging = enabled; }
 
-    template <class T> HandlerId AddEventListener(EventHandler<T> listener) { return _eventDispatcher.AddEventListener<T>(std::move(listener)); }
+    template <class T>
+    HandlerId AddEventListener(EventHandler<T> listener) {
+        return _eventDispatcher.AddEventListener<T>(std::move(listener));
+    }
     void RemoveEventListener(HandlerId listener) { _eventDispatcher.RemoveEventListener(listener); }
 
     /// Queues the event for the next Update.
     template <std::derived_from<ClientEvent> T>
     void DispatchEvent(T event) {
         event.Client = this;
-        if constexpr (std::is_same_v<T, MessageEvent>) LogEvent(event);
-        else LogEvent(typeid(T));
+        if constexpr (std::is_same_v<T, MessageEvent>) {
+            LogEvent(event);
+        } else {
+            LogEvent(typeid(T));
+        }
         _actionQueue.Enqueue([this, event = std::move(event)] { _eventDispatcher.DispatchEvent(event); });
     }
 
-    template <class T> HandlerId AddMessageHandler(MessageHandler<T> handler) { return _messageDispatcher.AddHandler<T>(std::move(handler)); }
-    HandlerId AddMessageHandler(MessageHandler<Value> handler, std::type_index type) { return _messageDispatcher.AddHandler(type, std::move(handler)); }
-    void AddMessageHandlersByType(std::type_index type, const std::vector<MessageHandler<Value>>& handlers) { _messageDispatcher.AddHandlersList(type, handlers); }
+    template <class T>
+    HandlerId AddMessageHandler(MessageHandler<T> handler) {
+        return _messageDispatcher.AddHandler<T>(std::move(handler));
+    }
+    HandlerId AddMessageHandler(MessageHandler<Value> handler, std::type_index type) {
+        return _messageDispatcher.AddHandler(type, std::move(handler));
+    }
+    void AddMessageHandlersByType(std::type_index type, const std::vector<MessageHandler<Value>>& handlers) {
+        _messageDispatcher.AddHandlersList(type, handlers);
+    }
     void RemoveMessageHandler(HandlerId handler) { _messageDispatcher.RemoveHandler(handler); }
     void RemoveAllMessageHandler() { _messageDispatcher.RemoveAllHandlers(); }
     auto GetMessageHandlers() const { return _messageDispatcher.GetHandlers(); }
@@ -112,4 +127,4 @@ private:
     SocketWorker _worker;
 };
 
-}
+} // namespace Taleon::Net

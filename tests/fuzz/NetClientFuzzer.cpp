@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the game-server client's decoders. They may refuse them with a ProtocolError and nothing else.
+// Feeds arbitrary bytes to the game-server client's decoders. They may refuse them with a ProtocolError and nothing
+// else.
 #include "../netclient/Samples.h"
 #include "netclient/io/FrameAssembler.h"
 #include "netclient/io/MessageCodec.h"
@@ -24,7 +25,8 @@ void DecodeStream(QByteArrayView stream) {
     FrameAssembler assembler;
     while (!stream.isEmpty()) {
         const std::span<char> room = assembler.FreeSpace();
-        const qsizetype count = std::min({stream.size(), qsizetype(room.size()), qsizetype(uint8_t(stream.back())) + 1});
+        const qsizetype count =
+            std::min({stream.size(), qsizetype(room.size()), qsizetype(uint8_t(stream.back())) + 1});
         std::copy_n(stream.begin(), count, room.begin());
         stream = stream.sliced(count);
         assembler.Commit(int(count), DecodeFrame);
@@ -45,7 +47,7 @@ void DecodeValue(QByteArrayView bytes) {
     MessageTracer::Trace(MessageInput(buffer).ReadObject());
 }
 
-}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Samples::Register();

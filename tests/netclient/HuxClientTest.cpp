@@ -6,6 +6,8 @@
 #include "netclient/util/Limits.h"
 #include "netclient/util/MessageTracer.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace Taleon::Net {
@@ -13,7 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray Hex(const char* hex) {
+    return QByteArray::fromHex(hex);
+}
 
 /// User "u", no data, reconnect key "KEY".
 const QByteArray LOGIN_SUCCESS = Hex("01 0001 75 01 0003 4b4559");
@@ -21,7 +25,9 @@ constexpr int COUNTER_AT = 8;
 constexpr int COMPRESSION_AT = 12;
 constexpr int PAYLOAD_AT = 13;
 
-QByteArray UserMessage(int number) { return ServerFrame(Hex("06 07") + BigEndian(quint32(number))); }
+QByteArray UserMessage(int number) {
+    return ServerFrame(Hex("06 07") + BigEndian(quint32(number)));
+}
 
 class Client : public testing::Test {
 protected:
@@ -30,7 +36,8 @@ protected:
         Record<ConnectSuccessEvent>([](const auto& event) { return "connected " + event.UserId; });
         Record<ConnectErrorEvent>([](const auto& event) { return QString("connect error %1").arg(int(event.Code)); });
         Record<ReconnectSuccessEvent>([](const auto&) { return "reconnected"; });
-        Record<ReconnectErrorEvent>([](const auto& event) { return QString("reconnect error %1").arg(int(event.Reason)); });
+        Record<ReconnectErrorEvent>(
+            [](const auto& event) { return QString("reconnect error %1").arg(int(event.Reason)); });
         Record<DisconnectEvent>([](const auto& event) { return QString("logged out %1").arg(int(event.Reason)); });
         Record<ConnectionLostEvent>([](const auto&) { return "lost"; });
         Record<ClientExceptionEvent>([this](const auto& event) {
@@ -48,7 +55,9 @@ protected:
 
     void LogIn(const ClientSettings& settings = {.EnableHeartbeat = false}) {
         Connect(settings);
-        if (settings.EnableHeartbeat) NextFrame();
+        if (settings.EnableHeartbeat) {
+            NextFrame();
+        }
         NextFrame();
         _peer.Write(ServerFrame(LOGIN_SUCCESS));
         ASSERT_EQ(Events(1), "connected u");
@@ -56,7 +65,9 @@ protected:
 
     void UpdateUntil(const std::function<bool()>& done) {
         const QDeadlineTimer deadline(10s);
-        for (; !done() && !deadline.hasExpired(); std::this_thread::sleep_for(1ms)) _client->Update();
+        for (; !done() && !deadline.hasExpired(); std::this_thread::sleep_for(1ms)) {
+            _client->Update();
+        }
     }
 
     QByteArray NextFrame() {
@@ -111,7 +122,8 @@ TEST_F(Client, DeflatesFrom1024Bytes) {
     const QByteArray frame = NextFrame();
     EXPECT_EQ(frame[COMPRESSION_AT], 1);
     EXPECT_EQ(frame.mid(4, 4), ServerFrame(frame.mid(PAYLOAD_AT)).mid(4, 4));
-    EXPECT_EQ(DeflateMessageCompressor().Decompress(ByteBuffer(frame.mid(PAYLOAD_AT))).Bytes(), Hex("06 0b 03fc") + QByteArray(1020, 'a'));
+    EXPECT_EQ(DeflateMessageCompressor().Decompress(ByteBuffer(frame.mid(PAYLOAD_AT))).Bytes(),
+              Hex("06 0b 03fc") + QByteArray(1020, 'a'));
 }
 
 TEST_F(Client, FramesArriveWhereverTheStreamIsSplit) {
@@ -148,9 +160,11 @@ TEST_F(Client, DropsASilentServerAfterFourSecondsAndResumes) {
 TEST_F(Client, ABadFrameRaisesOneExceptionAndTheNextStillArrives) {
     LogIn();
     const std::pair<QByteArray, const char*> cases[] = {
-        {Hex("00000006 00000001 00 08"), "failed to Decode: 000000010008 <- invalid crc32, calculated: 3705235391, received: 1"},
+        {Hex("00000006 00000001 00 08"),
+         "failed to Decode: 000000010008 <- invalid crc32, calculated: 3705235391, received: 1"},
         {ServerFrame(Hex("08"), 2), "Unsupported compressor type: 2"},
-        {ServerFrame(Hex("07") + QByteArray(54, 'a')), "000761616161...61616161616161616161 <- server message type not found: 7"},
+        {ServerFrame(Hex("07") + QByteArray(54, 'a')),
+         "000761616161...61616161616161616161 <- server message type not found: 7"},
         {ServerFrame(Hex("06 01")), "failed message Decode: Taleon::Net::UserServerMessage"},
         {ServerFrame(Deflated(Hex("06 07 00000002")).chopped(2), 1), "cut or corrupt"},
         {ServerFrame(Deflated(QByteArray(MAX_INFLATED_SIZE + 1, 8)), 1), "inflated size exceeds"},
@@ -230,13 +244,18 @@ TEST_F(Client, FramesFromSeveralThreadsLeaveWholeAndInOrder) {
     {
         // More than the socket's buffers hold, with nobody reading yet.
         const auto send = [this] {
-            for (int i = 0; i < EACH; ++i) _client->Send(QString(60000, 'a'), std::nullopt, true);
+            for (int i = 0; i < EACH; ++i) {
+                _client->Send(QString(60000, 'a'), std::nullopt, true);
+            }
         };
         const std::jthread one(send);
         const std::jthread two(send);
     }
-    for (quint32 counter = 2; counter < 2 + 2 * EACH; ++counter)
-        ASSERT_TRUE(_peer.ReadFrame().mid(COUNTER_AT) == BigEndian(counter) + Hex("00 06 0b ea60") + QByteArray(60000, 'a')) << counter;
+    for (quint32 counter = 2; counter < 2 + 2 * EACH; ++counter) {
+        ASSERT_TRUE(_peer.ReadFrame().mid(COUNTER_AT) ==
+                    BigEndian(counter) + Hex("00 06 0b ea60") + QByteArray(60000, 'a'))
+            << counter;
+    }
 }
 
 TEST_F(Client, AMessageThatCannotBeEncodedRaisesAnExceptionAndSpendsNoCounter) {
@@ -248,5 +267,5 @@ TEST_F(Client, AMessageThatCannotBeEncodedRaisesAnExceptionAndSpendsNoCounter) {
     EXPECT_EQ(NextFrame().mid(COUNTER_AT), Hex("00000002 00 06 03"));
 }
 
-}
-}
+} // namespace
+} // namespace Taleon::Net

@@ -25,7 +25,9 @@ Value Read(const QByteArray& bytes) {
     return value;
 }
 
-Value ReadHex(const QByteArray& hex) { return Read(QByteArray::fromHex(hex)); }
+Value ReadHex(const QByteArray& hex) {
+    return Read(QByteArray::fromHex(hex));
+}
 
 QString FailureOf(const std::function<void()>& action) {
     try {
@@ -75,7 +77,8 @@ TEST_F(ObjectCodec, EveryTypeHasItsExactBytesAndReadsBack) {
         {Value::Map({{"z", 1}, {"a", nullptr}}), "11 00000002 0001 7a 07 00000001 0001 61 01"},
         {Value::List({shared, true, shared}), "0d 00000003 0d 00000000 03 12 00000001"},
         // Raw contents are numbered on their own, so the list is written twice and the box is reference 2.
-        {Value::List({shared, With<Box>(&Box::Content, shared)}), "0d 00000002 0d 00000000 10 0001 42 00000005 0d 00000000"},
+        {Value::List({shared, With<Box>(&Box::Content, shared)}),
+         "0d 00000002 0d 00000000 10 0001 42 00000005 0d 00000000"},
     };
     for (const auto& [value, hex] : cases) {
         const QByteArray bytes = QByteArray::fromHex(hex);
@@ -91,7 +94,8 @@ TEST_F(ObjectCodec, ReferencesStayInStepPastRepeatsAndUnknownObjects) {
     EXPECT_EQ(items[2], items[1]);
 
     // An unknown object, an unknown raw object, a map, then reference 3.
-    const auto read = ReadHex("0d 00000004 0f 0001 3f 0001 0001 78 03 10 0001 3f 00000001 ff 11 00000000 12 00000003").As<ValueList>();
+    const auto read = ReadHex("0d 00000004 0f 0001 3f 0001 0001 78 03 10 0001 3f 00000001 ff 11 00000000 12 00000003")
+                          .As<ValueList>();
     EXPECT_EQ(read, (ValueList{nullptr, nullptr, read[2], read[2]}));
 }
 
@@ -101,7 +105,8 @@ TEST_F(ObjectCodec, MembersTravelInOrderThroughTheirConverters) {
     marker->_size = {1.5F, 2};
     marker->_x = 4;
     marker->SetLabel("here");
-    EXPECT_EQ(MessageTracer::Trace(Read(Write(marker))), R"({"path":[{"x":3}],"range":{"MaxValue":9},"size":[1.5,2],"label":"here","x":4})");
+    EXPECT_EQ(MessageTracer::Trace(Read(Write(marker))),
+              R"({"path":[{"x":3}],"range":{"MaxValue":9},"size":[1.5,2],"label":"here","x":4})");
 
     SerializationContext::SetEnumConvention(EnumConventionType::CAMEL_CASE);
     EXPECT_EQ(Converters::ConvertOutput(Limit::MaxValue), Value("MAX_VALUE"));
@@ -115,11 +120,15 @@ TEST_F(ObjectCodec, AMarkedConstructorGetsNullForWhatIsMissing) {
     EXPECT_EQ(pair.As<Pair>().b, 5);
 }
 
-TEST_F(ObjectCodec, RawContentsMayBeLeftUnread) { EXPECT_EQ(ReadHex("10 0001 42 00000003 03 aabb").As<Box>().Content, Value(true)); }
+TEST_F(ObjectCodec, RawContentsMayBeLeftUnread) {
+    EXPECT_EQ(ReadHex("10 0001 42 00000003 03 aabb").As<Box>().Content, Value(true));
+}
 
 TEST_F(ObjectCodec, MalformedInputFailsWithItsReason) {
     QByteArray referenceChain = "0d 000000c9 0d 00000000";
-    for (int number = 1; number <= 200; ++number) referenceChain += "0d 00000001 12" + QByteArray::number(number, 16).rightJustified(8, '0');
+    for (int number = 1; number <= 200; ++number) {
+        referenceChain += "0d 00000001 12" + QByteArray::number(number, 16).rightJustified(8, '0');
+    }
 
     const std::pair<QByteArray, const char*> cases[] = {
         {"13", "unsupported dataType: 19"},
@@ -159,7 +168,8 @@ TEST_F(ObjectCodec, RefusesWhatCannotBeWritten) {
 
 TEST_F(ObjectCodec, ATraceShowsARepeatedContainerOnce) {
     const Value map = Value::Map({{"x", 1}, {"y", "text"}});
-    EXPECT_EQ(MessageTracer::Trace(Value::List({map, map, Value::List(), nullptr})), R"([{"x":1,"y":"text"},<ref>,[],null])");
+    EXPECT_EQ(MessageTracer::Trace(Value::List({map, map, Value::List(), nullptr})),
+              R"([{"x":1,"y":"text"},<ref>,[],null])");
 }
 
 TEST(Dispatch, AMessageReachesItsClassInterfacesBasesAndTheRootInThatOrder) {
@@ -188,5 +198,5 @@ TEST(Dispatch, AListenerAddedDuringAnEventHearsTheNextAndAFailingOneStopsNobody)
     EXPECT_EQ(heard, 1);
 }
 
-}
-}
+} // namespace
+} // namespace Taleon::Net

@@ -73,7 +73,9 @@ struct StampSerializer : IExternalSerializer {
         return stamp;
     }
 
-    void WriteOutput(const TransferObject& object, MessageOutput& output) const override { output.WriteShort(dynamic_cast<const Stamp&>(object).Number); }
+    void WriteOutput(const TransferObject& object, MessageOutput& output) const override {
+        output.WriteShort(dynamic_cast<const Stamp&>(object).Number);
+    }
 };
 
 inline const TransferClass<Point> POINT("P");
@@ -88,4 +90,4 @@ inline void Register() {
     SerializationContext::AddExternal<Stamp>("S", std::make_shared<StampSerializer>());
 }
 
-}
+} // namespace Taleon::Net::Samples

@@ -24,7 +24,9 @@ inline QByteArray ServerFrame(const QByteArray& payload, char compression = 0) {
 }
 
 /// qCompress wraps a raw DEFLATE stream in six bytes before and four behind.
-inline QByteArray Deflated(const QByteArray& bytes) { return qCompress(bytes).mid(6).chopped(4); }
+inline QByteArray Deflated(const QByteArray& bytes) {
+    return qCompress(bytes).mid(6).chopped(4);
+}
 
 /// The server's end of a loopback connection, played by the test itself.
 class ScriptedPeer {
@@ -35,7 +37,10 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (bind(_listener, generic, size) != 0 || listen(_listener, 0) != 0 || getsockname(_listener, generic, &size) != 0) throw std::runtime_error("cannot listen");
+        if (bind(_listener, generic, size) != 0 || listen(_listener, 0) != 0 ||
+            getsockname(_listener, generic, &size) != 0) {
+            throw std::runtime_error("cannot listen");
+        }
         _port = ntohs(address.sin_port);
     }
 
@@ -48,7 +53,9 @@ public:
 
     void Accept() {
         HangUp();
-        if (!IsReadable(_listener, PATIENCE)) throw std::runtime_error("nobody connected");
+        if (!IsReadable(_listener, PATIENCE)) {
+            throw std::runtime_error("nobody connected");
+        }
         _connection = accept(_listener, nullptr, nullptr);
         const int on = 1;
         setsockopt(_connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -65,7 +72,9 @@ public:
     void Write(const QByteArray& bytes) const { send(_connection, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL); }
 
     void HangUp() {
-        if (_connection >= 0) close(std::exchange(_connection, -1));
+        if (_connection >= 0) {
+            close(std::exchange(_connection, -1));
+        }
     }
 
     void Reset() {
@@ -83,7 +92,9 @@ private:
     }
 
     QByteArray Read(int count) const {
-        if (!HasInput(PATIENCE)) throw std::runtime_error("the client sent nothing");
+        if (!HasInput(PATIENCE)) {
+            throw std::runtime_error("the client sent nothing");
+        }
         QByteArray bytes(count, '\0');
         return recv(_connection, bytes.data(), size_t(count), MSG_WAITALL) == count ? bytes : QByteArray();
     }
@@ -93,4 +104,4 @@ private:
     int _port = 0;
 };
 
-}
+} // namespace Taleon::Net

@@ -7,9 +7,33 @@ namespace Taleon::Net {
 class HuxClient;
 
 // The server may send a number that has no name here; it is carried as it is.
-enum class LoginFailedReason : int32_t { UNDEFINED = 0, INVALID_ZONE = 1, ZONE_IS_FULL = 2, AUTH_FAILED = 3, ALREADY_LOGGED_IN = 5, ZONE_DESTROYING = 6, TRY_AGAIN = 7, TIMEOUT = 8 };
-enum class LogoutReason : int32_t { UNDEFINED, CLIENT_REQUEST, CONNECTION_LOST, OLD_SESSION, IDLE_TIMEOUT, USER_BANNED, MAINTENANCE };
-enum class ReconnectFailedReason : int32_t { ALREADY_CONNECTED, INVALID_ZONE, INVALID_USER, INVALID_RECONNECT_KEY, DISCONNECT, TIMEOUT };
+enum class LoginFailedReason : int32_t {
+    UNDEFINED = 0,
+    INVALID_ZONE = 1,
+    ZONE_IS_FULL = 2,
+    AUTH_FAILED = 3,
+    ALREADY_LOGGED_IN = 5,
+    ZONE_DESTROYING = 6,
+    TRY_AGAIN = 7,
+    TIMEOUT = 8
+};
+enum class LogoutReason : int32_t {
+    UNDEFINED,
+    CLIENT_REQUEST,
+    CONNECTION_LOST,
+    OLD_SESSION,
+    IDLE_TIMEOUT,
+    USER_BANNED,
+    MAINTENANCE
+};
+enum class ReconnectFailedReason : int32_t {
+    ALREADY_CONNECTED,
+    INVALID_ZONE,
+    INVALID_USER,
+    INVALID_RECONNECT_KEY,
+    DISCONNECT,
+    TIMEOUT
+};
 
 /// Something that happened on a connection. Listeners receive it inside HuxClient::Update.
 struct ClientEvent {
@@ -57,4 +81,4 @@ struct ClientExceptionEvent : ClientEvent {
     std::exception_ptr Exception;
 };
 
-}
+} // namespace Taleon::Net

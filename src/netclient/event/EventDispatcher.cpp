@@ -16,7 +16,9 @@ void EventDispatcher::RemoveEventListener(HandlerId listener) {
 }
 
 void EventDispatcher::Dispatch(std::type_index type, const ClientEvent& event) {
-    if (type == typeid(ConnectionLostEvent)) LOG->Trace("DispatchEvent event ConnectionLostEvent");
+    if (type == typeid(ConnectionLostEvent)) {
+        LOG->Trace("DispatchEvent event ConnectionLostEvent");
+    }
     const std::scoped_lock lock(_lock);
     for (const auto listeners = _handlers.Of(type); const auto& listener : listeners) {
         try {
@@ -28,4 +30,4 @@ void EventDispatcher::Dispatch(std::type_index type, const ClientEvent& event) {
     }
 }
 
-}
+} // namespace Taleon::Net

@@ -7,7 +7,8 @@
 
 namespace Taleon::Net {
 
-template <class T> using EventHandler = std::function<void(const T&)>;
+template <class T>
+using EventHandler = std::function<void(const T&)>;
 
 /// Calls the listeners of exactly an event's type. A failing listener is logged and the next one still runs.
 class EventDispatcher {
@@ -15,13 +16,17 @@ public:
     template <std::derived_from<ClientEvent> T>
     HandlerId AddEventListener(EventHandler<T> listener) {
         const std::scoped_lock lock(_lock);
-        return _handlers.Add(typeid(T), [listener = std::move(listener)](const ClientEvent& event) { listener(static_cast<const T&>(event)); });
+        return _handlers.Add(typeid(T), [listener = std::move(listener)](const ClientEvent& event) {
+            listener(static_cast<const T&>(event));
+        });
     }
 
     void RemoveEventListener(HandlerId listener);
 
     template <std::derived_from<ClientEvent> T>
-    void DispatchEvent(const T& event) { Dispatch(typeid(T), event); }
+    void DispatchEvent(const T& event) {
+        Dispatch(typeid(T), event);
+    }
 
 private:
     void Dispatch(std::type_index type, const ClientEvent& event);
@@ -30,4 +35,4 @@ private:
     HandlerTable<ClientEvent> _handlers;
 };
 
-}
+} // namespace Taleon::Net

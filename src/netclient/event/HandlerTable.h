@@ -31,7 +31,9 @@ public:
     }
 
     void Remove(HandlerId id) {
-        for (auto& [type, list] : _handlers) list.Remove(id);
+        for (auto& [type, list] : _handlers) {
+            list.Remove(id);
+        }
         std::erase_if(_handlers, [](const auto& typeAndList) { return typeAndList.second.Count() == 0; });
     }
 
@@ -44,8 +46,11 @@ public:
 
     std::unordered_map<std::type_index, std::vector<Callback>> All() const {
         std::unordered_map<std::type_index, std::vector<Callback>> all;
-        for (const auto& [type, list] : _handlers)
-            for (const Entry& entry : list.Snapshot()) all[type].push_back(entry.Call);
+        for (const auto& [type, list] : _handlers) {
+            for (const Entry& entry : list.Snapshot()) {
+                all[type].push_back(entry.Call);
+            }
+        }
         return all;
     }
 
@@ -54,4 +59,4 @@ private:
     uint64_t _lastId = 0;
 };
 
-}
+} // namespace Taleon::Net

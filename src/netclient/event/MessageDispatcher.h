@@ -5,7 +5,8 @@
 
 namespace Taleon::Net {
 
-template <class T> using MessageHandler = std::function<void(const T&)>;
+template <class T>
+using MessageHandler = std::function<void(const T&)>;
 
 /// Hands a user message to the handlers of its class, then of its interfaces, its base classes and finally of `Value`.
 /// For the application's thread only. A failing handler ends the delivery and reaches the caller.
@@ -13,10 +14,13 @@ class MessageDispatcher {
 public:
     template <class T>
     HandlerId AddHandler(MessageHandler<T> handler) {
-        return AddHandler(typeid(T), [handler = std::move(handler)](const Value& message) { handler(message.As<T>()); });
+        return AddHandler(typeid(T),
+                          [handler = std::move(handler)](const Value& message) { handler(message.As<T>()); });
     }
 
-    HandlerId AddHandler(std::type_index type, MessageHandler<Value> handler) { return _handlers.Add(type, std::move(handler)); }
+    HandlerId AddHandler(std::type_index type, MessageHandler<Value> handler) {
+        return _handlers.Add(type, std::move(handler));
+    }
     void AddHandlersList(std::type_index type, const std::vector<MessageHandler<Value>>& handlers);
     void RemoveHandler(HandlerId handler) { _handlers.Remove(handler); }
     void RemoveAllHandlers() { _handlers.Clear(); }
@@ -28,4 +32,4 @@ private:
     HandlerTable<Value> _handlers;
 };
 
-}
+} // namespace Taleon::Net

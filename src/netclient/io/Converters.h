@@ -3,13 +3,15 @@
 #include "netclient/io/SerializationContext.h"
 #include "platform/base/Enums.h"
 
-/// Between the shapes that the codec knows and the declared types of members: lists, dictionaries, arrays and enumerations.
-/// The declared type picks its converter at compile time, so a type that cannot travel does not compile.
+/// Between the shapes that the codec knows and the declared types of members: lists, dictionaries, arrays and
+/// enumerations. The declared type picks its converter at compile time, so a type that cannot travel does not compile.
 namespace Taleon::Net::Converters {
 
 /// Null gives T's default. A value of another type throws ProtocolError.
-template <class T> T ConvertInput(const Value& value);
-template <class T> Value ConvertOutput(const T& value);
+template <class T>
+T ConvertInput(const Value& value);
+template <class T>
+Value ConvertOutput(const T& value);
 
 /// A copy in which every list and map is a new one.
 Value CopyContainers(const Value& value, int depth = 0);
@@ -17,7 +19,10 @@ QString EncodeEnumName(const QString& memberName);
 QString DecodeEnumName(const QString& text);
 
 template <class T>
-concept Dictionary = requires { typename T::key_type; typename T::mapped_type; };
+concept Dictionary = requires {
+    typename T::key_type;
+    typename T::mapped_type;
+};
 template <class T>
 concept List = !Value::IS_SCALAR<T> && requires(T list) { list.push_back(*list.begin()); };
 template <class T>
@@ -52,17 +57,21 @@ struct Converter<std::shared_ptr<T>> {
     static Value Output(const std::shared_ptr<T>& object) { return object; }
 };
 
-template <class T> requires std::is_enum_v<T>
+template <class T>
+    requires std::is_enum_v<T>
 struct Converter<T> {
     static T Input(const Value& value) {
         const auto& text = value.As<QString>();
-        if (const auto member = ParseEnum<T>(DecodeEnumName(text))) return *member;
+        if (const auto member = ParseEnum<T>(DecodeEnumName(text))) {
+            return *member;
+        }
         throw ProtocolError(QString("'%1' is no member of %2").arg(text, FullTypeName(typeid(T))));
     }
     static Value Output(T member) { return EncodeEnumName(EnumName(member)); }
 };
 
-template <class T> requires List<T> || Array<T>
+template <class T>
+    requires List<T> || Array<T>
 struct Converter<T> {
     using Element = std::ranges::range_value_t<T>;
 
@@ -70,17 +79,23 @@ struct Converter<T> {
         const auto& items = value.As<ValueList>();
         T result{};
         if constexpr (Array<T>) {
-            if (items.size() != result.size()) throw ProtocolError(QString("expected %1 elements, got %2").arg(result.size()).arg(items.size()));
+            if (items.size() != result.size()) {
+                throw ProtocolError(QString("expected %1 elements, got %2").arg(result.size()).arg(items.size()));
+            }
             std::ranges::transform(items, result.begin(), &ConvertInput<Element>);
         } else {
-            for (const Value& item : items) result.push_back(ConvertInput<Element>(item));
+            for (const Value& item : items) {
+                result.push_back(ConvertInput<Element>(item));
+            }
         }
         return result;
     }
 
     static Value Output(const T& elements) {
         ValueList items;
-        for (const auto& element : elements) items.push_back(ConvertOutput<Element>(element));
+        for (const auto& element : elements) {
+            items.push_back(ConvertOutput<Element>(element));
+        }
         return Value::List(std::move(items));
     }
 };
@@ -92,24 +107,37 @@ struct Converter<T> {
     /// Keys arrive as text and become only text or enumeration values.
     static T Input(const Value& value) {
         T result;
-        for (const auto& [key, item] : value.As<ValueMap>()) result[ConvertInput<Key>(key)] = ConvertInput<typename T::mapped_type>(item);
+        for (const auto& [key, item] : value.As<ValueMap>()) {
+            result[ConvertInput<Key>(key)] = ConvertInput<typename T::mapped_type>(item);
+        }
         return result;
     }
 
     static Value Output(const T& dictionary) {
         ValueMap entries;
-        for (const auto& [key, item] : dictionary) entries[KeyText(key)] = ConvertOutput(item);
+        for (const auto& [key, item] : dictionary) {
+            entries[KeyText(key)] = ConvertOutput(item);
+        }
         return Value::Map(std::move(entries));
     }
 
     static QString KeyText(const Key& key) {
-        if constexpr (std::is_integral_v<Key>) return QString::number(key);
-        else return ConvertOutput(key).template As<QString>();
+        if constexpr (std::is_integral_v<Key>) {
+            return QString::number(key);
+        } else {
+            return ConvertOutput(key).template As<QString>();
+        }
     }
 };
 
-template <class T> T ConvertInput(const Value& value) { return value.IsNull() ? T{} : Converter<T>::Input(value); }
-
-template <class T> Value ConvertOutput(const T& value) { return Converter<T>::Output(value); }
-
+template <class T>
+T ConvertInput(const Value& value) {
+    return value.IsNull() ? T{} : Converter<T>::Input(value);
 }
+
+template <class T>
+Value ConvertOutput(const T& value) {
+    return Converter<T>::Output(value);
+}
+
+} // namespace Taleon::Net::Converters

@@ -9,7 +9,9 @@ void FrameAssembler::Commit(int count, const std::function<void(const ByteBuffer
     _buffer.SetLength(_buffer.Length() + count);
     while (_buffer.Remaining() >= HEADER_LENGTH) {
         const int length = _buffer.ReadInt32();
-        if (length < MessageCodec::INCOMING_HEADER_SIZE || length > MAX_FRAME_LENGTH) throw ProtocolError(QString("invalid frame length: %1").arg(length));
+        if (length < MessageCodec::INCOMING_HEADER_SIZE || length > MAX_FRAME_LENGTH) {
+            throw ProtocolError(QString("invalid frame length: %1").arg(length));
+        }
         if (length > _buffer.Remaining()) {
             _buffer.SetPosition(_buffer.Position() - HEADER_LENGTH);
             MakeRoomFor(length);
@@ -26,4 +28,4 @@ void FrameAssembler::MakeRoomFor(int frameLength) {
     _buffer.Expand((HEADER_LENGTH + frameLength + step - 1) / step * step);
 }
 
-}
+} // namespace Taleon::Net

@@ -16,8 +16,8 @@ public:
     std::span<char> FreeSpace() { return _buffer.FreeSpace(); }
     int Capacity() const { return _buffer.Capacity(); }
 
-    /// Takes `count` bytes that were put into FreeSpace and passes on each frame they complete, without its length field.
-    /// An impossible frame length throws ProtocolError, and the stream cannot be read any further.
+    /// Takes `count` bytes that were put into FreeSpace and passes on each frame they complete, without its length
+    /// field. An impossible frame length throws ProtocolError, and the stream cannot be read any further.
     void Commit(int count, const std::function<void(const ByteBuffer& frame)>& onFrame);
 
 private:
@@ -26,4 +26,4 @@ private:
     ByteBuffer _buffer;
 };
 
-}
+} // namespace Taleon::Net

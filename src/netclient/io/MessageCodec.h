@@ -9,7 +9,8 @@ namespace Taleon::Net {
 /// What the log shows in place of a password, a reconnect key, or bytes that may hold one.
 inline constexpr auto SECRET_MASK = "******";
 
-/// Turns client messages into frames and frames into server messages; failures are ProtocolErrors. See docs/netclient.md for the layout.
+/// Turns client messages into frames and frames into server messages; failures are ProtocolErrors. See
+/// docs/netclient.md for the layout.
 class MessageCodec {
 public:
     /// Checksum, counter and compression.
@@ -35,4 +36,4 @@ private:
     uint32_t _counter = 0;
 };
 
-}
+} // namespace Taleon::Net

@@ -36,7 +36,9 @@ struct Inflated {
 
 Inflated InflateAtMost(QByteArrayView input, qsizetype limit) {
     z_stream stream = StreamOver(input);
-    if (inflateInit2(&stream, RAW_WINDOW_BITS) != Z_OK) throw std::bad_alloc();
+    if (inflateInit2(&stream, RAW_WINDOW_BITS) != Z_OK) {
+        throw std::bad_alloc();
+    }
     const auto release = qScopeGuard([&] { inflateEnd(&stream); });
 
     QByteArray output;
@@ -49,29 +51,40 @@ Inflated InflateAtMost(QByteArrayView input, qsizetype limit) {
     return {output, status == Z_STREAM_END};
 }
 
-}
+} // namespace
 
 std::optional<uint8_t> NoneMessageCompressor::PeekFirstByte(const ByteBuffer& buffer) const {
-    if (buffer.Remaining() == 0) return std::nullopt;
+    if (buffer.Remaining() == 0) {
+        return std::nullopt;
+    }
     return uint8_t(buffer.GetStream().front());
 }
 
 ByteBuffer DeflateMessageCompressor::Compress(ByteBuffer buffer) const {
     z_stream stream = StreamOver(buffer.GetStream());
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, RAW_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, RAW_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        throw std::bad_alloc();
+    }
     const auto release = qScopeGuard([&] { deflateEnd(&stream); });
 
     QByteArray output;
     OfferRoom(stream, output, qsizetype(deflateBound(&stream, stream.avail_in)));
-    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw ProtocolError("failed to deflate");
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) {
+        throw ProtocolError("failed to deflate");
+    }
     output.chop(stream.avail_out);
     return ByteBuffer(output);
 }
 
 ByteBuffer DeflateMessageCompressor::Decompress(ByteBuffer buffer) const {
     const Inflated inflated = InflateAtMost(buffer.GetStream(), MAX_INFLATED_SIZE + 1);
-    if (inflated.Bytes.size() > MAX_INFLATED_SIZE) throw ProtocolError(QString("inflated size exceeds %1 bytes").arg(MAX_INFLATED_SIZE));
-    if (!inflated.Complete) throw ProtocolError("DEFLATE stream is cut or corrupt");
+    if (inflated.Bytes.size() > MAX_INFLATED_SIZE) {
+        throw ProtocolError(QString("inflated size exceeds %1 bytes").arg(MAX_INFLATED_SIZE));
+    }
+    if (!inflated.Complete) {
+        throw ProtocolError("DEFLATE stream is cut or corrupt");
+    }
     return ByteBuffer(inflated.Bytes);
 }
 
@@ -80,13 +93,17 @@ std::optional<uint8_t> DeflateMessageCompressor::PeekFirstByte(const ByteBuffer&
 }
 
 MessageCompressorType MessageCompressorTypeExtension::ValueOf(uint8_t value) {
-    if (value > GetValue(MessageCompressorType::DEFLATE)) throw ProtocolError(QString("Unsupported compressor type: %1").arg(value));
+    if (value > GetValue(MessageCompressorType::DEFLATE)) {
+        throw ProtocolError(QString("Unsupported compressor type: %1").arg(value));
+    }
     return MessageCompressorType(value);
 }
 
 std::unique_ptr<IMessageCompressor> MessageCompressorTypeExtension::GetMessageCompressor(MessageCompressorType type) {
-    if (type == MessageCompressorType::DEFLATE) return std::make_unique<DeflateMessageCompressor>();
+    if (type == MessageCompressorType::DEFLATE) {
+        return std::make_unique<DeflateMessageCompressor>();
+    }
     return std::make_unique<NoneMessageCompressor>();
 }
 
-}
+} // namespace Taleon::Net

@@ -39,9 +39,11 @@ namespace MessageCompressorTypeExtension {
 
 /// Throws ProtocolError for a byte that names no type.
 MessageCompressorType ValueOf(uint8_t value);
-constexpr uint8_t GetValue(MessageCompressorType type) { return uint8_t(type); }
+constexpr uint8_t GetValue(MessageCompressorType type) {
+    return uint8_t(type);
+}
 std::unique_ptr<IMessageCompressor> GetMessageCompressor(MessageCompressorType type);
 
-}
+} // namespace MessageCompressorTypeExtension
 
-}
+} // namespace Taleon::Net

@@ -9,11 +9,15 @@ namespace Taleon::Net {
 
 namespace {
 
-QString NameWithAlias(const ObjectDescriptor& type, const QString& alias) { return FullTypeName(type.Type()) + ", alias: " + alias; }
-
+QString NameWithAlias(const ObjectDescriptor& type, const QString& alias) {
+    return FullTypeName(type.Type()) + ", alias: " + alias;
 }
 
-Value MessageInput::ReadObject() { return ReadValue(ReadCode()); }
+} // namespace
+
+Value MessageInput::ReadObject() {
+    return ReadValue(ReadCode());
+}
 
 MessageInput::Code MessageInput::ReadCode() {
     const auto type = DataType(ReadUnsignedByte());
@@ -22,13 +26,17 @@ MessageInput::Code MessageInput::ReadCode() {
 
 int MessageInput::ReadByteCount() {
     const int count = ReadInt();
-    if (count < 0 || count > _buffer.Remaining()) throw ProtocolError(QString("count %1 exceeds the %2 bytes left").arg(count).arg(_buffer.Remaining()));
+    if (count < 0 || count > _buffer.Remaining()) {
+        throw ProtocolError(QString("count %1 exceeds the %2 bytes left").arg(count).arg(_buffer.Remaining()));
+    }
     return count;
 }
 
 int MessageInput::ReadElementCount() {
     const int count = ReadByteCount();
-    if (count > _elementsLeft) throw ProtocolError("more elements than bytes");
+    if (count > _elementsLeft) {
+        throw ProtocolError("more elements than bytes");
+    }
     _elementsLeft -= count;
     return count;
 }
@@ -60,7 +68,9 @@ Value MessageInput::ReadValue(const Code& code) {
 
 Value MessageInput::ReadReference() {
     const int number = ReadInt();
-    if (number < 1 || number > std::ssize(_references)) throw ProtocolError(QString("refId not found: %1").arg(number));
+    if (number < 1 || number > std::ssize(_references)) {
+        throw ProtocolError(QString("refId not found: %1").arg(number));
+    }
     const Reference& reference = _references[number - 1];
     _deepest = std::max(_deepest, _depth + reference.Height);
     NestingLevel::Check(_deepest);
@@ -89,7 +99,9 @@ Value MessageInput::ReadList(bool typed) {
     const int count = ReadElementCount();
     const std::optional<Code> elementCode = typed ? std::optional(ReadCode()) : std::nullopt;
     ValueList items;
-    for (int i = 0; i < count; ++i) items.push_back(elementCode ? ReadValue(*elementCode) : ReadObject());
+    for (int i = 0; i < count; ++i) {
+        items.push_back(elementCode ? ReadValue(*elementCode) : ReadObject());
+    }
     return Value::List(std::move(items));
 }
 
@@ -109,7 +121,8 @@ Value MessageInput::ReadFields(const QString& alias) {
         WithErrorText([&] { SkipFields(); }, [&] { return "failed to deserialize unknown obj, alias: " + alias; });
         return {};
     }
-    return WithErrorText([&] { return type->ReadInput(*this); }, [&] { return "failed to deserialize " + NameWithAlias(*type, alias); });
+    return WithErrorText([&] { return type->ReadInput(*this); },
+                         [&] { return "failed to deserialize " + NameWithAlias(*type, alias); });
 }
 
 void MessageInput::SkipFields() {
@@ -122,14 +135,20 @@ void MessageInput::SkipFields() {
 Value MessageInput::ReadRawObject(const QString& alias) {
     const ObjectDescriptor* type = SerializationContext::GetTypeByAlias(alias);
     if (!type) {
-        WithErrorText([&] { _buffer.ReadBytes(ReadByteCount()); }, [&] { return "failed to skip unknown obj, alias: " + alias; });
+        WithErrorText([&] { _buffer.ReadBytes(ReadByteCount()); },
+                      [&] { return "failed to skip unknown obj, alias: " + alias; });
         return {};
     }
-    if (type->IsTransferable())
-        return WithErrorText([&] { return ReadTransferable(*type); }, [&] { return "failed to deserialize " + NameWithAlias(*type, alias); });
+    if (type->IsTransferable()) {
+        return WithErrorText([&] { return ReadTransferable(*type); },
+                             [&] { return "failed to deserialize " + NameWithAlias(*type, alias); });
+    }
 
     const auto serializer = SerializationContext::ResolveExternal(type->Type());
-    if (!serializer) throw ProtocolError("failed to deserialize " + NameWithAlias(*type, alias) + ", should be ITransferable or has ExternalSerializer");
+    if (!serializer) {
+        throw ProtocolError("failed to deserialize " + NameWithAlias(*type, alias) +
+                            ", should be ITransferable or has ExternalSerializer");
+    }
     const auto readExternal = [&] {
         ReadByteCount();
         return serializer->ReadInput(*type, *this);
@@ -142,9 +161,11 @@ Value MessageInput::ReadTransferable(const ObjectDescriptor& type) {
     const int length = ReadByteCount();
     const int end = _buffer.Position() + length;
     dynamic_cast<ITransferable&>(*instance).ReadInput(*this);
-    if (_buffer.Position() > end) throw ProtocolError("RAW_OBJ consumed length out of range");
+    if (_buffer.Position() > end) {
+        throw ProtocolError("RAW_OBJ consumed length out of range");
+    }
     _buffer.SetPosition(end);
     return instance;
 }
 
-}
+} // namespace Taleon::Net

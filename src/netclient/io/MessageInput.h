@@ -12,7 +12,10 @@ public:
     explicit MessageInput(ByteBuffer& buffer) : _buffer(buffer), _elementsLeft(buffer.Remaining()) {}
 
     Value ReadObject();
-    template <class T> T ReadObjectWithConvert() { return Converters::ConvertInput<T>(ReadObject()); }
+    template <class T>
+    T ReadObjectWithConvert() {
+        return Converters::ConvertInput<T>(ReadObject());
+    }
 
     // Without a type code, for message fields and raw contents.
     bool ReadBoolean() { return _buffer.ReadByte() != 0; }
@@ -55,11 +58,12 @@ private:
 
     ByteBuffer& _buffer;
     std::vector<Reference> _references;
-    /// The nulls of a typed array take no bytes, so the payload's size also bounds the elements of all containers together.
+    /// The nulls of a typed array take no bytes, so the payload's size also bounds the elements of all containers
+    /// together.
     int _elementsLeft;
     int _depth = 0;
     /// The deepest level reached inside the container that is being read.
     int _deepest = 0;
 };
 
-}
+} // namespace Taleon::Net

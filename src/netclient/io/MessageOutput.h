@@ -53,4 +53,4 @@ private:
     int _depth = 0;
 };
 
-}
+} // namespace Taleon::Net

@@ -58,4 +58,4 @@ private:
     std::vector<FieldDescriptor> _fields;
 };
 
-}
+} // namespace Taleon::Net

@@ -33,7 +33,7 @@ private:
     std::scoped_lock<std::recursive_mutex> _lock{Instance().Lock};
 };
 
-}
+} // namespace
 
 void AddAlias(const QString& alias, const ObjectDescriptor& type) {
     const Locked registry;
@@ -41,39 +41,54 @@ void AddAlias(const QString& alias, const ObjectDescriptor& type) {
     registry->AliasByType[type.Type()] = alias;
 }
 
-bool HasAlias(const QString& alias) { return Locked()->TypeByAlias.contains(alias); }
+bool HasAlias(const QString& alias) {
+    return Locked()->TypeByAlias.contains(alias);
+}
 
 const ObjectDescriptor* GetTypeByAlias(const QString& alias) {
     const ObjectDescriptor* type = Locked()->TypeByAlias.value(alias);
-    if (!type) LoggerFactory::GetLogger("SerializationContext")->Warn("Alias '" + alias + "' not found");
+    if (!type) {
+        LoggerFactory::GetLogger("SerializationContext")->Warn("Alias '" + alias + "' not found");
+    }
     return type;
 }
 
 QString GetAliasByType(std::type_index type) {
     const Locked registry;
     const auto found = registry->AliasByType.find(type);
-    if (found == registry->AliasByType.end()) throw ProtocolError("alias not found, type: " + FullTypeName(type));
+    if (found == registry->AliasByType.end()) {
+        throw ProtocolError("alias not found, type: " + FullTypeName(type));
+    }
     return found->second;
 }
 
 void ScanAliases() {
     // A copy, so that classes describe themselves outside the lock, as they do on first use.
     const auto declared = Locked()->Declared;
-    for (const auto& [alias, type] : declared) AddAlias(QString::fromUtf8(alias), type());
+    for (const auto& [alias, type] : declared) {
+        AddAlias(QString::fromUtf8(alias), type());
+    }
 }
 
-void DeclareAlias(const char* alias, const ObjectDescriptor& (*type)()) { Locked()->Declared.emplace_back(alias, type); }
+void DeclareAlias(const char* alias, const ObjectDescriptor& (*type)()) {
+    Locked()->Declared.emplace_back(alias, type);
+}
 
 void AddExternal(const QString& alias, const ObjectDescriptor& type, std::shared_ptr<IExternalSerializer> serializer) {
     const Locked registry;
-    if (!registry->Externals.try_emplace(type.Type(), std::move(serializer)).second) throw ProtocolError("external already registered: " + ShortTypeName(type.Type()));
+    if (!registry->Externals.try_emplace(type.Type(), std::move(serializer)).second) {
+        throw ProtocolError("external already registered: " + ShortTypeName(type.Type()));
+    }
     AddAlias(alias, type);
 }
 
 std::shared_ptr<IExternalSerializer> ResolveExternal(std::type_index type) {
     const Locked registry;
-    for (const ObjectDescriptor* level = &GetDescriptor(type); level; level = level->Base())
-        if (const auto found = registry->Externals.find(level->Type()); found != registry->Externals.end()) return found->second;
+    for (const ObjectDescriptor* level = &GetDescriptor(type); level; level = level->Base()) {
+        if (const auto found = registry->Externals.find(level->Type()); found != registry->Externals.end()) {
+            return found->second;
+        }
+    }
     return nullptr;
 }
 
@@ -97,8 +112,12 @@ void Clear() {
     registry->Externals.clear();
 }
 
-EnumConventionType EnumConvention() { return Locked()->Convention; }
-
-void SetEnumConvention(EnumConventionType convention) { Locked()->Convention = convention; }
-
+EnumConventionType EnumConvention() {
+    return Locked()->Convention;
 }
+
+void SetEnumConvention(EnumConventionType convention) {
+    Locked()->Convention = convention;
+}
+
+} // namespace Taleon::Net::SerializationContext

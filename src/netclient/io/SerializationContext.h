@@ -19,7 +19,10 @@ enum class EnumConventionType { UPPER_UNDERSCORE, CAMEL_CASE };
 namespace SerializationContext {
 
 void AddAlias(const QString& alias, const ObjectDescriptor& type);
-template <class T> void AddAlias(const QString& alias) { AddAlias(alias, DescriptorOf<T>()); }
+template <class T>
+void AddAlias(const QString& alias) {
+    AddAlias(alias, DescriptorOf<T>());
+}
 bool HasAlias(const QString& alias);
 /// Null, with a logged warning, for an unknown alias.
 const ObjectDescriptor* GetTypeByAlias(const QString& alias);
@@ -30,7 +33,10 @@ void ScanAliases();
 void DeclareAlias(const char* alias, const ObjectDescriptor& (*type)());
 
 void AddExternal(const QString& alias, const ObjectDescriptor& type, std::shared_ptr<IExternalSerializer> serializer);
-template <class T> void AddExternal(const QString& alias, std::shared_ptr<IExternalSerializer> serializer) { AddExternal(alias, DescriptorOf<T>(), std::move(serializer)); }
+template <class T>
+void AddExternal(const QString& alias, std::shared_ptr<IExternalSerializer> serializer) {
+    AddExternal(alias, DescriptorOf<T>(), std::move(serializer));
+}
 /// The serializer of the type or of its nearest base class; null when there is none.
 std::shared_ptr<IExternalSerializer> ResolveExternal(std::type_index type);
 
@@ -44,6 +50,6 @@ void Clear();
 EnumConventionType EnumConvention();
 void SetEnumConvention(EnumConventionType convention);
 
-}
+} // namespace SerializationContext
 
-}
+} // namespace Taleon::Net

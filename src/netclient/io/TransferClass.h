@@ -17,21 +17,33 @@ public:
     static TransferDeclaration Collect() {
         TransferDescriber describer;
         describer._declaration.Transferable = std::derived_from<T, ITransferable>;
-        if constexpr (std::is_default_constructible_v<T>) describer._declaration.Create = [] { return std::make_shared<T>(); };
-        if constexpr (requires { T::Describe(describer); }) T::Describe(describer);
+        if constexpr (std::is_default_constructible_v<T>) {
+            describer._declaration.Create = [] { return std::make_shared<T>(); };
+        }
+        if constexpr (requires { T::Describe(describer); }) {
+            T::Describe(describer);
+        }
         return std::move(describer._declaration);
     }
 
-    template <class Base> requires std::derived_from<T, Base>
-    void Extends() { _declaration.Base = &DescriptorOf<Base>(); }
+    template <class Base>
+        requires std::derived_from<T, Base>
+    void Extends() {
+        _declaration.Base = &DescriptorOf<Base>();
+    }
 
-    template <class Interface> requires std::derived_from<T, Interface>
-    void Implements() { _declaration.Interfaces.emplace_back(typeid(Interface)); }
+    template <class Interface>
+        requires std::derived_from<T, Interface>
+    void Implements() {
+        _declaration.Interfaces.emplace_back(typeid(Interface));
+    }
 
     /// Travels as `field` if that is given, else as the member's name without leading underscores.
     template <class Member>
     void TransferField(QString memberName, Member T::* member, const QString& field = {}) {
-        while (memberName.startsWith('_')) memberName.remove(0, 1);
+        while (memberName.startsWith('_')) {
+            memberName.remove(0, 1);
+        }
         const auto assign = [member](T& parent, Member value) { parent.*member = std::move(value); };
         _declaration.Fields.push_back(Entry<Member>(field.isEmpty() ? memberName : field, member, assign));
     }
@@ -39,7 +51,8 @@ public:
     /// Travels as `field` if that is given, else as the name with a small first letter. Either accessor may be nullptr.
     template <class Member>
     void TransferProperty(const QString& name, auto getter, auto setter, const QString& field = {}) {
-        _declaration.Properties.push_back(Entry<Member>(field.isEmpty() ? StringExtensions::Uncapitalize(name) : field, getter, setter));
+        _declaration.Properties.push_back(
+            Entry<Member>(field.isEmpty() ? StringExtensions::Uncapitalize(name) : field, getter, setter));
     }
 
     /// Reading calls the constructor with these parameters, passing the wire fields named by `values`.
@@ -59,10 +72,16 @@ private:
         FieldDescriptor entry;
         entry.Name = name;
         entry.CheckValue = [](const Value& value) { Converters::ConvertInput<Member>(value); };
-        if constexpr (!std::is_null_pointer_v<decltype(getter)>)
-            entry.ReadValue = [getter](const TransferObject& parent) { return Converters::ConvertOutput<Member>(std::invoke(getter, dynamic_cast<const T&>(parent))); };
-        if constexpr (!std::is_null_pointer_v<decltype(setter)>)
-            entry.WriteValue = [setter](TransferObject& parent, const Value& value) { std::invoke(setter, dynamic_cast<T&>(parent), Converters::ConvertInput<Member>(value)); };
+        if constexpr (!std::is_null_pointer_v<decltype(getter)>) {
+            entry.ReadValue = [getter](const TransferObject& parent) {
+                return Converters::ConvertOutput<Member>(std::invoke(getter, dynamic_cast<const T&>(parent)));
+            };
+        }
+        if constexpr (!std::is_null_pointer_v<decltype(setter)>) {
+            entry.WriteValue = [setter](TransferObject& parent, const Value& value) {
+                std::invoke(setter, dynamic_cast<T&>(parent), Converters::ConvertInput<Member>(value));
+            };
+        }
         return entry;
     }
 
@@ -71,7 +90,8 @@ private:
 
 template <class T>
 const ObjectDescriptor& DescriptorOf() {
-    static const ObjectDescriptor& descriptor = SerializationContext::AddDescriptor({typeid(T), TransferDescriber<T>::Collect()});
+    static const ObjectDescriptor& descriptor =
+        SerializationContext::AddDescriptor({typeid(T), TransferDescriber<T>::Collect()});
     return descriptor;
 }
 
@@ -81,4 +101,4 @@ struct TransferClass {
     explicit TransferClass(const char* alias) { SerializationContext::DeclareAlias(alias, &DescriptorOf<T>); }
 };
 
-}
+} // namespace Taleon::Net

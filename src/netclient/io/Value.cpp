@@ -15,21 +15,28 @@ Value Value::Map(ValueMap entries) {
 }
 
 const void* Value::Identity() const {
-    return std::visit([](const auto& stored) -> const void* {
-        if constexpr (requires { stored.get(); }) return stored.get();
-        else return nullptr;
-    }, _storage);
+    return std::visit(
+        [](const auto& stored) -> const void* {
+            if constexpr (requires { stored.get(); }) {
+                return stored.get();
+            } else {
+                return nullptr;
+            }
+        },
+        _storage);
 }
 
 std::type_index Value::Type() const {
-    return std::visit([](const auto& stored) -> std::type_index {
-        if constexpr (requires { stored.get(); }) {
-            const auto& pointee = *stored;
-            return typeid(pointee);
-        } else {
-            return typeid(stored);
-        }
-    }, _storage);
+    return std::visit(
+        [](const auto& stored) -> std::type_index {
+            if constexpr (requires { stored.get(); }) {
+                const auto& pointee = *stored;
+                return typeid(pointee);
+            } else {
+                return typeid(stored);
+            }
+        },
+        _storage);
 }
 
-}
+} // namespace Taleon::Net

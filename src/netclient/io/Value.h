@@ -37,29 +37,40 @@ using MapPtr = std::shared_ptr<ValueMap>;
 using ObjectPtr = std::shared_ptr<TransferObject>;
 
 /// Defined in TransferClass.h, which every class that travels includes.
-template <class T> const ObjectDescriptor& DescriptorOf();
+template <class T>
+const ObjectDescriptor& DescriptorOf();
 
 /// Any value of the protocol. Numbers keep their exact type; copies of a list, map or object share its identity.
 class Value {
 public:
-    using Storage = std::variant<std::monostate, bool, uint8_t, char16_t, int16_t, int32_t, int64_t, float, double, QString, QDateTime, ListPtr, MapPtr, ObjectPtr>;
+    using Storage = std::variant<std::monostate, bool, uint8_t, char16_t, int16_t, int32_t, int64_t, float, double,
+                                 QString, QDateTime, ListPtr, MapPtr, ObjectPtr>;
 
     template <class T>
-    static constexpr bool IS_SCALAR = []<class... Types>(std::variant<Types...>*) { return (std::is_same_v<T, Types> || ...); }(
-        static_cast<std::variant<bool, uint8_t, char16_t, int16_t, int32_t, int64_t, float, double, QString, QDateTime>*>(nullptr));
+    static constexpr bool IS_SCALAR =
+        []<class... Types>(std::variant<Types...>*) {
+            return (std::is_same_v<T, Types> || ...);
+        }(static_cast<
+            std::variant<bool, uint8_t, char16_t, int16_t, int32_t, int64_t, float, double, QString, QDateTime>*>(
+            nullptr));
 
     Value() = default;
     Value(std::nullptr_t) {}
     Value(const char* text) : _storage(QString::fromUtf8(text)) {}
 
-    template <class T> requires IS_SCALAR<T>
+    template <class T>
+        requires IS_SCALAR<T>
     Value(T scalar) : _storage(std::in_place_type<T>, std::move(scalar)) {}
 
     template <std::derived_from<TransferObject> T>
     Value(std::shared_ptr<T> object) {
         // From here on only the run-time type is known, so its description has to be on record.
-        if constexpr (!std::is_same_v<T, TransferObject>) DescriptorOf<T>();
-        if (object) _storage = ObjectPtr(std::move(object));
+        if constexpr (!std::is_same_v<T, TransferObject>) {
+            DescriptorOf<T>();
+        }
+        if (object) {
+            _storage = ObjectPtr(std::move(object));
+        }
     }
 
     static Value List(ValueList items = {});
@@ -72,7 +83,8 @@ public:
     /// The scalar's type, ValueList, ValueMap, or the object's most derived class.
     std::type_index Type() const;
 
-    /// The scalar, ValueList, ValueMap or object of type T (or of a class derived from it); null when this is something else.
+    /// The scalar, ValueList, ValueMap or object of type T (or of a class derived from it); null when this is something
+    /// else.
     template <class T>
     const T* TryAs() const {
         if constexpr (IS_SCALAR<T>) {
@@ -91,7 +103,9 @@ public:
     /// Throws ProtocolError for any other type: numbers are never widened or narrowed.
     template <class T>
     const T& As() const {
-        if (const T* value = TryAs<T>()) return *value;
+        if (const T* value = TryAs<T>()) {
+            return *value;
+        }
         throw ProtocolError(QString("cannot take %1 as %2").arg(FullTypeName(Type()), FullTypeName(typeid(T))));
     }
 
@@ -102,4 +116,4 @@ private:
     Storage _storage;
 };
 
-}
+} // namespace Taleon::Net

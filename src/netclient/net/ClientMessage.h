@@ -4,7 +4,16 @@
 
 namespace Taleon::Net {
 
-enum class ClientMessageType : uint8_t { LOGIN = 1, RECONNECT = 3, LOGOUT = 5, ZONE_MESSAGE = 6, ROOM_MESSAGE = 7, PING = 8, PONG = 9, HEARTBEAT = 10 };
+enum class ClientMessageType : uint8_t {
+    LOGIN = 1,
+    RECONNECT = 3,
+    LOGOUT = 5,
+    ZONE_MESSAGE = 6,
+    ROOM_MESSAGE = 7,
+    PING = 8,
+    PONG = 9,
+    HEARTBEAT = 10
+};
 
 /// A message to the server: its type code, then its fields.
 class ClientMessage {
@@ -107,4 +116,4 @@ public:
     HeartbeatClientMessage() : ClientMessage(ClientMessageType::HEARTBEAT) {}
 };
 
-}
+} // namespace Taleon::Net

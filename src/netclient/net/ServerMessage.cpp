@@ -8,7 +8,9 @@ namespace Taleon::Net {
 
 class LoginSuccessServerMessage final : public ServerMessage {
 public:
-    QString ToString() const override { return QString("LOGIN SUCCESS userId: %1, data: %2").arg(_userId, MessageTracer::Trace(_data)); }
+    QString ToString() const override {
+        return QString("LOGIN SUCCESS userId: %1, data: %2").arg(_userId, MessageTracer::Trace(_data));
+    }
 
     void Run(HuxClient& client) const override {
         client.SetState(ClientState::CONNECTED);
@@ -37,7 +39,9 @@ public:
     }
 
 protected:
-    QString ReasonText() const { return QString("reason: %1, details: %2").arg(_reason).arg(MessageTracer::Trace(_details)); }
+    QString ReasonText() const {
+        return QString("reason: %1, details: %2").arg(_reason).arg(MessageTracer::Trace(_details));
+    }
 
     int32_t _reason = 0;
     Value _details;
@@ -67,7 +71,9 @@ public:
 class ReconnectErrorServerMessage final : public ReasonServerMessage {
 public:
     QString ToString() const override { return "RECONNECT ERROR"; }
-    void Run(HuxClient& client) const override { client.DispatchEvent(ReconnectErrorEvent{{}, ReconnectFailedReason(_reason), _details, {}}); }
+    void Run(HuxClient& client) const override {
+        client.DispatchEvent(ReconnectErrorEvent{{}, ReconnectFailedReason(_reason), _details, {}});
+    }
 };
 
 class LogoutServerMessage final : public ReasonServerMessage {
@@ -88,7 +94,9 @@ public:
 
     void ReadInput(MessageInput& input) override {
         _message = input.ReadObject();
-        if (_message.IsNull()) throw ProtocolError("user message is null");
+        if (_message.IsNull()) {
+            throw ProtocolError("user message is null");
+        }
     }
 
 private:
@@ -125,4 +133,4 @@ std::unique_ptr<ServerMessage> ServerMessage::Create(uint8_t code) {
     throw ProtocolError(QString("server message type not found: %1").arg(code));
 }
 
-}
+} // namespace Taleon::Net

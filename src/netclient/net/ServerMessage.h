@@ -6,7 +6,16 @@ namespace Taleon::Net {
 
 class HuxClient;
 
-enum class ServerMessageType : uint8_t { LOGIN_SUCCESS = 1, LOGIN_ERROR = 2, RECONNECT_SUCCESS = 3, RECONNECT_ERROR = 4, LOGOUT_SUCCESS = 5, USER_MESSAGE = 6, PING = 8, PONG = 9 };
+enum class ServerMessageType : uint8_t {
+    LOGIN_SUCCESS = 1,
+    LOGIN_ERROR = 2,
+    RECONNECT_SUCCESS = 3,
+    RECONNECT_ERROR = 4,
+    LOGOUT_SUCCESS = 5,
+    USER_MESSAGE = 6,
+    PING = 8,
+    PONG = 9
+};
 
 /// A message from the server, which knows what it does to the client.
 class ServerMessage {
@@ -21,4 +30,4 @@ public:
     virtual void ReadInput(MessageInput&) {}
 };
 
-}
+} // namespace Taleon::Net

@@ -12,29 +12,39 @@ namespace Taleon::Net {
 
 namespace {
 
-bool WouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
+bool WouldBlock() {
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
 
 int OpenSocket(int port) {
-    if (!std::in_range<uint16_t>(port)) throw SocketError::FromErrno(EINVAL);
+    if (!std::in_range<uint16_t>(port)) {
+        throw SocketError::FromErrno(EINVAL);
+    }
     const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    if (descriptor < 0) throw SocketError::FromErrno(errno);
+    if (descriptor < 0) {
+        throw SocketError::FromErrno(errno);
+    }
     PrepareDescriptor(descriptor);
     return descriptor;
 }
 
-}
+} // namespace
 
 void PrepareDescriptor(int descriptor) {
     fcntl(descriptor, F_SETFL, O_NONBLOCK);
     fcntl(descriptor, F_SETFD, FD_CLOEXEC);
 }
 
-Socket::Socket(QString host, int port) : _host(std::move(host)), _port(port), _descriptor(OpenSocket(port)) {}
+Socket::Socket(const QString& host, int port) : _host(host.toStdString()), _port(port), _descriptor(OpenSocket(port)) {}
 
-Socket::~Socket() { close(_descriptor); }
+Socket::~Socket() {
+    close(_descriptor);
+}
 
 void Socket::Send(QByteArrayView bytes) {
-    if (!_connected) throw SocketError::FromErrno(ENOTCONN);
+    if (!_connected) {
+        throw SocketError::FromErrno(ENOTCONN);
+    }
     {
         const std::scoped_lock lock(_sendLock);
         _unsent.append(bytes);
@@ -43,7 +53,9 @@ void Socket::Send(QByteArrayView bytes) {
 }
 
 void Socket::Shutdown() {
-    if (_connected.exchange(false)) shutdown(_descriptor, SHUT_RDWR);
+    if (_connected.exchange(false)) {
+        shutdown(_descriptor, SHUT_RDWR);
+    }
 }
 
 void Socket::BeginConnect() {
@@ -51,16 +63,24 @@ void Socket::BeginConnect() {
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (getaddrinfo(qUtf8Printable(_host), std::to_string(_port).c_str(), &hints, &found) != 0) throw SocketError::HostNotFound();
+    if (getaddrinfo(_host.c_str(), std::to_string(_port).c_str(), &hints, &found) != 0) {
+        throw SocketError::HostNotFound();
+    }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, &freeaddrinfo);
-    if (connect(_descriptor, address->ai_addr, address->ai_addrlen) != 0 && errno != EINPROGRESS) throw SocketError::FromErrno(errno);
+    if (connect(_descriptor, address->ai_addr, address->ai_addrlen) != 0 && errno != EINPROGRESS) {
+        throw SocketError::FromErrno(errno);
+    }
 }
 
 void Socket::EndConnect() {
     int error = 0;
     socklen_t size = sizeof error;
-    if (getsockopt(_descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
-    if (error != 0) throw SocketError::FromErrno(error);
+    if (getsockopt(_descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        throw SocketError::FromErrno(error);
+    }
     _connected = true;
 }
 
@@ -73,8 +93,12 @@ void Socket::Flush() {
     const std::scoped_lock lock(_sendLock);
     while (!_unsent.isEmpty()) {
         const ssize_t sent = send(_descriptor, _unsent.constData(), size_t(_unsent.size()), MSG_NOSIGNAL);
-        if (sent < 0 && WouldBlock()) return;
-        if (sent < 0) throw SocketError::FromErrno(errno);
+        if (sent < 0 && WouldBlock()) {
+            return;
+        }
+        if (sent < 0) {
+            throw SocketError::FromErrno(errno);
+        }
         // Unlike remove(), this does not move the bytes that stay.
         _unsent.erase(_unsent.cbegin(), _unsent.cbegin() + sent);
     }
@@ -82,9 +106,13 @@ void Socket::Flush() {
 
 std::optional<int> Socket::Receive(std::span<char> into) {
     const ssize_t received = recv(_descriptor, into.data(), into.size(), 0);
-    if (received >= 0) return int(received);
-    if (WouldBlock()) return std::nullopt;
+    if (received >= 0) {
+        return int(received);
+    }
+    if (WouldBlock()) {
+        return std::nullopt;
+    }
     throw SocketError::FromErrno(errno);
 }
 
-}
+} // namespace Taleon::Net

@@ -9,11 +9,12 @@
 
 namespace Taleon::Net {
 
-/// One non-blocking TCP connection over IPv4; failures are SocketErrors. Send and Shutdown work from any thread, the rest
-/// is for the SocketWorker. The descriptor closes with the object, so its number cannot be reused under a running poll.
+/// One non-blocking TCP connection over IPv4; failures are SocketErrors. Send and Shutdown work from any thread, the
+/// rest is for the SocketWorker. The descriptor closes with the object, so its number cannot be reused under a running
+/// poll.
 class Socket {
 public:
-    Socket(QString host, int port);
+    Socket(const QString& host, int port);
     ~Socket();
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
@@ -33,7 +34,7 @@ public:
     std::optional<int> Receive(std::span<char> into);
 
 private:
-    const QString _host;
+    const std::string _host;
     const int _port;
     const int _descriptor;
     std::atomic<bool> _connected = false;
@@ -44,4 +45,4 @@ private:
 /// Makes a descriptor non-blocking and keeps it from child processes.
 void PrepareDescriptor(int descriptor);
 
-}
+} // namespace Taleon::Net

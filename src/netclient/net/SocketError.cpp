@@ -26,12 +26,15 @@ constexpr ConnectionError CONNECTION_ERRORS[] = {
     {EHOSTDOWN, 10064, "HostDown"},
 };
 
-}
+} // namespace
 
 SocketError SocketError::FromErrno(int number) {
-    for (const ConnectionError& known : CONNECTION_ERRORS)
-        if (known.Errno == number) return {known.Code, known.Name, true};
+    for (const ConnectionError& known : CONNECTION_ERRORS) {
+        if (known.Errno == number) {
+            return {known.Code, known.Name, true};
+        }
+    }
     return {number, std::generic_category().message(number), false};
 }
 
-}
+} // namespace Taleon::Net

@@ -5,8 +5,8 @@
 
 namespace Taleon::Net {
 
-/// A failed socket call. Connection errors carry their Windows Sockets code and name, which the logs of all clients share;
-/// any other error keeps the system's own number.
+/// A failed socket call. Connection errors carry their Windows Sockets code and name, which the logs of all clients
+/// share; any other error keeps the system's own number.
 class SocketError : public std::runtime_error {
 public:
     static constexpr int NETWORK_DOWN = 10050;
@@ -22,10 +22,11 @@ public:
     bool IsConnectionError() const { return _connectionError; }
 
 private:
-    SocketError(int code, const std::string& name, bool connectionError) : std::runtime_error(name), _code(code), _connectionError(connectionError) {}
+    SocketError(int code, const std::string& name, bool connectionError)
+        : std::runtime_error(name), _code(code), _connectionError(connectionError) {}
 
     int _code;
     bool _connectionError;
 };
 
-}
+} // namespace Taleon::Net

@@ -9,7 +9,9 @@
 namespace Taleon::Net {
 
 SocketWorker::SocketWorker(ISocketListener& listener) : _listener(listener) {
-    if (pipe(_wakePipe.data()) != 0) throw SocketError::FromErrno(errno);
+    if (pipe(_wakePipe.data()) != 0) {
+        throw SocketError::FromErrno(errno);
+    }
     std::ranges::for_each(_wakePipe, PrepareDescriptor);
     _thread = std::thread(&SocketWorker::Run, this);
 }
@@ -47,11 +49,15 @@ void SocketWorker::Run() {
     while (!_stopping) {
         try {
             TakeOverSocket();
-            if (const short events = Wait()) HandleEvents(events);
+            if (const short events = Wait()) {
+                HandleEvents(events);
+            }
         } catch (...) {
             End(std::current_exception());
         }
-        if (TakeDueTick()) _listener.OnTimer();
+        if (TakeDueTick()) {
+            _listener.OnTimer();
+        }
     }
 }
 
@@ -59,9 +65,13 @@ void SocketWorker::TakeOverSocket() {
     std::unique_lock lock(_lock);
     const auto next = std::exchange(_nextSocket, std::nullopt);
     lock.unlock();
-    if (!next) return;
+    if (!next) {
+        return;
+    }
     _line.reset();
-    if (*next) _line.emplace(Line{*next, FrameAssembler()}).Peer->BeginConnect();
+    if (*next) {
+        _line.emplace(Line{*next, FrameAssembler()}).Peer->BeginConnect();
+    }
 }
 
 short SocketWorker::Wait() {
@@ -74,9 +84,13 @@ short SocketWorker::Wait() {
     const int timeout = _timer ? int(std::clamp<int64_t>(_timer->Due - GetNowInMillis(), 0, INT_MAX)) : -1;
     lock.unlock();
 
-    if (poll(watched.data(), watched.size(), timeout) <= 0) return 0;
+    if (poll(watched.data(), watched.size(), timeout) <= 0) {
+        return 0;
+    }
     std::array<char, 256> wakes{};
-    if (watched[0].revents) std::ignore = read(_wakePipe[0], wakes.data(), wakes.size());
+    if (watched[0].revents) {
+        std::ignore = read(_wakePipe[0], wakes.data(), wakes.size());
+    }
     return watched[1].revents;
 }
 
@@ -86,29 +100,41 @@ void SocketWorker::HandleEvents(short events) {
         _listener.OnConnected(*_line->Peer);
         return;
     }
-    if (events & ~POLLOUT) Receive();
-    if (_line && (events & POLLOUT)) _line->Peer->Flush();
+    if (events & ~POLLOUT) {
+        Receive();
+    }
+    if (_line && (events & POLLOUT)) {
+        _line->Peer->Flush();
+    }
 }
 
 void SocketWorker::Receive() {
     Socket& socket = *_line->Peer;
     const std::optional<int> count = socket.Receive(_line->Frames.FreeSpace());
-    if (!count) return;
-    if (*count == 0) return End({});
+    if (!count) {
+        return;
+    }
+    if (*count == 0) {
+        return End({});
+    }
     _listener.OnReceived(socket);
     _line->Frames.Commit(*count, [&](const ByteBuffer& frame) { _listener.OnFrame(socket, frame); });
 }
 
 void SocketWorker::End(const std::exception_ptr& failure) {
-    if (const auto line = std::exchange(_line, std::nullopt)) _listener.OnEnded(*line->Peer, failure);
+    if (const auto line = std::exchange(_line, std::nullopt)) {
+        _listener.OnEnded(*line->Peer, failure);
+    }
 }
 
 bool SocketWorker::TakeDueTick() {
     const std::scoped_lock lock(_lock);
     const int64_t now = GetNowInMillis();
-    if (!_timer || now < _timer->Due) return false;
+    if (!_timer || now < _timer->Due) {
+        return false;
+    }
     _timer->Due = now + _timer->Period;
     return true;
 }
 
-}
+} // namespace Taleon::Net

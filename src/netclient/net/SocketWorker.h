@@ -14,7 +14,8 @@ public:
     virtual void OnConnected(const Socket& socket) = 0;
     virtual void OnReceived(const Socket& socket) = 0;
     virtual void OnFrame(const Socket& socket, const ByteBuffer& frame) = 0;
-    /// The last word on a socket: the connect, a receive or a send failed, or (without a failure) the peer closed the stream.
+    /// The last word on a socket: the connect, a receive or a send failed, or (without a failure) the peer closed the
+    /// stream.
     virtual void OnEnded(const Socket& socket, const std::exception_ptr& failure) = 0;
     virtual void OnTimer() = 0;
 };
@@ -67,4 +68,4 @@ private:
     std::thread _thread;
 };
 
-}
+} // namespace Taleon::Net

@@ -13,7 +13,9 @@ const auto LOG = LoggerFactory::GetLogger<HeartbeatService>();
 }
 
 void HeartbeatService::Start() {
-    if (!_huxClient.Settings().EnableHeartbeat) return;
+    if (!_huxClient.Settings().EnableHeartbeat) {
+        return;
+    }
     _running = true;
     _lastMessageSentTime = _lastMessageReceiveTime = GetNowInMillis();
     _timer.StartTimer(_huxClient.Settings().TimerInterval);
@@ -26,7 +28,9 @@ void HeartbeatService::Stop() {
 }
 
 void HeartbeatService::Tick() {
-    if (!_running) return;
+    if (!_running) {
+        return;
+    }
     const ClientSettings& settings = _huxClient.Settings();
     const int64_t received = GetNowInMillis() - _lastMessageReceiveTime;
     const int64_t sent = GetNowInMillis() - _lastMessageSentTime;
@@ -57,7 +61,9 @@ void HeartbeatService::NotifyResponseReceived() {
     _pingSent = false;
 }
 
-void HeartbeatService::NotifyStartFrameDecoded() { Log("NotifyStartFrameDecoded"); }
+void HeartbeatService::NotifyStartFrameDecoded() {
+    Log("NotifyStartFrameDecoded");
+}
 
 void HeartbeatService::NotifyEndFrameDecoded() {
     Log("NotifyEndFrameDecoded");
@@ -67,11 +73,15 @@ void HeartbeatService::NotifyEndFrameDecoded() {
 void HeartbeatService::UpdateNetDelay(int64_t sentTime) {
     Log("UpdateNetDelay");
     // A time that this clock cannot have given is no echo of our PING.
-    if (const int64_t now = GetNowInMillis(); sentTime >= 0 && sentTime <= now) _netDelayInMillis = now - sentTime;
+    if (const int64_t now = GetNowInMillis(); sentTime >= 0 && sentTime <= now) {
+        _netDelayInMillis = now - sentTime;
+    }
 }
 
 void HeartbeatService::Log(const QString& step) const {
-    if (HeartbeatLogging) LOG->Debug(step);
+    if (HeartbeatLogging) {
+        LOG->Debug(step);
+    }
 }
 
-}
+} // namespace Taleon::Net

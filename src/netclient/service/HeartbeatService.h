@@ -40,4 +40,4 @@ private:
     bool _pingSent = false;
 };
 
-}
+} // namespace Taleon::Net

@@ -8,14 +8,18 @@ void ActionQueue::Enqueue(std::function<void()> action) {
 }
 
 void ActionQueue::ExecuteActions() {
-    for (const auto& action : TakeAll()) action();
+    for (const auto& action : TakeAll()) {
+        action();
+    }
 }
 
-void ActionQueue::Clear() { TakeAll(); }
+void ActionQueue::Clear() {
+    TakeAll();
+}
 
 std::vector<std::function<void()>> ActionQueue::TakeAll() {
     const std::scoped_lock lock(_lock);
     return std::exchange(_queue, {});
 }
 
-}
+} // namespace Taleon::Net

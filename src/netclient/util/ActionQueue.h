@@ -21,4 +21,4 @@ private:
     std::vector<std::function<void()>> _queue;
 };
 
-}
+} // namespace Taleon::Net

@@ -65,8 +65,10 @@ public:
     QString ToHexString(int offset, int length) const;
 
 private:
-    template <class T> T Read();
-    template <class T> void Write(T value);
+    template <class T>
+    T Read();
+    template <class T>
+    void Write(T value);
     void RequireWritable(const char* complaint) const;
 
     QByteArray _buf;
@@ -80,4 +82,4 @@ private:
 /// The CRC-32 of IEEE 802.3.
 uint32_t Crc32(QByteArrayView bytes);
 
-}
+} // namespace Taleon::Net

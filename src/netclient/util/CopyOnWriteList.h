@@ -18,4 +18,4 @@ private:
     QList<T> _list;
 };
 
-}
+} // namespace Taleon::Net

@@ -26,4 +26,4 @@ QString ShortTypeName(std::type_index type);
 /// The calling thread's stack, a frame to a line.
 QString CurrentStackTrace();
 
-}
+} // namespace Taleon::Net

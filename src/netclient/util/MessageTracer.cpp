@@ -19,12 +19,17 @@ public:
             return;
         }
         std::visit([this](const auto& stored) { AppendStored(stored); }, value.Stored());
-        if (value.Identity()) _seen.emplace(value.Identity(), value);
+        if (value.Identity()) {
+            _seen.emplace(value.Identity(), value);
+        }
     }
 
 private:
-    template <class Number> requires std::is_arithmetic_v<Number>
-    void AppendStored(Number number) { Text += Numbers::ToText(number); }
+    template <class Number>
+        requires std::is_arithmetic_v<Number>
+    void AppendStored(Number number) {
+        Text += Numbers::ToText(number);
+    }
     void AppendStored(std::monostate) { Text += "null"; }
     void AppendStored(char16_t character) { AppendStored(QString(QChar(character))); }
     void AppendStored(const QString& text) { Text += '"' + text + '"'; }
@@ -47,11 +52,15 @@ private:
             Text += transferable->ToString();
             return;
         }
-        AppendEach('{', SerializationContext::GetDescriptor(typeid(object)).Fields(), '}', [&](const FieldDescriptor& field) {
-            AppendKey(field.Name);
-            if (field.IsWriteOnly()) Text += "<writeOnly>";
-            else Append(field.ReadValue(object));
-        });
+        AppendEach('{', SerializationContext::GetDescriptor(typeid(object)).Fields(), '}',
+                   [&](const FieldDescriptor& field) {
+                       AppendKey(field.Name);
+                       if (field.IsWriteOnly()) {
+                           Text += "<writeOnly>";
+                       } else {
+                           Append(field.ReadValue(object));
+                       }
+                   });
     }
 
     void AppendKey(const QString& key) { Text += '"' + key + "\":"; }
@@ -72,7 +81,7 @@ private:
     int _depth = 0;
 };
 
-}
+} // namespace
 
 QString Trace(const Value& value) {
     try {
@@ -85,6 +94,8 @@ QString Trace(const Value& value) {
     }
 }
 
-QString TraceWithType(const Value& value) { return ShortTypeName(value.Type()) + ' ' + Trace(value); }
-
+QString TraceWithType(const Value& value) {
+    return ShortTypeName(value.Type()) + ' ' + Trace(value);
 }
+
+} // namespace Taleon::Net::MessageTracer

@@ -5,19 +5,25 @@
 namespace Taleon::Net::StringExtensions {
 
 QString Capitalize(QString text) {
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
     return text;
 }
 
 QString Uncapitalize(QString text) {
-    if (!text.isEmpty()) text[0] = text[0].toLower();
+    if (!text.isEmpty()) {
+        text[0] = text[0].toLower();
+    }
     return text;
 }
 
 QString CamelCaseToUnderscore(const QString& text) {
     QString result;
     for (const QChar character : text) {
-        if (character.isUpper() && !result.isEmpty()) result += '_';
+        if (character.isUpper() && !result.isEmpty()) {
+            result += '_';
+        }
         result += character.toUpper();
     }
     return result;
@@ -35,8 +41,10 @@ QString UnderscoreToCamelCase(const QString& text) {
 
 QByteArray HexToByteArray(const QString& hex) {
     QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
-    if (hex.compare(QLatin1String(bytes.toHex()), Qt::CaseInsensitive) != 0) throw ProtocolError("not a sequence of hexadecimal bytes");
+    if (hex.compare(QLatin1String(bytes.toHex()), Qt::CaseInsensitive) != 0) {
+        throw ProtocolError("not a sequence of hexadecimal bytes");
+    }
     return bytes;
 }
 
-}
+} // namespace Taleon::Net::StringExtensions

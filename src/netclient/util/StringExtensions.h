@@ -15,4 +15,4 @@ QString UnderscoreToCamelCase(const QString& text);
 /// Throws ProtocolError for an odd length or a character that is no hexadecimal digit.
 QByteArray HexToByteArray(const QString& hex);
 
-}
+} // namespace Taleon::Net::StringExtensions

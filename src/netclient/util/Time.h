@@ -16,7 +16,7 @@ int64_t ToMilliseconds(const QDateTime& date);
 /// Local time. Throws ProtocolError outside the years 1 to 9999.
 QDateTime FromMilliseconds(int64_t milliseconds);
 
-}
+} // namespace DateTimeExtensions
 
 /// A repeating timer for applications that fires from their own calls of Update, the first time at once.
 class SimpleTimer {
@@ -34,4 +34,4 @@ private:
     std::optional<int64_t> _lastFired;
 };
 
-}
+} // namespace Taleon::Net
