@@ -1,0 +1,312 @@
+#include "api/Routes.h"
+#include "game/Economy.h"
+#include "game/Wording.h"
+
+namespace Taleon::Standin {
+namespace {
+
+constexpr int FULL_DISCOUNT = 100;
+constexpr int TOP_RATING = 5;
+constexpr int AD_AWARD_FACTOR = 2;
+
+struct SentCutscenes {
+    CutsceneMap Cutscenes;
+
+    STANDIN_RECORD(Cutscenes)
+};
+
+BookReading& StartedBook(Call& call) {
+    return Require(FindBy(call.Me().Books, &BookReading::BookId, call.Params.Int("bookId")), "book progress");
+}
+
+BookReading& StartBook(Call& call, const Book& book) {
+    BookReading* started = FindBy(call.Me().Books, &BookReading::BookId, book.Id);
+    BookReading& reading = started ? *started : call.Me().Books.emplace_back();
+    reading.BookId = book.Id;
+    return reading;
+}
+
+ChapterReading* FindChapter(BookReading& reading, int chapterId) {
+    return FindBy(reading.Chapters, &ChapterReading::ChapterId, chapterId);
+}
+
+ChapterReading& NamedChapter(Call& call) {
+    return Require(FindChapter(StartedBook(call), call.Params.Int("chapterId")), "chapter progress");
+}
+
+bool HasStatus(BookReading& reading, const Chapter& chapter, ChapterStatus status) {
+    const ChapterReading* progress = FindChapter(reading, chapter.Id);
+    return progress && progress->Status == status;
+}
+
+/// The first published chapter with a higher index, or null.
+const Chapter* ChapterAfter(const Call& call, const Book& book, int index) {
+    const auto next =
+        std::ranges::find_if(book.Chapters, [&](const Chapter& chapter) { return chapter.Index > index; });
+    return next != book.Chapters.end() && (next->Status != 0 || call.WantsDrafts()) ? &*next : nullptr;
+}
+
+const Chapter& FirstChapter(const Call& call, const Book& book) {
+    return Require(ChapterAfter(call, book, 0), "chapter");
+}
+
+const Chapter& CurrentChapter(const Call& call, const Book& book, const BookReading& reading) {
+    const Chapter* current = FindBy(book.Chapters, &Chapter::Id, reading.CurrentChapterId);
+    return current ? *current : FirstChapter(call, book);
+}
+
+Json BookProgressJson(const BookReading& reading, bool withState = true) {
+    Json json = {{"bookId", reading.BookId},
+                 {"currentChapterId", reading.CurrentChapterId},
+                 {"finishedChaptersCount",
+                  std::ranges::count(reading.Chapters, ChapterStatus::FINISHED, &ChapterReading::Status)}};
+    if (withState) {
+        json["storyState"] = reading.StoryState;
+    }
+    return json;
+}
+
+void PayKeys(Call& call, const Book& book, int price) {
+    if (const BookOffer* offer = FindBookOffer(call, book.Id, BookOfferType::KEYS);
+        offer && offer->Percent >= FULL_DISCOUNT) {
+        return;
+    }
+    if (DailyPass* pass = FindDailyPass(call, book.Id)) {
+        pass->ActivationTime = pass->ActivationTime != 0 ? pass->ActivationTime : call.Now;
+        return;
+    }
+    SpendKeys(call, price);
+}
+
+/// Keys are due for every reading of a chapter, diamonds only for the first. Returns the bought diamonds spent.
+int Pay(Call& call, const Book& book, BookReading& reading, const Chapter& chapter) {
+    const ChapterReading* progress = FindChapter(reading, chapter.Id);
+    // Nothing of the paid reading has been used up, which is also how a resent replay arrives.
+    const bool untouched = progress && progress->Status == ChapterStatus::IN_PROGRESS && progress->CurrentStep == 0;
+    if (chapter.Price < 1 || untouched) {
+        return 0;
+    }
+    if (chapter.PriceType == ChapterPrice::KEYS) {
+        PayKeys(call, book, chapter.Price);
+    }
+    return chapter.PriceType == ChapterPrice::DIAMONDS && !(progress && progress->Payed)
+               ? SpendDiamonds(call, chapter.Price)
+               : 0;
+}
+
+void Begin(BookReading& reading, const Chapter& chapter, const Json& state) {
+    ChapterReading* opened = FindChapter(reading, chapter.Id);
+    ChapterReading& progress = opened ? *opened : reading.Chapters.emplace_back();
+    progress.ChapterId = chapter.Id;
+    progress.ChapterIndex = chapter.Index;
+    progress.CurrentStep = 0;
+    progress.Status = ChapterStatus::IN_PROGRESS;
+    progress.Payed = true;
+    reading.CurrentChapterId = chapter.Id;
+    reading.StateAtChapterStart = state;
+    reading.StoryState = state;
+}
+
+Json ReadAnswer(Call& call, const Book& book, BookReading& reading, int boughtDiamondsSpent) {
+    call.Me().LastReadBook = book.Id;
+    const Chapter& chapter = CurrentChapter(call, book, reading);
+    return {{"bookProgress", BookProgressJson(reading)},
+            {"nextChapter", ChapterJson(book, chapter, call.Me().Lang)},
+            {"chapterProgress", ChapterProgress(*FindChapter(reading, chapter.Id))},
+            {"realDiamondsSpent", boughtDiamondsSpent},
+            {"globalVarsState", {{"variables", call.Me().GlobalVariables}}}};
+}
+
+Json Read(Call& call) {
+    const Book& book = call.NamedBook();
+    BookReading& reading = StartBook(call, book);
+    const Chapter* chapter = &CurrentChapter(call, book, reading);
+    if (HasStatus(reading, *chapter, ChapterStatus::FINISHED)) {
+        chapter = ChapterAfter(call, book, chapter->Index);
+    }
+    int spent = 0;
+    if (chapter && !HasStatus(reading, *chapter, ChapterStatus::IN_PROGRESS)) {
+        spent = Pay(call, book, reading, *chapter);
+        Begin(reading, *chapter, reading.StoryState);
+    } else if (chapter) {
+        reading.CurrentChapterId = chapter->Id;
+    }
+    return ReadAnswer(call, book, reading, spent);
+}
+
+Json Replay(Call& call) {
+    const Book& book = call.NamedBook();
+    BookReading& reading = StartBook(call, book);
+    const Chapter& chapter = CurrentChapter(call, book, reading);
+    const int spent = Pay(call, book, reading, chapter);
+    Begin(reading, chapter, reading.StateAtChapterStart);
+    return ReadAnswer(call, book, reading, spent);
+}
+
+Json ReplayBook(Call& call) {
+    const Book& book = call.NamedBook();
+    BookReading& reading = StartBook(call, book);
+    const Chapter& first = FirstChapter(call, book);
+    // The client checks no price for a chapter in progress, so none is charged.
+    const int spent = HasStatus(reading, first, ChapterStatus::IN_PROGRESS) ? 0 : Pay(call, book, reading, first);
+    for (ChapterReading& progress : reading.Chapters) {
+        progress.Status = ChapterStatus::ABANDONED;
+    }
+    Begin(reading, first, Json::object());
+    return ReadAnswer(call, book, reading, spent);
+}
+
+Json SetCurrentChapter(Call& call) {
+    const Book& book = call.NamedBook();
+    BookReading& reading = StartBook(call, book);
+    reading.CurrentChapterId = Require(FindBy(book.Chapters, &Chapter::Id, call.Params.Int("chapterId")), "chapter").Id;
+    reading.StateAtChapterStart = reading.StoryState;
+    if (ChapterReading* progress = FindChapter(reading, reading.CurrentChapterId)) {
+        progress->Status = ChapterStatus::ABANDONED;
+    }
+    return true;
+}
+
+void KeepCutscenes(const Call& call, BookReading& reading) {
+    if (!call.Params.Has("cutscenes")) {
+        return;
+    }
+    for (const auto& [group, cutscenes] : call.Params.As<SentCutscenes>("cutscenes").Cutscenes) {
+        reading.Cutscenes[group].insert(cutscenes.begin(), cutscenes.end());
+    }
+}
+
+/// A save that arrives after its chapter has been finished or left behind changes nothing.
+void SavePosition(const Call& call, BookReading& reading, int chapterId) {
+    const int step = call.Params.IntBetween("step", 0, INT32_MAX);
+    Json state = call.Params.Object("state");
+    ChapterReading* progress = FindChapter(reading, chapterId);
+    if (progress && chapterId == reading.CurrentChapterId && progress->Status == ChapterStatus::IN_PROGRESS) {
+        progress->CurrentStep = step;
+        reading.StoryState = std::move(state);
+    }
+}
+
+Json Update(Call& call) {
+    BookReading& reading = StartedBook(call);
+    SavePosition(call, reading, call.Params.Int("chapterId"));
+    KeepCutscenes(call, reading);
+    return true;
+}
+
+Json Stop(Call& call) {
+    BookReading& reading = StartedBook(call);
+    if (call.Params.Bool("canSave")) {
+        SavePosition(call, reading, reading.CurrentChapterId);
+    }
+    KeepCutscenes(call, reading);
+    return true;
+}
+
+Json UpdateStoryState(Call& call) {
+    StartedBook(call).StoryState = call.Params.Object("state");
+    return true;
+}
+
+Json UpdateGlobal(Call& call) {
+    Json variables = call.Params.Object("state").value("variables", Json::object());
+    if (!variables.is_object()) {
+        Form::Refuse("state");
+    }
+    call.Me().GlobalVariables = std::move(variables);
+    return true;
+}
+
+/// A player's level is the number of different chapters finished.
+void RaiseLevel(Call& call) {
+    const int level = ++call.Me().Level;
+    for (const OfferRule& offer : call.Rules().Offers) {
+        if (offer.GrantAtLevel == level) {
+            GrantOffer(call, offer);
+        }
+    }
+    CountReferralChapter(call);
+}
+
+Json Finish(Call& call) {
+    BookReading& reading = StartedBook(call);
+    ChapterReading& progress = Require(FindChapter(reading, reading.CurrentChapterId), "chapter progress");
+    Json state = call.Params.Object("state");
+    KeepCutscenes(call, reading);
+    if (progress.Status == ChapterStatus::IN_PROGRESS) {
+        progress.Status = ChapterStatus::FINISHED;
+        progress.CurrentStep = 0;
+        reading.StoryState = std::move(state);
+        CountTask(call, TaskKind::READ_EPISODE);
+        if (++progress.TimesFinished == 1) {
+            RaiseLevel(call);
+        }
+    }
+    const int award = progress.Awarded ? 0 : call.Rules().ChapterAward;
+    return {{"bookProgress", BookProgressJson(reading)},
+            {"chapterProgress", ChapterProgress(progress)},
+            {"award", award},
+            {"adAward", award * AD_AWARD_FACTOR},
+            {"newLevel", progress.TimesFinished == 1}};
+}
+
+/// A resent request succeeds again without paying again.
+Json TakeAward(Call& call) {
+    ChapterReading& progress = NamedChapter(call);
+    const bool earned = progress.TimesFinished > 0;
+    if (earned && !std::exchange(progress.Awarded, true)) {
+        const bool doubled = call.Params.Flag("isDouble") && RedeemAdView(call);
+        GrantPrize(call, Prize::DIAMONDS, call.Rules().ChapterAward * (doubled ? AD_AWARD_FACTOR : 1));
+    }
+    return {{"diamondCount", call.Me().DiamondCount}, {"success", earned}};
+}
+
+Json Rate(Call& call) {
+    NamedChapter(call).Rating = call.Params.IntBetween("rating", 0, TOP_RATING);
+    return true;
+}
+
+Json GetProgress(Call& call) {
+    Json books = Json::array();
+    std::vector<ChapterProgress> chapters;
+    for (const BookReading& reading : call.Me().Books) {
+        books.push_back(BookProgressJson(reading, !call.Params.Flag("withoutState")));
+        chapters.insert(chapters.end(), reading.Chapters.begin(), reading.Chapters.end());
+    }
+    return {{"books", books}, {"chapters", chapters}};
+}
+
+/// An unstarted book has an empty record, which is not kept.
+Json GetBookProgress(Call& call) {
+    BookReading unstarted;
+    unstarted.BookId = call.NamedBook().Id;
+    const BookReading* reading = FindBy(call.Me().Books, &BookReading::BookId, unstarted.BookId);
+    return BookProgressJson(reading ? *reading : unstarted);
+}
+
+Json HasLangProgress(Call& call) {
+    return !call.Me().Books.empty();
+}
+
+} // namespace
+
+Routes ProgressRoutes() {
+    return {
+        {"progress/getProgress", {GetProgress}},
+        {"progress/getBookProgress", {GetBookProgress}},
+        {"progress/hasLangProgress", {HasLangProgress}},
+        {"progress/read", {Read}},
+        {"progress/replay", {Replay}},
+        {"progress/replayBook", {ReplayBook}},
+        {"progress/setCurrentChapter", {SetCurrentChapter, Access::ADMIN}},
+        {"progress/update", {Update}},
+        {"progress/updateStoryState", {UpdateStoryState}},
+        {"progress/updateGlobal", {UpdateGlobal}},
+        {"progress/stop", {Stop}},
+        {"progress/finish", {Finish}},
+        {"progress/takeAward", {TakeAward}},
+        {"progress/rate", {Rate}},
+    };
+}
+
+} // namespace Taleon::Standin

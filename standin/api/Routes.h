@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/Call.h"
+
+namespace Taleon::Standin {
+
+enum class Access { OPEN, PLAYER, ADMIN };
+
+/// Answers with the JSON result, or throws ApiError.
+using Handler = Json (*)(Call&);
+
+struct Route {
+    Handler Handle;
+    Access Needs = Access::PLAYER;
+};
+
+/// Handlers by path, such as "progress/read".
+using Routes = std::map<std::string, Route>;
+
+Routes AdminRoutes();
+Routes AdRoutes();
+Routes AuthRoutes();
+Routes BookRoutes();
+Routes BookCatalogRoutes();
+Routes BookOfferRoutes();
+Routes CurrencyRoutes();
+Routes DailyRewardRoutes();
+Routes DailyTaskRoutes();
+Routes FortuneWheelRoutes();
+Routes PassRoutes();
+Routes PlayerRoutes();
+Routes ProductRoutes();
+Routes ProgressRoutes();
+Routes PromoRoutes();
+Routes PurchaseRoutes();
+Routes ReferralRoutes();
+Routes ServiceRoutes();
+Routes WebStoreRoutes();
+
+/// All of the above.
+Routes AllRoutes();
+
+} // namespace Taleon::Standin

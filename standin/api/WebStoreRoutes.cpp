@@ -1,0 +1,87 @@
+#include "api/Routes.h"
+#include "base/Text.h"
+
+#include <sstream>
+
+namespace Taleon::Standin {
+namespace {
+
+constexpr int CONSUMABLE = 1;
+constexpr int PAID = 0;
+
+Player& NamedUser(Call& call) {
+    return Require(call.Players.Find(call.Params.Int("userId")), "user");
+}
+
+Json ReceiptJson(const WebReceipt& receipt) {
+    Json json = receipt;
+    json["status"] = PAID;
+    return json;
+}
+
+std::string NameOf(const Pack& pack) {
+    return pack.Id.substr(pack.Id.rfind('.') + 1);
+}
+
+Json RetrieveProducts(Call& call) {
+    const std::string currency = call.Params.Text("currencyCode");
+    const auto tiers = call.Rules().Tiers.find(currency);
+    if (tiers == call.Rules().Tiers.end()) {
+        Form::Refuse("currencyCode");
+    }
+    Json products = Json::array();
+    for (const Pack& pack : call.Descriptors().Packs) {
+        const auto tier = tiers->second.find(std::to_string(pack.Tier));
+        if (tier == tiers->second.end()) {
+            continue;
+        }
+        std::ostringstream price;
+        price << tier->second;
+        products.push_back({{"productId", pack.Id},
+                            {"productType", CONSUMABLE},
+                            {"name", NameOf(pack)},
+                            {"description", pack.Kind},
+                            {"price", price.str() + " " + currency},
+                            {"currencyCode", currency},
+                            // Read back from its text, so that a whole price has no fraction digits.
+                            {"localizedPrice", Json::parse(price.str())},
+                            {"active", true}});
+    }
+    return products;
+}
+
+Json LoadActiveReceipts(Call& call) {
+    Json receipts = Json::array();
+    for (const WebReceipt& receipt : NamedUser(call).WebReceipts) {
+        receipts.push_back(ReceiptJson(receipt));
+    }
+    return receipts;
+}
+
+/// A receipt's id starts with its player's, because completing it names no user.
+Json Pay(Call& call) {
+    Player& user = NamedUser(call);
+    const Pack& pack = Require(FindBy(call.Descriptors().Packs, &Pack::Id, call.Params.Text("productId")), "product");
+    user.WebReceipts.push_back({std::to_string(user.Id) + "-" + RandomSecret(), pack.Id});
+    return ReceiptJson(user.WebReceipts.back());
+}
+
+Json CompleteReceipt(Call& call) {
+    const std::string id = call.Params.Text("receiptId");
+    Player& user = Require(call.Players.Find(ParseInt(id.substr(0, id.find('-'))).value_or(0)), "receipt");
+    std::erase_if(user.WebReceipts, [&](const WebReceipt& receipt) { return receipt.PurchaseId == id; });
+    return true;
+}
+
+} // namespace
+
+Routes WebStoreRoutes() {
+    return {
+        {"pyx/retrieveProducts", {RetrieveProducts, Access::OPEN}},
+        {"pyx/loadActiveReceipts", {LoadActiveReceipts, Access::OPEN}},
+        {"pyx/pay", {Pay, Access::OPEN}},
+        {"pyx/completeReceipt", {CompleteReceipt, Access::OPEN}},
+    };
+}
+
+} // namespace Taleon::Standin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Taleon::Standin {
+
+/// The "code" of the API's error body.
+enum class ErrorCode {
+    INVALID_ACCESS_TOKEN = 101,
+    INVALID_REFRESH_TOKEN = 102,
+    ACCESS_TOKEN_EXPIRED = 103,
+    REFRESH_TOKEN_EXPIRED = 104,
+    ACCESS_DENIED = 106,
+    INVALID_REQUEST_PARAMS = 201,
+    NOT_FOUND = 401,
+    INTERNAL = 501,
+    NOT_ENOUGH_KEYS = 1001,
+    NOT_ENOUGH_DIAMONDS = 1002,
+};
+
+/// Refuses a request: the client gets the error body, and whatever the request had changed is rolled back.
+class ApiError : public std::runtime_error {
+public:
+    ApiError(ErrorCode code, const std::string& message) : std::runtime_error(message), _code(code) {}
+
+    ErrorCode Code() const { return _code; }
+
+private:
+    ErrorCode _code;
+};
+
+/// The record behind a pointer; without one the request is refused as NOT_FOUND.
+template <class T>
+T& Require(T* record, const std::string& what) {
+    if (!record) {
+        throw ApiError(ErrorCode::NOT_FOUND, what + " not found");
+    }
+    return *record;
+}
+
+} // namespace Taleon::Standin

@@ -1,0 +1,91 @@
+#include "base/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace Taleon::Standin {
+namespace {
+
+// Without syncing, a killed server still loses nothing, and a fresh one starts in milliseconds.
+constexpr const char* SCHEMA = R"(
+    PRAGMA synchronous = OFF;
+    PRAGMA journal_mode = WAL;
+    CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, record TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS accounts (type INTEGER, login TEXT, player INTEGER NOT NULL, PRIMARY KEY (type, login));
+    CREATE TABLE IF NOT EXISTS secrets (kind INTEGER, hash TEXT, player INTEGER, expires INTEGER, PRIMARY KEY (kind, hash, player));
+    CREATE TABLE IF NOT EXISTS purchases (id TEXT PRIMARY KEY, player INTEGER NOT NULL, product TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+)";
+
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(text ? text : "");
+    }
+    return row;
+}
+
+} // namespace
+
+Database::Transaction::Transaction(Database& database) : _database(database) {
+    _database.Run("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+    if (!_committed) {
+        sqlite3_exec(_database._connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Database::Transaction::Commit() {
+    _database.Run("COMMIT");
+    _committed = true;
+}
+
+Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+    std::filesystem::create_directories(file.parent_path());
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(file.c_str(), &connection);
+    _connection.reset(connection);
+    Check(status);
+    Check(sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS));
+    Check(sqlite3_exec(connection, SCHEMA, nullptr, nullptr, nullptr));
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, Values values) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int position = 0;
+    for (const auto& value : values) {
+        const auto* text = std::get_if<std::string>(&value);
+        Check(text ? sqlite3_bind_text64(statement, ++position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8)
+                   : sqlite3_bind_int64(statement, ++position, std::get<std::int64_t>(value)));
+    }
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        rows.push_back(ReadRow(statement));
+    }
+    Check(status);
+    return rows;
+}
+
+std::optional<std::string> Database::Value(const char* sql, Values values) {
+    std::vector<Row> rows = Run(sql, values);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front().front()));
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE) {
+        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_connection.get()));
+    }
+}
+
+} // namespace Taleon::Standin

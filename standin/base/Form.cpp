@@ -1,0 +1,95 @@
+#include "base/Form.h"
+
+#include "base/ApiError.h"
+#include "base/Text.h"
+
+#include <charconv>
+
+namespace Taleon::Standin {
+namespace {
+
+/// Copying and writing JSON recurse, so deeper input could overflow the stack.
+constexpr int MAX_JSON_DEPTH = 64;
+
+std::string Decode(std::string_view encoded) {
+    std::string text;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        const std::string_view digits = encoded.substr(i + 1, 2);
+        unsigned char byte = 0;
+        if (encoded[i] == '%' && digits.size() == 2 &&
+            std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
+            text += static_cast<char>(byte);
+            i += 2;
+        } else {
+            text += encoded[i] == '+' ? ' ' : encoded[i];
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+Form::Form(std::string_view encoded) {
+    while (!encoded.empty()) {
+        const std::string_view pair = encoded.substr(0, encoded.find('&'));
+        encoded.remove_prefix(std::min(encoded.size(), pair.size() + 1));
+        if (const auto equals = pair.find('='); equals != std::string_view::npos) {
+            _fields[Decode(pair.substr(0, equals))] = Decode(pair.substr(equals + 1));
+        }
+    }
+}
+
+std::string Form::Text(const std::string& name) const {
+    if (!Has(name)) {
+        Refuse(name);
+    }
+    return TextOrEmpty(name);
+}
+
+std::string Form::TextOrEmpty(const std::string& name) const {
+    return _fields.value(name, "");
+}
+
+int Form::Int(const std::string& name) const {
+    const std::optional<int> number = ParseInt(Text(name));
+    if (!number) {
+        Refuse(name);
+    }
+    return *number;
+}
+
+int Form::IntBetween(const std::string& name, int lowest, int highest) const {
+    const int number = Int(name);
+    if (number < lowest || number > highest) {
+        Refuse(name);
+    }
+    return number;
+}
+
+bool Form::Bool(const std::string& name) const {
+    const std::string text = Lower(Text(name));
+    if (text != "true" && text != "false") {
+        Refuse(name);
+    }
+    return text == "true";
+}
+
+void Form::Refuse(const std::string& name) {
+    throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "missing or malformed parameter: " + name);
+}
+
+Json Form::Parsed(const std::string& name, Json::value_t type) const {
+    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > MAX_JSON_DEPTH) {
+            Refuse(name);
+        }
+        return true;
+    };
+    Json value = Json::parse(Text(name), limitDepth, false);
+    if (value.type() != type) {
+        Refuse(name);
+    }
+    return value;
+}
+
+} // namespace Taleon::Standin

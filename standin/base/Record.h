@@ -1,0 +1,77 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+/// Lists the fields of a record, which then converts to and from JSON under their lower-camel-case names.
+#define STANDIN_RECORD(...) STANDIN_DERIVED_RECORD(NoFields, __VA_ARGS__)
+
+/// As STANDIN_RECORD, after the fields of Base. A base is usually the part of a record that the client is sent.
+#define STANDIN_DERIVED_RECORD(Base, ...)                                                                              \
+    using IsRecord = void;                                                                                             \
+    static void EachField(auto& self, auto visit) {                                                                    \
+        Base::EachField(self, visit);                                                                                  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(STANDIN_VISIT_FIELD, __VA_ARGS__))                                    \
+    }
+
+#define STANDIN_VISIT_FIELD(name) visit(WireName(#name), self.name);
+
+namespace Taleon::Standin {
+
+/// Ordered, because the client reads the maps of a story state in the order in which it wrote them.
+using Json = nlohmann::ordered_json;
+
+/// A Unix time or a duration.
+using Seconds = std::int64_t;
+
+constexpr Seconds DAY = 86400;
+
+struct NoFields {
+    static void EachField(auto&, auto) {}
+};
+
+template <class T>
+concept Record = requires { typename T::IsRecord; };
+
+inline std::string WireName(std::string field) {
+    field.front() = static_cast<char>(std::tolower(field.front()));
+    return field;
+}
+
+/// The JSON text of a value. Bytes that are not UTF-8, which a client can send, are replaced.
+inline std::string ToText(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// The first record of a list whose field has the given value, or null.
+template <class List, class Field, class Value>
+auto FindBy(List& list, Field field, const Value& value) -> decltype(&*list.begin()) {
+    for (auto& item : list) {
+        if (item.*field == value) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Taleon::Standin
+
+template <Taleon::Standin::Record T>
+struct nlohmann::adl_serializer<T, void> {
+    static void to_json(ordered_json& json, const T& record) {
+        json = ordered_json::object();
+        T::EachField(record, [&](const std::string& name, const auto& field) { json[name] = field; });
+    }
+
+    /// A missing key leaves its field as it was.
+    static void from_json(const ordered_json& json, T& record) {
+        T::EachField(record, [&]<class Field>(const std::string& name, Field& field) {
+            if (const auto value = json.find(name); value != json.end() && !value->is_null()) {
+                field = value->get<Field>();
+            }
+        });
+    }
+};

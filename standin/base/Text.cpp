@@ -1,0 +1,91 @@
+#include "base/Text.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <random>
+#include <span>
+#include <sstream>
+
+namespace Taleon::Standin {
+namespace {
+
+std::string Hex(std::span<const unsigned char> bytes) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += DIGITS[byte / 16];
+        text += DIGITS[byte % 16];
+    }
+    return text;
+}
+
+std::string DigestHex(std::string_view text, const EVP_MD* algorithm) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned size = 0;
+    if (!EVP_Digest(text.data(), text.size(), digest.data(), &size, algorithm, nullptr)) {
+        throw std::runtime_error("cannot compute a digest");
+    }
+    return Hex({digest.data(), size});
+}
+
+} // namespace
+
+std::string Lower(std::string text) {
+    for (char& letter : text) {
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    constexpr const char* BLANKS = " \t\r\n";
+    const auto first = text.find_first_not_of(BLANKS);
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+std::string ReplaceAll(std::string text, std::string_view mark, std::string_view value) {
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+        text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+}
+
+std::string Md5Hex(std::string_view text) {
+    return DigestHex(text, EVP_md5());
+}
+
+std::string Sha256Hex(std::string_view text) {
+    return DigestHex(text, EVP_sha256());
+}
+
+std::string RandomSecret() {
+    std::random_device source;
+    std::array<unsigned char, 16> bytes{};
+    for (unsigned char& byte : bytes) {
+        byte = static_cast<unsigned char>(source());
+    }
+    return Hex(bytes);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+} // namespace Taleon::Standin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Taleon::Standin {
+
+std::string Lower(std::string text);
+std::string Trimmed(const std::string& text);
+std::string ReplaceAll(std::string text, std::string_view mark, std::string_view value);
+
+/// The number that the whole text spells, or nothing.
+std::optional<int> ParseInt(std::string_view text);
+
+std::string Md5Hex(std::string_view text);
+std::string Sha256Hex(std::string_view text);
+
+/// 32 hex digits that cannot be guessed.
+std::string RandomSecret();
+
+/// The bytes of a regular file, or nothing.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+} // namespace Taleon::Standin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "content/Book.h"
+#include "content/Descriptors.h"
+#include "content/Rules.h"
+
+#include <filesystem>
+
+namespace Taleon::Standin {
+
+/// What a test has laid over the packed content.
+struct ContentOverrides {
+    /// JSON merge patches, applied in order.
+    std::vector<Json> Rules;
+    /// Book records; one with a known id is a merge patch for that book.
+    std::vector<Json> Books;
+    /// Script texts by chapter id.
+    std::map<std::string, std::string> Scripts;
+    /// Values of the remote configuration by dotted key.
+    std::map<std::string, std::string> Config;
+    /// File contents by path in the content folder.
+    std::map<std::string, std::string> Files;
+
+    STANDIN_RECORD(Rules, Books, Scripts, Config, Files)
+};
+
+/// The books, rules and files of the packed content. It never changes; construction throws when a source is unreadable.
+class Content {
+public:
+    Content(std::filesystem::path folder, ContentOverrides overrides);
+
+    const GameRules& Rules() const { return _rules; }
+    const GameDescriptors& Descriptors() const { return _descriptors; }
+
+    /// In the order of their ids.
+    const std::vector<Book>& Books() const { return _books; }
+
+    /// The remote configuration for a server at this address.
+    std::string ConfigXml(const std::string& baseUrl) const;
+    std::string DeviceSecret() const;
+
+    /// A file below the content folder; nothing when it is missing or the path would lead elsewhere.
+    std::optional<std::string> File(const std::string& path) const;
+
+private:
+    std::string RequireFile(const std::string& path) const;
+    void LoadRules();
+    void LoadBooks();
+    void PrepareChapters(Book& book, const std::string& folder) const;
+
+    std::filesystem::path _folder;
+    ContentOverrides _overrides;
+    GameRules _rules;
+    GameDescriptors _descriptors;
+    std::vector<Book> _books;
+};
+
+} // namespace Taleon::Standin

@@ -1,0 +1,62 @@
+#include "game/AccountTable.h"
+
+#include "base/Database.h"
+#include "base/Text.h"
+
+namespace Taleon::Standin {
+
+std::optional<int> AccountTable::OwnerOf(const Account& account) {
+    const auto owner = _database.Value("SELECT player FROM accounts WHERE type = ? AND login = ?",
+                                       {static_cast<int>(account.Type), account.Login});
+    return owner ? ParseInt(*owner) : std::nullopt;
+}
+
+std::vector<AccountType> AccountTable::TypesOf(int playerId) {
+    std::vector<AccountType> types;
+    for (const Database::Row& row :
+         _database.Run("SELECT type FROM accounts WHERE player = ? ORDER BY type", {playerId})) {
+        types.push_back(static_cast<AccountType>(std::stoi(row[0])));
+    }
+    return types;
+}
+
+bool AccountTable::Has(int playerId, AccountType type) {
+    return std::ranges::count(TypesOf(playerId), type) > 0;
+}
+
+void AccountTable::Bind(int playerId, const Account& account) {
+    Unbind(playerId, account.Type);
+    _database.Run("REPLACE INTO accounts VALUES (?, ?, ?)", {static_cast<int>(account.Type), account.Login, playerId});
+}
+
+void AccountTable::Unbind(int playerId, AccountType type) {
+    _database.Run("DELETE FROM accounts WHERE player = ? AND type = ?", {playerId, static_cast<int>(type)});
+}
+
+void AccountTable::UnbindAll(int playerId) {
+    _database.Run("DELETE FROM accounts WHERE player = ?", {playerId});
+    _database.Run("DELETE FROM secrets WHERE player = ? AND kind = ?",
+                  {playerId, static_cast<int>(SecretKind::PASSWORD)});
+}
+
+void AccountTable::AddSecret(SecretKind kind, const std::string& secret, SecretOwner owner) {
+    _database.Run("REPLACE INTO secrets VALUES (?, ?, ?, ?)",
+                  {static_cast<int>(kind), Sha256Hex(secret), owner.PlayerId, owner.Expires});
+}
+
+std::string AccountTable::IssueSecret(SecretKind kind, SecretOwner owner) {
+    std::string secret = RandomSecret();
+    AddSecret(kind, secret, owner);
+    return secret;
+}
+
+std::optional<SecretOwner> AccountTable::FindSecret(SecretKind kind, const std::string& secret) {
+    const auto rows = _database.Run("SELECT player, expires FROM secrets WHERE kind = ? AND hash = ?",
+                                    {static_cast<int>(kind), Sha256Hex(secret)});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return SecretOwner{std::stoi(rows[0][0]), std::stoll(rows[0][1])};
+}
+
+} // namespace Taleon::Standin

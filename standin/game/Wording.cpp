@@ -1,0 +1,63 @@
+#include "game/Wording.h"
+
+#include <array>
+
+namespace Taleon::Standin {
+
+Json InLanguage(const Json& text, int lang) {
+    constexpr std::array CODES = {"ru", "en", "tr", "pl", "de", "nl", "fi", "fr", "es", "pt", "it"};
+    if (!text.is_object()) {
+        return text;
+    }
+    const auto index = static_cast<std::size_t>(lang);
+    return text.value(index < CODES.size() ? CODES[index] : "en", text.value("en", ""));
+}
+
+Json TagsInLanguage(const Book& book, int lang) {
+    Json tags = Json::array();
+    for (const Json& tag : book.Tags) {
+        tags.push_back(InLanguage(tag, lang));
+    }
+    return tags;
+}
+
+Json BookJson(const Book& book, int lang) {
+    return {{"id", book.Id},
+            {"title", InLanguage(book.Title, lang)},
+            {"summary", InLanguage(book.Summary, lang)},
+            {"coverPrefix", book.CoverPrefix},
+            {"endEpisodeBack", book.EndEpisodeBack},
+            {"wardrobeBack", book.WardrobeBack},
+            {"chaptersCount", book.Chapters.size()},
+            {"tags", TagsInLanguage(book, lang)},
+            {"status", book.Status},
+            {"chaptersPlanned", book.ChaptersPlanned},
+            {"bookKey", book.BookKey},
+            {"state", book.State},
+            // Every book is offered in every language.
+            {"language", lang}};
+}
+
+Json ChapterJson(const Book& book, const Chapter& chapter, int lang) {
+    return {{"id", chapter.Id},
+            {"bookId", book.Id},
+            {"title", InLanguage(chapter.Title, lang)},
+            {"summary", InLanguage(chapter.Summary, lang)},
+            {"status", chapter.Status},
+            {"scriptId", chapter.Id},
+            {"index", chapter.Index},
+            {"price", chapter.Price},
+            {"priceType", chapter.PriceType},
+            {"season", 1},
+            {"serie", chapter.Index}};
+}
+
+Json BookList(const std::vector<int>& ids) {
+    Json books = Json::array();
+    for (const int id : ids) {
+        books.push_back({{"id", id}});
+    }
+    return books;
+}
+
+} // namespace Taleon::Standin

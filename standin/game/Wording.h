@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/Book.h"
+
+// Books in the forms that the client is sent. `lang` is the number of a book language.
+namespace Taleon::Standin {
+
+/// A text, or from texts by language code the one of this language, else the English one.
+Json InLanguage(const Json& text, int lang);
+
+Json TagsInLanguage(const Book& book, int lang);
+Json BookJson(const Book& book, int lang);
+Json ChapterJson(const Book& book, const Chapter& chapter, int lang);
+
+/// The "books" of a block or genre.
+Json BookList(const std::vector<int>& ids);
+
+} // namespace Taleon::Standin

@@ -1,0 +1,62 @@
+#include "game/World.h"
+
+#include <ctime>
+
+namespace Taleon::Standin {
+
+Seconds Staging::Now() const {
+    return FrozenAt != 0 ? FrozenAt : std::time(nullptr) + ClockOffset;
+}
+
+World::World(std::filesystem::path contentFolder, const std::filesystem::path& dataFolder, bool staged)
+    : _contentFolder(std::move(contentFolder)), _database(dataFolder / "standin.db") {
+    if (const auto stored = _database.Value("SELECT value FROM settings WHERE name = 'staging'"); stored && staged) {
+        _staging = Json::parse(*stored).get<Staging>();
+    }
+    _content = std::make_shared<Content>(_contentFolder, _staging.Overrides);
+    Transact(Form(""), SeedPlayers);
+}
+
+Json World::Transact(const Form& params, const std::function<Json(Call&)>& action) {
+    const std::lock_guard lock(_mutex);
+    Database::Transaction transaction(_database);
+    Call call{.Params = params, .Game = *_content, .Db = _database, .Now = _staging.Now()};
+    Json result = action(call);
+    call.Players.Save();
+    transaction.Commit();
+    return result;
+}
+
+std::shared_ptr<const Content> World::CurrentContent() {
+    const std::lock_guard lock(_mutex);
+    return _content;
+}
+
+void World::Stage(const std::function<void(Staging&)>& change) {
+    const std::lock_guard lock(_mutex);
+    Staging changed = _staging;
+    change(changed);
+    if (Json(changed.Overrides) != Json(_staging.Overrides)) {
+        _content = std::make_shared<Content>(_contentFolder, changed.Overrides);
+    }
+    _database.Run("REPLACE INTO settings VALUES ('staging', ?)", {ToText(changed)});
+    _staging = std::move(changed);
+}
+
+Json World::SeedPlayers(Call& call) {
+    for (const PlayerSeed& seed : call.Rules().Players) {
+        if (call.Players.Find(seed.Id)) {
+            continue;
+        }
+        Json record = call.Rules().NewPlayer;
+        record.merge_patch(seed.Player);
+        call.Players.Create(record, call.Now, seed.Id);
+        call.Accounts.AddSecret(SecretKind::PASSWORD, seed.Password, {seed.Id, 0});
+        for (const AccountSeed& account : seed.Accounts) {
+            call.Accounts.Bind(seed.Id, {static_cast<AccountType>(account.Type), account.Login});
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Taleon::Standin

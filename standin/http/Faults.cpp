@@ -1,0 +1,62 @@
+#include "http/Faults.h"
+
+#include "http/Site.h"
+
+#include <fnmatch.h>
+
+namespace Taleon::Standin {
+
+bool MatchesPattern(const std::string& pattern, const std::string& name) {
+    return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+}
+
+void Faults::Add(Fault fault) {
+    if (!std::set<std::string>{"fail", "answer", "hang", "drop"}.contains(fault.Kind)) {
+        Form::Refuse("kind");
+    }
+    const std::lock_guard lock(_mutex);
+    _faults.push_back(std::move(fault));
+}
+
+void Faults::Heal(const std::string& pattern) {
+    const std::lock_guard lock(_mutex);
+    std::erase_if(_faults, [&](const Fault& fault) { return MatchesPattern(pattern, fault.Path); });
+    _healedPatterns.push_back(pattern);
+    _healed.notify_all();
+}
+
+Answer Faults::Apply(const std::string& name, const std::function<Answer()>& act) {
+    const std::optional<Fault> fault = Take(name);
+    if (fault && fault->Kind == "fail") {
+        return ErrorAnswer(static_cast<ErrorCode>(fault->Code), "failed by a test");
+    }
+    if (fault && fault->Kind == "answer") {
+        return {.Status = fault->Status,
+                .ContentType = Json::accept(fault->Body) ? "application/json" : "text/html",
+                .Body = fault->Body};
+    }
+    Answer answer = act();
+    answer.Dropped = fault && fault->Kind == "drop";
+    return answer;
+}
+
+/// Returns from a "hang" only when it has been healed.
+std::optional<Fault> Faults::Take(const std::string& name) {
+    std::unique_lock lock(_mutex);
+    const auto found = std::ranges::find_if(
+        _faults, [&](const Fault& fault) { return fault.Times != 0 && MatchesPattern(fault.Path, name); });
+    if (found == _faults.end()) {
+        return std::nullopt;
+    }
+    found->Times -= found->Times > 0 ? 1 : 0;
+    Fault fault = *found;
+    if (fault.Kind == "hang") {
+        const auto earlier = std::ssize(_healedPatterns);
+        const auto frees = [&](const std::string& pattern) { return MatchesPattern(pattern, name); };
+        _healed.wait(lock,
+                     [&] { return std::any_of(_healedPatterns.begin() + earlier, _healedPatterns.end(), frees); });
+    }
+    return fault;
+}
+
+} // namespace Taleon::Standin

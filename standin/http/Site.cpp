@@ -1,0 +1,129 @@
+#include "http/Site.h"
+
+#include "game/World.h"
+#include "http/PaymentPage.h"
+
+#include <regex>
+
+namespace Taleon::Standin {
+namespace {
+
+constexpr std::string_view API_PREFIX = "api/";
+constexpr std::string_view BEARER = "Bearer ";
+constexpr const char* XML = "application/xml";
+constexpr const char* HTML = "text/html; charset=utf-8";
+
+int HttpStatus(ErrorCode code) {
+    switch (code) {
+    case ErrorCode::ACCESS_DENIED: return 403;
+    case ErrorCode::NOT_FOUND: return 404;
+    case ErrorCode::INTERNAL: return 500;
+    default:
+        // Token errors too: a 401 would make HTTP clients look for a challenge.
+        return 400;
+    }
+}
+
+void Admit(Call& call, Access needs, const std::string& authorization) {
+    if (needs == Access::OPEN) {
+        return;
+    }
+    const auto owner = authorization.starts_with(BEARER)
+                           ? call.Accounts.FindSecret(SecretKind::ACCESS_TOKEN, authorization.substr(BEARER.size()))
+                           : std::nullopt;
+    if (!owner) {
+        throw ApiError(ErrorCode::INVALID_ACCESS_TOKEN, "invalid access token");
+    }
+    if (owner->Expires < call.Now) {
+        throw ApiError(ErrorCode::ACCESS_TOKEN_EXPIRED, "access token expired");
+    }
+    call.Caller = call.Players.Find(owner->PlayerId);
+    if (needs == Access::ADMIN && !call.Me().Admin) {
+        throw ApiError(ErrorCode::ACCESS_DENIED, "for administrators only");
+    }
+}
+
+/// The file of the content folder that a URL stands for. Scripts and rules have no URL.
+std::optional<std::string> ContentPath(const std::string& urlPath) {
+    // Production builds put their runtime's version into the URL, and all builds their platform; the files are the
+    // same.
+    static const std::regex ASSET("(?:assets|mirror)/(?:current-[^/]*/)?(?:(bundles)/[^/]*|(meta))/(.+)");
+    constexpr std::size_t MAX_PATH_LENGTH = 512;
+    if (std::smatch parts; urlPath.size() <= MAX_PATH_LENGTH && std::regex_match(urlPath, parts, ASSET)) {
+        return parts.str(1) + parts.str(2) + "/" + parts.str(3);
+    }
+    return urlPath.starts_with("descriptors/") || urlPath.starts_with("pages/") ? std::optional("server/" + urlPath)
+                                                                                : std::nullopt;
+}
+
+const char* ContentTypeOf(const std::string& path) {
+    return path.ends_with(".xml")    ? XML
+           : path.ends_with(".html") ? HTML
+           : path.ends_with(".mp4")  ? "video/mp4"
+                                     : "application/octet-stream";
+}
+
+} // namespace
+
+Answer ErrorAnswer(ErrorCode code, const std::string& message) {
+    return {.Status = HttpStatus(code),
+            .Body = ToText({{"code", code}, {"message", message}}),
+            .Code = static_cast<int>(code)};
+}
+
+Answer Guarded(const std::function<Answer()>& answer) {
+    try {
+        return answer();
+    } catch (const ApiError& error) {
+        return ErrorAnswer(error.Code(), error.what());
+    } catch (const std::exception& error) {
+        return ErrorAnswer(ErrorCode::INTERNAL, error.what());
+    }
+}
+
+std::string Site::NameOf(const Request& request) {
+    return request.Path.substr(request.Path.starts_with(API_PREFIX) ? API_PREFIX.size() : 0);
+}
+
+Answer Site::Respond(const Request& request) {
+    return request.Method == "POST" ? CallRoute(request, NameOf(request)) : Guarded([&] { return Download(request); });
+}
+
+Answer Site::CallRoute(const Request& request, const std::string& name) {
+    const auto route = _routes.find(name);
+    if (route == _routes.end()) {
+        return ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
+    }
+    int playerId = 0;
+    const auto handle = [&](Call& call) {
+        Admit(call, route->second.Needs, request.Authorization);
+        playerId = call.Caller ? call.Caller->Id : 0;
+        Json result = route->second.Handle(call);
+        // A sign-in knows its player only now.
+        playerId = call.Caller ? call.Caller->Id : 0;
+        return result;
+    };
+    Answer answer = Guarded([&] { return Answer{.Body = ToText(_world.Transact(Form(request.Form), handle))}; });
+    answer.PlayerId = playerId;
+    return answer;
+}
+
+Answer Site::Download(const Request& request) {
+    const std::shared_ptr<const Content> content = _world.CurrentContent();
+    if (request.Path == "config") {
+        return {.ContentType = XML, .Body = content->ConfigXml(_baseUrl)};
+    }
+    if (request.Path.starts_with("pyx/purchase")) {
+        const Form query(request.Form);
+        const auto page = [&](Call& call) -> Json { return PaymentPage(call, _routes.at("pyx/pay").Handle); };
+        return {.ContentType = HTML, .Body = _world.Transact(query, page).get<std::string>()};
+    }
+    const std::optional<std::string> path = ContentPath(request.Path);
+    std::optional<std::string> bytes = path ? content->File(*path) : std::nullopt;
+    if (!bytes) {
+        throw ApiError(ErrorCode::NOT_FOUND, "no such file");
+    }
+    return {.ContentType = ContentTypeOf(*path), .Body = std::move(*bytes)};
+}
+
+} // namespace Taleon::Standin

@@ -1,0 +1,165 @@
+#include "http/TestControls.h"
+
+#include "game/World.h"
+
+namespace Taleon::Standin {
+namespace {
+
+constexpr std::string_view CONTROL_PREFIX = "test/";
+
+/// Calls below "test/api/" are made for the test itself: no fault hits them, and they are not logged.
+constexpr std::string_view DIRECT_CALL_PREFIX = "test/api/";
+
+Json IssueToken(Call& call, const Player* player) {
+    return call.Accounts.IssueSecret(SecretKind::ACCESS_TOKEN, {Require(player, "player").Id, INT32_MAX});
+}
+
+} // namespace
+
+Answer TestControls::Respond(const Request& request) {
+    if (!request.Path.starts_with(CONTROL_PREFIX)) {
+        return RespondAndLog(request);
+    }
+    return Guarded([&] {
+        const Form params(request.Form);
+        if (!request.Path.starts_with(DIRECT_CALL_PREFIX)) {
+            return Answer{.Body = ToText(Control(request.Path.substr(CONTROL_PREFIX.size()), params))};
+        }
+        Request direct = request;
+        direct.Path.erase(0, CONTROL_PREFIX.size());
+        direct.Authorization =
+            "Bearer " +
+            _world.Transact(params, [this](Call& call) { return IssueToken(call, Subject(call)); }).get<std::string>();
+        return _site.Respond(direct);
+    });
+}
+
+/// A request is in the log from its arrival, with status 0 until it has been answered.
+Answer TestControls::RespondAndLog(const Request& request) {
+    const std::string name = Site::NameOf(request);
+    std::unique_lock lock(_logMutex);
+    const std::uint64_t number = ++_requestCount;
+    _log[number] = {{"path", name},
+                    {"method", request.Method},
+                    {"params", Form(request.Form).Fields()},
+                    {"version", request.Version},
+                    {"status", 0}};
+    lock.unlock();
+
+    Answer answer = _faults.Apply(name, [&] { return _site.Respond(request); });
+    if (answer.PlayerId != 0) {
+        _lastPlayerId = answer.PlayerId;
+    }
+
+    lock.lock();
+    if (const auto entry = _log.find(number); entry != _log.end()) {
+        entry->second.update({{"status", answer.Status}, {"code", answer.Code}, {"playerId", answer.PlayerId}});
+    }
+    return answer;
+}
+
+Json TestControls::Control(const std::string& name, const Form& params) {
+    if (name == "requests") {
+        return ReadLog(params.Has("path") ? params.Text("path") : "*");
+    }
+    if (name == "clock") {
+        return SetClock(params);
+    }
+    if (name == "override") {
+        return Override(params);
+    }
+    if (name == "player") {
+        return ChangePlayer(params);
+    }
+    if (name == "createPlayer") {
+        return _world.Transact(params, [this](Call& call) { return CreatePlayer(call); });
+    }
+    if (name == "clearRequests") {
+        const std::lock_guard lock(_logMutex);
+        _log.clear();
+    } else if (name == "fault") {
+        _faults.Add(params.As<Fault>("fault"));
+    } else if (name == "heal") {
+        _faults.Heal(params.Has("path") ? params.Text("path") : "*");
+    } else {
+        throw ApiError(ErrorCode::NOT_FOUND, "no such control: " + name);
+    }
+    return true;
+}
+
+Json TestControls::ReadLog(const std::string& pattern) {
+    const std::lock_guard lock(_logMutex);
+    Json entries = Json::array();
+    for (const auto& [number, entry] : _log) {
+        if (MatchesPattern(pattern, entry.at("path").get<std::string>())) {
+            entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
+Json TestControls::SetClock(const Form& params) {
+    Seconds now = 0;
+    _world.Stage([&](Staging& staging) {
+        const bool frozen = params.Has("frozen") ? params.Bool("frozen") : staging.FrozenAt != 0;
+        const Seconds before = staging.Now();
+        now = (params.Has("now") ? params.Int("now") : before) + (params.Has("advance") ? params.Int("advance") : 0);
+        staging.ClockOffset = staging.FrozenAt != 0 ? now - std::time(nullptr) : staging.ClockOffset + now - before;
+        staging.FrozenAt = frozen ? now : 0;
+    });
+    return now;
+}
+
+Json TestControls::Override(const Form& params) {
+    _world.Stage([&](Staging& staging) {
+        ContentOverrides& overrides = staging.Overrides;
+        if (params.Has("rules")) {
+            overrides.Rules.push_back(params.Object("rules"));
+        } else if (params.Has("books")) {
+            std::ranges::copy(params.Array("books"), std::back_inserter(overrides.Books));
+        } else if (params.Has("script")) {
+            overrides.Scripts[params.Text("script")] = params.Text("value");
+        } else if (params.Has("config")) {
+            overrides.Config[params.Text("config")] = params.Text("value");
+        } else {
+            overrides.Files[params.Text("file")] = params.Text("value");
+        }
+    });
+    return true;
+}
+
+Json TestControls::CreatePlayer(Call& call) {
+    const Player& player = call.Players.Create(call.Rules().NewPlayer, call.Now);
+    call.Accounts.Bind(player.Id,
+                       {static_cast<AccountType>(call.Params.Int("accountType")), call.Params.Text("accountId")});
+    return player.Id;
+}
+
+/// Before anyone has registered, the patch is for every player who will.
+Json TestControls::ChangePlayer(const Form& params) {
+    const Json patch = params.Has("patch") ? params.Object("patch") : Json::object();
+    bool registered = true;
+    Json record = _world.Transact(params, [&](Call& call) {
+        Player future;
+        Player* player = Subject(call);
+        registered = player != nullptr;
+        if (!registered) {
+            PlayerTable::Patch(future, call.Rules().NewPlayer);
+        }
+        PlayerTable::Patch(registered ? *player : future, patch);
+        return PlayerTable::ToJson(registered ? *player : future);
+    });
+    if (!registered && !patch.empty()) {
+        _world.Stage([&](Staging& staging) { staging.Overrides.Rules.push_back({{"newPlayer", patch}}); });
+    }
+    return record;
+}
+
+Player* TestControls::Subject(Call& call) const {
+    if (call.Params.Has("asPlayer")) {
+        return &Require(call.Players.Find(call.Params.Int("asPlayer")), "player");
+    }
+    return call.Players.Find(_lastPlayerId != 0 ? _lastPlayerId.load() : call.Players.NewestId());
+}
+
+} // namespace Taleon::Standin

@@ -1,0 +1,77 @@
+#include "base/Text.h"
+#include "game/World.h"
+#include "http/Listener.h"
+#include "http/TestControls.h"
+
+#include <iostream>
+
+using namespace Taleon::Standin;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* USAGE = "usage: taleon-standin [--port N] [--data-dir DIR] [--test-controls]";
+constexpr int DEFAULT_PORT = 8470;
+constexpr int HIGHEST_PORT = 65535;
+
+fs::path DefaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share") / "taleon-standin";
+}
+
+struct Options {
+    int Port = DEFAULT_PORT;
+    fs::path DataFolder = DefaultDataFolder();
+    bool WithTestControls = false;
+};
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const bool hasValue = i + 1 < arguments.size();
+        if (arguments[i] == "--test-controls") {
+            options.WithTestControls = true;
+        } else if (arguments[i] == "--port" && hasValue) {
+            options.Port = ParseInt(arguments[++i]).value_or(-1);
+        } else if (arguments[i] == "--data-dir" && hasValue) {
+            options.DataFolder = arguments[++i];
+        } else {
+            throw std::runtime_error(USAGE);
+        }
+    }
+    if (options.Port < 0 || options.Port > HIGHEST_PORT) {
+        throw std::runtime_error(USAGE);
+    }
+    return options;
+}
+
+/// The build packs the content beside the folder of its programs.
+fs::path ContentFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+void Serve(const Options& options) {
+    Listener listener(options.Port);
+    World world(ContentFolder(), options.DataFolder, options.WithTestControls);
+    Site site(world, listener.BaseUrl());
+    TestControls controls(world, site);
+
+    std::cout << listener.BaseUrl() << "/config\n" << std::flush;
+    listener.Serve([&](const Request& request) {
+        return options.WithTestControls ? controls.Respond(request) : site.Respond(request);
+    });
+}
+
+} // namespace
+
+/// Any signal may end the server: every request is committed before it is answered.
+int main(int argc, char** argv) {
+    try {
+        Serve(ParseOptions({argv + 1, argv + argc}));
+    } catch (const std::exception& error) {
+        std::cerr << "taleon-standin: " << error.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,133 @@
+#include "standin/StandInTest.h"
+
+namespace Taleon {
+namespace {
+
+class StandInReading : public StandInTest {
+protected:
+    void Save(int chapterId, int step, const Json& state) {
+        CallBook("progress/update", {{"chapterId", chapterId}, {"step", step}, {"state", state}});
+    }
+};
+
+TEST_F(StandInReading, ASavedPositionOutlivesARestartWithItsKeysInOrder) {
+    EXPECT_EQ(CallBook("progress/read")["bookProgress"]["storyState"], Json::object());
+    const Json state = {{"zebra", "a+b & c=d%"}, {"apple", std::string(20'000, 'x')}};
+    Save(5001, 7, state);
+    CallBook("progress/stop", {{"step", 9},
+                               {"canSave", "False"},
+                               {"state", Json::object()},
+                               {"cutscenes", {{"cutscenes", {{"pier", {"bPier^lamp+boat"}}}}}}});
+
+    _server.Restart();
+    const Json resumed = CallBook("progress/read");
+    EXPECT_EQ(resumed["chapterProgress"]["currentStep"], 7);
+    EXPECT_EQ(resumed["bookProgress"]["storyState"].dump(), state.dump());
+    EXPECT_EQ(CallBook("cutscene/getByPlayerAndBook").dump(), R"({"cutscenes":{"Pier":["bPier^lamp+boat"]}})");
+    EXPECT_EQ(Call("scripts/getAvailableCutscenes")["cutsceneInfos"].back()["cutscenes"].dump(),
+              R"({"Pier":["bPier^lamp+boat"]})");
+}
+
+TEST_F(StandInReading, ResentRequestsChargeAndPayOnce) {
+    CallBook("progress/read");
+    const Json finished = CallBook("progress/finish", {{"state", {{"n", 1}}}});
+    EXPECT_EQ(finished["bookProgress"]["currentChapterId"], 5001);
+    EXPECT_EQ(CallBook("progress/finish", {{"state", {{"n", 1}}}}), finished);
+    Save(5001, 3, {{"n", "late"}});
+
+    for (int send = 0; send < 2; ++send) {
+        EXPECT_EQ(CallBook("progress/takeAward", {{"chapterId", 5001}, {"isDouble", "False"}})["diamondCount"],
+                  StandIn::START_DIAMONDS + 2);
+        EXPECT_EQ(CallBook("progress/read")["bookProgress"].dump(),
+                  R"({"bookId":50,"currentChapterId":5002,"finishedChaptersCount":1,"storyState":{"n":1}})");
+    }
+    EXPECT_EQ(_server.Keys(), StandIn::START_KEYS - KEY_PRICE);
+    EXPECT_EQ(_server.Player()["level"], 1);
+}
+
+TEST_F(StandInReading, RefusedRequestsChangeNothing) {
+    const std::string token = VeteranToken();
+    _server.FinishChapters(BOOK);
+    _server.SetKeys(1);
+    const Json before = _server.Player();
+
+    const std::string tooDeep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::tuple<const char*, Json, int> cases[] = {
+        {"progress/read", {{"bookId", BOOK}}, 1001},
+        {"progress/read", {{"bookId", "5x"}}, 201},
+        {"progress/read", Json::object(), 201},
+        {"progress/read", {{"bookId", 777}}, 401},
+        {"progress/updateStoryState", {{"bookId", BOOK}, {"state", "{"}}, 201},
+        {"progress/updateStoryState", {{"bookId", BOOK}, {"state", tooDeep}}, 201},
+        {"progress/finish", {{"bookId", BOOK}, {"state", "{}"}, {"cutscenes", {{"cutscenes", 5}}}}, 201},
+        {"progress/nothing", Json::object(), 401},
+    };
+    for (const auto& [path, params, code] : cases) {
+        const StandIn::Reply reply = Post(path, params, token);
+        EXPECT_GE(reply.Status, 400) << path;
+        EXPECT_EQ(reply.Parsed()["code"], code) << path;
+    }
+    EXPECT_EQ(_server.Player(), before);
+}
+
+TEST_F(StandInReading, AReplayStartsFromTheChaptersFirstStateAndCostsKeysButNoDiamonds) {
+    _server.SetKeys(10);
+    CallBook("progress/read");
+    CallBook("progress/finish", {{"state", {{"n", 1}}}});
+    CallBook("progress/read");
+    Save(5002, 4, {{"n", 2}});
+    EXPECT_EQ(CallBook("progress/replay")["bookProgress"]["storyState"]["n"], 1);
+    CallBook("progress/replay");
+    EXPECT_EQ(_server.Keys(), 10 - 2 * KEY_PRICE);
+
+    _server.FinishChapters(BOOK, 2);
+    CallBook("progress/replay");
+    const Json anew = CallBook("progress/replayBook")["bookProgress"];
+    EXPECT_EQ(anew.dump(), R"({"bookId":50,"currentChapterId":5001,"finishedChaptersCount":0,"storyState":{}})");
+    _server.FinishChapters(BOOK, 3);
+    EXPECT_EQ(_server.Diamonds(), StandIn::START_DIAMONDS - DIAMOND_PRICE);
+    EXPECT_EQ(_server.Player()["level"], 3);
+}
+
+TEST_F(StandInReading, AFullOfferOrADailyPassPaysTheKeys) {
+    _server.SetKeys(0);
+    _server.PatchRules({{"bookOffers", {{{"offerType", 1}, {"percent", 100}, {"endDate", NOON + 60}}}},
+                        {"promoCodes", {{"DAYPASS", {{"bookId", BOOK}}}}}});
+    _server.FinishChapters(BOOK, 2);
+    _server.AdvanceClock(60);
+    EXPECT_THROW(CallBook("progress/replay"), std::runtime_error);
+
+    Call("promo/apply", {{"promo", "DAYPASS"}});
+    EXPECT_EQ(CallBook("dailyPass/getDailyPass")["status"], 0);
+    CallBook("progress/replay");
+    EXPECT_EQ(CallBook("dailyPass/getDailyPass")["status"], 1);
+    _server.AdvanceClock(DAY);
+    EXPECT_TRUE(CallBook("dailyPass/getDailyPass").is_null());
+}
+
+TEST_F(StandInReading, KeysGrowBackFromTheMomentOfSpendingUpToTheLimit) {
+    const auto keysAfter = [&](qint64 seconds) {
+        _server.AdvanceClock(seconds);
+        return Call("player/addFreeKey")["keyCount"];
+    };
+    _server.AdvanceClock(DAY);
+    _server.FinishChapters(BOOK, 2);
+    EXPECT_EQ(keysAfter(1799), 1);
+    EXPECT_EQ(keysAfter(1), 2);
+    EXPECT_EQ(keysAfter(DAY), 3);
+}
+
+TEST_F(StandInReading, TheCatalogSpeaksTheReadersLanguageAndHidesDrafts) {
+    Call("lang/updateLang", {{"lang", 0}});
+    EXPECT_EQ(Call("books/released").back()["book"]["title"], "Причал");
+    Call("lang/updateLang", {{"lang", 4}});
+    EXPECT_EQ(Call("books/released").back()["book"]["title"], "Pier");
+
+    _server.PatchBooks({{"id", BOOK}, {"status", 0}});
+    EXPECT_NE(Call("books/all").back()["book"]["id"], BOOK);
+    EXPECT_THROW(Call("scripts/getScriptByDraft", {{"chapterId", 5001}, {"useDraft", "True"}}), std::runtime_error);
+    EXPECT_EQ(_server.Call("books/all", Json::object(), StandIn::ADMIN).back()["book"]["id"], BOOK);
+}
+
+} // namespace
+} // namespace Taleon

@@ -1,0 +1,139 @@
+#include "standin/StandInTest.h"
+
+#include "support/Paths.h"
+
+#include <QProcess>
+#include <QTcpSocket>
+
+namespace Taleon {
+namespace {
+
+using StandInSite = StandInTest;
+
+TEST_F(StandInSite, AnswersEverythingThatAStartUpAsksFor) {
+    const std::string token = VeteranToken();
+    const Json params = {{"lang", 1},       {"bookId", 1},      {"chapterId", 101}, {"currency", 4},
+                         {"clientTime", 0}, {"accountType", 4}, {"choiceType", 1}};
+    for (const char* path : {"player/get",
+                             "player/calculateTimeDelta",
+                             "geoip/country",
+                             "offer/getPlayerOffers",
+                             "offer/getOfferDescriptors",
+                             "books/released",
+                             "books/startBooks",
+                             "books/oldBooks",
+                             "products/all",
+                             "profile/get",
+                             "profile/loadProfileContent",
+                             "progress/getProgress",
+                             "progress/getBookProgress",
+                             "bookCatalog/getLibraryPage",
+                             "bookCatalog/getHomePage",
+                             "bookCatalog/getTopMonth",
+                             "bookOffer/getOfferBlock",
+                             "bookOffer/getActiveOffers",
+                             "bookOffer/getDiamondsOffer",
+                             "abTest/getAbTestDescriptor",
+                             "dailyPass/isEnabled",
+                             "dailyPass/getNotActivated",
+                             "choicePass/getAll",
+                             "currency/getTiers",
+                             "adGeneral/adSettings",
+                             "news/getLastNews",
+                             "characters/byBook",
+                             "scripts/getScriptByDraft"}) {
+        EXPECT_EQ(Post(path, params, token).Status, 200) << path;
+    }
+    EXPECT_EQ(Call("books/startBooks").size(), 2U);
+}
+
+TEST_F(StandInSite, ServesItsFilesAndNothingBeyondThem) {
+    const std::pair<const char*, int> cases[] = {
+        {"/descriptors/inapps.xml", 200},
+        {"/assets/bundles/android/assetBundlesVersions.xml?r=1", 200},
+        {"/mirror/current-6.4/bundles/ios/assetBundlesVersions.xml", 200},
+        {"/assets/meta/assets/properties/properties.xml", 200},
+        {"/assets/meta/assets", 404},
+        {"/assets/meta/../books/lighthouse/book.json", 404},
+        {"/descriptors/%2e%2e/players.json", 404},
+        {"/assets/meta//etc/passwd", 404},
+        {"/books/lighthouse/book.json", 404},
+    };
+    for (const auto& [target, status] : cases) {
+        EXPECT_EQ(_server.Send("GET", target).Status, status) << target;
+        EXPECT_EQ(_server.Send("HEAD", target).Status, status) << target;
+    }
+    const StandIn::Reply part = _server.Send("GET", "/descriptors/keys.xml", {}, "Range: bytes=2-4\r\n");
+    EXPECT_EQ(part.Status, 206);
+    EXPECT_EQ(part.Body, "xml");
+}
+
+TEST_F(StandInSite, TheConfigurationNamesTheServerAndKeepsOverrides) {
+    _server.SetConfig("adGeneral.fakeAd", "false");
+    _server.Restart();
+    const std::string config = _server.Send("GET", "/config?platform=android").Body.toStdString();
+    EXPECT_THAT(config, testing::HasSubstr("<apiUrl>" + _server.ApiUrl().toStdString() + "</apiUrl>"));
+    EXPECT_THAT(config, testing::HasSubstr("<fakeAd>false</fakeAd>"));
+    EXPECT_THAT(config, testing::Not(testing::HasSubstr("fakeAd=")));
+    EXPECT_EQ(_server.Now(), NOON);
+}
+
+TEST_F(StandInSite, FaultsApplyInOrderAndOnlyADropActs) {
+    const std::string token = VeteranToken();
+    const auto apply = [&] { return Post("promo/apply", {{"promo", "COINS"}}, token); };
+    const int coins = _server.Coins();
+    _server.Fail("promo/*", 103, 1);
+    _server.FailHttp("promo/apply", 502, 1);
+    _server.Garbage("promo/apply", 1);
+    _server.Drop("promo/apply");
+
+    EXPECT_EQ(apply().Parsed()["code"], 103);
+    EXPECT_EQ(apply().Status, 502);
+    EXPECT_FALSE(Json::accept(apply().Body.toStdString()));
+    EXPECT_EQ(_server.Coins(), coins);
+    EXPECT_EQ(apply().Status, 0);
+    EXPECT_EQ(_server.Coins(), coins + 100);
+    EXPECT_EQ(apply().Parsed()["codeError"], 2);
+    EXPECT_EQ(_server.Count("promo/apply"), 5);
+    EXPECT_EQ(_server.Last("promo/apply").Param("promo"), "COINS");
+}
+
+TEST_F(StandInSite, AHungRequestIsLoggedAndServedOnceHealed) {
+    _server.Hang("config");
+    QTcpSocket client;
+    client.connectToHost("127.0.0.1", static_cast<quint16>(QUrl(_server.BaseUrl()).port()));
+    client.write("GET /config HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(client.waitForBytesWritten());
+    EXPECT_FALSE(client.waitForReadyRead(300));
+    EXPECT_EQ(_server.Last("config").Status, 0);
+
+    _server.Heal();
+    ASSERT_TRUE(client.waitForReadyRead());
+    EXPECT_TRUE(client.readAll().startsWith("HTTP/1.1 200"));
+}
+
+TEST(StandInProgram, APatchBeforeTheFirstRegistrationIsForNewPlayers) {
+    StandIn server;
+    server.SetKeys(1);
+    server.AddAccrual({{"keysCount", 3}});
+    const int player = server.CreatePlayer("phone");
+    EXPECT_EQ(server.Keys(player), 1);
+    EXPECT_EQ(server.Player(player)["accruals"].size(), 1U);
+}
+
+TEST(StandInProgram, HasNoTestControlsUnlessAskedTo) {
+    const QTemporaryDir data;
+    QProcess server;
+    server.start(BuildPath("bin/taleon-standin"), {"--port", "0", "--data-dir", data.path()});
+    ASSERT_TRUE(server.waitForReadyRead());
+    QTcpSocket client;
+    client.connectToHost("127.0.0.1", static_cast<quint16>(QUrl(server.readLine().trimmed()).port()));
+    client.write("POST /test/clock HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(client.waitForReadyRead());
+    EXPECT_TRUE(client.readAll().startsWith("HTTP/1.1 404"));
+    server.kill();
+    server.waitForFinished();
+}
+
+} // namespace
+} // namespace Taleon
