@@ -45,8 +45,13 @@ class Animated(Bundle):
         return image(name, self.picture("tx" + name, size, draw), **keys)
 
     def spark(self, name, x, y, size, **keys):
-        return self.layer(name, lambda canvas: scenery.lamp_light(canvas, size * 9, size * 6, size), (size * 18, size * 12),
-                          position=at(x, y), **keys)
+        return self.layer(
+            name,
+            lambda canvas: scenery.lamp_light(canvas, size * 9, size * 6, size),
+            (size * 18, size * 12),
+            position=at(x, y),
+            **keys,
+        )
 
     def write(self, kind, backdrop, layers, states, elements=()):
         root = self.layer("Backdrop", backdrop, children=layers, animator=animator(**states), clip=True)
@@ -61,31 +66,65 @@ def held(target, alpha):
 
 def cliff_at_night():
     scene = Animated("bCliffNight")
-    beam = scene.layer("Beam", lambda canvas: scenery.beam(canvas, 1400, 230, -1400), (1400, 460), pivot=[1, .5], position=at(*coast.CLIFF_LAMP))
+    beam = scene.layer(
+        "Beam",
+        lambda canvas: scenery.beam(canvas, 1400, 230, -1400),
+        (1400, 460),
+        pivot=[1, 0.5],
+        position=at(*coast.CLIFF_LAMP),
+    )
     light = {"name": "Light", "children": [beam, scene.spark("Lamp", *coast.CLIFF_LAMP, 50)]}
-    stutter = track("Light", "alpha", [0, 1], [.3, .2], [.45, .9], [.9, .1], [1.2, .7], [1.6, .5], [2.2, 0])
-    scene.write("BACKGROUNDANIM", partial(coast.cliff, hour=NIGHT, lit=False), [light], {
-        "sweep": looping(10, sway("Light/Beam", "scaleX", 1, -1, 10), held("Light", 1)),
-        "fail": {"length": 2.2, "next": "dark", "tracks": [stutter]},
-        "dark": {"length": .1, "tracks": [held("Light", 0)]}})
+    stutter = track("Light", "alpha", [0, 1], [0.3, 0.2], [0.45, 0.9], [0.9, 0.1], [1.2, 0.7], [1.6, 0.5], [2.2, 0])
+    scene.write(
+        "BACKGROUNDANIM",
+        partial(coast.cliff, hour=NIGHT, lit=False),
+        [light],
+        {
+            "sweep": looping(10, sway("Light/Beam", "scaleX", 1, -1, 10), held("Light", 1)),
+            "fail": {"length": 2.2, "next": "dark", "tracks": [stutter]},
+            "dark": {"length": 0.1, "tracks": [held("Light", 0)]},
+        },
+    )
 
 
 def cottage_at_night():
     scene = Animated("bCottage")
-    fire = {"name": "Fire", "active": False, "children": [
-        scene.layer("Glow", rooms.firelight), scene.layer("Flames", rooms.flames, (240, 300), pivot=[.5, 0], position=at(1180, 1590))]}
-    flicker = looping(3, sway("Fire/Flames", "scaleY", .86, 1.06, 3, 4), sway("Fire/Flames", "rotation", -3, 3, 3, 3),
-                      sway("Fire/Glow", "alpha", .75, 1, 3, 5))
-    scene.write("UNIBACK", partial(rooms.cottage, hour=NIGHT), [fire, scene.layer("Letter", rooms.letter, active=False)],
-                {"flicker": flicker}, ("Fire", "Letter"))
+    fire = {
+        "name": "Fire",
+        "active": False,
+        "children": [
+            scene.layer("Glow", rooms.firelight),
+            scene.layer("Flames", rooms.flames, (240, 300), pivot=[0.5, 0], position=at(1180, 1590)),
+        ],
+    }
+    flicker = looping(
+        3,
+        sway("Fire/Flames", "scaleY", 0.86, 1.06, 3, 4),
+        sway("Fire/Flames", "rotation", -3, 3, 3, 3),
+        sway("Fire/Glow", "alpha", 0.75, 1, 3, 5),
+    )
+    scene.write(
+        "UNIBACK",
+        partial(rooms.cottage, hour=NIGHT),
+        [fire, scene.layer("Letter", rooms.letter, active=False)],
+        {"flicker": flicker},
+        ("Fire", "Letter"),
+    )
 
 
 def lamp_room():
     scene = Animated("bLampRoom")
-    three_short_one_long = ([0, 1], [.3, 0], [.7, 1], [1, 0], [1.4, 1], [1.7, 0], [2.2, 1], [3.6, 0])
-    burning = looping(5, sway("Flame", "alpha", .88, 1, 5, 2), track("Signal", "alpha", *three_short_one_long, ease="step"))
-    scene.write("UNIBACK", rooms.lamp_room, [scene.layer("Flame", rooms.burning_lens, active=False), scene.spark("Signal", 1230, 1122, 18, active=False)],
-                {"burning": burning}, ("Flame", "Signal"))
+    three_short_one_long = ([0, 1], [0.3, 0], [0.7, 1], [1, 0], [1.4, 1], [1.7, 0], [2.2, 1], [3.6, 0])
+    burning = looping(
+        5, sway("Flame", "alpha", 0.88, 1, 5, 2), track("Signal", "alpha", *three_short_one_long, ease="step")
+    )
+    scene.write(
+        "UNIBACK",
+        rooms.lamp_room,
+        [scene.layer("Flame", rooms.burning_lens, active=False), scene.spark("Signal", 1330, 1122, 18, active=False)],
+        {"burning": burning},
+        ("Flame", "Signal"),
+    )
 
 
 def storm():
@@ -101,9 +140,24 @@ def storm():
 
 def forest():
     scene = Animated("bForest")
-    swarms = [scene.layer(f"Swarm{i}", partial(scenery.motes, count=24, colour="#f8f890", top=500, size=30, seed=i)) for i in (0, 1)]
-    scene.write("BACKGROUNDSLIMANIM", lands.forest, swarms, {"drift": looping(
-        8, sway("Swarm0", "alpha", .1, 1, 8, 2), sway("Swarm1", "alpha", 1, .1, 8, 2), sway("Swarm0", "y", -40, 40, 8), sway("Swarm1", "x", -50, 50, 8))})
+    swarms = [
+        scene.layer(f"Swarm{i}", partial(scenery.motes, count=24, colour="#f8f890", top=500, size=30, seed=i))
+        for i in (0, 1)
+    ]
+    scene.write(
+        "BACKGROUNDSLIMANIM",
+        lands.forest,
+        swarms,
+        {
+            "drift": looping(
+                8,
+                sway("Swarm0", "alpha", 0.1, 1, 8, 2),
+                sway("Swarm1", "alpha", 1, 0.1, 8, 2),
+                sway("Swarm0", "y", -40, 40, 8),
+                sway("Swarm1", "x", -50, 50, 8),
+            )
+        },
+    )
 
 
 for still, (dimensions, painter) in STILLS.items():

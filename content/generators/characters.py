@@ -27,27 +27,58 @@ def avatar_preview(x, y):
 
 def write_containers():
     bundle = Bundle("constructorcharacter")
-    puzzled = {"name": "confuseImage", "image": {"sprite": bundle.picture("puzzled", SIZE, draw_puzzlement), "color": "#FFFFFF00"}}
+    puzzled = {
+        "name": "confuseImage",
+        "image": {"sprite": bundle.picture("puzzled", SIZE, draw_puzzlement), "color": "#FFFFFF00"},
+    }
     for sex in SEXES.values():
-        bundle.template(f"pf{sex.capitalize()}CustomConstructor", {
-            "size": SIZE,
-            "components": {"MainCharacterView": {}, "AppearanceController": {"confuse": "confuseImage"},
-                           "ClothesController": {"underPants": "underpants"}},
-            "children": [
-                *map(slot, ("hairBack", "hairHatBack", "hatBack", "bagBack", "earringBack", "body", "bodyProp")),
-                slot("clothes", "tattoo", "underpants", "shirtBottom", "pants", "shirtTop", "bluse", "costume", "jacket",
-                     "coulomb", "bracelet", "ring", "bagFront"),
-                slot("face", "makeup", "faceType", "faceSpecial"),
-                slot("accessories", "glasses", "earring"),
-                *map(slot, ("hairFront", "hairHatFront", "hat", "decor")),
-                puzzled, avatar_preview(524, 565)]})
+        bundle.template(
+            f"pf{sex.capitalize()}CustomConstructor",
+            {
+                "size": SIZE,
+                "components": {
+                    "MainCharacterView": {},
+                    "AppearanceController": {"confuse": "confuseImage"},
+                    "ClothesController": {"underPants": "underpants"},
+                },
+                "children": [
+                    *map(slot, ("hairBack", "hairHatBack", "hatBack", "bagBack", "earringBack", "body", "bodyProp")),
+                    slot(
+                        "clothes",
+                        "tattoo",
+                        "underpants",
+                        "shirtBottom",
+                        "pants",
+                        "shirtTop",
+                        "bluse",
+                        "costume",
+                        "jacket",
+                        "coulomb",
+                        "bracelet",
+                        "ring",
+                        "bagFront",
+                    ),
+                    slot("face", "makeup", "faceType", "faceSpecial"),
+                    slot("accessories", "glasses", "earring"),
+                    *map(slot, ("hairFront", "hairHatFront", "hat", "decor")),
+                    puzzled,
+                    avatar_preview(524, 565),
+                ],
+            },
+        )
 
 
 def register(family, item, kind, resources, **attributes):
     """`family` is "appearances" or "clothes"; `resources` maps view layers to templates."""
     sex = SEXES[item[0]]
-    entry = ElementTree.Element("appearance" if family == "appearances" else "clothesItem",
-                                id=item, type=kind, characterType=sex, category="Taleon", **attributes)
+    entry = ElementTree.Element(
+        "appearance" if family == "appearances" else "clothesItem",
+        id=item,
+        type=kind,
+        characterType=sex,
+        category="Taleon",
+        **attributes,
+    )
     for layer, path in resources.items():
         ElementTree.SubElement(entry, "resource", type=layer, path=path)
     catalogues[f"{sex}/{family}", "appearances" if family == "appearances" else "clothesItems"].append(entry)
@@ -56,8 +87,12 @@ def register(family, item, kind, resources, **attributes):
 def layer(family, name, draw):
     """A one-picture layer in the bundle of its sex and family."""
     bundle = Bundle(SEXES[name[0]] + family)
-    component = {"AppearanceItemController": {"ItemImages": [""]}} if family == "appearances" else {"ClothesItemController": {}}
-    return bundle.template("pf" + name, {"image": {"sprite": bundle.picture(name, SIZE, draw)}, "components": component})
+    component = (
+        {"AppearanceItemController": {"ItemImages": [""]}} if family == "appearances" else {"ClothesItemController": {}}
+    )
+    return bundle.template(
+        "pf" + name, {"image": {"sprite": bundle.picture(name, SIZE, draw)}, "components": component}
+    )
 
 
 def write_bodies():
@@ -72,11 +107,24 @@ def write_bodies():
 def write_faces():
     for item, face in FACES.items():
         bundle = Bundle(SEXES[item[0]] + "appearances")
-        sprites = {emotion: bundle.picture(item + emotion, SIZE, partial(draw_face, face=face, emotion=emotion)) for emotion in EXPRESSIONS}
-        template = bundle.template("pf" + item, {
-            "size": SIZE,
-            "components": {"AppearanceItemController": {"ItemImages": ["MainContainer"]}, "EmotionController": sprites},
-            "children": [image("BackContainer", sprites["Neutral"], active=False), image("MainContainer", sprites["Neutral"])]})
+        sprites = {
+            emotion: bundle.picture(item + emotion, SIZE, partial(draw_face, face=face, emotion=emotion))
+            for emotion in EXPRESSIONS
+        }
+        template = bundle.template(
+            "pf" + item,
+            {
+                "size": SIZE,
+                "components": {
+                    "AppearanceItemController": {"ItemImages": ["MainContainer"]},
+                    "EmotionController": sprites,
+                },
+                "children": [
+                    image("BackContainer", sprites["Neutral"], active=False),
+                    image("MainContainer", sprites["Neutral"]),
+                ],
+            },
+        )
         register("appearances", item, "customFace", {"customFace": template})
 
 
@@ -93,7 +141,12 @@ def write_hair():
             layers["hairHat" + side] = layer("appearances", item + "Hat" + side, partial(under_hat, draw=draw))
         register("appearances", item, "hair", layers)
     for item, colour in BEARDS.items():
-        register("appearances", item, "faceSpecial", {"faceSpecial": layer("appearances", item, partial(draw_beard, colour=colour))})
+        register(
+            "appearances",
+            item,
+            "faceSpecial",
+            {"faceSpecial": layer("appearances", item, partial(draw_beard, colour=colour))},
+        )
 
 
 def write_clothes():
@@ -106,15 +159,29 @@ def write_cat():
     bundle, looks = Bundle("bosun"), ("Ashore", "Sailor")
 
     def variant(look):
-        images = [image(emotion, bundle.picture(look + emotion, SIZE, partial(draw_cat, emotion=emotion, sailor=look == "Sailor")),
-                        active=emotion == "Neutral") for emotion in (*EXPRESSIONS, "Confuse")]
+        images = [
+            image(
+                emotion,
+                bundle.picture(look + emotion, SIZE, partial(draw_cat, emotion=emotion, sailor=look == "Sailor")),
+                active=emotion == "Neutral",
+            )
+            for emotion in (*EXPRESSIONS, "Confuse")
+        ]
         return {"name": look, "size": SIZE, "components": {"CustomAppearanceController": {}}, "children": images}
 
-    template = bundle.template("pfBosun", {
-        "size": SIZE, "components": {"CustomCharacterView": {"Appearances": looks, "DefaultAppearance": looks[0]}},
-        "children": [*map(variant, looks), avatar_preview(534, 690)]})
+    template = bundle.template(
+        "pfBosun",
+        {
+            "size": SIZE,
+            "components": {"CustomCharacterView": {"Appearances": looks, "DefaultAppearance": looks[0]}},
+            "children": [*map(variant, looks), avatar_preview(534, 690)],
+        },
+    )
     catalogues["custom", "customCharacters"].append(
-        ElementTree.Element("customCharacter", id="cBosun", resource=template, category="Animals", appearances=",".join(looks)))
+        ElementTree.Element(
+            "customCharacter", id="cBosun", resource=template, category="Animals", appearances=",".join(looks)
+        )
+    )
 
 
 def write_catalogues():
@@ -122,7 +189,9 @@ def write_catalogues():
         root = ElementTree.Element("config")
         ElementTree.SubElement(root, container).extend(entries)
         ElementTree.indent(root)
-        ElementTree.ElementTree(root).write(output(f"meta/character/{name}New.xml"), encoding="utf-8", xml_declaration=True)
+        ElementTree.ElementTree(root).write(
+            output(f"meta/character/{name}New.xml"), encoding="utf-8", xml_declaration=True
+        )
 
 
 for write in (write_containers, write_bodies, write_faces, write_hair, write_clothes, write_cat, write_catalogues):

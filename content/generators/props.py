@@ -12,10 +12,11 @@ BRASS, PAPER, SEPIA, INK_SHADOW = "#e0b05a", "#fbf0d8", "#8a6a50", "#0c0820"
 
 
 def brass(canvas, reach):
-    return canvas.linear(-reach, -reach, reach, reach, tint(BRASS, .7), BRASS, shade(BRASS, .45))
+    return canvas.linear(-reach, -reach, reach, reach, tint(BRASS, 0.7), BRASS, shade(BRASS, 0.45))
 
 
 # Items are drawn around the origin, within 200 of it.
+
 
 def key(canvas):
     with canvas.moved(angle=40):
@@ -25,12 +26,12 @@ def key(canvas):
 
 def letter(canvas):
     with canvas.moved(angle=-8):
-        canvas.rect(-180, -120, 360, 240, shade(PAPER, .08), radius=12)
-        canvas.stroke("M-174,114L-40,0M174,114L40,0", SEPIA, 3, .5)
-        canvas.fill("M-176,-114H176L0,46Z", INK_SHADOW, .3, 5)
+        canvas.rect(-180, -120, 360, 240, shade(PAPER, 0.08), radius=12)
+        canvas.stroke("M-174,114L-40,0M174,114L40,0", SEPIA, 3, 0.5)
+        canvas.fill("M-176,-114H176L0,46Z", INK_SHADOW, 0.3, 5)
         canvas.fill("M-176,-118H176L0,36Z", PAPER)
         canvas.circle(0, 28, 42, "#b5383c")
-        with canvas.moved(0, 54, .066), canvas.lit("#ffb0a0"):
+        with canvas.moved(0, 54, 0.066), canvas.lit("#ffb0a0"):
             scenery.lighthouse(canvas)
 
 
@@ -40,7 +41,9 @@ def logbook(canvas):
         canvas.rect(-124, -160, 262, 340, PAPER, radius=10)
         canvas.rect(-140, -180, 270, 344, canvas.vertical(-180, 164, "#3c8088", "#20485c"), radius=14)
         canvas.rect(-140, -180, 40, 344, "#6a4030", radius=12)
-        canvas.stroke("M-76,-152H104V136H-76ZM14,-66V62M-16,-36h60M-40,22q54,84 108,0" + oval(14, -82, 15, 15), BRASS, 7)
+        canvas.stroke(
+            "M-76,-152H104V136H-76ZM14,-66V62M-16,-36h60M-40,22q54,84 108,0" + oval(14, -82, 15, 15), BRASS, 7
+        )
 
 
 def compass(canvas):
@@ -49,7 +52,7 @@ def compass(canvas):
     canvas.circle(0, 0, 134, canvas.radial(PAPER, PAPER, "#d8c098"))
     for point in range(8):
         with canvas.moved(angle=point * 45):
-            canvas.fill(f"M-14,0L0,{-80 if point % 2 else -122}L14,0Z", SEPIA, .6)
+            canvas.fill(f"M-14,0L0,{-80 if point % 2 else -122}L14,0Z", SEPIA, 0.6)
     with canvas.moved(angle=28):
         canvas.fill("M-20,0L0,-118L20,0Z", "#c83c3c")
         canvas.fill("M-20,0L0,118L20,0Z", "#2a3a62")
@@ -60,7 +63,13 @@ def spyglass(canvas):
     with canvas.moved(angle=-35):
         for x, length, radius in ((-200, 120, 24), (-100, 120, 33), (0, 190, 44)):
             body = "#7a4030" if x == 0 else BRASS
-            canvas.rect(x, -radius, length, radius * 2, canvas.vertical(-radius, radius, body, tint(body, .5), body, shade(body, .5)))
+            canvas.rect(
+                x,
+                -radius,
+                length,
+                radius * 2,
+                canvas.vertical(-radius, radius, body, tint(body, 0.5), body, shade(body, 0.5)),
+            )
             canvas.rect(x - 6, -radius - 5, 18, radius * 2 + 10, BRASS, radius=5)
         canvas.ellipse(190, 0, 20, 52, BRASS)
         canvas.ellipse(194, 0, 12, 41, "#b8e8f8")
@@ -83,13 +92,16 @@ def ticket(canvas):
 def draw_item(canvas, draw):
     canvas.rect(0, 0, 640, 640, "#1a2148")
     canvas.glow(320, 320, 460, "#6a8cd0")
-    canvas.ellipse(320, 540, 170, 20, INK_SHADOW, .6, 8)
+    canvas.ellipse(320, 540, 170, 20, INK_SHADOW, 0.6, 8)
     with canvas.moved(320, 320):
         draw(canvas)
 
 
 def courage(canvas):
-    canvas.fill("M0,76C-78,70 -70,-6 -40,-34C-38,-14 -28,-8 -22,-8C-30,-44 -10,-72 14,-86C8,-50 60,-30 60,20C60,54 36,76 0,76Z", PAPER)
+    canvas.fill(
+        "M0,76C-78,70 -70,-6 -40,-34C-38,-14 -28,-8 -22,-8C-30,-44 -10,-72 14,-86C8,-50 60,-30 60,20C60,54 36,76 0,76Z",
+        PAPER,
+    )
     canvas.fill("M0,66C-34,62 -30,30 2,2C4,26 28,28 26,46C24,58 14,66 0,66Z", "#f08a3c")
 
 
@@ -108,13 +120,13 @@ def charm(canvas):
 def draw_badge(canvas, draw, colour):
     with canvas.moved(128, 128):
         canvas.circle(0, 0, 124, brass(canvas, 110))
-        canvas.circle(0, 0, 112, canvas.vertical(-112, 112, tint(colour, .15), shade(colour, .4)))
+        canvas.circle(0, 0, 112, canvas.vertical(-112, 112, tint(colour, 0.15), shade(colour, 0.4)))
         draw(canvas)
 
 
 def cat_photo(canvas):
-    canvas.inset(partial(coast.harbour, hour=scenery.DAY), (2560, 2048), 0, -200, .6)
-    with canvas.moved(-30, -260, .9):
+    canvas.inset(partial(coast.harbour, hour=scenery.DAY), (2560, 2048), 0, -200, 0.6)
+    with canvas.moved(-30, -260, 0.9):
         draw_cat(canvas, "Custom2", sailor=True)
 
 
@@ -122,20 +134,42 @@ def write_effect(name, sprite, size, draw, layers, seconds, tracks):
     """`layers` maps node names to their other keys; all show the same sprite."""
     bundle = Bundle(name)
     bundle.picture(sprite, size, draw)
-    bundle.template(name, {"stretch": True, "clip": True, "animator": animator(play=looping(seconds, *tracks)),
-                           "children": [image(node, sprite, **keys) for node, keys in layers.items()]}, "EFFECT")
+    bundle.template(
+        name,
+        {
+            "stretch": True,
+            "clip": True,
+            "animator": animator(play=looping(seconds, *tracks)),
+            "children": [image(node, sprite, **keys) for node, keys in layers.items()],
+        },
+        "EFFECT",
+    )
 
 
 def write_rain():
     sheets = {f"Sheet{i}": 1024 * (i - 1) for i in range(4)}
-    write_effect("eRain", "drops", (1536, 1024), partial(scenery.rain, count=130), dict.fromkeys(sheets, {}), .6,
-                 [track(sheet, "y", [0, y], [.6, y - 1024], ease="linear") for sheet, y in sheets.items()])
+    write_effect(
+        "eRain",
+        "drops",
+        (1536, 1024),
+        partial(scenery.rain, count=130),
+        dict.fromkeys(sheets, {}),
+        0.6,
+        [track(sheet, "y", [0, y], [0.6, y - 1024], ease="linear") for sheet, y in sheets.items()],
+    )
 
 
 def write_fog():
     banks = {f"Bank{i}": {"position": [0, y], "scale": [5, 5]} for i, y in enumerate((-700, -150, 350))}
-    write_effect("eFog", "mist", (512, 200), lambda canvas: canvas.glow(256, 100, 256, "#d8e4f4", .6, .39), banks, 18,
-                 [sway(bank, "x", 420 * (-1) ** i, -420 * (-1) ** i, 18) for i, bank in enumerate(banks)])
+    write_effect(
+        "eFog",
+        "mist",
+        (512, 200),
+        lambda canvas: canvas.glow(256, 100, 256, "#d8e4f4", 0.6, 0.39),
+        banks,
+        18,
+        [sway(bank, "x", 420 * (-1) ** i, -420 * (-1) ** i, 18) for i, bank in enumerate(banks)],
+    )
 
 
 def write_drift(name, colour, count, direction):
@@ -143,24 +177,37 @@ def write_drift(name, colour, count, direction):
     random, seconds, edge = Random(count), 14, 1300 * direction
     specks, tracks = {}, []
     for i in range(count):
-        speck, x, leaves = f"Speck{i}", random.uniform(-700, 700), seconds * (i + .5) / count
+        speck, x, leaves = f"Speck{i}", random.uniform(-700, 700), seconds * (i + 0.5) / count
         start = edge - 2 * edge * leaves / seconds
-        specks[speck] = {"scale": [random.uniform(.4, 1.1)] * 2}
-        tracks += [track(speck, "y", [0, start], [leaves, edge], [leaves + .001, -edge], [seconds, start], ease="linear"),
-                   sway(speck, "x", x, x + random.uniform(-90, 90), seconds, random.randint(2, 4))]
+        specks[speck] = {"scale": [random.uniform(0.4, 1.1)] * 2}
+        tracks += [
+            track(speck, "y", [0, start], [leaves, edge], [leaves + 0.001, -edge], [seconds, start], ease="linear"),
+            sway(speck, "x", x, x + random.uniform(-90, 90), seconds, random.randint(2, 4)),
+        ]
 
     def draw(canvas):
         canvas.glow(24, 24, 24, colour)
-        canvas.circle(24, 24, 6, tint(colour, .6))
+        canvas.circle(24, 24, 6, tint(colour, 0.6))
+
     write_effect(name, "speck", (48, 48), draw, specks, seconds, tracks)
 
 
 for item in (key, letter, logbook, compass, spyglass, lantern, ticket):
     Bundle("items").picture("i" + item.__name__.capitalize(), (640, 640), partial(draw_item, draw=item), "ITEM")
-for icon, tone, russian in ((courage, "#e0583c", "Смелость"), (insight, "#3c8cc8", "Проницательность"), (charm, "#e0608c", "Обаяние")):
+for icon, tone, russian in (
+    (courage, "#e0583c", "Смелость"),
+    (insight, "#3c8cc8", "Проницательность"),
+    (charm, "#e0608c", "Обаяние"),
+):
     english = icon.__name__.capitalize()
-    Bundle("storyproperties").picture("prop" + english, (256, 256), partial(draw_badge, draw=icon, colour=tone), "PROPERTIES",
-                                      name=icon.__name__, titles={"EN": english, "RU": russian})
+    Bundle("storyproperties").picture(
+        "prop" + english,
+        (256, 256),
+        partial(draw_badge, draw=icon, colour=tone),
+        "PROPERTIES",
+        name=icon.__name__,
+        titles={"EN": english, "RU": russian},
+    )
 Bundle("photos").picture("phBosun", (900, 900), cat_photo, "INSTAGRAM")
 write_rain()
 write_fog()

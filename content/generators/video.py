@@ -25,5 +25,30 @@ with TemporaryDirectory() as scratch:
         inputs += render(scratch, rank, (1800, 2148), partial(coast.wave, top=top + 50, colour=colour, phase=phase))
         turn = f"2*PI*t/{SECONDS}+{rank * 2}"
         graph += f"[below{rank}];[below{rank}][{rank}]overlay=x=-66+50*sin({turn}):y=-25+22*cos({turn})"
-    subprocess.run(["ffmpeg", "-v", "error", "-y", *inputs, "-filter_complex", graph, "-t", str(SECONDS), "-c:v", "libx264", "-preset", "veryfast",
-                    "-crf", "24", "-pix_fmt", "yuv420p", "-threads", "1", "-movflags", "+faststart", output("loose/videos/vStorm.mp4")], check=True)
+    subprocess.run(
+        [
+            "ffmpeg",
+            "-v",
+            "error",
+            "-y",
+            *inputs,
+            "-filter_complex",
+            graph,
+            "-t",
+            str(SECONDS),
+            "-c:v",
+            "libx264",
+            "-preset",
+            "veryfast",
+            "-crf",
+            "24",
+            "-pix_fmt",
+            "yuv420p",
+            "-threads",
+            "1",
+            "-movflags",
+            "+faststart",
+            output("loose/videos/vStorm.mp4"),
+        ],
+        check=True,
+    )

@@ -7,7 +7,7 @@ from xml.sax.saxutils import escape
 
 def mix(a, b, t):
     """The colour `t` of the way from `a` to `b`; both are #rrggbb."""
-    channels = ((int(a[i:i + 2], 16), int(b[i:i + 2], 16)) for i in (1, 3, 5))
+    channels = ((int(a[i : i + 2], 16), int(b[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in channels)
 
 
@@ -32,8 +32,12 @@ def spline(through, steps=10):
     curve = []
     for window in zip(knots, knots[1:], knots[2:], knots[3:]):
         for t in (i / steps for i in range(steps)):
-            curve.append(tuple(b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
-                               for a, b, c, d in zip(*window)))
+            curve.append(
+                tuple(
+                    b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
+                    for a, b, c, d in zip(*window)
+                )
+            )
     return curve + [knots[-1]]
 
 
@@ -81,22 +85,31 @@ class Canvas:
 
     def __str__(self):
         definitions = "".join(f'<{tag} id="{name}" {rest}</{tag}>' for (tag, rest), name in self._definitions.items())
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'stroke-linecap="round" stroke-linejoin="round"><defs>{definitions}</defs>\n'
-                + "\n".join(self._shapes) + "</svg>\n")
+        return (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+            f'stroke-linecap="round" stroke-linejoin="round"><defs>{definitions}</defs>\n'
+            + "\n".join(self._shapes)
+            + "</svg>\n"
+        )
 
     def _define(self, tag, rest):
         return f"url(#{self._definitions.setdefault((tag, rest), f'd{len(self._definitions)}')})"
 
     @staticmethod
     def _stops(colours):
-        return "".join(f'<stop offset="{i / (len(colours) - 1):.3f}" stop-color="{colour[:7]}" '
-                       f'stop-opacity="{int(colour[7:] or "ff", 16) / 255:.2f}"/>' for i, colour in enumerate(colours))
+        return "".join(
+            f'<stop offset="{i / (len(colours) - 1):.3f}" stop-color="{colour[:7]}" '
+            f'stop-opacity="{int(colour[7:] or "ff", 16) / 255:.2f}"/>'
+            for i, colour in enumerate(colours)
+        )
 
     def linear(self, x1, y1, x2, y2, *colours):
         """Evenly spaced colours, #rrggbb or #rrggbbaa."""
-        return self._define("linearGradient", f'gradientUnits="userSpaceOnUse" x1="{x1:.0f}" y1="{y1:.0f}" '
-                                              f'x2="{x2:.0f}" y2="{y2:.0f}">{self._stops(colours)}')
+        return self._define(
+            "linearGradient",
+            f'gradientUnits="userSpaceOnUse" x1="{x1:.0f}" y1="{y1:.0f}" '
+            f'x2="{x2:.0f}" y2="{y2:.0f}">{self._stops(colours)}',
+        )
 
     def vertical(self, top, bottom, *colours):
         return self.linear(0, top, 0, bottom, *colours)
@@ -108,8 +121,11 @@ class Canvas:
     def _finish(self, opacity, blur):
         text = f' opacity="{opacity:.2f}"' if opacity < 1 else ""
         if blur:
-            soft = self._define("filter", 'x="-60%" y="-80%" width="220%" height="260%" color-interpolation-filters="sRGB">'
-                                          f'<feGaussianBlur stdDeviation="{blur}"/>')
+            soft = self._define(
+                "filter",
+                'x="-60%" y="-80%" width="220%" height="260%" color-interpolation-filters="sRGB">'
+                f'<feGaussianBlur stdDeviation="{blur}"/>',
+            )
             text += f' filter="{soft}"'
         return text
 
@@ -118,12 +134,16 @@ class Canvas:
 
     def stroke(self, path, paint, width, opacity=1, dash=None):
         dashes = f' stroke-dasharray="{dash}"' if dash else ""
-        self._shapes.append(f'<path d="{path}" fill="none" stroke="{paint}" stroke-width="{width:.1f}"{dashes}'
-                            f'{self._finish(opacity, 0)}/>')
+        self._shapes.append(
+            f'<path d="{path}" fill="none" stroke="{paint}" stroke-width="{width:.1f}"{dashes}'
+            f"{self._finish(opacity, 0)}/>"
+        )
 
     def rect(self, x, y, width, height, paint, opacity=1, radius=0):
-        self._shapes.append(f'<rect x="{x:.1f}" y="{y:.1f}" width="{width:.1f}" height="{height:.1f}" rx="{radius}" '
-                            f'fill="{paint}"{self._finish(opacity, 0)}/>')
+        self._shapes.append(
+            f'<rect x="{x:.1f}" y="{y:.1f}" width="{width:.1f}" height="{height:.1f}" rx="{radius}" '
+            f'fill="{paint}"{self._finish(opacity, 0)}/>'
+        )
 
     def ellipse(self, x, y, rx, ry, paint, opacity=1, blur=0):
         self.fill(oval(x, y, rx, ry), paint, opacity, blur)
@@ -144,10 +164,12 @@ class Canvas:
 
     def text(self, x, y, words, size, paint, italic=False, weight=0, opacity=1, blur=0):
         """Centred on x. `weight` thickens the letters, since the typeface's own bold has no Cyrillic."""
-        self._shapes.append(f'<text x="{x}" y="{y:.0f}" font-family="EB Garamond, serif" '
-                            f'font-size="{size:.0f}" font-style="{"italic" if italic else "normal"}" '
-                            f'text-anchor="middle" fill="{paint}" stroke="{paint}" stroke-width="{weight:.1f}"'
-                            f'{self._finish(opacity, blur)}>{escape(words)}</text>')
+        self._shapes.append(
+            f'<text x="{x}" y="{y:.0f}" font-family="&quot;EB Garamond 12&quot;, serif" '
+            f'font-size="{size:.0f}" font-style="{"italic" if italic else "normal"}" '
+            f'text-anchor="middle" fill="{paint}" stroke="{paint}" stroke-width="{weight:.1f}"'
+            f"{self._finish(opacity, blur)}>{escape(words)}</text>"
+        )
 
     @contextmanager
     def _group(self, attributes):
@@ -157,8 +179,10 @@ class Canvas:
 
     def moved(self, x=0, y=0, scale=1, angle=0, mirror=False):
         """What is drawn inside has its origin at (x, y)."""
-        return self._group(f'transform="translate({x:.1f} {y:.1f}) rotate({angle:.1f}) '
-                           f'scale({-scale if mirror else scale:.4f} {scale:.4f})"')
+        return self._group(
+            f'transform="translate({x:.1f} {y:.1f}) rotate({angle:.1f}) '
+            f'scale({-scale if mirror else scale:.4f} {scale:.4f})"'
+        )
 
     def inset(self, draw, size, x, y, scale):
         """Draws a picture that expects a canvas of its own size."""
@@ -177,7 +201,10 @@ class Canvas:
 
     def lit(self, colour):
         """What is drawn inside is seen under a light of this colour."""
-        r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
-        light = self._define("filter", 'color-interpolation-filters="sRGB"><feColorMatrix values='
-                                       f'"{r:.2f} 0 0 0 0 0 {g:.2f} 0 0 0 0 0 {b:.2f} 0 0 0 0 0 1 0"/>')
+        r, g, b = (int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5))
+        light = self._define(
+            "filter",
+            'color-interpolation-filters="sRGB"><feColorMatrix values='
+            f'"{r:.2f} 0 0 0 0 0 {g:.2f} 0 0 0 0 0 {b:.2f} 0 0 0 0 0 1 0"/>',
+        )
         return self._group(f'filter="{light}"')
