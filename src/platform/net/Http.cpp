@@ -20,6 +20,33 @@ struct Exchange {
     Background::Activity Outstanding;
 };
 
+/// A request body that can be read only once. Left to itself, Qt sends a request again when the connection drops before
+/// the answer, although the server may have acted on it; whether to repeat a POST is for the caller to say.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray bytes) : _bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    qint64 size() const override { return _bytes.size(); }
+    bool reset() override { return false; }
+
+private:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const QByteArray piece = _bytes.mid(pos(), maxSize);
+        std::ranges::copy(piece, data);
+        return piece.size();
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    QByteArray _bytes;
+};
+
+QNetworkReply* Post(const QNetworkRequest& request, const QByteArray& bytes) {
+    auto* body = new OneShotBody(bytes);
+    QNetworkReply* reply = manager->post(request, body);
+    body->setParent(reply);
+    return reply;
+}
+
 QNetworkReply* Start(const HttpRequest& request) {
     if (!manager) {
         manager = new QNetworkAccessManager(QCoreApplication::instance());
@@ -37,7 +64,7 @@ QNetworkReply* Start(const HttpRequest& request) {
     if (!network.hasRawHeader("Content-Type")) {
         network.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
     }
-    return request.Method == "POST" ? manager->post(network, request.Body)
+    return request.Method == "POST" ? Post(network, request.Body)
                                     : manager->sendCustomRequest(network, request.Method.toUtf8(), request.Body);
 }
 

@@ -1,0 +1,182 @@
+#include "core/api/ApiClient.h"
+
+#include "core/api/StubServer.h"
+#include "core/logging/LogLines.h"
+#include "core/util/TimeUtils.h"
+#include "platform/async/FrameClock.h"
+
+namespace Taleon {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int HOUR = 3600;
+
+struct Resolver : IApiTokenResolver {
+    Promise<bool> Resolve() override { return Login(); }
+
+    std::function<Promise<bool>()> Login;
+};
+
+Ref<TokenPair> PairOf(const QString& name, int secondsLeft) {
+    return New<TokenPair>(name + "-access", name + "-refresh", TimeUtils::Now() + secondsLeft, TimeUtils::Now() + 24 * HOUR);
+}
+
+class Api : public testing::Test {
+protected:
+    Api() {
+        FrameClock::SetSteppedNow(1'800'000'000'000);
+        _client->Init(_server.Url(), "16.0", true);
+        _client->SetTokenPair(PairOf("old", HOUR));
+        _client->AddOnError(_client.Get(), [this] { ++_errors; });
+        _client->AddOnRetry(_client.Get(), [this](const Ref<ApiRequest>& /*request*/, bool retrying) { _retries.push_back(retrying); });
+    }
+
+    ~Api() override { FrameClock::SetSteppedNow(std::nullopt); }
+
+    static ApiRequest::Builder Get() { return ApiRequest::Create("get"); }
+    Task<bool> Send(const ApiRequest::Builder& request, BuildType type = BuildType::CLIENT) { return _client->Request<bool>(request.Build(), type); }
+
+    StubServer _server;
+    std::shared_ptr<LogLines> _log = LogLines::Start();
+    Ref<Resolver> _resolver = New<Resolver>();
+    Ref<ApiClient> _client = New<ApiClient>(_resolver);
+    int _errors = 0;
+    std::vector<bool> _retries;
+};
+
+TEST_F(Api, PostsTheFormByteForByte) {
+    const OrderedMap<QString, int> layers{{"Zed", 1}, {"FACE_SPECIAL", 2}};
+    EXPECT_TRUE(ResultOf(Send(Get().AddParam("z", true).AddParam("name", "Ёж a+b&c").AddParam("gone", std::optional<int>())
+                                  .AddParam("z", false).AddParam("yes", std::optional(true)).AddParam("f", 0.1F).AddParam("empty", QString())
+                                  .AddParam("type", BuildType::EDITOR).AddParam("ids", std::vector{1, 2}).AddParam("map", layers))));
+
+    const StubServer::Request& sent = _server.Requests.at(0);
+    EXPECT_TRUE(sent.Head.startsWith("POST /get "));
+    EXPECT_EQ(sent.Body, "z=False&name=%D0%81%D0%B6%20a%2Bb%26c&yes=True&f=0.1&empty=&type=1&ids=%5B1%2C2%5D"
+                         "&map=%7B%22zed%22%3A1%2C%22facE_SPECIAL%22%3A2%7D");
+    EXPECT_EQ(sent.Header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(sent.Header("Version"), "16.0");
+    EXPECT_EQ(sent.Header("Authorization"), "Bearer old-access");
+    EXPECT_THROW(Get().AddParam("Zed", 0).AddParams(layers), ArgumentException);
+}
+
+TEST_F(Api, WithTheServerDownADefaultRequestGoesOut31TimesAndRaisesOneError) {
+    _server.Stop();
+
+    EXPECT_TRUE(FailureOf<ApiException>(Send(Get())).FromNetwork());
+    EXPECT_EQ(_log->Text.count("|Connection error|"), 31);
+    EXPECT_EQ(_retries, std::vector(30, true));
+    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(_client->LastWebRequestResult(), WebRequestResult::CONNECTION_ERROR);
+}
+
+TEST_F(Api, ADroppedConnectionCostsExactlyOneSend) {
+    _server.Answers = {{"", StubServer::Answer::DROP}};
+    EXPECT_TRUE(FailureOf<ApiException>(Send(Get().MaxRetryCount(2))).FromNetwork());
+    EXPECT_EQ(_server.Requests.size(), 3U);
+}
+
+TEST_F(Api, ResendsAfterErrorsWithoutACodeButNotAfterARefusal) {
+    _server.Answers = {{"<h1>Bad gateway</h1>", 502, "text/html"}, {"{broken", 500}, {"true"},
+                       {R"({"code":1001,"message":"No keys","data":[1]})", 400}};
+    EXPECT_TRUE(ResultOf(Send(Get())));
+    EXPECT_THAT(_retries, ElementsAre(true, true, false));
+
+    const auto refusal = FailureOf<ApiException>(Send(Get()));
+    EXPECT_EQ(refusal.Message(), "status: 400, code: 1001, message: No keys, data: [1]");
+    EXPECT_EQ(refusal.ResponseCode(), ApiErrorCodes::NOT_ENOUGH_KEYS);
+    EXPECT_EQ(_server.Requests.size(), 4U);
+
+    FailureOf<ApiException>(Send(Get().RetryOnApiError(true).MaxRetryCount(1).FireOnError(false)));
+    EXPECT_EQ(_server.Requests.size(), 6U);
+    EXPECT_EQ(_errors, 1);
+}
+
+TEST_F(Api, GivesUpOnASilentServer) {
+    _server.Answers = {{"", StubServer::Answer::HANG}};
+    const Task<bool> request = Send(Get().Timeout(5).MaxRetryCount(1));
+    RunToEnd(request, true);
+    EXPECT_EQ(FailureOf<ApiException>(request).Message(), "Request timeout, sec=5");
+    EXPECT_THAT(_retries, ElementsAre(true));
+}
+
+TEST_F(Api, AnUnreadableAnswerGivesTheDefaultAndNoSecretReachesTheLog) {
+    _server.Answers = {{R"({"accessToken":"hunter2)"}};
+    EXPECT_FALSE(ResultOf(_client->Request<Ref<TokenPair>>(Get().AddParam("password", "hunter2").Build())));
+    EXPECT_TRUE(_log->Text.contains(R"(Api request [get]{"password":"***"})"));
+    EXPECT_TRUE(_log->Text.contains("error deserialize json"));
+    EXPECT_FALSE(_log->Text.contains("hunter2"));
+}
+
+TEST_F(Api, SendsNothingWhenInactiveOrUnauthorized) {
+    _client->SetTimeDelta(25 * HOUR);
+    EXPECT_EQ(FailureOf<Exception>(Send(Get())).Message(), "not authorized");
+    EXPECT_TRUE(ResultOf(Send(Get().IgnoreAuth(true))));
+    _client->Init(_server.Url(), "16.0", false);
+    EXPECT_FALSE(ResultOf(Send(Get().IgnoreAuth(true))));
+    EXPECT_EQ(_server.Requests.size(), 1U);
+}
+
+TEST_F(Api, BothExpiryTestsUseTheServersClock) {
+    const TokenPair pair{"", "", TimeUtils::Now() + HOUR + 60, TimeUtils::Now() + HOUR};
+    EXPECT_FALSE(pair.ShouldRefresh(HOUR) || pair.IsRefreshExpired(HOUR));
+    EXPECT_TRUE(pair.ShouldRefresh(HOUR + 1) && pair.IsRefreshExpired(HOUR + 1));
+}
+
+TEST_F(Api, ConcurrentRequestsShareOneRenewal) {
+    int logins = 0;
+    _resolver->Login = [&] {
+        ++logins;
+        _client->SetTokenPair(PairOf("login", 59));
+        return Promise<bool>::Resolved(true);
+    };
+    _client->SetTokenPair(PairOf("old", 59));
+    _server.Answers = {{JsonUtils::ToJson(PairOf("new", HOUR)).toUtf8()}, {"true"}};
+
+    ResultOf(WhenAll(std::vector{Send(Get()), Send(Get()), Send(Get())}));
+
+    EXPECT_EQ(logins, 1);
+    ASSERT_THAT(_server.Paths(), ElementsAre("/auth/refresh", "/get", "/get", "/get"));
+    EXPECT_EQ(_server.Requests[0].Body, "refreshToken=login-refresh");
+    for (const int request : {1, 2, 3})
+        EXPECT_EQ(_server.Requests[request].Header("Authorization"), "Bearer new-access");
+}
+
+TEST_F(Api, AnUnreadableRenewalFailsKeepsThePairAndIsTriedAgain) {
+    _client->SetTokenPair(PairOf("old", 59));
+    _server.Answers = {{"<html>"}, {JsonUtils::ToJson(PairOf("new", HOUR)).toUtf8()}, {"true"}};
+
+    FailureOf<ApiException>(Send(Get(), BuildType::EDITOR));
+    EXPECT_EQ(_client->TokenPair()->AccessToken, "old-access");
+    EXPECT_TRUE(ResultOf(Send(Get(), BuildType::EDITOR)));
+}
+
+TEST_F(Api, APendingAnswerIsPolledUpToItsLimit) {
+    _server.Answers = {{R"({"delayTime":3})"}};
+    const double start = FrameClock::Time();
+
+    const auto failure = FailureOf<ApiException>(_client->RequestRepeatable<bool>(Get().Build(), 7));
+
+    EXPECT_EQ(failure.Message(), "Repeatble request reached timeout");
+    EXPECT_TRUE(failure.FromNetwork());
+    EXPECT_EQ(_server.Requests.size(), 6U);
+    EXPECT_NEAR(FrameClock::Time() - start, 18, 1);
+    EXPECT_EQ(_errors, 1);
+}
+
+TEST_F(Api, AFinalAnswerMustHaveTheWantedType) {
+    _server.Answers = {{R"({"delayTime":1})"}, {R"({"data":true})"}, {R"({"data":1})"}};
+    EXPECT_TRUE(ResultOf(_client->RequestRepeatable<bool>(Get().Build(), 0)));
+    EXPECT_EQ(FailureOf<Exception>(_client->RequestRepeatable<bool>(Get().Build(), 2)).Message(), "Can't cast  1 to target type bool");
+}
+
+TEST_F(Api, ChecksAUrlWithAHeadRequest) {
+    _server.Answers = {{""}, {"", 404}};
+    EXPECT_TRUE(ResultOf(_client->ValidationUrlRequest(_server.Url())));
+    EXPECT_FALSE(ResultOf(_client->ValidationUrlRequest(_server.Url())));
+    EXPECT_TRUE(_server.Requests.at(0).Head.startsWith("HEAD "));
+}
+
+} // namespace
+} // namespace Taleon

@@ -1,0 +1,49 @@
+#include "core/util/CommanderUtils.h"
+
+#include "core/api/StubServer.h"
+#include "core/util/FileUtils.h"
+#include "platform/device/Application.h"
+
+#include <QTemporaryDir>
+
+namespace Taleon {
+namespace {
+
+using testing::ElementsAre;
+
+class Commander : public testing::Test {
+protected:
+    Commander() { Application::Options().Platform = RuntimePlatform::DESKTOP; }
+    ~Commander() override { Application::Options().Platform = RuntimePlatform::ANDROID; }
+
+    void Run(const QString& program, const QStringList& arguments, const QString& logFile = {}) {
+        ResultOf(CommanderUtils::StartCommand({program, arguments, logFile, [this](const QString& line) { _messages << line; },
+                                               [this](const QString& line) { _errors << line; }}));
+    }
+
+    QStringList _messages;
+    QStringList _errors;
+};
+
+TEST_F(Commander, SortsLinesAndPassesArgumentsUntouched) {
+    Run("sh", {"-c", R"(echo "$0"; echo; echo bad >&2; printf 'An Error: x'; exit 3)", "a \"b\"; $(c)"});
+    EXPECT_THAT(_messages, ElementsAre("[INFO] a \"b\"; $(c)", "Process finished!"));
+    EXPECT_THAT(_errors, ElementsAre("[WARN] bad", "[WARN] An Error: x"));
+}
+
+TEST_F(Commander, CopiesBothStreamsToTheLogFile) {
+    const QTemporaryDir folder;
+    Run("sh", {"-c", "echo one; echo two >&2"}, folder.filePath("run.log"));
+    EXPECT_EQ(FileUtils::LoadBinary(folder.filePath("run.log")), "one\ntwo\n");
+    EXPECT_THAT(_messages, ElementsAre("[INFO] one", "[INFO] two", "Process finished!"));
+}
+
+TEST_F(Commander, FailsForAMissingProgramAndDeclinesOnAPhone) {
+    EXPECT_THROW(Run("/no/such/program", {}), IOException);
+    Application::Options().Platform = RuntimePlatform::IOS;
+    Run("true", {});
+    EXPECT_THAT(_errors, ElementsAre("Not support platform!"));
+}
+
+} // namespace
+} // namespace Taleon
