@@ -19,7 +19,8 @@ struct Resolver : IApiTokenResolver {
 };
 
 Ref<TokenPair> PairOf(const QString& name, int secondsLeft) {
-    return New<TokenPair>(name + "-access", name + "-refresh", TimeUtils::Now() + secondsLeft, TimeUtils::Now() + 24 * HOUR);
+    return New<TokenPair>(name + "-access", name + "-refresh", TimeUtils::Now() + secondsLeft,
+                          TimeUtils::Now() + 24 * HOUR);
 }
 
 class Api : public testing::Test {
@@ -29,13 +30,16 @@ protected:
         _client->Init(_server.Url(), "16.0", true);
         _client->SetTokenPair(PairOf("old", HOUR));
         _client->AddOnError(_client.Get(), [this] { ++_errors; });
-        _client->AddOnRetry(_client.Get(), [this](const Ref<ApiRequest>& /*request*/, bool retrying) { _retries.push_back(retrying); });
+        _client->AddOnRetry(
+            _client.Get(), [this](const Ref<ApiRequest>& /*request*/, bool retrying) { _retries.push_back(retrying); });
     }
 
     ~Api() override { FrameClock::SetSteppedNow(std::nullopt); }
 
     static ApiRequest::Builder Get() { return ApiRequest::Create("get"); }
-    Task<bool> Send(const ApiRequest::Builder& request, BuildType type = BuildType::CLIENT) { return _client->Request<bool>(request.Build(), type); }
+    Task<bool> Send(const ApiRequest::Builder& request, BuildType type = BuildType::CLIENT) {
+        return _client->Request<bool>(request.Build(), type);
+    }
 
     StubServer _server;
     std::shared_ptr<LogLines> _log = LogLines::Start();
@@ -47,9 +51,17 @@ protected:
 
 TEST_F(Api, PostsTheFormByteForByte) {
     const OrderedMap<QString, int> layers{{"Zed", 1}, {"FACE_SPECIAL", 2}};
-    EXPECT_TRUE(ResultOf(Send(Get().AddParam("z", true).AddParam("name", "Ёж a+b&c").AddParam("gone", std::optional<int>())
-                                  .AddParam("z", false).AddParam("yes", std::optional(true)).AddParam("f", 0.1F).AddParam("empty", QString())
-                                  .AddParam("type", BuildType::EDITOR).AddParam("ids", std::vector{1, 2}).AddParam("map", layers))));
+    EXPECT_TRUE(ResultOf(Send(Get()
+                                  .AddParam("z", true)
+                                  .AddParam("name", "Ёж a+b&c")
+                                  .AddParam("gone", std::optional<int>())
+                                  .AddParam("z", false)
+                                  .AddParam("yes", std::optional(true))
+                                  .AddParam("f", 0.1F)
+                                  .AddParam("empty", QString())
+                                  .AddParam("type", BuildType::EDITOR)
+                                  .AddParam("ids", std::vector{1, 2})
+                                  .AddParam("map", layers))));
 
     const StubServer::Request& sent = _server.Requests.at(0);
     EXPECT_TRUE(sent.Head.startsWith("POST /get "));
@@ -78,7 +90,9 @@ TEST_F(Api, ADroppedConnectionCostsExactlyOneSend) {
 }
 
 TEST_F(Api, ResendsAfterErrorsWithoutACodeButNotAfterARefusal) {
-    _server.Answers = {{"<h1>Bad gateway</h1>", 502, "text/html"}, {"{broken", 500}, {"true"},
+    _server.Answers = {{"<h1>Bad gateway</h1>", 502, "text/html"},
+                       {"{broken", 500},
+                       {"true"},
                        {R"({"code":1001,"message":"No keys","data":[1]})", 400}};
     EXPECT_TRUE(ResultOf(Send(Get())));
     EXPECT_THAT(_retries, ElementsAre(true, true, false));
@@ -139,8 +153,9 @@ TEST_F(Api, ConcurrentRequestsShareOneRenewal) {
     EXPECT_EQ(logins, 1);
     ASSERT_THAT(_server.Paths(), ElementsAre("/auth/refresh", "/get", "/get", "/get"));
     EXPECT_EQ(_server.Requests[0].Body, "refreshToken=login-refresh");
-    for (const int request : {1, 2, 3})
+    for (const int request : {1, 2, 3}) {
         EXPECT_EQ(_server.Requests[request].Header("Authorization"), "Bearer new-access");
+    }
 }
 
 TEST_F(Api, AnUnreadableRenewalFailsKeepsThePairAndIsTriedAgain) {
@@ -168,7 +183,8 @@ TEST_F(Api, APendingAnswerIsPolledUpToItsLimit) {
 TEST_F(Api, AFinalAnswerMustHaveTheWantedType) {
     _server.Answers = {{R"({"delayTime":1})"}, {R"({"data":true})"}, {R"({"data":1})"}};
     EXPECT_TRUE(ResultOf(_client->RequestRepeatable<bool>(Get().Build(), 0)));
-    EXPECT_EQ(FailureOf<Exception>(_client->RequestRepeatable<bool>(Get().Build(), 2)).Message(), "Can't cast  1 to target type bool");
+    EXPECT_EQ(FailureOf<Exception>(_client->RequestRepeatable<bool>(Get().Build(), 2)).Message(),
+              "Can't cast  1 to target type bool");
 }
 
 TEST_F(Api, ChecksAUrlWithAHeadRequest) {

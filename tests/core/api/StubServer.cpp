@@ -12,8 +12,9 @@ namespace Taleon {
 
 QByteArray StubServer::Request::Header(const QByteArray& name) const {
     for (const QByteArray& line : Head.split('\n')) {
-        if (line.toLower().startsWith(name.toLower() + ':'))
+        if (line.toLower().startsWith(name.toLower() + ':')) {
             return line.mid(name.size() + 1).trimmed();
+        }
     }
     return {};
 }
@@ -22,15 +23,17 @@ StubServer::StubServer() {
     _server.listen(QHostAddress::LocalHost);
     _url = QString("http://127.0.0.1:%1").arg(_server.serverPort());
     QObject::connect(&_server, &QTcpServer::newConnection, [this] {
-        while (QTcpSocket* socket = _server.nextPendingConnection())
+        while (QTcpSocket* socket = _server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Serve(*socket); });
+        }
     });
 }
 
 QByteArrayList StubServer::Paths() const {
     QByteArrayList paths;
-    for (const Request& request : Requests)
+    for (const Request& request : Requests) {
         paths << request.Path;
+    }
     return paths;
 }
 
@@ -38,19 +41,23 @@ void StubServer::Serve(QTcpSocket& socket) {
     const QByteArray received = socket.peek(socket.bytesAvailable());
     const qsizetype headEnd = received.indexOf("\r\n\r\n");
     const Request request{received.split(' ').value(1), received.left(headEnd), received.mid(headEnd + 4)};
-    if (headEnd < 0 || request.Body.size() < request.Header("Content-Length").toInt())
+    if (headEnd < 0 || request.Body.size() < request.Header("Content-Length").toInt()) {
         return;
+    }
     socket.readAll();
     Requests.push_back(request);
 
     const Answer answer = Answers.front();
-    if (Answers.size() > 1)
+    if (Answers.size() > 1) {
         Answers.pop_front();
-    if (answer.Status == Answer::HANG)
+    }
+    if (answer.Status == Answer::HANG) {
         return;
+    }
     if (answer.Status != Answer::DROP) {
-        socket.write("HTTP/1.1 " + QByteArray::number(answer.Status) + " X\r\nConnection: close\r\nContent-Type: " +
-                     answer.ContentType + "\r\nContent-Length: " + QByteArray::number(answer.Body.size()) + "\r\n\r\n" + answer.Body);
+        socket.write("HTTP/1.1 " + QByteArray::number(answer.Status) +
+                     " X\r\nConnection: close\r\nContent-Type: " + answer.ContentType +
+                     "\r\nContent-Length: " + QByteArray::number(answer.Body.size()) + "\r\n\r\n" + answer.Body);
     }
     socket.disconnectFromHost();
 }
@@ -58,13 +65,16 @@ void StubServer::Serve(QTcpSocket& socket) {
 void RunToEnd(const AnyTask& task, bool clockRunsInFlight) {
     const QDeadlineTimer deadline(std::chrono::seconds(30));
     while (!task.IsCompleted()) {
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
             throw std::logic_error("The task did not end");
+        }
         QCoreApplication::processEvents();
-        if (Background::ActivityCount() > 0)
+        if (Background::ActivityCount() > 0) {
             QThread::usleep(200);
-        if (Background::ActivityCount() == 0 || clockRunsInFlight)
+        }
+        if (Background::ActivityCount() == 0 || clockRunsInFlight) {
             FrameClock::Step(0.05);
+        }
     }
 }
 

@@ -46,13 +46,15 @@ private:
 /// Runs the event loop until the task ends. The clock moves only while no request is in flight, unless told to.
 void RunToEnd(const AnyTask& task, bool clockRunsInFlight = false);
 
-template <class T> T ResultOf(const Task<T>& task) {
+template <class T>
+T ResultOf(const Task<T>& task) {
     RunToEnd(task);
     return task.GetResult();
 }
 
 /// The task's failure, which must be an `E`.
-template <class E> E FailureOf(const AnyTask& task) {
+template <class E>
+E FailureOf(const AnyTask& task) {
     RunToEnd(task);
     try {
         task.State()->RethrowFailure();

@@ -22,8 +22,9 @@ TEST(Configuration, ReadsAttributesChildrenAndListsByDottedKeys) {
     EXPECT_EQ(config->GetString("b."), "t<u>");
     EXPECT_EQ(config->GetString("empty", "default"), "");
     EXPECT_THAT(config->GetStringAsList("csv"), ElementsAre("ru", "", "en"));
-    for (const char* key : {"a", "b", "a.x", "csv.x", "missing.x"})
+    for (const char* key : {"a", "b", "a.x", "csv.x", "missing.x"}) {
         EXPECT_EQ(config->GetString(key, "default"), "default") << key;
+    }
     EXPECT_EQ(config->GetList("missing").size(), 1U);
     EXPECT_TRUE(config->GetList<Ref<Configuration>>("missing").empty());
 }

@@ -12,7 +12,9 @@ struct LogLines : LogTarget {
         return lines;
     }
 
-    void Write(const LogEvent& event, const OrderedMap<QString, QString>& /*globals*/) override { Text += event.ToLine() + "\n"; }
+    void Write(const LogEvent& event, const OrderedMap<QString, QString>& /*globals*/) override {
+        Text += event.ToLine() + "\n";
+    }
 
     QString Text;
 };

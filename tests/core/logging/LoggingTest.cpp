@@ -26,7 +26,9 @@ protected:
         return JsonRules::Parse(_collector.receiveDatagram().data());
     }
 
-    QString BuiltInXml() const { return LoggerConfigurator::BuiltInXml().replace("5142", QString::number(_collector.localPort())); }
+    QString BuiltInXml() const {
+        return LoggerConfigurator::BuiltInXml().replace("5142", QString::number(_collector.localPort()));
+    }
 
     QUdpSocket _collector;
     Ref<IPellarLogger> _log = LoggerFactory::GetLogger<Configuration>();
@@ -44,8 +46,9 @@ TEST_F(Logging, ARecordArrivesAsOneJsonDatagram) {
     JsonValue warning = Receive();
     EXPECT_THAT(warning["logDate"].get<std::string>(), testing::MatchesRegex("[0-9-]{10}T[0-9:]{8}\\.[0-9]{3}Z"));
     EXPECT_THAT(warning["stacktrace"].get<std::string>(), testing::Not(testing::HasSubstr("Logger")));
-    for (const char* varying : {"logDate", "stacktrace", "classMethod"})
+    for (const char* varying : {"logDate", "stacktrace", "classMethod"}) {
         EXPECT_EQ(warning.erase(varying), 1U);
+    }
     EXPECT_EQ(warning.dump(),
               R"({"project":"taleon-client-test","version":"16.0.1","buildName":"PR-2227","platform":"windows",)"
               R"("stage":"beta","level":"WARN","message":"Ёж","LoggerName":"Configuration",)"
@@ -57,7 +60,8 @@ TEST_F(Logging, ARecordArrivesAsOneJsonDatagram) {
 }
 
 TEST_F(Logging, RulesFilterAlsoAfterTravellingThroughAConfiguration) {
-    const auto remote = Configuration::Parse(R"(<config><targets><target name="out" type="EngineConsoleTarget"/></targets>
+    const auto remote =
+        Configuration::Parse(R"(<config><targets><target name="out" type="EngineConsoleTarget"/></targets>
         <rules><logger minlevel="Trace"/><logger name="Conf*" minlevel="Info" writeTo="out"/></rules></config>)");
     ASSERT_TRUE(Configure(remote->ToString().replace("config>", "framework>")));
 
@@ -69,8 +73,9 @@ TEST_F(Logging, RulesFilterAlsoAfterTravellingThroughAConfiguration) {
 }
 
 TEST_F(Logging, ASectionWithoutTargetsIsRefused) {
-    for (const char* xml : {"<config/>", "<framework/>", "<framework><rules><logger/></rules></framework>"})
+    for (const char* xml : {"<config/>", "<framework/>", "<framework><rules><logger/></rules></framework>"}) {
         EXPECT_FALSE(Configure(xml)) << xml;
+    }
 }
 
 TEST(LogFormatters, CutTheMiddleOutOfALongStack) {

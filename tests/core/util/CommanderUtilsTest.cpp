@@ -17,7 +17,8 @@ protected:
     ~Commander() override { Application::Options().Platform = RuntimePlatform::ANDROID; }
 
     void Run(const QString& program, const QStringList& arguments, const QString& logFile = {}) {
-        ResultOf(CommanderUtils::StartCommand({program, arguments, logFile, [this](const QString& line) { _messages << line; },
+        ResultOf(CommanderUtils::StartCommand({program, arguments, logFile,
+                                               [this](const QString& line) { _messages << line; },
                                                [this](const QString& line) { _errors << line; }}));
     }
 

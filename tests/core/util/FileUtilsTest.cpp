@@ -12,8 +12,9 @@ namespace {
 using testing::ElementsAre;
 
 QByteArray TarEntry(const QByteArray& name, const QByteArray& data, QByteArray size = {}) {
-    if (size.isEmpty())
+    if (size.isEmpty()) {
         size = QByteArray::number(data.size(), 8).rightJustified(11, '0') + ' ';
+    }
     return (name.leftJustified(124, '\0') + size).leftJustified(512, '\0') +
            data.leftJustified((data.size() + 511) / 512 * 512, '\0');
 }
@@ -28,24 +29,29 @@ protected:
         return names;
     }
 
-    std::optional<QByteArray> File(const QString& name) { return FileUtils::LoadBinary(_folder.filePath("out/" + name)); }
+    std::optional<QByteArray> File(const QString& name) {
+        return FileUtils::LoadBinary(_folder.filePath("out/" + name));
+    }
 
     QTemporaryDir _folder;
 };
 
 TEST_F(Tar, WritesReplacesAndIgnoresEntries) {
     const QByteArray big(1000, 'x');
-    EXPECT_THAT(Extract(TarEntry("a/", "") + TarEntry("a/b..bundle", big) + TarEntry("c", "long text") + QByteArray(1024, '\0')),
+    EXPECT_THAT(Extract(TarEntry("a/", "") + TarEntry("a/b..bundle", big) + TarEntry("c", "long text") +
+                        QByteArray(1024, '\0')),
                 ElementsAre("a/", "a/b..bundle", "c"));
-    EXPECT_THAT(Extract(TarEntry("a/b..bundle", "new") + TarEntry("c", "short"), {"a/b..bundle"}), ElementsAre("a/b..bundle", "c"));
+    EXPECT_THAT(Extract(TarEntry("a/b..bundle", "new") + TarEntry("c", "short"), {"a/b..bundle"}),
+                ElementsAre("a/b..bundle", "c"));
     EXPECT_EQ(File("a/b..bundle"), big);
     EXPECT_EQ(File("c"), "short");
 }
 
 TEST_F(Tar, RefusesDamagedAndEscapingEntries) {
     for (const QByteArray& archive :
-         {TarEntry("a", "x", "size"), TarEntry("a", "x", "9"), TarEntry("a", "x", "777777777777"), TarEntry("a", "x").left(300),
-          TarEntry("../a", "x"), TarEntry("b/../../a", "x"), TarEntry(_folder.filePath("a").toUtf8(), "x")}) {
+         {TarEntry("a", "x", "size"), TarEntry("a", "x", "9"), TarEntry("a", "x", "777777777777"),
+          TarEntry("a", "x").left(300), TarEntry("../a", "x"), TarEntry("b/../../a", "x"),
+          TarEntry(_folder.filePath("a").toUtf8(), "x")}) {
         EXPECT_THROW(Extract(archive), FormatException) << archive.constData();
         EXPECT_TRUE(QDir(_folder.path()).isEmpty());
     }

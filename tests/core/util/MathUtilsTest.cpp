@@ -9,8 +9,10 @@ namespace {
 using namespace MathUtils;
 
 TEST(MathUtils, WrapsAnglesKeepingBothEnds) {
-    for (const auto& [angle, wrapped] : std::map<float, float>{{360, 360}, {720, 360}, {-90, 270}, {-360, 0}, {725, 5}})
+    for (const auto& [angle, wrapped] :
+         std::map<float, float>{{360, 360}, {720, 360}, {-90, 270}, {-360, 0}, {725, 5}}) {
         EXPECT_EQ(AngleToInterval0To360(angle), wrapped) << angle;
+    }
     EXPECT_EQ(AngleToInterval180To180(190), -170);
 
     using namespace QuaternionExtension;

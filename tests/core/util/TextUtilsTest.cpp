@@ -34,8 +34,9 @@ TEST(StringExtension, CutsCountsAndTransliterates) {
 
 TEST(HtmlTokenizer, KeepsKnownTagsWholeAndTheRestAsText) {
     QStringList tokens;
-    for (const HtmlToken& token : HtmlTokenizer("<b><color=#f00>a<B></color>b").GetTokens())
+    for (const HtmlToken& token : HtmlTokenizer("<b><color=#f00>a<B></color>b").GetTokens()) {
         tokens << QString("%1%2 %3").arg(int(token.TokenType)).arg(int(token.TagType)).arg(token.Token);
+    }
     EXPECT_THAT(tokens, ElementsAre("11 <b>", "10 <color=#f00>", "01 a<B>", "10 </color>", "01 b"));
     EXPECT_TRUE(HtmlTokenizer("").GetTokens().empty());
 }
@@ -59,8 +60,10 @@ TEST(JsonUtils, SplitsArraysWithoutCountingBracesInStrings) {
 }
 
 TEST(JsonUtils, MalformedTextGivesTheDefault) {
-    for (const QString& text : {QString("{\"r\":"), QString("[1]"), QString(""), QString("null"), QString("[").repeated(100000)})
+    for (const QString& text :
+         {QString("{\"r\":"), QString("[1]"), QString(""), QString("null"), QString("[").repeated(100000)}) {
         EXPECT_FALSE(JsonUtils::FromJson<Ref<CustomColor>>(text)) << qPrintable(text.left(9));
+    }
     EXPECT_EQ(JsonUtils::FromJson<int>("seven"), 0);
 }
 
