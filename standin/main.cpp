@@ -54,8 +54,8 @@ fs::path ContentFolder() {
 
 void Serve(const Options& options) {
     Listener listener(options.Port);
-    World world(ContentFolder(), options.DataFolder, options.WithTestControls);
-    Site site(world, listener.BaseUrl());
+    World world({ContentFolder(), listener.BaseUrl()}, options.DataFolder, options.WithTestControls);
+    Site site(world);
     TestControls controls(world, site);
 
     std::cout << listener.BaseUrl() << "/config\n" << std::flush;

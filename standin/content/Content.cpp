@@ -42,18 +42,18 @@ pugi::xml_document ParseConfig(const std::string& xml, const ContentOverrides& o
 
 } // namespace
 
-Content::Content(std::filesystem::path folder, ContentOverrides overrides)
-    : _folder(std::move(folder)), _overrides(std::move(overrides)) {
+Content::Content(ContentSource source, ContentOverrides overrides)
+    : _source(std::move(source)), _overrides(std::move(overrides)) {
     _descriptors =
         LoadDescriptors([this](const std::string& name) { return RequireFile("server/descriptors/" + name); });
     LoadRules();
     LoadBooks();
 }
 
-std::string Content::ConfigXml(const std::string& baseUrl) const {
+std::string Content::ConfigXml() const {
     std::ostringstream out;
     ParseConfig(RequireFile(CONFIG_FILE), _overrides).save(out, "  ");
-    return ReplaceAll(std::move(out).str(), ADDRESS_MARK, baseUrl);
+    return WithAddress(std::move(out).str());
 }
 
 std::string Content::DeviceSecret() const {
@@ -64,21 +64,25 @@ std::optional<std::string> Content::File(const std::string& path) const {
     if (const auto replaced = _overrides.Files.find(path); replaced != _overrides.Files.end()) {
         return replaced->second;
     }
-    return StaysInside(path) ? ReadFile(_folder / path) : std::nullopt;
+    return StaysInside(path) ? ReadFile(_source.Folder / path) : std::nullopt;
 }
 
 std::string Content::RequireFile(const std::string& path) const {
     std::optional<std::string> bytes = File(path);
     if (!bytes) {
-        throw std::runtime_error("cannot read " + (_folder / path).string());
+        throw std::runtime_error("cannot read " + (_source.Folder / path).string());
     }
     return std::move(*bytes);
+}
+
+std::string Content::WithAddress(std::string text) const {
+    return ReplaceAll(std::move(text), ADDRESS_MARK, _source.BaseUrl);
 }
 
 void Content::LoadRules() {
     Json rules = Json::object();
     for (const std::string name : RULE_FILES) {
-        rules.update(Json::parse(RequireFile("server/" + name + ".json")));
+        rules.update(Json::parse(WithAddress(RequireFile("server/" + name + ".json"))));
     }
     for (const Json& patch : _overrides.Rules) {
         rules.merge_patch(patch);
@@ -103,7 +107,7 @@ void Content::LoadBooks() {
         std::string Folder;
     };
     std::map<int, Source> sources;
-    for (const auto& entry : std::filesystem::directory_iterator(_folder / "books")) {
+    for (const auto& entry : std::filesystem::directory_iterator(_source.Folder / "books")) {
         const std::string folder = "books/" + entry.path().filename().string() + "/";
         if (const auto text = File(folder + "book.json")) {
             const Json record = Json::parse(*text);

@@ -24,10 +24,16 @@ struct ContentOverrides {
     STANDIN_RECORD(Rules, Books, Scripts, Config, Files)
 };
 
+/// Where the packed content lies, and the address under which it is served.
+struct ContentSource {
+    std::filesystem::path Folder;
+    std::string BaseUrl;
+};
+
 /// The books, rules and files of the packed content. It never changes; construction throws when a source is unreadable.
 class Content {
 public:
-    Content(std::filesystem::path folder, ContentOverrides overrides);
+    Content(ContentSource source, ContentOverrides overrides);
 
     const GameRules& Rules() const { return _rules; }
     const GameDescriptors& Descriptors() const { return _descriptors; }
@@ -35,8 +41,7 @@ public:
     /// In the order of their ids.
     const std::vector<Book>& Books() const { return _books; }
 
-    /// The remote configuration for a server at this address.
-    std::string ConfigXml(const std::string& baseUrl) const;
+    std::string ConfigXml() const;
     std::string DeviceSecret() const;
 
     /// A file below the content folder; nothing when it is missing or the path would lead elsewhere.
@@ -44,11 +49,12 @@ public:
 
 private:
     std::string RequireFile(const std::string& path) const;
+    std::string WithAddress(std::string text) const;
     void LoadRules();
     void LoadBooks();
     void PrepareChapters(Book& book, const std::string& folder) const;
 
-    std::filesystem::path _folder;
+    ContentSource _source;
     ContentOverrides _overrides;
     GameRules _rules;
     GameDescriptors _descriptors;

@@ -8,12 +8,12 @@ Seconds Staging::Now() const {
     return FrozenAt != 0 ? FrozenAt : std::time(nullptr) + ClockOffset;
 }
 
-World::World(std::filesystem::path contentFolder, const std::filesystem::path& dataFolder, bool staged)
-    : _contentFolder(std::move(contentFolder)), _database(dataFolder / "standin.db") {
+World::World(ContentSource source, const std::filesystem::path& dataFolder, bool staged)
+    : _source(std::move(source)), _database(dataFolder / "standin.db") {
     if (const auto stored = _database.Value("SELECT value FROM settings WHERE name = 'staging'"); stored && staged) {
         _staging = Json::parse(*stored).get<Staging>();
     }
-    _content = std::make_shared<Content>(_contentFolder, _staging.Overrides);
+    _content = std::make_shared<Content>(_source, _staging.Overrides);
     Transact(Form(""), SeedPlayers);
 }
 
@@ -37,7 +37,7 @@ void World::Stage(const std::function<void(Staging&)>& change) {
     Staging changed = _staging;
     change(changed);
     if (Json(changed.Overrides) != Json(_staging.Overrides)) {
-        _content = std::make_shared<Content>(_contentFolder, changed.Overrides);
+        _content = std::make_shared<Content>(_source, changed.Overrides);
     }
     _database.Run("REPLACE INTO settings VALUES ('staging', ?)", {ToText(changed)});
     _staging = std::move(changed);

@@ -23,7 +23,7 @@ struct Staging {
 /// The database, the content and the clock. Any thread may call; requests take their turns, each in one transaction.
 class World {
 public:
-    World(std::filesystem::path contentFolder, const std::filesystem::path& dataFolder, bool staged);
+    World(ContentSource source, const std::filesystem::path& dataFolder, bool staged);
 
     /// Keeps what the action changed, unless it throws.
     Json Transact(const Form& params, const std::function<Json(Call&)>& action);
@@ -37,7 +37,7 @@ private:
     static Json SeedPlayers(Call& call);
 
     std::mutex _mutex;
-    std::filesystem::path _contentFolder;
+    ContentSource _source;
     Database _database;
     Staging _staging;
     std::shared_ptr<const Content> _content;

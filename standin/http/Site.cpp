@@ -111,7 +111,7 @@ Answer Site::CallRoute(const Request& request, const std::string& name) {
 Answer Site::Download(const Request& request) {
     const std::shared_ptr<const Content> content = _world.CurrentContent();
     if (request.Path == "config") {
-        return {.ContentType = XML, .Body = content->ConfigXml(_baseUrl)};
+        return {.ContentType = XML, .Body = content->ConfigXml()};
     }
     if (request.Path.starts_with("pyx/purchase")) {
         const Form query(request.Form);

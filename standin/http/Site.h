@@ -16,7 +16,7 @@ Answer Guarded(const std::function<Answer()>& answer);
 /// Everything that the game asks for: the API, the web store, the configuration, descriptors and assets.
 class Site {
 public:
-    Site(World& world, std::string baseUrl) : _world(world), _baseUrl(std::move(baseUrl)) {}
+    explicit Site(World& world) : _world(world) {}
 
     Answer Respond(const Request& request);
 
@@ -29,7 +29,6 @@ private:
     Answer Download(const Request& request);
 
     World& _world;
-    std::string _baseUrl;
     const Routes _routes = AllRoutes();
 };
 

@@ -39,6 +39,23 @@ TEST_F(StandInRewards, AWardrobePrizeGivesOneItemWhichBecomesAnOwnedProduct) {
     EXPECT_EQ(Call("products/all").at(0)["name"], "b");
 }
 
+TEST_F(StandInRewards, EveryChapterOfAWardrobePrizesBookSellsTheItem) {
+    const std::string info = Call("fortuneWheel/getSlots")["fortuneWheelDescriptor"]["diamondsSlots"][0]["info"];
+    const Json books = Call("books/released");
+    for (const Json& prize : Json::parse(info)) {
+        const std::string item = prize["clothes"].empty() ? prize["appearances"].at(0) : prize["clothes"].at(0);
+        const auto pack = std::find_if(books.begin(), books.end(),
+                                       [&](const Json& listed) { return listed["book"]["id"] == prize["bookId"]; });
+        ASSERT_TRUE(pack != books.end());
+        for (const Json& chapter : pack->at("chapters")) {
+            const std::string script = Call("scripts/getScriptByDraft", {{"chapterId", chapter["id"]}})["script"];
+            EXPECT_TRUE(QString::fromStdString(script).contains(
+                QRegularExpression(QString::fromStdString(item) + " .*product=")))
+                << item << " in chapter " << chapter["id"];
+        }
+    }
+}
+
 TEST_F(StandInRewards, DailyTasksCountPayOnceAndStartAgainTomorrow) {
     const auto take = [&](bool vip) {
         return Call("dailyTask/takeAward", {{"vip", vip}, {"eventName", "READ_EPISODE"}})["status"];

@@ -24,6 +24,7 @@
 *end
 *confirmLook change=look
 *heroName default="Wren"
+*inventory item=Starlight product=lh_starlight price=25
 
 @think =| Ten years. And all it took to bring me back was a postcard with six words on it.
 @author <i>Come before Friday. Bring warm socks.</i>

@@ -3,6 +3,8 @@
 *music name=mHearth
 *ambient name=aSurf
 *background name=bCottageDay pan=30
+*inventory item=Starlight product=lh_starlight price=25
+*inventory item=Rose product=lh_rose price=12
 @author Thursday arrives bright and innocent. Only out on the skerries does the fog still lie, like a cat on a newspaper.
 @bosun =/ Mrp.
 @hero =| I've been up all night with a lamp. You can wait one minute for your sardine.

@@ -2,6 +2,8 @@
 *music name=mGale
 *ambient name=aGale
 *background name=bCottage pan=30 shown=fire hidden=letter
+*inventory item=Starlight product=lh_starlight price=25
+*inventory item=Rose product=lh_rose price=12
 *clothes actor=elias name=Oilskin
 @author Friday. By nine the rain is coming sideways, and the sea sounds like furniture being thrown downstairs.
 @bosun =< Mrrrow.
