@@ -38,6 +38,7 @@ TEST(ScriptParser, ReportsErrorsWithTheirRowsColumnsAndTexts) {
         {"*set $a = 1.5", "[Error 0:0] 1.5 is not a 32-bit whole number, line: 1"},
         {"*set $a = 2147483648", "[Error 0:0] 2147483648 is not a 32-bit whole number, line: 1"},
         {"*choice | id=1 id=2\n*option A\n*end", "[Error 0:0] parameter 'id' is given twice, line: 1"},
+        {"*set $a = 1.5\n*goto", "[Error 2:5] missing Ident at '\\n'"},
         {"*set $a = 12.5", "[Error 1:12] extraneous input '.5' expecting CommandEnd"},
         {"*if $a = 1\n*end", "[Error 1:7] mismatched input '=' expecting CommandEnd"},
         {"*if $a $b\n*end", "[Error 1:7] extraneous input '$b' expecting CommandEnd"},

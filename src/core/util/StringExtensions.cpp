@@ -78,11 +78,16 @@ constexpr std::array<std::pair<QStringView, QStringView>, 11> PLAIN_SYMBOLS{{
 } // namespace
 
 QString Transliterate(const QString& text) {
+    const auto isRussian = [](QChar letter) { return (letter >= u'а' && letter <= u'я') || letter == u'ё'; };
+    QString lowerCase = text.toLower();
+    if (std::ranges::none_of(std::as_const(lowerCase), isRussian)) {
+        return lowerCase;
+    }
     QString result;
-    for (const QChar letter : text.toLower()) {
-        const char16_t code = letter == u'ё' ? u'е' : letter.unicode();
-        if (code >= u'а' && code <= u'я') {
-            result += QLatin1String(LATIN_SPELLINGS[code - u'а']);
+    result.reserve(2 * lowerCase.size());
+    for (const QChar letter : std::as_const(lowerCase)) {
+        if (isRussian(letter)) {
+            result += QLatin1String(LATIN_SPELLINGS[(letter == u'ё' ? u'е' : letter.unicode()) - u'а']);
         } else {
             result += letter;
         }

@@ -41,27 +41,34 @@ const ParseContext& StoryScript::Parse() {
     return root;
 }
 
+const ParseNode* StoryScript::NextElement() {
+    _reader.ReleaseNodes();
+    return ParseElementOf(_reader.NewNode<BlockContext>(), {});
+}
+
 ParseNode& StoryScript::ParseBlock(TokenSet closers) {
     auto& block = _reader.NewNode<BlockContext>();
     if (++_nesting > MAX_NESTING) {
         _reader.Report(_reader.Current(), "conditions and choices are nested too deeply");
         _reader.SkipToEnd(block);
     }
-    while (!_reader.At(Eof) && !AtCommand(closers)) {
-        if (_reader.At(TEXT_START) || AtCommand(STATEMENT_KEYWORD)) {
-            block.Append(ParseElement());
-        } else {
-            SkipMisplacedLine(block);
-        }
+    while (ParseNode* element = ParseElementOf(block, closers)) {
+        block.Append(*element);
     }
     --_nesting;
     return block;
 }
 
-ParseNode& StoryScript::ParseElement() {
+ParseNode* StoryScript::ParseElementOf(ParseNode& block, TokenSet closers) {
+    while (!_reader.At(TEXT_START) && !AtCommand(STATEMENT_KEYWORD)) {
+        if (_reader.At(Eof) || AtCommand(closers)) {
+            return nullptr;
+        }
+        SkipMisplacedLine(block);
+    }
     auto& element = _reader.NewNode<ElementContext>();
     element.Append(_reader.At(TEXT_START) ? ParseText() : ParseStatement());
-    return element;
+    return &element;
 }
 
 ParseNode& StoryScript::ParseText() {

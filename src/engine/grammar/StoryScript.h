@@ -15,12 +15,17 @@ public:
     explicit StoryScript(std::span<const Token> tokens) : _reader(tokens) {}
 
     void AddErrorListener(ISyntaxErrorListener& listener) { _reader.AddErrorListener(listener); }
+    /// The whole tree.
     const ParseContext& Parse();
+    /// In place of `Parse`: the next top-level element, which lives until the next call; null at the end.
+    /// The tree of a long script is several times its size, and this way it never has to exist all at once.
+    const ParseNode* NextElement();
 
 private:
     /// A block ends at the end of input, or at a command line whose keyword is one of `closers`.
     ParseNode& ParseBlock(TokenSet closers);
-    ParseNode& ParseElement();
+    /// Null at the block's end. Misplaced lines on the way are skipped into `block`.
+    ParseNode* ParseElementOf(ParseNode& block, TokenSet closers);
     ParseNode& ParseStatement();
     ParseNode& ParseText();
     ParseNode& ParseIf();

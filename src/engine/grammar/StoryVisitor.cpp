@@ -110,12 +110,6 @@ ExpressionPtr StoryVisitor::VisitOperand(const ParseNode& node, int index) {
     return VisitExpression(*node.Child(GrammarRule::expression, index));
 }
 
-Ref<BlockInstruction> StoryVisitor::Build(const ParseContext& tree) {
-    auto root = New<BlockInstruction>();
-    FillBlock(*root, *tree.Child(GrammarRule::block));
-    return root;
-}
-
 QString StoryVisitor::TrimText(QStringView text) {
     text = text.trimmed();
     const bool isQuoted = text.size() > 2 && IsQuote(text.front()) && IsQuote(text.back());
@@ -128,12 +122,14 @@ void StoryVisitor::FillBlock(BlockInstruction& block, const ParseNode& blockNode
 }
 
 void StoryVisitor::AddElements(BlockInstruction& block, const ParseNode& blockNode) {
-    blockNode.ForEachChild(GrammarRule::element, [&](const ParseNode& element) {
-        VisitResult result = Visit(element);
-        if (auto* instruction = std::get_if<std::unique_ptr<BaseInstruction>>(&result)) {
-            block.Add(std::move(*instruction));
-        }
-    });
+    blockNode.ForEachChild(GrammarRule::element, [&](const ParseNode& element) { AddElement(block, element); });
+}
+
+void StoryVisitor::AddElement(BlockInstruction& block, const ParseNode& element) {
+    VisitResult result = Visit(element);
+    if (auto* instruction = std::get_if<std::unique_ptr<BaseInstruction>>(&result)) {
+        block.Add(std::move(*instruction));
+    }
 }
 
 VisitResult StoryVisitor::VisitGoto_(const Goto_Context& node) {

@@ -3,7 +3,7 @@
 #include "engine/grammar/StoryScriptVisitor.h"
 #include "engine/instruction/BaseInstruction.h"
 #include "engine/model/ChoiceType.h"
-#include "platform/base/Ref.h"
+#include "platform/base/Exception.h"
 
 #include <variant>
 
@@ -27,7 +27,8 @@ using VisitResult = std::variant<std::monostate, std::unique_ptr<BaseInstruction
 /// Turns the parse tree of one script into its instruction tree. Any failure throws and ends the visit.
 class StoryVisitor final : public StoryScriptBaseVisitor<VisitResult> {
 public:
-    Ref<BlockInstruction> Build(const ParseContext& tree);
+    /// Appends the instruction of one element. Elements have to come in script order.
+    void AddElement(BlockInstruction& block, const ParseNode& element);
 
     /// Drops white space at both ends, and then the quotes around a text that is not empty.
     static QString TrimText(QStringView text);

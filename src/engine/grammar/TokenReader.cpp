@@ -3,17 +3,16 @@
 namespace Taleon {
 namespace {
 
-// One leaf for each token, and about one inner node above it.
-constexpr std::size_t NODES_PER_TOKEN = 2;
-
 QString Show(const Token& token) {
     return Vocabulary::Quote(token.Type == TokenType::Eof ? QStringView(u"<EOF>") : token.Text);
 }
 
 } // namespace
 
-TokenReader::TokenReader(std::span<const Token> tokens)
-    : _current(tokens.data()), _arena(tokens.size() * NODES_PER_TOKEN * sizeof(ParseNode)) {}
+void TokenReader::ReleaseNodes() {
+    _arena.release();
+    _conjured.clear();
+}
 
 void TokenReader::Consume(ParseNode& node) {
     _recovering = false;

@@ -2,6 +2,7 @@
 
 #include "engine/grammar/ParseTree.h"
 
+#include <array>
 #include <deque>
 #include <memory_resource>
 #include <span>
@@ -17,7 +18,7 @@ public:
     struct LineFailure {};
 
     /// `tokens` ends with `Eof` and must outlive the nodes.
-    explicit TokenReader(std::span<const Token> tokens);
+    explicit TokenReader(std::span<const Token> tokens) : _current(tokens.data()) {}
 
     void AddErrorListener(ISyntaxErrorListener& listener) { _errorListeners.push_back(&listener); }
 
@@ -30,6 +31,9 @@ public:
     Context& NewNode() {
         return Allocate<Context>(Context::KIND, *_current);
     }
+
+    /// Ends the life of every node made so far.
+    void ReleaseNodes();
 
     /// Takes the current token, which the caller has checked, into `node`.
     void Consume(ParseNode& node);
@@ -58,7 +62,9 @@ private:
 
     const Token* _current;
     bool _recovering = false;
-    std::pmr::monotonic_buffer_resource _arena;
+    /// Enough for nearly every top-level element, so that `ReleaseNodes` makes the same warm memory serve again.
+    std::array<std::byte, 32 * 1024> _firstBlock;
+    std::pmr::monotonic_buffer_resource _arena{_firstBlock.data(), _firstBlock.size()};
     std::deque<std::pair<QString, Token>> _conjured;
     std::vector<ISyntaxErrorListener*> _errorListeners;
 };

@@ -14,26 +14,46 @@ const auto LOG = LoggerFactory::GetLogger("ScriptParser");
 
 class ScriptErrorListener final : public ISyntaxErrorListener {
 public:
-    std::vector<ErrorMessage> Errors;
-
     void SyntaxError(int line, int column, const QString& message) override {
         LOG->Info(QString("SyntaxError line = %1, charPositionInLine = %2, message = %3 ")
                       .arg(line)
                       .arg(column)
                       .arg(message));
-        Errors.push_back({line, column, message});
+        _errors.push_back({line, column, message});
     }
+
+    /// The lexer has reported all its errors before the parser's first.
+    std::vector<ErrorMessage> TakeInScriptOrder() {
+        std::ranges::stable_sort(_errors, {}, [](const ErrorMessage& it) { return std::pair(it.Row, it.Col); });
+        return std::move(_errors);
+    }
+
+private:
+    std::vector<ErrorMessage> _errors;
 };
 
-ParseResult ExecVisitor(const ParseContext& tree, std::vector<ErrorMessage> syntaxErrors) {
+Ref<BlockInstruction> BuildInstructions(StoryScript& parser, int firstLine) {
+    auto root = New<BlockInstruction>();
+    root->Line = firstLine;
+    StoryVisitor visitor;
+    while (const ParseNode* element = parser.NextElement()) {
+        visitor.AddElement(*root, *element);
+    }
+    return root;
+}
+
+ParseResult ExecVisitor(std::span<const Token> tokens, ScriptErrorListener& listener) {
+    StoryScript parser(tokens);
+    parser.AddErrorListener(listener);
     try {
-        return {StoryVisitor().Build(tree), std::move(syntaxErrors)};
+        return {BuildInstructions(parser, tokens.front().Line), listener.TakeInScriptOrder()};
     } catch (const StoryVisitException& e) {
         return ParseResult::CreateFailed(e.Line(), e.Message());
     } catch (const Exception& e) {
-        // What fails in a repaired tree is most likely an effect of the syntax errors, and they have rows.
-        if (!syntaxErrors.empty()) {
-            return {.Errors = std::move(syntaxErrors)};
+        // Such a failure may be an effect of syntax errors, and those have rows: look for them in the rest, too.
+        parser.Parse();
+        if (auto errors = listener.TakeInScriptOrder(); !errors.empty()) {
+            return {.Errors = std::move(errors)};
         }
         LOG->Error("script visit failed", e);
         return ParseResult::CreateFailed(0, e.Message());
@@ -61,12 +81,7 @@ ParseResult ScriptParser::Parse(const QString& script,
     const std::vector<Token> tokens = lexer.AllTokens();
     Mark("End generating token");
 
-    StoryScript parser(tokens);
-    parser.AddErrorListener(listener);
-    const ParseContext& tree = parser.Parse();
-    std::ranges::stable_sort(listener.Errors, {}, [](const ErrorMessage& it) { return std::pair(it.Row, it.Col); });
-
-    ParseResult result = ExecVisitor(tree, std::move(listener.Errors));
+    ParseResult result = ExecVisitor(tokens, listener);
     if (variables && result.Instruction) {
         Mark("Start generating variables");
         Append(result.Errors, FindUndefinedVariables(tokens, *variables));
