@@ -45,6 +45,10 @@ void RunPhase(FramePhase phase) {
 Task<> Poll(FramePhase phase, std::function<bool()> isDone, CancellationToken token) {
     const TaskSource<> source;
     FrameClock::Add(phase, [source, isDone = std::move(isDone), token] {
+        // The condition may refer to the coroutine that waited.
+        if (source.GetTask().State()->IsForsaken()) {
+            return false;
+        }
         std::exception_ptr failure;
         try {
             token.ThrowIfCancellationRequested();

@@ -93,6 +93,7 @@ void TaskFrame::DestroyAndComplete(std::coroutine_handle<> handle) noexcept {
 void TaskFrame::Abandon() {
     suspendedFrames.erase(this);
     std::erase_if(_awaited->_waiters, [this](const auto& waiter) { return waiter.Frame == this; });
+    _awaited->_forsaken = _awaited->_waiters.empty();
     const auto state = _state;
     ++abandonDepth;
     _handle.destroy();

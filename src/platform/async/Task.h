@@ -23,6 +23,8 @@ public:
     void Abandon();
     /// Runs at once when the state is settled.
     void OnCompleted(Action<> continuation);
+    /// True once its last waiter has been thrown away.
+    bool IsForsaken() const { return _forsaken; }
     void MarkObserved() { _observed = true; }
     void RethrowFailure();
 
@@ -38,6 +40,7 @@ private:
 
     bool _completed = false;
     bool _observed = false;
+    bool _forsaken = false;
     std::exception_ptr _failure;
     std::vector<Waiter> _waiters;
 };

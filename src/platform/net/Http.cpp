@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace Taleon {
 
@@ -141,6 +143,15 @@ QByteArray Http::EncodeForm(const OrderedMap<QString, QString>& fields) {
         pairs.append(Encode(name) + '=' + Encode(value));
     }
     return pairs.join('&');
+}
+
+void Http::Flush(float seconds) {
+    const auto isBusy = [] {
+        return manager && std::ranges::any_of(manager->findChildren<QNetworkReply*>(), &QNetworkReply::isRunning);
+    };
+    for (const QDeadlineTimer deadline(qint64(seconds * 1000)); isBusy() && !deadline.hasExpired(); QThread::msleep(1)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void Http::AbandonAll() {

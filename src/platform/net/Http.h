@@ -41,6 +41,9 @@ Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
 QByteArray Encode(const QString& text);
 QByteArray EncodeForm(const OrderedMap<QString, QString>& fields);
 
+/// Gives the requests in flight that long to finish: for the last ones before the program ends.
+void Flush(float seconds);
+
 /// Closes every connection; the requests in flight never complete.
 void AbandonAll();
 

@@ -1,0 +1,228 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/async/FrameClock.h"
+#include "platform/base/Failures.h"
+#include "platform/device/Application.h"
+#include "platform/net/Http.h"
+#include "platform/quick/NodeItem.h"
+#include "platform/quick/PictureItem.h"
+#include "platform/quick/QmlBridge.h"
+#include "platform/quick/Stage.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/SceneObject.h"
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace Taleon {
+
+namespace {
+
+QHash<QString, Action<>> sceneBuilders;
+Borders safeAreaInsets;
+
+void SetDefaultVariable(const char* name, const char* value) {
+    if (!qEnvironmentVariableIsSet(name)) {
+        qputenv(name, value);
+    }
+}
+
+bool HasGraphicsProcessor() {
+    return !QDir("/dev/dri").isEmpty(QDir::System | QDir::NoDotAndDotDot) && QDir("/dev/dri").exists() && qgetenv("QT_QPA_PLATFORM") != "offscreen";
+}
+
+void DropPendingWork() {
+    Http::AbandonAll();
+    TaskFrame::AbandonSuspended();
+}
+
+void DestroyRoots(bool alsoKept) {
+    for (const Ref<SceneObject>& root : SceneObject::Roots()) {
+        if (alsoKept || !root->IsKeptOnLoad()) {
+            root->DestroyImmediate();
+        }
+    }
+}
+
+void CollectHits(QQuickItem& item, QPointF windowPoint, std::vector<Ref<SceneObject>>& hits) {
+    if (!item.isVisible() || !item.isEnabled() || &item == Stage::Get().Limbo()) {
+        return;
+    }
+    const auto isInside = [&] { return item.itemTransform(nullptr, nullptr).isInvertible() && item.contains(item.mapFromScene(windowPoint)); };
+    if (item.clip() && !isInside()) {
+        return;
+    }
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    std::for_each(children.rbegin(), children.rend(), [&](QQuickItem* child) { CollectHits(*child, windowPoint, hits); });
+
+    const auto* node = qobject_cast<NodeItem*>(&item);
+    if (!node || !node->BlocksInput() || !isInside()) {
+        return;
+    }
+    // Decoration that takes touches does so for the object that it belongs to.
+    for (const QQuickItem* holder = node; holder; holder = holder->parentItem()) {
+        if (node = qobject_cast<const NodeItem*>(holder); node && node->Owner) {
+            hits.emplace_back(node->Owner);
+            return;
+        }
+    }
+}
+
+void ReportPause(Qt::ApplicationState state) {
+    static bool wasPaused = false;
+    const bool paused = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
+    if (std::exchange(wasPaused, paused) != paused) {
+        Failures::Guard([paused] { Application::PauseChanged()(paused); });
+    }
+}
+
+} // namespace
+
+int Scene::Run(int argc, char** argv, const LaunchOptions& defaults, const Action<>& start) {
+    PrepareProcess();
+    const QGuiApplication application(argc, argv);
+    Application::Options() = LaunchOptions::Parse(QCoreApplication::arguments(), defaults);
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged, &ReportPause);
+    Open();
+    Failures::Guard(start);
+
+    QElapsedTimer sinceLastFrame;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([&] {
+        const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
+        sinceLastFrame.start();
+        Step(seconds);
+        if (const int interval = 1000 / Application::TargetFrameRate(); interval != frames.interval()) {
+            frames.setInterval(interval);
+        }
+    });
+    sinceLastFrame.start();
+    frames.start();
+
+    const int result = QGuiApplication::exec();
+    Failures::Guard([] { Application::Quitting()(); });
+    Http::Flush(1);
+    Close();
+    return result;
+}
+
+void Scene::PrepareProcess() {
+    // The frame clock drives the animations, which only the basic loop allows.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Embedded files have no time stamps, so that cache would serve stale templates.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    SetDefaultVariable("QT_MEDIA_BACKEND", "ffmpeg");
+    if (!HasGraphicsProcessor()) {
+        SetDefaultVariable("QT_QUICK_BACKEND", "software");
+    }
+}
+
+void Scene::Open() {
+    [[maybe_unused]] static const bool SUBSCRIBED = [] {
+        Application::PauseChanged().Subscribe(nullptr, &Component::BroadcastPause);
+        Application::Quitting().Subscribe(nullptr, &Component::BroadcastQuit);
+        return true;
+    }();
+    safeAreaInsets = {};
+    Screen::Resize(Application::Options().WindowSize.width(), Application::Options().WindowSize.height());
+    Stage::Get().Window().show();
+}
+
+void Scene::Step(double seconds) {
+    FrameClock::Step(seconds);
+    Stage::Get().AdvanceAnimations(seconds);
+    Canvas::SyncAll();
+}
+
+void Scene::Close() {
+    DropPendingWork();
+    DestroyRoots(true);
+    QThreadPool::globalInstance()->waitForDone();
+    DropPendingWork();
+    FrameClock::Clear();
+    SetTranslator(nullptr);
+    // Twice: deleting an item schedules its host's deletion.
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void Scene::Register(const QString& name, Action<> build) {
+    sceneBuilders[name] = std::move(build);
+}
+
+void Scene::Load(const QString& name) {
+    static std::optional<QString> wanted;
+    if (!sceneBuilders.contains(name)) {
+        throw ArgumentException("No scene is named '" + name + "'");
+    }
+    DropPendingWork();
+    wanted = name;
+    FrameClock::Add(FramePhase::DESTROY, [] {
+        if (const auto scene = std::exchange(wanted, std::nullopt)) {
+            DestroyRoots(false);
+            DropPendingWork();
+            sceneBuilders[*scene]();
+        }
+        return false;
+    });
+}
+
+std::vector<Ref<SceneObject>> Scene::Raycast(Vector2 point) {
+    Canvas::SyncAll();
+    std::vector<Ref<SceneObject>> hits;
+    CollectHits(*Stage::Get().Window().contentItem(), Stage::Get().ToWindow(point), hits);
+    return hits;
+}
+
+void Scene::SetTranslator(std::function<QString(const QString&)> translate) {
+    Stage::Get().Texts().SetTranslator(std::move(translate));
+}
+
+QImage Scene::Screenshot() {
+    Canvas::SyncAll();
+    PictureItem::RefreshResolutions();
+    return Stage::Get().Window().grabWindow();
+}
+
+int Screen::Width() {
+    return Stage::Get().Window().width();
+}
+
+int Screen::Height() {
+    return Stage::Get().Window().height();
+}
+
+Vector2 Screen::Size() {
+    return {Width(), Height()};
+}
+
+float Screen::Dpi() {
+    return float(Stage::Get().Window().screen()->logicalDotsPerInch());
+}
+
+Rect Screen::SafeArea() {
+    const auto [left, bottom, right, top] = safeAreaInsets;
+    return {left, bottom, float(Width()) - left - right, float(Height()) - bottom - top};
+}
+
+void Screen::SetSafeAreaInsets(Borders insets) {
+    safeAreaInsets = insets;
+}
+
+void Screen::Resize(int width, int height) {
+    Stage::Get().Window().resize(width, height);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Canvas::SyncAll();
+}
+
+Event<>& Screen::Resized() {
+    static Event<> event;
+    return event;
+}
+
+} // namespace Taleon
