@@ -23,7 +23,8 @@ std::atomic<SceneTest*> running = nullptr;
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     SceneTest* test = running;
-    if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg || !test || QThread::currentThread() != qApp->thread()) {
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg || !test ||
+        QThread::currentThread() != qApp->thread()) {
         fprintf(stderr, "%s\n", qPrintable(message));
     } else {
         test->ReportProblem(message);
@@ -43,7 +44,8 @@ void SetPainting(bool painting) {
     Window().contentItem()->setOpacity(painting || QGuiApplication::platformName() != "offscreen" ? 1 : 0);
 }
 
-void CollectNamed(const std::vector<Ref<SceneObject>>& objects, const QStringList& path, std::vector<Ref<SceneObject>>& found) {
+void CollectNamed(const std::vector<Ref<SceneObject>>& objects, const QStringList& path,
+                  std::vector<Ref<SceneObject>>& found) {
     for (const Ref<SceneObject>& object : objects) {
         if (!object->IsActiveSelf()) {
             continue;
@@ -74,7 +76,8 @@ void ScrollIntoView(const Ref<SceneObject>& object) {
         if (scroll && holder->WorldScale().X > 0) {
             const Vector2 away = (object->WorldRect().Center() - holder->WorldRect().Center()) / holder->WorldScale().X;
             const Vector2 wanted = scroll->Offset() + Vector2(away.X, -away.Y);
-            scroll->SetOffset({std::clamp(wanted.X, 0.0F, scroll->MaxOffset().X), std::clamp(wanted.Y, 0.0F, scroll->MaxOffset().Y)});
+            scroll->SetOffset(
+                {std::clamp(wanted.X, 0.0F, scroll->MaxOffset().X), std::clamp(wanted.Y, 0.0F, scroll->MaxOffset().Y)});
         }
     }
 }
@@ -87,7 +90,8 @@ SceneTest::SceneTest() {
     Application::Options() = {.DataDir = _dataDir.path(), .UseKeyStore = false};
     Application::UrlOpened().Subscribe(this, [] {});
     for (auto* notice : {&Failures::Unhandled(), &Failures::UnobservedTask(), &Failures::UnhandledRejection()}) {
-        notice->Subscribe(this, [this](const std::exception_ptr& failure) { ReportProblem(DescribeException(failure)); });
+        notice->Subscribe(this,
+                          [this](const std::exception_ptr& failure) { ReportProblem(DescribeException(failure)); });
     }
     FrameClock::SetSteppedNow(QDateTime::currentMSecsSinceEpoch());
     Scene::Open();
@@ -176,26 +180,30 @@ QStringList SceneTest::VisibleTexts(const Ref<SceneObject>& below) {
 bool SceneTest::IsReachable(const Ref<SceneObject>& object) {
     const Vector2 middle = object->WorldRect().Center();
     const auto hits = Scene::Raycast(middle);
-    return Rect{0, 0, Screen::Size().X, Screen::Size().Y}.Contains(middle) && !hits.empty() && hits.front()->IsChildOf(object);
+    return Rect{0, 0, Screen::Size().X, Screen::Size().Y}.Contains(middle) && !hits.empty() &&
+           hits.front()->IsChildOf(object);
 }
 
 void SceneTest::TapWhenReady(const QString& what, const std::function<std::vector<Ref<SceneObject>>()>& candidates) {
     // A button that pulses about its middle is at rest too.
     std::optional<Vector2> before;
-    WaitFor("something to tap at " + what, [&] {
-        const auto objects = candidates();
-        const auto reachable = std::ranges::find_if(objects, &IsReachable);
-        if (reachable == objects.end()) {
-            if (!objects.empty()) {
-                ScrollIntoView(objects.front());
+    WaitFor(
+        "something to tap at " + what,
+        [&] {
+            const auto objects = candidates();
+            const auto reachable = std::ranges::find_if(objects, &IsReachable);
+            if (reachable == objects.end()) {
+                if (!objects.empty()) {
+                    ScrollIntoView(objects.front());
+                }
+                before.reset();
+                return false;
             }
-            before.reset();
-            return false;
-        }
-        const Vector2 now = (*reachable)->WorldRect().Center();
-        const auto last = std::exchange(before, now);
-        return last && (*last - now).Magnitude() < 1;
-    }, TAP_TIMEOUT);
+            const Vector2 now = (*reachable)->WorldRect().Center();
+            const auto last = std::exchange(before, now);
+            return last && (*last - now).Magnitude() < 1;
+        },
+        TAP_TIMEOUT);
     TapAt(*before);
 }
 

@@ -38,7 +38,8 @@ public:
 
     /// Whether a touch on its middle would reach the object, or something in it.
     static bool IsReachable(const Ref<SceneObject>& object);
-    /// Waits until such an object is reachable and at rest, scrolling to it where needed, and taps it through the window.
+    /// Waits until such an object is reachable and at rest, scrolling to it where needed, and taps it through the
+    /// window.
     void Tap(const QString& path);
     void Tap(const Ref<SceneObject>& object);
     /// Positions are in the world: window pixels, y up.

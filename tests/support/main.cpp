@@ -4,7 +4,8 @@
 
 // What the system's libraries keep until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libavcodec\nleak:libavformat\nleak:libavutil\nleak:libffmpegmediaplugin\nleak:libfontconfig\nleak:libdbus\nleak:libpulse\n";
+    return "leak:libavcodec\nleak:libavformat\nleak:libavutil\nleak:libffmpegmediaplugin\nleak:libfontconfig\nleak:"
+           "libdbus\nleak:libpulse\n";
 }
 
 extern "C" const char* __lsan_default_options() {

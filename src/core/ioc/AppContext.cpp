@@ -34,7 +34,8 @@ void Clear() {
 
 IoCContainer& RequireContainer(std::string_view type, const QString& key) {
     if (!current) {
-        throw IoCException(QString("container not set yet type=%1 key=%2").arg(QLatin1StringView(type.data(), qsizetype(type.size())), key));
+        throw IoCException(QString("container not set yet type=%1 key=%2")
+                               .arg(QLatin1StringView(type.data(), qsizetype(type.size())), key));
     }
     return *current.Lock();
 }

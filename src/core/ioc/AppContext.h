@@ -4,7 +4,8 @@
 
 namespace Taleon {
 
-/// Holds the run's one container. Prefer injection; this is for components and for code that the container does not make.
+/// Holds the run's one container. Prefer injection; this is for components and for code that the container does not
+/// make.
 namespace AppContext {
 
 /// Null until it is set, and again once it has been cleared or destroyed.

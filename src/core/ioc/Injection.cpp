@@ -10,7 +10,8 @@ IoCProviderBase::IoCProviderBase(IoCContainer& container, std::string_view type,
 AnyService IoCProviderBase::Resolve(bool required) const {
     const AnyService service = _container->Resolve(_type, _key);
     if (required && !service.Get()) {
-        throw NullReferenceException("instance is null for type " + QString::fromLatin1(_type.data(), qsizetype(_type.size())));
+        throw NullReferenceException("instance is null for type " +
+                                     QString::fromLatin1(_type.data(), qsizetype(_type.size())));
     }
     return service;
 }

@@ -33,7 +33,8 @@ template <class T>
 class IoCProvider : public IoCProviderBase {
 public:
     IoCProvider() = default;
-    explicit IoCProvider(IoCContainer& container, QString key = {}) : IoCProviderBase(container, RawTypeName<T>(), std::move(key)) {}
+    explicit IoCProvider(IoCContainer& container, QString key = {})
+        : IoCProviderBase(container, RawTypeName<T>(), std::move(key)) {}
 
     Ref<T> Get() const { return Typed(Resolve(false)); }
     /// Throws when the service resolves to none.
@@ -104,7 +105,8 @@ public:
     }
 
     template <class Other, class Holder>
-    void InjectComponent(Ref<Other> Holder::* member, LookupContext lookup = LookupContext::SIBLINGS, bool optional = false) {
+    void InjectComponent(Ref<Other> Holder::* member, LookupContext lookup = LookupContext::SIBLINGS,
+                         bool optional = false) {
         _meta.Components.push_back([=](Object& target, IoCContainer&) {
             T& component = static_cast<T&>(target);
             const SceneObject& object = *component.Owner();
@@ -112,7 +114,8 @@ public:
                                 : lookup == LookupContext::CHILDREN ? object.GetComponentInChildren<Other>()
                                                                     : object.GetComponentInParent<Other>();
             if (!(component.*member) && !optional) {
-                throw IoCException("Component not injected, type=" + TypeName<Other>() + " for " + object.Name() + ": " + TypeName<T>());
+                throw IoCException("Component not injected, type=" + TypeName<Other>() + " for " + object.Name() +
+                                   ": " + TypeName<T>());
             }
         });
     }

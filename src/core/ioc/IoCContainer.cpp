@@ -61,7 +61,8 @@ void IoCContainer::LeaveScope(ScopeType scope) {
     }
     const ScopeType current = _resolvers.empty() ? ScopeType::APP : _resolvers.back()->Scope();
     if (current != scope) {
-        throw ArgumentException(QString("Invalid leave scope. Current=%1 not matched=%2").arg(EnumName(current), EnumName(scope)));
+        throw ArgumentException(
+            QString("Invalid leave scope. Current=%1 not matched=%2").arg(EnumName(current), EnumName(scope)));
     }
     const auto resolver = _resolvers.back();
     resolver->Free();

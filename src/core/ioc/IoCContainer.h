@@ -16,7 +16,8 @@ ENUM_TABLE(BindingCreatorType, TYPE, SCENE_COMPONENT, DELEGATE)
 
 class IoCCircullarException : public IoCException {
 public:
-    explicit IoCCircullarException(const QString& type) : IoCException("Circullar dependency of class '" + type + "'"), ComponentType(type) {}
+    explicit IoCCircullarException(const QString& type)
+        : IoCException("Circullar dependency of class '" + type + "'"), ComponentType(type) {}
 
     QString ComponentType;
 };
@@ -181,22 +182,29 @@ private:
     template <class T, class Impl>
     static TypeInfo::Instance Erase(const Ref<Impl>& instance) {
         if constexpr (std::is_polymorphic_v<Impl>) {
-            return {Ref<T>(instance), dynamic_cast<Object*>(instance.Get()), dynamic_cast<IDisposable*>(instance.Get())};
+            return {Ref<T>(instance), dynamic_cast<Object*>(instance.Get()),
+                    dynamic_cast<IDisposable*>(instance.Get())};
         } else {
             return {Ref<T>(instance)};
         }
     }
 
     template <class T>
-    static TypeInfo ForInterface(BindingCreatorType creator, std::string_view instanceType, const QString& key, bool single) {
-        return {.CreatorType = creator, .InterfaceType = RawTypeName<T>(), .InstanceType = instanceType, .Key = key, .Single = single,
+    static TypeInfo ForInterface(BindingCreatorType creator, std::string_view instanceType, const QString& key,
+                                 bool single) {
+        return {.CreatorType = creator,
+                .InterfaceType = RawTypeName<T>(),
+                .InstanceType = instanceType,
+                .Key = key,
+                .Single = single,
                 .ThrowAsInterface = [](void* service) { throw static_cast<T*>(service); }};
     }
 
     template <class T, class Impl>
     static TypeInfo ForClass(const QString& key, bool single) {
         using enum BindingCreatorType;
-        TypeInfo record = ForInterface<T>(std::is_base_of_v<Component, Impl> ? SCENE_COMPONENT : TYPE, RawTypeName<Impl>(), key, single);
+        TypeInfo record = ForInterface<T>(std::is_base_of_v<Component, Impl> ? SCENE_COMPONENT : TYPE,
+                                          RawTypeName<Impl>(), key, single);
         record.Create = [](IoCContainer& container) { return Erase<T>(Construct<Impl>(container)); };
         record.Meta = &TypeMetaOf<Impl>;
         return record;

@@ -29,7 +29,8 @@ double TrackValue(const QObject& track, double progress) {
         keys.emplace_back(key.toList().value(0).toDouble(), key.toList().value(1).toDouble());
     }
     if (keys.empty()) {
-        keys = {{track.property("start").toDouble(), track.property("from").toDouble()}, {track.property("end").toDouble(), track.property("to").toDouble()}};
+        keys = {{track.property("start").toDouble(), track.property("from").toDouble()},
+                {track.property("end").toDouble(), track.property("to").toDouble()}};
     }
     const auto next = std::ranges::find_if(keys, [progress](QPointF key) { return key.x() > progress; });
     if (next == keys.begin() || next == keys.end()) {
@@ -37,7 +38,8 @@ double TrackValue(const QObject& track, double progress) {
     }
     const QPointF previous = *(next - 1);
     const QEasingCurve curve(QEasingCurve::Type(track.property("easing").toInt()));
-    return std::lerp(previous.y(), next->y(), curve.valueForProgress((progress - previous.x()) / (next->x() - previous.x())));
+    return std::lerp(previous.y(), next->y(),
+                     curve.valueForProgress((progress - previous.x()) / (next->x() - previous.x())));
 }
 
 AnimatorState ReadState(const QmlObject& declared) {
@@ -51,8 +53,15 @@ AnimatorState ReadState(const QmlObject& declared) {
             }
         }
     };
-    return {declared.Read<QString>("name"), length, declared.Read<bool>("loop"), declared.Read<QString>("next"), declared.Read<QString>("trigger"),
-            declared.Read<QString>("when"), declared.Read<float>("value"), declared.Read<QStringList>("from"), sample};
+    return {declared.Read<QString>("name"),
+            length,
+            declared.Read<bool>("loop"),
+            declared.Read<QString>("next"),
+            declared.Read<QString>("trigger"),
+            declared.Read<QString>("when"),
+            declared.Read<float>("value"),
+            declared.Read<QStringList>("from"),
+            sample};
 }
 
 } // namespace
@@ -78,7 +87,8 @@ int Animator::FindState(const QString& name) const {
 }
 
 bool Animator::HasParameter(const QString& name) const {
-    return std::ranges::any_of(_states, [&](const AnimatorState& state) { return state.Trigger == name || state.Parameter == name; });
+    return std::ranges::any_of(
+        _states, [&](const AnimatorState& state) { return state.Trigger == name || state.Parameter == name; });
 }
 
 float Animator::ClipLength(const QString& name) const {
@@ -165,7 +175,8 @@ bool Animator::TakeTransition() {
             continue;
         }
         const bool triggered = !state.Trigger.isEmpty() && GetBool(state.Trigger);
-        if (triggered || (!state.Parameter.isEmpty() && GetFloat(state.Parameter) == state.Value && !leadsToCurrent(index))) {
+        if (triggered ||
+            (!state.Parameter.isEmpty() && GetFloat(state.Parameter) == state.Value && !leadsToCurrent(index))) {
             ResetTrigger(state.Trigger);
             Enter(index, 0);
             return true;
@@ -193,7 +204,9 @@ void Animator::Advance() {
 void Animator::Sample() const {
     const AnimatorState& state = _states[_current];
     if (state.Sample) {
-        state.Sample(state.Loop && state.Length > 0 ? std::fmod(_time, state.Length) : NormalizedTime() >= 1 ? state.Length : _time);
+        state.Sample(state.Loop && state.Length > 0 ? std::fmod(_time, state.Length)
+                     : NormalizedTime() >= 1        ? state.Length
+                                                    : _time);
     }
 }
 

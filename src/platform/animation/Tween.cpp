@@ -81,8 +81,9 @@ std::vector<std::weak_ptr<TweenState>> allTweens;
 // In the order of Ease.
 using enum QEasingCurve::Type;
 constexpr QEasingCurve::Type CURVES[] = {
-    Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, OutElastic, OutBounce,
+    Linear,     InSine,  OutSine,  InOutSine,  InQuad,  OutQuad,  InOutQuad,  InCubic,    OutCubic,
+    InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo,     OutExpo,
+    InOutExpo,  InCirc,  OutCirc,  InOutCirc,  InBack,  OutBack,  InOutBack,  OutElastic, OutBounce,
 };
 static_assert(std::size(CURVES) == size_t(Ease::OUT_BOUNCE) + 1);
 
@@ -90,17 +91,22 @@ template <class Target, class Value, class Get, class Set>
 Tween Move(const Ref<Target>& ref, Value to, float seconds, Get get, Set set) {
     Target* target = &*ref;
     return Tween::Start(target, seconds, [=]() -> Action<float> {
-        return [=, from = Value(std::invoke(get, *target))](float progress) { std::invoke(set, *target, progress == 1 ? to : from + (to - from) * progress); };
+        return [=, from = Value(std::invoke(get, *target))](float progress) {
+            std::invoke(set, *target, progress == 1 ? to : from + (to - from) * progress);
+        };
     });
 }
 
 /// Moves one coordinate and leaves the other to whoever else changes it.
-Tween MoveAxis(const Ref<SceneObject>& object, float Vector2::* axis, float to, float seconds, Vector2 (RectTransform::*get)() const, void (RectTransform::*set)(Vector2)) {
-    return Move(object, to, seconds, [=](SceneObject& target) { return (target.*get)().*axis; }, [=](SceneObject& target, float value) {
-        Vector2 position = (target.*get)();
-        position.*axis = value;
-        (target.*set)(position);
-    });
+Tween MoveAxis(const Ref<SceneObject>& object, float Vector2::* axis, float to, float seconds,
+               Vector2 (RectTransform::*get)() const, void (RectTransform::*set)(Vector2)) {
+    return Move(
+        object, to, seconds, [=](SceneObject& target) { return (target.*get)().*axis; },
+        [=](SceneObject& target, float value) {
+            Vector2 position = (target.*get)();
+            position.*axis = value;
+            (target.*set)(position);
+        });
 }
 
 } // namespace
@@ -184,7 +190,9 @@ Task<> Tween::AsTask() const {
 namespace Tweens {
 
 Tween Value(Object* target, float from, float to, float seconds, Action<float> apply) {
-    return Tween::Start(target, seconds, [=]() -> Action<float> { return [=](float progress) { apply(std::lerp(from, to, progress)); }; });
+    return Tween::Start(target, seconds, [=]() -> Action<float> {
+        return [=](float progress) { apply(std::lerp(from, to, progress)); };
+    });
 }
 
 Tween AnchorPos(const Ref<SceneObject>& object, Vector2 to, float seconds) {
@@ -192,11 +200,13 @@ Tween AnchorPos(const Ref<SceneObject>& object, Vector2 to, float seconds) {
 }
 
 Tween AnchorPosX(const Ref<SceneObject>& object, float to, float seconds) {
-    return MoveAxis(object, &Vector2::X, to, seconds, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition);
+    return MoveAxis(object, &Vector2::X, to, seconds, &SceneObject::AnchoredPosition,
+                    &SceneObject::SetAnchoredPosition);
 }
 
 Tween AnchorPosY(const Ref<SceneObject>& object, float to, float seconds) {
-    return MoveAxis(object, &Vector2::Y, to, seconds, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition);
+    return MoveAxis(object, &Vector2::Y, to, seconds, &SceneObject::AnchoredPosition,
+                    &SceneObject::SetAnchoredPosition);
 }
 
 Tween LocalMove(const Ref<SceneObject>& object, Vector2 to, float seconds) {
@@ -232,7 +242,8 @@ Tween Fade(const Ref<SceneObject>& object, float to, float seconds) {
 }
 
 Tween FadeGraphic(const Ref<Graphic>& graphic, float to, float seconds) {
-    return Move(graphic, to, seconds, [](const Graphic& target) { return target.Color().alphaF(); }, &Graphic::SetAlpha);
+    return Move(
+        graphic, to, seconds, [](const Graphic& target) { return target.Color().alphaF(); }, &Graphic::SetAlpha);
 }
 
 Tween Color(const Ref<Graphic>& graphic, QColor to, float seconds) {
@@ -240,7 +251,8 @@ Tween Color(const Ref<Graphic>& graphic, QColor to, float seconds) {
     return Tween::Start(target, seconds, [=]() -> Action<float> {
         return [=, from = target->Color()](float progress) {
             const auto mix = [progress](float a, float b) { return std::clamp(std::lerp(a, b, progress), 0.0F, 1.0F); };
-            target->SetColor(QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF())));
+            target->SetColor(QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                                              mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF())));
         };
     });
 }

@@ -12,8 +12,33 @@ class SceneObject;
 struct TweenState;
 
 enum class Ease {
-    LINEAR, IN_SINE, OUT_SINE, IN_OUT_SINE, IN_QUAD, OUT_QUAD, IN_OUT_QUAD, IN_CUBIC, OUT_CUBIC, IN_OUT_CUBIC, IN_QUART, OUT_QUART, IN_OUT_QUART,
-    IN_QUINT, OUT_QUINT, IN_OUT_QUINT, IN_EXPO, OUT_EXPO, IN_OUT_EXPO, IN_CIRC, OUT_CIRC, IN_OUT_CIRC, IN_BACK, OUT_BACK, IN_OUT_BACK, OUT_ELASTIC, OUT_BOUNCE,
+    LINEAR,
+    IN_SINE,
+    OUT_SINE,
+    IN_OUT_SINE,
+    IN_QUAD,
+    OUT_QUAD,
+    IN_OUT_QUAD,
+    IN_CUBIC,
+    OUT_CUBIC,
+    IN_OUT_CUBIC,
+    IN_QUART,
+    OUT_QUART,
+    IN_OUT_QUART,
+    IN_QUINT,
+    OUT_QUINT,
+    IN_OUT_QUINT,
+    IN_EXPO,
+    OUT_EXPO,
+    IN_OUT_EXPO,
+    IN_CIRC,
+    OUT_CIRC,
+    IN_OUT_CIRC,
+    IN_BACK,
+    OUT_BACK,
+    IN_OUT_BACK,
+    OUT_ELASTIC,
+    OUT_BOUNCE,
 };
 
 enum class LoopType { RESTART, YOYO };
@@ -26,7 +51,8 @@ public:
     /// No tween: inactive, and complete when awaited.
     Tween() = default;
 
-    /// `begin` runs when the delay is over, and gives the function that takes the eased progress. Both may capture `this`.
+    /// `begin` runs when the delay is over, and gives the function that takes the eased progress. Both may capture
+    /// `this`.
     static Tween Start(Object* target, float seconds, std::function<Action<float>()> begin);
     /// Kills the tweens of an object or a component.
     static void KillAll(const Object* target);

@@ -16,7 +16,8 @@ class AudioSource::Voice {
 public:
     /// Null without a device, and off screen, where nobody listens.
     static std::shared_ptr<Voice> Start(const AudioClip& clip, bool loop) {
-        static const bool AUDIBLE = QGuiApplication::platformName() != "offscreen" && !QMediaDevices::defaultAudioOutput().isNull();
+        static const bool AUDIBLE =
+            QGuiApplication::platformName() != "offscreen" && !QMediaDevices::defaultAudioOutput().isNull();
         return AUDIBLE ? std::make_shared<Voice>(clip, loop) : nullptr;
     }
 

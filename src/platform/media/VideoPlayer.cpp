@@ -15,17 +15,25 @@ class VideoPlayer::Decoder : public QObject {
 public:
     explicit Decoder(VideoPlayer& owner) : _owner(&owner) {
         Player.setVideoSink(&_sink);
-        connect(&Player, &QMediaPlayer::mediaStatusChanged, this, [this](auto status) { Tell([&](VideoPlayer& video) { OnStatus(video, status); }); }, Qt::QueuedConnection);
-        connect(&Player, &QMediaPlayer::errorOccurred, this, [this](auto, const QString& message) {
-            _awaited.reset();
-            Tell([&](VideoPlayer& video) { video.OnError(message); });
-        }, Qt::QueuedConnection);
-        connect(&_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            if (frame.isValid()) {
+        connect(
+            &Player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](auto status) { Tell([&](VideoPlayer& video) { OnStatus(video, status); }); }, Qt::QueuedConnection);
+        connect(
+            &Player, &QMediaPlayer::errorOccurred, this,
+            [this](auto, const QString& message) {
                 _awaited.reset();
-                Tell([&](VideoPlayer& video) { video.ShowFrame(frame.toImage()); });
-            }
-        }, Qt::QueuedConnection);
+                Tell([&](VideoPlayer& video) { video.OnError(message); });
+            },
+            Qt::QueuedConnection);
+        connect(
+            &_sink, &QVideoSink::videoFrameChanged, this,
+            [this](const QVideoFrame& frame) {
+                if (frame.isValid()) {
+                    _awaited.reset();
+                    Tell([&](VideoPlayer& video) { video.ShowFrame(frame.toImage()); });
+                }
+            },
+            Qt::QueuedConnection);
         Await();
         Player.setSource(QUrl::fromUserInput(owner._url));
     }
@@ -55,7 +63,8 @@ private:
                 Player.play();
             }
             video.OnLoopPointReached();
-        } else if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) && !std::exchange(video._prepared, true)) {
+        } else if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) &&
+                   !std::exchange(video._prepared, true)) {
             if (video._playing) {
                 Player.play();
             } else {

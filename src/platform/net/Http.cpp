@@ -4,9 +4,9 @@
 #include "platform/async/FrameClock.h"
 #include "platform/base/Failures.h"
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QDeadlineTimer>
 #include <QThread>
 
 namespace Taleon {
@@ -149,7 +149,8 @@ void Http::Flush(float seconds) {
     const auto isBusy = [] {
         return manager && std::ranges::any_of(manager->findChildren<QNetworkReply*>(), &QNetworkReply::isRunning);
     };
-    for (const QDeadlineTimer deadline(qint64(seconds * 1000)); isBusy() && !deadline.hasExpired(); QThread::msleep(1)) {
+    for (const QDeadlineTimer deadline(qint64(seconds * 1000)); isBusy() && !deadline.hasExpired();
+         QThread::msleep(1)) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }

@@ -11,7 +11,8 @@ namespace Taleon {
 
 namespace {
 
-constexpr const char* ANCHOR_LINES[] = {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter", "verticalCenter"};
+constexpr const char* ANCHOR_LINES[] = {"fill",   "centerIn",         "left",          "right", "top",
+                                        "bottom", "horizontalCenter", "verticalCenter"};
 
 QPointF Times(QPointF a, QPointF b) {
     return {a.x() * b.x(), a.y() * b.y()};
@@ -63,7 +64,8 @@ bool NodeItem::IsInLayout() const {
 bool NodeItem::UsesQmlAnchors() const {
     const QObject* own = AnchorsOf(*this);
     const QObject* unused = AnchorsOf(*Stage::Get().Limbo());
-    return std::ranges::any_of(ANCHOR_LINES, [&](const char* line) { return own->property(line) != unused->property(line); });
+    return std::ranges::any_of(ANCHOR_LINES,
+                               [&](const char* line) { return own->property(line) != unused->property(line); });
 }
 
 QPointF NodeItem::ParentSize() const {

@@ -86,7 +86,8 @@ QRectF PictureItem::SpriteTarget() const {
     if (_fillMode == STRETCH) {
         return boundingRect();
     }
-    const QSizeF fitted = SpriteArea().size().scaled(size(), _fillMode == FIT ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    const QSizeF fitted =
+        SpriteArea().size().scaled(size(), _fillMode == FIT ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
     return {QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) * _verticalFocus), fitted};
 }
 
@@ -98,13 +99,16 @@ PictureItem::Blit PictureItem::Map(QRectF area, QRectF target, float scale) cons
     const QRectF content = texture.Content();
     const qreal scaleX = target.width() / area.width();
     const qreal scaleY = target.height() / area.height();
-    const QTransform toItem = QTransform::fromTranslate(target.x(), target.y()).scale(scaleX, scaleY).translate(-area.x(), -area.y());
+    const QTransform toItem =
+        QTransform::fromTranslate(target.x(), target.y()).scale(scaleX, scaleY).translate(-area.x(), -area.y());
     const QRectF shown = toItem.mapRect(area & content) & boundingRect();
     if (shown.isEmpty()) {
         return {};
     }
     const QImage pixels = texture.Pixels(scale * float(std::max(scaleX, scaleY)));
-    const QTransform toPixels = QTransform::fromScale(pixels.width() / content.width(), pixels.height() / content.height()).translate(-content.x(), -content.y());
+    const QTransform toPixels =
+        QTransform::fromScale(pixels.width() / content.width(), pixels.height() / content.height())
+            .translate(-content.x(), -content.y());
     return {pixels, (toItem.inverted() * toPixels).mapRect(shown), shown};
 }
 

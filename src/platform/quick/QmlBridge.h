@@ -30,7 +30,8 @@ class SignalRelay : public QObject {
     Q_OBJECT
 
 public:
-    SignalRelay(QObject* sender, std::shared_ptr<Subscription> subscription) : QObject(sender), _subscription(std::move(subscription)) {}
+    SignalRelay(QObject* sender, std::shared_ptr<Subscription> subscription)
+        : QObject(sender), _subscription(std::move(subscription)) {}
 
 public Q_SLOTS:
     void Fire() const;

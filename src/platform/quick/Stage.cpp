@@ -55,7 +55,8 @@ private:
     }
 
     std::vector<PointerEvent> ReadMouse(const QMouseEvent& event, PointerPhase phase) {
-        const bool left = phase == PointerPhase::MOVED ? event.buttons().testFlag(Qt::LeftButton) : event.button() == Qt::LeftButton;
+        const bool left =
+            phase == PointerPhase::MOVED ? event.buttons().testFlag(Qt::LeftButton) : event.button() == Qt::LeftButton;
         if (!left || event.deviceType() == QInputDevice::DeviceType::TouchScreen) {
             return {};
         }
@@ -66,7 +67,9 @@ private:
         std::vector<PointerEvent> touches;
         for (const QEventPoint& point : event.points()) {
             if (point.state() != QEventPoint::Stationary) {
-                const PointerPhase phase = point.state() == QEventPoint::Pressed ? PointerPhase::BEGAN : point.state() == QEventPoint::Released ? PointerPhase::ENDED : PointerPhase::MOVED;
+                const PointerPhase phase = point.state() == QEventPoint::Pressed    ? PointerPhase::BEGAN
+                                           : point.state() == QEventPoint::Released ? PointerPhase::ENDED
+                                                                                    : PointerPhase::MOVED;
                 touches.push_back(Track(point.id(), phase, point.scenePosition()));
             }
         }
@@ -84,7 +87,8 @@ private:
 
     PointerEvent Track(int id, PointerPhase phase, QPointF windowPoint) {
         const Vector2 position = Stage::Get().ToWorld(windowPoint);
-        const bool onControl = phase == PointerPhase::BEGAN ? !Scene::Raycast(position).empty() : _down.value(id).BeganOnControl;
+        const bool onControl =
+            phase == PointerPhase::BEGAN ? !Scene::Raycast(position).empty() : _down.value(id).BeganOnControl;
         _down[id] = {id, phase, position, onControl};
         return phase == PointerPhase::ENDED ? _down.take(id) : _down[id];
     }

@@ -32,7 +32,8 @@ private:
 /// Encoded sound: WAV, Ogg or MP3.
 class AudioClip final : public Asset {
 public:
-    AudioClip(QString name, QByteArray bytes, float seconds) : Asset(std::move(name)), _bytes(std::move(bytes)), _seconds(seconds) {}
+    AudioClip(QString name, QByteArray bytes, float seconds)
+        : Asset(std::move(name)), _bytes(std::move(bytes)), _seconds(seconds) {}
 
     const QByteArray& Bytes() const { return _bytes; }
     float Length() const { return _seconds; }

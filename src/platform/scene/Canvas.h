@@ -6,7 +6,8 @@
 namespace Taleon {
 
 /// Draws and hits its object by an order of its own across the whole screen, the highest in front, while the object
-/// keeps its place in the tree. A disabled canvas hides its subtree. In a template: `Attach { type: "Canvas"; property int order }`.
+/// keeps its place in the tree. A disabled canvas hides its subtree. In a template: `Attach { type: "Canvas"; property
+/// int order }`.
 class Canvas final : public Component {
 public:
     int SortingOrder() const { return _order; }

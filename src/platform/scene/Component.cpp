@@ -42,7 +42,9 @@ void Component::Refresh() {
 
 void Component::ScheduleTicks() {
     static constexpr std::pair<FramePhase, void (Component::*)()> TICKS[TICK_COUNT] = {
-        {FramePhase::FIXED_UPDATE, &Component::FixedUpdate}, {FramePhase::UPDATE, &Component::Update}, {FramePhase::LATE_UPDATE, &Component::LateUpdate}};
+        {FramePhase::FIXED_UPDATE, &Component::FixedUpdate},
+        {FramePhase::UPDATE, &Component::Update},
+        {FramePhase::LATE_UPDATE, &Component::LateUpdate}};
 
     const WeakRef<Component> weak = this;
     if (!_started) {
@@ -134,10 +136,11 @@ void Component::StartRoutine(std::function<bool()> step) {
     if (!goesOn) {
         return;
     }
-    FrameClock::Add(FramePhase::ROUTINES, [weak = WeakRef<Component>(this), step = std::move(step), startedIn = FrameClock::FrameCount()] {
-        const Ref<Component> self = weak.Lock();
-        return self && (FrameClock::FrameCount() == startedIn || step());
-    });
+    FrameClock::Add(FramePhase::ROUTINES,
+                    [weak = WeakRef<Component>(this), step = std::move(step), startedIn = FrameClock::FrameCount()] {
+                        const Ref<Component> self = weak.Lock();
+                        return self && (FrameClock::FrameCount() == startedIn || step());
+                    });
 }
 
 void Component::Broadcast(const Action<Component&>& tell) {

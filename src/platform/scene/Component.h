@@ -86,6 +86,7 @@ Ref<Component> Create(const QString& name);
 
 /// Goes into the component's source file.
 #define REGISTER_COMPONENT(Type)                                                                                       \
-    static const bool Type##_IS_REGISTERED = ::Taleon::ComponentFactory::Register(#Type, [] { return ::Taleon::New<Type>(); })
+    static const bool Type##_IS_REGISTERED =                                                                           \
+        ::Taleon::ComponentFactory::Register(#Type, [] { return ::Taleon::New<Type>(); })
 
 } // namespace Taleon

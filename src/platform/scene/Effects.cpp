@@ -45,11 +45,13 @@ void Silhouette(QImage& image) {
 
 void Blur(QImage& image) {
     const QSize small = (image.size() / BLUR_SHRINK).expandedTo({1, 1});
-    image = image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 const QMap<QString, void (*)(QImage&)> EFFECTS = {
-    {"blur", Blur}, {"dream", Dream}, {"grayscale", Grayscale}, {"night", Night}, {"sepia", Sepia}, {"silhouette", Silhouette},
+    {"blur", Blur},   {"dream", Dream}, {"grayscale", Grayscale},
+    {"night", Night}, {"sepia", Sepia}, {"silhouette", Silhouette},
 };
 
 } // namespace

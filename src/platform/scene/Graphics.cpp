@@ -12,7 +12,8 @@ REGISTER_COMPONENT(Label);
 
 namespace {
 
-void PaintImages(QPainter& painter, const QQuickItem& item, QQuickItem& root, const QTransform& toPixels, qreal opacity) {
+void PaintImages(QPainter& painter, const QQuickItem& item, QQuickItem& root, const QTransform& toPixels,
+                 qreal opacity) {
     if (const auto* picture = qobject_cast<const PictureItem*>(&item)) {
         painter.setTransform(picture->itemTransform(&root, nullptr) * toPixels);
         painter.setOpacity(opacity);
@@ -128,7 +129,9 @@ QImage RenderImages(const Ref<SceneObject>& object, Rect area, QSize pixels) {
     const QPointF topLeft = root.PivotInItem() + QPointF(area.X, -area.Y - area.Height);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const auto toPixels = QTransform::fromScale(pixels.width() / double(area.Width), pixels.height() / double(area.Height)).translate(-topLeft.x(), -topLeft.y());
+    const auto toPixels =
+        QTransform::fromScale(pixels.width() / double(area.Width), pixels.height() / double(area.Height))
+            .translate(-topLeft.x(), -topLeft.y());
     PaintImages(painter, root, root, toPixels, 1);
     return image;
 }

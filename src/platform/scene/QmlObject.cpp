@@ -30,7 +30,8 @@ QVariant QmlObject::Value(const char* property) const {
 
 void QmlObject::Write(const char* property, const QVariant& value) const {
     if (_object && !QQmlProperty::write(_object, property, value)) {
-        throw ArgumentException(QString("%1 has no writable property '%2' for that value").arg(_object->metaObject()->className(), property));
+        throw ArgumentException(QString("%1 has no writable property '%2' for that value")
+                                    .arg(_object->metaObject()->className(), property));
     }
 }
 
@@ -39,9 +40,12 @@ QVariant QmlObject::Call(const char* function, const QVariantList& arguments) co
     if (!_object) {
         return result;
     }
-    const auto argument = [&](int index) { return index < arguments.size() ? Q_ARG(QVariant, arguments[index]) : QGenericArgument(); };
+    const auto argument = [&](int index) {
+        return index < arguments.size() ? Q_ARG(QVariant, arguments[index]) : QGenericArgument();
+    };
     const QMetaMethod method = FindMethod(*_object, function);
-    const auto returned = method.returnType() == QMetaType::QVariant ? Q_RETURN_ARG(QVariant, result) : QGenericReturnArgument();
+    const auto returned =
+        method.returnType() == QMetaType::QVariant ? Q_RETURN_ARG(QVariant, result) : QGenericReturnArgument();
     method.invoke(_object, Qt::DirectConnection, returned, argument(0), argument(1), argument(2), argument(3));
     return result;
 }
@@ -51,7 +55,8 @@ void QmlObject::Connect(const char* signal, Object* owner, Action<> handler) con
         return;
     }
     const QMetaMethod source = FindMethod(*_object, signal);
-    auto* relay = new SignalRelay(_object, Subscription::Start(owner, {}, [handler = std::move(handler)](void*) { handler(); }));
+    auto* relay =
+        new SignalRelay(_object, Subscription::Start(owner, {}, [handler = std::move(handler)](void*) { handler(); }));
     // By its name: an alias's signal is wired up only when something connects to it through QML's own look-up.
     const QByteArray name(signal);
     if (name.endsWith("Changed") && QQmlProperty(_object, name.chopped(7)).connectNotifySignal(relay, SLOT(Fire()))) {

@@ -29,7 +29,8 @@ void SetDefaultVariable(const char* name, const char* value) {
 }
 
 bool HasGraphicsProcessor() {
-    return !QDir("/dev/dri").isEmpty(QDir::System | QDir::NoDotAndDotDot) && QDir("/dev/dri").exists() && qgetenv("QT_QPA_PLATFORM") != "offscreen";
+    return !QDir("/dev/dri").isEmpty(QDir::System | QDir::NoDotAndDotDot) && QDir("/dev/dri").exists() &&
+           qgetenv("QT_QPA_PLATFORM") != "offscreen";
 }
 
 void DropPendingWork() {
@@ -49,13 +50,16 @@ void CollectHits(QQuickItem& item, QPointF windowPoint, std::vector<Ref<SceneObj
     if (!item.isVisible() || !item.isEnabled() || &item == Stage::Get().Limbo()) {
         return;
     }
-    const auto isInside = [&] { return item.itemTransform(nullptr, nullptr).isInvertible() && item.contains(item.mapFromScene(windowPoint)); };
+    const auto isInside = [&] {
+        return item.itemTransform(nullptr, nullptr).isInvertible() && item.contains(item.mapFromScene(windowPoint));
+    };
     if (item.clip() && !isInside()) {
         return;
     }
     QList<QQuickItem*> children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    std::for_each(children.rbegin(), children.rend(), [&](QQuickItem* child) { CollectHits(*child, windowPoint, hits); });
+    std::for_each(children.rbegin(), children.rend(),
+                  [&](QQuickItem* child) { CollectHits(*child, windowPoint, hits); });
 
     const auto* node = qobject_cast<NodeItem*>(&item);
     if (!node || !node->BlocksInput() || !isInside()) {

@@ -172,10 +172,13 @@ void SceneObject::SetSiblingIndex(int index) {
     std::erase(siblings, self);
     const auto place = siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), self);
 
-    const auto sharesItemParent = [this](const Ref<SceneObject>& other) { return other->Item()->parentItem() == Item()->parentItem(); };
+    const auto sharesItemParent = [this](const Ref<SceneObject>& other) {
+        return other->Item()->parentItem() == Item()->parentItem();
+    };
     if (const auto next = std::find_if(place + 1, siblings.end(), sharesItemParent); next != siblings.end()) {
         Item()->stackBefore((*next)->Item());
-    } else if (const auto previous = std::find_if(std::reverse_iterator(place), siblings.rend(), sharesItemParent); previous != siblings.rend()) {
+    } else if (const auto previous = std::find_if(std::reverse_iterator(place), siblings.rend(), sharesItemParent);
+               previous != siblings.rend()) {
         Item()->stackAfter((*previous)->Item());
     }
 }
@@ -269,7 +272,8 @@ Ref<Component> SceneObject::FirstMatch(Test test, Search search, bool includeIna
     return found;
 }
 
-bool SceneObject::Visit(Search search, bool includeInactive, const std::function<bool(const Ref<Component>&)>& visit) const {
+bool SceneObject::Visit(Search search, bool includeInactive,
+                        const std::function<bool(const Ref<Component>&)>& visit) const {
     if (!std::ranges::all_of(_components, visit)) {
         return false;
     }
@@ -277,8 +281,8 @@ bool SceneObject::Visit(Search search, bool includeInactive, const std::function
         return !_parent || _parent->Visit(search, includeInactive, visit);
     }
     return search == Search::SELF || std::ranges::all_of(_children, [&](const Ref<SceneObject>& child) {
-        return (!includeInactive && !child->_activeSelf) || child->Visit(search, includeInactive, visit);
-    });
+               return (!includeInactive && !child->_activeSelf) || child->Visit(search, includeInactive, visit);
+           });
 }
 
 void SceneObject::Destroy() {

@@ -48,11 +48,13 @@ Ref<Texture> Texture::FromSvg(const QByteArray& svg) {
 QImage Texture::Pixels(float scale) const {
     const int longestSide = std::max({_size.width(), _size.height(), 1});
     const int largest = _svg.isEmpty() ? 0 : std::max(int(std::log2(double(MAX_VECTOR_SIDE) / longestSide)), 0);
-    const int level = int(std::clamp(std::ceil(std::log2(std::max(scale, 1e-3F)) - 0.1F), float(SMALLEST_LEVEL), float(largest)));
+    const int level =
+        int(std::clamp(std::ceil(std::log2(std::max(scale, 1e-3F)) - 0.1F), float(SMALLEST_LEVEL), float(largest)));
     QImage& pixels = _levels[level];
     if (pixels.isNull() && !_content.isEmpty()) {
         const QSize size = (QSizeF(_content.size()) * std::exp2(level)).toSize().expandedTo({1, 1});
-        pixels = _svg.isEmpty() ? _levels[0].scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : Rasterize(_svg, size);
+        pixels = _svg.isEmpty() ? _levels[0].scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                : Rasterize(_svg, size);
     }
     return pixels;
 }
@@ -75,7 +77,8 @@ Ref<Sprite> Sprite::FindEmbedded(const QString& name) {
         return nullptr;
     }
     if (!loaded.contains(*path)) {
-        const auto texture = path->endsWith(".svg") ? Texture::FromSvg(Files::ReadAll(*path)) : New<Texture>(QImage(*path));
+        const auto texture =
+            path->endsWith(".svg") ? Texture::FromSvg(Files::ReadAll(*path)) : New<Texture>(QImage(*path));
         if (!texture) {
             return nullptr;
         }
@@ -86,8 +89,11 @@ Ref<Sprite> Sprite::FindEmbedded(const QString& name) {
 }
 
 QImage Sprite::ToImage() const {
-    const QRect area = QRectF(_rect.X, float(_texture->Height()) - _rect.Y - _rect.Height, _rect.Width, _rect.Height).toRect();
-    return _texture->Pixels().convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(area.translated(-_texture->Content().topLeft()));
+    const QRect area =
+        QRectF(_rect.X, float(_texture->Height()) - _rect.Y - _rect.Height, _rect.Width, _rect.Height).toRect();
+    return _texture->Pixels()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .copy(area.translated(-_texture->Content().topLeft()));
 }
 
 } // namespace Taleon

@@ -43,7 +43,8 @@ private:
     }
 
     void Close(const QString& element) {
-        const auto match = std::find_if(_open.rbegin(), _open.rend(), [&](const auto& open) { return open.first == element; });
+        const auto match =
+            std::find_if(_open.rbegin(), _open.rend(), [&](const auto& open) { return open.first == element; });
         if (match == _open.rend()) {
             return;
         }
@@ -58,7 +59,8 @@ private:
     bool Picture(const QString& name) {
         const auto path = Embedded::Find(name, {"svg", "png"});
         if (path) {
-            _result += QString(R"(<img src="qrc%1" width="%2" height="%2" align="middle">)").arg(*path).arg(_spriteSize);
+            _result +=
+                QString(R"(<img src="qrc%1" width="%2" height="%2" align="middle">)").arg(*path).arg(_spriteSize);
         }
         return path.has_value();
     }
@@ -77,7 +79,8 @@ QColor ParseColor(const QString& text) {
 }
 
 QString TagsToStyledText(const QString& text, int spriteSize) {
-    static const QRegularExpression TAG(R"re(<(/?)(b|i|u|br|color|sprite|link)(?:(?: name)?="?([^"<>]*)"?)?\s*/?>)re", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression TAG(R"re(<(/?)(b|i|u|br|color|sprite|link)(?:(?: name)?="?([^"<>]*)"?)?\s*/?>)re",
+                                        QRegularExpression::CaseInsensitiveOption);
     StyledTextWriter writer(spriteSize);
     qsizetype written = 0;
     for (const QRegularExpressionMatch& tag : TAG.globalMatch(text)) {
