@@ -246,7 +246,7 @@ void SceneTest::Drag(Vector2 from, Vector2 to, double seconds) {
 
 void SceneTest::Type(const QString& text) {
     for (const QChar character : text) {
-        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, QString(character), {});
+        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key(character.toUpper().unicode()), QString(character), {});
     }
     Step();
 }

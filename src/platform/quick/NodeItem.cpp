@@ -24,7 +24,10 @@ QObject* AnchorsOf(const QQuickItem& item) {
 
 } // namespace
 
-NodeItem::NodeItem(QQuickItem* parent) : QQuickItem(parent) {
+NodeItem::NodeItem(QQuickItem* parent) {
+    // Not through the base's constructor, from which itemChange would not reach us.
+    setParent(parent);
+    setParentItem(parent);
     connect(this, &NodeItem::shiftChanged, this, &NodeItem::UpdateTransform);
 }
 

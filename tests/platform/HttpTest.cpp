@@ -1,0 +1,43 @@
+#include "platform/net/Http.h"
+#include "platform/storage/Files.h"
+#include "support/SceneTest.h"
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+
+namespace Taleon {
+
+using HttpClient = SceneTest;
+
+TEST_F(HttpClient, RefusesASelfSignedCertificate) {
+    QProcess openssl;
+    openssl.setWorkingDirectory(DataDir());
+    openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -keyout key.pem -out cert.pem -subj /CN=localhost "
+                         "-addext subjectAltName=IP:127.0.0.1");
+    ASSERT_TRUE(openssl.waitForFinished());
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(Files::ReadAll(DataDir() + "/cert.pem")));
+    tls.setPrivateKey(QSslKey(Files::ReadAll(DataDir() + "/key.pem"), QSsl::Rsa));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+
+    const HttpResponse response = Await(Http::Send({.Url = QString("https://127.0.0.1:%1/").arg(server.serverPort())}));
+
+    EXPECT_EQ(response.Result, HttpResult::CONNECTION_ERROR);
+    EXPECT_THAT(response.Error.toStdString(), testing::HasSubstr("self-signed"));
+}
+
+TEST_F(HttpClient, GivesUpOnASilentServer) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    SetPatience(0.1);
+
+    const auto request =
+        Http::Send({.Url = QString("http://127.0.0.1:%1/").arg(silent.serverPort()), .TimeoutSeconds = 3});
+
+    EXPECT_EQ(Await(request, 3.1).Result, HttpResult::TIMEOUT);
+}
+
+} // namespace Taleon

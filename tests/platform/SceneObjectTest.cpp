@@ -1,0 +1,209 @@
+#include "platform/animation/Animator.h"
+#include "platform/animation/Tween.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Controls.h"
+#include "platform/scene/Graphics.h"
+#include "platform/scene/Scene.h"
+#include "support/SceneTest.h"
+
+namespace Taleon {
+
+namespace {
+
+using Scenes = SceneTest;
+
+MATCHER_P(IsRect, wanted, "") {
+    *result_listener << arg.X << ", " << arg.Y << ", " << arg.Width << " x " << arg.Height;
+    return (arg.Min() - wanted.Min()).Magnitude() < 0.01 && (arg.Size() - wanted.Size()).Magnitude() < 0.01;
+}
+
+QColor PixelAt(Vector2 world) {
+    return SceneTest::Screenshot().pixelColor(int(world.X), Screen::Height() - int(world.Y));
+}
+
+class SelfClosing : public Component {
+public:
+    QStringList Log;
+
+    Task<> CloseAndGoOn() {
+        Owner()->DestroyImmediate();
+        co_await Delay(1);
+        Log << (IsDestroyed() ? "knows" : "does not know");
+        Owner()->SetAnchoredPosition({1, 2});
+    }
+
+    Task<> WaitWithToken() {
+        co_await Delay(1, DestroyToken());
+        Log << "not cancelled";
+    }
+
+private:
+    void Awake() override { Log << "awake"; }
+    void Start() override { Log << "start"; }
+    void Update() override { Log << "update"; }
+    void OnDestroy() override { Log << "destroy"; }
+};
+
+} // namespace
+
+TEST_F(Scenes, DrawsATemplateAndPassesAClickToItsHandler) {
+    const auto sample = Instantiate("UI/pfSceneSample@embededsync", CreateCanvas());
+    int clicks = 0;
+    Find("Button")->GetComponent<Button>()->OnClick.Subscribe(this, [&] { ++clicks; });
+
+    Tap("Button");
+    Shot("scene-sample");
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(VisibleTexts(), QStringList{"Hello"});
+    EXPECT_EQ(PixelAt(Find("Picture")->WorldRect().Center()), QColor("#ff8000"));
+    EXPECT_EQ(PixelAt(Find("Picture")->WorldRect().Min() + Vector2(1, 2)), QColor("#102040"));
+
+    sample->SetInteractable(false);
+    Tap("Button");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Scenes, AComponentWakesOnActivationAndGoesOnAfterDestroyingItself) {
+    const auto object = SceneObject::Create("Object");
+    object->SetActive(false);
+    const auto component = object->AddComponent<SelfClosing>();
+    EXPECT_TRUE(component->Log.isEmpty());
+    object->SetActive(true);
+    Step();
+
+    const Task<> waiting = component->WaitWithToken();
+    Await(component->CloseAndGoOn());
+
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_TRUE(!object && !component);
+    EXPECT_EQ(component->Log, QStringList({"awake", "start", "update", "destroy", "knows"}));
+}
+
+TEST_F(Scenes, CanvasOrdersHoldAcrossParents) {
+    const auto canvas = CreateCanvas();
+    const Ref<SceneObject> parents[] = {SceneObject::Create("Even", canvas), SceneObject::Create("Odd", canvas)};
+    for (const int order : {5, 4, 3, 2}) {
+        const auto layer = SceneObject::Create(QString::number(order), parents[order % 2]);
+        layer->AddComponent<Image>()->SetColor(QColor(order, 0, 0));
+        layer->AddComponent<Canvas>()->SetSortingOrder(order);
+        layer->SetRaycastTarget(true);
+    }
+    const auto expectStack = [](Vector2 point, const QString& names) {
+        QString hits;
+        for (const auto& hit : Scene::Raycast(point)) {
+            hits += hit->Name();
+        }
+        EXPECT_EQ(hits, names);
+        EXPECT_EQ(PixelAt(point).red(), names.left(1).toInt());
+    };
+
+    expectStack({270, 480}, "5432");
+    parents[1]->SetAnchoredPosition({400, 200});
+    expectStack({270, 480}, "42");
+    expectStack({470, 580}, "53");
+    parents[1]->SetAnchoredPosition({});
+    parents[1]->SetActive(false);
+    expectStack({270, 480}, "42");
+}
+
+TEST_F(Scenes, RectanglesLandWhereYUpArithmeticSays) {
+    Screen::Resize(1080, 1920);
+    const auto parent = SceneObject::Create("Parent", CreateCanvas());
+    parent->SetSizeDelta({400, 200});
+    const auto corner = SceneObject::Create("Corner", parent);
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetPivot({1, 0});
+    corner->SetSizeDelta({40, 20});
+    corner->SetAnchoredPosition({-10, 5});
+    const auto inset = SceneObject::Create("Inset", parent);
+    inset->SetAnchors({0, 0}, {1, 0.5});
+    inset->SetOffsets({10, 20}, {-30, 0});
+
+    EXPECT_THAT(corner->WorldRect(), IsRect(Rect{690, 1065, 40, 20}));
+    EXPECT_THAT(inset->WorldRect(), IsRect(Rect{350, 880, 360, 80}));
+    EXPECT_EQ(corner->LocalPosition(), Vector2(190, 105));
+
+    corner->SetLocalScale({-2, 3});
+    parent->SetSizeDelta({600, 400});
+    EXPECT_THAT(corner->WorldRect(), IsRect(Rect{830, 1165, 80, 60}));
+    EXPECT_THAT(inset->WorldRect(), IsRect(Rect{250, 780, 560, 180}));
+
+    corner->SetLocalScale({1, 1});
+    corner->SetRotation(90);
+    EXPECT_THAT(corner->WorldRect(), IsRect(Rect{810, 1125, 20, 40}));
+
+    corner->SetParent(inset, true);
+    EXPECT_THAT(corner->WorldRect(), IsRect(Rect{810, 1125, 20, 40}));
+}
+
+TEST_F(Scenes, LayoutsAndTextsCanBeMeasuredWhileInactive) {
+    const auto sample = Instantiate("pfSceneSample", CreateCanvas());
+    const auto rows = Find("Rows");
+    const auto title = Find("Title")->GetComponent<Label>();
+    const float oneLine = title->PreferredHeight();
+    sample->SetActive(false);
+
+    rows->GetChild(1)->SetActive(false);
+    SceneObject::Create("Added", rows);
+    rows->ForceLayout();
+    title->SetText("one<br>two<br>three");
+
+    EXPECT_EQ(rows->Height(), 1100);
+    EXPECT_NEAR(title->PreferredHeight(), 3 * oneLine, 3);
+}
+
+TEST_F(Scenes, ADragScrollsWithoutClickingAndTypingSignals) {
+    Instantiate("pfSceneSample", CreateCanvas());
+    QStringList seen;
+    for (const auto& button : Find("Rows")->GetComponentsInChildren<Button>()) {
+        button->OnClick.Subscribe(this, [&seen, name = button->Owner()->Name()] { seen << name; });
+    }
+    const auto input = Find("Input")->GetComponent<InputField>();
+    input->OnValueChanged.Subscribe(this, [&](const QString& text) { seen << text; });
+    Step();
+
+    Drag({200, 300}, {200, 420});
+    Step(3);
+    EXPECT_GT(Find("Scroll")->GetComponent<ScrollView>()->Offset().Y, 100);
+    Tap("Third");
+    Tap("Input");
+    Type("ab");
+    input->SetText("c");
+
+    EXPECT_EQ(seen, QStringList({"Third", "a", "ab", "c"}));
+}
+
+TEST_F(Scenes, AnimatorStatesChainAndTweensEndWithTheirTarget) {
+    const auto sample = Instantiate("pfSceneSample", CreateCanvas());
+    const auto animator = sample->GetComponent<Animator>();
+    animator->SetTrigger("Fade");
+    Step(0.25 + FRAME);
+    EXPECT_NEAR(sample->Alpha(), 0.6, 0.01);
+    Step(0.3);
+    EXPECT_EQ(animator->CurrentStateName(), "faded");
+    EXPECT_FLOAT_EQ(sample->Alpha(), 0.2F);
+
+    Await(Tweens::AnchorPosX(sample, -300, 0.2F).AsTask());
+    EXPECT_EQ(sample->WorldRect().X, -150);
+
+    const Task<> cutShort = Tweens::Fade(sample, 1, 5).AsTask();
+    sample->Destroy();
+    Step(0.1);
+    EXPECT_TRUE(cutShort.IsCanceled());
+}
+
+TEST(TextTags, OnlyOurOwnTagsReachQt) {
+    const std::pair<QString, QString> cases[] = {
+        {"<b>a</b><br>b", "<b>a</b><br>b"},
+        {"<color=#ff000080>a</color>", "<font color=\"#80ff0000\">a</font>"},
+        {"<img src=\"http://x/\"> & <h1>", "&lt;img src=&quot;http://x/&quot;&gt; &amp; &lt;h1&gt;"},
+        {"<i>a<color=red>b</i>c</color></color>",
+         "<i>a<font color=\"#ffff0000\">b</font></i><font color=\"#ffff0000\">c</font>"},
+    };
+    for (const auto& [text, styled] : cases) {
+        EXPECT_EQ(TagsToStyledText(text, 40), styled);
+    }
+}
+
+} // namespace Taleon

@@ -1,0 +1,92 @@
+#include "platform/async/Background.h"
+#include "platform/async/Promise.h"
+#include "platform/base/Failures.h"
+#include "support/SceneTest.h"
+
+namespace Taleon {
+
+namespace {
+
+using Tasks = SceneTest;
+
+Task<int> FailLater() {
+    co_await NextFrame();
+    throw FormatException("boom");
+}
+
+Task<> Hold(Task<> awaited, [[maybe_unused]] Ref<int> held) {
+    const Finally never([] { ADD_FAILURE() << "ran in an abandoned frame"; });
+    co_await awaited;
+}
+
+struct Counter : Object {
+    int Count = 0;
+    void Add(int amount) { Count += amount; }
+};
+
+} // namespace
+
+TEST_F(Tasks, AFailureIsReportedOnceAndOnlyWhenNobodyAwaitsIt) {
+    Allow("boom");
+    EXPECT_THROW(Await(FailLater()), FormatException);
+    EXPECT_THROW(Await(WithTimeout(Delay(5), 1)), TimeoutException);
+    EXPECT_THROW(Ref<Counter>()->Add(1), NullReferenceException);
+    Step(0.1);
+    EXPECT_TRUE(AllowedProblems().isEmpty());
+
+    FailLater();
+    Step(0.1);
+    EXPECT_EQ(AllowedProblems(), QStringList{"FormatException: boom"});
+}
+
+TEST_F(Tasks, AWaitThatCanNeverEndReleasesItsCoroutine) {
+    auto held = New<int>(1);
+    const WeakRef<int> watch = held;
+    auto source = std::make_optional<TaskSource<>>();
+    Hold(source->GetTask(), std::move(held));
+    EXPECT_TRUE(watch);
+    source.reset();
+    EXPECT_FALSE(watch);
+}
+
+TEST_F(Tasks, PromisesChainRecoverAndReportOnlyAtDone) {
+    const Promise<int> first;
+    const Promise<QString> text = first.Then([](int value) { return Promise<int>::Resolved(value * 2); })
+                                      .Then([](int value) -> QString { throw FormatException(QString::number(value)); })
+                                      .Catch([](std::exception_ptr failure) { return ExceptionMessage(failure); });
+    first.Resolve(21);
+    EXPECT_EQ(Await(text), "42");
+
+    Allow("refused");
+    Promise<>::Rejected(Exception("refused")).Then([] { ADD_FAILURE(); });
+    EXPECT_TRUE(AllowedProblems().isEmpty());
+    Promise<>::Rejected(Exception("refused")).Done();
+    EXPECT_EQ(AllowedProblems().size(), 1);
+}
+
+TEST_F(Tasks, TimersAndSubscriptionsEndWithTheirOwner) {
+    auto counter = New<Counter>();
+    int ticks = 0;
+    Event<int> event;
+    event.Subscribe(counter, &Counter::Add);
+    Timer::Repeat(counter.Get(), 0, 1, [&] { ++ticks; });
+    EXPECT_EQ(ticks, 0);
+    Step(2.5);
+    event(2);
+    event.Unsubscribe(counter.Get(), &Counter::Add);
+    event(3);
+    EXPECT_EQ(counter->Count, 2);
+
+    event.Subscribe(counter, &Counter::Add);
+    counter = nullptr;
+    Step(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(event.IsEmpty());
+}
+
+TEST_F(Tasks, BackgroundWorkComesBackWithItsResult) {
+    EXPECT_EQ(Await(Background::Compute([] { return 6 * 7; })), 42);
+    EXPECT_THROW(Await(Background::Run([] { throw IOException(); })), IOException);
+}
+
+} // namespace Taleon
