@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Taleon {
+
+/// Reads media that came from outside. Anything unsound throws `FormatException`. May be called from any thread.
+namespace Decoding {
+
+constexpr int MAX_PICTURE_SIDE = 8192;
+
+/// A PNG or JPEG picture, in the form that is quickest to draw.
+QImage Picture(const QByteArray& bytes);
+
+/// The length of a WAV, Ogg Vorbis or constant-rate MP3 sound; 0 for anything else.
+float SoundSeconds(const QByteArray& bytes);
+
+} // namespace Decoding
+
+} // namespace Taleon

@@ -1,0 +1,104 @@
+#include "resources/bundles/AssetBundle.h"
+
+#include "platform/async/Background.h"
+#include "platform/storage/Files.h"
+#include "resources/Decoding.h"
+#include "resources/templates/BundledTemplate.h"
+
+namespace Taleon {
+
+Task<Ref<AssetBundle>> AssetBundle::LoadFromFile(QString path) {
+    co_return New<AssetBundle>(
+        co_await Background::Compute([path] { return BundleContents::Read(Files::ReadAll(path)); }));
+}
+
+Task<Ref<AssetBundle>> AssetBundle::LoadFromMemory(QByteArray bytes) {
+    co_return New<AssetBundle>(co_await Background::Compute([bytes] { return BundleContents::Read(bytes); }));
+}
+
+AssetBundle::AssetBundle(BundleContents contents) : _contents(std::move(contents)) {
+    for (const BundleEntry& entry : _contents.Assets) {
+        const QString path = entry.Path.toLower();
+        _entries[{entry.Kind, path}] = &entry;
+        _entries.try_emplace({entry.Kind, path.section('/', -1)}, &entry);
+    }
+}
+
+QStringList AssetBundle::GetAllAssetNames() const {
+    QStringList names;
+    for (const BundleEntry& entry : _contents.Assets) {
+        names << QStringList{PREFIX, Name(), entry.Path}.join('/');
+    }
+    return names;
+}
+
+Task<Ref<Asset>> AssetBundle::LoadAsset(QString name, AssetKind kind) {
+    const BundleEntry* entry = Find(name, kind == AssetKind::TEXTURE ? AssetKind::SPRITE : kind);
+    if (!entry) {
+        co_return nullptr;
+    }
+    switch (kind) {
+    case AssetKind::SPRITE: co_return co_await LoadSprite(entry);
+    case AssetKind::TEXTURE: co_return (co_await LoadSprite(entry))->GetTexture();
+    case AssetKind::AUDIO: co_return New<AudioClip>(entry->Name, entry->Bytes, entry->Seconds);
+    case AssetKind::TEMPLATE: co_return co_await LoadTemplate(entry);
+    case AssetKind::TEXT: break;
+    }
+    co_return New<TextAsset>(entry->Name, entry->Bytes);
+}
+
+const BundleEntry* AssetBundle::Find(const QString& name, AssetKind kind) const {
+    QString path = name.toLower();
+    if (path.startsWith(QString(PREFIX) + '/')) {
+        path = path.section('/', 3);
+    }
+    for (const QString& key : {path, path.left(path.lastIndexOf('.'))}) {
+        if (const auto found = _entries.find({kind, key}); found != _entries.end()) {
+            return found->second;
+        }
+    }
+    return nullptr;
+}
+
+Task<Ref<Sprite>> AssetBundle::LoadSprite(const BundleEntry* entry) {
+    if (const Ref<Sprite> shown = _sprites.value(entry).Lock()) {
+        co_return shown;
+    }
+    if (!_decoding.contains(entry)) {
+        _decoding.insert(entry, DecodeSprite(entry));
+    }
+    const Finally forget([&] { _decoding.remove(entry); });
+    co_return co_await _decoding.value(entry);
+}
+
+Task<Ref<Sprite>> AssetBundle::DecodeSprite(const BundleEntry* entry) {
+    const QImage pixels = co_await Background::Compute([bytes = entry->Bytes] { return Decoding::Picture(bytes); });
+    const auto texture = New<Texture>(pixels, QSize(int(entry->Size.X), int(entry->Size.Y)),
+                                      QPoint(int(entry->Offset.X), int(entry->Offset.Y)));
+    const Borders border{entry->Border[0], entry->Border[1], entry->Border[2], entry->Border[3]};
+    const auto sprite = New<Sprite>(texture, Rect{0, 0, entry->Size.X, entry->Size.Y}, entry->Pivot, border);
+    texture->SetName(entry->Name);
+    sprite->SetName(entry->Name);
+    _sprites[entry] = sprite;
+    co_return sprite;
+}
+
+Task<Ref<Asset>> AssetBundle::LoadTemplate(const BundleEntry* entry) {
+    if (!entry->Tree->Embedded.isEmpty()) {
+        co_return ObjectTemplate::FindEmbedded(entry->Tree->Embedded);
+    }
+    OrderedMap<QString, Task<Ref<Sprite>>> loads;
+    for (const QString& name : BundledTemplate::SpriteNames(*entry->Tree)) {
+        if (const BundleEntry* sprite = Find(name, AssetKind::SPRITE)) {
+            loads.Set(name, LoadSprite(sprite));
+        }
+    }
+    co_await WhenAll(loads.Values());
+    TemplateSprites sprites;
+    for (const auto& [name, load] : loads) {
+        sprites.insert(name, load.GetResult());
+    }
+    co_return New<BundledTemplate>(entry->Name, entry->Tree, sprites);
+}
+
+} // namespace Taleon

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/async/Task.h"
+#include "resources/bundles/BundleContents.h"
+
+namespace Taleon {
+
+/// A bundle in memory. The assets that it hands out own their data, so they outlive it.
+class AssetBundle final : public Object {
+public:
+    static constexpr auto PREFIX = "assets/bundles";
+
+    /// These read off the main thread, and fail with the reason for a bundle that is not sound.
+    static Task<Ref<AssetBundle>> LoadFromFile(QString path);
+    static Task<Ref<AssetBundle>> LoadFromMemory(QByteArray bytes);
+
+    explicit AssetBundle(BundleContents contents);
+
+    const QString& Name() const { return _contents.Name; }
+    QStringList GetAllAssetNames() const;
+
+    /// By path or bare name, in any case, with any extension or none. Null when there is no such asset of that kind.
+    Task<Ref<Asset>> LoadAsset(QString name, AssetKind kind);
+
+private:
+    const BundleEntry* Find(const QString& name, AssetKind kind) const;
+    Task<Ref<Sprite>> LoadSprite(const BundleEntry* entry);
+    Task<Ref<Sprite>> DecodeSprite(const BundleEntry* entry);
+    Task<Ref<Asset>> LoadTemplate(const BundleEntry* entry);
+
+    BundleContents _contents;
+    std::map<std::pair<AssetKind, QString>, const BundleEntry*> _entries;
+    /// A picture is decoded once for as long as anyone shows it.
+    QHash<const BundleEntry*, WeakRef<Sprite>> _sprites;
+    QHash<const BundleEntry*, Task<Ref<Sprite>>> _decoding;
+};
+
+} // namespace Taleon

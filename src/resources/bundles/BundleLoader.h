@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "platform/async/Task.h"
+#include "resources/download/AbstractLoader.h"
+
+namespace Taleon {
+
+class AssetLoader;
+class AssetLoadResult;
+class BundleVersions;
+class BundleVersionsDescriptor;
+class IBundleMetrics;
+class IManifestConfig;
+class LoaderItem;
+class ResourcePackManager;
+
+/// One bundle that a `BundleLoader` is asked for, with what the versions file says of it.
+struct BundleInfo {
+    QString Name;
+    bool NotUnloadable = false;
+    QString Hash;
+    float Size = 0;
+    quint32 Crc = 0;
+
+    QString DownloadPath() const { return Name + '_' + Hash + ".bundle"; }
+    QString LocalFilePath() const { return Name + ".bundle"; }
+};
+
+/// Brings a set of bundles up to date on the device and registers them as resource packs.
+class BundleLoader : public AbstractLoader<BundleLoader> {
+public:
+    static void Describe(Injections<BundleLoader>& d);
+
+    BundleLoader* BundlesUrl(const QString& url) { return Url(url); }
+    BundleLoader* BundlesDir(const QString& dir) { return Set(_bundlesDir, dir); }
+    BundleLoader* AddBundle(const QString& name, bool notUnloadable);
+
+    template <class Names = QStringList>
+    BundleLoader* AddBundles(const Names& names, bool notUnloadable) {
+        for (const QString& name : names) {
+            AddBundle(name, notUnloadable);
+        }
+        return this;
+    }
+
+    template <class Names = QStringList>
+    BundleLoader* ExcludeBundles(const Names& names) {
+        for (const QString& name : names) {
+            _excluded.insert(name);
+        }
+        return this;
+    }
+
+    /// Asks for every bundle of the server, as not unloadable, in place of those added.
+    BundleLoader* All() { return Set(_loadAll, true); }
+    /// Whether a bundle that cannot be downloaded fails the run. Otherwise its old file, if any, is used.
+    BundleLoader* StopAtError(bool value) { return Set(_stopAtError, value); }
+    /// Downloads whatever is on the device.
+    BundleLoader* IgnoreCache(bool value) { return Set(_ignoreCache, value); }
+    /// Downloads what is missing, but nothing that is merely out of date.
+    BundleLoader* IgnoreHash(bool value) { return Set(_ignoreHash, value); }
+
+    /// The megabytes that `Load` would download, to one decimal.
+    Task<float> GetDownloadSize();
+    Task<> Load();
+    /// Registers bundles unpacked from the application's package. One that fails is logged and passed over.
+    Task<> TryRegisterLocalBundles(QSet<QString> ids);
+
+    /// In bytes.
+    float GetCurrentProgress() const;
+    QStringList GetLoadedBundles() const;
+    void LogDownloadSpeed(float sizeMb) const;
+
+private:
+    void Awake() override;
+    Ref<AssetLoader> PrepareAssetLoader(bool hasRandomParam, bool stopAtError);
+    Task<Ref<BundleVersionsDescriptor>> LoadBundleVersionsDescriptor();
+    std::vector<BundleInfo> GetBundles(const BundleVersionsDescriptor& versions) const;
+    std::vector<BundleInfo> PrepareBundles(const BundleVersionsDescriptor& versions) const;
+    bool NeedsDownload(const BundleInfo& bundle, const BundleVersions& record,
+                       const BundleVersionsDescriptor& versions) const;
+    Task<> RegisterBundles(const AssetLoadResult& result, const BundleVersionsDescriptor& versions);
+    void AddPack(const QString& name);
+    QString GetFilePath(const QString& name) const;
+    void LogLoadError(const LoaderItem& item) const;
+
+    Ref<ResourcePackManager> _packManager;
+    Ref<IBundleMetrics> _metrics;
+    Ref<IManifestConfig> _config;
+    std::vector<BundleInfo> _bundles;
+    QSet<QString> _excluded;
+    QString _bundlesDir;
+    bool _stopAtError = false;
+    bool _loadAll = false;
+    bool _ignoreCache = false;
+    bool _ignoreHash = false;
+    qint64 _startMs = 0;
+    qint64 _endMs = 0;
+    Ref<BundleVersionsDescriptor> _versions;
+    Ref<AssetLoader> _loader;
+};
+
+} // namespace Taleon

@@ -1,0 +1,62 @@
+#include "resources/bundles/ZipReader.h"
+
+#include "core/util/FileUtils.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+namespace Taleon::ZipReader {
+namespace {
+
+constexpr int MAX_ENTRIES = 20'000;
+constexpr size_t CHUNK_SIZE = size_t(64) * 1024;
+
+void Check(archive* reader, la_ssize_t status) {
+    if (status < 0) {
+        throw FormatException(QString("not a sound ZIP file: ") + archive_error_string(reader));
+    }
+}
+
+/// Counts what really comes out: the sizes that an archive declares may lie.
+QByteArray ReadEntry(archive* reader, qint64& bytesLeft) {
+    QByteArray bytes;
+    std::vector<char> chunk(CHUNK_SIZE);
+    while (const la_ssize_t count = archive_read_data(reader, chunk.data(), chunk.size())) {
+        Check(reader, count);
+        bytesLeft -= count;
+        if (bytesLeft < 0) {
+            throw FormatException("the archive unpacks to more data than allowed");
+        }
+        bytes.append(chunk.data(), count);
+    }
+    bytes.squeeze();
+    return bytes;
+}
+
+} // namespace
+
+OrderedMap<QString, QByteArray> ReadAll(const QByteArray& zip, qint64 maxBytes) {
+    const std::unique_ptr<archive, decltype(&archive_read_free)> owner(archive_read_new(), archive_read_free);
+    archive* reader = owner.get();
+    Check(reader, archive_read_support_format_zip_seekable(reader));
+    Check(reader, archive_read_open_memory(reader, zip.constData(), size_t(zip.size())));
+
+    OrderedMap<QString, QByteArray> files;
+    archive_entry* entry = nullptr;
+    for (int status = 0; (status = archive_read_next_header(reader, &entry)) != ARCHIVE_EOF;) {
+        Check(reader, status);
+        const QString name = QString::fromUtf8(archive_entry_pathname(entry));
+        if (!FileUtils::IsConfinedPath(name)) {
+            throw FormatException("unsafe file name '" + name + "'");
+        }
+        if (archive_file_count(reader) > MAX_ENTRIES) {
+            throw FormatException("the archive holds too many files");
+        }
+        if (archive_entry_filetype(entry) == AE_IFREG) {
+            files.Set(name, ReadEntry(reader, maxBytes));
+        }
+    }
+    return files;
+}
+
+} // namespace Taleon::ZipReader
