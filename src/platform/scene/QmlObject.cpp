@@ -57,10 +57,9 @@ void QmlObject::Connect(const char* signal, Object* owner, Action<> handler) con
     const QMetaMethod source = FindMethod(*_object, signal);
     auto* relay =
         new SignalRelay(_object, Subscription::Start(owner, {}, [handler = std::move(handler)](void*) { handler(); }));
-    // By its name: an alias's signal is wired up only when something connects to it through QML's own look-up.
-    const QByteArray name(signal);
-    if (name.endsWith("Changed") && QQmlProperty(_object, name.chopped(7)).connectNotifySignal(relay, SLOT(Fire()))) {
-        return;
+    // An alias starts to signal its changes only once it has been read.
+    if (const QByteArray name(signal); name.endsWith("Changed")) {
+        _object->property(name.chopped(int(std::strlen("Changed"))));
     }
     QObject::connect(_object, source, relay, FindMethod(*relay, "Fire"));
 }
