@@ -1,5 +1,6 @@
 #include "core/api/ApiClient.h"
 
+#include "core/ioc/Injection.h"
 #include "core/logging/LoggerFactory.h"
 #include "platform/async/FrameClock.h"
 
@@ -29,6 +30,10 @@ ApiException HandleErrorResponse(const HttpResponse& response, const ApiRequest&
 }
 
 } // namespace
+
+void ApiClient::Describe(Injections<ApiClient>& d) {
+    d.Inject(&ApiClient::_taleonTokenResolver);
+}
 
 ApiClient::ApiClient(Ref<IApiTokenResolver> tokenResolver) : _taleonTokenResolver(std::move(tokenResolver)) {}
 

@@ -11,6 +11,9 @@
 
 namespace Taleon {
 
+template <class T>
+class Injections;
+
 /// The editor renews its tokens without logging in again first; the game does both.
 enum class BuildType { CLIENT, EDITOR };
 
@@ -22,6 +25,8 @@ enum class WebRequestResult { IN_PROGRESS, SUCCESS, CONNECTION_ERROR, PROTOCOL_E
 /// every request of an inactive client.
 class ApiClient : public Object {
 public:
+    static void Describe(Injections<ApiClient>& d);
+
     explicit ApiClient(Ref<IApiTokenResolver> tokenResolver = nullptr);
 
     void Init(QString url, QString version, bool active);

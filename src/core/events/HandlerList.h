@@ -48,7 +48,7 @@ public:
         return true;
     }
 
-    void RemoveAll(const Object* owner) {
+    void Remove(const Object* owner) {
         std::erase_if(_handlers, [owner](const auto& handler) { return handler->Owner == owner; });
     }
 

@@ -1,5 +1,6 @@
 #include "core/l10n/L10nService.h"
 
+#include "core/ioc/Injection.h"
 #include "core/logging/LoggerFactory.h"
 
 namespace Taleon {
@@ -12,6 +13,10 @@ bool IsWordCharacter(QChar character) {
 }
 
 } // namespace
+
+void L10nService::Describe(Injections<L10nService>& d) {
+    d.Constructor<Ref<TranslationRepository>>();
+}
 
 L10nService::L10nService(Ref<TranslationRepository> translationRepository)
     : _translationRepository(std::move(translationRepository)) {

@@ -5,12 +5,17 @@
 
 namespace Taleon {
 
+template <class T>
+class Injections;
+
 /// Translates from the `TranslationRepository`; it starts in English.
-class L10nService final : public IL10nService {
+class L10nService final : public Object, public IL10nService {
 public:
     static constexpr QChar PLACEHOLDER = u'#';
 
-    explicit L10nService(Ref<TranslationRepository> translationRepository = nullptr);
+    static void Describe(Injections<L10nService>& d);
+
+    explicit L10nService(Ref<TranslationRepository> translationRepository);
 
     Taleon::Lang Lang() const override { return _lang; }
     void SetLang(Taleon::Lang lang) override;

@@ -1,6 +1,7 @@
 #include "core/util/CommanderUtils.h"
 
 #include "core/util/FileUtils.h"
+#include "platform/async/Background.h"
 #include "platform/base/Failures.h"
 #include "platform/device/Application.h"
 
@@ -72,7 +73,7 @@ Task<> StartCommand(Command command) {
     QObject::connect(process, &QProcess::readyReadStandardOutput, [=] { ReadLines(*process, command); });
     QObject::connect(process, &QProcess::readyReadStandardError, [=] { ReadLines(*process, command); });
     QObject::connect(process, &QProcess::started, [=] { Notify(command.OnStart, process->processId()); });
-    QObject::connect(process, &QProcess::finished, [=] {
+    QObject::connect(process, &QProcess::finished, [=, running = std::make_shared<Background::Activity>()] {
         ReadLines(*process, command);
         process->deleteLater();
         Notify(command.OnMessage, "Process finished!");

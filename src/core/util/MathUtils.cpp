@@ -197,6 +197,10 @@ float GetSignedAngleXZ(QQuaternion from, QQuaternion to) {
 
 } // namespace QuaternionExtension
 
+QQuaternion TransformUtils::LookRotation(QVector3D source, QVector3D target) {
+    return QQuaternion::fromDirection(target - source, {0, 1, 0});
+}
+
 bool Bounds::IntersectsHard(const Bounds& another) const {
     const QVector3D gap = Vector3Extension::Abs(Center - another.Center) - Extents - another.Extents;
     return gap.x() < 0 && gap.y() < 0 && gap.z() < 0;

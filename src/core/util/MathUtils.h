@@ -76,6 +76,13 @@ float GetSignedAngleXZ(QQuaternion from, QQuaternion to);
 
 } // namespace Taleon::QuaternionExtension
 
+namespace Taleon::TransformUtils {
+
+/// The rotation whose forward axis points from `source` to `target`, with up kept up.
+QQuaternion LookRotation(QVector3D source, QVector3D target);
+
+} // namespace Taleon::TransformUtils
+
 namespace Taleon {
 
 /// An axis-aligned box.

@@ -23,25 +23,21 @@ Ref<TokenPair> PairOf(const QString& name, int secondsLeft) {
                           TimeUtils::Now() + 24 * HOUR);
 }
 
-class Api : public testing::Test {
+class Api : public StubServerTest {
 protected:
     Api() {
-        FrameClock::SetSteppedNow(1'800'000'000'000);
         _client->Init(_server.Url(), "16.0", true);
         _client->SetTokenPair(PairOf("old", HOUR));
-        _client->AddOnError(_client.Get(), [this] { ++_errors; });
+        _client->AddOnError(this, [this] { ++_errors; });
         _client->AddOnRetry(
-            _client.Get(), [this](const Ref<ApiRequest>& /*request*/, bool retrying) { _retries.push_back(retrying); });
+            this, [this](const Ref<ApiRequest>& /*request*/, bool retrying) { _retries.push_back(retrying); });
     }
-
-    ~Api() override { FrameClock::SetSteppedNow(std::nullopt); }
 
     static ApiRequest::Builder Get() { return ApiRequest::Create("get"); }
     Task<bool> Send(const ApiRequest::Builder& request, BuildType type = BuildType::CLIENT) {
         return _client->Request<bool>(request.Build(), type);
     }
 
-    StubServer _server;
     std::shared_ptr<LogLines> _log = LogLines::Start();
     Ref<Resolver> _resolver = New<Resolver>();
     Ref<ApiClient> _client = New<ApiClient>(_resolver);
@@ -51,17 +47,17 @@ protected:
 
 TEST_F(Api, PostsTheFormByteForByte) {
     const OrderedMap<QString, int> layers{{"Zed", 1}, {"FACE_SPECIAL", 2}};
-    EXPECT_TRUE(ResultOf(Send(Get()
-                                  .AddParam("z", true)
-                                  .AddParam("name", "Ёж a+b&c")
-                                  .AddParam("gone", std::optional<int>())
-                                  .AddParam("z", false)
-                                  .AddParam("yes", std::optional(true))
-                                  .AddParam("f", 0.1F)
-                                  .AddParam("empty", QString())
-                                  .AddParam("type", BuildType::EDITOR)
-                                  .AddParam("ids", std::vector{1, 2})
-                                  .AddParam("map", layers))));
+    EXPECT_TRUE(Await(Send(Get()
+                               .AddParam("z", true)
+                               .AddParam("name", "Ёж a+b&c")
+                               .AddParam("gone", std::optional<int>())
+                               .AddParam("z", false)
+                               .AddParam("yes", std::optional(true))
+                               .AddParam("f", 0.1F)
+                               .AddParam("empty", QString())
+                               .AddParam("type", BuildType::EDITOR)
+                               .AddParam("ids", std::vector{1, 2})
+                               .AddParam("map", layers))));
 
     const StubServer::Request& sent = _server.Requests.at(0);
     EXPECT_TRUE(sent.Head.startsWith("POST /get "));
@@ -94,7 +90,7 @@ TEST_F(Api, ResendsAfterErrorsWithoutACodeButNotAfterARefusal) {
                        {"{broken", 500},
                        {"true"},
                        {R"({"code":1001,"message":"No keys","data":[1]})", 400}};
-    EXPECT_TRUE(ResultOf(Send(Get())));
+    EXPECT_TRUE(Await(Send(Get())));
     EXPECT_THAT(_retries, ElementsAre(true, true, false));
 
     const auto refusal = FailureOf<ApiException>(Send(Get()));
@@ -110,14 +106,14 @@ TEST_F(Api, ResendsAfterErrorsWithoutACodeButNotAfterARefusal) {
 TEST_F(Api, GivesUpOnASilentServer) {
     _server.Answers = {{"", StubServer::Answer::HANG}};
     const Task<bool> request = Send(Get().Timeout(5).MaxRetryCount(1));
-    RunToEnd(request, true);
+    SetPatience(0.1);
     EXPECT_EQ(FailureOf<ApiException>(request).Message(), "Request timeout, sec=5");
     EXPECT_THAT(_retries, ElementsAre(true));
 }
 
 TEST_F(Api, AnUnreadableAnswerGivesTheDefaultAndNoSecretReachesTheLog) {
     _server.Answers = {{R"({"accessToken":"hunter2)"}};
-    EXPECT_FALSE(ResultOf(_client->Request<Ref<TokenPair>>(Get().AddParam("password", "hunter2").Build())));
+    EXPECT_FALSE(Await(_client->Request<Ref<TokenPair>>(Get().AddParam("password", "hunter2").Build())));
     EXPECT_TRUE(_log->Text.contains(R"(Api request [get]{"password":"***"})"));
     EXPECT_TRUE(_log->Text.contains("error deserialize json"));
     EXPECT_FALSE(_log->Text.contains("hunter2"));
@@ -126,9 +122,9 @@ TEST_F(Api, AnUnreadableAnswerGivesTheDefaultAndNoSecretReachesTheLog) {
 TEST_F(Api, SendsNothingWhenInactiveOrUnauthorized) {
     _client->SetTimeDelta(25 * HOUR);
     EXPECT_EQ(FailureOf<Exception>(Send(Get())).Message(), "not authorized");
-    EXPECT_TRUE(ResultOf(Send(Get().IgnoreAuth(true))));
+    EXPECT_TRUE(Await(Send(Get().IgnoreAuth(true))));
     _client->Init(_server.Url(), "16.0", false);
-    EXPECT_FALSE(ResultOf(Send(Get().IgnoreAuth(true))));
+    EXPECT_FALSE(Await(Send(Get().IgnoreAuth(true))));
     EXPECT_EQ(_server.Requests.size(), 1U);
 }
 
@@ -148,7 +144,7 @@ TEST_F(Api, ConcurrentRequestsShareOneRenewal) {
     _client->SetTokenPair(PairOf("old", 59));
     _server.Answers = {{JsonUtils::ToJson(PairOf("new", HOUR)).toUtf8()}, {"true"}};
 
-    ResultOf(WhenAll(std::vector{Send(Get()), Send(Get()), Send(Get())}));
+    Await(WhenAll(std::vector{Send(Get()), Send(Get()), Send(Get())}));
 
     EXPECT_EQ(logins, 1);
     ASSERT_THAT(_server.Paths(), ElementsAre("/auth/refresh", "/get", "/get", "/get"));
@@ -164,7 +160,7 @@ TEST_F(Api, AnUnreadableRenewalFailsKeepsThePairAndIsTriedAgain) {
 
     FailureOf<ApiException>(Send(Get(), BuildType::EDITOR));
     EXPECT_EQ(_client->TokenPair()->AccessToken, "old-access");
-    EXPECT_TRUE(ResultOf(Send(Get(), BuildType::EDITOR)));
+    EXPECT_TRUE(Await(Send(Get(), BuildType::EDITOR)));
 }
 
 TEST_F(Api, APendingAnswerIsPolledUpToItsLimit) {
@@ -182,15 +178,15 @@ TEST_F(Api, APendingAnswerIsPolledUpToItsLimit) {
 
 TEST_F(Api, AFinalAnswerMustHaveTheWantedType) {
     _server.Answers = {{R"({"delayTime":1})"}, {R"({"data":true})"}, {R"({"data":1})"}};
-    EXPECT_TRUE(ResultOf(_client->RequestRepeatable<bool>(Get().Build(), 0)));
+    EXPECT_TRUE(Await(_client->RequestRepeatable<bool>(Get().Build(), 0)));
     EXPECT_EQ(FailureOf<Exception>(_client->RequestRepeatable<bool>(Get().Build(), 2)).Message(),
               "Can't cast  1 to target type bool");
 }
 
 TEST_F(Api, ChecksAUrlWithAHeadRequest) {
     _server.Answers = {{""}, {"", 404}};
-    EXPECT_TRUE(ResultOf(_client->ValidationUrlRequest(_server.Url())));
-    EXPECT_FALSE(ResultOf(_client->ValidationUrlRequest(_server.Url())));
+    EXPECT_TRUE(Await(_client->ValidationUrlRequest(_server.Url())));
+    EXPECT_FALSE(Await(_client->ValidationUrlRequest(_server.Url())));
     EXPECT_TRUE(_server.Requests.at(0).Head.startsWith("HEAD "));
 }
 

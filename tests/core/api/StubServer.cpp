@@ -1,12 +1,6 @@
 #include "core/api/StubServer.h"
 
-#include "platform/async/Background.h"
-#include "platform/async/FrameClock.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTcpSocket>
-#include <QThread>
 
 namespace Taleon {
 
@@ -60,22 +54,6 @@ void StubServer::Serve(QTcpSocket& socket) {
                      "\r\nContent-Length: " + QByteArray::number(answer.Body.size()) + "\r\n\r\n" + answer.Body);
     }
     socket.disconnectFromHost();
-}
-
-void RunToEnd(const AnyTask& task, bool clockRunsInFlight) {
-    const QDeadlineTimer deadline(std::chrono::seconds(30));
-    while (!task.IsCompleted()) {
-        if (deadline.hasExpired()) {
-            throw std::logic_error("The task did not end");
-        }
-        QCoreApplication::processEvents();
-        if (Background::ActivityCount() > 0) {
-            QThread::usleep(200);
-        }
-        if (Background::ActivityCount() == 0 || clockRunsInFlight) {
-            FrameClock::Step(0.05);
-        }
-    }
 }
 
 } // namespace Taleon

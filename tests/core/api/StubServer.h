@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/Task.h"
+#include "support/SceneTest.h"
 
 #include <QTcpServer>
 
@@ -43,25 +43,21 @@ private:
     QString _url;
 };
 
-/// Runs the event loop until the task ends. The clock moves only while no request is in flight, unless told to.
-void RunToEnd(const AnyTask& task, bool clockRunsInFlight = false);
-
-template <class T>
-T ResultOf(const Task<T>& task) {
-    RunToEnd(task);
-    return task.GetResult();
-}
-
-/// The task's failure, which must be an `E`.
-template <class E>
-E FailureOf(const AnyTask& task) {
-    RunToEnd(task);
-    try {
-        task.State()->RethrowFailure();
-    } catch (const E& failure) {
-        return failure;
+/// A scene test with a stub server.
+class StubServerTest : public SceneTest {
+protected:
+    /// Waits for the task's failure, which must be an `E`.
+    template <class E, class T>
+    E FailureOf(const Task<T>& task) {
+        try {
+            Await(task);
+        } catch (const E& failure) {
+            return failure;
+        }
+        throw std::logic_error("The task did not fail");
     }
-    throw std::logic_error("The task did not fail");
-}
+
+    StubServer _server;
+};
 
 } // namespace Taleon

@@ -1,9 +1,7 @@
 #include "core/repository/LocalPrefsRepository.h"
 #include "core/repository/MemoryRepository.h"
-#include "platform/device/Application.h"
 #include "platform/storage/StoredSettings.h"
-
-#include <QTemporaryDir>
+#include "support/SceneTest.h"
 
 namespace Taleon {
 namespace {
@@ -15,14 +13,7 @@ struct Login {
     static constexpr auto FIELDS = Fields(FIELD(UserId), FIELD(Age));
 };
 
-class Repositories : public testing::Test {
-protected:
-    Repositories() { Application::Options() = {.DataDir = _folder.path(), .UseKeyStore = false}; }
-    ~Repositories() override { Application::Options() = _before; }
-
-    QTemporaryDir _folder;
-    LaunchOptions _before = Application::Options();
-};
+using Repositories = SceneTest;
 
 TEST_F(Repositories, AStoredModelKeepsItsDeclaredNamesAndIsCached) {
     LocalPrefsSingleRepository<Login> repository("login");

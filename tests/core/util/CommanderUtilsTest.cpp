@@ -1,25 +1,23 @@
 #include "core/util/CommanderUtils.h"
 
-#include "core/api/StubServer.h"
 #include "core/util/FileUtils.h"
 #include "platform/device/Application.h"
-
-#include <QTemporaryDir>
+#include "support/SceneTest.h"
 
 namespace Taleon {
 namespace {
 
 using testing::ElementsAre;
 
-class Commander : public testing::Test {
+class Commander : public SceneTest {
 protected:
     Commander() { Application::Options().Platform = RuntimePlatform::DESKTOP; }
     ~Commander() override { Application::Options().Platform = RuntimePlatform::ANDROID; }
 
     void Run(const QString& program, const QStringList& arguments, const QString& logFile = {}) {
-        ResultOf(CommanderUtils::StartCommand({program, arguments, logFile,
-                                               [this](const QString& line) { _messages << line; },
-                                               [this](const QString& line) { _errors << line; }}));
+        Await(CommanderUtils::StartCommand({program, arguments, logFile,
+                                            [this](const QString& line) { _messages << line; },
+                                            [this](const QString& line) { _errors << line; }}));
     }
 
     QStringList _messages;
@@ -33,9 +31,8 @@ TEST_F(Commander, SortsLinesAndPassesArgumentsUntouched) {
 }
 
 TEST_F(Commander, CopiesBothStreamsToTheLogFile) {
-    const QTemporaryDir folder;
-    Run("sh", {"-c", "echo one; echo two >&2"}, folder.filePath("run.log"));
-    EXPECT_EQ(FileUtils::LoadBinary(folder.filePath("run.log")), "one\ntwo\n");
+    Run("sh", {"-c", "echo one; echo two >&2"}, DataDir() + "/run.log");
+    EXPECT_EQ(FileUtils::LoadBinary(DataDir() + "/run.log"), "one\ntwo\n");
     EXPECT_THAT(_messages, ElementsAre("[INFO] one", "[INFO] two", "Process finished!"));
 }
 

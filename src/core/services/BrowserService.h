@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/async/Promise.h"
+#include "platform/json/Json.h"
+#include "platform/scene/Component.h"
+
+namespace Taleon {
+
+/// The embedded web view that a browser's template carries. Only the desktop editor links one.
+class IWebView {
+public:
+    virtual ~IWebView() = default;
+
+    virtual QString Url() const = 0;
+    virtual void SetUrl(const QString& url) = 0;
+    /// Calls a function of the page's script.
+    virtual Promise<JsonValue> CallFunction(const QString& name, const std::vector<JsonValue>& args) = 0;
+    /// Lets the page's script call `callback` by that name.
+    virtual void RegisterFunction(const QString& name, Action<JsonValue> callback) = 0;
+    /// Gives the keyboard and the pointer to the page, or takes them away.
+    virtual void ListenInput(bool listen) = 0;
+};
+
+/// Passes calls on to the web view of its object. Phones have none: there all but `ListenInput` throw.
+class BrowserWrapper final : public Component {
+public:
+    QString Url() const;
+    void SetUrl(const QString& url);
+    Promise<JsonValue> CallFunction(const QString& name, const std::vector<JsonValue>& args = {});
+    void RegisterFunction(const QString& name, Action<JsonValue> callback);
+    void ListenInput(bool listen);
+
+private:
+    Ref<IWebView> FindView() const;
+    Ref<IWebView> RequireView(const char* failure = "unsupported platform") const;
+};
+
+/// Makes embedded browsers from the templates "pfBrowserUI" and "pfBrowserWorld".
+class BrowserService final : public Component {
+public:
+    Ref<BrowserWrapper> CreateForUI(const QString& url) { return Load("pfBrowserUI", url); }
+    Ref<BrowserWrapper> CreateForWorld(const QString& url) { return Load("pfBrowserWorld", url); }
+    static Ref<BrowserWrapper> Load(const QString& path, const QString& url);
+};
+
+} // namespace Taleon

@@ -1,0 +1,78 @@
+#include "core/api/StubServer.h"
+#include "core/webapi/ApiClient.h"
+
+namespace Taleon {
+namespace {
+
+using testing::ElementsAre;
+
+struct TokenSource : WebApi::IApiTokenResolver {
+    Promise<WebApi::Token> Resolve() override {
+        ++Calls;
+        return Next;
+    }
+
+    Promise<WebApi::Token> Next;
+    int Calls = 0;
+};
+
+class LibraryClient : public StubServerTest {
+protected:
+    LibraryClient() {
+        _client->Init(_server.Url(), _tokens);
+        _client->AddOnError(this, [this] { _heard << "error"; });
+        _client->AddOnRetry(this,
+                            [this](const WebApi::ApiRetryEvent& event) { _heard << (event.Retry ? "retry" : "calm"); });
+    }
+
+    static Ref<WebApi::ApiRequest> Get(bool ignoreAuth = true) {
+        return WebApi::ApiRequest::Create("get").IgnoreAuth(ignoreAuth).MaxRetryCount(1).Build();
+    }
+
+    Ref<TokenSource> _tokens = New<TokenSource>();
+    Ref<WebApi::ApiClient> _client = SceneObject::Create("client")->AddComponent<WebApi::ApiClient>();
+    QStringList _heard;
+};
+
+TEST_F(LibraryClient, RetriesErrorsWithoutACodeAndADuplicateOnce) {
+    _server.Answers = {{"oops", 500, "text/plain"}, {R"({"code":11,"message":"again"})", 409}};
+    EXPECT_EQ(FailureOf<WebApi::ApiException>(_client->Request(Get())).Message(),
+              "status: 409, code: 11, message: again");
+    EXPECT_EQ(_server.Requests.size(), 3U);
+    EXPECT_THAT(_heard, ElementsAre("retry", "calm", "error"));
+}
+
+TEST_F(LibraryClient, RejectsAnUnreadableAnswer) {
+    _server.Answers = {{"[1]"}};
+    EXPECT_FALSE(FailureOf<WebApi::ApiException>(_client->Request<int>(Get())).FromNetwork);
+    EXPECT_THAT(_heard, ElementsAre("calm", "error"));
+}
+
+TEST_F(LibraryClient, NeedsATokenAndSharesItsRefresh) {
+    EXPECT_THROW(_client->Request(Get(false)), WebApi::ApiException);
+
+    _client->SetToken(WebApi::Token{"old", TimeUtils::Now() + 59});
+    const Task<> both = WhenAll({_client->Request<bool>(Get(false)), _client->Request(Get(false))});
+    _tokens->Next.Resolve(WebApi::Token{"new", TimeUtils::Now() + 3600});
+    Await(both);
+
+    EXPECT_EQ(_tokens->Calls, 1);
+    EXPECT_EQ(_server.Requests.at(1).Header("Authorization"), "Bearer new");
+}
+
+TEST_F(LibraryClient, PollsAPendingAnswer) {
+    _server.Answers = {{R"({"delayTime":1})"}, {R"({"data":"done"})"}, {R"({"delayTime":1})"}};
+    EXPECT_EQ(Await(_client->RequestRepeatable<QString>(Get())), "done");
+    EXPECT_TRUE(FailureOf<WebApi::ApiException>(_client->RequestRepeatable<QString>(Get())).FromNetwork);
+    EXPECT_EQ(_server.Requests.size(), 2U + 9U);
+}
+
+TEST_F(LibraryClient, OnceDestroyedItsRequestsNeverSettle) {
+    const Promise<> request = _client->Request(Get());
+    _client->Owner()->DestroyImmediate();
+    Step(1);
+    EXPECT_FALSE(request.IsCompleted());
+}
+
+} // namespace
+} // namespace Taleon
