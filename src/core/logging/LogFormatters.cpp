@@ -8,7 +8,7 @@ QString CutForLog(const QString& text, int maxLength) {
 
 QString MaskSecrets(QString json) {
     static const QRegularExpression SECRET_MEMBER(
-        R"re(("\w*(?:password|token|secret|signature|authCode|authorizationCode)\w*"\s*:\s*))re"
+        R"re(("\w*(?:password|token|secret|receipt|signature|authCode|authorizationCode)\w*"\s*:\s*))re"
         R"re((?:"(?:[^"\\]++|\\.)*+"?|[^\s,{\[}\]]+))re",
         QRegularExpression::CaseInsensitiveOption);
     return json.replace(SECRET_MEMBER, R"(\1"***")");
