@@ -1,0 +1,101 @@
+#include "engine/characters/service/LayerViewBuilders.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "engine/characters/descriptor/CharacterDescriptorAccess.h"
+#include "engine/characters/service/CharacterTemplates.h"
+#include "platform/scene/Asset.h"
+
+namespace Taleon {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("LayerViewBuilder");
+
+void MoveAndScale(SceneObject& layer, const CharactersTabItem& item) {
+    layer.SetAnchoredPosition(layer.AnchoredPosition() + Vector2(item.PosX, item.PosY));
+    layer.SetLocalScale(Vector2(1, 1) + Vector2(item.ScaleX, item.ScaleY) * LayerViewBuilder::SCALE_STEP);
+}
+
+} // namespace
+
+void LayerViewBuilder::Describe(Injections<LayerViewBuilder>& d) {
+    d.Inject(&LayerViewBuilder::_resourceService, &LayerViewBuilder::_descriptorAccess);
+}
+
+template <class ViewItem>
+Task<std::vector<ViewItem>> LayerViewBuilder::Instantiate(std::vector<Layer<ViewItem>> layers, QString what) {
+    std::vector<Task<Ref<ObjectTemplate>>> loads;
+    for (const Layer<ViewItem>& layer : layers) {
+        loads.push_back(LoadTemplateOrWarn(_resourceService, layer.Path, what));
+    }
+    std::vector<Ref<ObjectTemplate>> templates;
+    for (const auto& load : loads) {
+        templates.push_back(co_await load);
+    }
+
+    std::vector<ViewItem> views;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (templates[i]) {
+            ViewItem& view = views.emplace_back(layers[i].View);
+            view.Container = templates[i]->Instantiate();
+            MoveAndScale(*view.Container, *layers[i].Item);
+        }
+    }
+    co_return views;
+}
+
+Task<AppearanceViewModel> AppearanceViewBuilder::PrepareAppearanceViews(AppearancePresets presets) {
+    std::vector<Layer<AppearanceViewItem>> layers;
+    for (const Ref<AppearancePreset>& preset : presets) {
+        for (const auto& [type, item] : preset->Items) {
+            AddLayers(item, layers);
+        }
+    }
+    co_return AppearanceViewModel{co_await Instantiate(std::move(layers), "appearance")};
+}
+
+void AppearanceViewBuilder::AddLayers(const Ref<AppearanceItem>& item,
+                                      std::vector<Layer<AppearanceViewItem>>& layers) const {
+    const Ref<AppearanceItemMetaDescriptor> entry = _descriptorAccess->GetAppearanceItem(item->Id);
+    if (!entry) {
+        LOG->Warn("missing appearance item meta: " + item->Id);
+        return;
+    }
+    for (const AppearanceResourceMetaDescriptor& resource : entry->Resources) {
+        if (resource.Path.isNull()) {
+            throw NullReferenceException("!!! NULL Path");
+        }
+        if (resource.Type) {
+            layers.push_back({{.Type = *resource.Type}, resource.Path, item});
+        }
+    }
+}
+
+Task<ClothesViewModel> ClothesViewBuilder::PrepareClothesViews(ClothesPresets presets) {
+    std::vector<Layer<ClothesViewItem>> layers;
+    for (const Ref<ClothesPreset>& preset : presets) {
+        for (const auto& [type, item] : preset->Items) {
+            AddLayers(item, layers);
+        }
+    }
+    co_return ClothesViewModel{co_await Instantiate(std::move(layers), "clothes")};
+}
+
+void ClothesViewBuilder::AddLayers(const Ref<ClothesItem>& item, std::vector<Layer<ClothesViewItem>>& layers) const {
+    const Ref<ClothesItemMetaDescriptor> entry = _descriptorAccess->GetClothesItem(item->Id);
+    if (!entry) {
+        LOG->Warn("missing clothes item meta: " + item->Id);
+        return;
+    }
+    if (!entry->BodyType) {
+        return;
+    }
+    for (const ClothesResourceMetaDescriptor& resource : entry->Resources) {
+        if (!resource.Type) {
+            LOG->Error("NULL");
+            throw InvalidOperationException("clothes resource without a layer type: " + resource.Path);
+        }
+        layers.push_back({{.Type = *resource.Type, .HideHat = entry->HideHair}, resource.Path, item});
+    }
+}
+
+} // namespace Taleon
