@@ -1,5 +1,6 @@
 #include "engine/parser/ScriptParser.h"
 
+#include "core/ioc/Injection.h"
 #include "core/logging/LoggerFactory.h"
 #include "engine/grammar/StoryLexer.h"
 #include "engine/grammar/StoryScript.h"
@@ -65,6 +66,10 @@ void Append(std::vector<ErrorMessage>& errors, const std::vector<ErrorMessage>& 
 }
 
 } // namespace
+
+void ScriptParser::Describe(Injections<ScriptParser>& d) {
+    d.Inject(&ScriptParser::_memoryLog);
+}
 
 ParseResult ScriptParser::Parse(const QString& script,
                                 const std::optional<std::vector<ChapterVariables>>& variables) const {

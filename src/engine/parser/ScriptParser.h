@@ -4,6 +4,9 @@
 
 namespace Taleon {
 
+template <class T>
+class Injections;
+
 /// Notes the memory in use at a named place, if the admin console has asked for that.
 class IMemoryLog {
 public:
@@ -12,8 +15,10 @@ public:
 };
 
 /// The one way from the text of a chapter to its instruction tree. It keeps nothing between calls.
-class ScriptParser {
+class ScriptParser : public Object {
 public:
+    static void Describe(Injections<ScriptParser>& d);
+
     /// With `variables`, even none, every variable that the script reads has to be defined.
     ParseResult Parse(const QString& script,
                       const std::optional<std::vector<ChapterVariables>>& variables = std::nullopt) const;
@@ -30,7 +35,7 @@ public:
 private:
     void Mark(const QString& place) const;
 
-    Ref<IMemoryLog> _memoryLog;
+    Ref<IMemoryLog> _memoryLog; ///< Null in a parser that the container did not make.
 };
 
 } // namespace Taleon
