@@ -10,7 +10,7 @@
 #include "platform/storage/Files.h"
 #include "resources/ResourcesModule.h"
 #include "resources/descriptors/DescriptorLoader.h"
-#include "resources/packs/BundlePacks.h"
+#include "resources/packs/BundlePack.h"
 #include "resources/packs/ResourcePackManager.h"
 #include "support/Paths.h"
 #include "support/SceneTest.h"
@@ -72,9 +72,9 @@ protected:
         }
         const StandIn server;
         const auto loader = SceneObject::Create("Loader")->AddComponent<DescriptorLoader>();
-        loader->Url(server.Url() + "/assets/meta")->Registry(Container->Resolve<DescriptorRegistry>());
+        loader->Url(server.BaseUrl() + "/assets/meta")->Registry(Container->Resolve<DescriptorRegistry>());
         Catalogue()->ConfigureLoader(*loader);
-        Await(loader->Load().AsTask());
+        Await<void>(loader->Load());
     }
 
     Ref<CharacterDescriptorAccess> Catalogue() const { return Container->Resolve<CharacterDescriptorAccess>(); }
@@ -113,9 +113,9 @@ protected:
         return names.join(", ");
     }
 
-    static bool IsBlack(const Ref<CharacterView>& view) {
+    static bool IsSilhouette(const Ref<CharacterView>& view) {
         return std::ranges::all_of(view->Owner()->GetComponentsInChildren<Image>(),
-                                   [](const Ref<Image>& image) { return image->Color().value() == 0; });
+                                   [](const Ref<Image>& image) { return image->Effect() == "silhouette"; });
     }
 
     Ref<IoCContainer> Container;
@@ -230,12 +230,12 @@ TEST_F(CharacterViews, ASilhouetteHidesEveryVariantAndEmotionButNoPreview) {
     for (const Ref<CharacterView>& view : {cat, elias}) {
         view->ChangeEmotion(FEAR, FADE);
         Step(2 * FADE);
-        EXPECT_TRUE(IsBlack(view) && Drawn(view).contains("Fear"));
+        EXPECT_TRUE(IsSilhouette(view) && Drawn(view).contains("Fear"));
     }
     cat->Owner()->DestroyImmediate();
     Shot("character-silhouette");
-    EXPECT_FALSE(IsBlack(ShowCat("Sailor", NEUTRAL, true)));
-    EXPECT_FALSE(IsBlack(Show(BuildInfo(Cast("elias")))));
+    EXPECT_FALSE(IsSilhouette(ShowCat("Sailor", NEUTRAL, true)));
+    EXPECT_FALSE(IsSilhouette(Show(BuildInfo(Cast("elias")))));
 }
 
 TEST_F(CharacterViews, GeneratedPresetsGiveADressedCharacter) {

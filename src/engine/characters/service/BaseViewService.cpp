@@ -6,8 +6,7 @@
 namespace Taleon {
 namespace {
 
-// A tint, and a full black one: it needs no shader, and leaves nothing of the picture to be made out.
-constexpr QColor SILHOUETTE_TINT(0, 0, 0);
+constexpr auto SILHOUETTE_EFFECT = "silhouette";
 
 } // namespace
 
@@ -21,9 +20,7 @@ Task<Ref<CharacterView>> BaseViewService::BuildEmpty() {
 
 void BaseViewService::AddSilhouette(const Ref<SceneObject>& object) {
     for (const Ref<Image>& image : object->GetComponentsInChildren<Image>(true)) {
-        QColor tint = SILHOUETTE_TINT;
-        tint.setAlphaF(image->Color().alphaF());
-        image->SetColor(tint);
+        image->SetEffect(SILHOUETTE_EFFECT);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/characters/service/LayerViewBuilders.h"
 
 #include "core/logging/LoggerFactory.h"
+#include "core/scene/SceneObjectExtensions.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
 #include "engine/characters/service/CharacterTemplates.h"
 #include "platform/scene/Asset.h"
@@ -9,11 +10,6 @@ namespace Taleon {
 namespace {
 
 const auto LOG = LoggerFactory::GetLogger("LayerViewBuilder");
-
-void MoveAndScale(SceneObject& layer, const CharactersTabItem& item) {
-    layer.SetAnchoredPosition(layer.AnchoredPosition() + Vector2(item.PosX, item.PosY));
-    layer.SetLocalScale(Vector2(1, 1) + Vector2(item.ScaleX, item.ScaleY) * LayerViewBuilder::SCALE_STEP);
-}
 
 } // namespace
 
@@ -37,7 +33,8 @@ Task<std::vector<ViewItem>> LayerViewBuilder::Instantiate(std::vector<Layer<View
         if (templates[i]) {
             ViewItem& view = views.emplace_back(layers[i].View);
             view.Container = templates[i]->Instantiate();
-            MoveAndScale(*view.Container, *layers[i].Item);
+            const CharactersTabItem& item = *layers[i].Item;
+ TransformExtensions::ChangeTransform(view.Container, {item.PosX, item.PosY}, {item.ScaleX, item.ScaleY}, SCALE_STEP);
         }
     }
     co_return views;

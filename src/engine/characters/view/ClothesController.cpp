@@ -1,5 +1,7 @@
 #include "engine/characters/view/ClothesController.h"
 
+#include "core/scene/SceneObjectExtensions.h"
+
 namespace Taleon {
 
 REGISTER_COMPONENT(ClothesController);
@@ -19,9 +21,7 @@ void ClothesController::Apply(const CharacterViewModel& viewModel) {
             continue;
         }
         if (item.Type == ClothesViewItemType::CUSTOM_BODY) {
-            for (const Ref<SceneObject>& previousBody : slot->Children()) {
-                previousBody->Destroy();
-            }
+            TransformExtensions::RemoveAllChildren(slot);
         }
         item.Container->SetParent(slot);
     }
