@@ -36,7 +36,8 @@ TEST(CharacterCatalogues, ReadResourcesInBothForms) {
     using Appearance = AppearanceItemMetaDescriptor;
     using Clothes = ClothesItemMetaDescriptor;
     EXPECT_THAT(Entry<Appearance>(R"(characterType="Male" type="hair" resource="a@b")")->Resources, IsEmpty());
-    EXPECT_EQ(Entry<Appearance>(R"(characterType="male" type="makeup" resource="a@b@c")")->ResourceMeta().Bundle(), "b");
+    EXPECT_EQ(Entry<Appearance>(R"(characterType="male" type="makeup" resource="a@b@c")")->ResourceMeta().Bundle(),
+              "b");
     const auto hair = Entry<Appearance>(R"(characterType="male" type="hair")",
                                         R"(<resource path="a" type="wig"/><resource path="b" type="hairFront"/>)");
     EXPECT_EQ(hair->ResourceMeta().Path, "b");
@@ -46,7 +47,8 @@ TEST(CharacterCatalogues, ReadResourcesInBothForms) {
     EXPECT_EQ(tattoo->Type, ClothesItemType::TATTOO);
     EXPECT_EQ(tattoo->ResourceMeta().Type, ClothesViewItemType::TATTOO);
     EXPECT_THROW(Entry<Clothes>(R"(type="hat")"), Exception);
-    EXPECT_THAT(Entry<CustomCharacterMetaDescriptor>(R"(appearances="a, b,")")->Appearances, ElementsAre("a", " b", ""));
+    EXPECT_THAT(Entry<CustomCharacterMetaDescriptor>(R"(appearances="a, b,")")->Appearances,
+                ElementsAre("a", " b", ""));
 }
 
 struct Silhouettes final : ISilhouetteSource {
@@ -68,7 +70,8 @@ protected:
 
         for (const QFileInfo& file : QDir(BuildPath("content/bundles")).entryInfoList({"*.bundle"})) {
             const QString name = file.baseName().section(u'_', 0, -2);
-            Container->Resolve<ResourcePackManager>()->AddResourcePack(name, New<DiskBundlePack>(name, file.filePath()));
+            Container->Resolve<ResourcePackManager>()->AddResourcePack(name,
+                                                                       New<DiskBundlePack>(name, file.filePath()));
         }
         const StandIn server;
         const auto loader = SceneObject::Create("Loader")->AddComponent<DescriptorLoader>();
@@ -247,7 +250,8 @@ TEST_F(CharacterViews, GeneratedPresetsGiveADressedCharacter) {
                   Catalogue()->FindClothesItems(type, ClothesItemType::SHIRT, BodyType::CUSTOM).back()->Id);
 
         const auto appearance = PresetBuilder::GenerateAppearancePreset(type, AppearancePresetType::ALL);
-        const auto character = New<Character>(Character{.CharacterType = type, .Appearances = {appearance}, .Clothes = {clothes}});
+        const auto character =
+            New<Character>(Character{.CharacterType = type, .Appearances = {appearance}, .Clothes = {clothes}});
         const QString drawn = Drawn(Show(BuildInfo(character)));
         EXPECT_TRUE(drawn.contains("Body") && drawn.contains("Face") && drawn.contains("Hair")) << drawn.toStdString();
     }

@@ -42,13 +42,17 @@ Ref<CustomCharacterMetaDescriptor> CharacterDescriptorAccess::GetCustomCharacter
     return _registry->RequireCollection<CustomCharacterMetaDescriptor>(CUSTOM_CHARACTERS)->Get(id);
 }
 
-std::vector<Ref<AppearanceItemMetaDescriptor>> CharacterDescriptorAccess::FindAppearanceItems(CharacterType characterType, AppearanceItemType itemType) const {
+std::vector<Ref<AppearanceItemMetaDescriptor>>
+CharacterDescriptorAccess::FindAppearanceItems(CharacterType characterType, AppearanceItemType itemType) const {
     auto items = _registry->RequireCollection<AppearanceItemMetaDescriptor>(APPEARANCES)->ToList();
-    std::erase_if(items, [=](const auto& item) { return item->CharacterType != characterType || item->Type != itemType; });
+    std::erase_if(items,
+                  [=](const auto& item) { return item->CharacterType != characterType || item->Type != itemType; });
     return items;
 }
 
-std::vector<Ref<ClothesItemMetaDescriptor>> CharacterDescriptorAccess::FindClothesItems(CharacterType characterType, ClothesItemType itemType, BodyType bodyType) const {
+std::vector<Ref<ClothesItemMetaDescriptor>> CharacterDescriptorAccess::FindClothesItems(CharacterType characterType,
+                                                                                        ClothesItemType itemType,
+                                                                                        BodyType bodyType) const {
     auto items = _registry->RequireCollection<ClothesItemMetaDescriptor>(CLOTHES)->ToList();
     std::erase_if(items, [=](const auto& item) {
         return item->CharacterType != characterType || item->Type != itemType || item->BodyType != bodyType;

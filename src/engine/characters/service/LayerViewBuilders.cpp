@@ -34,7 +34,8 @@ Task<std::vector<ViewItem>> LayerViewBuilder::Instantiate(std::vector<Layer<View
             ViewItem& view = views.emplace_back(layers[i].View);
             view.Container = templates[i]->Instantiate();
             const CharactersTabItem& item = *layers[i].Item;
- TransformExtensions::ChangeTransform(view.Container, {item.PosX, item.PosY}, {item.ScaleX, item.ScaleY}, SCALE_STEP);
+            TransformExtensions::ChangeTransform(view.Container, {item.PosX, item.PosY}, {item.ScaleX, item.ScaleY},
+                                                 SCALE_STEP);
         }
     }
     co_return views;

@@ -8,12 +8,9 @@ namespace {
 OrderedMap<AppearanceItemType, QString> StartingAppearance(CharacterType characterType) {
     using enum AppearanceItemType;
     switch (characterType) {
-    case CharacterType::MALE:
-        return {{HAIR, "mHair147"}, {CUSTOM_FACE, "mCustomFace205"}};
-    case CharacterType::FEMALE:
-        return {{HAIR, "fHair52"}, {CUSTOM_FACE, "fCustomFace247"}};
-    default:
-        throw KeyNotFoundException("no starting appearance for type: " + EnumName(characterType));
+    case CharacterType::MALE: return {{HAIR, "mHair147"}, {CUSTOM_FACE, "mCustomFace205"}};
+    case CharacterType::FEMALE: return {{HAIR, "fHair52"}, {CUSTOM_FACE, "fCustomFace247"}};
+    default: throw KeyNotFoundException("no starting appearance for type: " + EnumName(characterType));
     }
 }
 

@@ -7,8 +7,8 @@ namespace Taleon {
 REGISTER_COMPONENT(AppearanceController);
 
 void AppearanceController::ReadData(const ComponentData& data) {
-    _slots.Read(data, {"hairFront", "hairBack", "hairHatBack", "hairHatFront", "body", "faceSpecial", "tattoo", "makeup",
-                       "faceType"});
+    _slots.Read(data, {"hairFront", "hairBack", "hairHatBack", "hairHatFront", "body", "faceSpecial", "tattoo",
+                       "makeup", "faceType"});
     _confuse = data.GetImage("confuse");
 }
 

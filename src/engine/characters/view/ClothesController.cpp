@@ -9,9 +9,9 @@ REGISTER_COMPONENT(ClothesItemController);
 REGISTER_COMPONENT(ClothesMaskType);
 
 void ClothesController::ReadData(const ComponentData& data) {
-    _slots.Read(data, {"underPants", "shirtBottom", "shirtTop", "pants", "bluse", "jacket", "hatBack", "hat", "costume",
-                       "bagFront", "bagBack", "glasses", "coulomb", "earringBack", "earring", "bracelet", "ring",
-                       "tattoo", "bodyProp", "decor", "body"});
+    _slots.Read(data, {"underPants", "shirtBottom", "shirtTop", "pants",   "bluse",    "jacket",  "hatBack",
+                       "hat",        "costume",     "bagFront", "bagBack", "glasses",  "coulomb", "earringBack",
+                       "earring",    "bracelet",    "ring",     "tattoo",  "bodyProp", "decor",   "body"});
 }
 
 void ClothesController::Apply(const CharacterViewModel& viewModel) {
