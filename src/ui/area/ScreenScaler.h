@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Taleon {
+
+/// Gives the editor's canvas a fixed scale by the window's width, and again when the screen's DPI changes.
+class ScreenScaler final : public Component {
+public:
+    static float CountWidthScale(int width);
+
+    bool IsChapterEditor() const { return _isChapterEditor; }
+    void SetIsChapterEditor(bool isChapterEditor);
+
+private:
+    void Awake() override;
+    void Start() override { DoScale(); }
+    void Update() override;
+    void DoScale();
+
+    float _dpi = 0;
+    bool _isChapterEditor = false;
+};
+
+} // namespace Taleon

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The button with a caption. What is declared inside, such as a PriceTag, follows the caption.
+TapArea {
+    id: root
+
+    default property alias extras: row.data
+    property string tone: "gold"
+    property alias text: caption.text
+    property alias labelName: caption.name
+    property string glyph
+    property string emblem
+    // Lower, and only as wide as its content. It still takes touches over the full height.
+    property bool compact: false
+    readonly property color textColor: Theme.tones[tone].text
+    readonly property real inset: compact ? 36 : 44
+
+    implicitWidth: Math.max(compact ? 180 : 400, row.implicitWidth + 2 * inset)
+    implicitHeight: compact ? Theme.touch : Theme.buttonHeight
+    Layout.fillWidth: !compact
+    Layout.preferredWidth: compact ? implicitWidth : 400
+    Layout.alignment: Qt.AlignCenter
+
+    faceContents: [
+        Plate {
+            tone: root.tone
+            radius: height / 2
+            anchors { topMargin: root.compact ? 14 : 0; bottomMargin: anchors.topMargin }
+        },
+        RowLayout {
+            id: row
+
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, root.width - 2 * root.inset)
+            spacing: Theme.gapSmall
+
+            Glyph { visible: root.glyph !== ""; glyph: root.glyph; color: root.textColor; size: root.compact ? 44 : 54; weight: 2.2 }
+            Emblem { visible: root.emblem !== ""; emblem: root.emblem; size: root.compact ? 56 : 72 }
+            Strong {
+                id: caption
+
+                color: root.textColor
+                font.pixelSize: root.compact ? Theme.fontSmall + 2 : Theme.fontButton
+                Layout.rightMargin: text === "" ? -row.spacing : 0
+            }
+        }
+    ]
+}

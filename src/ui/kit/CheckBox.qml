@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+
+// A box to tick, with its text.
+Toggle {
+    id: root
+
+    property alias text: caption.text
+    property alias labelName: caption.name
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: Math.max(Theme.touch, row.implicitHeight)
+    Layout.fillWidth: true
+
+    RowLayout {
+        id: row
+
+        anchors.fill: parent
+        spacing: 24
+
+        Item {
+            implicitWidth: 64
+            implicitHeight: 64
+
+            Plate { tone: root.checked ? "gold" : "ink"; radius: 16 }
+            Glyph { anchors.centerIn: parent; visible: root.checked; glyph: "check"; size: 44; weight: 3; color: Theme.textDark }
+        }
+        Body { id: caption; centered: false }
+    }
+}

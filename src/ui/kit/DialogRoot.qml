@@ -1,0 +1,25 @@
+import QtQuick
+
+// The root of a dialog with a look of its own: it covers the dialog area, and opens and closes as dialogs must.
+Panel {
+    id: root
+
+    default property alias stageContents: stage.data
+    readonly property alias motion: motion
+    property alias openState: motion.openState
+    property alias closeState: motion.closeState
+    // For a dialog that gets no fog from the dialog manager.
+    property bool dimmed: false
+    // The scale that it grows from.
+    property real startScale: 0.92
+
+    Scrim { visible: root.dimmed; opacity: motion.shown }
+    Item {
+        id: stage
+
+        anchors.fill: parent
+        opacity: motion.shown
+        scale: root.startScale + (1 - root.startScale) * motion.shown
+    }
+    OpenClose { id: motion }
+}

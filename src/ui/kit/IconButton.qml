@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A round button with a glyph or an emblem. It takes touches over at least the theme's touch size.
+TapArea {
+    id: root
+
+    property string tone: "glass"
+    property string glyph
+    property string emblem
+    property bool filled: false
+    property color color: Theme.tones[tone].text
+    property int size: 100
+
+    implicitWidth: Math.max(size, Theme.touch)
+    implicitHeight: implicitWidth
+    Layout.alignment: Qt.AlignCenter
+
+    Plate { tone: root.tone; radius: width / 2; anchors.margins: (root.width - root.size) / 2 }
+    Glyph { anchors.centerIn: parent; glyph: root.glyph; color: root.color; filled: root.filled; size: root.size * 0.52; weight: 2.1 }
+    Emblem { anchors.centerIn: parent; visible: root.emblem !== ""; emblem: root.emblem; size: root.size * 0.68 }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+
+// One row of a list: a glyph, a text, and whatever is declared inside at its right end.
+HBox {
+    id: root
+
+    property string glyph
+    property alias text: caption.text
+    property alias labelName: caption.name
+
+    implicitHeight: Math.max(Theme.touch, contentItem.implicitHeight + 2 * padding)
+
+    Glyph { visible: root.glyph !== ""; glyph: root.glyph; color: Theme.gold; size: 54 }
+    Body { id: caption; centered: false; lineHeight: 1 }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+
+// A column that scrolls. Code fills the node `listName`. In a dialog it grows with its rows up to `maxHeight`.
+ScrollView {
+    id: root
+
+    default property alias rows: list.contents
+    property alias listName: list.name
+    property alias spacing: list.spacing
+    property alias padding: list.padding
+    property real maxHeight: 1000
+
+    implicitHeight: Math.min(list.implicitHeight + endPadding, maxHeight)
+    Layout.fillWidth: true
+
+    contents: VBox { id: list; width: root.width }
+    data: Rectangle {
+        x: root.width - width
+        y: root.flickable.visibleArea.yPosition * root.height
+        width: 6
+        height: root.flickable.visibleArea.heightRatio * root.height
+        color: Theme.alpha(Theme.textMuted, 0.45)
+        visible: root.flickable.moving && height < root.height
+    }
+}

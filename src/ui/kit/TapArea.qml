@@ -1,0 +1,20 @@
+import QtQuick
+import Taleon.Scene
+
+// A button without looks of its own: what is inside sinks when pressed and fades when it is not interactable.
+Button {
+    id: root
+
+    default property alias faceContents: face.data
+
+    Item {
+        id: face
+
+        anchors.fill: parent
+        scale: root.pressed && root.interactable ? Theme.pressedScale : 1
+        opacity: root.interactable ? 1 : Theme.disabledOpacity
+
+        Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
+    }
+    Attach { type: "TapAudioComponent" }
+}

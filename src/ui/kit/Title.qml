@@ -1,0 +1,9 @@
+import QtQuick
+
+// The title of a dialog or a screen.
+Body {
+    color: Theme.goldLight
+    font.family: Theme.serif
+    font.pixelSize: Theme.fontTitle
+    lineHeight: 0.88
+}

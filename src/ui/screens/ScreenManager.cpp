@@ -1,0 +1,43 @@
+#include "ui/screens/ScreenManager.h"
+
+#include "core/ioc/AppContext.h"
+#include "core/ioc/IoCContainer.h"
+#include "core/logging/LoggerFactory.h"
+#include "ui/screens/ScreenStructureManager.h"
+
+namespace Taleon {
+
+namespace {
+const auto LOG = LoggerFactory::GetLogger("ScreenManager");
+} // namespace
+
+void ScreenManager::Describe(Injections<ScreenManager>& d) {
+    d.Inject(&ScreenManager::_screenStructureManager);
+}
+
+Ref<Component> ScreenManager::LoadScreen(ControllerType screen, const InitParameters& parameters) {
+    const int load = ++_loadCount;
+    // Not by the current type: a screen whose init method failed, or is still running, has none.
+    if (_screenStructureManager->ScreenUiContainer()) {
+        LeaveScreen();
+    }
+    AppContext::Container()->EnterScope(ScopeType::SCREEN);
+    const Ref<Component> controller = _screenStructureManager->CreateScreen(screen, parameters);
+    if (load == _loadCount) {
+        _currentScreenType = screen;
+        LOG->Info("Start screen of type '" + screen.Name() + "'");
+        Dispatch(ScreenEvent(ScreenEvent::LOADED));
+    }
+    return controller;
+}
+
+void ScreenManager::LeaveScreen() {
+    Dispatch(ScreenEvent(ScreenEvent::BEFORE_DESTROY));
+    _currentScreenType = {};
+    _screenStructureManager->DestroyScreen();
+    OnBeforeLeaveScope();
+    AppContext::Container()->LeaveScope(ScopeType::SCREEN);
+    Dispatch(ScreenEvent(ScreenEvent::DESTROYED));
+}
+
+} // namespace Taleon
