@@ -2,6 +2,7 @@
 
 #include "core/util/AbTestUtils.h"
 #include "engine/StoryEngine.h"
+#include "engine/state/StoredKeys.h"
 #include "engine/state/StoryState.h"
 #include "platform/base/Exception.h"
 
@@ -48,7 +49,7 @@ bool Compare(int stored, const QString& comparison, int given) {
 bool CheckLevel(const OrderedMap<QString, int>& levels, const Arguments& arguments) {
     const QString comparison = arguments.Text(1);
     const int given = arguments.Int(2);
-    const int* stored = levels.Find(arguments.Text(0));
+    const int* stored = levels.Find(StoredKeys::KeyOf(levels, arguments.Text(0)));
     return stored && Compare(*stored, comparison, given);
 }
 
@@ -77,18 +78,18 @@ ExpressionValue CheckRelationFunction::Execute(const std::vector<OptionalValue>&
     constexpr std::size_t TYPE_INDEX = 3;
     const Arguments arguments("CheckRelationFunction", parameters);
     const bool typeMatches = parameters.size() <= TYPE_INDEX ||
-                             _state->RelationTypes.Get(arguments.Text(0), DEFAULT_RELATION_TYPE).toUpper() ==
+                             StoredKeys::Get(_state->RelationTypes, arguments.Text(0), DEFAULT_RELATION_TYPE).toUpper() ==
                                  arguments.Text(TYPE_INDEX).toUpper();
     return ExpressionValue::NewBoolean(CheckLevel(_state->Relations, arguments) && typeMatches);
 }
 
 ExpressionValue RelationLevelFunction::Execute(const std::vector<OptionalValue>& parameters) const {
-    return ExpressionValue::NewInt(_state->Relations.Get(Arguments("RelationLevelFunction", parameters).Text(0)));
+    return ExpressionValue::NewInt(StoredKeys::Get(_state->Relations, Arguments("RelationLevelFunction", parameters).Text(0)));
 }
 
 ExpressionValue RelationTypeFunction::Execute(const std::vector<OptionalValue>& parameters) const {
     const QString actor = Arguments("RelationTypeFunction", parameters).Text(0);
-    return ExpressionValue::NewString(_state->RelationTypes.Get(actor));
+    return ExpressionValue::NewString(StoredKeys::Get(_state->RelationTypes, actor));
 }
 
 ExpressionValue CheckPropFunction::Execute(const std::vector<OptionalValue>& parameters) const {
@@ -96,12 +97,12 @@ ExpressionValue CheckPropFunction::Execute(const std::vector<OptionalValue>& par
 }
 
 ExpressionValue PropertyLevelFunction::Execute(const std::vector<OptionalValue>& parameters) const {
-    return ExpressionValue::NewInt(_state->Properties.Get(Arguments("PropertyLevelFunction", parameters).Text(0)));
+    return ExpressionValue::NewInt(StoredKeys::Get(_state->Properties, Arguments("PropertyLevelFunction", parameters).Text(0)));
 }
 
 ExpressionValue PropertyTypeFunction::Execute(const std::vector<OptionalValue>& parameters) const {
     const QString property = Arguments("PropertyTypeFunction", parameters).Text(0);
-    return ExpressionValue::NewString(_state->Properties.Contains(property) ? property.toUpper() : QString());
+    return ExpressionValue::NewString(StoredKeys::Contains(_state->Properties, property) ? property.toUpper() : QString());
 }
 
 ExpressionValue GroupAFunction::Execute(const std::vector<OptionalValue>&) const {

@@ -1,6 +1,7 @@
 #include "engine/state/Inventory.h"
 
 #include "engine/state/RecordJson.h"
+#include "engine/state/StoredKeys.h"
 
 namespace Taleon {
 namespace {
@@ -36,7 +37,7 @@ const InventoryCategories* Inventory::FindCategories(const QString& actor) const
     if (actor == HERO) {
         return &Items;
     }
-    const Ref<Wardrobe> wardrobe = Actors.Get(actor);
+    const Ref<Wardrobe> wardrobe = StoredKeys::Get(Actors, actor);
     return wardrobe ? &wardrobe->Items : nullptr;
 }
 
@@ -55,7 +56,7 @@ InventoryItems& Inventory::GetOrCreateCategory(const QString& actor, InventoryIt
 }
 
 const Ref<Wardrobe>& Inventory::GetOrCreateWardrobe(const QString& actor) {
-    Ref<Wardrobe>& wardrobe = Actors[actor];
+    Ref<Wardrobe>& wardrobe = Actors[StoredKeys::KeyOf(Actors, actor)];
     if (!wardrobe) {
         wardrobe = New<Wardrobe>();
     }

@@ -63,6 +63,10 @@ QString Identifier() {
     return "com.corvana.taleon";
 }
 
+std::optional<QString> InstallerName() {
+    return std::nullopt;
+}
+
 QString PersistentDataPath() {
     const QString& chosen = Options().DataDir;
     const QDir folder(chosen.isEmpty()

@@ -32,6 +32,8 @@ RuntimePlatform Platform();
 bool IsMobilePlatform();
 QString Version();
 QString Identifier();
+/// The package of the store that installed the program, if one did.
+std::optional<QString> InstallerName();
 
 /// The folder for everything that the program stores. It exists.
 QString PersistentDataPath();

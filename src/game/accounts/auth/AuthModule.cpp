@@ -1,0 +1,16 @@
+#include "game/accounts/auth/AuthModule.h"
+
+#include "game/accounts/auth/AuthEndpoint.h"
+#include "game/accounts/auth/AuthService.h"
+#include "game/accounts/auth/TaleonTokenResolver.h"
+
+namespace Taleon {
+
+void AuthModule::Configure(IoCContainer& container) {
+    container.RegisterSingleton<IApiTokenResolver, TaleonTokenResolver>();
+    container.RegisterSingleton<AuthEndpoint>();
+    container.RegisterAlias<IAccountEndpoint, AuthEndpoint>();
+    container.RegisterSingleton<AuthService>();
+}
+
+} // namespace Taleon

@@ -1,0 +1,22 @@
+#include "game/app/AppModule.h"
+
+#include "core/api/ApiClient.h"
+#include "engine/parser/ScriptParser.h"
+#include "game/app/api/GameApiClient.h"
+#include "game/app/config/DescriptorAccess.h"
+#include "game/app/config/GameConfig.h"
+#include "resources/ResourcesModule.h"
+
+namespace Taleon {
+
+void AppModule::Configure(IoCContainer& container) {
+    container.RegisterSingleton<ApiClient>();
+    container.RegisterSingleton<GameApiClient>();
+    container.RegisterModule(ResourcesModule());
+    container.RegisterSingleton<GameConfig>();
+    container.RegisterAlias<IManifestConfig, GameConfig>();
+    container.RegisterSingleton<ScriptParser>();
+    container.Register<DescriptorAccess>();
+}
+
+} // namespace Taleon

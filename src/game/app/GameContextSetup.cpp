@@ -1,0 +1,40 @@
+#include "game/app/GameContextSetup.h"
+
+#include "core/events/EventBusModule.h"
+#include "core/ioc/AppContext.h"
+#include "game/accounts/AccountModule.h"
+#include "game/accounts/auth/AuthModule.h"
+#include "game/accounts/language/LanguageModule.h"
+#include "game/app/AppModule.h"
+#include "game/catalog/BookCatalogModule.h"
+#include "game/player/PlayerModule.h"
+#include "game/player/ProfileModule.h"
+#include "game/player/ProgressModule.h"
+#include "game/story/award/StoryAwardModule.h"
+#include "game/story/cutscene/CutsceneModule.h"
+
+namespace Taleon::GameContextSetup {
+
+Ref<IoCContainer> Init(const Ref<SceneObject>& owner) {
+    const Ref<IoCContainer> container = owner->AddComponent<IoCContainer>();
+    AppContext::SetContainer(container);
+    Configure(*container);
+    return container;
+}
+
+// Nothing is resolved while modules register, so their order is free: keep it alphabetical.
+void Configure(IoCContainer& container) {
+    container.RegisterModule(AccountModule());
+    container.RegisterModule(AppModule());
+    container.RegisterModule(AuthModule());
+    container.RegisterModule(BookCatalogModule());
+    container.RegisterModule(CutsceneModule());
+    container.RegisterModule(EventBusModule());
+    container.RegisterModule(LanguageModule());
+    container.RegisterModule(PlayerModule());
+    container.RegisterModule(ProfileModule());
+    container.RegisterModule(ProgressModule());
+    container.RegisterModule(StoryAwardModule());
+}
+
+} // namespace Taleon::GameContextSetup

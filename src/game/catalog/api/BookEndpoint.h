@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/app/api/GameEndpoint.h"
+#include "game/catalog/model/Book.h"
+
+namespace Taleon {
+
+/// The server's lists of books.
+class BookEndpoint : public GameEndpoint {
+public:
+    using GameEndpoint::GameEndpoint;
+
+    Task<std::vector<Ref<BookPack>>> GetReleased();
+    /// Drafts included; for administrators.
+    Task<std::vector<Ref<BookPack>>> GetAll();
+    Task<std::vector<Ref<Book>>> GetStartBooks();
+    Task<std::vector<Ref<Book>>> GetOldBooks();
+};
+
+} // namespace Taleon

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/app/api/GameEndpoint.h"
+#include "game/player/model/ProgressResponses.h"
+#include "game/story/cutscene/Cutscenes.h"
+
+namespace Taleon {
+
+/// The server's reading progress. Every failure reaches the caller. A state is written out when the call is made.
+class ProgressEndpoint : public GameEndpoint {
+public:
+    using GameEndpoint::GameEndpoint;
+
+    Task<ProgressResponse> GetProgress(bool isWithoutState);
+    Task<Ref<BookProgress>> GetProgress(int bookId);
+    Task<bool> HasAnyProgress();
+    /// Opens the book's current chapter, and charges for it.
+    Task<Ref<ReadChapterResponse>> Read(int bookId, bool useDraft);
+    Task<Ref<ReadChapterResponse>> Replay(int bookId, bool useDraft);
+    Task<Ref<ReadChapterResponse>> ReplayBook(int bookId, bool useDraft);
+    /// Raises no error event, so that a reader who is offline can leave.
+    Task<> Stop(int bookId, int step, bool canSave, const Ref<StoryState>& state, const CutsceneMap& cutscenes);
+    Task<> UpdateChapterProgress(int bookId, int chapterId, int step, const Ref<StoryState>& state, const CutsceneMap& cutscenes);
+    Task<> UpdateStoryState(int bookId, const Ref<StoryState>& state);
+    Task<> UpdateGlobalVariables(const Ref<GlobalVarsState>& globalVarsState);
+    Task<> SetCurrentChapter(int bookId, int chapterId, int chapterIndex);
+    Task<Ref<FinishChapterResponse>> FinishChapter(int bookId, bool useDraft, const Ref<StoryState>& state, const CutsceneMap& cutscenes);
+    /// `isDummy` when the doubling ad was the game's own.
+    Task<Ref<ChapterAwardResponse>> TakeChapterAward(int bookId, int chapterId, bool isDouble, int adRequestId, bool isDummy);
+    Task<> RateChapter(int bookId, int chapterId, int rating);
+};
+
+} // namespace Taleon

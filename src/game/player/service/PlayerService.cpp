@@ -1,0 +1,89 @@
+#include "game/player/service/PlayerService.h"
+
+#include "core/util/TimeUtils.h"
+#include "game/accounts/auth/AuthService.h"
+#include "game/accounts/auth/LocalPlayerStorage.h"
+#include "game/app/admin/AdminService.h"
+#include "game/player/api/PlayerEndpoint.h"
+#include "game/rewards/gift/DailyRewardModel.h"
+
+namespace Taleon {
+
+void PlayerService::Describe(Injections<PlayerService>& d) {
+    d.Inject(&PlayerService::_apiClient, &PlayerService::_authService);
+}
+
+Task<> PlayerService::Init() {
+    _player = co_await GetPlayer();
+    LocalPlayerStorage::Save(*_player);
+    _timeDelta = co_await _apiClient->Player()->CalculateTimeDelta();
+    _authService->UpdateAttachedFacebook(co_await _authService->HasBindedFacebook());
+    if (_player->Admin && !AdminService::HasSavedDraftEnabling())
+        AdminService::SetDraftEnabled(false);
+}
+
+Task<> PlayerService::ReloadPlayer() {
+    UpdatePlayer(co_await GetPlayer());
+}
+
+Task<Ref<PlayerModel>> PlayerService::GetPlayer() {
+    return _apiClient->Player()->GetPlayer();
+}
+
+Task<Ref<PlayerModel>> PlayerService::GetPlayerById(int playerId) {
+    return _apiClient->Player()->GetPlayerById(playerId);
+}
+
+Task<> PlayerService::RequestFreeKey() {
+    try {
+        const Ref<PlayerModel> answer = co_await _apiClient->Player()->AddFreeKey();
+        SetKeyCount(answer->KeyCount);
+        SetLastFreeKeyTime(answer->LastFreeKeyTime);
+    } catch (const Exception&) {
+        // The endpoint has logged it, and the next visit home asks again.
+    }
+}
+
+Task<> PlayerService::UpdateNotificationStatus(bool active) {
+    try {
+        UpdatePlayer(co_await _apiClient->Player()->UpdateNotificationStatus(active));
+    } catch (const Exception&) {
+        // The endpoint has logged it, and the record keeps the former status.
+    }
+}
+
+Task<> PlayerService::UpdateSocialNetInvitation() {
+    return _apiClient->Player()->UpdateSocialNetInvitation();
+}
+
+void PlayerService::UpdatePlayer(Ref<PlayerModel> player) {
+    _player = std::move(player);
+    Dispatch(PlayerChangedEvent(_player));
+}
+
+void PlayerService::SetBalance(int& balance, int value) {
+    if (std::exchange(balance, value) != value)
+        Dispatch(PlayerChangedEvent(_player));
+}
+
+void PlayerService::AddToBalance(int& balance, int value) {
+    SetBalance(balance, Numbers::WrappingAdd(balance, value));
+}
+
+void PlayerService::AddDailyReward(const DailyRewardModel& reward) {
+    switch (reward.DailyRewardType) {
+    case DailyRewardType::DIAMONDS: IncDiamonds(reward.Count); break;
+    case DailyRewardType::KEYS: IncKeys(reward.Count); break;
+    case DailyRewardType::COINS: IncCoins(reward.Count); break;
+    }
+}
+
+int PlayerService::GetDaysSinceInstall() const {
+    // By the wall clock, so that a change to or from summer time costs no day.
+    const QDateTime registered = TimeUtils::FromUnixTimestamp(_player->RegDate);
+    const QDate today = TimeUtils::FromUnixTimestamp(TimeUtils::Now()).date();
+    const auto days = int(registered.date().daysTo(today));
+    return days > 0 && registered.time() != QTime(0, 0) ? days - 1 : days;
+}
+
+} // namespace Taleon

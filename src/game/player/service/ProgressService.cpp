@@ -1,0 +1,173 @@
+#include "game/player/service/ProgressService.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "game/catalog/service/BookService.h"
+#include "game/player/api/ProgressEndpoint.h"
+#include "game/player/service/PlayerService.h"
+#include "game/store/bookoffer/BookOffer.h"
+
+namespace Taleon {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("ProgressService");
+
+} // namespace
+
+void ProgressService::Describe(Injections<ProgressService>& d) {
+    d.Inject(&ProgressService::_apiClient, &ProgressService::_playerService, &ProgressService::_bookService);
+}
+
+Task<> ProgressService::Init() {
+    _hasAnyProgress = co_await _apiClient->Progress()->HasAnyProgress();
+    co_await InitProgress();
+}
+
+Task<> ProgressService::InitProgress() {
+    Clear();
+    const ProgressResponse response = co_await _apiClient->Progress()->GetProgress(/*isWithoutState=*/true);
+    for (const Ref<BookProgress>& book : response.Books) {
+        if (book && _bookService->HasBook(book->BookId))
+            UpdateBookProgress(book);
+    }
+    for (const Ref<ChapterProgress>& chapter : response.Chapters)
+        UpdateChapterProgress(chapter);
+
+    std::vector<Ref<Book>> oldBooks = _bookService->OldBooks();
+    std::erase_if(oldBooks, [this](const Ref<Book>& book) { return HasBookProgress(book->Id); });
+    _bookService->SetOldBooks(std::move(oldBooks));
+}
+
+void ProgressService::Clear() {
+    _books.Clear();
+    _chapters.Clear();
+}
+
+void ProgressService::ClearStates() {
+    for (const auto& [id, book] : _books)
+        book->StoryState = nullptr;
+}
+
+int ProgressService::GetChapterStatus(int chapterId) const {
+    const Ref<ChapterProgress> progress = FindChapterProgress(chapterId);
+    return progress ? progress->Status : ChapterProgress::NEW;
+}
+
+bool ProgressService::IsChapterInProgress(int chapterId) const {
+    return GetChapterStatus(chapterId) == ChapterProgress::IN_PROGRESS;
+}
+
+bool ProgressService::IsChapterLast(int bookId, int chapterId, int chapterIndex) const {
+    return GetChapterStatus(chapterId) == ChapterProgress::FINISHED && _bookService->IsChapterIndexLast(bookId, chapterIndex);
+}
+
+bool ProgressService::HasAnyCompletedChapter() const {
+    return std::ranges::any_of(_chapters, [](const auto& entry) { return entry.second->Status == ChapterProgress::FINISHED; });
+}
+
+int ProgressService::GetReadedChaptersCount() const {
+    int count = 0;
+    for (const auto& [id, book] : _books)
+        count = Numbers::WrappingAdd(count, book->FinishedChaptersCount);
+    return count;
+}
+
+Ref<Chapter> ProgressService::GetCurrentChapter(int bookId) const {
+    const Ref<BookProgress> progress = FindBookProgress(bookId);
+    if (!progress || progress->CurrentChapterId == 0)
+        return _bookService->GetFirstChapter(bookId);
+    return _bookService->GetChapter(bookId, progress->CurrentChapterId);
+}
+
+bool ProgressService::IsChapterPaid(const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat) {
+    return !GetShortfall(*chapter, bookOffer, repeat);
+}
+
+std::optional<ChapterShortfall> ProgressService::GetShortfall(const Chapter& chapter, const Ref<BookOffer>& bookOffer, bool repeat) const {
+    if (IsChapterInProgress(chapter.Id))
+        return std::nullopt;
+
+    // Keys are due at every opening; diamonds only at the first.
+    const PlayerModel& player = *_playerService->Player();
+    const bool isOfferedFree = bookOffer && bookOffer->IsFree();
+    if (chapter.PriceType == PriceType::USUAL && player.KeyCount < chapter.Price && !isOfferedFree)
+        return ChapterShortfall{.Keys = Numbers::WrappingSubtract(chapter.Price, player.KeyCount)};
+
+    const Ref<ChapterProgress> progress = FindChapterProgress(chapter.Id);
+    const bool isBought = repeat || (progress && progress->Payed);
+    if (chapter.PriceType == PriceType::BONUS && player.DiamondCount < chapter.Price && !isBought)
+        return ChapterShortfall{.Diamonds = Numbers::WrappingSubtract(chapter.Price, player.DiamondCount)};
+    return std::nullopt;
+}
+
+void ProgressService::UpdateBookProgress(const Ref<BookProgress>& progress) {
+    if (progress)
+        _books.Set(progress->BookId, progress);
+}
+
+void ProgressService::UpdateChapterProgress(const Ref<ChapterProgress>& progress) {
+    if (progress)
+        _chapters.Set(progress->ChapterId, progress);
+}
+
+void ProgressService::UpdateStep(int chapterId, int step) {
+    if (const Ref<ChapterProgress> progress = FindChapterProgress(chapterId))
+        progress->CurrentStep = step;
+}
+
+void ProgressService::UpdateVariables(int bookId, const Ref<StoryState>& vars) {
+    if (const Ref<BookProgress> progress = FindBookProgress(bookId))
+        progress->StoryState = vars;
+}
+
+void ProgressService::ResetProgressStatus(int bookId) {
+    for (const Ref<Chapter>& chapter : _bookService->GetChapters(bookId)) {
+        if (const Ref<ChapterProgress> progress = FindChapterProgress(chapter->Id))
+            progress->Status = ChapterProgress::ABANDONED;
+    }
+}
+
+Task<Ref<BookProgress>> ProgressService::GetProgress(int bookId) {
+    return _apiClient->Progress()->GetProgress(bookId);
+}
+
+Task<> ProgressService::UpdateBookProgressById(int bookId) {
+    if (const Ref<BookProgress> fetched = co_await GetProgress(bookId))
+        UpdateVariables(bookId, fetched->StoryState);
+}
+
+Task<> ProgressService::UpdateChapterProgress(int bookId, int chapterId, int step, Ref<StoryState> storyState, CutsceneMap cutscenes) {
+    try {
+        co_await _apiClient->Progress()->UpdateChapterProgress(bookId, chapterId, step, storyState, cutscenes);
+    } catch (...) {
+        LOG->Error("UpdateChapterProgress: " + DescribeException(std::current_exception()));
+        throw;
+    }
+    UpdateStep(chapterId, step);
+    UpdateVariables(bookId, storyState);
+}
+
+Task<> ProgressService::UpdateStoryState(int bookId, Ref<StoryState> storyState) {
+    try {
+        co_await _apiClient->Progress()->UpdateStoryState(bookId, storyState);
+    } catch (...) {
+        LOG->Error("UpdateStoryState: " + DescribeException(std::current_exception()));
+        throw;
+    }
+}
+
+Task<> ProgressService::UpdateGlobalVariables(const Ref<GlobalVarsState>& state) {
+    return _apiClient->Progress()->UpdateGlobalVariables(state);
+}
+
+Task<> ProgressService::RateChapter(int bookId, int chapterId, int rating) {
+    try {
+        co_await _apiClient->Progress()->RateChapter(bookId, chapterId, rating);
+    } catch (const Exception&) {
+        // The endpoint has logged it, and the chapter stays unrated.
+        co_return;
+    }
+    if (const Ref<ChapterProgress> progress = FindChapterProgress(chapterId))
+        progress->Rating = rating;
+}
+
+} // namespace Taleon

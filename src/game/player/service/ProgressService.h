@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "game/catalog/model/Book.h"
+#include "game/player/model/Progress.h"
+#include "game/story/cutscene/Cutscenes.h"
+#include "platform/async/Task.h"
+
+namespace Taleon {
+
+class BookService;
+class GameApiClient;
+class PlayerService;
+struct BookOffer;
+struct GlobalVarsState;
+
+/// What a player lacks to open a chapter.
+struct ChapterShortfall {
+    int Keys = 0;
+    int Diamonds = 0;
+
+    bool operator==(const ChapterShortfall&) const = default;
+};
+
+/// The player's progress in every book and chapter, and the saves of it on the server.
+/// Queries hand out the cached records themselves, so a holder sees later changes until its record is replaced.
+class ProgressService : public Object {
+public:
+    static void Describe(Injections<ProgressService>& d);
+
+    Task<> Init();
+    /// Refills both caches, and takes the books that the player has started off the list of old books.
+    Task<> InitProgress();
+    void Clear();
+    /// Drops the books' story states, to free memory.
+    void ClearStates();
+
+    bool HasBookProgress(int bookId) const { return _books.Contains(bookId); }
+    Ref<BookProgress> FindBookProgress(int bookId) const { return _books.Get(bookId); }
+    bool HasChapterProgress(int chapterId) const { return _chapters.Contains(chapterId); }
+    Ref<ChapterProgress> FindChapterProgress(int chapterId) const { return _chapters.Get(chapterId); }
+    const OrderedMap<int, Ref<BookProgress>>& BookProgressMap() const { return _books; }
+    /// As the server answered at start-up.
+    bool HasAnyProgress() const { return _hasAnyProgress; }
+    bool HasProgressByCurrentLang() const { return !_books.IsEmpty(); }
+
+    /// One of the constants of `ChapterProgress`.
+    int GetChapterStatus(int chapterId) const;
+    bool IsChapterInProgress(int chapterId) const;
+    /// The chapter is finished, and the book has no later one.
+    bool IsChapterLast(int bookId, int chapterId, int chapterIndex) const;
+    bool HasAnyCompletedChapter() const;
+    int GetReadedChaptersCount() const;
+    /// The first chapter of a book that was not started.
+    Ref<Chapter> GetCurrentChapter(int bookId) const;
+
+    /// Whether the player may open the chapter now. `bookOffer` may be null; `repeat` is set for a replay.
+    bool IsChapterPaid(const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat);
+    std::optional<ChapterShortfall> GetShortfall(const Chapter& chapter, const Ref<BookOffer>& bookOffer, bool repeat) const;
+
+    // These change only the caches. A null record is ignored.
+    void UpdateBookProgress(const Ref<BookProgress>& progress);
+    void UpdateChapterProgress(const Ref<ChapterProgress>& progress);
+    void UpdateStep(int chapterId, int step);
+    void UpdateVariables(int bookId, const Ref<StoryState>& vars);
+    /// Marks every opened chapter of the book as abandoned.
+    void ResetProgressStatus(int bookId);
+
+    /// The server's record with its story state; the caches are left alone.
+    Task<Ref<BookProgress>> GetProgress(int bookId);
+    /// Brings the server's story state into the cached record.
+    Task<> UpdateBookProgressById(int bookId);
+    /// The autosave. The caches follow once the server has accepted it.
+    Task<> UpdateChapterProgress(int bookId, int chapterId, int step, Ref<StoryState> storyState, CutsceneMap cutscenes);
+    Task<> UpdateStoryState(int bookId, Ref<StoryState> storyState);
+    Task<> UpdateGlobalVariables(const Ref<GlobalVarsState>& state);
+    /// Never fails.
+    Task<> RateChapter(int bookId, int chapterId, int rating);
+
+private:
+    Ref<GameApiClient> _apiClient;
+    Ref<PlayerService> _playerService;
+    IoCProvider<BookService> _bookService;
+    OrderedMap<int, Ref<BookProgress>> _books;
+    OrderedMap<int, Ref<ChapterProgress>> _chapters;
+    bool _hasAnyProgress = false;
+};
+
+} // namespace Taleon

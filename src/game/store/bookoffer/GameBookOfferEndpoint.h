@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/app/api/GameEndpoint.h"
+#include "game/store/bookoffer/BookOffer.h"
+
+namespace Taleon {
+
+struct BookBlockDescriptor;
+
+/// The running discounts on books.
+class GameBookOfferEndpoint : public GameEndpoint {
+public:
+    using GameEndpoint::GameEndpoint;
+
+    Task<std::vector<Ref<BookOffer>>> GetActive();
+    Task<Ref<BookOffer>> GetDiamondsOffer(BookOfferChoiceType choiceType, int bookId);
+    Task<Ref<BookOffer>> GetKeysOffer(int bookId);
+    Task<Ref<BookBlockDescriptor>> GetOfferBlock();
+};
+
+} // namespace Taleon

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/app/api/GameEndpoint.h"
+#include "game/story/cutscene/Cutscenes.h"
+
+namespace Taleon {
+
+/// The server's record of the cutscenes that the player has opened.
+class CutsceneEndpoint : public GameEndpoint {
+public:
+    using GameEndpoint::GameEndpoint;
+
+    Task<CutsceneDictResponse> GetByPlayerAndBook(int bookId);
+};
+
+} // namespace Taleon
