@@ -77,14 +77,16 @@ ExpressionValue ChoosedFunction::Execute(const std::vector<OptionalValue>& param
 ExpressionValue CheckRelationFunction::Execute(const std::vector<OptionalValue>& parameters) const {
     constexpr std::size_t TYPE_INDEX = 3;
     const Arguments arguments("CheckRelationFunction", parameters);
-    const bool typeMatches = parameters.size() <= TYPE_INDEX ||
-                             StoredKeys::Get(_state->RelationTypes, arguments.Text(0), DEFAULT_RELATION_TYPE).toUpper() ==
-                                 arguments.Text(TYPE_INDEX).toUpper();
+    const bool typeMatches =
+        parameters.size() <= TYPE_INDEX ||
+        StoredKeys::Get(_state->RelationTypes, arguments.Text(0), DEFAULT_RELATION_TYPE).toUpper() ==
+            arguments.Text(TYPE_INDEX).toUpper();
     return ExpressionValue::NewBoolean(CheckLevel(_state->Relations, arguments) && typeMatches);
 }
 
 ExpressionValue RelationLevelFunction::Execute(const std::vector<OptionalValue>& parameters) const {
-    return ExpressionValue::NewInt(StoredKeys::Get(_state->Relations, Arguments("RelationLevelFunction", parameters).Text(0)));
+    return ExpressionValue::NewInt(
+        StoredKeys::Get(_state->Relations, Arguments("RelationLevelFunction", parameters).Text(0)));
 }
 
 ExpressionValue RelationTypeFunction::Execute(const std::vector<OptionalValue>& parameters) const {
@@ -97,12 +99,14 @@ ExpressionValue CheckPropFunction::Execute(const std::vector<OptionalValue>& par
 }
 
 ExpressionValue PropertyLevelFunction::Execute(const std::vector<OptionalValue>& parameters) const {
-    return ExpressionValue::NewInt(StoredKeys::Get(_state->Properties, Arguments("PropertyLevelFunction", parameters).Text(0)));
+    return ExpressionValue::NewInt(
+        StoredKeys::Get(_state->Properties, Arguments("PropertyLevelFunction", parameters).Text(0)));
 }
 
 ExpressionValue PropertyTypeFunction::Execute(const std::vector<OptionalValue>& parameters) const {
     const QString property = Arguments("PropertyTypeFunction", parameters).Text(0);
-    return ExpressionValue::NewString(StoredKeys::Contains(_state->Properties, property) ? property.toUpper() : QString());
+    return ExpressionValue::NewString(StoredKeys::Contains(_state->Properties, property) ? property.toUpper()
+                                                                                         : QString());
 }
 
 ExpressionValue GroupAFunction::Execute(const std::vector<OptionalValue>&) const {

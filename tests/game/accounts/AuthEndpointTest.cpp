@@ -1,8 +1,8 @@
+#include "game/accounts/auth/AuthEndpoint.h"
 #include "core/api/ApiClient.h"
 #include "core/settings/SettingsData.h"
 #include "core/util/TimeUtils.h"
 #include "game/GameServicesTest.h"
-#include "game/accounts/auth/AuthEndpoint.h"
 #include "game/accounts/auth/AuthUserService.h"
 #include "game/accounts/language/LocalizationService.h"
 #include "game/accounts/model/AuthExceptions.h"
@@ -20,14 +20,16 @@ TEST_F(Auth, OnlyASuccessfulSignInOpensASession) {
     SettingsData::SetLang("DE");
     EXPECT_EQ(Await(auth->Authenticate(Device("phone"))).ResultCode, AuthResultCode::ACCOUNT_NOT_FOUND);
     EXPECT_EQ(Await(auth->Login("2", "wrong")).ResultCode, LoginResultCode::INVALID_PASSWORD);
-    EXPECT_THAT(SentTo("auth/login").toStdString(), testing::MatchesRegex("userId=2&password=wrong&platform=0&version=1.0.0&lang=4&clientTime=[0-9]+"));
+    EXPECT_THAT(SentTo("auth/login").toStdString(),
+                testing::MatchesRegex("userId=2&password=wrong&platform=0&version=1.0.0&lang=4&clientTime=[0-9]+"));
     EXPECT_THROW(Await(auth->RefreshToken("999", "x")), TokenException);
     EXPECT_FALSE(Get<ApiClient>()->Authorized());
 
     Server().SetClock(TimeUtils::Now() + 5000, true);
     const AuthResult result = Await(auth->Register(Device("phone")));
     EXPECT_EQ(result.AccountTypes, std::vector{AccountType::DEVICE});
-    EXPECT_THAT(SentTo("auth/register").toStdString(), testing::MatchesRegex("accountId=phone&accountType=1&deviceToken=[0-9a-f]{32}&platform=0&.*"));
+    EXPECT_THAT(SentTo("auth/register").toStdString(),
+                testing::MatchesRegex("accountId=phone&accountType=1&deviceToken=[0-9a-f]{32}&platform=0&.*"));
     EXPECT_TRUE(Get<ApiClient>()->Authorized());
     EXPECT_NEAR(Get<ApiClient>()->TimeDelta(), 5000, 2);
 }

@@ -1,8 +1,8 @@
+#include "game/app/config/GameConfig.h"
 #include "game/GameServicesTest.h"
 #include "game/accounts/referral/ReferralDescriptor.h"
 #include "game/ads/config/AdDiamondsDescriptor.h"
 #include "game/app/config/DescriptorAccess.h"
-#include "game/app/config/GameConfig.h"
 #include "game/player/model/KeysDescriptor.h"
 #include "game/store/billing/InappDescriptor.h"
 #include "resources/descriptors/DescriptorLoader.h"
@@ -35,7 +35,8 @@ TEST(GameConfig, EachMergeListsTheActiveAccountsAnew) {
     EXPECT_EQ(config->ActiveAccountTypes(), (std::vector{AccountType::DEVICE, AccountType::GOOGLE}));
     EXPECT_EQ(config->AuthConfiguration()->GetString("device.secretKey"), "s");
 
-    const auto unknown = Configuration::Parse(R"(<config><auth><activeAccounts><account name="pigeon" active="true"/></activeAccounts></auth></config>)");
+    const auto unknown = Configuration::Parse(
+        R"(<config><auth><activeAccounts><account name="pigeon" active="true"/></activeAccounts></auth></config>)");
     EXPECT_THROW(config->Merge(unknown), ArgumentException);
     EXPECT_TRUE(config->ActiveAccountTypes().empty());
 }

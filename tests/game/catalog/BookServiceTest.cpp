@@ -1,8 +1,8 @@
+#include "game/catalog/service/BookService.h"
 #include "core/settings/SettingsData.h"
 #include "game/GameServicesTest.h"
 #include "game/app/admin/AdminService.h"
 #include "game/catalog/service/BookCatalogService.h"
-#include "game/catalog/service/BookService.h"
 #include "platform/json/Json.h"
 
 namespace Taleon {
@@ -12,7 +12,8 @@ namespace {
 using Books = GameServicesTest;
 
 TEST_F(Books, ChaptersGoByIndexAndTheFirstListedWinsATie) {
-    Server().Answer("books/released", StandIn::Json::parse(R"([{"book":{"id":1,"title":"replaced"}}, {}, {"book":{"id":2}},
+    Server().Answer("books/released",
+                    StandIn::Json::parse(R"([{"book":{"id":1,"title":"replaced"}}, {}, {"book":{"id":2}},
         {"book":{"id":1},"chapters":[{"id":4,"index":4},{"id":1,"index":1},{"id":2,"index":2},{"id":3,"index":2}]}])"));
     StartServices();
     const auto books = Get<BookService>();
@@ -34,11 +35,13 @@ TEST_F(Books, KnowWhichChaptersNeedANewerEngineAndWhatAFirstStartDownloads) {
     EXPECT_FALSE(books->IsEngineExpired(1, 101));
     EXPECT_TRUE(books->IsEngineExpired(9, 901));
     EXPECT_FALSE(books->IsEngineExpired(9, 999));
-    EXPECT_EQ(books->GetStartBooksBundles().join(' '), "lighthouseextraen lighthousetitleen lighthouselang auroraextraen auroratitleen auroralang");
+    EXPECT_EQ(books->GetStartBooksBundles().join(' '),
+              "lighthouseextraen lighthousetitleen lighthouselang auroraextraen auroratitleen auroralang");
 }
 
 TEST_F(Books, AMissingPictureIsNullAndNoFailure) {
-    Server().Answer("books/released", StandIn::Json::parse(R"([{"book":{"id":1}},{"book":{"id":2,"coverPrefix":"Nowhere"}}])"));
+    Server().Answer("books/released",
+                    StandIn::Json::parse(R"([{"book":{"id":1}},{"book":{"id":2,"coverPrefix":"Nowhere"}}])"));
     StartServices();
     for (const int bookId : {1, 2, 3}) {
         EXPECT_FALSE(Await(Get<BookService>()->LoadSmallCover(bookId)));
@@ -57,7 +60,8 @@ TEST_F(Books, CatalogPagesComeInTheReadersLanguageWithoutOldBooks) {
     SettingsData::SetLang("RU");
     const auto catalog = Get<BookCatalogService>();
     const auto everything = [&] {
-        return JsonRules::ToText(catalog->HomePage()) + JsonRules::ToText(catalog->LibraryPage()) + JsonRules::ToText(catalog->TopMonthBooks());
+        return JsonRules::ToText(catalog->HomePage()) + JsonRules::ToText(catalog->LibraryPage()) +
+               JsonRules::ToText(catalog->TopMonthBooks());
     };
     const QRegularExpression secondBook(R"re("(id|bookId)":"?2\b)re");
     Await(catalog->Init());

@@ -18,7 +18,9 @@ TEST(Book, NamesItsPicturesAndBundles) {
     EXPECT_EQ(book.EndEpisodeCoverId(), "eeRain");
 
     const Book bare;
-    EXPECT_EQ(bare.CoverAssetName() + bare.GetTitleSprite("en") + bare.GetSmallCoverBundle("en") + bare.EndEpisodeCoverId(), "");
+    EXPECT_EQ(bare.CoverAssetName() + bare.GetTitleSprite("en") + bare.GetSmallCoverBundle("en") +
+                  bare.EndEpisodeCoverId(),
+              "");
 }
 
 TEST(CatalogPages, LoseAnOldBookAndWhatIsEmptyAfterwards) {

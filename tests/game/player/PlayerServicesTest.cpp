@@ -30,7 +30,8 @@ TEST_F(PlayerRecord, OnlyAChangedBalanceOrANewRecordIsAnnounced) {
     StartServices();
     const auto player = Get<PlayerService>();
     std::vector<int> announced;
-    player->AddOnPlayerChanged(this, [&](const PlayerChangedEvent& event) { announced.push_back(event.Player->DiamondCount); });
+    player->AddOnPlayerChanged(
+        this, [&](const PlayerChangedEvent& event) { announced.push_back(event.Player->DiamondCount); });
 
     player->IncDiamonds(0);
     player->SetKeyCount(StandIn::START_KEYS);

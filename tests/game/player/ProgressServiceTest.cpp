@@ -1,9 +1,9 @@
+#include "game/player/service/ProgressService.h"
 #include "core/api/ApiException.h"
 #include "game/GameServicesTest.h"
 #include "game/catalog/service/BookService.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/PlayerService.h"
-#include "game/player/service/ProgressService.h"
 #include "game/store/bookoffer/BookOffer.h"
 #include "game/story/api/CharactersEndpoint.h"
 #include "game/story/api/ScriptEndpoint.h"
@@ -115,7 +115,8 @@ TEST_F(Progress, TheShortfallDependsOnPriceTypeRecordAndOffer) {
     for (const auto& test : cases) {
         const Chapter chapter{.Id = ++id, .Price = test.Price, .PriceType = test.Type};
         if (test.Status != NO_RECORD) {
-            progress->UpdateChapterProgress(New<ChapterProgress>(ChapterProgress{.ChapterId = id, .Status = test.Status, .Payed = test.Payed}));
+            progress->UpdateChapterProgress(
+                New<ChapterProgress>(ChapterProgress{.ChapterId = id, .Status = test.Status, .Payed = test.Payed}));
         }
         const auto offer = New<BookOffer>(BookOffer{.Percent = test.OfferPercent});
         EXPECT_EQ(progress->GetShortfall(chapter, offer, test.Repeat), test.Expected) << "case " << id;

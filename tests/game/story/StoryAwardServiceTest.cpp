@@ -1,6 +1,6 @@
+#include "game/story/award/StoryAwardService.h"
 #include "engine/state/ProductsGroup.h"
 #include "game/GameServicesTest.h"
-#include "game/story/award/StoryAwardService.h"
 
 namespace Taleon {
 
@@ -10,7 +10,8 @@ using StoryAwards = GameServicesTest;
 
 TEST_F(StoryAwards, AnAwardIsRecognisedOnlyByItsExactText) {
     SignIn();
-    Server().Answer("storyAward/getAwards", {{{"playerId", 7}, {"awardType", "WARDROBE"}, {"awardInfo", R"({"bookId":1})"}}});
+    Server().Answer("storyAward/getAwards",
+                    {{{"playerId", 7}, {"awardType", "WARDROBE"}, {"awardInfo", R"({"bookId":1})"}}});
     const auto awards = Get<StoryAwardService>();
     EXPECT_TRUE(Await(awards->IsTakedAward({7, StoryAwardType::WARDROBE, R"({"bookId":1})"})));
     EXPECT_FALSE(Await(awards->IsTakedAward({7, StoryAwardType::WARDROBE, R"({"bookId": 1})"})));
@@ -22,8 +23,9 @@ TEST_F(StoryAwards, AWardrobePrizeFromTheWheelIsFoundAmongAChaptersProducts) {
     const auto awards = Get<StoryAwardService>();
     const ProductsGroup products{{{"lh_starlight", 20}}, {{"lh_starlight", "Starlight"}}};
     EXPECT_TRUE(Await(awards->CheckTakedWardrobeAwards(products, 1)).empty());
-    EXPECT_EQ(SentTo("storyAward/checkTakedWardrobeAwards"),
-              R"(productsInfo=[{"productId":"lh_starlight","productItem":"Starlight","productPrice":20,"appearanceType":false}]&bookId=1)");
+    EXPECT_EQ(
+        SentTo("storyAward/checkTakedWardrobeAwards"),
+        R"(productsInfo=[{"productId":"lh_starlight","productItem":"Starlight","productPrice":20,"appearanceType":false}]&bookId=1)");
 
     Server().ScriptWheel({0});
     Server().Call("fortuneWheel/spin", {{"fortuneWheelType", 1}});

@@ -76,8 +76,10 @@ TEST_F(StoryModel, ACharacterWearsItsStateOverItsDefaults) {
 }
 
 TEST_F(StoryModel, APlayTestStartsFromItsVariablesAndStep) {
-    const TestVariables values{.Variables = {{"a", "12"}, {"b", "x"}}, .Characteristics = {{"wit", "-3"}}, .Relations = {{"ann", "abc"}}};
-    const Ref<StoryParams> params = StoryParams::Builder().Preview().TestVariables(New<TestVariables>(values)).Step(7).Build();
+    const TestVariables values{
+        .Variables = {{"a", "12"}, {"b", "x"}}, .Characteristics = {{"wit", "-3"}}, .Relations = {{"ann", "abc"}}};
+    const Ref<StoryParams> params =
+        StoryParams::Builder().Preview().TestVariables(New<TestVariables>(values)).Step(7).Build();
 
     const StoryState& state = *params->BookProgress->StoryState;
     EXPECT_TRUE(params->IsEditor);
@@ -112,7 +114,9 @@ TEST(CutsceneMeta, SplitsItsStringAtTheFirstMarks) {
     };
     for (const CutsceneMeta& expected : cases) {
         const CutsceneMeta meta = CutsceneMeta::Parse(expected.Cutscene);
-        EXPECT_EQ(std::tie(meta.Name, meta.ShownElements, meta.HiddenElements), std::tie(expected.Name, expected.ShownElements, expected.HiddenElements)) << qPrintable(expected.Cutscene);
+        EXPECT_EQ(std::tie(meta.Name, meta.ShownElements, meta.HiddenElements),
+                  std::tie(expected.Name, expected.ShownElements, expected.HiddenElements))
+            << qPrintable(expected.Cutscene);
     }
     EXPECT_EQ(CutsceneGroupMeta("g", {"park^lamp", "park^bench"}).GetAllCutsceneNames(), QStringList{"park"});
 }

@@ -21,7 +21,9 @@ ApiRequest::Builder AuthRequest(const QString& path) {
 }
 
 ApiRequest::Builder WithAccount(ApiRequest::Builder request, const AccountCredentials& credentials) {
-    return request.AddParam("accountId", credentials.AccountLogin).AddParam("accountType", credentials.AccountType).AddParams(credentials.AccountParams);
+    return request.AddParam("accountId", credentials.AccountLogin)
+        .AddParam("accountType", credentials.AccountType)
+        .AddParams(credentials.AccountParams);
 }
 
 } // namespace
@@ -30,14 +32,17 @@ void AuthEndpoint::Describe(Injections<AuthEndpoint>& d) {
     d.Inject(&AuthEndpoint::_hub, &AuthEndpoint::_apiClient, &AuthEndpoint::_gameConfig);
 }
 
-template <class Response> Task<Response> AuthEndpoint::Send(Ref<ApiRequest> request) {
+template <class Response>
+Task<Response> AuthEndpoint::Send(Ref<ApiRequest> request) {
     std::optional<Response> response = co_await _apiClient->Request<std::optional<Response>>(request);
-    if (!response)
+    if (!response) {
         throw InvalidOperationException("Empty answer to " + request->Path);
+    }
     co_return std::move(*response);
 }
 
-template <class Code> SignInResult<Code> AuthEndpoint::Install(const SignInResponse<Code>& response) {
+template <class Code>
+SignInResult<Code> AuthEndpoint::Install(const SignInResponse<Code>& response) {
     if (response.IsSuccess()) {
         _apiClient->SetTokenPair(response.TokenPair);
         _apiClient->SetTimeDelta(response.TimeDelta);
@@ -61,7 +66,12 @@ Ref<ApiRequest> AuthEndpoint::SignInRequest(const QString& path, const AccountCr
 }
 
 Ref<ApiRequest> AuthEndpoint::LoginRequest(const QString& login, const QString& password) const {
-    return AuthRequest("auth/login").AddParam("userId", login).AddParam("password", password).AddParams(GetAdditionalAuthParams()).IgnoreAuth(true).Build();
+    return AuthRequest("auth/login")
+        .AddParam("userId", login)
+        .AddParam("password", password)
+        .AddParams(GetAdditionalAuthParams())
+        .IgnoreAuth(true)
+        .Build();
 }
 
 Promise<AuthResult> AuthEndpoint::Register(AccountCredentials credentials) {
@@ -70,44 +80,58 @@ Promise<AuthResult> AuthEndpoint::Register(AccountCredentials credentials) {
 
 Promise<AuthResult> AuthEndpoint::Authenticate(AccountCredentials credentials) {
     const AuthResponse response = co_await Send<AuthResponse>(SignInRequest("auth/authenticate", credentials));
-    if (response.GdprStatus == GdprStatus::REMOVED)
+    if (response.GdprStatus == GdprStatus::REMOVED) {
         throw GdprException("gdpr removed, accountId = " + credentials.AccountLogin);
+    }
     co_return Install(response);
 }
 
 Promise<LoginResult> AuthEndpoint::Login(QString accountLogin, QString accountPassword) {
     const LoginResponse response = co_await Send<LoginResponse>(LoginRequest(accountLogin, accountPassword));
-    if (response.GdprStatus == GdprStatus::REMOVED)
+    if (response.GdprStatus == GdprStatus::REMOVED) {
         throw GdprException("gdpr removed, playerId = " + accountLogin);
+    }
     co_return Install(response);
 }
 
 Promise<bool> AuthEndpoint::RefreshToken(QString accountLogin, QString accountPassword) {
     const LoginResult result = Install(co_await Send<LoginResponse>(LoginRequest(accountLogin, accountPassword)));
-    if (!result.IsSuccess())
+    if (!result.IsSuccess()) {
         throw TokenException("refresh token error. resultCode=" + EnumName(result.ResultCode));
+    }
     co_return true;
 }
 
 Task<std::optional<std::vector<AccountType>>> AuthEndpoint::MigrateCrossplatform(AuthUser authUser) {
-    const auto request = AuthRequest("auth/migratecrossplatform").AddParam("newPlayerId", authUser.Id).AddParam("login", authUser.Login).AddParam("password", authUser.Password).IgnoreAuth(true).Build();
+    const auto request = AuthRequest("auth/migratecrossplatform")
+                             .AddParam("newPlayerId", authUser.Id)
+                             .AddParam("login", authUser.Login)
+                             .AddParam("password", authUser.Password)
+                             .IgnoreAuth(true)
+                             .Build();
     const AuthResponse response = co_await Send<AuthResponse>(request);
     co_return response.IsSuccess() ? std::optional(response.AccountTypes) : std::nullopt;
 }
 
 Task<AuthResult> AuthEndpoint::Restore(AccountCredentials credentials) {
-    const auto request = WithAccount(AuthRequest("auth/restore"), credentials).AddParam("deviceId", SystemInfo::DeviceUniqueIdentifier()).AddParam("platform", PlatformUtils::Detect()).Build();
+    const auto request = WithAccount(AuthRequest("auth/restore"), credentials)
+                             .AddParam("deviceId", SystemInfo::DeviceUniqueIdentifier())
+                             .AddParam("platform", PlatformUtils::Detect())
+                             .Build();
     co_return (co_await Send<AuthResponse>(request)).ToResult();
 }
 
 Promise<AttachResult> AuthEndpoint::Attach(QString authUserId, AccountCredentials credentials) {
-    const auto request = WithAccount(AuthRequest("auth/attach").AddParam("userId", authUserId), credentials).AddParam("platform", PlatformUtils::Detect()).Build();
+    const auto request = WithAccount(AuthRequest("auth/attach").AddParam("userId", authUserId), credentials)
+                             .AddParam("platform", PlatformUtils::Detect())
+                             .Build();
     const AttachResponse response = co_await Send<AttachResponse>(request);
     co_return {response.ResultCode, response.OldUserId};
 }
 
 Promise<AuthResult> AuthEndpoint::Replace(QString authUserId, AccountCredentials credentials) {
-    const auto request = WithAccount(ApiRequest::Create("auth/replace").AddParam("replaceUserId", authUserId), credentials).Build();
+    const auto request =
+        WithAccount(ApiRequest::Create("auth/replace").AddParam("replaceUserId", authUserId), credentials).Build();
     co_return (co_await Send<AuthResponse>(request)).ToResult();
 }
 

@@ -37,8 +37,10 @@ public:
 
 private:
     /// Past the hub, whose repair would log in from inside a login. Throws on an empty answer.
-    template <class Response> Task<Response> Send(Ref<ApiRequest> request);
-    template <class Code> SignInResult<Code> Install(const SignInResponse<Code>& response);
+    template <class Response>
+    Task<Response> Send(Ref<ApiRequest> request);
+    template <class Code>
+    SignInResult<Code> Install(const SignInResponse<Code>& response);
 
     OrderedMap<QString, JsonValue> GetAdditionalAuthParams() const;
     Ref<ApiRequest> SignInRequest(const QString& path, const AccountCredentials& credentials) const;

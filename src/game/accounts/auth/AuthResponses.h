@@ -9,7 +9,8 @@ namespace Taleon {
 enum class GdprStatus { ACTIVE, REMOVED };
 
 /// The server's answer to a sign-in: its result, and the session that it opens.
-template <class Code> struct SignInResponse {
+template <class Code>
+struct SignInResponse {
     Code ResultCode = Code::OK;
     std::optional<Taleon::AuthUser> AuthUser;
     std::vector<AccountType> AccountTypes;
@@ -18,11 +19,13 @@ template <class Code> struct SignInResponse {
     int TimeDelta = 0;
     Taleon::GdprStatus GdprStatus = Taleon::GdprStatus::ACTIVE;
 
-    static constexpr auto FIELDS = Fields(FIELD(ResultCode), FIELD(AuthUser), FIELD(AccountTypes), FIELD(TokenPair), FIELD(TimeDelta), FIELD(GdprStatus));
+    static constexpr auto FIELDS = Fields(FIELD(ResultCode), FIELD(AuthUser), FIELD(AccountTypes), FIELD(TokenPair),
+                                          FIELD(TimeDelta), FIELD(GdprStatus));
 
     bool IsSuccess() const { return ResultCode == Code::OK; }
     SignInResult<Code> ToResult() const {
-        return IsSuccess() ? SignInResult<Code>::Success(AuthUser, AccountTypes) : SignInResult<Code>::Error(ResultCode);
+        return IsSuccess() ? SignInResult<Code>::Success(AuthUser, AccountTypes)
+                           : SignInResult<Code>::Error(ResultCode);
     }
 };
 

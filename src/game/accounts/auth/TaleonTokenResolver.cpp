@@ -12,8 +12,9 @@ void TaleonTokenResolver::Describe(Injections<TaleonTokenResolver>& d) {
 
 Promise<bool> TaleonTokenResolver::Resolve() {
     const Ref<AuthUser> user = _authUserService->GetAuthUser();
-    if (!user)
+    if (!user) {
         return Promise<bool>::Rejected(TokenException("auth user not found"));
+    }
     return _authEndpoint->RefreshToken(user->Login, user->Password);
 }
 

@@ -4,14 +4,24 @@
 
 namespace Taleon {
 
-enum class AuthResultCode { OK, AUTH_ERROR, ACCOUNT_NOT_FOUND, ACCOUNT_ALREADY_REGISTERED, AUTHORIZATION_FAULT, CANCELLED, REVOKE_ERROR };
-ENUM_TABLE(AuthResultCode, OK, AUTH_ERROR, ACCOUNT_NOT_FOUND, ACCOUNT_ALREADY_REGISTERED, AUTHORIZATION_FAULT, CANCELLED, REVOKE_ERROR)
+enum class AuthResultCode {
+    OK,
+    AUTH_ERROR,
+    ACCOUNT_NOT_FOUND,
+    ACCOUNT_ALREADY_REGISTERED,
+    AUTHORIZATION_FAULT,
+    CANCELLED,
+    REVOKE_ERROR
+};
+ENUM_TABLE(AuthResultCode, OK, AUTH_ERROR, ACCOUNT_NOT_FOUND, ACCOUNT_ALREADY_REGISTERED, AUTHORIZATION_FAULT,
+           CANCELLED, REVOKE_ERROR)
 
 enum class LoginResultCode { OK, LOGIN_NOT_FOUND, INVALID_PASSWORD };
 ENUM_TABLE(LoginResultCode, OK, LOGIN_NOT_FOUND, INVALID_PASSWORD)
 
 /// How a sign-in on the server went. A refusal is a result, not a failure; it has no user and no account types.
-template <class Code> struct SignInResult {
+template <class Code>
+struct SignInResult {
     Code ResultCode = Code::OK;
     std::optional<Taleon::AuthUser> AuthUser;
     std::vector<AccountType> AccountTypes;

@@ -5,8 +5,9 @@
 namespace Taleon {
 
 void AdDiamondsDescriptor::Configure(const Configuration& config) {
-    for (const auto& award : config.GetList<Ref<Configuration>>("awards.award"))
+    for (const auto& award : config.GetList<Ref<Configuration>>("awards.award")) {
         Awards.push_back(award->GetInt("count", 1));
+    }
 }
 
 } // namespace Taleon

@@ -5,24 +5,29 @@
 namespace Taleon {
 
 AdBlockConfig::AdBlockConfig(const Ref<Configuration>& externalRoot) {
-    if (!externalRoot)
+    if (!externalRoot) {
         return;
+    }
     for (const auto& block : externalRoot->GetList<Ref<Configuration>>("block")) {
         const QString name = block->GetString("name");
-        if (name.isEmpty())
+        if (name.isEmpty()) {
             continue;
-        for (const auto& level : block->GetList<Ref<Configuration>>("level"))
+        }
+        for (const auto& level : block->GetList<Ref<Configuration>>("level")) {
             _items[name].push_back({.MinLevel = level->GetInt("minLevel"), .AdCount = level->GetInt("adCount")});
+        }
     }
-    for (std::vector<AdBlockItem>& items : _items)
+    for (std::vector<AdBlockItem>& items : _items) {
         std::ranges::stable_sort(items, {}, &AdBlockItem::MinLevel);
+    }
 }
 
 int AdBlockConfig::GetAdCount(const QString& type, int level) const {
     int count = 0;
     for (const AdBlockItem& item : _items.value(type)) {
-        if (level >= item.MinLevel)
+        if (level >= item.MinLevel) {
             count = item.AdCount;
+        }
     }
     return count;
 }

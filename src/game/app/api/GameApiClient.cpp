@@ -27,7 +27,8 @@ Task<> GameApiClient::Init(Ref<IApiTokenResolver> tokenResolver, bool active) {
     _apiClient->RemoveOnError(this);
     _apiClient->RemoveOnRetry(this);
     _apiClient->AddOnError(this, &GameApiClient::OnClientError);
-    _apiClient->AddOnRetry(this, [this](const Ref<ApiRequest>& request, bool retrying) { _onRetry(request, retrying); });
+    _apiClient->AddOnRetry(this,
+                           [this](const Ref<ApiRequest>& request, bool retrying) { _onRetry(request, retrying); });
     co_return;
 }
 
@@ -54,23 +55,26 @@ Task<QString> GameApiClient::RequestText(Ref<ApiRequest> request) {
 
 Task<QString> GameApiClient::RepairAndResend(Ref<ApiRequest> request, std::exception_ptr failure) {
     try {
-        if (!co_await TryRestoreToken(failure))
+        if (!co_await TryRestoreToken(failure)) {
             std::rethrow_exception(failure);
+        }
         co_return co_await _apiClient->RequestText(request, BuildType::CLIENT);
     } catch (...) {
         // The refusal was held back in the hope of a repair. Any other API failure has reported itself.
         const std::exception_ptr last = std::current_exception();
         const bool reported = ExceptionAs<ApiException>(last) && !IsTokenRefusal(last);
-        if (IsTokenRefusal(failure) && !reported && request->FireEventOnError)
+        if (IsTokenRefusal(failure) && !reported && request->FireEventOnError) {
             _onError(request, last);
+        }
         throw;
     }
 }
 
 Task<bool> GameApiClient::TryRestoreToken(std::exception_ptr failure) {
     const auto* refusal = ExceptionAs<ApiException>(failure);
-    if (!refusal)
+    if (!refusal) {
         co_return false;
+    }
     if (!refusal->FromApi()) {
         LOG->Debug("Try restore token, !apiEx.FromApi");
         co_return false;
@@ -87,17 +91,16 @@ Task<bool> GameApiClient::TryRestoreToken(std::exception_ptr failure) {
             co_return false;
         }
         co_return co_await _tokenResolver->Resolve();
-    default:
-        LOG->Debug("Try restore token, default resolved false");
-        co_return false;
+    default: LOG->Debug("Try restore token, default resolved false"); co_return false;
     }
 }
 
 void GameApiClient::OnClientError(const Ref<ApiRequest>& request, const std::exception_ptr& failure) {
     // The refusal of a renewal reaches the request that needed it, and is repaired or reported there.
     const bool isOurs = _sending.contains(request->Id) || (request->Path == "auth/refresh" && !_sending.isEmpty());
-    if (!isOurs || !IsTokenRefusal(failure))
+    if (!isOurs || !IsTokenRefusal(failure)) {
         _onError(request, failure);
+    }
 }
 
 } // namespace Taleon

@@ -62,22 +62,39 @@ public:
 
     Task<> Request(Ref<ApiRequest> request);
 
-    template <class T> Task<T> Request(Ref<ApiRequest> request) {
+    template <class T>
+    Task<T> Request(Ref<ApiRequest> request) {
         co_return JsonUtils::FromJson<T>(co_await RequestText(request));
     }
 
     bool Authorized() const;
 
     /// The handler takes the request and its final failure. A refusal that was repaired is not reported.
-    template <class Owner, class Handler> void AddOnError(Owner* owner, Handler handler) { _onError.Subscribe(owner, handler); }
-    template <class... Method> void RemoveOnError(const Object* owner, Method... handler) { _onError.Unsubscribe(owner, handler...); }
+    template <class Owner, class Handler>
+    void AddOnError(Owner* owner, Handler handler) {
+        _onError.Subscribe(owner, handler);
+    }
+    template <class... Method>
+    void RemoveOnError(const Object* owner, Method... handler) {
+        _onError.Unsubscribe(owner, handler...);
+    }
 
     /// The handler takes the request, and whether requests are being resent.
-    template <class Owner, class Handler> void AddOnRetry(Owner* owner, Handler handler) { _onRetry.Subscribe(owner, handler); }
-    template <class... Method> void RemoveOnRetry(const Object* owner, Method... handler) { _onRetry.Unsubscribe(owner, handler...); }
+    template <class Owner, class Handler>
+    void AddOnRetry(Owner* owner, Handler handler) {
+        _onRetry.Subscribe(owner, handler);
+    }
+    template <class... Method>
+    void RemoveOnRetry(const Object* owner, Method... handler) {
+        _onRetry.Unsubscribe(owner, handler...);
+    }
 
 // Each accessor is a template, so that only those who call it need to include its endpoint's header.
-#define ENDPOINT(Name, Class) template <class E = Taleon::Class> Ref<E> Name() { return Endpoint<E>(); }
+#define ENDPOINT(Name, Class)                                                                                          \
+    template <class E = Taleon::Class>                                                                                 \
+    Ref<E> Name() {                                                                                                    \
+        return Endpoint<E>();                                                                                          \
+    }
 
     ENDPOINT(Book, BookEndpoint)
     ENDPOINT(Player, PlayerEndpoint)
@@ -119,12 +136,14 @@ public:
 
 private:
     /// Made on first use, and then kept. One that needs further services lists them in a `Describe`.
-    template <class E> Ref<E> Endpoint() {
+    template <class E>
+    Ref<E> Endpoint() {
         Ref<Object>& endpoint = _endpoints[typeid(E)];
         if (!endpoint) {
             const Ref<E> made = New<E>(*this);
-            if constexpr (requires { &E::Describe; })
+            if constexpr (requires { &E::Describe; }) {
                 AppContext::Inject(*made);
+            }
             endpoint = made;
         }
         return endpoint.As<E>();

@@ -12,10 +12,14 @@ public:
 
 protected:
     Task<> Request(Ref<ApiRequest> request) const { return _hub->Request(std::move(request)); }
-    template <class T> Task<T> Request(Ref<ApiRequest> request) const { return _hub->Request<T>(std::move(request)); }
+    template <class T>
+    Task<T> Request(Ref<ApiRequest> request) const {
+        return _hub->Request<T>(std::move(request));
+    }
 
     /// The call's outcome, with a warning in the log when that is a failure.
-    template <class T> static Task<T> WarnOnFailure(Task<T> call, Ref<IPellarLogger> log, QString warning) {
+    template <class T>
+    static Task<T> WarnOnFailure(Task<T> call, Ref<IPellarLogger> log, QString warning) {
         try {
             co_return co_await call;
         } catch (...) {
@@ -25,7 +29,8 @@ protected:
     }
 
     /// The call's outcome, or a warning in the log and `T()` when that is a failure.
-    template <class T> static Task<T> WarnAndGoOn(Task<T> call, Ref<IPellarLogger> log, QString warning) {
+    template <class T>
+    static Task<T> WarnAndGoOn(Task<T> call, Ref<IPellarLogger> log, QString warning) {
         try {
             co_return co_await call;
         } catch (...) {

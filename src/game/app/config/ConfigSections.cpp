@@ -9,8 +9,9 @@ namespace {
 /// Keeps empty pieces, so an empty text gives one.
 QStringList SplitAndTrim(const QString& text) {
     QStringList pieces = text.split(',');
-    for (QString& piece : pieces)
+    for (QString& piece : pieces) {
         piece = piece.trimmed();
+    }
     return pieces;
 }
 
@@ -46,7 +47,8 @@ AppsFlyerConfig AppsFlyerConfig::Read(const Configuration& root) {
 
 QString AppsFlyerConfig::ToString() const {
     return QString("AppsFlyerConfig(DevKey=%1, AppId=%2, Enabled=%3, Debug=%4, SendMonitization=%5)")
-        .arg(QString(DevKey.isEmpty() ? "" : "***"), AppId, Numbers::ToText(Enabled), Numbers::ToText(Debug), Numbers::ToText(SendMonetization));
+        .arg(QString(DevKey.isEmpty() ? "" : "***"), AppId, Numbers::ToText(Enabled), Numbers::ToText(Debug),
+             Numbers::ToText(SendMonetization));
 }
 
 FacebookConfig::FacebookConfig(const Ref<Configuration>& root) : _root(root ? root : New<Configuration>()) {}
@@ -83,6 +85,17 @@ FacebookStatsConfig FacebookConfig::FacebookStatsConfig() const {
     return {.SendEvents = SendEvents(), .SendEventsRu = SendEventsRu(), .CountriesRu = GetCountriesRu()};
 }
 
-StartCoversConfig::StartCoversConfig(const Configuration& root) : StartCoversRu(ReadSet(root, "startCoversRu")), StartCoversEn(ReadSet(root, "startCoversEn")), StartCoversTr(ReadSet(root, "startCoversTr")), StartCoversPl(ReadSet(root, "startCoversPl")), StartCoversDe(ReadSet(root, "startCoversDe")), StartCoversNl(ReadSet(root, "startCoversNl")), StartCoversFi(ReadSet(root, "startCoversFi")), StartCoversFr(ReadSet(root, "startCoversFr")), StartCoversEs(ReadSet(root, "startCoversEs")), StartCoversPt(ReadSet(root, "startCoversPt")), StartCoversIt(ReadSet(root, "startCoversIt")) {}
+StartCoversConfig::StartCoversConfig(const Configuration& root)
+    : StartCoversRu(ReadSet(root, "startCoversRu")),
+      StartCoversEn(ReadSet(root, "startCoversEn")),
+      StartCoversTr(ReadSet(root, "startCoversTr")),
+      StartCoversPl(ReadSet(root, "startCoversPl")),
+      StartCoversDe(ReadSet(root, "startCoversDe")),
+      StartCoversNl(ReadSet(root, "startCoversNl")),
+      StartCoversFi(ReadSet(root, "startCoversFi")),
+      StartCoversFr(ReadSet(root, "startCoversFr")),
+      StartCoversEs(ReadSet(root, "startCoversEs")),
+      StartCoversPt(ReadSet(root, "startCoversPt")),
+      StartCoversIt(ReadSet(root, "startCoversIt")) {}
 
 } // namespace Taleon

@@ -18,9 +18,11 @@ Ref<Configuration> SectionOf(const QString& key, const QString& value) {
     return section;
 }
 
-template <class E> E RequireEnum(const QString& name) {
-    if (const std::optional<E> value = ParseEnum<E>(name))
+template <class E>
+E RequireEnum(const QString& name) {
+    if (const std::optional<E> value = ParseEnum<E>(name)) {
         return *value;
+    }
     throw ArgumentException("'" + name + "' is no " + ShortTypeName<E>());
 }
 
@@ -37,10 +39,11 @@ void GameConfig::Init(Ref<Configuration> root) {
 }
 
 void GameConfig::Merge(const Ref<Configuration>& config) {
-    if (config)
+    if (config) {
         _root->Override(*config);
-    else
+    } else {
         LOG->Warn("GameConfig.Merge config == null");
+    }
     ReadSections();
     ReadActiveAccountTypes();
     _merged.TrySetResult();
@@ -55,8 +58,9 @@ void GameConfig::ReadActiveAccountTypes() {
     _activeAccountTypes.clear();
     for (const ConfigValue& entry : _root->GetList("auth.activeAccounts.account")) {
         const Ref<Configuration> account = entry.AsTree();
-        if (account && account->FindString("name") && account->GetBoolean("active"))
+        if (account && account->FindString("name") && account->GetBoolean("active")) {
             _activeAccountTypes.push_back(RequireEnum<AccountType>(account->GetString("name")));
+        }
     }
 }
 
@@ -94,16 +98,18 @@ Task<QString> GameConfig::GetResourceUrl(QString resource) {
     const QString mirrorUrl = BundlesMirrorUrl() + '/' + resource;
     const bool mainHasIt = (co_await _apiClient->ValidationUrlRequest(mainUrl)).has_value();
     const bool mirrorHasIt = (co_await _apiClient->ValidationUrlRequest(mirrorUrl)).has_value();
-    if (mainHasIt)
+    if (mainHasIt) {
         co_return mainUrl;
+    }
     co_return mirrorHasIt ? mirrorUrl : QString();
 }
 
 Ref<Configuration> GameConfig::AuthConfiguration() {
     if (!_authConfiguration) {
         const Ref<Configuration> auth = _root->GetConfiguration("auth");
-        if (!auth)
+        if (!auth) {
             throw InvalidOperationException("No auth configuration found in config");
+        }
         auth->SetValue("device", SectionOf("secretKey", DeviceSecret()));
         auth->SetValue("google", SectionOf("webClientId", AndroidWebClientId()));
         _authConfiguration = auth;
@@ -116,8 +122,9 @@ bool GameConfig::FakeAuth() {
 }
 
 StartCoversConfig GameConfig::StartCoversConfig() const {
-    if (const Ref<Configuration> section = _root->GetConfiguration("startCovers"))
+    if (const Ref<Configuration> section = _root->GetConfiguration("startCovers")) {
         return Taleon::StartCoversConfig(*section);
+    }
     throw InvalidOperationException("No start covers configuration found in config");
 }
 
@@ -126,8 +133,9 @@ AdProviderType GameConfig::AdProviderType() const {
 }
 
 const AdConfig& GameConfig::AdConfig() {
-    if (!_adConfig)
+    if (!_adConfig) {
         _adConfig = TaleonAdConfig::Build(*_root);
+    }
     return *_adConfig;
 }
 

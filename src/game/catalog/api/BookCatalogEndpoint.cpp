@@ -9,7 +9,10 @@ namespace {
 constexpr int RETRY_COUNT = 5;
 
 Ref<ApiRequest> PageRequest(const QString& path) {
-    return ApiRequest::Create(path).AddParam("lang", LangUtils::GetBookLanguage(SettingsData::Lang())).MaxRetryCount(RETRY_COUNT).Build();
+    return ApiRequest::Create(path)
+        .AddParam("lang", LangUtils::GetBookLanguage(SettingsData::Lang()))
+        .MaxRetryCount(RETRY_COUNT)
+        .Build();
 }
 
 } // namespace
@@ -27,7 +30,11 @@ Task<TopMonthBooks> BookCatalogEndpoint::GetTopMonth() {
 }
 
 Task<> BookCatalogEndpoint::AdminSwitchRating(int lastTime, int currentTime) {
-    return Request(ApiRequest::Create("bookCatalog/adminSwitchRating").AddParam("lastTime", lastTime).AddParam("currentTime", currentTime).MaxRetryCount(RETRY_COUNT).Build());
+    return Request(ApiRequest::Create("bookCatalog/adminSwitchRating")
+                       .AddParam("lastTime", lastTime)
+                       .AddParam("currentTime", currentTime)
+                       .MaxRetryCount(RETRY_COUNT)
+                       .Build());
 }
 
 } // namespace Taleon

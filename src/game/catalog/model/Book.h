@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/characters/model/CharacterEnums.h"
+#include "platform/base/Members.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Ref.h"
-#include "platform/base/Members.h"
 
 namespace Taleon {
 
@@ -36,7 +36,10 @@ struct Book {
     /// A `BookLanguage` number.
     int Language = 0;
 
-    static constexpr auto FIELDS = Fields(FIELD(Id), FIELD(Title), FIELD(Summary), FIELD(CoverPrefix), FIELD(EndEpisodeBack), FIELD(WardrobeBack), FIELD(ChaptersCount), FIELD(Tags), FIELD(Status), FIELD(ChaptersPlanned), FIELD(BookKey), FIELD(State), FIELD(Language));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Id), FIELD(Title), FIELD(Summary), FIELD(CoverPrefix), FIELD(EndEpisodeBack), FIELD(WardrobeBack),
+               FIELD(ChaptersCount), FIELD(Tags), FIELD(Status), FIELD(ChaptersPlanned), FIELD(BookKey), FIELD(State),
+               FIELD(Language));
 
     QString CoverAssetName() const;
     QString GetSmallCoverAssetName(const QString& lang) const;
@@ -79,7 +82,10 @@ struct Chapter {
     bool IsChapterInProgress = false;
     bool IsLast = false;
 
-    static constexpr auto FIELDS = Fields(FIELD(Id), FIELD(BookId), FIELD(Title), FIELD(Summary), FIELD(Cover), FIELD(Banner), FIELD(Status), FIELD(ScriptId), FIELD(Index), FIELD(Price), FIELD(PriceType), FIELD(Season), FIELD(Serie), FIELD(IsChapterInProgress), FIELD(IsLast));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Id), FIELD(BookId), FIELD(Title), FIELD(Summary), FIELD(Cover), FIELD(Banner), FIELD(Status),
+               FIELD(ScriptId), FIELD(Index), FIELD(Price), FIELD(PriceType), FIELD(Season), FIELD(Serie),
+               FIELD(IsChapterInProgress), FIELD(IsLast));
 };
 
 /// A book with its chapters, as the server lists it.

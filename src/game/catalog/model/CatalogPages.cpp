@@ -3,10 +3,12 @@
 namespace Taleon {
 namespace {
 
-template <IBooks Shelf> void UpdateOldBookDescriptors(std::vector<Shelf>& shelves, int bookId) {
+template <IBooks Shelf>
+void UpdateOldBookDescriptors(std::vector<Shelf>& shelves, int bookId) {
     for (Shelf& shelf : shelves) {
-        if (const auto book = std::ranges::find(shelf.Books, bookId, &BookDescriptor::Id); book != shelf.Books.end())
+        if (const auto book = std::ranges::find(shelf.Books, bookId, &BookDescriptor::Id); book != shelf.Books.end()) {
             shelf.Books.erase(book);
+        }
     }
     std::erase_if(shelves, [](const Shelf& shelf) { return shelf.Books.empty(); });
 }

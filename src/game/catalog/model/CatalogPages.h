@@ -57,7 +57,8 @@ struct TopRatingBook {
     /// The rating, or the number of views.
     float RatingValue = 0;
 
-    static constexpr auto FIELDS = Fields(FIELD(BookId), FIELD(RatingType), FIELD(Name), FIELD(Tags), FIELD(RatingValue));
+    static constexpr auto FIELDS =
+        Fields(FIELD(BookId), FIELD(RatingType), FIELD(Name), FIELD(Tags), FIELD(RatingValue));
 };
 
 struct HomePage {

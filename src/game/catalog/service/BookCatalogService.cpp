@@ -42,11 +42,13 @@ Task<> BookCatalogService::AdminSwitchRating(int lastTime, int currentTime) {
 }
 
 std::optional<QString> BookCatalogService::FindGenreName(const QString& genreName) const {
-    if (!_libraryPage || genreName.isEmpty())
+    if (!_libraryPage || genreName.isEmpty()) {
         return std::nullopt;
+    }
     for (const LibraryGenreDescriptor& genre : _libraryPage->Genres) {
-        if (genre.Name.toLower() == genreName.toLower())
+        if (genre.Name.toLower() == genreName.toLower()) {
             return genre.Name;
+        }
     }
     return std::nullopt;
 }

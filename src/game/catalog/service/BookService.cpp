@@ -21,8 +21,9 @@ template <class Order>
 Ref<Chapter> Nearest(const std::vector<Ref<Chapter>>& chapters, std::optional<int> bound, Order isBefore) {
     Ref<Chapter> nearest;
     for (const Ref<Chapter>& chapter : chapters) {
-        if ((!bound || isBefore(*bound, chapter->Index)) && (!nearest || isBefore(chapter->Index, nearest->Index)))
+        if ((!bound || isBefore(*bound, chapter->Index)) && (!nearest || isBefore(chapter->Index, nearest->Index))) {
             nearest = chapter;
+        }
     }
     return nearest;
 }
@@ -30,7 +31,8 @@ Ref<Chapter> Nearest(const std::vector<Ref<Chapter>>& chapters, std::optional<in
 } // namespace
 
 void BookService::Describe(Injections<BookService>& d) {
-    d.Inject(&BookService::_resourceService, &BookService::_gameConfig, &BookService::_l10nService, &BookService::_apiClient, &BookService::_assetManager);
+    d.Inject(&BookService::_resourceService, &BookService::_gameConfig, &BookService::_l10nService,
+             &BookService::_apiClient, &BookService::_assetManager);
 }
 
 Task<> BookService::Init() {
@@ -44,8 +46,9 @@ Task<> BookService::InitBooks() {
     const Ref<BookEndpoint> endpoint = _apiClient->Book();
     const auto packs = co_await (AdminService::DraftEnabled() ? endpoint->GetAll() : endpoint->GetReleased());
     for (const Ref<BookPack>& pack : packs) {
-        if (pack && pack->Book)
+        if (pack && pack->Book) {
             _packs.Set(pack->Book->Id, pack);
+        }
     }
 }
 
@@ -55,14 +58,16 @@ Task<> BookService::InitStartBooks() {
 
 Task<> BookService::InitOldBooks() {
     _oldBooks = co_await _apiClient->Book()->GetOldBooks();
-    for (const Ref<Book>& startBook : _startBooks)
+    for (const Ref<Book>& startBook : _startBooks) {
         std::erase_if(_oldBooks, [&](const Ref<Book>& book) { return book->Id == startBook->Id; });
+    }
 }
 
 std::vector<Ref<Book>> BookService::GetBooks() const {
     std::vector<Ref<Book>> books;
-    for (const auto& [id, pack] : _packs)
+    for (const auto& [id, pack] : _packs) {
         books.push_back(pack->Book);
+    }
     return books;
 }
 
@@ -88,8 +93,9 @@ std::vector<Ref<Chapter>> BookService::GetChapters(int bookId) const {
 
 Ref<Chapter> BookService::GetChapter(int bookId, int chapterId) const {
     for (const Ref<Chapter>& chapter : GetChapters(bookId)) {
-        if (chapter->Id == chapterId)
+        if (chapter->Id == chapterId) {
             return chapter;
+        }
     }
     return nullptr;
 }
@@ -127,8 +133,9 @@ bool BookService::IsEngineExpired(int bookId, int chapterId) const {
 QStringList BookService::GetStartBooksBundles() const {
     const QString lang = LangCode();
     QStringList bundles;
-    for (const Ref<Book>& book : _startBooks)
+    for (const Ref<Book>& book : _startBooks) {
         bundles << book->GetSmallCoverBundle(lang) << book->GetTitleBundle(lang) << book->GetCoverBundle();
+    }
     bundles.removeDuplicates();
     return bundles;
 }
@@ -137,7 +144,8 @@ QString BookService::LangCode() const {
     return LangUtils::GetName(_l10nService->Lang());
 }
 
-template <class T> Task<Ref<T>> BookService::LoadOrWarn(int bookId, QString path, QString missing, QString failed) {
+template <class T>
+Task<Ref<T>> BookService::LoadOrWarn(int bookId, QString path, QString missing, QString failed) {
     const QString forBook = " for book: " + QString::number(bookId);
     if (path.isEmpty()) {
         LOG->Warn(missing + forBook + " not found");
@@ -162,12 +170,14 @@ Task<Ref<Sprite>> BookService::LoadCover(int bookId) {
 
 Task<Ref<Sprite>> BookService::LoadSmallCover(int bookId) {
     const Ref<Book> book = GetBook(bookId);
-    if (!book)
+    if (!book) {
         co_return nullptr;
+    }
     const QString assetName = book->GetSmallCoverAssetName(LangCode());
     const Ref<Sprite> cover = co_await LoadCoverAsset(*book, assetName);
-    if (!cover)
+    if (!cover) {
         LOG->Warn("LoadSmallCover == null, assetName=" + assetName);
+    }
     co_return cover;
 }
 
@@ -183,20 +193,25 @@ Task<Ref<Sprite>> BookService::LoadBanner(int bookId) {
 
 Task<Ref<Sprite>> BookService::LoadBookTitleSprite(int bookId) {
     const Ref<Book> book = GetBook(bookId);
-    return book ? LoadOrWarn<Sprite>(bookId, book->GetTitleSprite(LangCode()), "title sprite", "sprite") : Task<Ref<Sprite>>();
+    return book ? LoadOrWarn<Sprite>(bookId, book->GetTitleSprite(LangCode()), "title sprite", "sprite")
+                : Task<Ref<Sprite>>();
 }
 
 Task<Ref<ObjectTemplate>> BookService::LoadBookTitle(int bookId) {
     const Ref<Book> book = GetBook(bookId);
-    return book ? LoadOrWarn<ObjectTemplate>(bookId, book->GetTitleTemplateName(LangCode()), "title template", "template") : Task<Ref<ObjectTemplate>>();
+    return book ? LoadOrWarn<ObjectTemplate>(bookId, book->GetTitleTemplateName(LangCode()), "title template",
+                                             "template")
+                : Task<Ref<ObjectTemplate>>();
 }
 
 Task<Ref<Sprite>> BookService::LoadEndEpisodeCover(int bookId) {
     const Ref<Book> book = GetBook(bookId);
-    if (!book)
+    if (!book) {
         co_return nullptr;
-    if (const Ref<Sprite> picture = co_await _assetManager->GetSprite(book->EndEpisodeCoverId()))
+    }
+    if (const Ref<Sprite> picture = co_await _assetManager->GetSprite(book->EndEpisodeCoverId())) {
         co_return picture;
+    }
     co_return co_await LoadCover(bookId);
 }
 

@@ -73,7 +73,8 @@ private:
     QString LangCode() const;
     Task<Ref<Sprite>> LoadCoverAsset(const Book& book, const QString& path);
     /// `missing` and `failed` are how the two warnings call the asset.
-    template <class T> Task<Ref<T>> LoadOrWarn(int bookId, QString path, QString missing, QString failed);
+    template <class T>
+    Task<Ref<T>> LoadOrWarn(int bookId, QString path, QString missing, QString failed);
 
     Ref<ResourceService> _resourceService;
     Ref<GameConfig> _gameConfig;

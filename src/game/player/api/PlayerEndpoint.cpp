@@ -12,15 +12,24 @@ constexpr int RETRY_COUNT = 5;
 } // namespace
 
 Task<Ref<PlayerModel>> PlayerEndpoint::GetPlayer() {
-    return Request<Ref<PlayerModel>>(ApiRequest::Create("player/get").MaxRetryCount(RETRY_COUNT).FireOnError(false).Build());
+    return Request<Ref<PlayerModel>>(
+        ApiRequest::Create("player/get").MaxRetryCount(RETRY_COUNT).FireOnError(false).Build());
 }
 
 Task<Ref<PlayerModel>> PlayerEndpoint::GetPlayerById(int playerId) {
-    return Request<Ref<PlayerModel>>(ApiRequest::Create("player/getPlayerById").AddParam("playerId", playerId).MaxRetryCount(RETRY_COUNT).FireOnError(false).Build());
+    return Request<Ref<PlayerModel>>(ApiRequest::Create("player/getPlayerById")
+                                         .AddParam("playerId", playerId)
+                                         .MaxRetryCount(RETRY_COUNT)
+                                         .FireOnError(false)
+                                         .Build());
 }
 
 Task<int> PlayerEndpoint::CalculateTimeDelta() {
-    return Request<int>(ApiRequest::Create("player/calculateTimeDelta").AddParam("clientTime", TimeUtils::Now()).MaxRetryCount(RETRY_COUNT).FireOnError(false).Build());
+    return Request<int>(ApiRequest::Create("player/calculateTimeDelta")
+                            .AddParam("clientTime", TimeUtils::Now())
+                            .MaxRetryCount(RETRY_COUNT)
+                            .FireOnError(false)
+                            .Build());
 }
 
 Task<Ref<PlayerModel>> PlayerEndpoint::AddFreeKey() {
@@ -29,7 +38,11 @@ Task<Ref<PlayerModel>> PlayerEndpoint::AddFreeKey() {
 }
 
 Task<Ref<PlayerModel>> PlayerEndpoint::UpdateNotificationStatus(bool active) {
-    const auto request = ApiRequest::Create("player/updateNotificationStatus").AddParam("enabled", active).MaxRetryCount(1).FireOnError(false).Build();
+    const auto request = ApiRequest::Create("player/updateNotificationStatus")
+                             .AddParam("enabled", active)
+                             .MaxRetryCount(1)
+                             .FireOnError(false)
+                             .Build();
     return WarnOnFailure(Request<Ref<PlayerModel>>(request), LOG, "update notification status failed");
 }
 

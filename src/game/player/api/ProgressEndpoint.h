@@ -20,13 +20,16 @@ public:
     Task<Ref<ReadChapterResponse>> ReplayBook(int bookId, bool useDraft);
     /// Raises no error event, so that a reader who is offline can leave.
     Task<> Stop(int bookId, int step, bool canSave, const Ref<StoryState>& state, const CutsceneMap& cutscenes);
-    Task<> UpdateChapterProgress(int bookId, int chapterId, int step, const Ref<StoryState>& state, const CutsceneMap& cutscenes);
+    Task<> UpdateChapterProgress(int bookId, int chapterId, int step, const Ref<StoryState>& state,
+                                 const CutsceneMap& cutscenes);
     Task<> UpdateStoryState(int bookId, const Ref<StoryState>& state);
     Task<> UpdateGlobalVariables(const Ref<GlobalVarsState>& globalVarsState);
     Task<> SetCurrentChapter(int bookId, int chapterId, int chapterIndex);
-    Task<Ref<FinishChapterResponse>> FinishChapter(int bookId, bool useDraft, const Ref<StoryState>& state, const CutsceneMap& cutscenes);
+    Task<Ref<FinishChapterResponse>> FinishChapter(int bookId, bool useDraft, const Ref<StoryState>& state,
+                                                   const CutsceneMap& cutscenes);
     /// `isDummy` when the doubling ad was the game's own.
-    Task<Ref<ChapterAwardResponse>> TakeChapterAward(int bookId, int chapterId, bool isDouble, int adRequestId, bool isDummy);
+    Task<Ref<ChapterAwardResponse>> TakeChapterAward(int bookId, int chapterId, bool isDouble, int adRequestId,
+                                                     bool isDummy);
     Task<> RateChapter(int bookId, int chapterId, int rating);
 };
 

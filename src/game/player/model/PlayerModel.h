@@ -26,7 +26,10 @@ struct PlayerModel {
     bool SocialNet = false;
     bool GdprRemoved = false;
 
-    static constexpr auto FIELDS = Fields(FIELD(Id), FIELD(DiamondCount), FIELD(KeyCount), FIELD(CoinCount), FIELD(LastFreeKeyTime), FIELD(Level), FIELD(Donator), FIELD(Admin), FIELD(NotificationEnabled), FIELD(PaymentPoints), FIELD(RegDate), FIELD(LastReadBook), FIELD(FacebookAward), FIELD(SocialNet), FIELD(GdprRemoved));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Id), FIELD(DiamondCount), FIELD(KeyCount), FIELD(CoinCount), FIELD(LastFreeKeyTime), FIELD(Level),
+               FIELD(Donator), FIELD(Admin), FIELD(NotificationEnabled), FIELD(PaymentPoints), FIELD(RegDate),
+               FIELD(LastReadBook), FIELD(FacebookAward), FIELD(SocialNet), FIELD(GdprRemoved));
 };
 
 } // namespace Taleon

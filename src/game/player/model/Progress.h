@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/Ref.h"
 #include "platform/base/Members.h"
+#include "platform/base/Ref.h"
 
 #include "engine/state/StoryState.h"
 
@@ -16,7 +16,8 @@ struct BookProgress {
     /// Null when the record was fetched without its state, or the state was dropped to free memory.
     Ref<Taleon::StoryState> StoryState;
 
-    static constexpr auto FIELDS = Fields(FIELD(BookId), FIELD(CurrentChapterId), FIELD(FinishedChaptersCount), FIELD(StoryState));
+    static constexpr auto FIELDS =
+        Fields(FIELD(BookId), FIELD(CurrentChapterId), FIELD(FinishedChaptersCount), FIELD(StoryState));
 };
 
 /// Where a reader stands in a chapter that they have opened.
@@ -37,7 +38,8 @@ struct ChapterProgress {
     bool Awarded = false;
     bool Payed = false;
 
-    static constexpr auto FIELDS = Fields(FIELD(ChapterId), FIELD(ChapterIndex), FIELD(CurrentStep), FIELD(Status), FIELD(Rating), FIELD(Awarded), FIELD(Payed));
+    static constexpr auto FIELDS = Fields(FIELD(ChapterId), FIELD(ChapterIndex), FIELD(CurrentStep), FIELD(Status),
+                                          FIELD(Rating), FIELD(Awarded), FIELD(Payed));
 };
 
 /// `START` opens a chapter at its first step; the others resume at the saved one.

@@ -23,7 +23,8 @@ struct ReadChapterResponse {
     int RealDiamondsSpent = 0;
     Ref<Taleon::GlobalVarsState> GlobalVarsState;
 
-    static constexpr auto FIELDS = Fields(FIELD(BookProgress), FIELD(NextChapter), FIELD(ChapterProgress), FIELD(RealDiamondsSpent), FIELD(GlobalVarsState));
+    static constexpr auto FIELDS = Fields(FIELD(BookProgress), FIELD(NextChapter), FIELD(ChapterProgress),
+                                          FIELD(RealDiamondsSpent), FIELD(GlobalVarsState));
 };
 
 /// The progress after a chapter's end, and the diamonds that wait to be taken for it.
@@ -35,7 +36,8 @@ struct FinishChapterResponse {
     int AdAward = 0;
     bool NewLevel = false;
 
-    static constexpr auto FIELDS = Fields(FIELD(BookProgress), FIELD(ChapterProgress), FIELD(Award), FIELD(AdAward), FIELD(NewLevel));
+    static constexpr auto FIELDS =
+        Fields(FIELD(BookProgress), FIELD(ChapterProgress), FIELD(Award), FIELD(AdAward), FIELD(NewLevel));
 };
 
 /// The answer to taking a chapter's award.

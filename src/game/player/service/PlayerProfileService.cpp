@@ -22,23 +22,26 @@ bool PlayerProfileService::IsFavouriteBook(int bookId) const {
 }
 
 Task<bool> PlayerProfileService::ChangeFavouriteStatus(int bookId) {
-    if (!_content)
+    if (!_content) {
         co_await UpdateProfileContent();
+    }
 
     const auto content = _content;
     std::vector<int>& books = content->FavouriteBooks;
     const std::ptrdiff_t place = std::ranges::find(books, bookId) - books.begin();
     const bool wasFavourite = std::erase(books, bookId) > 0;
-    if (!wasFavourite)
+    if (!wasFavourite) {
         books.push_back(bookId);
+    }
 
     try {
         co_await _apiClient->PlayerProfile()->UpdateProfileContent(*content);
     } catch (...) {
         // Only this book is put back: another change may have been made meanwhile.
         std::erase(books, bookId);
-        if (wasFavourite)
+        if (wasFavourite) {
             books.insert(books.begin() + std::min(place, std::ssize(books)), bookId);
+        }
         throw;
     }
     OnChangeFavouriteBook();

@@ -18,8 +18,9 @@ Task<> PlayerService::Init() {
     LocalPlayerStorage::Save(*_player);
     _timeDelta = co_await _apiClient->Player()->CalculateTimeDelta();
     _authService->UpdateAttachedFacebook(co_await _authService->HasBindedFacebook());
-    if (_player->Admin && !AdminService::HasSavedDraftEnabling())
+    if (_player->Admin && !AdminService::HasSavedDraftEnabling()) {
         AdminService::SetDraftEnabled(false);
+    }
 }
 
 Task<> PlayerService::ReloadPlayer() {
@@ -62,8 +63,9 @@ void PlayerService::UpdatePlayer(Ref<PlayerModel> player) {
 }
 
 void PlayerService::SetBalance(int& balance, int value) {
-    if (std::exchange(balance, value) != value)
+    if (std::exchange(balance, value) != value) {
         Dispatch(PlayerChangedEvent(_player));
+    }
 }
 
 void PlayerService::AddToBalance(int& balance, int value) {

@@ -67,7 +67,8 @@ public:
     void SetTargetBookAfterLoading(int bookId) { _targetBookAfterLoading = bookId; }
 
     /// The handler takes a `PlayerChangedEvent` or nothing, and ends with its owner.
-    template <class Owner, class Handler> void AddOnPlayerChanged(Owner* owner, Handler handler) {
+    template <class Owner, class Handler>
+    void AddOnPlayerChanged(Owner* owner, Handler handler) {
         AddListener<PlayerChangedEvent>(PlayerChangedEvent::NAME, owner, handler);
     }
     void RemoveOnPlayerChanged(const Object* owner) { RemoveListeners(PlayerChangedEvent::NAME, owner); }

@@ -26,11 +26,13 @@ Task<> ProgressService::InitProgress() {
     Clear();
     const ProgressResponse response = co_await _apiClient->Progress()->GetProgress(/*isWithoutState=*/true);
     for (const Ref<BookProgress>& book : response.Books) {
-        if (book && _bookService->HasBook(book->BookId))
+        if (book && _bookService->HasBook(book->BookId)) {
             UpdateBookProgress(book);
+        }
     }
-    for (const Ref<ChapterProgress>& chapter : response.Chapters)
+    for (const Ref<ChapterProgress>& chapter : response.Chapters) {
         UpdateChapterProgress(chapter);
+    }
 
     std::vector<Ref<Book>> oldBooks = _bookService->OldBooks();
     std::erase_if(oldBooks, [this](const Ref<Book>& book) { return HasBookProgress(book->Id); });
@@ -43,8 +45,9 @@ void ProgressService::Clear() {
 }
 
 void ProgressService::ClearStates() {
-    for (const auto& [id, book] : _books)
+    for (const auto& [id, book] : _books) {
         book->StoryState = nullptr;
+    }
 }
 
 int ProgressService::GetChapterStatus(int chapterId) const {
@@ -57,24 +60,28 @@ bool ProgressService::IsChapterInProgress(int chapterId) const {
 }
 
 bool ProgressService::IsChapterLast(int bookId, int chapterId, int chapterIndex) const {
-    return GetChapterStatus(chapterId) == ChapterProgress::FINISHED && _bookService->IsChapterIndexLast(bookId, chapterIndex);
+    return GetChapterStatus(chapterId) == ChapterProgress::FINISHED &&
+           _bookService->IsChapterIndexLast(bookId, chapterIndex);
 }
 
 bool ProgressService::HasAnyCompletedChapter() const {
-    return std::ranges::any_of(_chapters, [](const auto& entry) { return entry.second->Status == ChapterProgress::FINISHED; });
+    return std::ranges::any_of(_chapters,
+                               [](const auto& entry) { return entry.second->Status == ChapterProgress::FINISHED; });
 }
 
 int ProgressService::GetReadedChaptersCount() const {
     int count = 0;
-    for (const auto& [id, book] : _books)
+    for (const auto& [id, book] : _books) {
         count = Numbers::WrappingAdd(count, book->FinishedChaptersCount);
+    }
     return count;
 }
 
 Ref<Chapter> ProgressService::GetCurrentChapter(int bookId) const {
     const Ref<BookProgress> progress = FindBookProgress(bookId);
-    if (!progress || progress->CurrentChapterId == 0)
+    if (!progress || progress->CurrentChapterId == 0) {
         return _bookService->GetFirstChapter(bookId);
+    }
     return _bookService->GetChapter(bookId, progress->CurrentChapterId);
 }
 
@@ -82,47 +89,56 @@ bool ProgressService::IsChapterPaid(const Ref<Chapter>& chapter, const Ref<BookO
     return !GetShortfall(*chapter, bookOffer, repeat);
 }
 
-std::optional<ChapterShortfall> ProgressService::GetShortfall(const Chapter& chapter, const Ref<BookOffer>& bookOffer, bool repeat) const {
-    if (IsChapterInProgress(chapter.Id))
+std::optional<ChapterShortfall> ProgressService::GetShortfall(const Chapter& chapter, const Ref<BookOffer>& bookOffer,
+                                                              bool repeat) const {
+    if (IsChapterInProgress(chapter.Id)) {
         return std::nullopt;
+    }
 
     // Keys are due at every opening; diamonds only at the first.
     const PlayerModel& player = *_playerService->Player();
     const bool isOfferedFree = bookOffer && bookOffer->IsFree();
-    if (chapter.PriceType == PriceType::USUAL && player.KeyCount < chapter.Price && !isOfferedFree)
+    if (chapter.PriceType == PriceType::USUAL && player.KeyCount < chapter.Price && !isOfferedFree) {
         return ChapterShortfall{.Keys = Numbers::WrappingSubtract(chapter.Price, player.KeyCount)};
+    }
 
     const Ref<ChapterProgress> progress = FindChapterProgress(chapter.Id);
     const bool isBought = repeat || (progress && progress->Payed);
-    if (chapter.PriceType == PriceType::BONUS && player.DiamondCount < chapter.Price && !isBought)
+    if (chapter.PriceType == PriceType::BONUS && player.DiamondCount < chapter.Price && !isBought) {
         return ChapterShortfall{.Diamonds = Numbers::WrappingSubtract(chapter.Price, player.DiamondCount)};
+    }
     return std::nullopt;
 }
 
 void ProgressService::UpdateBookProgress(const Ref<BookProgress>& progress) {
-    if (progress)
+    if (progress) {
         _books.Set(progress->BookId, progress);
+    }
 }
 
 void ProgressService::UpdateChapterProgress(const Ref<ChapterProgress>& progress) {
-    if (progress)
+    if (progress) {
         _chapters.Set(progress->ChapterId, progress);
+    }
 }
 
 void ProgressService::UpdateStep(int chapterId, int step) {
-    if (const Ref<ChapterProgress> progress = FindChapterProgress(chapterId))
+    if (const Ref<ChapterProgress> progress = FindChapterProgress(chapterId)) {
         progress->CurrentStep = step;
+    }
 }
 
 void ProgressService::UpdateVariables(int bookId, const Ref<StoryState>& vars) {
-    if (const Ref<BookProgress> progress = FindBookProgress(bookId))
+    if (const Ref<BookProgress> progress = FindBookProgress(bookId)) {
         progress->StoryState = vars;
+    }
 }
 
 void ProgressService::ResetProgressStatus(int bookId) {
     for (const Ref<Chapter>& chapter : _bookService->GetChapters(bookId)) {
-        if (const Ref<ChapterProgress> progress = FindChapterProgress(chapter->Id))
+        if (const Ref<ChapterProgress> progress = FindChapterProgress(chapter->Id)) {
             progress->Status = ChapterProgress::ABANDONED;
+        }
     }
 }
 
@@ -131,11 +147,13 @@ Task<Ref<BookProgress>> ProgressService::GetProgress(int bookId) {
 }
 
 Task<> ProgressService::UpdateBookProgressById(int bookId) {
-    if (const Ref<BookProgress> fetched = co_await GetProgress(bookId))
+    if (const Ref<BookProgress> fetched = co_await GetProgress(bookId)) {
         UpdateVariables(bookId, fetched->StoryState);
+    }
 }
 
-Task<> ProgressService::UpdateChapterProgress(int bookId, int chapterId, int step, Ref<StoryState> storyState, CutsceneMap cutscenes) {
+Task<> ProgressService::UpdateChapterProgress(int bookId, int chapterId, int step, Ref<StoryState> storyState,
+                                              CutsceneMap cutscenes) {
     try {
         co_await _apiClient->Progress()->UpdateChapterProgress(bookId, chapterId, step, storyState, cutscenes);
     } catch (...) {
@@ -166,8 +184,9 @@ Task<> ProgressService::RateChapter(int bookId, int chapterId, int rating) {
         // The endpoint has logged it, and the chapter stays unrated.
         co_return;
     }
-    if (const Ref<ChapterProgress> progress = FindChapterProgress(chapterId))
+    if (const Ref<ChapterProgress> progress = FindChapterProgress(chapterId)) {
         progress->Rating = rating;
+    }
 }
 
 } // namespace Taleon

@@ -56,7 +56,8 @@ public:
 
     /// Whether the player may open the chapter now. `bookOffer` may be null; `repeat` is set for a replay.
     bool IsChapterPaid(const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat);
-    std::optional<ChapterShortfall> GetShortfall(const Chapter& chapter, const Ref<BookOffer>& bookOffer, bool repeat) const;
+    std::optional<ChapterShortfall> GetShortfall(const Chapter& chapter, const Ref<BookOffer>& bookOffer,
+                                                 bool repeat) const;
 
     // These change only the caches. A null record is ignored.
     void UpdateBookProgress(const Ref<BookProgress>& progress);
@@ -71,7 +72,8 @@ public:
     /// Brings the server's story state into the cached record.
     Task<> UpdateBookProgressById(int bookId);
     /// The autosave. The caches follow once the server has accepted it.
-    Task<> UpdateChapterProgress(int bookId, int chapterId, int step, Ref<StoryState> storyState, CutsceneMap cutscenes);
+    Task<> UpdateChapterProgress(int bookId, int chapterId, int step, Ref<StoryState> storyState,
+                                 CutsceneMap cutscenes);
     Task<> UpdateStoryState(int bookId, Ref<StoryState> storyState);
     Task<> UpdateGlobalVariables(const Ref<GlobalVarsState>& state);
     /// Never fails.

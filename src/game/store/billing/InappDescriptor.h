@@ -18,13 +18,14 @@ inline constexpr auto DAILYPASS_TYPE = "dailyPass";
 /// Case matters; whatever is unknown counts as diamonds.
 InappType Parse(const QString& text);
 
-}
+} // namespace InappTypeUtil
 
 /// What a purchase condition measures.
 enum class ConditionType { PAYMENT_POINTS, READ_CHAPTERS, DAYS_SINCE_INSTALL };
 ENUM_TABLE(ConditionType, PAYMENT_POINTS, READ_CHAPTERS, DAYS_SINCE_INSTALL)
 
-/// A bound on one measure of the player. Its id names the measure in camel case; an unknown one throws ArgumentException.
+/// A bound on one measure of the player. Its id names the measure in camel case; an unknown one throws
+/// ArgumentException.
 class ConditionDescriptor : public IConfigDescriptor {
 public:
     void Configure(const Configuration& config) override;

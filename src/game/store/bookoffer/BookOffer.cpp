@@ -4,7 +4,9 @@
 
 namespace Taleon {
 
-bool BookOffer::HasBook(int bookId) const { return Books.empty() || std::ranges::count(Books, bookId) > 0; }
+bool BookOffer::HasBook(int bookId) const {
+    return Books.empty() || std::ranges::count(Books, bookId) > 0;
+}
 
 int BookOffer::DiscountedPrice(int price) const {
     const float factor = (MAX_PERCENT_OFFER - float(Percent)) / MAX_PERCENT_OFFER;

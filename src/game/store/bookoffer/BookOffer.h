@@ -37,7 +37,9 @@ struct BookOffer {
     /// The only way in which a keys offer changes what the client shows and checks.
     bool IsFree() const { return float(Percent) >= MAX_PERCENT_OFFER; }
 
-    static constexpr auto FIELDS = Fields(FIELD(Id), FIELD(StartDate), FIELD(EndDate), FIELD(Status), FIELD(OfferType), FIELD(ChoiceType), FIELD(Percent), FIELD(ShowAsBlock), FIELD(BlockName), FIELD(Books));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Id), FIELD(StartDate), FIELD(EndDate), FIELD(Status), FIELD(OfferType), FIELD(ChoiceType),
+               FIELD(Percent), FIELD(ShowAsBlock), FIELD(BlockName), FIELD(Books));
 };
 
 } // namespace Taleon

@@ -5,7 +5,9 @@
 namespace Taleon {
 
 void StoreSlotsDescriptor::Configure(const Configuration& config) {
-    for (const auto& slot : config.GetList<Ref<Configuration>>("storeSlots.slot")) StoreSlots.push_back({slot->GetString("packId")});
+    for (const auto& slot : config.GetList<Ref<Configuration>>("storeSlots.slot")) {
+        StoreSlots.push_back({slot->GetString("packId")});
+    }
 }
 
 } // namespace Taleon

@@ -16,13 +16,20 @@ struct ScriptResponse {
 } // namespace
 
 Task<QString> ScriptEndpoint::GetScriptByDraft(int chapterId, bool useDraft) {
-    const auto request = ApiRequest::Create("scripts/getScriptByDraft").AddParam("chapterId", chapterId).AddParam("useDraft", useDraft).MaxRetryCount(RETRY_COUNT).Build();
+    const auto request = ApiRequest::Create("scripts/getScriptByDraft")
+                             .AddParam("chapterId", chapterId)
+                             .AddParam("useDraft", useDraft)
+                             .MaxRetryCount(RETRY_COUNT)
+                             .Build();
     const ScriptResponse response = co_await Request<ScriptResponse>(request);
     co_return response.Script;
 }
 
 Task<CutsceneResponse> ScriptEndpoint::GetAvailableCutscenes() {
-    return Request<CutsceneResponse>(ApiRequest::Create("scripts/getAvailableCutscenes").AddParam("isDraft", AdminService::DraftEnabled()).MaxRetryCount(RETRY_COUNT).Build());
+    return Request<CutsceneResponse>(ApiRequest::Create("scripts/getAvailableCutscenes")
+                                         .AddParam("isDraft", AdminService::DraftEnabled())
+                                         .MaxRetryCount(RETRY_COUNT)
+                                         .Build());
 }
 
 } // namespace Taleon

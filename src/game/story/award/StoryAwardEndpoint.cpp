@@ -15,18 +15,28 @@ struct AskedProduct : AwardProductInfo {
 } // namespace
 
 Task<std::vector<StoryAwardInfo>> StoryAwardEndpoint::GetStoryAwards() {
-    return Request<std::vector<StoryAwardInfo>>(ApiRequest::Create("storyAward/getAwards").MaxRetryCount(RETRY_COUNT).Build());
+    return Request<std::vector<StoryAwardInfo>>(
+        ApiRequest::Create("storyAward/getAwards").MaxRetryCount(RETRY_COUNT).Build());
 }
 
 Task<bool> StoryAwardEndpoint::TakeSelectedAward(int selectAwardId) {
-    return Request<bool>(ApiRequest::Create("storyAward/takeSelectedAward").AddParam("selectAwardId", selectAwardId).MaxRetryCount(RETRY_COUNT).Build());
+    return Request<bool>(ApiRequest::Create("storyAward/takeSelectedAward")
+                             .AddParam("selectAwardId", selectAwardId)
+                             .MaxRetryCount(RETRY_COUNT)
+                             .Build());
 }
 
-Task<std::vector<WardrobeAwardProductInfo>> StoryAwardEndpoint::CheckTakedWardrobeAwards(const std::vector<AwardProductInfo>& productsInfo, int bookId) {
+Task<std::vector<WardrobeAwardProductInfo>>
+StoryAwardEndpoint::CheckTakedWardrobeAwards(const std::vector<AwardProductInfo>& productsInfo, int bookId) {
     std::vector<AskedProduct> asked;
-    for (const AwardProductInfo& product : productsInfo)
+    for (const AwardProductInfo& product : productsInfo) {
         asked.push_back({product});
-    return Request<std::vector<WardrobeAwardProductInfo>>(ApiRequest::Create("storyAward/checkTakedWardrobeAwards").AddParam("productsInfo", asked).AddParam("bookId", bookId).MaxRetryCount(RETRY_COUNT).Build());
+    }
+    return Request<std::vector<WardrobeAwardProductInfo>>(ApiRequest::Create("storyAward/checkTakedWardrobeAwards")
+                                                              .AddParam("productsInfo", asked)
+                                                              .AddParam("bookId", bookId)
+                                                              .MaxRetryCount(RETRY_COUNT)
+                                                              .Build());
 }
 
 } // namespace Taleon

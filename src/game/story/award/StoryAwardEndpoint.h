@@ -15,7 +15,8 @@ public:
     /// True when the server granted it.
     Task<bool> TakeSelectedAward(int selectAwardId);
     /// Those of the products that the player has won.
-    Task<std::vector<WardrobeAwardProductInfo>> CheckTakedWardrobeAwards(const std::vector<AwardProductInfo>& productsInfo, int bookId);
+    Task<std::vector<WardrobeAwardProductInfo>>
+    CheckTakedWardrobeAwards(const std::vector<AwardProductInfo>& productsInfo, int bookId);
 };
 
 } // namespace Taleon

@@ -32,7 +32,8 @@ struct WardrobeAwardInfo {
     QStringList Appearances;
     QStringList Clothes;
 
-    static constexpr auto FIELDS = Fields(FIELD(Type), FIELD(Prerender), FIELD(BookId), FIELD(Actor), FIELD(Appearances), FIELD(Clothes));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Type), FIELD(Prerender), FIELD(BookId), FIELD(Actor), FIELD(Appearances), FIELD(Clothes));
 };
 
 } // namespace Taleon

@@ -22,10 +22,12 @@ Task<bool> StoryAwardService::IsTakedAward(StoryAwardInfo takedAward) {
     co_return std::ranges::count(awards, takedAward) > 0;
 }
 
-Task<std::vector<WardrobeAwardProductInfo>> StoryAwardService::CheckTakedWardrobeAwards(const ProductsGroup& productsGroup, int bookId) {
+Task<std::vector<WardrobeAwardProductInfo>>
+StoryAwardService::CheckTakedWardrobeAwards(const ProductsGroup& productsGroup, int bookId) {
     std::vector<AwardProductInfo> products;
-    for (const auto& [productId, price] : productsGroup.Products)
+    for (const auto& [productId, price] : productsGroup.Products) {
         products.push_back({productId, productsGroup.Items.Get(productId), price});
+    }
     return _apiClient->StoryAward()->CheckTakedWardrobeAwards(products, bookId);
 }
 

@@ -20,7 +20,8 @@ public:
     Task<bool> TakeSelectedAward(int selectAwardId);
     Task<bool> IsTakedAward(StoryAwardInfo takedAward);
     /// Those of a chapter's paid products that the player has won.
-    Task<std::vector<WardrobeAwardProductInfo>> CheckTakedWardrobeAwards(const ProductsGroup& productsGroup, int bookId);
+    Task<std::vector<WardrobeAwardProductInfo>> CheckTakedWardrobeAwards(const ProductsGroup& productsGroup,
+                                                                         int bookId);
 
 private:
     Ref<GameApiClient> _apiClient;

@@ -3,7 +3,8 @@
 namespace Taleon {
 
 Task<CutsceneDictResponse> CutsceneEndpoint::GetByPlayerAndBook(int bookId) {
-    return Request<CutsceneDictResponse>(ApiRequest::Create("cutscene/getByPlayerAndBook").AddParam("bookId", bookId).Build());
+    return Request<CutsceneDictResponse>(
+        ApiRequest::Create("cutscene/getByPlayerAndBook").AddParam("bookId", bookId).Build());
 }
 
 } // namespace Taleon

@@ -12,8 +12,9 @@ void CutsceneService::Describe(Injections<CutsceneService>& d) {
 Task<std::vector<CutsceneGroupMeta>> CutsceneService::GetByPlayerAndBook(int bookId) {
     const CutsceneDictResponse opened = co_await _apiClient->Cutscene()->GetByPlayerAndBook(bookId);
     std::vector<CutsceneGroupMeta> groups;
-    for (const auto& [group, cutscenes] : opened.Cutscenes)
+    for (const auto& [group, cutscenes] : opened.Cutscenes) {
         groups.emplace_back(group, cutscenes);
+    }
     co_return groups;
 }
 

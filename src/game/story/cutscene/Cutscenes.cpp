@@ -19,19 +19,24 @@ QStringList ElementsOf(const QStringList& pieces) {
 CutsceneMeta CutsceneMeta::Parse(const QString& cutscene) {
     const QStringList byHidden = cutscene.split(CutsceneRecord::HIDDEN_DELIMETER);
     const QStringList byShown = byHidden.first().split(CutsceneRecord::SHOWN_DELIMETER);
-    return {.Cutscene = cutscene, .Name = byShown.first(), .ShownElements = ElementsOf(byShown), .HiddenElements = ElementsOf(byHidden)};
+    return {.Cutscene = cutscene,
+            .Name = byShown.first(),
+            .ShownElements = ElementsOf(byShown),
+            .HiddenElements = ElementsOf(byHidden)};
 }
 
 CutsceneGroupMeta::CutsceneGroupMeta(int bookId, int chapterIndex, QString group, const QStringList& cutscenes)
     : BookId(bookId), ChapterIndex(chapterIndex), Group(std::move(group)) {
-    for (const QString& cutscene : cutscenes)
+    for (const QString& cutscene : cutscenes) {
         Cutscenes.Set(cutscene, CutsceneMeta::Parse(cutscene));
+    }
 }
 
 QStringList CutsceneGroupMeta::GetAllCutsceneNames() const {
     QStringList names;
-    for (const auto& [cutscene, meta] : Cutscenes)
+    for (const auto& [cutscene, meta] : Cutscenes) {
         names.append(meta.Name);
+    }
     names.removeDuplicates();
     return names;
 }

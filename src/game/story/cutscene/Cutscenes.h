@@ -39,7 +39,8 @@ struct CutsceneMeta {
 
 /// The parsed cutscenes of one group. Book and chapter are 0 in a group that a player has opened.
 struct CutsceneGroupMeta {
-    CutsceneGroupMeta(QString group, const QStringList& cutscenes) : CutsceneGroupMeta(0, 0, std::move(group), cutscenes) {}
+    CutsceneGroupMeta(QString group, const QStringList& cutscenes)
+        : CutsceneGroupMeta(0, 0, std::move(group), cutscenes) {}
     CutsceneGroupMeta(int bookId, int chapterIndex, QString group, const QStringList& cutscenes);
 
     /// The backgrounds' names, each once.

@@ -19,7 +19,8 @@ QStringList GetNames();
 /// One shake of the background, made from a script's milliseconds and percentages.
 struct BackgroundShaker {
     /// An unknown type shakes the position.
-    BackgroundShaker(const QString& type, bool hideActor, int durationMs, int forceX, int forceY, int vibrato, int random, bool fadeOut);
+    BackgroundShaker(const QString& type, bool hideActor, int durationMs, int forceX, int forceY, int vibrato,
+                     int random, bool fadeOut);
 
     Taleon::ShakeType ShakeType;
     bool HideActor;

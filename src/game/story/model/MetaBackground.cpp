@@ -8,16 +8,24 @@ namespace Taleon {
 namespace {
 
 void AddElements(QStringList& elements, const QString& text) {
-    if (text.trimmed().isEmpty())
+    if (text.trimmed().isEmpty()) {
         return;
+    }
     elements += text.split(MetaBackground::DELIMETER);
     elements.removeDuplicates();
 }
 
 } // namespace
 
-MetaBackground::MetaBackground(QString name, int in, int pan, int out, QString toDo, Ref<ZoomModel> preZoom, QString animation)
-    : Name(std::move(name)), Animation(std::move(animation)), In(in), Pan(pan), Out(out), ToDo(std::move(toDo)), PreZoom(std::move(preZoom)) {}
+MetaBackground::MetaBackground(QString name, int in, int pan, int out, QString toDo, Ref<ZoomModel> preZoom,
+                               QString animation)
+    : Name(std::move(name)),
+      Animation(std::move(animation)),
+      In(in),
+      Pan(pan),
+      Out(out),
+      ToDo(std::move(toDo)),
+      PreZoom(std::move(preZoom)) {}
 
 MetaBackground::MetaBackground(QString name, BackgroundDisplayType displayType, int pan, QString animation)
     : Name(std::move(name)), Animation(std::move(animation)), DisplayType(displayType), Pan(pan) {}
@@ -37,8 +45,9 @@ void MetaBackground::SetAnimObject(const Ref<SceneObject>& object) {
 }
 
 void MetaBackground::FillHiddenElements() {
-    if (const auto settings = Object->GetComponent<UniBackSettings>())
+    if (const auto settings = Object->GetComponent<UniBackSettings>()) {
         BackElements = settings->HiddenElements;
+    }
 }
 
 } // namespace Taleon

@@ -14,7 +14,8 @@ enum class BackgroundDisplayType { INIT, MOVE };
 struct MetaBackground {
     static constexpr QChar DELIMETER = u'+';
 
-    MetaBackground(QString name, int in, int pan, int out, QString toDo, Ref<ZoomModel> preZoom, QString animation = "");
+    MetaBackground(QString name, int in, int pan, int out, QString toDo, Ref<ZoomModel> preZoom,
+                   QString animation = "");
     MetaBackground(QString name, BackgroundDisplayType displayType, int pan, QString animation = "");
 
     /// These take and give element names joined by "+". A blank text adds nothing.

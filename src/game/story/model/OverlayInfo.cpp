@@ -5,50 +5,61 @@
 namespace Taleon {
 namespace {
 
-template <class Info, class Visitor> void ForEachSetting(Info& info, Visitor visit) {
+template <class Info, class Visitor>
+void ForEachSetting(Info& info, Visitor visit) {
     const QString prefix = QString("overlay_") + Info::OVERLAY_KEY + '_';
     std::apply([&](const auto&... field) { (visit(prefix + field.Name, field.Of(info)), ...); }, Info::OWN_FIELDS);
 }
 
-template <class Info> void SaveInPrefs(Info& info) {
+template <class Info>
+void SaveInPrefs(Info& info) {
     ForEachSetting(info, []<class T>(const QString& key, const T& value) {
-        if constexpr (std::same_as<T, QString>)
+        if constexpr (std::same_as<T, QString>) {
             StoredSettings::SetString(key, value);
-        else
+        } else {
             StoredSettings::SetInt(key, value);
+        }
     });
 }
 
-template <class Info> void InitFromPrefs(Info& info) {
+template <class Info>
+void InitFromPrefs(Info& info) {
     ForEachSetting(info, []<class T>(const QString& key, T& value) {
-        if constexpr (std::same_as<T, QString>)
+        if constexpr (std::same_as<T, QString>) {
             value = StoredSettings::GetString(key, "");
-        else if constexpr (std::same_as<T, bool>)
+        } else if constexpr (std::same_as<T, bool>) {
             value = StoredSettings::GetInt(key) == 1;
-        else
+        } else {
             value = StoredSettings::GetInt(key);
+        }
     });
 }
 
-template <class Info> void Restore(Info& info, const Overlay& overlay) {
-    if (const JsonValue saved = overlay.GetValue(Info::OVERLAY_KEY); saved.is_object())
+template <class Info>
+void Restore(Info& info, const Overlay& overlay) {
+    if (const JsonValue saved = overlay.GetValue(Info::OVERLAY_KEY); saved.is_object()) {
         JsonRules::ReadInto(saved, info);
-    else
+    } else {
         InitFromPrefs(info);
+    }
 }
 
 } // namespace
 
 OverlayInfo::OverlayInfo(const Overlay& overlay) : Head("") {
     const JsonValue saved = overlay.GetValue(OVERLAY_KEY);
-    if (saved.is_object())
+    if (saved.is_object()) {
         JsonRules::ReadInto(saved, *this);
-    else if (saved.is_string())
+    } else if (saved.is_string()) {
         JsonRules::ReadInto(saved, Head);
+    }
 }
 
 CallPhoneInfo::CallPhoneInfo(QString left, QString right, QString background, bool isIncoming)
-    : LeftActor(std::move(left)), RightActor(std::move(right)), Background(std::move(background)), IsIncoming(isIncoming) {
+    : LeftActor(std::move(left)),
+      RightActor(std::move(right)),
+      Background(std::move(background)),
+      IsIncoming(isIncoming) {
     SaveInPrefs(*this);
 }
 
@@ -65,8 +76,16 @@ TwitchInfo::TwitchInfo(const Overlay& overlay) {
     Restore(*this, overlay);
 }
 
-YoutubeInfo::YoutubeInfo(QString actor, QString channel, QString title, int likes, int dislikes, int views, bool isSubscribed, int subscribers)
-    : Actor(std::move(actor)), Channel(std::move(channel)), Title(std::move(title)), Likes(likes), Dislikes(dislikes), Views(views), IsSubscribed(isSubscribed), Subscribers(subscribers) {
+YoutubeInfo::YoutubeInfo(QString actor, QString channel, QString title, int likes, int dislikes, int views,
+                         bool isSubscribed, int subscribers)
+    : Actor(std::move(actor)),
+      Channel(std::move(channel)),
+      Title(std::move(title)),
+      Likes(likes),
+      Dislikes(dislikes),
+      Views(views),
+      IsSubscribed(isSubscribed),
+      Subscribers(subscribers) {
     SaveInPrefs(*this);
 }
 

@@ -30,7 +30,8 @@ struct CallPhoneInfo : OverlayInfo {
     QString Background;
     bool IsIncoming = false;
 
-    static constexpr auto OWN_FIELDS = Fields(FIELD(LeftActor), FIELD(RightActor), FIELD(Background), FIELD(IsIncoming));
+    static constexpr auto OWN_FIELDS =
+        Fields(FIELD(LeftActor), FIELD(RightActor), FIELD(Background), FIELD(IsIncoming));
     static constexpr auto FIELDS = Fields(OWN_FIELDS, OverlayInfo::FIELDS);
 };
 
@@ -47,7 +48,8 @@ struct TwitchInfo : OverlayInfo {
     int Viewers = 0;
     bool IsSubscribed = false;
 
-    static constexpr auto OWN_FIELDS = Fields(FIELD(Actor), FIELD(Title), FIELD(Views), FIELD(Viewers), FIELD(IsSubscribed));
+    static constexpr auto OWN_FIELDS =
+        Fields(FIELD(Actor), FIELD(Title), FIELD(Views), FIELD(Viewers), FIELD(IsSubscribed));
     static constexpr auto FIELDS = Fields(OWN_FIELDS, OverlayInfo::FIELDS);
 };
 
@@ -55,7 +57,8 @@ struct TwitchInfo : OverlayInfo {
 struct YoutubeInfo : OverlayInfo {
     static constexpr auto OVERLAY_KEY = "youtubeInfo";
 
-    YoutubeInfo(QString actor, QString channel, QString title, int likes, int dislikes, int views, bool isSubscribed, int subscribers);
+    YoutubeInfo(QString actor, QString channel, QString title, int likes, int dislikes, int views, bool isSubscribed,
+                int subscribers);
     explicit YoutubeInfo(const Overlay& overlay);
 
     QString Actor;
@@ -67,16 +70,19 @@ struct YoutubeInfo : OverlayInfo {
     bool IsSubscribed = false;
     int Subscribers = 0;
 
-    static constexpr auto OWN_FIELDS = Fields(FIELD(Actor), FIELD(Channel), FIELD(Title), FIELD(Likes), FIELD(Dislikes), FIELD(Views), FIELD(IsSubscribed), FIELD(Subscribers));
+    static constexpr auto OWN_FIELDS = Fields(FIELD(Actor), FIELD(Channel), FIELD(Title), FIELD(Likes), FIELD(Dislikes),
+                                              FIELD(Views), FIELD(IsSubscribed), FIELD(Subscribers));
     static constexpr auto FIELDS = Fields(OWN_FIELDS, OverlayInfo::FIELDS);
 };
 
 /// The parameters with which a record goes into `Overlay::Update`.
-template <std::derived_from<OverlayInfo> Info> OrderedMap<QString, JsonValue> OverlayParameters(const Info& info) {
-    if constexpr (std::same_as<Info, OverlayInfo>)
+template <std::derived_from<OverlayInfo> Info>
+OrderedMap<QString, JsonValue> OverlayParameters(const Info& info) {
+    if constexpr (std::same_as<Info, OverlayInfo>) {
         return {{Info::OVERLAY_KEY, JsonRules::ToValue(info.Head)}};
-    else
+    } else {
         return {{Info::OVERLAY_KEY, JsonRules::ToValue(info)}};
+    }
 }
 
 } // namespace Taleon

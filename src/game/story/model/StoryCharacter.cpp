@@ -5,13 +5,16 @@ namespace {
 
 /// Each chosen preset takes the place of the base's in its slot, or is appended.
 template <class Preset, class Slot, class Find>
-std::vector<Ref<Preset>> Override(const std::vector<Ref<Preset>>& base, const OrderedMap<Slot, QString>& chosen, Find find) {
+std::vector<Ref<Preset>> Override(const std::vector<Ref<Preset>>& base, const OrderedMap<Slot, QString>& chosen,
+                                  Find find) {
     OrderedMap<Slot, Ref<Preset>> worn;
-    for (const Ref<Preset>& preset : base)
+    for (const Ref<Preset>& preset : base) {
         worn.Set(preset->Type, preset);
+    }
     for (const auto& [slot, name] : chosen) {
-        if (const Ref<Preset> preset = find(name))
+        if (const Ref<Preset> preset = find(name)) {
             worn.Set(slot, preset);
+        }
     }
     return worn.Values();
 }

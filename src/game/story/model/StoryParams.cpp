@@ -4,13 +4,15 @@ namespace Taleon {
 namespace {
 
 void CopyNumbers(const OrderedMap<QString, QString>& texts, OrderedMap<QString, int>& numbers) {
-    for (const auto& [name, text] : texts)
+    for (const auto& [name, text] : texts) {
         numbers.Set(name, Numbers::TryParseInt(text).value_or(0));
+    }
 }
 
 } // namespace
 
-StoryParams::Builder& StoryParams::Builder::FromResponse(const ReadChapterResponse& readAnswer, QString script, std::vector<Ref<Character>> characters) {
+StoryParams::Builder& StoryParams::Builder::FromResponse(const ReadChapterResponse& readAnswer, QString script,
+                                                         std::vector<Ref<Character>> characters) {
     FromResponse(readAnswer.BookProgress, std::move(characters));
     _params.ChapterProgress = readAnswer.ChapterProgress;
     _params.Chapter = readAnswer.NextChapter;
@@ -18,7 +20,8 @@ StoryParams::Builder& StoryParams::Builder::FromResponse(const ReadChapterRespon
     return Script(std::move(script));
 }
 
-StoryParams::Builder& StoryParams::Builder::FromResponse(const Ref<Taleon::BookProgress>& bookProgress, std::vector<Ref<Character>> characters) {
+StoryParams::Builder& StoryParams::Builder::FromResponse(const Ref<Taleon::BookProgress>& bookProgress,
+                                                         std::vector<Ref<Character>> characters) {
     _params.BookId = bookProgress->BookId;
     _params.BookProgress = bookProgress;
     _params.ChapterProgress = nullptr;
@@ -38,8 +41,9 @@ StoryParams::Builder& StoryParams::Builder::Preview() {
 }
 
 StoryParams::Builder& StoryParams::Builder::TestVariables(const Ref<Taleon::TestVariables>& testVariables) {
-    if (!testVariables)
+    if (!testVariables) {
         return *this;
+    }
     StoryState& state = RequireState();
     for (const auto& [name, text] : testVariables->Variables) {
         const std::optional<int> number = Numbers::TryParseInt(text);
@@ -51,16 +55,19 @@ StoryParams::Builder& StoryParams::Builder::TestVariables(const Ref<Taleon::Test
 }
 
 StoryParams::Builder& StoryParams::Builder::Step(int step) {
-    if (!_params.ChapterProgress)
+    if (!_params.ChapterProgress) {
         _params.ChapterProgress = New<Taleon::ChapterProgress>();
+    }
     return Set(_params.ChapterProgress->CurrentStep, step);
 }
 
 StoryState& StoryParams::Builder::RequireState() {
-    if (!_params.BookProgress)
+    if (!_params.BookProgress) {
         _params.BookProgress = New<Taleon::BookProgress>();
-    if (!_params.BookProgress->StoryState)
+    }
+    if (!_params.BookProgress->StoryState) {
         _params.BookProgress->StoryState = New<StoryState>();
+    }
     return *_params.BookProgress->StoryState;
 }
 

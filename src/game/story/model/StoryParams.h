@@ -43,7 +43,8 @@ struct StoryParams {
 /// `StoryParams::Builder().FromResponse(answer, script, characters).IsFirstInstall(true).Build()`
 class StoryParams::Builder {
 public:
-    Builder& FromResponse(const ReadChapterResponse& readAnswer, QString script, std::vector<Ref<Character>> characters);
+    Builder& FromResponse(const ReadChapterResponse& readAnswer, QString script,
+                          std::vector<Ref<Character>> characters);
     /// A book's saved state, without a chapter.
     Builder& FromResponse(const Ref<Taleon::BookProgress>& bookProgress, std::vector<Ref<Character>> characters);
     /// An editor's run over an empty chapter and a fresh state.
@@ -56,13 +57,16 @@ public:
     Builder& Script(QString text) { return Set(_params.Script, std::move(text)); }
     Builder& Instruction(Ref<BlockInstruction> block) { return Set(_params.Instruction, std::move(block)); }
     Builder& Characters(std::vector<Ref<Character>> list) { return Set(_params.Characters, std::move(list)); }
-    Builder& OnVarsUpdate(Action<const Ref<StoryState>&> callback) { return Set(_params.OnStateUpdate, std::move(callback)); }
+    Builder& OnVarsUpdate(Action<const Ref<StoryState>&> callback) {
+        return Set(_params.OnStateUpdate, std::move(callback));
+    }
     Builder& IsFirstInstall(bool flag) { return Set(_params.IsInstall, flag); }
 
     Ref<StoryParams> Build() const { return New<StoryParams>(_params); }
 
 private:
-    template <class T> Builder& Set(T& member, T value) {
+    template <class T>
+    Builder& Set(T& member, T value) {
         member = std::move(value);
         return *this;
     }

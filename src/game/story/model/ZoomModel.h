@@ -6,7 +6,8 @@ namespace Taleon {
 
 /// One request to zoom the background.
 struct ZoomModel {
-    ZoomModel(int posX, int posY, int scale, int time, bool isReset) : IsReset(isReset), Scale(scale), PosX(posX), PosY(posY), Time(time) {}
+    ZoomModel(int posX, int posY, int scale, int time, bool isReset)
+        : IsReset(isReset), Scale(scale), PosX(posX), PosY(posY), Time(time) {}
     ZoomModel(const ZoomStateModel& state, int time) : ZoomModel(state.PosX, state.PosY, state.Scale, time, false) {}
 
     /// Returns to where the background stood before the first zoom.
