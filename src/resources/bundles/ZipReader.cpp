@@ -17,6 +17,10 @@ void Check(archive* reader, la_ssize_t status) {
     }
 }
 
+void CheckRoom(qint64 bytesLeft) {
+    if (bytesLeft < 0) throw FormatException("the archive unpacks to more data than allowed");
+}
+
 /// Counts what really comes out: the sizes that an archive declares may lie.
 QByteArray ReadEntry(archive* reader, qint64& bytesLeft) {
     QByteArray bytes;
@@ -24,9 +28,7 @@ QByteArray ReadEntry(archive* reader, qint64& bytesLeft) {
     while (const la_ssize_t count = archive_read_data(reader, chunk.data(), chunk.size())) {
         Check(reader, count);
         bytesLeft -= count;
-        if (bytesLeft < 0) {
-            throw FormatException("the archive unpacks to more data than allowed");
-        }
+        CheckRoom(bytesLeft);
         bytes.append(chunk.data(), count);
     }
     bytes.squeeze();
@@ -52,6 +54,7 @@ OrderedMap<QString, QByteArray> ReadAll(const QByteArray& zip, qint64 maxBytes) 
         if (archive_file_count(reader) > MAX_ENTRIES) {
             throw FormatException("the archive holds too many files");
         }
+        CheckRoom(maxBytes - std::max<qint64>(archive_entry_size(entry), 0));
         if (archive_entry_filetype(entry) == AE_IFREG) {
             files.Set(name, ReadEntry(reader, maxBytes));
         }

@@ -93,15 +93,15 @@ void AssetLoader::TryLoad() {
 
 Task<> AssetLoader::LoadItem(Ref<LoaderItem> item) {
     ++_downloadingCount;
+    // A try that fails at once must not be repeated within the same call, possibly for ever.
+    if (item->Retrying) {
+        co_await NextFrame(DestroyToken());
+    }
     item->Url = ResolveUrl(*item);
     LOG->Trace("start downloading, id: " + item->Id + ", url: " + item->Url);
     const qint64 startMs = FrameClock::NowMs();
 
     const Promise<std::any> attempt = item->Load(item->Url, DestroyToken());
-    // A try that cannot even start must not be repeated within the same call, possibly for ever.
-    if (attempt.IsCompleted()) {
-        co_await NextFrame();
-    }
     co_await attempt.Then([] {}).Catch([](const std::exception_ptr&) {});
     if (IsDestroyed()) {
         co_return;

@@ -1,0 +1,160 @@
+#include "resources/ResourcesTest.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/storage/Files.h"
+#include "resources/bundles/AssetBundle.h"
+#include "resources/packs/BundlePack.h"
+#include "resources/packs/ResourcePackManager.h"
+#include "resources/templates/UniBackSettings.h"
+#include "support/Paths.h"
+#include <archive.h>
+#include <archive_entry.h>
+
+namespace Taleon {
+namespace {
+
+using Bundles = ResourcesTest;
+
+struct ZipFile {
+    const char* Name;
+    QByteArray Bytes;
+    int Repeats = 1;
+};
+
+QByteArray Zip(const std::vector<ZipFile>& files) {
+    QByteArray zip(qsizetype(4) * 1024 * 1024, '\0');
+    size_t used = 0;
+    archive* writer = archive_write_new();
+    archive_write_set_format_zip(writer);
+    archive_write_set_options(writer, "compression-level=1");
+    archive_write_set_bytes_in_last_block(writer, 1);
+    archive_write_open_memory(writer, zip.data(), size_t(zip.size()), &used);
+    for (const ZipFile& file : files) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, file.Name);
+        archive_entry_set_mode(entry, AE_IFREG | 0644);
+        archive_write_header(writer, entry);
+        for (int i = 0; i < file.Repeats; ++i) archive_write_data(writer, file.Bytes.constData(), size_t(file.Bytes.size()));
+        archive_entry_free(entry);
+    }
+    archive_write_free(writer);
+    return zip.left(qsizetype(used));
+}
+
+QByteArray BundleOf(const QByteArray& entry, const QByteArray& data = "x") {
+    return Zip({{"index.json", R"({"format":1,"name":"evil","assets":[{"file":"0",)" + entry + "}]}"}, {"0", data}});
+}
+
+TEST_F(Bundles, FindsAnAssetByPathOrNameWithOrWithoutExtension) {
+    Server.Write("bundles/moon/Covers/MoonNormal.svg", Svg("red"));
+    Server.Write("bundles/moon/bundle.json", R"({"assets": {"*.svg": {"border": [1, 2, 3, 4]}}})");
+    Install({"moon"});
+    for (const QString name : {"MoonNormal", "moonnormal.jpg", "Covers/MoonNormal", "Covers/MoonNormal.png"}) {
+        const Ref<Sprite> sprite = Load<Sprite>(name + "@moon");
+        EXPECT_EQ(sprite->Size(), Vector2(40, 20));
+        EXPECT_EQ(sprite->Border(), (Borders{1, 2, 3, 4}));
+        EXPECT_LT(sprite->GetTexture()->Content().width(), 25) << "the empty half is trimmed";
+        EXPECT_EQ(sprite->ToImage().pixelColor(19, 10), QColor("red"));
+    }
+    EXPECT_THAT(FailureOf(Get<ResourceService>()->LoadSprite("Other/MoonNormal@moon")), Mentions("Loaded resource='Other/MoonNormal@moon' is null"));
+    EXPECT_THAT(FailureOf(Get<ResourceService>()->LoadTemplate("MoonNormal@moon")), Mentions("is null"));
+}
+
+TEST_F(Bundles, ATemplateDrawsAndAnimatesAfterItsPackIsUnloadedAndGoesWithItsLastCopy) {
+    Server.Write("bundles/sea/boat.svg", Svg("#00ff00", 800, 400));
+    Server.Write("bundles/sea/pfSea.template.json", R"({"size": [1080, 1920],
+        "components": {"UniBackSettings": {"elements": {"boat": "Water/Boat"}}, "TapAudioComponent": {}, "Unheard": {}},
+        "children": [{"name": "Water", "stretch": true, "image": {"color": "#0000FFFF"}, "children": [
+            {"name": "Boat", "active": false, "position": [200, 0], "image": {"sprite": "boat"}}]}],
+        "animator": {"default": "idle", "states": {
+            "sail": {"length": 2, "tracks": [{"target": "Boat", "property": "y", "keys": [[0, 0], [2, 600]]}]},
+            "idle": {"length": 1, "loop": true}}}})");
+    Install({"sea"});
+    const auto pack = Await(Get<ResourcePackManager>()->LoadPack("sea"));
+    Ref<ObjectTemplate> sea = Load<ObjectTemplate>("pfSea@sea");
+    Get<ResourcePackManager>()->FreePack("sea");
+    ASSERT_FALSE(pack->IsPackLoaded());
+
+    const Ref<SceneObject> copy = std::exchange(sea, nullptr)->Instantiate(CreateCanvas());
+    const auto middle = [this] {
+        Step();
+        const QImage screen = Screenshot();
+        return screen.pixelColor(screen.rect().center());
+    };
+    EXPECT_EQ(copy->Components().size(), 2U) << "only the animator and what a bundle may carry";
+    EXPECT_EQ(middle(), QColor("blue"));
+    Ref<SceneObject> boat = copy->GetComponent<UniBackSettings>()->HiddenElements.At("boat");
+    boat->SetActive(true);
+    EXPECT_EQ(middle(), QColor("lime"));
+
+    EXPECT_EQ(copy->GetComponent<Animator>()->CurrentStateName(), "idle");
+    copy->GetComponent<Animator>()->Play("sail");
+    Step(1);
+    EXPECT_NEAR(boat->AnchoredPosition().Y, 300, 15);
+    EXPECT_EQ(middle(), QColor("blue"));
+
+    const WeakRef<Texture> pixels = std::exchange(boat, nullptr)->GetComponent<Image>()->GetSprite()->GetTexture();
+    EXPECT_TRUE(pixels);
+    copy->Destroy();
+    Step();
+    EXPECT_FALSE(pixels);
+}
+
+TEST_F(Bundles, AHostileBundleFailsWithItsReason) {
+    const QByteArray nested = QByteArray(R"({"children":[)").repeated(20'000);
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {"not a zip", "not a sound ZIP file"},
+        {Zip({{"other", "x"}}), "no usable index"},
+        {Zip({{"index.json", "{"}}), "bad index"},
+        {Zip({{"index.json", R"({"format":2})"}}), "unknown bundle format 2"},
+        {Zip({{"../index.json", "{}"}}), "unsafe file name"},
+        {Zip({{"bomb", QByteArray(qsizetype(1024) * 1024, '\0'), 257}}), "more data than allowed"},
+        {BundleOf(R"("path":"../up","type":"text")"), "unsafe asset path"},
+        {BundleOf(R"("path":"a","type":"qml")"), "unknown asset type"},
+        {BundleOf(R"("path":"a","type":"sprite","size":[1e9,1])"), "bad measures"},
+        {BundleOf(R"("path":"a","type":"template")", nested), "nested too deeply"},
+        {BundleOf(R"("path":"a","type":"template")", R"({"anchors":[1]})"), "four numbers"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        Files::WriteAll(BundlesDir() + "/evil.bundle", bytes);
+        const QString failure = FailureOf(New<DiskBundlePack>("evil", BundlesDir() + "/evil.bundle")->LoadPack());
+        EXPECT_THAT(failure, testing::AllOf(Mentions("could't load pack: evil"), Mentions(reason)));
+    }
+}
+
+TEST_F(Bundles, UnloadingDuringALoadFailsAPlainPackAndEmptiesADiskPack) {
+    const QString path = BundlesDir() + "/a.bundle";
+    Files::WriteAll(path, BundleOf(R"("path":"a","type":"text")"));
+    const auto interrupt = [this](const Ref<ResourcePack>& pack, bool loadAgain) {
+        const Promise<> load = pack->LoadPack();
+        pack->UnloadPack();
+        if (loadAgain) EXPECT_EQ(pack->LoadPack().State(), load.State());
+        const QString failure = FailureOf(load);
+        EXPECT_EQ(pack->IsPackLoaded(), loadAgain);
+        return failure;
+    };
+    EXPECT_THAT(interrupt(New<BundlePack>("a", path), false), Mentions("Load while unloading"));
+    EXPECT_EQ(interrupt(New<BundlePack>("a", path), true), "");
+    EXPECT_EQ(interrupt(New<DiskBundlePack>("a", path), false), "");
+}
+
+TEST_F(Bundles, EverySampleBundleLoadsAndItsTemplatesRun) {
+    const Ref<SceneObject> canvas = CreateCanvas();
+    int templates = 0;
+    for (const QFileInfo& file : QDir(BuildPath("content/bundles")).entryInfoList({"*.bundle"})) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        const Ref<AssetBundle> bundle = Await(AssetBundle::LoadFromFile(file.filePath()));
+        for (const QString& name : bundle->GetAllAssetNames()) {
+            if (const auto found = Await(bundle->LoadAsset(name, AssetKind::TEMPLATE)).As<ObjectTemplate>()) {
+                const Ref<SceneObject> copy = found->Instantiate(canvas);
+                Step();
+                copy->DestroyImmediate();
+                ++templates;
+            }
+        }
+    }
+    EXPECT_GT(templates, 0);
+}
+
+} // namespace
+} // namespace Taleon
