@@ -36,21 +36,25 @@ AssetServer::AssetServer() : _state(std::make_unique<State>()) {
     _state->Server.set_keep_alive_max_count(1);
     _state->Server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
         const int status = _state->Admit(request);
-        const std::optional<QByteArray> file = FileUtils::LoadBinary(Served(QString::fromStdString(request.matches[1])));
+        const std::optional<QByteArray> file =
+            FileUtils::LoadBinary(Served(QString::fromStdString(request.matches[1])));
         if (status > 0 || !file) {
             response.status = status > 0 ? status : 404;
         } else if (status == CUT_OFF) {
-            response.set_content_provider(size_t(file->size()), "application/octet-stream", [file](size_t, size_t size, httplib::DataSink& sink) {
-                sink.write(file->constData(), size / 2);
-                return false;
-            });
+            response.set_content_provider(size_t(file->size()), "application/octet-stream",
+                                          [file](size_t, size_t size, httplib::DataSink& sink) {
+                                              sink.write(file->constData(), size / 2);
+                                              return false;
+                                          });
         } else {
             response.set_content(file->toStdString(), "application/octet-stream");
         }
     });
     _state->Port = _state->Server.bind_to_any_port("127.0.0.1");
     _state->Thread = std::thread([this] { _state->Server.listen_after_bind(); });
-    while (!_state->Server.is_running()) std::this_thread::yield();
+    while (!_state->Server.is_running()) {
+        std::this_thread::yield();
+    }
 }
 
 AssetServer::~AssetServer() {
@@ -64,8 +68,11 @@ void AssetServer::Write(const QString& path, const QByteArray& bytes) const {
 
 QString AssetServer::Pack() const {
     QProcess packer;
-    packer.start(BuildPath("bin/taleon-pack"), {"--source", Source({}), "--served", Served({}), "--packaged", Packaged(), "--cache", _folder.filePath("cache")});
-    if (!packer.waitForFinished(-1)) return packer.errorString();
+    packer.start(BuildPath("bin/taleon-pack"), {"--source", Source({}), "--served", Served({}), "--packaged",
+                                                Packaged(), "--cache", _folder.filePath("cache")});
+    if (!packer.waitForFinished(-1)) {
+        return packer.errorString();
+    }
     return packer.exitCode() == 0 ? QString() : "failed: " + packer.readAllStandardError();
 }
 

@@ -26,7 +26,9 @@ struct Monitoring : IBundleMetrics, IManifestConfig {
 class BundleLoading : public ResourcesTest {
 protected:
     BundleLoading() {
-        for (const QString& name : BUNDLES) Server.Write("bundles/" + name + "/note.txt", "first");
+        for (const QString& name : BUNDLES) {
+            Server.Write("bundles/" + name + "/note.txt", "first");
+        }
         EXPECT_EQ(Server.Pack(), "");
     }
 
@@ -65,7 +67,8 @@ TEST_F(BundleLoading, DownloadsThreeAtATimeAndThenOnlyWhatChanged) {
 
     QFile::remove(BundlesDir() + "/d.bundle");
     EXPECT_EQ(DownloadsOf(NewBundleLoader(BUNDLES)->IgnoreHash(true)), QStringList{"d"});
-    EXPECT_EQ(DownloadsOf(NewBundleLoader()->All()->IgnoreCache(true)->ExcludeBundles({"a", "b", "c"})), QStringList({"d", "e"}));
+    EXPECT_EQ(DownloadsOf(NewBundleLoader()->All()->IgnoreCache(true)->ExcludeBundles({"a", "b", "c"})),
+              QStringList({"d", "e"}));
 }
 
 TEST_F(BundleLoading, TurnsToTheMirrorAfterTwoTriesAndGivesUpAfterSix) {
@@ -74,17 +77,21 @@ TEST_F(BundleLoading, TurnsToTheMirrorAfterTwoTriesAndGivesUpAfterSix) {
     Container->RegisterSingleton<IManifestConfig>([monitoring] { return monitoring; });
     QList<bool> retrying;
     const auto loader = NewBundleLoader({"a"});
-    loader->BundlesUrl(Server.Url("/dead"))->MirrorUrl(Server.Url("/bundles"))->OnRetry([&](bool value) { retrying << value; });
+    loader->BundlesUrl(Server.Url("/dead"))->MirrorUrl(Server.Url("/bundles"))->OnRetry([&](bool value) {
+        retrying << value;
+    });
     Await(loader->Load());
-    EXPECT_EQ(Server.TakeRequests().replaceInStrings(QRegularExpression("_.*|etBundlesVersions.xml"), ""),
-              QStringList({"/dead/ass?r=42", "/dead/ass?r=42", "/bundles/ass?r=42", "/dead/a", "/dead/a", "/bundles/a"}));
+    EXPECT_EQ(
+        Server.TakeRequests().replaceInStrings(QRegularExpression("_.*|etBundlesVersions.xml"), ""),
+        QStringList({"/dead/ass?r=42", "/dead/ass?r=42", "/bundles/ass?r=42", "/dead/a", "/dead/a", "/bundles/a"}));
     EXPECT_EQ(retrying, QList<bool>({true, true, false, true, true, false}));
     EXPECT_EQ(Note("a"), "first");
     loader->LogDownloadSpeed(0.04F);
     loader->LogDownloadSpeed(2);
     EXPECT_EQ(monitoring->Sent, QStringList({"bundle_load a", "bundle.speed"}));
 
-    EXPECT_THAT(FailureOf(NewBundleLoader({"unlisted"})->StopAtError(true)->Load()), Mentions("asset loading failed at item: unlisted"));
+    EXPECT_THAT(FailureOf(NewBundleLoader({"unlisted"})->StopAtError(true)->Load()),
+                Mentions("asset loading failed at item: unlisted"));
     EXPECT_EQ(Server.TakeRequests("unlisted_.bundle").size(), 6);
 }
 
@@ -109,7 +116,8 @@ TEST_F(BundleLoading, KeepsTheOldBundleAndRecordWhenADownloadGoesWrong) {
     };
     PublishSecondBuildOf("a");
 
-    Server.SetFault([](const QString& path) { return path.endsWith(".bundle") ? AssetServer::CUT_OFF : AssetServer::SERVE; });
+    Server.SetFault(
+        [](const QString& path) { return path.endsWith(".bundle") ? AssetServer::CUT_OFF : AssetServer::SERVE; });
     Await(NewBundleLoader({"a"})->Load());
     expectUnchanged();
 
@@ -139,8 +147,9 @@ TEST_F(BundleLoading, ReadsAVersionsFileWithoutAMarkAndRemembersCapitalisedIds) 
     Files::WriteAll(Server.Served("bundles/assetBundlesVersions.xml"), "<broken");
     EXPECT_THAT(FailureOf(loader->GetDownloadSize()), Mentions("FormatException"));
 
-    Files::WriteAll(Server.Served("bundles/assetBundlesVersions.xml"),
-                    R"(<x><assetBundle name="Moon.a.b" hash="1" size="1048576"/><y><assetBundle name="sun" hash="2" size="524288"/></y></x>)");
+    Files::WriteAll(
+        Server.Served("bundles/assetBundlesVersions.xml"),
+        R"(<x><assetBundle name="Moon.a.b" hash="1" size="1048576"/><y><assetBundle name="sun" hash="2" size="524288"/></y></x>)");
     Files::WriteAll(Server.Served("bundles/Moon_1.bundle"), "moon");
     Files::WriteAll(Server.Served("bundles/sun_2.bundle"), "sun");
     EXPECT_EQ(Await(loader->GetDownloadSize()), 1.5F);

@@ -1,5 +1,6 @@
 #include "resources/ResourcesTest.h"
 
+#include "core/logging/LogLines.h"
 #include "platform/animation/Animator.h"
 #include "platform/storage/Files.h"
 #include "resources/bundles/AssetBundle.h"
@@ -34,7 +35,9 @@ QByteArray Zip(const std::vector<ZipFile>& files) {
         archive_entry_set_pathname(entry, file.Name);
         archive_entry_set_mode(entry, AE_IFREG | 0644);
         archive_write_header(writer, entry);
-        for (int i = 0; i < file.Repeats; ++i) archive_write_data(writer, file.Bytes.constData(), size_t(file.Bytes.size()));
+        for (int i = 0; i < file.Repeats; ++i) {
+            archive_write_data(writer, file.Bytes.constData(), size_t(file.Bytes.size()));
+        }
         archive_entry_free(entry);
     }
     archive_write_free(writer);
@@ -56,7 +59,8 @@ TEST_F(Bundles, FindsAnAssetByPathOrNameWithOrWithoutExtension) {
         EXPECT_LT(sprite->GetTexture()->Content().width(), 25) << "the empty half is trimmed";
         EXPECT_EQ(sprite->ToImage().pixelColor(19, 10), QColor("red"));
     }
-    EXPECT_THAT(FailureOf(Get<ResourceService>()->LoadSprite("Other/MoonNormal@moon")), Mentions("Loaded resource='Other/MoonNormal@moon' is null"));
+    EXPECT_THAT(FailureOf(Get<ResourceService>()->LoadSprite("Other/MoonNormal@moon")),
+                Mentions("Loaded resource='Other/MoonNormal@moon' is null"));
     EXPECT_THAT(FailureOf(Get<ResourceService>()->LoadTemplate("MoonNormal@moon")), Mentions("is null"));
 }
 
@@ -128,7 +132,9 @@ TEST_F(Bundles, UnloadingDuringALoadFailsAPlainPackAndEmptiesADiskPack) {
     const auto interrupt = [this](const Ref<ResourcePack>& pack, bool loadAgain) {
         const Promise<> load = pack->LoadPack();
         pack->UnloadPack();
-        if (loadAgain) EXPECT_EQ(pack->LoadPack().State(), load.State());
+        if (loadAgain) {
+            EXPECT_EQ(pack->LoadPack().State(), load.State());
+        }
         const QString failure = FailureOf(load);
         EXPECT_EQ(pack->IsPackLoaded(), loadAgain);
         return failure;
@@ -140,6 +146,7 @@ TEST_F(Bundles, UnloadingDuringALoadFailsAPlainPackAndEmptiesADiskPack) {
 
 TEST_F(Bundles, EverySampleBundleLoadsAndItsTemplatesRun) {
     const Ref<SceneObject> canvas = CreateCanvas();
+    const auto log = LogLines::Start();
     int templates = 0;
     for (const QFileInfo& file : QDir(BuildPath("content/bundles")).entryInfoList({"*.bundle"})) {
         SCOPED_TRACE(file.fileName().toStdString());
@@ -154,6 +161,7 @@ TEST_F(Bundles, EverySampleBundleLoadsAndItsTemplatesRun) {
         }
     }
     EXPECT_GT(templates, 0);
+    EXPECT_THAT(log->Text, testing::Not(testing::AnyOf(Mentions("unknown node"), Mentions("Unknown effect"))));
 }
 
 } // namespace

@@ -9,7 +9,8 @@ TEST(Packer, RerunsOnlyChangedGeneratorsAndRemovesStaleResults) {
     const AssetServer server;
     const QString runs = server.Served("runs");
     const auto generator = [&](const QByteArray& text) {
-        return "import os, sys\nopen('" + runs.toUtf8() + "', 'a').write('x')\nos.makedirs(sys.argv[1] + '/bundles/made')\n" +
+        return "import os, sys\nopen('" + runs.toUtf8() +
+               "', 'a').write('x')\nos.makedirs(sys.argv[1] + '/bundles/made')\n" +
                "open(sys.argv[1] + '/bundles/made/note.txt', 'w').write('" + text + "')\n";
     };
     const auto bundles = [&] { return QDir(server.Served("bundles")).entryList({"*.bundle"}); };
@@ -30,7 +31,8 @@ TEST(Packer, RerunsOnlyChangedGeneratorsAndRemovesStaleResults) {
 
 TEST(Packer, SaysWhichSourceIsWrong) {
     const std::vector<std::array<const char*, 3>> cases = {
-        {"bundles/a/x.template.json", R"({"children": [{"image": {"sprite": "gone"}}]})", "x.template.json: no sprite gone"},
+        {"bundles/a/x.template.json", R"({"children": [{"image": {"sprite": "gone"}}]})",
+         "x.template.json: no sprite gone"},
         {"bundles/a/x.svg", "<svg", "x.svg"},
         {"bundles/Capital/x.txt", "", "lower case"},
         {"generators/bad.py", "raise SystemExit('no luck')", "no luck"},

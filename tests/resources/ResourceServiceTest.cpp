@@ -16,7 +16,9 @@ public:
 
     Task<Ref<Asset>> LoadResource(QString name, AssetKind) override {
         co_await NextFrame();
-        if (name != "text") throw IOException("unreadable");
+        if (name != "text") {
+            throw IOException("unreadable");
+        }
         co_return New<TextAsset>(name, "not XML");
     }
     bool IsPackLoaded() const override { return _loaded; }
@@ -121,7 +123,9 @@ TEST_F(Resources, TheCachedPolicyEvictsTheOldestIdlePacksAndTheManualOneNone) {
             policy.TryUnload(pack);
         }
     };
-    const auto loaded = [&] { return std::array{packs[0]->IsPackLoaded(), packs[1]->IsPackLoaded(), packs[2]->IsPackLoaded()}; };
+    const auto loaded = [&] {
+        return std::array{packs[0]->IsPackLoaded(), packs[1]->IsPackLoaded(), packs[2]->IsPackLoaded()};
+    };
     CachedResourcePackService cached;
     cached.Init(100);
     use(cached);

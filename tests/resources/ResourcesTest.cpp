@@ -40,8 +40,10 @@ void ResourcesTest::Install(const QStringList& bundles) {
 }
 
 QByteArray ResourcesTest::Svg(const QString& color, int width, int height) {
-    return QString(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%2"><rect width="%4" height="%2" fill="%3"/></svg>)")
-        .arg(QString::number(width), QString::number(height), color, QString::number(width / 2)).toUtf8();
+    return QString(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%2"><rect width="%4" height="%2" fill="%3"/></svg>)")
+        .arg(QString::number(width), QString::number(height), color, QString::number(width / 2))
+        .toUtf8();
 }
 
 QByteArray ResourcesTest::SilentWav(int seconds) {

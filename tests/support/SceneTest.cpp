@@ -23,7 +23,9 @@ std::atomic<SceneTest*> running = nullptr;
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     SceneTest* test = running;
-    if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg || !test ||
+    // Qt warns of this at the first video frame on any machine without a GPU.
+    const bool harmless = message.contains("No RHI backend. Using CPU conversion");
+    if (harmless || type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg || !test ||
         QThread::currentThread() != qApp->thread()) {
         fprintf(stderr, "%s\n", qPrintable(message));
     } else {

@@ -18,7 +18,9 @@ void Check(archive* reader, la_ssize_t status) {
 }
 
 void CheckRoom(qint64 bytesLeft) {
-    if (bytesLeft < 0) throw FormatException("the archive unpacks to more data than allowed");
+    if (bytesLeft < 0) {
+        throw FormatException("the archive unpacks to more data than allowed");
+    }
 }
 
 /// Counts what really comes out: the sizes that an archive declares may lie.

@@ -59,7 +59,11 @@ Task<std::any> DiskBundleLoaderItem::GetResponse(QByteArray body) {
     const QString path = _dir + '/' + _fileName;
     co_await Background::Run([body, path, crc = _crc] {
         CheckCrc(body, crc);
-        Files::WriteAll(path, body);
+        try {
+            Files::WriteAll(path, body);
+        } catch (const IOException& error) {
+            throw IOException("Error Write Data: " + error.Message());
+        }
     });
     co_return path;
 }
