@@ -6,6 +6,7 @@
 #include "engine/instruction/FlowInstructions.h"
 #include "engine/parser/ScriptProductParser.h"
 #include "engine/state/GlobalVarsState.h"
+#include "engine/state/StoredKeys.h"
 #include "engine/state/StoryState.h"
 #include "platform/async/FrameClock.h"
 
@@ -99,33 +100,33 @@ void StoryEngine::Unbind() {
 }
 
 OptionalValue StoryEngine::GetVarValue(const QString& name) const {
-    return FindValue(_vars, name);
+    return FindValue(_vars, StoredKeys::KeyOf(_vars, name));
 }
 
 void StoryEngine::SetVarValue(const QString& name, const ExpressionValue& value) {
-    _vars.insert(name, value);
+    _vars.insert(StoredKeys::KeyOf(_vars, name), value);
     if (SaveVariable) {
         SaveVariable(name, value.AsString());
     }
 }
 
 OptionalValue StoryEngine::GetGlobalValue(const QString& name) const {
-    return FindValue(_globalVars, name);
+    return FindValue(_globalVars, StoredKeys::KeyOf(_globalVars, name));
 }
 
 void StoryEngine::SetGlobalValue(const QString& name, const ExpressionValue& value) {
-    _globalVars.insert(name, value);
+    _globalVars.insert(StoredKeys::KeyOf(_globalVars, name), value);
     if (SaveGlobalVariable) {
         SaveGlobalVariable(name, value.AsString());
     }
 }
 
 QString StoryEngine::GetChoiceValue(const QString& choiceId) const {
-    return _choices.value(choiceId);
+    return _choices.value(StoredKeys::KeyOf(_choices, choiceId));
 }
 
 void StoryEngine::SetChoiceValue(const QString& choiceId, const QString& answer) {
-    _choices.insert(choiceId, answer);
+    _choices.insert(StoredKeys::KeyOf(_choices, choiceId), answer);
     if (SaveChoice) {
         SaveChoice(choiceId, answer);
     }

@@ -9,13 +9,20 @@ namespace Taleon {
 namespace StoredKeys {
 
 /// The key under which the map holds `name`; the name itself when there is no entry yet.
-template <class Value>
-QString KeyOf(const OrderedMap<QString, Value>& map, const QString& name) {
-    if (map.Contains(name)) {
+template <class Map>
+QString KeyOf(const Map& map, const QString& name) {
+    const auto holds = [&map](const QString& key) {
+        if constexpr (requires { map.Contains(key); }) {
+            return map.Contains(key);
+        } else {
+            return map.contains(key);
+        }
+    };
+    if (holds(name)) {
         return name;
     }
     const QString saved = JsonRules::CamelCase(name);
-    return map.Contains(saved) ? saved : name;
+    return holds(saved) ? saved : name;
 }
 
 template <class Value>

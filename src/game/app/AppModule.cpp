@@ -1,6 +1,7 @@
 #include "game/app/AppModule.h"
 
 #include "core/api/ApiClient.h"
+#include "core/webapi/ApiClient.h"
 #include "engine/parser/ScriptParser.h"
 #include "game/app/api/GameApiClient.h"
 #include "game/app/config/DescriptorAccess.h"
@@ -11,6 +12,7 @@ namespace Taleon {
 
 void AppModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<ApiClient>();
+    container.RegisterSingleton<WebApi::ApiClient>();
     container.RegisterSingleton<GameApiClient>();
     container.RegisterModule(ResourcesModule());
     container.RegisterSingleton<GameConfig>();

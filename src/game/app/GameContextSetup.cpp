@@ -2,6 +2,8 @@
 
 #include "core/events/EventBusModule.h"
 #include "core/ioc/AppContext.h"
+#include "engine/characters/CharacterModule.h"
+#include "ui/UiModule.h"
 #include "game/accounts/AccountModule.h"
 #include "game/accounts/auth/AuthModule.h"
 #include "game/accounts/language/LanguageModule.h"
@@ -28,6 +30,7 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(AppModule());
     container.RegisterModule(AuthModule());
     container.RegisterModule(BookCatalogModule());
+    container.RegisterModule(CharacterModule());
     container.RegisterModule(CutsceneModule());
     container.RegisterModule(EventBusModule());
     container.RegisterModule(LanguageModule());
@@ -35,6 +38,7 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(ProfileModule());
     container.RegisterModule(ProgressModule());
     container.RegisterModule(StoryAwardModule());
+    container.RegisterModule(UiModule());
 }
 
 } // namespace Taleon::GameContextSetup

@@ -1,3 +1,5 @@
+#include "engine/StoryEngine.h"
+#include "engine/parser/ScriptParser.h"
 #include "engine/state/StoredKeys.h"
 #include "game/story/cutscene/Cutscenes.h"
 #include "game/story/model/BackgroundShaker.h"
@@ -39,6 +41,16 @@ TEST_F(StoryModel, CapitalisedNamesAreFoundAgainAfterASave) {
     EXPECT_EQ(StoredKeys::NameOf("anna", {"hero", "Anna"}), "Anna");
     EXPECT_TRUE(loaded.Inventory->HasItem("Anna", "Coat", InventoryItemType::ALL_CLOTHES));
     EXPECT_EQ(loaded.Inventory->Actors.Count(), 1);
+}
+
+TEST_F(StoryModel, AResumedScriptFindsItsCapitalisedVariablesAndChoices) {
+    const auto state = JsonRules::FromText<Ref<StoryState>>(R"({"variables":{"score":3},"choices":{"door":"1"}})");
+    const auto globals = JsonRules::FromText<Ref<GlobalVarsState>>(R"({"variables":{"trust":2}})");
+    const auto engine = New<StoryEngine>(New<ScriptParser>()->ParseOrFail("@hero Hello.\n"), 0, state, globals);
+
+    EXPECT_EQ(engine->GetVarValue("Score").value().AsInt(), 3);
+    EXPECT_EQ(engine->GetGlobalValue("Trust").value().AsInt(), 2);
+    EXPECT_EQ(engine->GetChoiceValue("Door"), "1");
 }
 
 TEST_F(StoryModel, AnOverlayComesBackFromTheStateOrElseFromTheDevice) {

@@ -9,7 +9,7 @@
 #include "game/app/api/GameApiClient.h"
 #include "game/app/config/GameConfig.h"
 #include "platform/device/Application.h"
-#include "platform/device/SystemInfo.h"
+#include "core/device/DeviceInfoService.h"
 
 namespace Taleon {
 namespace {
@@ -115,7 +115,7 @@ Task<std::optional<std::vector<AccountType>>> AuthEndpoint::MigrateCrossplatform
 
 Task<AuthResult> AuthEndpoint::Restore(AccountCredentials credentials) {
     const auto request = WithAccount(AuthRequest("auth/restore"), credentials)
-                             .AddParam("deviceId", SystemInfo::DeviceUniqueIdentifier())
+                             .AddParam("deviceId", DeviceInfoService::GetDeviceUniqId())
                              .AddParam("platform", PlatformUtils::Detect())
                              .Build();
     co_return (co_await Send<AuthResponse>(request)).ToResult();
