@@ -3,7 +3,6 @@
 #include "core/events/EventBusModule.h"
 #include "core/ioc/AppContext.h"
 #include "engine/characters/CharacterModule.h"
-#include "ui/UiModule.h"
 #include "game/accounts/AccountModule.h"
 #include "game/accounts/auth/AuthModule.h"
 #include "game/accounts/language/LanguageModule.h"
@@ -14,6 +13,7 @@
 #include "game/player/ProgressModule.h"
 #include "game/story/award/StoryAwardModule.h"
 #include "game/story/cutscene/CutsceneModule.h"
+#include "ui/UiModule.h"
 
 namespace Taleon::GameContextSetup {
 

@@ -1,6 +1,7 @@
 #include "game/accounts/auth/AuthEndpoint.h"
 
 #include "core/api/ApiClient.h"
+#include "core/device/DeviceInfoService.h"
 #include "core/device/PlatformUtils.h"
 #include "core/l10n/LangUtils.h"
 #include "core/settings/SettingsData.h"
@@ -9,7 +10,6 @@
 #include "game/app/api/GameApiClient.h"
 #include "game/app/config/GameConfig.h"
 #include "platform/device/Application.h"
-#include "core/device/DeviceInfoService.h"
 
 namespace Taleon {
 namespace {
