@@ -2,6 +2,7 @@
 
 #include "game/accounts/auth/AuthEndpoint.h"
 #include "game/accounts/auth/AuthService.h"
+#include "game/accounts/auth/LocalFakeAuthService.h"
 #include "game/accounts/auth/TaleonTokenResolver.h"
 
 namespace Taleon {
@@ -11,6 +12,7 @@ void AuthModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<AuthEndpoint>();
     container.RegisterAlias<IAccountEndpoint, AuthEndpoint>();
     container.RegisterSingleton<AuthService>();
+    container.RegisterSingleton<LocalFakeAuthService>();
 }
 
 } // namespace Taleon

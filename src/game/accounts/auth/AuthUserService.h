@@ -12,6 +12,9 @@ public:
     static constexpr auto REPOSITORY_KEY = "login";
 
     AuthUserRepository() : LocalPrefsSingleRepository(REPOSITORY_KEY, PrefsStore::PROTECTED) {}
+
+    /// Also finds a record that an earlier version left in the plain settings, and moves it.
+    Ref<AuthUser> Get() const override;
 };
 
 /// The one owner of the stored game account.

@@ -17,6 +17,14 @@ public:
     QString UserId;
 };
 
+/// The game account that a sign-in yielded. Throws `AuthException` for a refusal, or an answer without one.
+inline const AuthUser& RequireSignedInUser(const AuthResult& result) {
+    if (!result.IsSuccess() || !result.AuthUser) {
+        throw AuthException(result.IsSuccess() ? AuthResultCode::AUTH_ERROR : result.ResultCode);
+    }
+    return *result.AuthUser;
+}
+
 /// A sign-in with a provider yielded no credentials.
 class SignInException : public Exception {
 public:
@@ -25,6 +33,11 @@ public:
 
     explicit SignInException(QString code, QString message = {}, std::exception_ptr inner = nullptr)
         : Exception(std::move(message), std::move(inner)), Code(std::move(code)) {}
+
+    static bool IsCancellation(const std::exception_ptr& failure) {
+        const auto* signIn = ExceptionAs<SignInException>(failure);
+        return signIn && signIn->Code == CANCELLED;
+    }
 
     QString Code;
 };
