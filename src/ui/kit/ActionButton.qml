@@ -14,6 +14,7 @@ TapArea {
     // Lower, and only as wide as its content. It still takes touches over the full height.
     property bool compact: false
     readonly property color textColor: Theme.tones[tone].text
+    readonly property bool isLight: textColor.hslLightness < 0.5
     readonly property real inset: compact ? 36 : 44
 
     implicitWidth: Math.max(compact ? 180 : 400, row.implicitWidth + 2 * inset)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 
 // One row of a list: a glyph, a text, and whatever is declared inside at its right end.
 HBox {
@@ -8,8 +9,6 @@ HBox {
     property alias text: caption.text
     property alias labelName: caption.name
 
-    implicitHeight: Math.max(Theme.touch, contentItem.implicitHeight + 2 * padding)
-
     Glyph { visible: root.glyph !== ""; glyph: root.glyph; color: Theme.gold; size: 54 }
-    Body { id: caption; centered: false; lineHeight: 1 }
+    Body { id: caption; centered: false; lineHeight: 1; Layout.minimumHeight: Math.max(implicitHeight, Theme.touch - 2 * root.padding) }
 }

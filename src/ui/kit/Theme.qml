@@ -81,6 +81,6 @@ QtObject {
     })
 
     function alpha(base: color, opacity: real): color {
-        return Qt.rgba(base.r, base.g, base.b, opacity);
+        return Qt.alpha(base, opacity);
     }
 }

@@ -1,0 +1,69 @@
+#include "core/l10n/TranslationRepository.h"
+#include "platform/scene/Asset.h"
+#include "support/Paths.h"
+#include "support/ui/TemplateCheck.h"
+#include "support/ui/UiTest.h"
+#include "ui/dialogs/Fogs.h"
+#include <QDirIterator>
+
+namespace Taleon {
+
+namespace {
+
+class Templates : public UiTest, public testing::WithParamInterface<ControllerType> {};
+
+TEST_P(Templates, Fits) {
+    const QStringList faults = CheckTemplate(GetParam());
+    ASSERT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+
+    // Binding loops and broken expressions show only once the template is laid out.
+    const Ref<SceneObject> object = Instantiate(GetParam().Binding().Declaration.TemplateName);
+    Ui()->InitUI(object);
+    Structure()->AttachToSafeArea(object);
+    Step(0.5);
+    Shot(GetParam().Name());
+}
+
+QString UniqueName(ControllerType type, size_t index) {
+    const auto namesakes = std::ranges::count(ControllerType::All(), type.Name(), &ControllerType::Name);
+    return namesakes > 1 ? type.Name() + QString::number(index) : type.Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Templates, testing::ValuesIn(ControllerType::All()),
+                         [](const auto& test) { return UniqueName(test.param, test.index).toStdString(); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Templates);
+
+QStringList SourceFiles(const QStringList& patterns) {
+    QStringList paths;
+    for (QDirIterator files(SourcePath("src"), patterns, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        paths += files.next();
+    }
+    return paths;
+}
+
+using TemplatesAndCode = UiTest;
+
+TEST_F(TemplatesAndCode, UseOnlyKeysThatHaveAnEnglishAndARussianText) {
+    const Ref<TranslationRepository> texts = Service<TranslationRepository>();
+    for (const QString& path : SourceFiles({"*.h", "*.cpp", "*.qml"})) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::ReadOnly));
+        for (const QString& key : FindTextKeys(QString::fromUtf8(file.readAll()))) {
+            if (!texts->GetTranslation(Lang::EN, key) || !texts->GetTranslation(Lang::RU, key)) {
+                ADD_FAILURE() << "#" << key.toStdString() << " in " << path.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(TemplatesAndCode, HaveFileNamesOfTheirOwn) {
+    QHash<QString, QString> seen;
+    for (const QString& path : SourceFiles({"pf*.qml", "*.svg", "*.png"})) {
+        const QString earlier = std::exchange(seen[QFileInfo(path).fileName().toLower()], path);
+        EXPECT_TRUE(earlier.isEmpty()) << earlier.toStdString() << " and " << path.toStdString();
+    }
+}
+
+} // namespace
+
+} // namespace Taleon

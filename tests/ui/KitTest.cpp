@@ -1,0 +1,45 @@
+#include "core/l10n/TranslationRepository.h"
+#include "support/ui/UiTest.h"
+
+namespace Taleon {
+
+namespace {
+
+class Kit : public UiTest {
+protected:
+    Ref<SceneObject> Open(const QString& name) {
+        const Ref<SceneObject> object = Await(Ui()->CreateWithoutControllerAsync(name + "@embededsync"));
+        Structure()->AttachToSafeArea(object);
+        Step(0.5);
+        return object;
+    }
+};
+
+TEST_F(Kit, KeepsEveryNamedPartOfItsSamplesInsideTheScreen) {
+    for (const char* name : {"pfTestQuestion", "pfTestForm", "pfTestReward", "pfTestShelf"}) {
+        const Ref<SceneObject> sample = Open(name);
+        Shot(name);
+        for (const Ref<Button>& button : sample->GetComponentsInChildren<Button>()) {
+            SCOPED_TRACE(button->Owner()->Name().toStdString());
+            EXPECT_TRUE(IsReachable(button->Owner()));
+            EXPECT_GE(button->Owner()->Height(), 120);
+        }
+        sample->DestroyImmediate();
+    }
+}
+
+TEST_F(Kit, ASelectOpensOverTheRowsBelowItAndClosesOnAChoice) {
+    Open("pfTestForm");
+    Tap("Language");
+    Step(0.1);
+    Shot("select");
+    const Rect list = Find("Dropdown List")->WorldRect();
+    TapAt({list.Center().X, list.Y + list.Height / 6});
+    EXPECT_EQ(Find("Language")->GetComponent<DropdownField>()->Value(), 2);
+    Tap("Vibration");
+    EXPECT_TRUE(Find("Vibration")->GetComponent<Toggle>()->IsOn());
+}
+
+} // namespace
+
+} // namespace Taleon
