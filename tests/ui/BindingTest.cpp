@@ -108,9 +108,11 @@ TEST_F(Binding, ALabelEndsAtItsLimitOfLinesOrCharacters) {
     Step();
     const QString text = QString("word ").repeated(60);
     summary->SetText(text);
+    Step();
     EXPECT_EQ(summary->GetLabel()->LineCount(), 2);
     summary->MaxVisibleCharacters = 10;
     summary->SetText(text);
+    Step();
     EXPECT_EQ(summary->GetLabel()->LineCount(), 1);
 }
 

@@ -1,7 +1,8 @@
 import QtQuick
 import Taleon.Scene
 
-// A sprite, given by code or named by `source`: an embedded SVG or PNG. `color` tints it; without a sprite, fills it.
+// A sprite, given by code or named by `source`: an embedded SVG or PNG, or the text of an SVG.
+// `color` tints it; without a sprite, fills it.
 Node {
     property alias source: picture.source
     property alias color: picture.color

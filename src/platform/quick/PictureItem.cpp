@@ -2,6 +2,7 @@
 
 #include "platform/quick/Stage.h"
 #include "platform/scene/Effects.h"
+#include <QCache>
 #include <QPainterPath>
 #include <QSGImageNode>
 
@@ -13,7 +14,19 @@ constexpr float MAX_COMPOSED_SIDE = 4096;
 constexpr float MIN_SCALE = 1.0F / 16;
 constexpr float MAX_SCALE = 8;
 
+constexpr int CACHED_DRAWINGS = 400;
+
 std::set<PictureItem*> allPictures;
+
+/// Qt's own Image would fetch such a drawing, as a data URL, on its network thread and show it frames later.
+Ref<Sprite> SpriteOfDrawing(const QString& svg) {
+    static QCache<QString, Ref<Sprite>> drawings(CACHED_DRAWINGS);
+    if (!drawings.contains(svg)) {
+        const Ref<Texture> texture = Texture::FromSvg(svg.toUtf8());
+        drawings.insert(svg, new Ref<Sprite>(texture ? New<Sprite>(texture) : nullptr));
+    }
+    return *drawings[svg];
+}
 
 } // namespace
 
@@ -37,7 +50,7 @@ void PictureItem::SetSprite(const Ref<Sprite>& sprite) {
 
 void PictureItem::SetSource(const QString& name) {
     _source = name;
-    const Ref<Sprite> sprite = name.isEmpty() ? nullptr : Sprite::FindEmbedded(name);
+    const Ref<Sprite> sprite = name.isEmpty() ? nullptr : name.startsWith("<svg") ? SpriteOfDrawing(name) : Sprite::FindEmbedded(name);
     if (!sprite && !name.isEmpty()) {
         qWarning().noquote() << "No embedded picture is named" << name;
     }

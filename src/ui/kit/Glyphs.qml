@@ -1,7 +1,7 @@
 pragma Singleton
 import QtQuick
 
-// The one-colour icons, as outlines on a 24 x 24 grid. They are coloured in their SVG text, which needs no shader.
+// The one-colour icons, as outlines on a 24 x 24 grid.
 QtObject {
     readonly property var outlines: ({
         ad: "M6 5H18A3 3 0 0 1 21 8V16A3 3 0 0 1 18 19H6A3 3 0 0 1 3 16V8A3 3 0 0 1 6 5ZM10 9L15 12L10 15Z",
@@ -74,19 +74,17 @@ QtObject {
         return `M${x - radius} ${y}${half} ${x + radius} ${y}${half} ${x - radius} ${y}Z`;
     }
 
-    function source(glyph: string, tint: color, filled: bool, weight: real): string {
-        if (glyph === "")
-            return "";
-        if (!(glyph in outlines))
+    // In white, for a Picture to tint.
+    function source(glyph: string, size: int, filled: bool, weight: real): string {
+        if (glyph !== "" && !(glyph in outlines))
             console.warn(`Unknown glyph "${glyph}"`);
-        const paint = Qt.rgba(tint.r, tint.g, tint.b, 1);
-        return svg(24, `<path d="${outlines[glyph] ?? ""}" opacity="${tint.a}" fill="${filled ? paint : "none"}" `
-            + `stroke="${paint}" stroke-width="${weight}" stroke-linecap="round" stroke-linejoin="round"/>`);
+        return svg(24, size, glyph === "" ? "" : `<path d="${outlines[glyph]}" fill="${filled ? "white" : "none"}" `
+            + `stroke="white" stroke-width="${weight}" stroke-linecap="round" stroke-linejoin="round"/>`);
     }
 
-    // A picture source that draws `body` on a square grid of `size`.
-    function svg(size: int, body: string): string {
-        return "data:image/svg+xml," + encodeURIComponent(
-            `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${size} ${size}">${body}</svg>`);
+    // A picture source, `size` units square, that draws `body` on a square `grid`.
+    function svg(grid: int, size: int, body: string): string {
+        const side = Math.max(1, Math.round(size));
+        return `<svg xmlns="http://www.w3.org/2000/svg" width="${side}" height="${side}" viewBox="0 0 ${grid} ${grid}">${body}</svg>`;
     }
 }

@@ -50,6 +50,8 @@ void UILabel::TrimLines(const QString& text) {
     int lines = MaxVisibleLines > 0 ? MaxVisibleLines : std::numeric_limits<int>::max();
     _label->SetMaxVisibleLines(lines);
     if (MaxVisibleCharacters > 0 && text.size() >= MaxVisibleCharacters) {
+        // An eliding text would count only the lines that fit its present height.
+        Owner()->View().Write("elide", int(Qt::ElideNone));
         _label->SetText(text.left(MaxVisibleCharacters));
         _label->SetMaxVisibleLines(std::min(lines, _label->LineCount()));
     }
