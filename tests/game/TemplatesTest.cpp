@@ -16,7 +16,9 @@ TEST_P(Templates, Fits) {
     const QStringList faults = CheckTemplate(GetParam());
     ASSERT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 
-    // Binding loops and broken expressions show only once the template is laid out.
+    // Binding loops and broken expressions show only once the template is laid out. The components that it attaches
+    // wake then, without the services of the game.
+    Allow("IoCException");
     const Ref<SceneObject> object = Instantiate(GetParam().Binding().Declaration.TemplateName);
     Ui()->InitUI(object);
     Structure()->AttachToSafeArea(object);

@@ -123,7 +123,8 @@ public:
     bool Received = false;
 
 private:
-    void Receive(const QString& text, float number, std::optional<int> count, Ref<Component> derived, Ref<Sprite> none, Action<int> callback) {
+    void Receive(const QString& text, float number, std::optional<int> count, Ref<Component> derived, Ref<Sprite> none,
+                 Action<int> callback) {
         Received = text == "text" && number == 2 && count == 3 && derived && !none;
         callback(0);
     }
@@ -146,7 +147,9 @@ TEST_F(Binding, UntypedParametersConvertAsAReaderExpectsOrAreLogged) {
 template <int FAULT>
 struct Faulty : Component {
     static void Describe(Describer<Faulty>& d) {
-        d.Template(FAULT == 0 ? "pfNowhere@embededsync" : FORM).Fog(FAULT == 1 ? "pfNoFog@embededsync" : DARK_FOG).States("open", FAULT == 2 ? "gone" : "close");
+        d.Template(FAULT == 0 ? "pfNowhere@embededsync" : FORM)
+            .Fog(FAULT == 1 ? "pfNoFog@embededsync" : DARK_FOG)
+            .States("open", FAULT == 2 ? "gone" : "close");
         d.Bind(FAULT == 3 ? "Nobody" : "Save", &Faulty::Part);
         d.Bind(FAULT == 4 ? "Save" : "Music", &Faulty::Switch);
         d.OnClick(FAULT == 5 ? "Nobody" : "Save", &Faulty::DestroyComponent);
@@ -172,7 +175,8 @@ TEST_F(Binding, TheTemplateCheckNamesEachKindOfFault) {
         EXPECT_EQ(std::ranges::count(ControllerType::All(), type), 1);
     }
     EXPECT_EQ(CheckTemplate(ControllerType::Of<Faulty<7>>()), QStringList());
-    EXPECT_EQ(FindTextKeys(R"(a("#play", "#FFAA00", "#tag" + id, "#add"); color: "#fbf3df")"), QStringList({"play", "add"}));
+    EXPECT_EQ(FindTextKeys(R"(a("#play", "#FFAA00", "#tag" + id, "#add"); color: "#fbf3df")"),
+              QStringList({"play", "add"}));
 }
 
 } // namespace

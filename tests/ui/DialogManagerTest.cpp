@@ -55,7 +55,8 @@ TEST_F(DialogManagerTest, StacksDialogsOverTheirFogsAndDefersAThirdUntilBothHave
     const auto dialogs = FindAll("pfTestQuestion");
     const auto fogs = FindAll("pfDarkFog");
     ASSERT_EQ(dialogs.size(), 2u);
-    EXPECT_EQ(std::vector({Order(fogs[0]), Order(dialogs[0]), Order(fogs[1]), Order(dialogs[1])}), std::vector({2, 3, 4, 5}));
+    EXPECT_EQ(std::vector({Order(fogs[0]), Order(dialogs[0]), Order(fogs[1]), Order(dialogs[1])}),
+              std::vector({2, 3, 4, 5}));
 
     const Ref<SceneObject> lowerButton = dialogs[0]->FindDescendant("NoButton");
     TapAt(lowerButton->WorldRect().Center());
@@ -76,15 +77,18 @@ TEST_F(DialogManagerTest, ClosesInEveryStateWithoutKeepingTheInputLocked) {
         {"still opening", [] { Dialogs()->ShowModal<Question>("", nullptr); }},
         {"still loading", [] { Dialogs()->ShowModal<SlowTile>(1); }},
         {"never marked complete", [] { Dialogs()->ShowModal<PreparedQuestion>("", nullptr); }},
-        {"switched off", [] {
+        {"switched off",
+         [] {
              Dialogs()->ShowModal<Question>("", nullptr);
              Find("pfTestQuestion")->SetActive(false);
          }},
-        {"destroyed by itself", [] {
+        {"destroyed by itself",
+         [] {
              Dialogs()->ShowModal<Question>("", nullptr);
              Find("pfTestQuestion")->DestroyImmediate();
          }},
-        {"muted", [] {
+        {"muted",
+         [] {
              Dialogs()->ShowModal<Question>("", nullptr);
              Dialogs()->MuteDialogs();
          }},

@@ -13,7 +13,8 @@ namespace Taleon {
 
 namespace {
 
-#define EXPECT_VECTOR(actual, ...) EXPECT_LT(((actual) - Vector2(__VA_ARGS__)).Magnitude(), 0.1f) << (actual).X << ", " << (actual).Y
+#define EXPECT_VECTOR(actual, ...)                                                                                     \
+    EXPECT_LT(((actual) - Vector2(__VA_ARGS__)).Magnitude(), 0.1f) << (actual).X << ", " << (actual).Y
 
 class ScreenTest : public UiTest {
 protected:
@@ -94,7 +95,8 @@ TEST_F(ScreenTest, ACoverInTheSafeAreaFillsTheWholeScreen) {
 }
 
 TEST_F(ScreenTest, TheEditorsCanvasHasAFixedScaleAndItsSafeAreaFillsAnyWindow) {
-    for (const auto& [width, scale] : {std::pair(1500, 0.95f), {1501, 1}, {2500, 1}, {2501, 1.5f}, {3200, 1.5f}, {3201, 2}}) {
+    for (const auto& [width, scale] :
+         {std::pair(1500, 0.95f), {1501, 1}, {2500, 1}, {2501, 1.5f}, {3200, 1.5f}, {3201, 2}}) {
         EXPECT_EQ(ScreenScaler::CountWidthScale(width), scale);
     }
     AppContext::Container()->RegisterModule(SafeAreaLocalModule());

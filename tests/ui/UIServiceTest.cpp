@@ -71,7 +71,8 @@ TEST_F(UIServiceTest, MakesBareCopiesForAList) {
         calls += copy->Name() + QString::number(item.Index) + item.Param;
     };
     Ui()->CreateCollectionWithoutController<QString>("pfTestTile@embeded", {}, configure, [&] { calls += "none"; });
-    Ui()->CreateCollectionWithoutController<QString>("pfTestTile@embeded", {"a", "b"}, configure, [&] { calls += "all"; });
+    Ui()->CreateCollectionWithoutController<QString>("pfTestTile@embeded", {"a", "b"}, configure,
+                                                     [&] { calls += "all"; });
     Step(0.1);
     EXPECT_EQ(calls, QStringList({"none", "pfTestTile0a", "pfTestTile1b", "all"}));
 }

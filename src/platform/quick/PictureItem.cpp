@@ -50,7 +50,9 @@ void PictureItem::SetSprite(const Ref<Sprite>& sprite) {
 
 void PictureItem::SetSource(const QString& name) {
     _source = name;
-    const Ref<Sprite> sprite = name.isEmpty() ? nullptr : name.startsWith("<svg") ? SpriteOfDrawing(name) : Sprite::FindEmbedded(name);
+    const Ref<Sprite> sprite = name.isEmpty()            ? nullptr
+                               : name.startsWith("<svg") ? SpriteOfDrawing(name)
+                                                         : Sprite::FindEmbedded(name);
     if (!sprite && !name.isEmpty()) {
         qWarning().noquote() << "No embedded picture is named" << name;
     }

@@ -30,7 +30,8 @@ UiTest::UiTest() : _tap(std::make_shared<LogTap>(*this)) {
     const Ref<IoCContainer> container = SceneObject::Create("Application")->AddComponent<IoCContainer>();
     AppContext::SetContainer(container);
     container->RegisterSingleton<TranslationRepository>();
-    container->RegisterSingleton<IL10nService>([]() -> Ref<IL10nService> { return New<L10nService>(Service<TranslationRepository>()); });
+    container->RegisterSingleton<IL10nService>(
+        []() -> Ref<IL10nService> { return New<L10nService>(Service<TranslationRepository>()); });
     container->RegisterModule(ResourcesModule());
     container->RegisterModule(UiModule());
 
