@@ -4,6 +4,7 @@
 #include "core/webapi/ApiClient.h"
 #include "engine/parser/ScriptParser.h"
 #include "game/app/api/GameApiClient.h"
+#include "game/app/bootstrap/CheckMemoryService.h"
 #include "game/app/config/DescriptorAccess.h"
 #include "game/app/config/GameConfig.h"
 #include "resources/ResourcesModule.h"
@@ -18,6 +19,7 @@ void AppModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<GameConfig>();
     container.RegisterAlias<IManifestConfig, GameConfig>();
     container.RegisterSingleton<ScriptParser>();
+    container.RegisterSingleton<CheckMemoryService>();
     container.Register<DescriptorAccess>();
 }
 

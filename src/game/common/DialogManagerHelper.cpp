@@ -13,7 +13,8 @@ Task<bool> DialogManagerHelper::ShowConfirm(Ref<DialogManager> dialogs, QString 
     return Ask<ConfirmDialog>(std::move(dialogs), std::move(title), std::move(message));
 }
 
-Task<bool> DialogManagerHelper::ShowConfirmWithTimer(Ref<DialogManager> dialogs, QString title, QString message, float time) {
+Task<bool> DialogManagerHelper::ShowConfirmWithTimer(Ref<DialogManager> dialogs, QString title, QString message,
+                                                     float time) {
     return Ask<ConfirmDialogWithTimer>(std::move(dialogs), std::move(title), std::move(message), time);
 }
 

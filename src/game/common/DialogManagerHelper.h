@@ -30,7 +30,8 @@ Task<> ShowAndWait(Ref<DialogManager> dialogs, Args... args) {
 template <class Dialog, class Answer = bool, class... Args>
 Task<Answer> Ask(Ref<DialogManager> dialogs, Args... args) {
     const auto answer = New<std::optional<Answer>>();
-    dialogs->ShowModal<Dialog>(std::move(args)..., Action<Answer>([answer](Answer given) { *answer = std::move(given); }));
+    dialogs->ShowModal<Dialog>(std::move(args)...,
+                               Action<Answer>([answer](Answer given) { *answer = std::move(given); }));
     co_await WaitUntil([answer] { return answer->has_value(); }, dialogs->DestroyToken());
     co_return **answer;
 }

@@ -203,6 +203,16 @@ Ref<Component> DialogManager::GetDialog(ControllerType type) const {
     return entry && entry->DialogObject() ? type.FindOn(*entry->DialogObject()) : nullptr;
 }
 
+Ref<Component> DialogManager::GetNewestOpenDialog(ControllerType type) const {
+    Ref<SceneObject> newest;
+    for (const Ref<DialogController>& entry : _dialogStack.Items()) {
+        if (entry->DialogType() == type && !entry->Hiding()) {
+            newest = entry->DialogObject();
+        }
+    }
+    return newest ? type.FindOn(*newest) : nullptr;
+}
+
 bool DialogManager::IsDialogReady(ControllerType type) const {
     const Ref<DialogController> entry = _dialogStack.FindDialogByType(type);
     return entry && entry->IsLoaded();

@@ -55,6 +55,12 @@ public:
         return GetDialog(ControllerType::Of<T>()).template As<T>();
     }
 
+    /// The topmost one that is not closing.
+    Ref<Component> GetNewestOpenDialog(ControllerType type) const;
+    template <class T>
+    Ref<T> GetNewestOpenDialog() const {
+        return GetNewestOpenDialog(ControllerType::Of<T>()).template As<T>();
+    }
     /// Also while it is loading or closing.
     bool HasDialog(ControllerType type) const { return bool(_dialogStack.FindDialogByType(type)); }
     template <class T>

@@ -1,0 +1,24 @@
+#include "game/app/bootstrap/CheckMemoryService.h"
+
+#include "core/util/FileUtils.h"
+#include "game/app/config/GameConfig.h"
+
+namespace Taleon {
+
+void CheckMemoryService::Describe(Injections<CheckMemoryService>& d) {
+    d.Inject(&CheckMemoryService::_gameConfig);
+}
+
+float CheckMemoryService::ConvertSizeToMb(qint64 bytes) {
+    return float(bytes) / float(SizeUtils::BYTES_IN_MEGABYTES);
+}
+
+float CheckMemoryService::CalculateEnoughSize(float downloadSize) const {
+    return float(_gameConfig->MinFreeSpace()) + downloadSize - GetFreeSpaceInMb();
+}
+
+float CheckMemoryService::GetFreeSpaceInMb() {
+    return ConvertSizeToMb(FileUtils::GetFreeSpace());
+}
+
+} // namespace Taleon
