@@ -10,7 +10,7 @@ void CheckMemoryService::Describe(Injections<CheckMemoryService>& d) {
 }
 
 float CheckMemoryService::ConvertSizeToMb(qint64 bytes) {
-    return float(bytes) / float(SizeUtils::BYTES_IN_MEGABYTES);
+    return float(bytes) / float(SystemUtils::BYTES_IN_MEGABYTES);
 }
 
 float CheckMemoryService::CalculateEnoughSize(float downloadSize) const {
