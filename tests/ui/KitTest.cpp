@@ -40,6 +40,15 @@ TEST_F(Kit, ASelectOpensOverTheRowsBelowItAndClosesOnAChoice) {
     EXPECT_TRUE(Find("Vibration")->GetComponent<Toggle>()->IsOn());
 }
 
+TEST_F(Kit, WhatHasScrolledOutOfAListLeavesTheHeaderAlone) {
+    Open("pfTestShelf");
+    const QRect header(0, 0, 540, 74);
+    const QImage before = Screenshot().copy(header);
+    Find("Scroll")->GetComponent<ScrollView>()->SetOffset({0, 170});
+    Step();
+    EXPECT_TRUE(Screenshot().copy(header) == before);
+}
+
 } // namespace
 
 } // namespace Taleon

@@ -14,18 +14,24 @@ constexpr float MAX_COMPOSED_SIDE = 4096;
 constexpr float MIN_SCALE = 1.0F / 16;
 constexpr float MAX_SCALE = 8;
 
-constexpr int CACHED_DRAWINGS = 400;
+/// In square units: about ten screens.
+constexpr int CACHED_DRAWING_AREA = 20'000'000;
 
 std::set<PictureItem*> allPictures;
 
 /// Qt's own Image would fetch such a drawing, as a data URL, on its network thread and show it frames later.
 Ref<Sprite> SpriteOfDrawing(const QString& svg) {
-    static QCache<QString, Ref<Sprite>> drawings(CACHED_DRAWINGS);
-    if (!drawings.contains(svg)) {
-        const Ref<Texture> texture = Texture::FromSvg(svg.toUtf8());
-        drawings.insert(svg, new Ref<Sprite>(texture ? New<Sprite>(texture) : nullptr));
+    static QCache<QString, Ref<Sprite>> drawings(CACHED_DRAWING_AREA);
+    if (const Ref<Sprite>* cached = drawings.object(svg)) {
+        return *cached;
     }
-    return *drawings[svg];
+    const Ref<Texture> texture = Texture::FromSvg(svg.toUtf8());
+    if (!texture) {
+        return nullptr;
+    }
+    const Ref<Sprite> sprite = New<Sprite>(texture);
+    drawings.insert(svg, new Ref<Sprite>(sprite), qsizetype(texture->Width()) * texture->Height());
+    return sprite;
 }
 
 } // namespace

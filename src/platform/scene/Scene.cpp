@@ -119,12 +119,7 @@ void Scene::PrepareProcess() {
     // Embedded files have no time stamps, so that cache would serve stale templates.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     SetDefaultVariable("QT_MEDIA_BACKEND", "ffmpeg");
-    if (HasGraphicsProcessor()) {
-        // A graphics processor smooths the edges of Shapes only by multisampling.
-        QSurfaceFormat format;
-        format.setSamples(4);
-        QSurfaceFormat::setDefaultFormat(format);
-    } else {
+    if (!HasGraphicsProcessor()) {
         SetDefaultVariable("QT_QUICK_BACKEND", "software");
     }
 }
