@@ -25,7 +25,7 @@ def read_entries(path):
         match = ENTRY.fullmatch(line.strip())
         if not match:
             sys.exit(f"{path}:{number}: expected 'key = text'")
-        yield match[1], match[2] or "message", match[3].replace("\\n", "\n")
+        yield match[1].removeprefix("#"), match[2] or "message", match[3].replace("\\n", "\n")
 
 
 def to_element(key, kind, text):
