@@ -2,15 +2,18 @@
 
 #include "core/events/EventBusModule.h"
 #include "core/ioc/AppContext.h"
+#include "core/services/InAppWebBrowserService.h"
 #include "engine/characters/CharacterModule.h"
 #include "game/accounts/AccountModule.h"
 #include "game/accounts/auth/AuthModule.h"
 #include "game/accounts/language/LanguageModule.h"
+#include "game/analytics/geoip/GeoIpService.h"
 #include "game/app/AppModule.h"
 #include "game/catalog/BookCatalogModule.h"
 #include "game/player/PlayerModule.h"
 #include "game/player/ProfileModule.h"
 #include "game/player/ProgressModule.h"
+#include "game/store/StoreModule.h"
 #include "game/story/award/StoryAwardModule.h"
 #include "game/story/cutscene/CutsceneModule.h"
 #include "ui/UiModule.h"
@@ -33,10 +36,13 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(CharacterModule());
     container.RegisterModule(CutsceneModule());
     container.RegisterModule(EventBusModule());
+    container.RegisterModule(GeoIpModule());
+    container.RegisterModule(InAppWebBrowserModule());
     container.RegisterModule(LanguageModule());
     container.RegisterModule(PlayerModule());
     container.RegisterModule(ProfileModule());
     container.RegisterModule(ProgressModule());
+    container.RegisterModule(StoreModule());
     container.RegisterModule(StoryAwardModule());
     container.RegisterModule(UiModule());
 }

@@ -2,6 +2,8 @@
 
 #include "game/common/Alert.h"
 #include "game/common/ConfirmDialog.h"
+#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/store/billing/InappDescriptor.h"
 
 namespace Taleon {
 
@@ -16,6 +18,16 @@ Task<bool> DialogManagerHelper::ShowConfirm(Ref<DialogManager> dialogs, QString 
 Task<bool> DialogManagerHelper::ShowConfirmWithTimer(Ref<DialogManager> dialogs, QString title, QString message,
                                                      float time) {
     return Ask<ConfirmDialogWithTimer>(std::move(dialogs), std::move(title), std::move(message), time);
+}
+
+Task<> DialogManagerHelper::ShowPurchaseAlert(Ref<DialogManager> dialogs, Ref<InappDescriptor> descriptor) {
+    const QString text = "#congratulationDescription";
+    if (descriptor->Diamonds >= 1) {
+        co_await ShowAndWait<RewardEffectDialog>(dialogs, RewardCurrency::DIAMONDS, descriptor->Diamonds, text);
+    }
+    if (descriptor->Keys >= 1) {
+        co_await ShowAndWait<RewardEffectDialog>(dialogs, RewardCurrency::KEYS, descriptor->Keys, text);
+    }
 }
 
 Ref<WaitDialog> DialogManagerHelper::ShowAndGetLoading(const Ref<DialogManager>& dialogs) {

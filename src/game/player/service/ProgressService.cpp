@@ -5,6 +5,7 @@
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/bookoffer/BookOffer.h"
+#include "game/store/shop/FastBuyDialog.h"
 
 namespace Taleon {
 namespace {
@@ -14,7 +15,8 @@ const auto LOG = LoggerFactory::GetLogger("ProgressService");
 } // namespace
 
 void ProgressService::Describe(Injections<ProgressService>& d) {
-    d.Inject(&ProgressService::_apiClient, &ProgressService::_playerService, &ProgressService::_bookService);
+    d.Inject(&ProgressService::_apiClient, &ProgressService::_playerService, &ProgressService::_bookService,
+             &ProgressService::_dialogs);
 }
 
 Task<> ProgressService::Init() {
@@ -86,7 +88,11 @@ Ref<Chapter> ProgressService::GetCurrentChapter(int bookId) const {
 }
 
 bool ProgressService::IsChapterPaid(const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat) {
-    return !GetShortfall(*chapter, bookOffer, repeat);
+    const std::optional<ChapterShortfall> missing = GetShortfall(*chapter, bookOffer, repeat);
+    if (missing) {
+        _dialogs->ShowModal<FastBuyDialog>(missing->Keys, missing->Diamonds, true);
+    }
+    return !missing;
 }
 
 std::optional<ChapterShortfall> ProgressService::GetShortfall(const Chapter& chapter, const Ref<BookOffer>& bookOffer,

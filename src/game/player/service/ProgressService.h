@@ -9,6 +9,7 @@
 namespace Taleon {
 
 class BookService;
+class DialogManager;
 class GameApiClient;
 class PlayerService;
 struct BookOffer;
@@ -54,7 +55,8 @@ public:
     /// The first chapter of a book that was not started.
     Ref<Chapter> GetCurrentChapter(int bookId) const;
 
-    /// Whether the player may open the chapter now. `bookOffer` may be null; `repeat` is set for a replay.
+    /// Whether the player may open the chapter now; if not, offers what is missing. `bookOffer` may be null; `repeat`
+    /// is set for a replay.
     bool IsChapterPaid(const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat);
     std::optional<ChapterShortfall> GetShortfall(const Chapter& chapter, const Ref<BookOffer>& bookOffer,
                                                  bool repeat) const;
@@ -83,6 +85,7 @@ private:
     Ref<GameApiClient> _apiClient;
     Ref<PlayerService> _playerService;
     IoCProvider<BookService> _bookService;
+    IoCProvider<DialogManager> _dialogs;
     OrderedMap<int, Ref<BookProgress>> _books;
     OrderedMap<int, Ref<ChapterProgress>> _chapters;
     bool _hasAnyProgress = false;

@@ -1,0 +1,38 @@
+#include "game/store/StoreDialogs.h"
+
+#include "game/common/DialogManagerHelper.h"
+#include "game/player/accrual/RewardEffectDialog.h"
+
+namespace Taleon {
+
+void StoreDialogs::Describe(Injections<StoreDialogs>& d) {
+    d.Inject(&StoreDialogs::_dialogs);
+}
+
+Task<> StoreDialogs::ShowAlert(const QString& title, const QString& message) {
+    return DialogManagerHelper::ShowAlert(_dialogs.Require(), title, message);
+}
+
+void StoreDialogs::ShowWait() {
+    _wait = DialogManagerHelper::ShowAndGetLoading(_dialogs.Require());
+}
+
+void StoreDialogs::HideWait() {
+    if (const Ref<WaitDialog> wait = std::exchange(_wait, nullptr)) {
+        DialogManagerHelper::HideLoading(_dialogs.Require(), wait);
+    }
+}
+
+void StoreDialogs::ShowPurchaseAlert(const Ref<InappDescriptor>& bought) {
+    DialogManagerHelper::ShowPurchaseAlert(_dialogs.Require(), bought).Forget();
+}
+
+void StoreDialogs::ShowDiamondReward(int diamonds, const QString& description, Action<> onClose) {
+    _dialogs->ShowModal<RewardEffectDialog>(RewardCurrency::DIAMONDS, diamonds, description, std::move(onClose));
+}
+
+void StoreDialogs::ShowCoinReward(int coins, const QString& description) {
+    _dialogs->ShowModal<RewardEffectDialog>(RewardCurrency::COINS, coins, description, nullptr);
+}
+
+} // namespace Taleon

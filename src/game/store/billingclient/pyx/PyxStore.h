@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "platform/vendors/store/IStore.h"
+
+namespace Taleon {
+
+class PyxEndpoint;
+
+/// The web payment store, as one more store of the purchasing service.
+class PyxStore : public Object, public IStore {
+public:
+    static constexpr auto PYX_STORE = "PyxStore";
+
+    static void Describe(Injections<PyxStore>& d);
+
+    QString Name() const override { return PYX_STORE; }
+    Task<std::vector<ProductDescription>> RetrieveProducts(std::vector<ProductDefinition> wanted) override;
+    Task<StoreTransaction> Purchase(ProductDefinition product) override;
+    void FinishTransaction(const StoreTransaction& transaction) override;
+
+private:
+    Ref<PyxEndpoint> _endpoint;
+};
+
+} // namespace Taleon

@@ -1,0 +1,9 @@
+import QtQuick
+import Taleon.Scene
+import Taleon.Kit
+
+ActionButton {
+    tone: "mint"
+    glyph: "check"
+    labelName: "Text"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Taleon.Scene
+import Taleon.Kit
+
+ShopOfferBanner {
+    titleName: "StockMainText"
+    title: "#offer"
+}

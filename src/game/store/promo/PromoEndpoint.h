@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/app/api/GameEndpoint.h"
+#include "game/store/promo/PromoAwardResponse.h"
+
+namespace Taleon {
+
+/// Redeems promo codes, exactly as they were typed.
+class PromoEndpoint : public GameEndpoint {
+public:
+    using GameEndpoint::GameEndpoint;
+
+    Task<Ref<PromoAwardResponse>> ApplyPromo(const QString& promocode) {
+        return Request<Ref<PromoAwardResponse>>(
+            ApiRequest::Create("promo/apply").AddParam("promo", promocode).MaxRetryCount(5).Build());
+    }
+};
+
+} // namespace Taleon

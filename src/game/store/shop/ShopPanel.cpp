@@ -1,0 +1,60 @@
+#include "game/store/shop/ShopPanel.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "game/catalog/service/MainMenuService.h"
+#include "game/store/StoreDialogs.h"
+#include "game/store/billing/PurchaseService.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger<ShopPanel>();
+
+}
+
+void ShopPanel::Describe(Describer<ShopPanel>& d) {
+    d.Template("UI/Panel/Home/ShopNew/pfShopPanel@embededsync");
+    d.Base<PackShelf>();
+    d.Inject(&ShopPanel::_mainMenu);
+    d.Bind("DiamondsContainer", &ShopPanel::_diamondsContainer);
+    d.Bind("KeysContainer", &ShopPanel::_keysContainer);
+    d.OnClick("CloseShop", &ShopPanel::Close);
+    d.Created(&ShopPanel::Init);
+}
+
+void ShopPanel::Init() {
+    _mainMenu->HideMenuButton();
+    FillItems();
+}
+
+void ShopPanel::FillItems() {
+    FillCards(_keysContainer, _purchases->GetAvailableKeyInapps(), PaymentReasonType::KEY_SHOP);
+    FillCards(_diamondsContainer, _purchases->GetAvailableDiamondInapps(), PaymentReasonType::DIAMOND_SHOP);
+}
+
+void ShopPanel::Close() {
+    _mainMenu->ShowMenuButton();
+    if (const Action<> onClose = _onClose) {
+        onClose();
+    }
+}
+
+Task<> ShopPanel::OnItemClick(Ref<InappDescriptor> pack, PaymentReasonType reasonType) {
+    try {
+        if (!co_await Buy(pack, reasonType, PaymentSourceType::SHOP)) {
+            co_return;
+        }
+        if (!IsDestroyed()) {
+            FillItems();
+            Close();
+        }
+        _storeDialogs->ShowPurchaseAlert(pack);
+    } catch (...) {
+        if (!BillingPurchaseException::IsCancellation(std::current_exception())) {
+            LOG->Error("OnItemClick error " + DescribeException(std::current_exception()));
+        }
+    }
+}
+
+} // namespace Taleon

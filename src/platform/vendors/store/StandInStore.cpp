@@ -1,0 +1,106 @@
+#include "platform/vendors/store/StandInStore.h"
+
+#include "platform/async/FrameClock.h"
+#include "platform/storage/Embedded.h"
+#include "platform/storage/Files.h"
+#include "platform/vendors/StandInSheet.h"
+#include <QUuid>
+
+namespace Taleon {
+
+namespace {
+
+constexpr float APPROVAL_SECONDS = 3;
+
+struct CatalogEntry {
+    QString Id;
+    QString Title;
+    QString Description;
+    /// A text, so that it keeps its digits.
+    QString Price;
+
+    static constexpr auto FIELDS = Fields(FIELD(Id), FIELD(Title), FIELD(Description), FIELD(Price));
+};
+
+} // namespace
+
+StandInStore::StandInStore(AppStore played, QString environment)
+    : _played(played), _environment(std::move(environment)) {
+    for (const auto& entry : JsonRules::FromText<std::vector<CatalogEntry>>(
+             Files::ReadAll(Embedded::Find("StoreCatalog", {"json"}).value()))) {
+        _catalog.Set(entry.Id, {entry.Title, entry.Description, "$" + entry.Price, "USD",
+                                Decimal::TryParse(entry.Price).value()});
+    }
+}
+
+Task<std::vector<ProductDescription>> StandInStore::RetrieveProducts(std::vector<ProductDefinition> wanted) {
+    co_await NextFrame();
+    if (const auto outage = ParseEnum<InitializationFailureReason>(_file.Get(OUTAGE_KEY).value_or("none"))) {
+        throw StoreSetupException(*outage, "stand-in outage");
+    }
+    std::vector<ProductDescription> sold;
+    for (const ProductDefinition& product : wanted) {
+        if (const ProductMetadata* metadata = _catalog.Find(product.Id)) {
+            sold.push_back({product, *metadata, OpenTransaction(product.Id)});
+        }
+    }
+    co_return sold;
+}
+
+Task<StoreTransaction> StandInStore::Purchase(ProductDefinition product) {
+    co_await NextFrame();
+    // What is paid for and still open is handed over again, not charged twice.
+    if (!OpenTransaction(product.Id)) {
+        co_await AskToPay(product.Id);
+        _file.Set(product.Id, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    }
+    co_return *OpenTransaction(product.Id);
+}
+
+Task<> StandInStore::AskToPay(QString productId) {
+    const ProductMetadata product = _catalog.At(productId);
+    const QString answer =
+        co_await StandInSheet::Ask({.Title = "Test store",
+                                    .Heading = product.Title,
+                                    .Text = product.Description + "\nThis store is a stand-in. No money is charged.",
+                                    .Buttons = {{"StorePayButton", "Pay " + product.PriceText},
+                                                {"StoreDeferButton", "Pay after approval"},
+                                                {"StoreDeclineButton", "Decline the card"},
+                                                {"StoreCancelButton", "Cancel"}}});
+    if (answer == "StoreDeferButton") {
+        PurchaseDeferred(productId);
+        co_await Delay(APPROVAL_SECONDS);
+    } else if (answer == "StoreDeclineButton") {
+        throw StorePurchaseException(PurchaseFailureReason::PAYMENT_DECLINED, "The card was declined");
+    } else if (answer != "StorePayButton") {
+        throw StorePurchaseException(_played == AppStore::FAKE ? PurchaseFailureReason::PURCHASING_UNAVAILABLE
+                                                               : PurchaseFailureReason::USER_CANCELLED);
+    }
+}
+
+void StandInStore::FinishTransaction(const StoreTransaction& transaction) {
+    if (_file.Get(transaction.ProductId) == transaction.Id) {
+        _file.Set(transaction.ProductId, std::nullopt);
+    }
+}
+
+Task<std::optional<std::vector<StoreTransaction>>> StandInStore::RestoreTransactions() {
+    co_await NextFrame();
+    std::vector<StoreTransaction> open;
+    for (const QString& productId : _catalog.Keys()) {
+        if (const auto transaction = OpenTransaction(productId)) {
+            open.push_back(*transaction);
+        }
+    }
+    co_return open;
+}
+
+std::optional<StoreTransaction> StandInStore::OpenTransaction(const QString& productId) {
+    const std::optional<QString> id = _file.Get(productId);
+    if (!id) {
+        return std::nullopt;
+    }
+    return StoreTransaction{productId, *id, QStringList{"stand-in", _environment, productId, *id}.join(':')};
+}
+
+} // namespace Taleon
