@@ -8,8 +8,8 @@ Node {
     readonly property string currentText: options[currentIndex] ?? ""
 
     function choose(index) {
-        expanded = false;
         currentIndex = index;
+        expanded = false;
     }
 
     blocksInput: true

@@ -23,16 +23,28 @@ std::unique_ptr<Stage> instance;
 
 /// Tells Input of every touch and key after the items have had it.
 class SceneWindow final : public QQuickWindow {
+public:
+    QPointer<QQuickItem> Grabber;
+
 protected:
     bool event(QEvent* event) override {
         const std::vector<PointerEvent> touches = ReadTouches(*event);
         const bool handled = QQuickWindow::event(event);
+        if (!touches.empty() && event->type() != QEvent::TouchCancel) {
+            auto& pointer = static_cast<QPointerEvent&>(*event);
+            Grabber = qobject_cast<QQuickItem*>(pointer.exclusiveGrabber(pointer.point(0)));
+        }
         for (const PointerEvent& touch : touches) {
             Failures::Guard([&] { Input::Pointer()(touch); });
         }
         if (event->type() == QEvent::KeyPress) {
             const auto& key = static_cast<QKeyEvent&>(*event);
             Failures::Guard([&] { Input::KeyPressed()(key.key(), key.modifiers()); });
+        } else if (event->type() == QEvent::Wheel) {
+            const auto& wheel = static_cast<QWheelEvent&>(*event);
+            const QPointF notches = QPointF(wheel.angleDelta()) / int(QWheelEvent::DefaultDeltasPerStep);
+            Failures::Guard(
+                [&] { Input::Wheel()(Stage::Get().ToWorld(wheel.position()), {notches.x(), notches.y()}); });
         } else if (event->type() == QEvent::Resize) {
             Canvas::SyncAll();
             Failures::Guard([] { Screen::Resized()(); });
@@ -174,6 +186,12 @@ NodeItem* Stage::CreateItem(const QString& embeddedPath, QQuickItem* parent) {
     }
     QQmlEngine::setObjectOwnership(object.release(), QQmlEngine::CppOwnership);
     return node;
+}
+
+void Stage::ReleaseGrab() const {
+    if (const QPointer<QQuickItem> grabber = static_cast<SceneWindow&>(*_window).Grabber) {
+        grabber->ungrabMouse();
+    }
 }
 
 void Stage::AdvanceAnimations(double seconds) {

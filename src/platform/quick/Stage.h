@@ -24,6 +24,8 @@ public:
 
     /// Throws with the template's errors.
     NodeItem* CreateItem(const QString& embeddedPath, QQuickItem* parent);
+    /// Takes the mouse away from the item that holds it.
+    void ReleaseGrab() const;
     void AdvanceAnimations(double seconds);
 
     Vector2 ToWorld(QPointF windowPoint) const { return {windowPoint.x(), _window->height() - windowPoint.y()}; }

@@ -24,6 +24,15 @@ Event<PointerEvent>& Pointer();
 /// Every key that goes down, as a Qt::Key with its modifiers.
 Event<int, Qt::KeyboardModifiers>& KeyPressed();
 
+bool IsAltHeld();
+/// Where the mouse is, in the world.
+Vector2 MousePosition();
+/// Takes the present touch away from the control or scroll view that has it: no click follows.
+void CancelClick();
+
+/// Every turn of the mouse wheel: the position, and the notches to the right and up.
+Event<Vector2, Vector2>& Wheel();
+
 } // namespace Input
 
 } // namespace Taleon

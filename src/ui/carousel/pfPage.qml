@@ -1,0 +1,3 @@
+import Taleon.Scene
+
+Node {}

@@ -1,0 +1,5 @@
+import Taleon.Kit
+
+PageDot {
+    blocksInput: false
+}

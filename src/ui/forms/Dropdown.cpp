@@ -1,0 +1,85 @@
+#include "ui/forms/Dropdown.h"
+
+#include "core/l10n/IL10nService.h"
+#include "core/util/StringExtensions.h"
+#include "platform/scene/Controls.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Taleon {
+
+REGISTER_COMPONENT(Dropdown);
+
+void Dropdown::OnAttached() {
+    Owner()->View().Connect("expandedChanged", this, [this] {
+        if (!IsEmpty()) {
+            OnDropdownValueChanged(ValueIndex(), Value());
+        }
+    });
+}
+
+Ref<DropdownField> Dropdown::Field() const {
+    return Owner()->GetComponent<DropdownField>();
+}
+
+void Dropdown::AddOptions(const Options& options) {
+    _options = options;
+    const auto texts = options.Values();
+    Field()->SetOptions({texts.begin(), texts.end()});
+    Field()->SetValue(0);
+}
+
+QString Dropdown::GetOptionValue(int index) const {
+    return Field()->Options().value(index);
+}
+
+int Dropdown::GetOptionIndex(const QString& key) const {
+    const QString text = _options.Get(key);
+    return text.isEmpty() ? -1 : int(Field()->Options().indexOf(text));
+}
+
+int Dropdown::ValueIndex() const {
+    return Field()->Value();
+}
+
+void Dropdown::SetValueIndex(int index) {
+    Field()->SetValue(index);
+}
+
+QString Dropdown::Value() const {
+    if (IsEmpty()) {
+        throw IndexOutOfRangeException("The drop-down has no options");
+    }
+    const QString text = GetOptionValue(ValueIndex());
+    const auto found = std::ranges::find(_options, text, &Options::value_type::second);
+    if (found == _options.end()) {
+        throw ArgumentException("invalid value: " + text);
+    }
+    return found->first;
+}
+
+void Dropdown::SetValue(const QString& key) {
+    const qsizetype index = Field()->Options().indexOf(_options.At(key));
+    if (index < 0) {
+        throw ArgumentException("invalid value: " + key);
+    }
+    SetValueIndex(int(index));
+}
+
+bool Dropdown::Interactable() const {
+    return Owner()->IsInteractable();
+}
+
+void Dropdown::SetInteractable(bool interactable) {
+    Owner()->SetInteractable(interactable);
+}
+
+Dropdown::Options DropdownUtils::ConvertToOptions(const QStringList& values, const IL10nService& translator,
+                                                  const QString& postfix) {
+    Dropdown::Options options;
+    for (const QString& value : values) {
+        options.Set(value, StringExtenstions::Capitalize(translator.Message("#" + value.toLower() + postfix)));
+    }
+    return options;
+}
+
+} // namespace Taleon

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/base/OrderedMap.h"
+#include "platform/scene/Component.h"
+
+namespace Taleon {
+
+class DropdownField;
+class IL10nService;
+
+/// Gives the drop-down beside it options that are keys with display texts.
+class Dropdown final : public Component {
+public:
+    using Options = OrderedMap<QString, QString>;
+
+    void ClearOptions() { AddOptions({}); }
+    /// Replaces all options.
+    void AddOptions(const Options& options);
+    bool IsEmpty() const { return _options.IsEmpty(); }
+    /// The display text; empty outside the list.
+    QString GetOptionValue(int index) const;
+    int GetOptionIndex(const QString& key) const;
+
+    int ValueIndex() const;
+    void SetValueIndex(int index);
+    /// The chosen option's key.
+    QString Value() const;
+    void SetValue(const QString& key);
+    bool Interactable() const;
+    void SetInteractable(bool interactable);
+
+    /// With the index and the key, when the user opens the list and when it closes; never when code sets the value.
+    Event<int, QString> OnDropdownValueChanged;
+
+private:
+    void OnAttached() override;
+    Ref<DropdownField> Field() const;
+
+    Options _options;
+};
+
+namespace DropdownUtils {
+
+/// Each value with the capitalised translation of "#" + the value in lower case + `postfix`.
+Dropdown::Options ConvertToOptions(const QStringList& values, const IL10nService& translator,
+                                   const QString& postfix = {});
+
+} // namespace DropdownUtils
+
+} // namespace Taleon
