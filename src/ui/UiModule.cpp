@@ -3,6 +3,7 @@
 #include "core/ioc/AppContext.h"
 #include "ui/UIService.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/gestures/TouchGestureService.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/screens/ScreenStructureManager.h"
 
@@ -23,6 +24,7 @@ void UiModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<UIService>();
     container.RegisterSingleton<ScreenStructureManager>();
     container.RegisterSingleton<ScreenManager>();
+    container.RegisterSingleton<IGestureService, TouchGestureService>();
     container.RegisterSingleton<DialogManager>(&CreateDialogManager, {}, ScopeType::SCREEN);
 }
 

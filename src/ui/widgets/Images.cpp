@@ -41,7 +41,7 @@ void IconElement::OnLoaded(Image& image) {
 
 void ImageElement::OnLoaded(Image& image) {
     if (image.GetSprite() && Settings().Read<bool>("scaleToFullScreen")) {
-        const float width = AppContext::Resolve<ScreenStructureManager>()->GetScreenLayout()->SafeAreaScreenSize().X;
+        const float width = AppContext::Resolve<ScreenStructureManager>()->ScreenLayout()->SafeAreaScreenSize().X;
         Owner()->SetLocalScale({width / float(image.GetSprite()->GetTexture()->Width()), Owner()->LocalScale().Y});
     }
 }
