@@ -14,6 +14,7 @@ DialogRoot {
     property alias descriptionName: description.name
 
     openState: "anOpen"
+    dimmed: true
     startScale: 0.6
     motion.openDuration: Theme.slow / 1000
 

@@ -15,6 +15,8 @@ DialogRoot {
     startScale: 0.6
     motion.openDuration: Theme.slow / 1000
 
+    // Deepens the fog, since no plate lies between the texts and the screen below.
+    data: Rectangle { z: -1; anchors.centerIn: parent; width: 10000; height: width; color: Theme.fog; opacity: 0.75 * root.motion.shown }
     stageContents: VBox {
         id: column
 

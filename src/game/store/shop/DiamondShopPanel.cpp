@@ -13,7 +13,8 @@ void DiamondShopPanel::Describe(Describer<DiamondShopPanel>& d) {
     d.Bind("ChoicePassContentContainer", &DiamondShopPanel::_choicePassContainer);
     d.Bind("DmdScore", &DiamondShopPanel::_diamonds);
     d.Bind("ChoicePassScore", &DiamondShopPanel::_choicePass);
-    d.OnClick("", &DiamondShopPanel::OnClick);
+    d.OnClick("DiamondShopButtonContainer", &DiamondShopPanel::OnClick);
+    d.OnClick("ChoicePassContentContainer", &DiamondShopPanel::OnClick);
     d.Created(&DiamondShopPanel::Init);
 }
 

@@ -2,11 +2,10 @@ import QtQuick
 import Taleon.Scene
 import Taleon.Kit
 
-TapArea {
+Node {
     implicitWidth: diamonds.active ? diamonds.implicitWidth : passes.implicitWidth
     implicitHeight: Theme.touch
 
-    // They lend their looks; the tap goes to the root.
-    Balance { id: diamonds; name: "DiamondShopButtonContainer"; labelName: "DmdScore"; blocksInput: false }
-    Balance { id: passes; name: "ChoicePassContentContainer"; labelName: "ChoicePassScore"; emblem: "pass"; showsPlus: false; blocksInput: false; active: false }
+    Balance { id: diamonds; name: "DiamondShopButtonContainer"; labelName: "DmdScore" }
+    Balance { id: passes; name: "ChoicePassContentContainer"; labelName: "ChoicePassScore"; emblem: "pass"; showsPlus: false; active: false }
 }

@@ -9,6 +9,7 @@ Panel {
     default property alias rows: column.contents
     property alias title: heading.text
     property alias titleName: heading.name
+    property alias titleCase: heading.textCase
     property alias picture: art.source
 
     data: DialogRoot {

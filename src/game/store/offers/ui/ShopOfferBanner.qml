@@ -7,6 +7,7 @@ import Taleon.Kit
 BannerPlate {
     property alias title: heading.text
     property alias titleName: heading.name
+    property alias titleCase: heading.textCase
     property alias timeGlyph: time.glyph
 
     pictureName: "Image"

@@ -5,4 +5,5 @@ import Taleon.Kit
 ShopOfferBanner {
     titleName: "StockMainText"
     title: "#offer"
+    titleCase: "upper"
 }

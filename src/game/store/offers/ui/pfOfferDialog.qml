@@ -6,6 +6,7 @@ import Taleon.Kit
 PopupFrame {
     titleName: "StockMainText"
     title: "#offer"
+    titleCase: "upper"
 
     OfferContents { columns: 2; size: 66; Layout.alignment: Qt.AlignCenter }
     Chip { name: "DeadlinesContainer"; labelName: "DeadlinesMainText"; glyph: "clock"; fontSize: Theme.fontSmall }
