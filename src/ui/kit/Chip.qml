@@ -27,6 +27,7 @@ RowNode {
 
         color: Theme.tones[root.tone].text
         font.pixelSize: root.fontSize
+        wrapMode: Text.NoWrap
         Layout.leftMargin: root.glyph === "" ? root.fontSize * 0.8 : 0
         Layout.rightMargin: root.fontSize * 0.8
     }

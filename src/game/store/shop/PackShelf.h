@@ -24,12 +24,12 @@ protected:
 
     Ref<PurchaseService> _purchases;
     Ref<StoreDialogs> _storeDialogs;
+    Ref<UIService> _ui;
 
 private:
     virtual Task<> OnItemClick(Ref<InappDescriptor> pack, PaymentReasonType reasonType) = 0;
     void SetCardsInteractable(bool interactable);
 
-    Ref<UIService> _ui;
     Ref<ShopService> _shop;
 };
 

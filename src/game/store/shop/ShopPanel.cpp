@@ -4,6 +4,7 @@
 #include "game/catalog/service/MainMenuService.h"
 #include "game/store/StoreDialogs.h"
 #include "game/store/billing/PurchaseService.h"
+#include "game/store/shop/ShopBannerPanel.h"
 
 namespace Taleon {
 
@@ -17,6 +18,7 @@ void ShopPanel::Describe(Describer<ShopPanel>& d) {
     d.Template("UI/Panel/Home/ShopNew/pfShopPanel@embededsync");
     d.Base<PackShelf>();
     d.Inject(&ShopPanel::_mainMenu);
+    d.Bind("BannersContainer", &ShopPanel::_bannersContainer);
     d.Bind("DiamondsContainer", &ShopPanel::_diamondsContainer);
     d.Bind("KeysContainer", &ShopPanel::_keysContainer);
     d.OnClick("CloseShop", &ShopPanel::Close);
@@ -25,6 +27,7 @@ void ShopPanel::Describe(Describer<ShopPanel>& d) {
 
 void ShopPanel::Init() {
     _mainMenu->HideMenuButton();
+    _ui->CreateAsync<ShopBannerPanel>(_bannersContainer).Forget();
     FillItems();
 }
 

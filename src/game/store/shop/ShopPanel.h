@@ -20,6 +20,7 @@ private:
     Task<> OnItemClick(Ref<InappDescriptor> pack, PaymentReasonType reasonType) override;
 
     Ref<MainMenuService> _mainMenu;
+    Ref<SceneObject> _bannersContainer;
     Ref<SceneObject> _diamondsContainer;
     Ref<SceneObject> _keysContainer;
     Action<> _onClose;

@@ -22,6 +22,7 @@ Panel {
         width: Math.min(root.width, 1080)
         endPadding: Theme.gapLarge
 
+        VBox { name: "BannersContainer" }
         VBox {
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
