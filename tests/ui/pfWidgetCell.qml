@@ -1,0 +1,3 @@
+import Taleon.Scene
+
+Button { width: 600; height: 100 }
