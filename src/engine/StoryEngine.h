@@ -86,6 +86,8 @@ public:
 
     /// The line to save as the chapter's step; 0 before the start and after the end.
     int CurrentLine() const { return _currentInstruction ? _currentInstruction->Line : 0; }
+    /// The line that `Run` resumes at; 0 for the start.
+    int StartStep() const { return _currentStep; }
     bool IsLastStep() const;
     void DispatchLineChanged();
     BaseInstruction* FindInstruction(int line) const { return _script->Find2(line); }

@@ -14,6 +14,7 @@
 #include "game/player/ProfileModule.h"
 #include "game/player/ProgressModule.h"
 #include "game/store/StoreModule.h"
+#include "game/story/StoryModule.h"
 #include "game/story/award/StoryAwardModule.h"
 #include "game/story/cutscene/CutsceneModule.h"
 #include "ui/UiModule.h"
@@ -44,6 +45,7 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(ProgressModule());
     container.RegisterModule(StoreModule());
     container.RegisterModule(StoryAwardModule());
+    container.RegisterModule(StoryModule());
     container.RegisterModule(UiModule());
 }
 

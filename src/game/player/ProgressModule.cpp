@@ -1,11 +1,13 @@
 #include "game/player/ProgressModule.h"
 
 #include "game/player/service/ProgressService.h"
+#include "game/player/service/ReadingService.h"
 
 namespace Taleon {
 
 void ProgressModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<ProgressService>();
+    container.RegisterSingleton<ReadingService>();
 }
 
 } // namespace Taleon

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/events/GameEventDispatcher.h"
+#include "core/events/MessageBus.h"
+#include "core/ioc/Injection.h"
+#include "game/player/model/MainEpisodePageInfo.h"
+#include "game/player/model/ProgressResponses.h"
+#include "game/story/cutscene/Cutscenes.h"
+#include "platform/async/Task.h"
+
+namespace Taleon {
+
+class BookService;
+class DialogManager;
+class GameApiClient;
+class GameBookOfferService;
+class IBookLoader;
+class IL10nService;
+class PlayerOfferService;
+class PlayerService;
+class ProgressService;
+class ScreenManager;
+struct BookOffer;
+struct LevelAchievedEvent;
+struct TutorialEvent;
+
+/// The server has accepted the end of a chapter.
+class ReadEpisodeEvent : public GameEvent {
+public:
+    static constexpr auto READED = "ReadEpisode";
+
+    ReadEpisodeEvent(int episodeId, QString bookKey, int episodeIndex)
+        : GameEvent(READED), EpisodeId(episodeId), BookKey(std::move(bookKey)), EpisodeIndex(episodeIndex) {}
+
+    const int EpisodeId;
+    const QString BookKey;
+    const int EpisodeIndex;
+};
+
+/// The one place where chapters are opened, replayed, left and finished.
+class ReadingService : public GameEventDispatcher {
+public:
+    static void Describe(Injections<ReadingService>& d);
+
+    /// The chapter that reading the book would open, or null.
+    Ref<Chapter> FindChapterForRead(int bookId) const;
+    /// Nothing, and an error in the log, for an unknown book or one without a chapter to read.
+    std::optional<MainEpisodePageInfo> FindPageInfo(int bookId) const;
+    /// Whether the chapter to read needs a newer game; if so, it tells the reader.
+    bool IsEngineExpired(int bookId);
+
+    /// These open the loading screen, unless the game is too old or the reader cannot pay. `bookOffer` may be null.
+    void RequestReadBook(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState);
+    void RequestReplayChapter(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState);
+    void RequestReplayBook(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState);
+    /// An administrator's jump. False when the book lacks that chapter or the one before it.
+    Task<bool> RequestReadTargetChapter(int bookId, int chapterIndex);
+
+    /// Never fails, so that a reader who is offline can leave.
+    Task<> StopChapter(int bookId, int chapterId, int step, bool canSave, Ref<StoryState> state, CutsceneMap cutscenes);
+    /// Fails only when the server has not accepted the finish.
+    Task<Ref<FinishChapterResponse>> FinishCurrentChapter(int bookId, Ref<StoryState> state, CutsceneMap cutscenes,
+                                                          Ref<Chapter> chapter);
+    /// Ends in `callback` when the award was paid, and in `onCancel` when it was refused or the reader gave up.
+    Task<> TakeChapterAward(int bookId, int chapterId, bool doubleAward, int adRequestId, bool isDummy,
+                            Action<> callback, Action<> onCancel);
+
+private:
+    bool CanOpen(int bookId, const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat);
+    void Open(int bookId, const Ref<IBookLoader>& loader, ChapterReadState readState);
+    void HandleFinishChapterResponse(const FinishChapterResponse& response, const Chapter& chapter);
+    void CloseWaitDialog() const;
+
+    Ref<ProgressService> _progressService;
+    Ref<BookService> _bookService;
+    Ref<PlayerService> _playerService;
+    Ref<PlayerOfferService> _playerOfferService;
+    Ref<GameBookOfferService> _bookOfferService;
+    Ref<GameApiClient> _apiClient;
+    Ref<IL10nService> _translator;
+    Ref<ScreenManager> _screenManager;
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<Publisher<LevelAchievedEvent>> _levelPublisher;
+    Ref<Publisher<TutorialEvent>> _tutorialPublisher;
+};
+
+} // namespace Taleon

@@ -1,0 +1,296 @@
+#include "game/story/context/StoryStateService.h"
+
+#include "core/ioc/AppContext.h"
+#include "core/logging/LoggerFactory.h"
+#include "engine/StoryEngine.h"
+#include "engine/characters/model/Character.h"
+#include "engine/state/GlobalVarsState.h"
+#include "engine/state/StoredKeys.h"
+#include "game/player/service/ProgressService.h"
+#include "game/player/service/ReadingService.h"
+#include "game/story/model/ActorNames.h"
+#include "game/story/model/MetaBackground.h"
+#include "game/story/model/PropertyNames.h"
+#include "game/story/model/StoryParams.h"
+#include "platform/async/FrameClock.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("StoryStateService");
+constexpr auto UPDATE_FAILED = "StoryStateservice error update chapter progress";
+constexpr auto DEFAULT_RELATION_TYPE = "FRIEND";
+
+/// Brings the background's stored list into `elements`, less `opposite`, and stores the result.
+void MergeElements(OrderedMap<QString, QString>& stored, const QString& background, QStringList& elements,
+                   const QStringList& opposite) {
+    if (StoredKeys::Contains(stored, background)) {
+        QStringList merged = StoredKeys::Get(stored, background).split(MetaBackground::DELIMETER);
+        merged.removeIf([&](const QString& name) { return opposite.contains(name); });
+        merged += elements;
+        merged.removeDuplicates();
+        elements = merged;
+    }
+    StoredKeys::Set(stored, background, elements.join(MetaBackground::DELIMETER));
+}
+
+} // namespace
+
+void StoryStateService::Describe(Injections<StoryStateService>& d) {
+    d.Inject(&StoryStateService::_progressService, &StoryStateService::_readingService,
+             &StoryStateService::_assetDescriptors);
+}
+
+void StoryStateService::Awake() {
+    AppContext::Inject(*this);
+}
+
+void StoryStateService::Init(Ref<StoryParams> storyParams, Ref<StoryState> state, Ref<GlobalVarsState> global,
+                             Ref<StoryEngine> engine) {
+    _storyParams = std::move(storyParams);
+    _state = std::move(state);
+    _global = std::move(global);
+    _engine = std::move(engine);
+    // Reading on is progress too, even where it changes nothing else.
+    _engine->OnLineChanged.Subscribe(this, &StoryStateService::MarkDirty);
+    Timer::Repeat(this, 0, STATE_SAVE_INTERVAL_SEC, [this] { Save(); });
+}
+
+void StoryStateService::AddVariable(const QString& name, const QString& value) {
+    StoredKeys::Set(_state->Variables, name, value.toStdString());
+    MarkDirty();
+}
+
+void StoryStateService::AddChoice(const QString& choiceId, const QString& option) {
+    StoredKeys::Set(_state->Choices, choiceId, option);
+    MarkDirty();
+}
+
+void StoryStateService::AddGlobalVariable(const QString& name, const QString& value) {
+    if (_global) {
+        StoredKeys::Set(_global->Variables, name, value.toStdString());
+        _globalDirty = true;
+    }
+}
+
+void StoryStateService::SaveCutscene(const QString& group, const QString& cutscene) {
+    _dirty |= !_cutscenes.Contains(group);
+    if (QStringList& seen = _cutscenes[group]; !seen.contains(cutscene)) {
+        seen.append(cutscene);
+    }
+}
+
+void StoryStateService::ChangeBackground(MetaBackground& background) {
+    _state->ZoomBackground = ZoomStateModel::Default();
+    _state->Background = background.Name;
+    ChangeBackgroundAnimationState(background.Animation);
+    MergeElements(_state->ShownBackElements, background.Name, background.ShownElements, background.HiddenElements);
+    MergeElements(_state->HiddenBackElements, background.Name, background.HiddenElements, background.ShownElements);
+    _state->Camera = background.Pan;
+    _state->BackgroundIn = background.In;
+    _state->BackgroundOut = background.Out;
+}
+
+void StoryStateService::ChangeBackgroundAnimationState(const QString& animation) {
+    StoredKeys::Set(_state->BackAnimations, _state->Background, animation);
+    MarkDirty();
+}
+
+void StoryStateService::ChangeBackgroundAnimationState(const QString& background, const QString& animation) {
+    if (animation.trimmed().isEmpty()) {
+        _state->BackAnimations.Remove(StoredKeys::KeyOf(_state->BackAnimations, background));
+    } else {
+        StoredKeys::Set(_state->BackAnimations, background, animation);
+    }
+    MarkDirty();
+}
+
+void StoryStateService::ChangeVideoBackgroundSettings(bool loop, int lockTime) {
+    Change(_state->VideoBackgroundLoop, loop);
+    Change(_state->VideoBackgroundLockTime, lockTime);
+}
+
+void StoryStateService::ChangeOverlay(const QString& name, const OrderedMap<QString, JsonValue>& parameters) {
+    _state->Overlay->Update(name, parameters);
+    MarkDirty();
+}
+
+void StoryStateService::ClearOverlay() {
+    _state->Overlay->Clear();
+    MarkDirty();
+}
+
+void StoryStateService::ChangeAltName(const QString& name) {
+    Change(_state->AltName, name);
+    Change(_state->ShowAltName, true);
+}
+
+Ref<CharacterState> StoryStateService::FindActor(const QString& actor) const {
+    return StoredKeys::Get(_state->Characters, actor);
+}
+
+QString StoryStateService::GetActorName(const QString& actor) const {
+    const Ref<CharacterState> record = FindActor(actor);
+    return record ? record->Name : QString();
+}
+
+void StoryStateService::ChangeActorName(const QString& actor, const QString& name) {
+    if (const Ref<CharacterState> record = FindActor(actor)) {
+        Change(record->Name, name);
+    }
+}
+
+void StoryStateService::SetSilhouette(const QString& actor, bool on) {
+    if (const Ref<CharacterState> record = FindActor(actor)) {
+        Change(record->IsSilhouette, on);
+    }
+}
+
+void StoryStateService::SetBallonPos(const QString& actor, int posY) {
+    if (actor == ActorNames::AUTHOR) {
+        Change(_state->AuthorBallonPosY, posY);
+    } else if (const Ref<CharacterState> record = FindActor(actor)) {
+        Change(record->BallonPosY, posY);
+    }
+}
+
+void StoryStateService::AddWardrobe(const QString& actor) {
+    Change(_state->Inventory->GetOrCreateWardrobe(actor)->Enabled, true);
+}
+
+void StoryStateService::RemoveWardrobe(const QString& actor) {
+    if (const Ref<Wardrobe> wardrobe = StoredKeys::Get(_state->Inventory->Actors, actor)) {
+        Change(wardrobe->Enabled, false);
+    }
+}
+
+void StoryStateService::SetWardrobe(const QString& actor, bool active) {
+    if (!StoredKeys::Contains(_state->Inventory->Actors, actor)) {
+        AddWardrobe(actor);
+    }
+    Change(_state->Inventory->GetOrCreateWardrobe(actor)->Locked, !active);
+}
+
+int StoryStateService::GetRelation(const QString& actor) const {
+    return StoredKeys::Get(_state->Relations, actor);
+}
+
+QString StoryStateService::GetRelationType(const QString& actor) const {
+    return StoredKeys::Get(_state->RelationTypes, actor, DEFAULT_RELATION_TYPE);
+}
+
+bool StoryStateService::HasActorRelation(const QString& actor) const {
+    return StoredKeys::Contains(_state->RelationTypes, actor);
+}
+
+QStringList StoryStateService::GetActorsWithRelations() const {
+    QStringList actors;
+    for (const auto& [key, level] : _state->Relations) {
+        actors.append(ActorOfKey(key));
+    }
+    return actors;
+}
+
+void StoryStateService::ChangeRelation(const QString& actor, int value) {
+    StoredKeys::Set(_state->Relations, actor, value);
+    MarkDirty();
+}
+
+void StoryStateService::ChangeRelationType(const QString& actor, const QString& type) {
+    StoredKeys::Set(_state->RelationTypes, actor, type);
+    MarkDirty();
+}
+
+int StoryStateService::GetProperty(const QString& name) const {
+    return StoredKeys::Get(_state->Properties, name);
+}
+
+QStringList StoryStateService::GetProperties() const {
+    return PropertyNames::Of(*_state, *_assetDescriptors);
+}
+
+void StoryStateService::ChangeProperty(const QString& name, int value) {
+    StoredKeys::Set(_state->Properties, name, value);
+    MarkDirty();
+}
+
+void StoryStateService::CopyPropsOnStartEpisode() {
+    Change(_state->PropertiesOnStartEpisode, _state->Properties);
+}
+
+QString StoryStateService::ActorOfKey(const QString& key) const {
+    QStringList names;
+    for (const Ref<Character>& character : _storyParams->Characters) {
+        names.append(character->Name);
+    }
+    return StoredKeys::NameOf(key, names);
+}
+
+// While the chapter loads, the engine stands on no line yet.
+int StoryStateService::CurrentStep() const {
+    const int line = _engine->CurrentLine();
+    return line > 0 ? line : _engine->StartStep();
+}
+
+Task<> StoryStateService::Save() {
+    if (!_canSave || _storyParams->IsEditor) {
+        co_return;
+    }
+    if (_dirty && !_saving && !_finished && _storyParams->Chapter) {
+        co_await SaveChapterProgress();
+    }
+    if (_globalDirty) {
+        co_await SaveGlobalVariables();
+    }
+}
+
+// Each flag is cleared before its request, so that a change made while the request is under way is sent next time.
+Task<> StoryStateService::SaveChapterProgress() {
+    _dirty = false;
+    _saving = true;
+    try {
+        co_await _progressService->UpdateChapterProgress(_storyParams->BookId, _storyParams->Chapter->Id, CurrentStep(),
+                                                         _state, _cutscenes);
+    } catch (const Exception& e) {
+        LOG->Warn(UPDATE_FAILED, e);
+        _dirty = true;
+    }
+    _saving = false;
+}
+
+Task<> StoryStateService::SaveGlobalVariables() {
+    _globalDirty = false;
+    try {
+        co_await _progressService->UpdateGlobalVariables(_global);
+    } catch (const Exception& e) {
+        LOG->Warn(e.Message());
+        _globalDirty = true;
+    }
+}
+
+void StoryStateService::DisableSave() {
+    Save();
+    _canSave = false;
+}
+
+Task<> StoryStateService::SaveOnStop() {
+    if (_storyParams->IsEditor || _finished) {
+        return {};
+    }
+    return _readingService->StopChapter(_storyParams->BookId, _storyParams->Chapter->Id, CurrentStep(), _canSave,
+                                        _state, _cutscenes);
+}
+
+Task<> StoryStateService::UpdateStoryState() {
+    _saving = true;
+    try {
+        co_await _progressService->UpdateStoryState(_storyParams->BookId, _state);
+    } catch (const Exception& e) {
+        LOG->Warn(UPDATE_FAILED, e);
+    }
+    _saving = false;
+}
+
+} // namespace Taleon

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "engine/state/StoryState.h"
+#include "game/story/cutscene/Cutscenes.h"
+#include "platform/async/Task.h"
+#include "platform/scene/Component.h"
+
+namespace Taleon {
+
+class AssetDescriptorAccess;
+class ProgressService;
+class ReadingService;
+class StoryEngine;
+struct GlobalVarsState;
+struct MetaBackground;
+struct StoryParams;
+
+/// Makes every change to a chapter's state, and saves what has changed every ten seconds. In the editor it sends
+/// nothing.
+class StoryStateService final : public Component {
+public:
+    static constexpr int STATE_SAVE_INTERVAL_SEC = 10;
+
+    static void Describe(Injections<StoryStateService>& d);
+
+    void Init(Ref<StoryParams> storyParams, Ref<StoryState> state, Ref<GlobalVarsState> global,
+              Ref<StoryEngine> engine);
+
+    const Ref<StoryState>& State() const { return _state; }
+    /// Those seen in this run.
+    const CutsceneMap& Cutscenes() const { return _cutscenes; }
+    void MarkDirty() { _dirty = true; }
+
+    // The script's memory.
+    void AddVariable(const QString& name, const QString& value);
+    void AddChoice(const QString& choiceId, const QString& option);
+    void AddGlobalVariable(const QString& name, const QString& value);
+    void SaveCutscene(const QString& group, const QString& cutscene);
+
+    // The scene.
+    const QString& GetCurrentBackground() const { return _state->Background; }
+    /// Also gives `background` every element that earlier calls showed or hid.
+    void ChangeBackground(MetaBackground& background);
+    void ChangeBackgroundAnimationState(const QString& animation);
+    /// A blank animation forgets the background's.
+    void ChangeBackgroundAnimationState(const QString& background, const QString& animation);
+    void ChangeVideoBackgroundSettings(bool loop, int lockTime);
+    void ChangeZoom(const Ref<ZoomStateModel>& zoomState) { Change(_state->ZoomBackground, zoomState); }
+    void ChangeCamera(int pan) { Change(_state->Camera, pan); }
+    void ChangeBlur(bool on) { Change(_state->Blur, on); }
+    void ChangeEffect(const QString& effect) { Change(_state->Effect, effect); }
+    void ChangeMusic(const QString& music) { Change(_state->Music, music); }
+    void ChangeAmbient(const QString& ambient) { Change(_state->Ambient, ambient); }
+    void ChangeOverlay(const QString& name, const OrderedMap<QString, JsonValue>& parameters = {});
+    void ClearOverlay();
+
+    // The actors.
+    void ChangeActor(const QString& actor) { Change(_state->Actor, actor); }
+    void ChangeHeroName(const QString& name) { Change(_state->HeroName, name); }
+    void ChangeAltName(const QString& name);
+    void AltNameEnd() { Change(_state->ShowAltName, false); }
+    /// An empty name gives the part back to the hero.
+    void ChangeHero(const QString& actor) { Change(_state->AltHero, actor); }
+    bool HasAltHero() const { return !_state->AltHero.isEmpty(); }
+    const QString& GetAltHero() const { return _state->AltHero; }
+    bool HasActorName(const QString& actor) const { return bool(FindActor(actor)); }
+    QString GetActorName(const QString& actor) const;
+    /// These three pass over an actor that the character service has not looked up yet.
+    void ChangeActorName(const QString& actor, const QString& name);
+    void SetSilhouette(const QString& actor, bool on);
+    void SetBallonPos(const QString& actor, int posY);
+
+    // The other actors' wardrobes.
+    void AddWardrobe(const QString& actor);
+    void RemoveWardrobe(const QString& actor);
+    void SetWardrobe(const QString& actor, bool active);
+
+    // Relations and properties. The lists hold the names as the book spells them.
+    int GetRelation(const QString& actor) const;
+    QString GetRelationType(const QString& actor) const;
+    bool HasActorRelation(const QString& actor) const;
+    bool HasAnyRelation() const { return !_state->Relations.IsEmpty(); }
+    QStringList GetActorsWithRelations() const;
+    void ChangeRelation(const QString& actor, int value);
+    void ChangeRelationType(const QString& actor, const QString& type);
+    int GetProperty(const QString& name) const;
+    bool HasAnyProps() const { return !_state->Properties.IsEmpty(); }
+    QStringList GetProperties() const;
+    void ChangeProperty(const QString& name, int value);
+    void CopyPropsOnStartEpisode();
+
+    /// The book's name of the actor that a key of the state's maps stands for.
+    QString ActorOfKey(const QString& key) const;
+
+    /// Sends what has changed. It never fails: what did not arrive goes with the next pass.
+    Task<> Save();
+    /// Saves once more, and then not until `EnableSave`.
+    void DisableSave();
+    void EnableSave() { _canSave = true; }
+    /// The finish request carries the state, so from here on only global variables are sent.
+    void MarkFinished() { _finished = true; }
+    Task<> SaveOnStop();
+    /// Sends the state alone, for a wardrobe outside a chapter. It never fails.
+    Task<> UpdateStoryState();
+
+private:
+    void Awake() override;
+
+    template <class T>
+    void Change(T& member, const std::type_identity_t<T>& value) {
+        member = value;
+        _dirty = true;
+    }
+    Ref<CharacterState> FindActor(const QString& actor) const;
+    int CurrentStep() const;
+    Task<> SaveChapterProgress();
+    Task<> SaveGlobalVariables();
+
+    Ref<ProgressService> _progressService;
+    IoCProvider<ReadingService> _readingService;
+    Ref<AssetDescriptorAccess> _assetDescriptors;
+    Ref<StoryParams> _storyParams;
+    Ref<StoryState> _state;
+    Ref<GlobalVarsState> _global;
+    Ref<StoryEngine> _engine;
+    CutsceneMap _cutscenes;
+    bool _dirty = false;
+    bool _globalDirty = false;
+    bool _canSave = true;
+    bool _saving = false;
+    bool _finished = false;
+};
+
+} // namespace Taleon
