@@ -98,11 +98,11 @@ Task<Ref<FinishChapterResponse>> ReadingService::FinishCurrentChapter(int bookId
         // The chapter is finished all the same, and its award is due.
         LOG->Warn("reload after a finished chapter failed", e);
     }
-    HandleFinishChapterResponse(*response, *chapter);
+    HandleFinishChapterResponse(*response);
     co_return response;
 }
 
-void ReadingService::HandleFinishChapterResponse(const FinishChapterResponse& response, const Chapter& chapter) {
+void ReadingService::HandleFinishChapterResponse(const FinishChapterResponse& response) {
     if (!_progressService->HasAnyCompletedChapter()) {
         _tutorialPublisher->Publish(TutorialEvent::COMPLETE);
     }

@@ -68,7 +68,7 @@ public:
 private:
     bool CanOpen(int bookId, const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat);
     void Open(int bookId, const Ref<IBookLoader>& loader, ChapterReadState readState);
-    void HandleFinishChapterResponse(const FinishChapterResponse& response, const Chapter& chapter);
+    void HandleFinishChapterResponse(const FinishChapterResponse& response);
     void CloseWaitDialog() const;
 
     Ref<ProgressService> _progressService;
