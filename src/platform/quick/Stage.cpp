@@ -188,6 +188,12 @@ NodeItem* Stage::CreateItem(const QString& embeddedPath, QQuickItem* parent) {
     return node;
 }
 
+void Stage::TrimCaches() const {
+    _engine->collectGarbage();
+    _engine->trimComponentCache();
+    _window->releaseResources();
+}
+
 void Stage::ReleaseGrab() const {
     if (const QPointer<QQuickItem> grabber = static_cast<SceneWindow&>(*_window).Grabber) {
         grabber->ungrabMouse();

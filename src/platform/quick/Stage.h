@@ -27,6 +27,7 @@ public:
     /// Takes the mouse away from the item that holds it.
     void ReleaseGrab() const;
     void AdvanceAnimations(double seconds);
+    void TrimCaches() const;
 
     Vector2 ToWorld(QPointF windowPoint) const { return {windowPoint.x(), _window->height() - windowPoint.y()}; }
     QPointF ToWindow(Vector2 world) const { return {world.X, _window->height() - double(world.Y)}; }

@@ -187,6 +187,10 @@ void Scene::SetTranslator(std::function<QString(const QString&)> translate) {
     Stage::Get().Texts().SetTranslator(std::move(translate));
 }
 
+void Scene::ReleaseUnusedAssets() {
+    Stage::Get().TrimCaches();
+}
+
 QImage Scene::Screenshot() {
     Canvas::SyncAll();
     PictureItem::RefreshResolutions();

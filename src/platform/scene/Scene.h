@@ -36,6 +36,8 @@ std::vector<Ref<SceneObject>> Raycast(Vector2 point);
 void SetTranslator(std::function<QString(const QString&)> translate);
 
 QImage Screenshot();
+/// Empties the caches of compiled templates and drawn pictures that nothing uses. Assets go with their last Ref.
+void ReleaseUnusedAssets();
 
 } // namespace Scene
 

@@ -13,6 +13,11 @@ struct CharacterBuildView {
     ClothesPresetType ClothesType{};
     QString ClothesName;
     bool OnlyAccessories = false;
+
+    /// The character as it is now, with nothing put on.
+    static CharacterBuildView CurrentLook(QString name, EmotionType emotion = EmotionType::NEUTRAL) {
+        return {std::move(name), emotion, AppearancePresetType::ALL, "", ClothesPresetType::ALL, ""};
+    }
 };
 
 } // namespace Taleon

@@ -1,0 +1,22 @@
+import QtQuick
+import Taleon.Scene
+import Taleon.Kit
+
+// Lifts a bubble off the art: a few widening plates, since the software renderer blurs nothing.
+Repeater {
+    id: shadow
+
+    property real radius
+
+    model: 3
+
+    Plate {
+        required property int index
+
+        anchors { margins: -5 * (index + 1); topMargin: 4 - 4 * index; bottomMargin: -7 * (index + 2) }
+        radius: shadow.radius + 5 * (index + 1)
+        topColor: Theme.alpha(Theme.night, 0.1)
+        bottomColor: topColor
+        edgeWidth: 0
+    }
+}

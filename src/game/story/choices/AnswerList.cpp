@@ -1,0 +1,145 @@
+#include "game/story/choices/AnswerList.h"
+
+#include "core/scene/SceneObjectExtensions.h"
+#include "engine/characters/view/CharacterView.h"
+#include "engine/model/ChoiceModel.h"
+#include "game/store/choicepass/ChoicePassService.h"
+#include "game/story/context/StoryCharacterService.h"
+#include "game/story/context/StoryContext.h"
+#include "game/story/choices/ChoicePassAnswerContainer.h"
+#include "game/story/choices/RelationTypeUtils.h"
+#include "game/story/model/CharacterBuildView.h"
+#include "game/story/model/StoryCharacter.h"
+#include "game/story/scene/AligningAvatarUtil.h"
+#include "game/story/scene/PropertyPicture.h"
+#include "platform/animation/Tween.h"
+#include "resources/AssetManager.h"
+#include "ui/Controller.h"
+
+namespace Taleon {
+
+namespace {
+
+using SceneObjectExtension::RequireChildRecursive;
+
+constexpr float FADE_TIME = 0.3F;
+constexpr float FADE_INTERVAL = 0.1F;
+constexpr QColor DISABLED_COLOR(82, 82, 82);
+
+QString TemplateOf(TextOptionType type) {
+    static const QHash<TextOptionType, QString> NAMES = {
+        {TextOptionType::AD, "pfAdAnswerButton"},
+        {TextOptionType::PAYABLE, "pfChoicePassAnswerContainer"},
+        {TextOptionType::PROPERTY, "pfPropertyAnswerButton"},
+        {TextOptionType::RELATION, "pfRelationshipAnswerButton"},
+        {TextOptionType::PURCHASED, "pfPriceAnswerButtonPurchased"},
+    };
+    return "UI/Dialog/Stage/Choice/Button/" + NAMES.value(type, "pfAnswerButton") + "@embededsync";
+}
+
+template <class Part>
+Ref<Part> PartOf(const Ref<SceneObject>& button, const QString& name) {
+    return RequireChildRecursive(button, name)->GetComponent<Part>();
+}
+
+void SetDisabledButton(const Ref<SceneObject>& button) {
+    button->SetInteractable(false);
+    for (const Ref<Graphic>& graphic : button->GetComponentsInChildren<Graphic>()) {
+        graphic->SetColor(DISABLED_COLOR);
+    }
+}
+
+} // namespace
+
+void AnswerList::Describe(Describer<AnswerList>& d) {
+    d.Inject(&AnswerList::_uiService, &AnswerList::_choicePassService, &AnswerList::_storyContext, &AnswerList::_assetManager, &AnswerList::_assetDescriptorAccess);
+}
+
+TextOptionType AnswerList::GetTextOptionType(const ChoiceOptionModel& option, const std::vector<Product>& products) {
+    const bool isOwned = std::ranges::count(products, option.Product, &Product::Name) > 0;
+    // An offer that brings a price down to 0 is still settled with the server.
+    if (!isOwned && (option.Price > 0 || (option.Price == 0 && option.UsedOffer))) {
+        return TextOptionType::PAYABLE;
+    }
+    if (!option.RelationActor.isEmpty()) {
+        return TextOptionType::RELATION;
+    }
+    if ((isOwned && !option.Product.isEmpty()) || (option.Price == 0 && option.IsRecalculated)) {
+        return TextOptionType::PURCHASED;
+    }
+    if (option.IsAd) {
+        return TextOptionType::AD;
+    }
+    return option.PropType.isEmpty() ? TextOptionType::FREE : TextOptionType::PROPERTY;
+}
+
+void AnswerList::CreateChoice(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products, Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback) {
+    _building = Build(bookId, std::move(choice), std::move(products), std::move(callback), std::move(choicePassCallback));
+}
+
+Task<> AnswerList::Build(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products, Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback) {
+    for (const Ref<ChoiceOptionModel>& option : choice->Options) {
+        const TextOptionType type = GetTextOptionType(*option, products);
+        const Ref<SceneObject> button = co_await _uiService->CreateWithoutControllerAsync(TemplateOf(type));
+        button->SetName("Option" + QString::number(option->Id));
+        button->SetAlpha(0);
+        button->SetBlocksRaycasts(false);
+        button->SetParent(Owner());
+        _choiceButtons.push_back(button);
+
+        if (type == TextOptionType::PAYABLE) {
+            _uiService->AttachController<ChoicePassAnswerContainer>(button, option, _choicePassService->GetPassForBook(bookId), callback, choicePassCallback);
+            continue;
+        }
+        PartOf<UILabel>(button, "Text")->RenderText(option->Text);
+        button->GetComponent<Button>()->OnClick.Subscribe(button, [callback, option] { callback(option); });
+        if (type == TextOptionType::RELATION) {
+            ShowRelation(button, *option);
+        } else if (type == TextOptionType::PROPERTY) {
+            ShowProperty(button, *option);
+        }
+    }
+}
+
+void AnswerList::ShowProperty(const Ref<SceneObject>& button, const ChoiceOptionModel& option) {
+    ShowPropertyPicture(_assetDescriptorAccess, _assetManager, option.PropType, PartOf<Image>(button, "PropIcon")).Forget();
+    PartOf<UILabel>(button, "PropText")->RenderText(QString::number(option.PropCount));
+    if (!option.PropActive) {
+        SetDisabledButton(button);
+    }
+}
+
+void AnswerList::ShowRelation(const Ref<SceneObject>& button, const ChoiceOptionModel& option) {
+    PartOf<Image>(button, "SmileContainer")->SetSprite(_assetManager->GetSpriteFromAtlas(RelationTypeUtils::PATH, RelationTypeUtils::GetIcon(option.RelationType)));
+    if (!option.RelationActive) {
+        SetDisabledButton(button);
+    }
+    PrepareRelationAvatar(option.RelationActor, RequireChildRecursive(button, "AvatarContainer")).Forget();
+}
+
+Task<> AnswerList::PrepareRelationAvatar(QString actor, Ref<SceneObject> frame) {
+    const auto characters = _storyContext->CharacterService();
+    if (const auto character = characters->GetCharacter(actor)) {
+        const Ref<CharacterView> avatar = co_await characters->BuildView(CharacterBuildView::CurrentLook(actor));
+        AligningAvatarUtil::PlaceAvatar(avatar->Owner(), frame, character->Character->AvatarPosition);
+    }
+}
+
+Task<> AnswerList::ShowOptions() {
+    const CancellationToken token = _showing.Token();
+    co_await _building;
+    for (const Ref<SceneObject>& button : std::vector(_choiceButtons)) {
+        Tweens::Fade(button, 1, FADE_TIME).OnComplete([shown = button.Get()] { shown->SetBlocksRaycasts(true); });
+        co_await Delay(FADE_INTERVAL, token);
+    }
+}
+
+void AnswerList::Clear() {
+    std::exchange(_showing, {}).Cancel();
+    for (const Ref<SceneObject>& button : std::exchange(_choiceButtons, {})) {
+        button->SetActive(false);
+        button->Destroy();
+    }
+}
+
+} // namespace Taleon

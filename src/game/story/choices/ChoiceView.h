@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/events/MessageBus.h"
+#include "game/store/diamondshop/ProductModels.h"
+#include "game/story/choices/ChoicePassOptionModel.h"
+#include "platform/async/Task.h"
+#include "ui/binding/Describer.h"
+
+namespace Taleon {
+
+class DialogManager;
+class DiamondShopPanel;
+class PlayerService;
+class ProductService;
+class StoryController;
+class StoryEngine;
+class StoryView;
+class UIService;
+struct ChoiceEvent;
+struct ChoiceModel;
+struct StoryParams;
+
+/// Puts the interpreter's choices in front of the reader, settles a paid answer, and reports the one that was taken.
+class ChoiceView final : public Component {
+public:
+    /// Raised once for each showing of a choice, after any payment has gone through.
+    Event<Ref<ChoiceOptionModel>> OnChoiceSelected;
+
+    static void Describe(Describer<ChoiceView>& d);
+    void Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView, Ref<StoryEngine> engine, Ref<StoryParams> storyParams, Ref<SceneObject> backgroundRect);
+
+    /// The hero asks the question, with that emotion, over a button for each answer.
+    void CreateChoice(const Ref<ChoiceModel>& choice, const QString& emotion);
+
+private:
+    /// Makes this the choice that takes one answer.
+    void OpenChoice(const Ref<ChoiceModel>& choice);
+    /// Removes the answer buttons. False when this showing has had its answer already.
+    bool TakeAnswer();
+    void OnOptionButtonClick(const Ref<ChoiceOptionModel>& option);
+    void OnOptionWithChoicePassButtonClick(const ChoicePassOptionModel& option);
+    Task<> BuyChoice(Ref<ChoiceOptionModel> option);
+    Task<> ExplainRefusal(ProductFailStatus status, Ref<ChoiceOptionModel> option);
+    Task<> UseChoicePass(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass);
+    /// Waits behind the wait dialog. Empty when the request failed.
+    template <class T>
+    Task<std::optional<T>> AskServer(Task<T> request);
+    void ShowConnectError();
+    void RebuildChoice();
+    void ChooseOption(const Ref<ChoiceOptionModel>& option);
+    Task<> PrepareDiamondsPanel(bool isVisible);
+
+    std::vector<Product> Products() const;
+    bool IsOptionPayable(const ChoiceOptionModel& option) const;
+    int DiamondCount() const;
+
+    Ref<UIService> _uiService;
+    Ref<ProductService> _productService;
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<PlayerService> _playerService;
+    Ref<Publisher<ChoiceEvent>> _choicePublisher;
+
+    WeakRef<StoryController> _storyController;
+    WeakRef<StoryView> _storyView;
+    Ref<StoryEngine> _engine;
+    Ref<StoryParams> _storyParams;
+    Ref<SceneObject> _backgroundRect;
+    Ref<DiamondShopPanel> _diamondsPanel;
+    Ref<ChoiceModel> _choice;
+    bool _isAnswered = false;
+};
+
+} // namespace Taleon

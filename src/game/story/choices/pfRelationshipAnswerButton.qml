@@ -1,0 +1,15 @@
+import QtQuick
+import Taleon.Scene
+import Taleon.Kit
+
+AnswerButton {
+    Item {
+        implicitWidth: 100
+        implicitHeight: 100
+
+        Plate { radius: 12; topColor: Theme.outline; bottomColor: Theme.ink; edgeWidth: 0 }
+        Node { name: "AvatarContainer"; x: 4; y: 4; width: 92; height: 92; clip: true }
+        Plate { radius: 12; tone: "clear"; edgeWidth: 4; edgeColor: Theme.gold }
+    }
+    Emblem { name: "SmileContainer"; size: 64 }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/story/model/StoryEnums.h"
+#include "platform/async/Task.h"
+#include "ui/binding/Describer.h"
+
+namespace Taleon {
+
+class AssetManager;
+class StoryController;
+class StoryEngine;
+class StoryView;
+class UIService;
+struct StoryParams;
+
+/// The one-off visuals that a script asks for: screen effects, ads, notices and the reveal of a branch.
+class VisualView final : public Component {
+public:
+    static void Describe(Describer<VisualView>& d);
+    void Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView, Ref<StoryParams> storyParams, Ref<StoryEngine> engine);
+
+    Task<> ShowEffect(QString effect);
+    void HideEffect();
+    /// These two move the interpreter on themselves, or leave that to the reader's next tap.
+    Task<> ShowAd();
+    void ShowExternalAd(bool newbe, const QString& category);
+    void ShowNotice(const QString& text);
+    /// Complete when the panel has closed.
+    Task<> ShowBranchPanel(QString left, QString right, bool branch, bool isOnePenta, BranchType branchType);
+
+private:
+    Ref<UIService> _uiService;
+    Ref<AssetManager> _assetManager;
+
+    WeakRef<StoryController> _storyController;
+    WeakRef<StoryView> _storyView;
+    Ref<StoryParams> _storyParams;
+    Ref<StoryEngine> _engine;
+    int _effectRequest = 0;
+};
+
+} // namespace Taleon
