@@ -4,11 +4,11 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/scene/SpriteUtils.h"
-#include "game/story/context/StoryContext.h"
 #include "game/story/background/BackgroundContainer.h"
 #include "game/story/background/ShakerHelper.h"
-#include "game/story/model/MetaBackground.h"
+#include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
+#include "game/story/model/MetaBackground.h"
 #include "platform/media/VideoPlayer.h"
 #include "resources/AssetManager.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
@@ -60,14 +60,16 @@ Task<bool> WaitForVideo(std::function<bool()> isReady, CancellationToken token) 
 
 void BackgroundPanel::Describe(Describer<BackgroundPanel>& d) {
     d.Template("UI/Panel/pfBackground@embededsync");
-    d.Inject(&BackgroundPanel::_assetManager, &BackgroundPanel::_uiService, &BackgroundPanel::_assetDescriptors, &BackgroundPanel::_videoPreviewerService, &BackgroundPanel::_storyContext);
+    d.Inject(&BackgroundPanel::_assetManager, &BackgroundPanel::_uiService, &BackgroundPanel::_assetDescriptors,
+             &BackgroundPanel::_videoPreviewerService, &BackgroundPanel::_storyContext);
     d.Bind("BackContainer", &BackgroundPanel::_backContainer);
     d.Bind("WaitingRoom", &BackgroundPanel::_waitingRoom);
     d.Bind("Curtain", &BackgroundPanel::_curtain);
     d.Bind("TodoText", &BackgroundPanel::_todoText);
 }
 
-Task<> BackgroundPanel::Init(Ref<MetaBackground> metaBack, bool isBlur, Ref<SceneObject> area, Ref<ZoomStateModel> zoomState, Action<Ref<ZoomStateModel>> onPreZoom) {
+Task<> BackgroundPanel::Init(Ref<MetaBackground> metaBack, bool isBlur, Ref<SceneObject> area,
+                             Ref<ZoomStateModel> zoomState, Action<Ref<ZoomStateModel>> onPreZoom) {
     _area = std::move(area);
     _zoomState = std::move(zoomState);
     _pan = metaBack->Pan;
@@ -87,7 +89,8 @@ void BackgroundPanel::OnDestroy() {
         return;
     }
     // The video may be on loan from another panel.
-    const Ref<SceneObject> lender = _lastVideo->OldParent && _lastVideo->OldParent != _backContainer ? _lastVideo->OldParent : nullptr;
+    const Ref<SceneObject> lender =
+        _lastVideo->OldParent && _lastVideo->OldParent != _backContainer ? _lastVideo->OldParent : nullptr;
     _lastVideo->Object->SetActive(bool(lender));
     _lastVideo->Object->SetParent(lender);
     if (_lastVideo->OldZoom) {
@@ -117,12 +120,9 @@ Task<> BackgroundPanel::Change(Ref<MetaBackground> metaBack) {
         return {};
     }
     switch (descriptor->Type) {
-    case AssetType::VIDBACK:
-        return ChangeToVideo(metaBack);
-    case AssetType::BACKGROUND:
-        return ChangeToStill(metaBack);
-    default:
-        return ChangeToAnimated(metaBack);
+    case AssetType::VIDBACK: return ChangeToVideo(metaBack);
+    case AssetType::BACKGROUND: return ChangeToStill(metaBack);
+    default: return ChangeToAnimated(metaBack);
     }
 }
 
@@ -194,7 +194,8 @@ void BackgroundPanel::UpdateVideoBackgroundSettings(bool isLoop) {
 
 Task<Ref<BackgroundContainer>> BackgroundPanel::DoPrepareBackground(Ref<Sprite> sprite, Ref<MetaBackground> metaBack) {
     DestroyToken().ThrowIfCancellationRequested();
-    const auto container = co_await _uiService->CreateAsync<BackgroundContainer>(_waitingRoom, SpriteUtils::CreateBordered(sprite));
+    const auto container =
+        co_await _uiService->CreateAsync<BackgroundContainer>(_waitingRoom, SpriteUtils::CreateBordered(sprite));
     metaBack->Object = container->Owner();
     co_return container;
 }
@@ -242,7 +243,8 @@ Task<> BackgroundPanel::ShowAndMove(Ref<MetaBackground> metaBack, Reveal reveal)
 void BackgroundPanel::PlaceBackgroundObject(const Ref<MetaBackground>& metaBack) {
     // A video is put back, never destroyed: the chapter may show it again.
     if (const auto video = std::exchange(_lastVideo, nullptr); video && video != metaBack && video->Object) {
-        video->Object->SetParent(video->OldParent && video->OldParent != video->Object->Parent() ? video->OldParent : nullptr);
+        video->Object->SetParent(video->OldParent && video->OldParent != video->Object->Parent() ? video->OldParent
+                                                                                                 : nullptr);
         video->Object->SetActive(false);
     }
     if (!metaBack->Url.isEmpty()) {
@@ -293,7 +295,8 @@ Task<> BackgroundPanel::MoveOut(int backOut, bool fadeOut) {
 
 Task<> BackgroundPanel::MoveToActor(bool isHero) {
     if (!_zoomHelper) {
-        return Move(std::min(_pan, 100 - ACTOR_OFFSET) + (isHero ? 0 : ACTOR_OFFSET), MOVE_TO_ACTOR_DURATION, false, false);
+        return Move(std::min(_pan, 100 - ACTOR_OFFSET) + (isHero ? 0 : ACTOR_OFFSET), MOVE_TO_ACTOR_DURATION, false,
+                    false);
     }
     if (!GetBackground()) {
         return {};

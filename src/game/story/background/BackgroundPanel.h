@@ -24,7 +24,8 @@ public:
     static void Describe(Describer<BackgroundPanel>& d);
 
     /// The first display. `area` sizes every background; `zoomState` and `onPreZoom` may be null.
-    Task<> Init(Ref<MetaBackground> metaBack, bool isBlur, Ref<SceneObject> area, Ref<ZoomStateModel> zoomState, Action<Ref<ZoomStateModel>> onPreZoom);
+    Task<> Init(Ref<MetaBackground> metaBack, bool isBlur, Ref<SceneObject> area, Ref<ZoomStateModel> zoomState,
+                Action<Ref<ZoomStateModel>> onPreZoom);
     /// An empty or unknown name leaves the old background.
     Task<> Change(Ref<MetaBackground> metaBack);
 

@@ -36,10 +36,10 @@ Action<Vector2> Displacer(SceneObject* container, const BackgroundShaker& shaker
         return [=, rest = container->Rotation()](Vector2 by) { container->SetRotation(rest + by.X * force.Z); };
     case ShakeType::SCALE:
         return [=, rest = container->LocalScale()](Vector2 by) { container->SetLocalScale(rest + by * force.XY()); };
-    case ShakeType::POSITION:
-        break;
+    case ShakeType::POSITION: break;
     }
-    return [=, rest = container->AnchoredPosition()](Vector2 by) { container->SetAnchoredPosition(rest + by * force.X); };
+    return
+        [=, rest = container->AnchoredPosition()](Vector2 by) { container->SetAnchoredPosition(rest + by * force.X); };
 }
 
 } // namespace
@@ -50,7 +50,9 @@ Task<> ShakerHelper::Shake(const Ref<SceneObject>& container, const BackgroundSh
         const size_t from = std::min(size_t(position), points.size() - 2);
         displace(points[from] + (points[from + 1] - points[from]) * (position - float(from)));
     };
-    return Tweens::Value(container.Get(), 0, float(points.size() - 1), shaker.Duration, follow).SetEase(Ease::LINEAR).AsTask();
+    return Tweens::Value(container.Get(), 0, float(points.size() - 1), shaker.Duration, follow)
+        .SetEase(Ease::LINEAR)
+        .AsTask();
 }
 
 } // namespace Taleon

@@ -43,7 +43,8 @@ Task<> ZoomHelper::Zoom(const Ref<SceneObject>& backContainer, const ZoomModel& 
     _currentScale = PERCENT / (PERCENT - float(_currentZoom->Scale));
 
     const Ref<SceneObject> background = backContainer->GetChild(0);
-    const Vector2 overflow = background->Size() * background->LocalScale().X * _currentScale - backContainer->Parent()->Size();
+    const Vector2 overflow =
+        background->Size() * background->LocalScale().X * _currentScale - backContainer->Parent()->Size();
     const Vector2 target = overflow / -STEPS_COUNT * Vector2(zoomModel.PosX, zoomModel.PosY);
     _currentBackPosX = target.X;
     return PlayAnim(backContainer, zoomModel.Time, _currentScale, target);
@@ -61,7 +62,13 @@ Ref<ZoomStateModel> ZoomHelper::GetZoomState() const {
     if (!_currentZoom) {
         return GetNotZoomedState();
     }
-    return New<ZoomStateModel>(ZoomStateModel{.Zoomed = true, .Scale = _currentZoom->Scale, .PosX = _currentZoom->PosX, .PosY = _currentZoom->PosY, .OriginalPosX = _originBackPos.X, .OriginalPosY = _originBackPos.Y, .OriginalScale = _originBackScale});
+    return New<ZoomStateModel>(ZoomStateModel{.Zoomed = true,
+                                              .Scale = _currentZoom->Scale,
+                                              .PosX = _currentZoom->PosX,
+                                              .PosY = _currentZoom->PosY,
+                                              .OriginalPosX = _originBackPos.X,
+                                              .OriginalPosY = _originBackPos.Y,
+                                              .OriginalScale = _originBackScale});
 }
 
 Ref<ZoomStateModel> ZoomHelper::GetNotZoomedState() {

@@ -6,11 +6,13 @@
 
 namespace Taleon {
 
-Task<> ActorBubbleHelper::InitActorBubbles(Ref<UIService> uiService, Action<bool> updateTapProperty, Ref<SceneObject> actorsContainer, Ref<SceneObject> panelsContainer) {
+Task<> ActorBubbleHelper::InitActorBubbles(Ref<UIService> uiService, Action<bool> updateTapProperty,
+                                           Ref<SceneObject> actorsContainer, Ref<SceneObject> panelsContainer) {
     constexpr int ACTOR_BUBBLES_COUNT = 2;
     _actorsContainer = actorsContainer;
     for (int made = 0; made < ACTOR_BUBBLES_COUNT; ++made) {
-        _bubblesQueue.push_back(co_await uiService->CreateAsync<ActorBubblePanel>(panelsContainer, updateTapProperty, actorsContainer));
+        _bubblesQueue.push_back(
+            co_await uiService->CreateAsync<ActorBubblePanel>(panelsContainer, updateTapProperty, actorsContainer));
     }
 }
 

@@ -12,7 +12,8 @@ class UIService;
 /// Two actor bubbles that take turns, so that one can slide out while the other already shows the next speaker.
 class ActorBubbleHelper final : public Component {
 public:
-    Task<> InitActorBubbles(Ref<UIService> uiService, Action<bool> updateTapProperty, Ref<SceneObject> actorsContainer, Ref<SceneObject> panelsContainer);
+    Task<> InitActorBubbles(Ref<UIService> uiService, Action<bool> updateTapProperty, Ref<SceneObject> actorsContainer,
+                            Ref<SceneObject> panelsContainer);
 
     /// The speaker's bubble, or null.
     const Ref<ActorBubblePanel>& Bubble() const { return _bubble; }

@@ -2,11 +2,11 @@
 
 #include "core/scene/SceneObjectExtensions.h"
 #include "engine/characters/view/CharacterView.h"
-#include "game/story/context/StoryCharacterService.h"
-#include "game/story/context/StoryContext.h"
 #include "game/story/bubbles/BubbleMetrics.h"
 #include "game/story/bubbles/TextAnimationComponent.h"
 #include "game/story/choices/AnswerList.h"
+#include "game/story/context/StoryCharacterService.h"
+#include "game/story/context/StoryContext.h"
 #include "game/story/model/CharacterBuildView.h"
 #include "game/story/model/StoryCharacter.h"
 #include "platform/animation/Tween.h"
@@ -42,7 +42,9 @@ struct GradationValue {
     float Big;
 
     float For(int lines) const {
-        return lines <= BubbleMetrics::MIN_TEXT_LINES ? Small : Big + float((lines - MAX_TEXT_LINES) * BubbleMetrics::TEXT_LINE_HEIGHT);
+        return lines <= BubbleMetrics::MIN_TEXT_LINES
+                   ? Small
+                   : Big + float((lines - MAX_TEXT_LINES) * BubbleMetrics::TEXT_LINE_HEIGHT);
     }
 };
 constexpr GradationValue PHRASE{268, 402};
@@ -138,7 +140,8 @@ Task<> ActorBubblePanel::InitActor(Phrase phrase) {
         co_await RenderCharacterView(phrase.Actor);
     }
     if (!phrase.Emotion.isEmpty() && _actorView) {
-        _storyContext->CharacterService()->ChangeEmotion(phrase.Actor, EmotionTypeUtils::ValueOf(phrase.Emotion), _actorView, CHANGE_EMOTION_DURATION);
+        _storyContext->CharacterService()->ChangeEmotion(phrase.Actor, EmotionTypeUtils::ValueOf(phrase.Emotion),
+                                                         _actorView, CHANGE_EMOTION_DURATION);
     }
 }
 
@@ -146,7 +149,8 @@ Task<> ActorBubblePanel::RenderCharacterView(QString actor) {
     const int request = ++_renderRequest;
     const auto characters = _storyContext->CharacterService();
     const auto character = characters->GetCharacter(actor);
-    const Ref<CharacterView> view = co_await characters->BuildView(CharacterBuildView::CurrentLook(actor, character ? character->State->Emotion : EmotionType::NEUTRAL));
+    const Ref<CharacterView> view = co_await characters->BuildView(
+        CharacterBuildView::CurrentLook(actor, character ? character->State->Emotion : EmotionType::NEUTRAL));
     if (request != _renderRequest || IsDestroyed()) {
         view->Owner()->Destroy();
         throw OperationCanceledException("The figure is no longer wanted");
@@ -200,7 +204,8 @@ Task<bool> ActorBubblePanel::Pause(float seconds) {
 
 float ActorBubblePanel::GetPanelPosition() const {
     const float halfScreen = STANDART_SCREEN_WIDTH / (2 * _actorPanel->Parent()->LocalScale().Y);
-    return _isHero ? -std::max(halfScreen - HERO_WIDTH_BY_CENTER, 0.0F) : std::max(halfScreen - ACTOR_WIDTH_BY_CENTER, 0.0F);
+    return _isHero ? -std::max(halfScreen - HERO_WIDTH_BY_CENTER, 0.0F)
+                   : std::max(halfScreen - ACTOR_WIDTH_BY_CENTER, 0.0F);
 }
 
 float ActorBubblePanel::OffScreenPosition() const {

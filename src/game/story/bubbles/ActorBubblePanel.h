@@ -14,13 +14,13 @@ class StoryContext;
 class TextAnimationComponent;
 class UILabel;
 
-/// What an actor says or thinks: the figure, a bubble with its name, and under a question the answers. The hero comes in
-/// from the left; everyone else comes from the right, mirrored.
+/// What an actor says or thinks: the figure, a bubble with its name, and under a question the answers. The hero comes
+/// in from the left; everyone else comes from the right, mirrored.
 class ActorBubblePanel final : public Component {
 public:
     static void Describe(Describer<ActorBubblePanel>& d);
-    /// `onAnimationComplete` is told false when a line begins, and true when the reader may go on from one that is not a
-    /// question. The figure moves into `actorContainer`.
+    /// `onAnimationComplete` is told false when a line begins, and true when the reader may go on from one that is not
+    /// a question. The figure moves into `actorContainer`.
     void Init(Action<bool> onAnimationComplete, const Ref<SceneObject>& actorContainer);
 
     /// Also takes over from a running hide.

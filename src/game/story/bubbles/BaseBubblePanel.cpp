@@ -40,7 +40,8 @@ void BaseBubblePanel::Init(const QString& text, Action<bool> onChangeTapping) {
 
 void BaseBubblePanel::ChangeText(const QString& text) {
     ++_request;
-    const int lastCount = std::exchange(_currentLinesCount, BubbleMetrics::CountLines(*_fakeText, text, MAX_TEXT_LINES));
+    const int lastCount =
+        std::exchange(_currentLinesCount, BubbleMetrics::CountLines(*_fakeText, text, MAX_TEXT_LINES));
     const bool isOpen = _isVisible && !_hiding;
     const bool resizes = IsBubbleHeightChanged(lastCount, _currentLinesCount);
     if (!_isVisible) {
@@ -93,7 +94,9 @@ Task<bool> BaseBubblePanel::PlayThrough(Ref<Animator> animator, QString state) {
 }
 
 void BaseBubblePanel::UpdateBubblePanelHeight() {
-    const int height = _currentLinesCount <= BubbleMetrics::MIN_TEXT_LINES ? SMALL_IMAGE_HEIGHT : BIG_IMAGE_HEIGHT + (_currentLinesCount - MAX_TEXT_LINES) * BubbleMetrics::TEXT_LINE_HEIGHT;
+    const int height = _currentLinesCount <= BubbleMetrics::MIN_TEXT_LINES
+                           ? SMALL_IMAGE_HEIGHT
+                           : BIG_IMAGE_HEIGHT + (_currentLinesCount - MAX_TEXT_LINES) * BubbleMetrics::TEXT_LINE_HEIGHT;
     _bottomPanelAnimator->Owner()->SetHeight(float(height));
 }
 

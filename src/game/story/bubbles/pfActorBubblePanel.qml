@@ -41,7 +41,7 @@ Panel {
             id: body
 
             // It rises where its answers would not fit below it.
-            y: Math.min(10, root.height / 2 + root.anchoredPosition.y - 60 - height - answers.implicitHeight - answers.anchors.topMargin)
+            y: Math.min(10, root.height / 2 - root.y - 60 - height - answers.implicitHeight - answers.anchors.topMargin)
             width: parent.width
             height: root.bubbleHeight
             opacity: root.shown

@@ -4,10 +4,10 @@
 #include "engine/characters/view/CharacterView.h"
 #include "engine/model/ChoiceModel.h"
 #include "game/store/choicepass/ChoicePassService.h"
-#include "game/story/context/StoryCharacterService.h"
-#include "game/story/context/StoryContext.h"
 #include "game/story/choices/ChoicePassAnswerContainer.h"
 #include "game/story/choices/RelationTypeUtils.h"
+#include "game/story/context/StoryCharacterService.h"
+#include "game/story/context/StoryContext.h"
 #include "game/story/model/CharacterBuildView.h"
 #include "game/story/model/StoryCharacter.h"
 #include "game/story/scene/AligningAvatarUtil.h"
@@ -52,7 +52,8 @@ void SetDisabledButton(const Ref<SceneObject>& button) {
 } // namespace
 
 void AnswerList::Describe(Describer<AnswerList>& d) {
-    d.Inject(&AnswerList::_uiService, &AnswerList::_choicePassService, &AnswerList::_storyContext, &AnswerList::_assetManager, &AnswerList::_assetDescriptorAccess);
+    d.Inject(&AnswerList::_uiService, &AnswerList::_choicePassService, &AnswerList::_storyContext,
+             &AnswerList::_assetManager, &AnswerList::_assetDescriptorAccess);
 }
 
 TextOptionType AnswerList::GetTextOptionType(const ChoiceOptionModel& option, const std::vector<Product>& products) {
@@ -73,11 +74,15 @@ TextOptionType AnswerList::GetTextOptionType(const ChoiceOptionModel& option, co
     return option.PropType.isEmpty() ? TextOptionType::FREE : TextOptionType::PROPERTY;
 }
 
-void AnswerList::CreateChoice(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products, Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback) {
-    _building = Build(bookId, std::move(choice), std::move(products), std::move(callback), std::move(choicePassCallback));
+void AnswerList::CreateChoice(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products,
+                              Action<Ref<ChoiceOptionModel>> callback,
+                              Action<ChoicePassOptionModel> choicePassCallback) {
+    _building =
+        Build(bookId, std::move(choice), std::move(products), std::move(callback), std::move(choicePassCallback));
 }
 
-Task<> AnswerList::Build(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products, Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback) {
+Task<> AnswerList::Build(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products,
+                         Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback) {
     for (const Ref<ChoiceOptionModel>& option : choice->Options) {
         const TextOptionType type = GetTextOptionType(*option, products);
         const Ref<SceneObject> button = co_await _uiService->CreateWithoutControllerAsync(TemplateOf(type));
@@ -88,7 +93,8 @@ Task<> AnswerList::Build(int bookId, Ref<ChoiceModel> choice, std::vector<Produc
         _choiceButtons.push_back(button);
 
         if (type == TextOptionType::PAYABLE) {
-            _uiService->AttachController<ChoicePassAnswerContainer>(button, option, _choicePassService->GetPassForBook(bookId), callback, choicePassCallback);
+            _uiService->AttachController<ChoicePassAnswerContainer>(
+                button, option, _choicePassService->GetPassForBook(bookId), callback, choicePassCallback);
             continue;
         }
         PartOf<UILabel>(button, "Text")->RenderText(option->Text);
@@ -102,7 +108,8 @@ Task<> AnswerList::Build(int bookId, Ref<ChoiceModel> choice, std::vector<Produc
 }
 
 void AnswerList::ShowProperty(const Ref<SceneObject>& button, const ChoiceOptionModel& option) {
-    ShowPropertyPicture(_assetDescriptorAccess, _assetManager, option.PropType, PartOf<Image>(button, "PropIcon")).Forget();
+    ShowPropertyPicture(_assetDescriptorAccess, _assetManager, option.PropType, PartOf<Image>(button, "PropIcon"))
+        .Forget();
     PartOf<UILabel>(button, "PropText")->RenderText(QString::number(option.PropCount));
     if (!option.PropActive) {
         SetDisabledButton(button);
@@ -110,7 +117,9 @@ void AnswerList::ShowProperty(const Ref<SceneObject>& button, const ChoiceOption
 }
 
 void AnswerList::ShowRelation(const Ref<SceneObject>& button, const ChoiceOptionModel& option) {
-    PartOf<Image>(button, "SmileContainer")->SetSprite(_assetManager->GetSpriteFromAtlas(RelationTypeUtils::PATH, RelationTypeUtils::GetIcon(option.RelationType)));
+    PartOf<Image>(button, "SmileContainer")
+        ->SetSprite(_assetManager->GetSpriteFromAtlas(RelationTypeUtils::PATH,
+                                                      RelationTypeUtils::GetIcon(option.RelationType)));
     if (!option.RelationActive) {
         SetDisabledButton(button);
     }

@@ -23,13 +23,15 @@ public:
     static TextOptionType GetTextOptionType(const ChoiceOptionModel& option, const std::vector<Product>& products);
 
     /// `products` are those that the player owns in the book.
-    void CreateChoice(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products, Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback);
+    void CreateChoice(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products,
+                      Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback);
     /// Fades them in one after the other, those that are still being built too.
     Task<> ShowOptions();
     void Clear();
 
 private:
-    Task<> Build(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products, Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback);
+    Task<> Build(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products,
+                 Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback);
     void ShowProperty(const Ref<SceneObject>& button, const ChoiceOptionModel& option);
     void ShowRelation(const Ref<SceneObject>& button, const ChoiceOptionModel& option);
     Task<> PrepareRelationAvatar(QString actor, Ref<SceneObject> frame);

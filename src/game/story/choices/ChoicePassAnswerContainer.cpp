@@ -24,7 +24,9 @@ void ChoicePassAnswerContainer::Describe(Describer<ChoicePassAnswerContainer>& d
     d.Created(&Self::Init);
 }
 
-void ChoicePassAnswerContainer::Init(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass, Action<Ref<ChoiceOptionModel>> priceCallBack, Action<ChoicePassOptionModel> choicePassCallBack) {
+void ChoicePassAnswerContainer::Init(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass,
+                                     Action<Ref<ChoiceOptionModel>> priceCallBack,
+                                     Action<ChoicePassOptionModel> choicePassCallBack) {
     _priceCountText->RenderText(QString::number(option->Price));
     _priceOptionText->RenderText(option->Text);
     _choicePassOptionText->RenderText(option->Text);

@@ -13,7 +13,8 @@ class ChoicePassAnswerContainer final : public Component {
 public:
     static void Describe(Describer<ChoicePassAnswerContainer>& d);
     /// `choicePass` may be null.
-    void Init(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass, Action<Ref<ChoiceOptionModel>> priceCallBack, Action<ChoicePassOptionModel> choicePassCallBack);
+    void Init(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass, Action<Ref<ChoiceOptionModel>> priceCallBack,
+              Action<ChoicePassOptionModel> choicePassCallBack);
 
 private:
     void OnPrice() { _priceCallBack(_answer.ChoiceOptionModel); }

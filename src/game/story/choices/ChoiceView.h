@@ -27,7 +27,8 @@ public:
     Event<Ref<ChoiceOptionModel>> OnChoiceSelected;
 
     static void Describe(Describer<ChoiceView>& d);
-    void Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView, Ref<StoryEngine> engine, Ref<StoryParams> storyParams, Ref<SceneObject> backgroundRect);
+    void Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView,
+                    Ref<StoryEngine> engine, Ref<StoryParams> storyParams, Ref<SceneObject> backgroundRect);
 
     /// The hero asks the question, with that emotion, over a button for each answer.
     void CreateChoice(const Ref<ChoiceModel>& choice, const QString& emotion);

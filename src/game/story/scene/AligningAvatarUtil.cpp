@@ -12,7 +12,8 @@ constexpr auto AVATAR_PREVIEW = "avatarPreview";
 
 } // namespace
 
-void AligningAvatarUtil::PlaceAvatar(const Ref<SceneObject>& actor, const Ref<SceneObject>& avatarContainer, const Ref<AvatarPosition>& avatarPos, AvatarAlignType alignType) {
+void AligningAvatarUtil::PlaceAvatar(const Ref<SceneObject>& actor, const Ref<SceneObject>& avatarContainer,
+                                     const Ref<AvatarPosition>& avatarPos, AvatarAlignType alignType) {
     if (!avatarContainer) {
         actor->Destroy();
         return;
@@ -25,7 +26,9 @@ void AligningAvatarUtil::PlaceAvatar(const Ref<SceneObject>& actor, const Ref<Sc
     }
 }
 
-void AligningAvatarUtil::AlignAvatar(const Ref<SceneObject>& actor, const Ref<SceneObject>& avatarContainer, const Ref<SceneObject>& previewContainer, const Ref<AvatarPosition>& avatarPos, AvatarAlignType alignType) {
+void AligningAvatarUtil::AlignAvatar(const Ref<SceneObject>& actor, const Ref<SceneObject>& avatarContainer,
+                                     const Ref<SceneObject>& previewContainer, const Ref<AvatarPosition>& avatarPos,
+                                     AvatarAlignType alignType) {
     if (!actor || !avatarContainer) {
         return;
     }
@@ -42,7 +45,8 @@ void AligningAvatarUtil::AlignAvatar(const Ref<SceneObject>& avatar) {
     avatar->SetAnchoredPosition({0, -10});
 }
 
-void AligningAvatarUtil::AlignAvatarNew(const Ref<SceneObject>& actor, const Ref<SceneObject>& avatarContainer, const AvatarPosition& avatarPos, AvatarAlignType alignType) {
+void AligningAvatarUtil::AlignAvatarNew(const Ref<SceneObject>& actor, const Ref<SceneObject>& avatarContainer,
+                                        const AvatarPosition& avatarPos, AvatarAlignType alignType) {
     const float scale = avatarContainer->Width() / (avatarPos.Scale + 100);
     if (!std::isnormal(scale)) {
         return;
@@ -53,7 +57,8 @@ void AligningAvatarUtil::AlignAvatarNew(const Ref<SceneObject>& actor, const Ref
     actor->SetAnchoredPosition(Vector2(avatarPos.PosX, avatarPos.PosY) * -scale);
 }
 
-void AligningAvatarUtil::UpdateScale(const Ref<SceneObject>& actor, const Ref<SceneObject>& avatarContainer, const Ref<SceneObject>& previewContainer) {
+void AligningAvatarUtil::UpdateScale(const Ref<SceneObject>& actor, const Ref<SceneObject>& avatarContainer,
+                                     const Ref<SceneObject>& previewContainer) {
     const float preview = std::max(previewContainer->Width(), previewContainer->Height());
     const float frame = std::min(avatarContainer->Width(), avatarContainer->Height());
     if (preview > 0 && frame > 0) {

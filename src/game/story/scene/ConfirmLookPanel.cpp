@@ -24,7 +24,8 @@ void ConfirmLookPanel::Init(float actorScale) {
 }
 
 Task<> ConfirmLookPanel::CreateLook() {
-    const auto hero = co_await _storyContext->CharacterService()->BuildView(CharacterBuildView::CurrentLook(ActorNames::HERO));
+    const auto hero =
+        co_await _storyContext->CharacterService()->BuildView(CharacterBuildView::CurrentLook(ActorNames::HERO));
     if (_heroContainer) {
         hero->Owner()->SetParent(_heroContainer);
     }

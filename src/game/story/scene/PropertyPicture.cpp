@@ -7,7 +7,8 @@
 
 namespace Taleon {
 
-Task<> ShowPropertyPicture(Ref<AssetDescriptorAccess> descriptors, Ref<AssetManager> assets, QString property, Ref<Image> image) {
+Task<> ShowPropertyPicture(Ref<AssetDescriptorAccess> descriptors, Ref<AssetManager> assets, QString property,
+                           Ref<Image> image) {
     if (const auto descriptor = descriptors->GetPropertyByName(property)) {
         const Ref<Sprite> sprite = co_await assets->GetSprite(descriptor->Id);
         if (image) {

@@ -48,7 +48,8 @@ public:
 
     static void Describe(Describer<StoryView>& d);
     /// `background` is the area that the scenery and the actors fill. `onStarted` may be empty.
-    Task<> Init(Ref<StoryParams> storyParams, Ref<StoryEngine> engine, Ref<SceneObject> background, bool isEditor, Action<> onStarted);
+    Task<> Init(Ref<StoryParams> storyParams, Ref<StoryEngine> engine, Ref<SceneObject> background, bool isEditor,
+                Action<> onStarted);
 
     // The controller, the taps and the menu.
     void Finish();

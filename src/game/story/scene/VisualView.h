@@ -17,7 +17,8 @@ struct StoryParams;
 class VisualView final : public Component {
 public:
     static void Describe(Describer<VisualView>& d);
-    void Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView, Ref<StoryParams> storyParams, Ref<StoryEngine> engine);
+    void Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView,
+                    Ref<StoryParams> storyParams, Ref<StoryEngine> engine);
 
     Task<> ShowEffect(QString effect);
     void HideEffect();
