@@ -13,10 +13,12 @@
 #include "game/player/PlayerModule.h"
 #include "game/player/ProfileModule.h"
 #include "game/player/ProgressModule.h"
+#include "game/rewards/RewardsModule.h"
 #include "game/store/StoreModule.h"
 #include "game/story/StoryModule.h"
 #include "game/story/award/StoryAwardModule.h"
 #include "game/story/cutscene/CutsceneModule.h"
+#include "resources/previews/PrerendersService.h"
 #include "ui/UiModule.h"
 
 namespace Taleon::GameContextSetup {
@@ -41,8 +43,10 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(InAppWebBrowserModule());
     container.RegisterModule(LanguageModule());
     container.RegisterModule(PlayerModule());
+    container.RegisterModule(PrerendersModule());
     container.RegisterModule(ProfileModule());
     container.RegisterModule(ProgressModule());
+    container.RegisterModule(RewardsModule());
     container.RegisterModule(StoreModule());
     container.RegisterModule(StoryAwardModule());
     container.RegisterModule(StoryModule());

@@ -58,6 +58,8 @@ QtObject {
     readonly property int dialogWidth: 920
     readonly property int topBarHeight: 150
     readonly property int tabBarHeight: 170
+    // How far a background reaches past the safe area, to fill notches and margins.
+    readonly property int bleed: 300
 
     // Milliseconds.
     readonly property int quick: 110

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/app/api/GameEndpoint.h"
+#include "game/rewards/gift/DailyRewardResponses.h"
+
+namespace Taleon {
+
+/// The gift calendar and today's gift.
+class DailyRewardEndpoint : public GameEndpoint {
+public:
+    using GameEndpoint::GameEndpoint;
+
+    Task<DailyRewardResponse> GetDailyReward() {
+        return Request<DailyRewardResponse>(ApiRequest::Create("dailyReward/getDailyReward").MaxRetryCount(1).FireOnError(false).Build());
+    }
+    Task<DailyRewardBannerResponse> GetTimeBeforeNextReward() {
+        return Request<DailyRewardBannerResponse>(ApiRequest::Create("dailyReward/getTimeBeforeNextReward").MaxRetryCount(2).FireOnError(false).Build());
+    }
+    Task<DailyRewardTakenResponse> TakeDailyReward() {
+        return Request<DailyRewardTakenResponse>(ApiRequest::Create("dailyReward/takeDailyReward").FireOnError(false).Build());
+    }
+};
+
+} // namespace Taleon

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/rewards/gift/DailyRewardModel.h"
+#include "ui/Controller.h"
+
+namespace Taleon {
+
+class AssetManager;
+
+enum class DailyRewardItemStatus { TAKEN, ACTIVE, NOT_ACTIVE };
+
+/// One cell of the gift calendar. Its template draws the state, and hides what that state does not show.
+class DailyRewardCell : public Component {
+public:
+    static void Describe(Describer<DailyRewardCell>& d);
+
+protected:
+    struct Icons {
+        const char* Atlas;
+        const char* Diamonds;
+        const char* Keys;
+        const char* Coins;
+    };
+
+    static const Icons SMALL_ICONS;
+
+    void Fill(const DailyRewardModel& gift, DailyRewardItemStatus status, int multiplier, const Icons& icons);
+
+private:
+    Ref<AssetManager> _assets;
+    Ref<IL10nService> _l10n;
+    Ref<UILabel> _day;
+    Ref<Image> _icon;
+    Ref<UILabel> _value;
+};
+
+/// Days one to six of the week.
+class DailyRewardItem final : public DailyRewardCell {
+public:
+    static void Describe(Describer<DailyRewardItem>& d);
+    void Init(const DailyRewardModel& gift, DailyRewardItemStatus status, int multiplier);
+};
+
+/// The seventh day.
+class DailyRewardItemBig final : public DailyRewardCell {
+public:
+    static void Describe(Describer<DailyRewardItemBig>& d);
+    void Init(const DailyRewardModel& gift, DailyRewardItemStatus status, int multiplier);
+};
+
+/// A milestone of the month.
+class WeeklyRewardItem final : public DailyRewardCell {
+public:
+    static constexpr int MAX_DAY = 28;
+
+    static void Describe(Describer<WeeklyRewardItem>& d);
+    void Init(const DailyRewardModel& gift, DailyRewardItemStatus status, int multiplier);
+};
+
+} // namespace Taleon

@@ -1,0 +1,75 @@
+#include "game/rewards/gift/DailyRewardService.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "game/common/DialogManagerHelper.h"
+#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/player/service/PlayerService.h"
+#include "game/rewards/gift/DailyRewardDialog.h"
+#include "game/rewards/gift/DailyRewardEndpoint.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger<DailyRewardService>();
+
+RewardCurrency ConvertDailyRewardType(DailyRewardType type) {
+    switch (type) {
+    case DailyRewardType::KEYS:
+        return RewardCurrency::KEYS;
+    case DailyRewardType::COINS:
+        return RewardCurrency::COINS;
+    default:
+        return RewardCurrency::DIAMONDS;
+    }
+}
+
+} // namespace
+
+void DailyRewardService::Describe(Injections<DailyRewardService>& d) {
+    d.Inject(&DailyRewardService::_playerService, &DailyRewardService::_apiClient, &DailyRewardService::_dialogs);
+}
+
+Task<> DailyRewardService::TryShowPopup() {
+    try {
+        if (DailyRewardResponse calendar = co_await GetDailyReward(); calendar.CanTake) {
+            co_await ShowPopup(std::move(calendar));
+        }
+    } catch (...) {
+        LOG->Warn("Daily gift canTake failed", std::current_exception());
+    }
+}
+
+Task<DailyRewardResponse> DailyRewardService::GetDailyReward() {
+    return _apiClient->DailyReward()->GetDailyReward();
+}
+
+Task<DailyRewardBannerResponse> DailyRewardService::GetTimeBeforeNextReward() {
+    return _apiClient->DailyReward()->GetTimeBeforeNextReward();
+}
+
+Task<> DailyRewardService::ShowPopup(DailyRewardResponse calendar) {
+    co_await DialogManagerHelper::ShowAndWait<DailyRewardDialog>(_dialogs.Require(), calendar);
+    co_await TakeDailyAward();
+}
+
+Task<> DailyRewardService::TakeDailyAward() {
+    try {
+        const DailyRewardTakenResponse taken = co_await _apiClient->DailyReward()->TakeDailyReward();
+        if (!taken.Success) {
+            co_return;
+        }
+        for (const DailyRewardModel& gift : taken.Rewards) {
+            co_await AccrualReward(gift);
+        }
+    } catch (...) {
+        LOG->Warn("Daily gift take failed", std::current_exception());
+    }
+}
+
+Task<> DailyRewardService::AccrualReward(DailyRewardModel gift) {
+    _playerService->AddDailyReward(gift);
+    return DialogManagerHelper::ShowAndWait<RewardEffectDialog>(_dialogs.Require(), ConvertDailyRewardType(gift.DailyRewardType), gift.Count, QString("#yourAward"));
+}
+
+} // namespace Taleon

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "platform/async/Task.h"
+#include "game/rewards/gift/DailyRewardResponses.h"
+
+namespace Taleon {
+
+class DialogManager;
+class GameApiClient;
+class PlayerService;
+
+/// Shows the gift calendar when today's gift is due, takes the gift and adds it to the balances.
+class DailyRewardService : public Object {
+public:
+    static void Describe(Injections<DailyRewardService>& d);
+
+    /// Never fails. It completes when the last reward dialog has closed, or without any when no gift is due.
+    Task<> TryShowPopup();
+    Task<DailyRewardResponse> GetDailyReward();
+    Task<DailyRewardBannerResponse> GetTimeBeforeNextReward();
+
+private:
+    Task<> ShowPopup(DailyRewardResponse calendar);
+    Task<> TakeDailyAward();
+    Task<> AccrualReward(DailyRewardModel gift);
+
+    Ref<PlayerService> _playerService;
+    Ref<GameApiClient> _apiClient;
+    IoCProvider<DialogManager> _dialogs;
+};
+
+} // namespace Taleon
