@@ -15,14 +15,10 @@ constexpr auto ATLAS = "Embeded/UI/Icon/TexturesAtlas5New";
 
 QString IconName(StoryAwardType type) {
     switch (type) {
-    case StoryAwardType::COINS:
-        return "txCoinWheelIcon";
-    case StoryAwardType::DIAMONDS:
-        return "txDmdWheelIcon";
-    case StoryAwardType::CHOICEPASS:
-        return "txChoicePassWheelIcon";
-    default:
-        return "txKeyWheelIcon";
+    case StoryAwardType::COINS: return "txCoinWheelIcon";
+    case StoryAwardType::DIAMONDS: return "txDmdWheelIcon";
+    case StoryAwardType::CHOICEPASS: return "txChoicePassWheelIcon";
+    default: return "txKeyWheelIcon";
     }
 }
 
@@ -62,8 +58,7 @@ bool PrizeService::Grant(StoryAwardType type, int count, const Action<>& onClose
         _choicePassService->Grant(UniversalPass());
         _dialogs->ShowModal<ChoicePassRewardEffectDialog>(UniversalPass(), onClose);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -94,12 +94,15 @@ void DailyRewardDialog::FillWeek() {
 }
 
 void DailyRewardDialog::FillMonth() {
-    _monthTitle->SetText(_l10n->Message("#" + DateUtils::GetMonthByIndex(_calendar.CurrentMonth)) + _l10n->Message("#monthlyRewardText"));
+    _monthTitle->SetText(_l10n->Message("#" + DateUtils::GetMonthByIndex(_calendar.CurrentMonth)) +
+                         _l10n->Message("#monthlyRewardText"));
 
     TransformExtensions::RemoveAllChildren(_month);
     const int multiplier = HasVip() && _calendar.TwiceMonthRewardForVip ? VIP_MULTIPLY : NORMAL_MULTIPLY;
     for (const DailyRewardModel& gift : _calendar.WeeklyRewards) {
-        _ui->CreateAsync<WeeklyRewardItem>(_month, gift, DetectItemStatus(gift.Day, _calendar.CurrentMonthDay), multiplier).Forget();
+        _ui->CreateAsync<WeeklyRewardItem>(_month, gift, DetectItemStatus(gift.Day, _calendar.CurrentMonthDay),
+                                           multiplier)
+            .Forget();
     }
 
     const int day = std::min(_calendar.CurrentMonthDay, DAYS_IN_MONTH);

@@ -11,13 +11,16 @@ public:
     using GameEndpoint::GameEndpoint;
 
     Task<DailyRewardResponse> GetDailyReward() {
-        return Request<DailyRewardResponse>(ApiRequest::Create("dailyReward/getDailyReward").MaxRetryCount(1).FireOnError(false).Build());
+        return Request<DailyRewardResponse>(
+            ApiRequest::Create("dailyReward/getDailyReward").MaxRetryCount(1).FireOnError(false).Build());
     }
     Task<DailyRewardBannerResponse> GetTimeBeforeNextReward() {
-        return Request<DailyRewardBannerResponse>(ApiRequest::Create("dailyReward/getTimeBeforeNextReward").MaxRetryCount(2).FireOnError(false).Build());
+        return Request<DailyRewardBannerResponse>(
+            ApiRequest::Create("dailyReward/getTimeBeforeNextReward").MaxRetryCount(2).FireOnError(false).Build());
     }
     Task<DailyRewardTakenResponse> TakeDailyReward() {
-        return Request<DailyRewardTakenResponse>(ApiRequest::Create("dailyReward/takeDailyReward").FireOnError(false).Build());
+        return Request<DailyRewardTakenResponse>(
+            ApiRequest::Create("dailyReward/takeDailyReward").FireOnError(false).Build());
     }
 };
 

@@ -8,7 +8,8 @@ namespace {
 constexpr auto BIG_ATLAS = "Embeded/UI/Icon/TexturesAtlas4New";
 }
 
-const DailyRewardCell::Icons DailyRewardCell::SMALL_ICONS{"Embeded/UI/Icon/TexturesAtlas1New", "txDmdIcon", "txKeyIcon", "txCoinIcon"};
+const DailyRewardCell::Icons DailyRewardCell::SMALL_ICONS{"Embeded/UI/Icon/TexturesAtlas1New", "txDmdIcon", "txKeyIcon",
+                                                          "txCoinIcon"};
 
 void DailyRewardCell::Describe(Describer<DailyRewardCell>& d) {
     d.Inject(&DailyRewardCell::_assets, &DailyRewardCell::_l10n);
@@ -17,7 +18,8 @@ void DailyRewardCell::Describe(Describer<DailyRewardCell>& d) {
     d.Bind("Value", &DailyRewardCell::_value);
 }
 
-void DailyRewardCell::Fill(const DailyRewardModel& gift, DailyRewardItemStatus status, int multiplier, const Icons& icons) {
+void DailyRewardCell::Fill(const DailyRewardModel& gift, DailyRewardItemStatus status, int multiplier,
+                           const Icons& icons) {
     const char* icon = gift.DailyRewardType == DailyRewardType::KEYS    ? icons.Keys
                        : gift.DailyRewardType == DailyRewardType::COINS ? icons.Coins
                                                                         : icons.Diamonds;
@@ -45,7 +47,8 @@ void DailyRewardItemBig::Describe(Describer<DailyRewardItemBig>& d) {
 }
 
 void DailyRewardItemBig::Init(const DailyRewardModel& gift, DailyRewardItemStatus status, int multiplier) {
-    Fill(gift, status, multiplier, {BIG_ATLAS, "txDailyRewardDiamondsBigIcon", "txDailyRewardKeysBigIcon", "txDailyRewardCoinsBigIcon"});
+    Fill(gift, status, multiplier,
+         {BIG_ATLAS, "txDailyRewardDiamondsBigIcon", "txDailyRewardKeysBigIcon", "txDailyRewardCoinsBigIcon"});
 }
 
 void WeeklyRewardItem::Describe(Describer<WeeklyRewardItem>& d) {
@@ -55,7 +58,8 @@ void WeeklyRewardItem::Describe(Describer<WeeklyRewardItem>& d) {
 }
 
 void WeeklyRewardItem::Init(const DailyRewardModel& gift, DailyRewardItemStatus status, int multiplier) {
-    const Icons finalIcons{BIG_ATLAS, "txMonthlyRewardDiamondsIcon", "txMonthlyRewardKeysIcon", "txMonthlyRewardCoinsIcon"};
+    const Icons finalIcons{BIG_ATLAS, "txMonthlyRewardDiamondsIcon", "txMonthlyRewardKeysIcon",
+                           "txMonthlyRewardCoinsIcon"};
     Fill(gift, status, multiplier, gift.Day == MAX_DAY ? finalIcons : SMALL_ICONS);
 }
 

@@ -19,8 +19,9 @@ struct DailyRewardResponse {
     /// The month's milestones.
     std::vector<DailyRewardModel> WeeklyRewards;
 
-    static constexpr auto FIELDS = Fields(FIELD(CanTake), FIELD(TwiceMonthRewardForVip), FIELD(CurrentWeekDay),
-        FIELD(CurrentMonthDay), FIELD(CurrentMonth), FIELD(DailyRewards), FIELD(WeeklyRewards));
+    static constexpr auto FIELDS =
+        Fields(FIELD(CanTake), FIELD(TwiceMonthRewardForVip), FIELD(CurrentWeekDay), FIELD(CurrentMonthDay),
+               FIELD(CurrentMonth), FIELD(DailyRewards), FIELD(WeeklyRewards));
 };
 
 struct DailyRewardTakenResponse {

@@ -15,12 +15,9 @@ const auto LOG = LoggerFactory::GetLogger<DailyRewardService>();
 
 RewardCurrency ConvertDailyRewardType(DailyRewardType type) {
     switch (type) {
-    case DailyRewardType::KEYS:
-        return RewardCurrency::KEYS;
-    case DailyRewardType::COINS:
-        return RewardCurrency::COINS;
-    default:
-        return RewardCurrency::DIAMONDS;
+    case DailyRewardType::KEYS: return RewardCurrency::KEYS;
+    case DailyRewardType::COINS: return RewardCurrency::COINS;
+    default: return RewardCurrency::DIAMONDS;
     }
 }
 
@@ -69,7 +66,8 @@ Task<> DailyRewardService::TakeDailyAward() {
 
 Task<> DailyRewardService::AccrualReward(DailyRewardModel gift) {
     _playerService->AddDailyReward(gift);
-    return DialogManagerHelper::ShowAndWait<RewardEffectDialog>(_dialogs.Require(), ConvertDailyRewardType(gift.DailyRewardType), gift.Count, QString("#yourAward"));
+    return DialogManagerHelper::ShowAndWait<RewardEffectDialog>(
+        _dialogs.Require(), ConvertDailyRewardType(gift.DailyRewardType), gift.Count, QString("#yourAward"));
 }
 
 } // namespace Taleon

@@ -4,8 +4,18 @@
 
 namespace Taleon {
 
-enum class DailyTaskType { READ_EPISODE, WATCH_AD, NORMAL_CHOICE, DIAMOND_CHOICE, READ_STORY, BUY_DIAMONDS, BUY_KEYS, PLAY_FORTUNE };
-ENUM_TABLE(DailyTaskType, READ_EPISODE, WATCH_AD, NORMAL_CHOICE, DIAMOND_CHOICE, READ_STORY, BUY_DIAMONDS, BUY_KEYS, PLAY_FORTUNE)
+enum class DailyTaskType {
+    READ_EPISODE,
+    WATCH_AD,
+    NORMAL_CHOICE,
+    DIAMOND_CHOICE,
+    READ_STORY,
+    BUY_DIAMONDS,
+    BUY_KEYS,
+    PLAY_FORTUNE
+};
+ENUM_TABLE(DailyTaskType, READ_EPISODE, WATCH_AD, NORMAL_CHOICE, DIAMOND_CHOICE, READ_STORY, BUY_DIAMONDS, BUY_KEYS,
+           PLAY_FORTUNE)
 
 /// Numbered like the same members of `StoryAwardType`.
 enum class DailyTaskAwardType { COINS, DIAMONDS, KEYS, CHOICEPASS };
@@ -53,7 +63,8 @@ struct DailyTaskDescriptor {
     DailyTaskAwardType AwardType = DailyTaskAwardType::COINS;
     int AwardValue = 0;
 
-    static constexpr auto FIELDS = Fields(FIELD(TaskType), FIELD(TaskCount), FIELD(Icon), FIELD(AwardType), FIELD(AwardValue));
+    static constexpr auto FIELDS =
+        Fields(FIELD(TaskType), FIELD(TaskCount), FIELD(Icon), FIELD(AwardType), FIELD(AwardValue));
 };
 
 /// A day's tasks, and the main award for doing them all.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
-#include "platform/async/Task.h"
 #include "game/rewards/tasks/DailyTaskModels.h"
+#include "platform/async/Task.h"
 
 namespace Taleon {
 

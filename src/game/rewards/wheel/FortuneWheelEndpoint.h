@@ -10,13 +10,17 @@ class FortuneWheelEndpoint : public GameEndpoint {
 public:
     using GameEndpoint::GameEndpoint;
 
-    Task<Ref<FortuneWheelInfo>> GetSlots() { return Request<Ref<FortuneWheelInfo>>(To("fortuneWheel/getSlots").Build()); }
+    Task<Ref<FortuneWheelInfo>> GetSlots() {
+        return Request<Ref<FortuneWheelInfo>>(To("fortuneWheel/getSlots").Build());
+    }
     Task<FortuneWheelResult> Spin(FortuneWheelType type) {
         return Request<FortuneWheelResult>(To("fortuneWheel/spin").AddParam("fortuneWheelType", type).Build());
     }
 
 private:
-    static ApiRequest::Builder To(const QString& path) { return ApiRequest::Create(path).MaxRetryCount(5).FireOnError(false); }
+    static ApiRequest::Builder To(const QString& path) {
+        return ApiRequest::Create(path).MaxRetryCount(5).FireOnError(false);
+    }
 };
 
 } // namespace Taleon

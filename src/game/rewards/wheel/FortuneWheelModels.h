@@ -32,7 +32,8 @@ struct FortuneWheelSlotDescriptor {
     int EndTime = 0;
     int Weight = 0;
 
-    static constexpr auto FIELDS = Fields(FIELD(AwardType), FIELD(Count), FIELD(Info), FIELD(StartTime), FIELD(EndTime), FIELD(Weight));
+    static constexpr auto FIELDS =
+        Fields(FIELD(AwardType), FIELD(Count), FIELD(Info), FIELD(StartTime), FIELD(EndTime), FIELD(Weight));
     bool operator==(const FortuneWheelSlotDescriptor&) const = default;
 };
 
@@ -48,7 +49,8 @@ struct FortuneWheelDescriptor {
     /// One character for each diamond slot that has been won.
     QString TakedSlots;
 
-    static constexpr auto FIELDS = Fields(FIELD(Enabled), FIELD(CoinsWheelPrice), FIELD(DiamondsWheelPrice), FIELD(CoinsSlots), FIELD(DiamondsSlots), FIELD(TakedSlots));
+    static constexpr auto FIELDS = Fields(FIELD(Enabled), FIELD(CoinsWheelPrice), FIELD(DiamondsWheelPrice),
+                                          FIELD(CoinsSlots), FIELD(DiamondsSlots), FIELD(TakedSlots));
 };
 
 struct FortuneWheelInfo {
@@ -77,7 +79,8 @@ struct FortuneWheelResult {
     int PaymentCount = 0;
     int TimeBeforeNextReward = 0;
 
-    static constexpr auto FIELDS = Fields(FIELD(Status), FIELD(Slot), FIELD(PaymentType), FIELD(PaymentCount), FIELD(TimeBeforeNextReward));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Status), FIELD(Slot), FIELD(PaymentType), FIELD(PaymentCount), FIELD(TimeBeforeNextReward));
 };
 
 /// One item of a wardrobe prize, as the dialogs show it.

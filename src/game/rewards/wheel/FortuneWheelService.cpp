@@ -16,8 +16,9 @@ constexpr float ROTATION_DURATION = 5.1F;
 } // namespace
 
 void FortuneWheelService::Describe(Injections<FortuneWheelService>& d) {
-    d.Inject(&FortuneWheelService::_apiClient, &FortuneWheelService::_dialogProvider, &FortuneWheelService::_playerService,
-             &FortuneWheelService::_prizeService, &FortuneWheelService::_storyAwardService, &FortuneWheelService::_prerendersService);
+    d.Inject(&FortuneWheelService::_apiClient, &FortuneWheelService::_dialogProvider,
+             &FortuneWheelService::_playerService, &FortuneWheelService::_prizeService,
+             &FortuneWheelService::_storyAwardService, &FortuneWheelService::_prerendersService);
 }
 
 Task<> FortuneWheelService::Init() {
@@ -73,7 +74,8 @@ Task<Ref<Sprite>> FortuneWheelService::GetPrerenderSlotByName(QString prerenderN
     co_return _prerenders->Contains(prerenderName) ? (*_prerenders)[prerenderName] : nullptr;
 }
 
-Task<FortuneWheelWardrobeModels> FortuneWheelService::GetWardrobeItemModelsFromAwardInfo(FortuneWheelSlotDescriptor slot) {
+Task<FortuneWheelWardrobeModels>
+FortuneWheelService::GetWardrobeItemModelsFromAwardInfo(FortuneWheelSlotDescriptor slot) {
     FortuneWheelWardrobeModels models;
     for (const QString& itemText : JsonUtils::GetArray(slot.Info)) {
         const auto item = JsonUtils::FromJson<std::optional<WardrobeAwardInfo>>(itemText);
@@ -81,7 +83,8 @@ Task<FortuneWheelWardrobeModels> FortuneWheelService::GetWardrobeItemModelsFromA
         if (!picture) {
             co_return {};
         }
-        const bool taken = co_await _storyAwardService->IsTakedAward({_playerService->Player()->Id, slot.AwardType, itemText});
+        const bool taken =
+            co_await _storyAwardService->IsTakedAward({_playerService->Player()->Id, slot.AwardType, itemText});
         models.push_back({int(models.size()), item->BookId, picture, taken});
     }
     co_return models;
@@ -94,7 +97,8 @@ Task<FortuneWheelActualType> FortuneWheelService::ActualDmdSlotsState() {
     bool actual = true;
     for (size_t i = 0; i < fresh.DiamondsSlots.size(); ++i) {
         const FortuneWheelSlotDescriptor& slot = fresh.DiamondsSlots[i];
-        if (!std::ranges::all_of(GetPrerenderNamesFromSlot(slot), [this](const QString& name) { return _prerenders->Contains(name); })) {
+        if (!std::ranges::all_of(GetPrerenderNamesFromSlot(slot),
+                                 [this](const QString& name) { return _prerenders->Contains(name); })) {
             co_return FortuneWheelActualType::RELOAD;
         }
         actual = actual && i < held.DiamondsSlots.size() && held.DiamondsSlots[i] == slot;
@@ -141,14 +145,16 @@ void FortuneWheelService::Charge(const FortuneWheelResult& result) {
     const FortuneWheelDescriptor& wheels = _info->FortuneWheelDescriptor;
     if (result.PaymentType == FortuneWheelPaymentType::COINS && player.CoinCount >= wheels.CoinsWheelPrice) {
         _playerService->SetCoinCount(player.CoinCount - result.PaymentCount);
-    } else if (result.PaymentType == FortuneWheelPaymentType::DIAMONDS && player.DiamondCount >= wheels.DiamondsWheelPrice) {
+    } else if (result.PaymentType == FortuneWheelPaymentType::DIAMONDS &&
+               player.DiamondCount >= wheels.DiamondsWheelPrice) {
         _playerService->SetDiamonds(player.DiamondCount - result.PaymentCount);
     }
 }
 
 Task<bool> FortuneWheelService::ShowAwardDialogForWardrobe(FortuneWheelResult result, Action<> onClose) {
     const FortuneWheelDescriptor& wheels = _info->FortuneWheelDescriptor;
-    const FortuneWheelSlots& wheel = result.PaymentType == FortuneWheelPaymentType::DIAMONDS ? wheels.DiamondsSlots : wheels.CoinsSlots;
+    const FortuneWheelSlots& wheel =
+        result.PaymentType == FortuneWheelPaymentType::DIAMONDS ? wheels.DiamondsSlots : wheels.CoinsSlots;
     if (result.Slot.Slot < 0 || result.Slot.Slot >= std::ssize(wheel)) {
         co_return false;
     }
