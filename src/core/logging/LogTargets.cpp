@@ -1,9 +1,7 @@
 #include "core/logging/LogTargets.h"
 
 #include "platform/json/Json.h"
-
-#include <spdlog/logger.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
+#include "core/logging/EngineLog.h"
 
 namespace Taleon {
 namespace {
@@ -11,25 +9,14 @@ namespace {
 constexpr int MAX_EXCEPTION_MESSAGE_LENGTH = 1000;
 constexpr int COLLECTOR_PORT = 5142;
 
-/// Our levels are spdlog's first five, in the same order.
-spdlog::level::level_enum ToBackendLevel(LogLevel level) {
-    return static_cast<spdlog::level::level_enum>(level);
-}
-
 } // namespace
 
 QString LogEvent::ToLine() const {
     return QString("[%1]|%2|%3|%4").arg(EnumName(Level), LoggerName, Message, Exception.ToString());
 }
 
-EngineConsoleTarget::EngineConsoleTarget()
-    : _output(std::make_shared<spdlog::logger>("console", std::make_shared<spdlog::sinks::stderr_color_sink_mt>())) {
-    _output->set_pattern("%^%v%$");
-    _output->set_level(spdlog::level::trace);
-}
-
 void EngineConsoleTarget::Write(const LogEvent& event, const OrderedMap<QString, QString>& /*globalProperties*/) {
-    _output->log(ToBackendLevel(event.Level), event.ToLine().toStdString());
+    EngineLog::Write(event.Level, event.ToLine());
 }
 
 NetworkTarget::NetworkTarget(const QUrl& address, const OrderedMap<QString, QString>& attributes)

@@ -3,10 +3,6 @@
 #include "core/logging/LogRecord.h"
 #include "platform/net/UdpSender.h"
 
-namespace spdlog {
-class logger;
-} // namespace spdlog
-
 namespace Taleon {
 
 /// One write of a logger on its way to the targets.
@@ -33,15 +29,10 @@ public:
     virtual bool WantsCallStack() const { return false; }
 };
 
-/// Writes one line an event to the standard error stream, coloured by level on a terminal.
+/// Writes one line an event to the EngineLog.
 class EngineConsoleTarget final : public LogTarget {
 public:
-    EngineConsoleTarget();
-
     void Write(const LogEvent& event, const OrderedMap<QString, QString>& globalProperties) override;
-
-private:
-    std::shared_ptr<spdlog::logger> _output;
 };
 
 /// Sends each event to the log collector as one JSON object in one UDP datagram.

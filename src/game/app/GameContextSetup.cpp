@@ -2,6 +2,7 @@
 
 #include "core/events/EventBusModule.h"
 #include "core/ioc/AppContext.h"
+#include "core/services/AdTrackingModule.h"
 #include "core/services/InAppWebBrowserService.h"
 #include "engine/characters/CharacterModule.h"
 #include "game/accounts/AccountModule.h"
@@ -9,6 +10,9 @@
 #include "game/accounts/language/LanguageModule.h"
 #include "game/analytics/geoip/GeoIpService.h"
 #include "game/app/AppModule.h"
+#include "game/app/abtest/AbTestService.h"
+#include "game/app/admin/AdminModule.h"
+#include "game/app/bootstrap/StartCoversService.h"
 #include "game/catalog/BookCatalogModule.h"
 #include "game/player/PlayerModule.h"
 #include "game/player/ProfileModule.h"
@@ -32,7 +36,10 @@ Ref<IoCContainer> Init(const Ref<SceneObject>& owner) {
 
 // Nothing is resolved while modules register, so their order is free: keep it alphabetical.
 void Configure(IoCContainer& container) {
+    container.RegisterModule(AbTestModule());
     container.RegisterModule(AccountModule());
+    container.RegisterModule(AdminModule());
+    container.RegisterModule(AdTrackingModule());
     container.RegisterModule(AppModule());
     container.RegisterModule(AuthModule());
     container.RegisterModule(BookCatalogModule());
@@ -47,6 +54,7 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(ProfileModule());
     container.RegisterModule(ProgressModule());
     container.RegisterModule(RewardsModule());
+    container.RegisterModule(StartCoversModule());
     container.RegisterModule(StoreModule());
     container.RegisterModule(StoryAwardModule());
     container.RegisterModule(StoryModule());

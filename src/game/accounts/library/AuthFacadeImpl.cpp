@@ -7,6 +7,7 @@
 #include "game/accounts/library/AccountRepository.h"
 #include "game/accounts/model/AuthExceptions.h"
 #include "game/accounts/model/IAccountEndpoint.h"
+#include "core/api/ApiException.h"
 
 namespace Taleon {
 
@@ -30,6 +31,11 @@ void ThrowIfCancelled(const std::exception_ptr& failure) {
 
 /// For the operations that can change who is logged in.
 [[noreturn]] void HandleSignInException(const std::exception_ptr& failure) {
+    // These two have dialogs of their own, which no result code leads to.
+    const auto* api = ExceptionAs<ApiException>(failure);
+    if (ExceptionAs<GdprException>(failure) || (api && api->ResponseCode() == ApiErrorCodes::VERSION_INVALID_OR_EXPIRED)) {
+        std::rethrow_exception(failure);
+    }
     ThrowIfCancelled(failure);
     if (const auto* known = ExceptionAs<Exception>(failure); known && known->InnerException()) {
         throw AuthException(AuthResultCode::AUTH_ERROR, known->Message(), known->InnerException());

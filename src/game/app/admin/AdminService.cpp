@@ -1,11 +1,32 @@
 #include "game/app/admin/AdminService.h"
 
+#include "core/ioc/AppContext.h"
+#include "core/logging/LoggerFactory.h"
+#include "game/app/admin/AdminCommands.h"
+#include "game/app/admin/ConsoleCommands.h"
+#include "game/app/bootstrap/CheckMemoryService.h"
+#include "platform/device/Application.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace Taleon {
+
 namespace {
 
+const auto LOG = LoggerFactory::GetLogger("AdminService");
+
 const QString DRAFT_KEY = "draftEnabled";
+const QString AUTOPLAY_UI_KEY = "autoplayUIEnabled";
+constexpr float MEMORY_INTERVAL = 2;
+
+void AppendMemoryLine(const QString& place) {
+    const QString now = QLocale::c().toString(FrameClock::UtcNow().toLocalTime(), "M/d/yyyy h:mm:ss AP");
+    const float megabytes = CheckMemoryService::ConvertSizeToMb(SystemInfo::ResidentMemoryBytes());
+    QFile file(AdminService::MEMORY_FILE);
+    if (!file.open(QIODevice::Append) || file.write((now + ' ' + Numbers::ToText(megabytes) + " place=" + place + '\n').toUtf8()) < 0) {
+        LOG->Warn("Cannot write the memory log: " + file.errorString());
+    }
+}
 
 } // namespace
 
@@ -19,6 +40,41 @@ void AdminService::SetDraftEnabled(bool enabled) {
 
 bool AdminService::HasSavedDraftEnabling() {
     return StoredSettings::HasKey(DRAFT_KEY);
+}
+
+bool AdminService::AutoplayUIEnabled() {
+    return StoredSettings::GetInt(AUTOPLAY_UI_KEY) != 0;
+}
+
+void AdminService::SetAutoplayUIEnabled(bool enabled) {
+    StoredSettings::SetInt(AUTOPLAY_UI_KEY, enabled ? 1 : 0);
+}
+
+void AdminService::Init() {
+    ConsoleCommands& commands = *AppContext::Resolve<ConsoleCommands>();
+    AdminCommands::AddPlayerCommands(commands);
+    AdminCommands::AddAccountCommands(commands);
+    AdminCommands::AddDeviceCommands(commands);
+}
+
+void AdminService::ActivateLogMemory(int active) {
+    _logMemory = active != 0;
+    ScheduleMemoryLine();
+}
+
+void AdminService::ScheduleMemoryLine() {
+    if (_logMemory && !Application::IsMobilePlatform()) {
+        Timer::Once(this, MEMORY_INTERVAL, [this] {
+            AppendMemoryLine({});
+            ScheduleMemoryLine();
+        });
+    }
+}
+
+void AdminService::LogMemory(const QString& place) {
+    if (_logMemory && !Application::IsMobilePlatform()) {
+        AppendMemoryLine(place);
+    }
 }
 
 } // namespace Taleon

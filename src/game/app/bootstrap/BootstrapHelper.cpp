@@ -1,0 +1,54 @@
+#include "game/app/bootstrap/BootstrapHelper.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "game/app/GameApplication.h"
+#include "game/app/bootstrap/CheckMemoryService.h"
+#include "game/app/config/GameConfig.h"
+#include "game/app/ui/StartupDialogs.h"
+#include "game/common/DialogManagerHelper.h"
+#include "platform/base/Numbers.h"
+#include "core/ioc/AppContext.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("BootstrapHelper");
+
+} // namespace
+
+void BootstrapHelper::Describe(Injections<BootstrapHelper>& d) {
+    d.Inject(&BootstrapHelper::_l10n, &BootstrapHelper::_gameConfig, &BootstrapHelper::_checkMemoryService, &BootstrapHelper::_dialogManager);
+}
+
+void BootstrapHelper::Awake() {
+    AppContext::Inject(*this);
+}
+
+QString BootstrapHelper::SizeText(float size) {
+    return Numbers::ToText(Numbers::Round(size, 1));
+}
+
+Task<> BootstrapHelper::ShowFreeMemoryAlert(float size) {
+    co_await DialogManagerHelper::ShowAlert(_dialogManager.Get(), "#attention", _l10n->Message("#notFreeMemoryOnLoad", {{"size", SizeText(size)}}));
+    throw Exception("not enough memory");
+}
+
+Task<bool> BootstrapHelper::ShowDownloadDialogAsync(float size) {
+    return DialogManagerHelper::Ask<DownloadConfirmDialog>(_dialogManager.Get(), QString("#downloadTitle"), _l10n->Message("#downloadConfirm", {{"value", SizeText(size)}}));
+}
+
+Task<bool> BootstrapHelper::ApproveDownload(float size, bool mayAsk) {
+    if (size > 0 && !_checkMemoryService->IsEnoughMemory(size)) {
+        LOG->Warn("GameBootstrap LoadBundles: not enough memory");
+        co_await ShowFreeMemoryAlert(_checkMemoryService->CalculateEnoughSize(size));
+    }
+    const bool asks = mayAsk && _gameConfig->DownloadConfirm() && size > _gameConfig->DownloadMinSize();
+    if (asks && !co_await ShowDownloadDialogAsync(size)) {
+        GameApplication::Restart();
+        co_return false;
+    }
+    co_return true;
+}
+
+} // namespace Taleon

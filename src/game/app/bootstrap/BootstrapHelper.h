@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "platform/async/Task.h"
+#include "platform/scene/Component.h"
+
+namespace Taleon {
+
+class CheckMemoryService;
+class DialogManager;
+class GameConfig;
+class IL10nService;
+
+/// Asks the reader what a download needs to have asked. Sizes are in megabytes.
+class BootstrapHelper final : public Component {
+public:
+    static void Describe(Injections<BootstrapHelper>& d);
+    /// To one decimal, in its shortest form: "3", "12.5".
+    static QString SizeText(float size);
+
+    /// Fails with "not enough memory" once the alert is closed.
+    Task<> ShowFreeMemoryAlert(float size);
+    /// True when the reader agrees to the download.
+    Task<bool> ShowDownloadDialogAsync(float size);
+    /// Both checks of a start-up download. False when the reader refused it: the game has then been restarted.
+    Task<bool> ApproveDownload(float size, bool mayAsk = true);
+
+private:
+    void Awake() override;
+
+    Ref<IL10nService> _l10n;
+    Ref<GameConfig> _gameConfig;
+    Ref<CheckMemoryService> _checkMemoryService;
+    IoCProvider<DialogManager> _dialogManager;
+};
+
+} // namespace Taleon

@@ -1,0 +1,102 @@
+#include "game/app/bootstrap/tasks/ServiceTasks.h"
+
+#include "core/ioc/AppContext.h"
+#include "core/logging/LoggerConfigurator.h"
+#include "core/services/ConsoleService.h"
+#include "game/app/abtest/AbTestService.h"
+#include "game/app/admin/AdminService.h"
+#include "game/catalog/service/BookCatalogService.h"
+#include "game/catalog/service/BookService.h"
+#include "game/player/service/PlayerProfileService.h"
+#include "game/player/service/PlayerService.h"
+#include "game/player/service/ProgressService.h"
+#include "game/store/billing/PurchaseService.h"
+#include "game/store/choicepass/ChoicePassService.h"
+#include "game/store/currency/CurrencyService.h"
+#include "game/store/dailypass/DailyPassService.h"
+#include "game/store/diamondshop/ProductService.h"
+#include "game/store/offers/PlayerOfferService.h"
+#include "game/store/slots/StoreSlotsService.h"
+#include "platform/device/Application.h"
+#include "platform/scene/Canvas.h"
+#include "platform/vendors/CrashReports.h"
+#include "resources/audio/AudioManager.h"
+
+namespace Taleon {
+
+using AppContext::Resolve;
+
+namespace {
+
+constexpr Vector2 CONSOLE_RESOLUTION{800, 700};
+
+void ScaleIngameConsole(const Ref<IConsoleService>& console) {
+    const auto component = console.As<Component>();
+    if (const auto scaler = component ? component->Owner()->GetComponentInChildren<CanvasScaler>() : nullptr) {
+        scaler->SetReferenceResolution(CONSOLE_RESOLUTION);
+    }
+}
+
+} // namespace
+
+Task<> InitGameServicesTask::Run(Ref<BootstrapContext> /*context*/) {
+    co_await Resolve<PlayerService>()->Init();
+    co_await Resolve<PlayerOfferService>()->Init();
+    co_await Resolve<BookService>()->Init();
+    co_await Resolve<ProductService>()->Init();
+    if (Application::IsMobilePlatform()) {
+        co_await Resolve<PlayerProfileService>()->UpdateProfile();
+    }
+    co_await Resolve<PlayerProfileService>()->UpdateProfileContent();
+    co_await Resolve<ProgressService>()->Init();
+    co_await Resolve<BookCatalogService>()->Init();
+    Resolve<StoreSlotsService>()->Init();
+    co_await Resolve<AbTestService>()->Init();
+    co_await Resolve<DailyPassService>()->Init();
+    co_await Resolve<ChoicePassService>()->Init();
+}
+
+Task<> ClearServicesTask::Run(Ref<BootstrapContext> /*context*/) {
+    Resolve<PlayerOfferService>()->Clear();
+    Resolve<BookService>()->Clear();
+    Resolve<ProductService>()->Clear();
+    Resolve<ProgressService>()->Clear();
+    Resolve<BookCatalogService>()->Clear();
+    Resolve<StoreSlotsService>()->Clear();
+    co_return;
+}
+
+Task<> InitConsoleTask::Run(Ref<BootstrapContext> /*context*/) {
+    if (const auto player = Resolve<PlayerService>()->Player(); _ignoreAuth || (player && player->Admin)) {
+        const auto console = Resolve<IConsoleService>();
+        console->Create();
+        ScaleIngameConsole(console);
+    }
+    co_return;
+}
+
+Task<> InitPriceTiersTask::Run(Ref<BootstrapContext> /*context*/) {
+    return Resolve<CurrencyService>()->Init();
+}
+
+Task<> UpdateCrashlyticsTask::Run(Ref<BootstrapContext> /*context*/) {
+    if (const auto player = Resolve<PlayerService>()->Player()) {
+        CrashReports::SetUserId(QString::number(player->Id));
+    }
+    co_return;
+}
+
+Task<> InitLoggerUserParamsTask::Run(Ref<BootstrapContext> /*context*/) {
+    if (const auto player = Resolve<PlayerService>()->Player()) {
+        LoggerConfigurator::AddParam("userId", QString::number(player->Id));
+    }
+    co_return;
+}
+
+Task<> InitExternalServicesTask::Run(Ref<BootstrapContext> /*context*/) {
+    Resolve<AudioManager>()->Init();
+    Resolve<AdminService>()->Init();
+    co_await Resolve<PurchaseService>()->Init();
+}
+
+} // namespace Taleon

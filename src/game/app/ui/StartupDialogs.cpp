@@ -1,0 +1,21 @@
+#include "game/app/ui/StartupDialogs.h"
+
+#include "game/app/GameApplication.h"
+
+namespace Taleon {
+
+void DownloadConfirmDialog::Describe(Describer<DownloadConfirmDialog>& d) {
+    d.Template("pfDownloadConfirmDialog@embededsync").Fog(DARK_FOG);
+    d.Base<ConfirmDialog>();
+}
+
+void UpdateAppDialog::Describe(Describer<UpdateAppDialog>& d) {
+    d.Template("pfUpdateAppDialog@embededsync").Fog(DARK_FOG);
+    d.OnClick("UpdateButton", &UpdateAppDialog::OnUpdateClick);
+}
+
+void UpdateAppDialog::OnUpdateClick() {
+    UpdateAppInfo::GoToStore();
+}
+
+} // namespace Taleon

@@ -1,0 +1,271 @@
+#include "game/support/GameTest.h"
+#include "core/settings/SettingsData.h"
+#include "game/app/GameApplication.h"
+#include "game/app/bootstrap/CheckMemoryService.h"
+#include "game/app/ui/BookLoadingScreen.h"
+#include "game/app/ui/StartupDialogs.h"
+#include "game/app/ui/WelcomeScreen.h"
+#include "game/catalog/service/BookService.h"
+#include "game/common/Alert.h"
+#include "game/home/TermsOfServiceDialog.h"
+#include "game/player/service/PlayerService.h"
+#include "platform/device/Application.h"
+#include "platform/vendors/CrashReports.h"
+
+namespace Taleon {
+
+class StartUp : public GameTest {
+protected:
+    void AllowFailedStartUp() {
+        Allow("Main Bootstrap error");
+        Allow("GameBootstrap failed.");
+    }
+
+    /// Closes the dialog with that button, and waits for the new run's first screen.
+    void ExpectRestartBy(const QString& button) {
+        const WeakRef<IoCContainer> old = AppContext::Container();
+        Tap(button);
+        WaitFor("a restart", [&] { return !old && IsScreen<WelcomeScreen>(); });
+    }
+
+    bool ShowsBookCover() const { return Find("CoverImage") && Find("CoverImage")->Alpha() == 1; }
+
+    /// The server says that the one bundle which a start-up needs is so large.
+    void AnnounceDownloadOf(double megabytes) {
+        const auto versions = Server().Send("GET", "/assets/bundles/android/assetBundlesVersions.xml").Body;
+        QString text = QString::fromUtf8(versions).replace(QRegularExpression(R"(size="[^"]*")"), R"(size="0")");
+        text.replace(QRegularExpression(R"(("vipoffermusic.bundle"[^>]*size=")0)"), "\\1" + QString::number(qint64(megabytes * 1048576)));
+        Server().SetFile("bundles/assetBundlesVersions.xml", text);
+    }
+};
+
+TEST_F(StartUp, RunsItsTasksInOrderAndShowsTheCoverWhileItLogsIn) {
+    SetPatience(0.02);
+    Server().Hang("auth/*");
+    Launch();
+    WaitFor("the cover", [&] { return ShowsBookCover(); }, 300);
+    EXPECT_EQ(StartedTasks().last(), "PlayerAuth");
+    EXPECT_EQ(TextOf("DescriptionText"), Translate("#gPlayerAuth"));
+    Shot("welcome");
+
+    SetPatience(15);
+    Server().Heal();
+    WaitForStartUp();
+    EXPECT_EQ(StartedTasks().join(' ').toStdString(),
+              "InitInternalLogger LoadLocalConfig LoadRemoteConfig InitSystemLanguage CheckMaintenance InitApiClient "
+              "LoadStartCovers ConfigureAuth PlayerAuth DetectLocationCountry LoadDescriptors InitGameServices "
+              "InitConsole InitPriceTiers UpdateCrashlytics InitLoggerUserParams InitExternalServices "
+              "ExtractLocalBundles LoadPropertyAssetDescriptors LoadAssetDescriptors LoadBundles");
+    for (const QString& task : StartedTasks()) {
+        EXPECT_TRUE(task == "InitSystemLanguage" || Get<IL10nService>()->HasTranslation('g' + task)) << task.toStdString();
+    }
+    EXPECT_EQ(SettingsData::LoginCount(), 1);
+    EXPECT_EQ(CrashReports::CurrentIdentity().UserId.toInt(), Server().Player()["id"]);
+    EXPECT_EQ(Server().Last("config").Param("buildName"), "local");
+}
+
+TEST_F(StartUp, ANewReaderAcceptsTheTermsOnceAndChoosesAmongTheStartBooks) {
+    QStringList opened;
+    Application::UrlOpened().Subscribe(this, [&](const QString& url) { opened += url; });
+    Launch();
+    WaitForDialog<TermsOfServiceDialog>();
+    Shot("terms");
+    Tap("TermsofServiceButton");
+    EXPECT_EQ(opened, QStringList{Server().BaseUrl() + "/pages/terms.html"});
+    Tap("OKButton");
+    WaitFor("pfStartBooksPanel");
+    Step(1);
+    Shot("start-books");
+    const auto cards = FindAll("pfStartBookPanel");
+    ASSERT_EQ(cards.size(), 2U);
+    EXPECT_TRUE(VisibleTexts(cards[0]).contains(Get<BookService>()->GetBook(1)->Title));
+    EXPECT_TRUE(cards[1]->FindDescendant("CoverImage")->GetComponent<Image>()->GetSprite());
+    EXPECT_EQ(Server().Count("assets/bundles/*/dunes*"), 0) << "only the start books' covers are fetched";
+
+    Relaunch();
+    WaitFor("pfStartBooksPanel");
+    EXPECT_FALSE(HasDialog<TermsOfServiceDialog>());
+    Tap("OtherTaleonButton");
+    WaitForScreen<CoversLoadingScreen>();
+    WaitFor("the other covers", [&] { return Server().Count("assets/bundles/*/dunes*") > 0; });
+}
+
+TEST_F(StartUp, ARussianReaderIsNotShownTheTerms) {
+    SettingsData::SetLang("RU");
+    Launch();
+    WaitFor("pfStartBooksPanel");
+    Step(1);
+    EXPECT_TRUE(Shows("Начать читать"));
+    Shot("start-books-ru");
+}
+
+TEST_F(StartUp, RetriesWhileTheServerIsDownAndFinishesOnceItIsUp) {
+    const QString retry = "Error loading config, will retry";
+    Allow(retry);
+    Server().Stop();
+    Launch();
+    WaitFor("three attempts", [&] { return Log().count(retry) == 3; }, 120);
+    const double failedAt = FrameClock::Time();
+    EXPECT_TRUE(Shows(Translate("#serverNetworkError")));
+    Shot("welcome-offline");
+
+    Server().Start();
+    WaitFor("the next attempt", [&] { return Log().count("Requesting config from") == 4; });
+    EXPECT_NEAR(FrameClock::Time() - failedAt, 1, 0.05);
+    WaitForStartUp();
+}
+
+TEST_F(StartUp, MaintenanceGivesItsAlertAndClosingItRestarts) {
+    Allow("Main Bootstrap error, message = Maintenance");
+    Server().SetConfig("maintenance", "true");
+    Launch();
+    WaitForDialog<Alert>();
+    Shot("alert-maintenance");
+    EXPECT_EQ(TextOf("MessageText"), Translate("#maintenance") + " \n[PID: 0]");
+    EXPECT_EQ(Server().Count("auth/*"), 0);
+
+    Server().SetConfig("maintenance", "false");
+    ExpectRestartBy("OkButton");
+    WaitForStartUp();
+    EXPECT_EQ(SettingsData::LoginCount(), 2);
+}
+
+TEST_F(StartUp, AnExpiredVersionLeadsOnlyToTheStore) {
+    AllowFailedStartUp();
+    QString opened;
+    Application::UrlOpened().Subscribe(this, [&](const QString& url) { opened = url; });
+    Allow("code: 1003");
+    Server().Fail("auth/*", 1003);
+    Launch();
+    WaitForDialog<UpdateAppDialog>();
+    Shot("update-app");
+    Tap("UpdateButton");
+    Step(1);
+    EXPECT_EQ(opened, "market://details?id=com.corvana.taleon");
+    EXPECT_TRUE(HasDialog<UpdateAppDialog>());
+}
+
+TEST_F(StartUp, ARemovedAccountIsToldWhereToWrite) {
+    AllowFailedStartUp();
+    Server().Answer("auth/authenticate", {{"gdprStatus", 1}});
+    Launch();
+    WaitForText("<u>support@taleon.example</u>");
+    ExpectRestartBy("OkButton");
+}
+
+TEST_F(StartUp, AFailingTaskGivesItsAlertAndClosingItRestarts) {
+    AllowFailedStartUp();
+    Allow("AssetLoader");
+    Allow("BundleLoader");
+    Allow("Bundle load failed");
+    Allow("ApiClient");
+    Launch();
+    for (const auto& [path, message] : {std::pair{"descriptors/*", "#descriptorFailed"}, {"books/*", "#welcomeLoadingError"}, {"*Versions.xml", "#bundleLoadFailed"}}) {
+        SCOPED_TRACE(path);
+        Server().FailHttp(path);
+        WaitFor("an alert", &HasDialog<Alert>, 300);
+        Step(0.3);
+        EXPECT_THAT(TextOf("MessageText").toStdString(), testing::StartsWith(Translate(message).toStdString()));
+        Server().Heal();
+        ExpectRestartBy("OkButton");
+    }
+    WaitForStartUp();
+}
+
+TEST_F(StartUp, FiftyRestartsLeaveNothingBehind) {
+    StartAtHome();
+    const size_t roots = SceneObject::Roots().size();
+    for (int run = 0; run < 50; ++run) {
+        const WeakRef<Object> parts[] = {AppContext::Container(), Get<PlayerService>(), Get<BookService>(), Get<UIService>(), Dialogs()};
+        GameApplication::Restart();
+        Step(FRAME * 3);
+        // Most runs are cut short, each at another point; the sanitizer checks the rest when the process ends.
+        if (run % 25 == 24) {
+            WaitForStartUp();
+            EXPECT_EQ(SceneObject::Roots().size(), roots);
+        } else {
+            StepUntil([&] { return StartedTasks().size() > run / 2; });
+        }
+        for (const WeakRef<Object>& part : parts) {
+            ASSERT_EQ(part.Lock().Get(), nullptr) << "run " << run << ", part " << &part - parts;
+        }
+    }
+}
+
+TEST_F(StartUp, HalfAMegabyteIsDownloadedWithoutAsking) {
+    Server().SetConfig("downloadConfirm", "true");
+    AnnounceDownloadOf(0.5);
+    StartAsNewReader();
+    EXPECT_EQ(Server().Count("*/vipoffermusic_*"), 1);
+}
+
+TEST_F(StartUp, ALargerDownloadAsksAndARefusalRestarts) {
+    Server().SetConfig("downloadConfirm", "true");
+    AnnounceDownloadOf(0.6);
+    Launch();
+    WaitForDialog<DownloadConfirmDialog>();
+    Shot("download-confirm");
+    EXPECT_TRUE(Shows("0.6\u00a0MB"));
+    ExpectRestartBy("noButton");
+
+    WaitForDialog<DownloadConfirmDialog>();
+    EXPECT_EQ(Server().Count("*/vipoffermusic_*"), 0);
+    EXPECT_EQ(Log().count("Finish Bootstrap Task LoadBundles"), 0) << "the refused run went on";
+    Tap("yesButton");
+    WaitForStartUp();
+    EXPECT_EQ(Server().Count("*/vipoffermusic_*"), 1);
+}
+
+TEST_F(StartUp, TooLittleRoomSaysHowMuchIsMissing) {
+    AllowFailedStartUp();
+    // Others write to the disk too, so the figure is large and the check loose.
+    constexpr float MISSING = 50000;
+    AnnounceDownloadOf(140);
+    Server().SetConfig("minFreeSpace", QString::number(int(CheckMemoryService::GetFreeSpaceInMb() + MISSING - 140)));
+    Launch();
+    WaitForDialog<Alert>();
+    EXPECT_NEAR(QRegularExpression(R"(([\d.]+).MB)").match(TextOf("MessageText")).captured(1).toFloat(), MISSING, 2000);
+    Tap("OkButton");
+    WaitForText(Translate("#welcomeLoadingError"));
+    EXPECT_EQ(Server().Count("*/vipoffermusic_*"), 0);
+}
+
+TEST_F(StartUp, RepairsExpiredTokensUnnoticed) {
+    Server().Fail("player/get", 103, 1);
+    Server().Fail("books/startBooks", 102, 1);
+    StartAsNewReader();
+    const QString paths = Server().Paths().filter(QRegularExpression("^(auth|player|books)/")).join(' ');
+    EXPECT_THAT(paths.toStdString(), testing::ContainsRegex("player/get auth/refresh[A-Za-z]* player/get "));
+    EXPECT_THAT(paths.toStdString(), testing::HasSubstr("books/startBooks auth/login books/startBooks "));
+    EXPECT_EQ(Server().Count("auth/refresh*"), 1);
+    EXPECT_EQ(Server().Count("books/startBooks"), 2);
+    EXPECT_FALSE(Dialogs()->HasAnyDialog());
+}
+
+TEST_F(StartUp, TheTestLoginWaitsForAnAccount) {
+    Server().SetConfig("auth.fakeAuth", "true");
+    Launch();
+    WaitFor("pfUserSelectDialog");
+    Step(1);
+    EXPECT_EQ(Server().Count("auth/*"), 0);
+    Tap(Find("pfUserSelectDialog")->GetComponentInChildren<Button>()->Owner());
+    WaitForStartUp();
+    EXPECT_EQ(Server().Last("auth/register").Param("accountId"), "1");
+}
+
+TEST_F(StartUp, AFailedReloadEndsInAnAlertAndARestart) {
+    StartAtHome();
+    AllowFailedStartUp();
+    Allow("ApiClient");
+    Server().Fail("books/released");
+    Get<ScreenManager>()->LoadScreen<WelcomeScreen>(WelcomeScreenMode::RELOGIN);
+    WaitForText(Translate("#welcomeLoadingError"));
+
+    Get<ScreenManager>()->LoadScreen<BookLoadingScreen>();
+    WaitForText(Translate("#loadError1"));
+    Server().Heal("books/*");
+    ExpectRestartBy("OkButton");
+    WaitForStartUp();
+}
+
+} // namespace Taleon
