@@ -70,9 +70,9 @@ public:
     QString DataDir() const { return _dataDir.path(); }
     /// How long, in real time, the clock is held for one request. Shorten it where one is meant to hang.
     void SetPatience(double seconds) {
- _patience = seconds;
- _givenUp = 0;
-}
+        _patience = seconds;
+        _givenUp = 0;
+    }
 
 protected:
     SceneTest();

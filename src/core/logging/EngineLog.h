@@ -16,9 +16,15 @@ struct Entry {
 };
 
 void Write(LogLevel level, const QString& text);
-inline void Info(const QString& text) { Write(LogLevel::INFO, text); }
-inline void Warn(const QString& text) { Write(LogLevel::WARN, text); }
-inline void Error(const QString& text) { Write(LogLevel::ERROR, text); }
+inline void Info(const QString& text) {
+    Write(LogLevel::INFO, text);
+}
+inline void Warn(const QString& text) {
+    Write(LogLevel::WARN, text);
+}
+inline void Error(const QString& text) {
+    Write(LogLevel::ERROR, text);
+}
 
 /// The entries after the one of that number, as far as they are still kept.
 std::vector<Entry> EntriesAfter(qint64 number);

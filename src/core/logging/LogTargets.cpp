@@ -1,7 +1,7 @@
 #include "core/logging/LogTargets.h"
 
-#include "platform/json/Json.h"
 #include "core/logging/EngineLog.h"
+#include "platform/json/Json.h"
 
 namespace Taleon {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/async/MainThreadDispatcher.h"
 #include "core/events/MessageBus.h"
+#include "core/ioc/AppContext.h"
 #include "core/l10n/LangUtils.h"
 #include "core/logging/LogInitializer.h"
 #include "core/logging/LoggerFactory.h"
@@ -18,7 +19,6 @@
 #include "resources/L10nLoader.h"
 #include "resources/packs/EmbededPacks.h"
 #include "resources/packs/ResourcePackManager.h"
-#include "core/ioc/AppContext.h"
 
 namespace Taleon {
 
@@ -34,7 +34,8 @@ constexpr auto DEF_URI = "https://builds.taleon.example/";
 WeakRef<GameApplication> instance;
 
 void HandleException(const std::exception_ptr& failure) {
-    LOG->Error("Unhandled exception: " + DescribeException(failure) + ", stackTrace: \n" + LoggedException(failure).Chain.at(0).StackTrace);
+    LOG->Error("Unhandled exception: " + DescribeException(failure) + ", stackTrace: \n" +
+               LoggedException(failure).Chain.at(0).StackTrace);
 }
 
 void HandlePromiseException(const std::exception_ptr& failure) {
@@ -44,7 +45,8 @@ void HandlePromiseException(const std::exception_ptr& failure) {
 } // namespace
 
 void GameApplication::Describe(Injections<GameApplication>& d) {
-    d.Inject(&GameApplication::_screenManager, &GameApplication::_l10nLoader, &GameApplication::_packManager, &GameApplication::_spentTimePublisher);
+    d.Inject(&GameApplication::_screenManager, &GameApplication::_l10nLoader, &GameApplication::_packManager,
+             &GameApplication::_spentTimePublisher);
 }
 
 void GameApplication::Launch() {
@@ -109,7 +111,9 @@ void GameApplication::HandleTaskException(const std::exception_ptr& failure) {
     LOG->Error("A task failed, and nobody awaited it", failure);
     // One broken download often fails several tasks.
     if (ExceptionAs<FileLoadException>(failure) && !std::exchange(_alertingOfDownload, true)) {
-        AlertAndRestart("#welcomeLoadingError").State()->OnCompleted(Bind(this, [this] { _alertingOfDownload = false; }));
+        AlertAndRestart("#welcomeLoadingError").State()->OnCompleted(Bind(this, [this] {
+            _alertingOfDownload = false;
+        }));
     }
 }
 

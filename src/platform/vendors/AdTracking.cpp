@@ -13,10 +13,11 @@ Task<TrackingStatus> AdTrackingService::RequestPermission() {
     if (const auto answered = ParseEnum<TrackingStatus>(StoredSettings::GetString(STATUS_KEY))) {
         co_return *answered;
     }
-    const QString tapped = co_await StandInSheet::Ask({.Title = "Tracking permission",
-                                                       .Heading = "Allow Taleon to track your activity?",
-                                                       .Text = "It is used to show you ads that suit you better.",
-                                                       .Buttons = {{"AllowTrackingButton", "Allow"}, {"DenyTrackingButton", "Ask app not to track"}}});
+    const QString tapped = co_await StandInSheet::Ask(
+        {.Title = "Tracking permission",
+         .Heading = "Allow Taleon to track your activity?",
+         .Text = "It is used to show you ads that suit you better.",
+         .Buttons = {{"AllowTrackingButton", "Allow"}, {"DenyTrackingButton", "Ask app not to track"}}});
     const TrackingStatus status = tapped == "AllowTrackingButton" ? TrackingStatus::AUTHORIZED : TrackingStatus::DENIED;
     StoredSettings::SetString(STATUS_KEY, EnumName(status));
     co_return status;

@@ -1,4 +1,3 @@
-#include "game/support/GameTest.h"
 #include "core/logging/EngineLog.h"
 #include "core/services/ConsoleService.h"
 #include "engine/parser/ScriptParser.h"
@@ -6,6 +5,7 @@
 #include "game/app/admin/AdminService.h"
 #include "game/app/ui/WelcomeScreen.h"
 #include "game/player/service/PlayerService.h"
+#include "game/support/GameTest.h"
 #include "platform/device/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/ProtectedStorage.h"
@@ -62,7 +62,8 @@ TEST_F(AdminConsole, ChangesBalancesAndAnswersQuestions) {
     Shot("admin-console");
 
     Enter(R"(nt "Come back" 5 1)");
-    EXPECT_EQ(Server().Last("admin/notification").Params.dump(), R"({"text":"Come back","delay":"5","ignoreSchedule":"True"})");
+    EXPECT_EQ(Server().Last("admin/notification").Params.dump(),
+              R"({"text":"Come back","delay":"5","ignoreSchedule":"True"})");
     Enter("rstp");
     EXPECT_FALSE(ProtectedStorage::Get("login"));
 }
@@ -87,7 +88,8 @@ TEST_F(AdminConsole, LogsMemoryOnADesktop) {
     Step(6);
     const QString line = R"(\d+/\d+/\d{4} \d+:\d\d:\d\d [AP]M [\d.]+ place=)";
     const QString log = Files::ReadAll(AdminService::MEMORY_FILE);
-    EXPECT_TRUE(QRegularExpression('^' + line + "Start parse\n(" + line + "\n){2}$").match(log).hasMatch()) << log.toStdString();
+    EXPECT_TRUE(QRegularExpression('^' + line + "Start parse\n(" + line + "\n){2}$").match(log).hasMatch())
+        << log.toStdString();
 }
 
 TEST_F(AdminConsole, OtherPlayersHaveNoneAndTheServerRefusesThem) {

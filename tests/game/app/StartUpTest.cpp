@@ -1,4 +1,3 @@
-#include "game/support/GameTest.h"
 #include "core/settings/SettingsData.h"
 #include "game/app/GameApplication.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
@@ -9,6 +8,7 @@
 #include "game/common/Alert.h"
 #include "game/home/TermsOfServiceDialog.h"
 #include "game/player/service/PlayerService.h"
+#include "game/support/GameTest.h"
 #include "platform/device/Application.h"
 #include "platform/vendors/CrashReports.h"
 
@@ -34,7 +34,8 @@ protected:
     void AnnounceDownloadOf(double megabytes) {
         const auto versions = Server().Send("GET", "/assets/bundles/android/assetBundlesVersions.xml").Body;
         QString text = QString::fromUtf8(versions).replace(QRegularExpression(R"(size="[^"]*")"), R"(size="0")");
-        text.replace(QRegularExpression(R"(("vipoffermusic.bundle"[^>]*size=")0)"), "\\1" + QString::number(qint64(megabytes * 1048576)));
+        text.replace(QRegularExpression(R"(("vipoffermusic.bundle"[^>]*size=")0)"),
+                     "\\1" + QString::number(qint64(megabytes * 1048576)));
         Server().SetFile("bundles/assetBundlesVersions.xml", text);
     }
 };
@@ -57,7 +58,8 @@ TEST_F(StartUp, RunsItsTasksInOrderAndShowsTheCoverWhileItLogsIn) {
               "InitConsole InitPriceTiers UpdateCrashlytics InitLoggerUserParams InitExternalServices "
               "ExtractLocalBundles LoadPropertyAssetDescriptors LoadAssetDescriptors LoadBundles");
     for (const QString& task : StartedTasks()) {
-        EXPECT_TRUE(task == "InitSystemLanguage" || Get<IL10nService>()->HasTranslation('g' + task)) << task.toStdString();
+        EXPECT_TRUE(task == "InitSystemLanguage" || Get<IL10nService>()->HasTranslation('g' + task))
+            << task.toStdString();
     }
     EXPECT_EQ(SettingsData::LoginCount(), 1);
     EXPECT_EQ(CrashReports::CurrentIdentity().UserId.toInt(), Server().Player()["id"]);
@@ -160,7 +162,9 @@ TEST_F(StartUp, AFailingTaskGivesItsAlertAndClosingItRestarts) {
     Allow("Bundle load failed");
     Allow("ApiClient");
     Launch();
-    for (const auto& [path, message] : {std::pair{"descriptors/*", "#descriptorFailed"}, {"books/*", "#welcomeLoadingError"}, {"*Versions.xml", "#bundleLoadFailed"}}) {
+    for (const auto& [path, message] : {std::pair{"descriptors/*", "#descriptorFailed"},
+                                        {"books/*", "#welcomeLoadingError"},
+                                        {"*Versions.xml", "#bundleLoadFailed"}}) {
         SCOPED_TRACE(path);
         Server().FailHttp(path);
         WaitFor("an alert", &HasDialog<Alert>, 300);
@@ -176,7 +180,8 @@ TEST_F(StartUp, FiftyRestartsLeaveNothingBehind) {
     StartAtHome();
     const size_t roots = SceneObject::Roots().size();
     for (int run = 0; run < 50; ++run) {
-        const WeakRef<Object> parts[] = {AppContext::Container(), Get<PlayerService>(), Get<BookService>(), Get<UIService>(), Dialogs()};
+        const WeakRef<Object> parts[] = {AppContext::Container(), Get<PlayerService>(), Get<BookService>(),
+                                         Get<UIService>(), Dialogs()};
         GameApplication::Restart();
         Step(FRAME * 3);
         // Most runs are cut short, each at another point; the sanitizer checks the rest when the process ends.

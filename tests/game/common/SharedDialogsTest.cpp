@@ -46,7 +46,9 @@ TEST_F(SharedDialogs, AConnectionErrorOffersWhatItHasActionsFor) {
     const Action<> retry = [&] { ran += "retry"; };
     const Action<> cancel = [&] { ran += "cancel"; };
     const std::tuple<Action<>, Action<>, int, QString, QString> cases[] = {
-        {retry, nullptr, 1, "RetryButton", "retry"}, {nullptr, nullptr, 1, "CancelButton", ""}, {retry, cancel, 2, "CancelButton", "cancel"}};
+        {retry, nullptr, 1, "RetryButton", "retry"},
+        {nullptr, nullptr, 1, "CancelButton", ""},
+        {retry, cancel, 2, "CancelButton", "cancel"}};
     for (const auto& [onRetry, onCancel, buttons, tapped, expected] : cases) {
         ran.clear();
         Dialogs()->ShowModal<ConnectErrorDialog>(onRetry, onCancel, QString());

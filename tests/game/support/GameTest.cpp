@@ -51,7 +51,8 @@ GameTest::~GameTest() {
     constexpr qsizetype PRINTED_LINES = 25;
     if (HasFailure()) {
         const QStringList lines = _logTap->Lines().filter(QRegularExpression(R"(^\[(INFO|WARN|ERROR)\])"));
-        std::cerr << "The game's log ended:\n" << lines.last(std::min(lines.size(), PRINTED_LINES)).join('\n').toStdString() << '\n';
+        std::cerr << "The game's log ended:\n"
+                  << lines.last(std::min(lines.size(), PRINTED_LINES)).join('\n').toStdString() << '\n';
     }
     // Here, while the server and the tap are still there.
     Scene::Close();
@@ -86,7 +87,8 @@ bool GameTest::FollowStartUp() {
     _startedTasks.clear();
     _followed = container;
     if (container) {
-        Get<Subscriber<FilterEvent>>()->Subscribe(FilterEvent::STARTED, this, [this](const FilterEvent& event) { _startedTasks += event.FilterName; });
+        Get<Subscriber<FilterEvent>>()->Subscribe(
+            FilterEvent::STARTED, this, [this](const FilterEvent& event) { _startedTasks += event.FilterName; });
         Get<Subscriber<DeviceInfoEvent>>()->Subscribe(DeviceInfoEvent::INIT, this, [this] { _startedUp = true; });
     }
     return true;

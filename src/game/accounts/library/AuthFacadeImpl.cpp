@@ -1,5 +1,6 @@
 #include "game/accounts/library/AuthFacadeImpl.h"
 
+#include "core/api/ApiException.h"
 #include "core/config/Configuration.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/accounts/auth/AuthUserService.h"
@@ -7,7 +8,6 @@
 #include "game/accounts/library/AccountRepository.h"
 #include "game/accounts/model/AuthExceptions.h"
 #include "game/accounts/model/IAccountEndpoint.h"
-#include "core/api/ApiException.h"
 
 namespace Taleon {
 
@@ -33,7 +33,8 @@ void ThrowIfCancelled(const std::exception_ptr& failure) {
 [[noreturn]] void HandleSignInException(const std::exception_ptr& failure) {
     // These two have dialogs of their own, which no result code leads to.
     const auto* api = ExceptionAs<ApiException>(failure);
-    if (ExceptionAs<GdprException>(failure) || (api && api->ResponseCode() == ApiErrorCodes::VERSION_INVALID_OR_EXPIRED)) {
+    if (ExceptionAs<GdprException>(failure) ||
+        (api && api->ResponseCode() == ApiErrorCodes::VERSION_INVALID_OR_EXPIRED)) {
         std::rethrow_exception(failure);
     }
     ThrowIfCancelled(failure);

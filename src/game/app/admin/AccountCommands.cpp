@@ -1,13 +1,13 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/EngineLog.h"
 #include "core/logging/LoggerFactory.h"
-#include "game/app/admin/AdminCommands.h"
-#include "game/app/admin/ConsoleCommands.h"
 #include "core/util/JsonUtils.h"
 #include "game/accounts/auth/AuthUserService.h"
 #include "game/accounts/library/AccountAdapterManager.h"
 #include "game/accounts/library/AccountRepository.h"
 #include "game/accounts/library/IAuthFacade.h"
+#include "game/app/admin/AdminCommands.h"
+#include "game/app/admin/ConsoleCommands.h"
 #include "game/app/ui/WelcomeScreen.h"
 
 namespace Taleon {
@@ -42,12 +42,14 @@ QString ProviderName(AccountType type) {
 
 template <AccountType TYPE>
 void Authenticate() {
-    Report([] { return Resolve<IAuthFacade>()->Authenticate(TYPE); }, ProviderName(TYPE) + " auth success", ProviderName(TYPE) + " auth error");
+    Report([] { return Resolve<IAuthFacade>()->Authenticate(TYPE); }, ProviderName(TYPE) + " auth success",
+           ProviderName(TYPE) + " auth error");
 }
 
 template <AccountType TYPE>
 void Attach() {
-    Report([] { return Resolve<IAuthFacade>()->Attach(TYPE); }, ProviderName(TYPE) + " attached succesed", ProviderName(TYPE) + " attached failed");
+    Report([] { return Resolve<IAuthFacade>()->Attach(TYPE); }, ProviderName(TYPE) + " attached succesed",
+           ProviderName(TYPE) + " attached failed");
 }
 
 void Logout() {

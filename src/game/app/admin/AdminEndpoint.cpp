@@ -15,7 +15,11 @@ Task<Ref<PlayerModel>> AdminEndpoint::UpdateDonator(bool donator) {
 }
 
 Task<> AdminEndpoint::SendNotification(const QString& text, int delay, bool ignoreSchedule) {
-    return Request(ApiRequest::Create("admin/notification").AddParam("text", text).AddParam("delay", delay).AddParam("ignoreSchedule", ignoreSchedule).Build());
+    return Request(ApiRequest::Create("admin/notification")
+                       .AddParam("text", text)
+                       .AddParam("delay", delay)
+                       .AddParam("ignoreSchedule", ignoreSchedule)
+                       .Build());
 }
 
 Task<AdminEndpoint::Offers> AdminEndpoint::GiveOffer(const QString& offerId) {

@@ -23,7 +23,8 @@ void AppendMemoryLine(const QString& place) {
     const QString now = QLocale::c().toString(FrameClock::UtcNow().toLocalTime(), "M/d/yyyy h:mm:ss AP");
     const float megabytes = CheckMemoryService::ConvertSizeToMb(SystemInfo::ResidentMemoryBytes());
     QFile file(AdminService::MEMORY_FILE);
-    if (!file.open(QIODevice::Append) || file.write((now + ' ' + Numbers::ToText(megabytes) + " place=" + place + '\n').toUtf8()) < 0) {
+    if (!file.open(QIODevice::Append) ||
+        file.write((now + ' ' + Numbers::ToText(megabytes) + " place=" + place + '\n').toUtf8()) < 0) {
         LOG->Warn("Cannot write the memory log: " + file.errorString());
     }
 }

@@ -1,8 +1,8 @@
 #include "game/app/admin/ConsoleCommands.h"
 
-#include <QProcess>
 #include "core/logging/EngineLog.h"
 #include "platform/base/Exception.h"
+#include <QProcess>
 
 namespace Taleon {
 
@@ -19,7 +19,8 @@ void ConsoleCommands::Execute(const QString& line) const {
     } else if (!command) {
         EngineLog::Warn("There is no command '" + name + "'. Type 'help' for a list.");
     } else if (words.size() != command->ArgumentCount) {
-        EngineLog::Warn(QString("'%1' takes %2 argument(s): %3").arg(name, QString::number(command->ArgumentCount), command->Help));
+        EngineLog::Warn(
+            QString("'%1' takes %2 argument(s): %3").arg(name, QString::number(command->ArgumentCount), command->Help));
     } else {
         try {
             command->Run(words);

@@ -13,7 +13,8 @@ public:
     void Add(const QString& name, const QString& help, Result (*handler)(Parameters...)) {
         _commands[name] = {help, sizeof...(Parameters), [handler](const QStringList& words) {
                                [[maybe_unused]] qsizetype next = 0;
-                               std::apply(handler, std::tuple<std::decay_t<Parameters>...>{Convert<std::decay_t<Parameters>>(words.at(next++))...});
+                               std::apply(handler, std::tuple<std::decay_t<Parameters>...>{
+                                                       Convert<std::decay_t<Parameters>>(words.at(next++))...});
                            }};
     }
 

@@ -11,7 +11,9 @@ namespace Taleon {
 REGISTER_COMPONENT(DebugConsole);
 
 void DebugConsole::Start() {
-    const auto clicked = [this](const char* name) -> Event<>& { return Owner()->FindDescendant(name)->GetComponent<Button>()->OnClick; };
+    const auto clicked = [this](const char* name) -> Event<>& {
+        return Owner()->FindDescendant(name)->GetComponent<Button>()->OnClick;
+    };
     _opener = Owner()->FindDescendant("OpenConsoleButton");
     _window = Owner()->FindDescendant("ConsoleWindow");
     _commandLine = Owner()->FindDescendant("CommandLine")->GetComponent<InputField>();

@@ -1,10 +1,10 @@
+#include "core/device/PlatformUtils.h"
 #include "core/ioc/AppContext.h"
 #include "core/logging/EngineLog.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/app/admin/AdminCommands.h"
-#include "game/app/admin/ConsoleCommands.h"
-#include "core/device/PlatformUtils.h"
 #include "game/app/admin/AdminService.h"
+#include "game/app/admin/ConsoleCommands.h"
 #include "game/app/config/GameConfig.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Graphics.h"
@@ -80,7 +80,9 @@ void AdminCommands::AddDeviceCommands(ConsoleCommands& commands) {
     commands.Add("rstp", "[rstp] reset all prefs", &ResetPrefs);
     commands.Add("v", "prints current app version", &PrintVersion);
     commands.Add("culinfo", "[culinfo] SetCultureInfo", &SetCultureInfo);
-    commands.Add("logmem", "[logmem <active>] logs memory", +[](int active) { Resolve<AdminService>()->ActivateLogMemory(active); });
+    commands.Add(
+        "logmem", "[logmem <active>] logs memory",
+        +[](int active) { Resolve<AdminService>()->ActivateLogMemory(active); });
     commands.Add("fireid", "[fireid] firebase id token", &FirebaseId);
     commands.Add("iask", "[iask] Asks ios permithions", &AskIosTracking);
     commands.Add("admobid", "[admobid] get admob test id", &GetAdmobTestId);

@@ -2,9 +2,9 @@
 #include "core/logging/EngineLog.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/app/admin/AdminCommands.h"
-#include "game/app/admin/ConsoleCommands.h"
 #include "game/app/admin/AdminEndpoint.h"
 #include "game/app/admin/AdminService.h"
+#include "game/app/admin/ConsoleCommands.h"
 #include "game/app/ui/WelcomeScreen.h"
 #include "game/catalog/service/BookCatalogService.h"
 #include "game/catalog/service/BookService.h"
@@ -93,14 +93,21 @@ void AdminCommands::AddPlayerCommands(ConsoleCommands& commands) {
     commands.Add("rstall", "[rstall] reset all progress", &ResetAll);
     commands.Add("rstbook", "[rstbook <bookId>] reset book progress", &ResetBook);
     commands.Add("draft", "[draft] <1/0> enables/disabled draft mode", &SetDraft);
-    commands.Add("dmd", "[dmd <diamonds>] add diamonds", +[](int diamonds) { UpdatePlayer(Admin()->AddDiamonds(diamonds)); });
+    commands.Add(
+        "dmd", "[dmd <diamonds>] add diamonds", +[](int diamonds) { UpdatePlayer(Admin()->AddDiamonds(diamonds)); });
     commands.Add("key", "[key <keys>] add keys", +[](int keys) { UpdatePlayer(Admin()->AddKeys(keys)); });
     commands.Add("coin", "[coin <coins>] add coins", +[](int coins) { UpdateCoins(Admin()->AddCoins(coins)); });
     commands.Add("spendcoin", "[spendcoin] spend coins", +[](int coins) { UpdateCoins(Admin()->SpendCoins(coins)); });
     commands.Add("showcoin", "[showcoin] show coins", &ShowCoins);
-    commands.Add("donator", "[donator] <1/0> enables/disabled donator", +[](int value) { UpdatePlayer(Admin()->UpdateDonator(value != 0)); });
-    commands.Add("giveoffer", "[giveoffer] <offerId> give offer", +[](const QString& id) { OnOffersUpdate(Admin()->GiveOffer(id), id); });
-    commands.Add("removeoffer", "[removeoffer] <offerId> remove offer", +[](const QString& id) { OnOffersUpdate(Admin()->RemoveOffer(id), id); });
+    commands.Add(
+        "donator", "[donator] <1/0> enables/disabled donator",
+        +[](int value) { UpdatePlayer(Admin()->UpdateDonator(value != 0)); });
+    commands.Add(
+        "giveoffer", "[giveoffer] <offerId> give offer",
+        +[](const QString& id) { OnOffersUpdate(Admin()->GiveOffer(id), id); });
+    commands.Add(
+        "removeoffer", "[removeoffer] <offerId> remove offer",
+        +[](const QString& id) { OnOffersUpdate(Admin()->RemoveOffer(id), id); });
     commands.Add("nt", "[nt] <text> <delay> <ignoreSchedule 1/0> send notification", &SendNotification);
     commands.Add("switchrat", "[switchrat] <lastTime> <currentTime> switch rating in timestamps", &SwitchBookRating);
 }

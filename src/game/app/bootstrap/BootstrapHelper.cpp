@@ -1,5 +1,6 @@
 #include "game/app/bootstrap/BootstrapHelper.h"
 
+#include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/app/GameApplication.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
@@ -7,7 +8,6 @@
 #include "game/app/ui/StartupDialogs.h"
 #include "game/common/DialogManagerHelper.h"
 #include "platform/base/Numbers.h"
-#include "core/ioc/AppContext.h"
 
 namespace Taleon {
 
@@ -18,7 +18,8 @@ const auto LOG = LoggerFactory::GetLogger("BootstrapHelper");
 } // namespace
 
 void BootstrapHelper::Describe(Injections<BootstrapHelper>& d) {
-    d.Inject(&BootstrapHelper::_l10n, &BootstrapHelper::_gameConfig, &BootstrapHelper::_checkMemoryService, &BootstrapHelper::_dialogManager);
+    d.Inject(&BootstrapHelper::_l10n, &BootstrapHelper::_gameConfig, &BootstrapHelper::_checkMemoryService,
+             &BootstrapHelper::_dialogManager);
 }
 
 void BootstrapHelper::Awake() {
@@ -30,12 +31,15 @@ QString BootstrapHelper::SizeText(float size) {
 }
 
 Task<> BootstrapHelper::ShowFreeMemoryAlert(float size) {
-    co_await DialogManagerHelper::ShowAlert(_dialogManager.Get(), "#attention", _l10n->Message("#notFreeMemoryOnLoad", {{"size", SizeText(size)}}));
+    co_await DialogManagerHelper::ShowAlert(_dialogManager.Get(), "#attention",
+                                            _l10n->Message("#notFreeMemoryOnLoad", {{"size", SizeText(size)}}));
     throw Exception("not enough memory");
 }
 
 Task<bool> BootstrapHelper::ShowDownloadDialogAsync(float size) {
-    return DialogManagerHelper::Ask<DownloadConfirmDialog>(_dialogManager.Get(), QString("#downloadTitle"), _l10n->Message("#downloadConfirm", {{"value", SizeText(size)}}));
+    return DialogManagerHelper::Ask<DownloadConfirmDialog>(
+        _dialogManager.Get(), QString("#downloadTitle"),
+        _l10n->Message("#downloadConfirm", {{"value", SizeText(size)}}));
 }
 
 Task<bool> BootstrapHelper::ApproveDownload(float size, bool mayAsk) {

@@ -11,9 +11,9 @@
 #include "game/app/bootstrap/tasks/DescriptorTasks.h"
 #include "game/app/bootstrap/tasks/LoginTasks.h"
 #include "game/app/bootstrap/tasks/ServiceTasks.h"
+#include "game/story/bootstrap/DescriptorTasks.h"
 #include "platform/device/Application.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
-#include "game/story/bootstrap/DescriptorTasks.h"
 
 namespace Taleon {
 
@@ -31,8 +31,12 @@ void GameBootstrap::Awake() {
     AppContext::Inject(*this);
     _host.Object = Owner();
     _host.Helper = Owner()->AddComponent<BootstrapHelper>();
-    _pipeline->OnChangeTask.Subscribe(this, [this](const QString& name, const QString&, int) { _funnelPublisher->Publish(FilterEvent::STARTED, {name}); });
-    _pipeline->OnEndTask.Subscribe(this, [this](const QString& name, const QString&, int) { _funnelPublisher->Publish(FilterEvent::COMPLETED, {name}); });
+    _pipeline->OnChangeTask.Subscribe(this, [this](const QString& name, const QString&, int) {
+        _funnelPublisher->Publish(FilterEvent::STARTED, {name});
+    });
+    _pipeline->OnEndTask.Subscribe(this, [this](const QString& name, const QString&, int) {
+        _funnelPublisher->Publish(FilterEvent::COMPLETED, {name});
+    });
 }
 
 Task<> GameBootstrap::Load() {
@@ -101,7 +105,8 @@ Task<> GameBootstrap::Run() {
     try {
         co_await _pipeline->Run();
     } catch (...) {
-        LOG->Error("Main Bootstrap error, message = " + ExceptionMessage(std::current_exception()), std::current_exception());
+        LOG->Error("Main Bootstrap error, message = " + ExceptionMessage(std::current_exception()),
+                   std::current_exception());
         throw;
     }
     DestroyComponent();

@@ -1,9 +1,9 @@
 #include "game/app/bootstrap/StartCoversService.h"
 
-#include <QRandomGenerator>
 #include "core/l10n/LangUtils.h"
 #include "core/settings/SettingsData.h"
 #include "game/app/config/GameConfig.h"
+#include <QRandomGenerator>
 
 namespace Taleon {
 
@@ -32,7 +32,8 @@ QString GetRandomCover(const QStringList& covers) {
 } // namespace
 
 void StartCoversService::Init(const GameConfig& gameConfig) {
-    _startCoverName = GetRandomCover(CoversOf(gameConfig.StartCoversConfig(), LangUtils::ValueOf(SettingsData::Lang())));
+    _startCoverName =
+        GetRandomCover(CoversOf(gameConfig.StartCoversConfig(), LangUtils::ValueOf(SettingsData::Lang())));
 }
 
 QString StartCoversService::GetStartCoverName() const {

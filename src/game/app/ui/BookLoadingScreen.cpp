@@ -16,7 +16,8 @@ constexpr float SECONDS_BEFORE_RELOAD = 0.5F;
 
 void BookLoadingScreen::Describe(Describer<BookLoadingScreen>& d) {
     d.Base<CoversLoadingScreen>();
-    d.Inject(&BookLoadingScreen::_l10n, &BookLoadingScreen::_bookService, &BookLoadingScreen::_bookCatalogService, &BookLoadingScreen::_progressService);
+    d.Inject(&BookLoadingScreen::_l10n, &BookLoadingScreen::_bookService, &BookLoadingScreen::_bookCatalogService,
+             &BookLoadingScreen::_progressService);
     d.Created(&BookLoadingScreen::Init);
 }
 

@@ -1,14 +1,15 @@
 #include "game/app/ui/LoadingScreenViewPanel.h"
 
 #include "core/settings/SettingsData.h"
-#include "resources/AssetManager.h"
 #include "game/story/screen/BookCoverPanel.h"
+#include "resources/AssetManager.h"
 
 namespace Taleon {
 
 void LoadingScreenViewPanel::Describe(Describer<LoadingScreenViewPanel>& d) {
     d.Template("pfLoadingScreenViewPanel@embededsync");
-    d.Inject(&LoadingScreenViewPanel::_uiService, &LoadingScreenViewPanel::_l10n, &LoadingScreenViewPanel::_assetManager);
+    d.Inject(&LoadingScreenViewPanel::_uiService, &LoadingScreenViewPanel::_l10n,
+             &LoadingScreenViewPanel::_assetManager);
     d.Bind("CoverContainer", &LoadingScreenViewPanel::_coverContainer);
     d.Bind("ProgressBar", &LoadingScreenViewPanel::_progressBar);
     d.Bind("RetryTitle", &LoadingScreenViewPanel::_retryTitle);
@@ -24,7 +25,8 @@ void LoadingScreenViewPanel::Init(int bookId, const Ref<Sprite>& cover) {
 }
 
 void LoadingScreenViewPanel::UpdateLogo() {
-    if (const Ref<Sprite> logo = _assetManager->GetSpriteFromAtlas("Embeded/UI/Icon/TexturesAtlas2", LOGO + SettingsData::Lang())) {
+    if (const Ref<Sprite> logo =
+            _assetManager->GetSpriteFromAtlas("Embeded/UI/Icon/TexturesAtlas2", LOGO + SettingsData::Lang())) {
         _logo->SetSprite(logo);
     }
 }

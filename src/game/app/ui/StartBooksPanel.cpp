@@ -49,7 +49,8 @@ void StartBooksPanel::Describe(Describer<StartBooksPanel>& d) {
 
 Task<> StartBooksPanel::Init(std::vector<Ref<Book>> books) {
     for (const Ref<Book>& book : books) {
-        _uiService->CreateAsync<StartBookPanel>(_cards, book, Bind(this, [this, id = book->Id] { StartBook(id); })).Forget();
+        _uiService->CreateAsync<StartBookPanel>(_cards, book, Bind(this, [this, id = book->Id] { StartBook(id); }))
+            .Forget();
     }
     _cover = co_await CoverLayer::CreateCover<FirstChoiceCoverDialogNew>(_uiService, _screenStructureManager);
 }

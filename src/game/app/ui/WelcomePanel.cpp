@@ -7,7 +7,8 @@ namespace Taleon {
 
 void WelcomePanel::Describe(Describer<WelcomePanel>& d) {
     d.Template("pfWelcomePanel@embededsync");
-    d.Inject(&WelcomePanel::_l10n, &WelcomePanel::_screenManager, &WelcomePanel::_uiService, &WelcomePanel::_screenStructureManager);
+    d.Inject(&WelcomePanel::_l10n, &WelcomePanel::_screenManager, &WelcomePanel::_uiService,
+             &WelcomePanel::_screenStructureManager);
     d.Bind("LoadingText", &WelcomePanel::_loadingText);
     d.Bind("DescriptionText", &WelcomePanel::_descriptionText);
     d.Bind("ProgressLine", &WelcomePanel::_progressLine);

@@ -33,7 +33,9 @@ bool CanShowTerms() {
 } // namespace
 
 void WelcomeScreen::Describe(Describer<WelcomeScreen>& d) {
-    d.Inject(&WelcomeScreen::_uiService, &WelcomeScreen::_screenManager, &WelcomeScreen::_dialogManager, &WelcomeScreen::_l10n, &WelcomeScreen::_progressService, &WelcomeScreen::_bookService, &WelcomeScreen::_apiClient);
+    d.Inject(&WelcomeScreen::_uiService, &WelcomeScreen::_screenManager, &WelcomeScreen::_dialogManager,
+             &WelcomeScreen::_l10n, &WelcomeScreen::_progressService, &WelcomeScreen::_bookService,
+             &WelcomeScreen::_apiClient);
     d.Created(&WelcomeScreen::Init);
 }
 
@@ -105,7 +107,8 @@ Task<> WelcomeScreen::ShowStartBooksDialog() {
 
 void WelcomeScreen::ShowErrorAlert(const std::exception_ptr& failure) {
     if (ExceptionAs<GdprException>(failure)) {
-        GameApplication::AlertAndRestart(_l10n->Message("#gdprRemovedAlert") + " <u>" + _l10n->Message("#gdprRemovedAlertEmail") + "</u>", {});
+        GameApplication::AlertAndRestart(
+            _l10n->Message("#gdprRemovedAlert") + " <u>" + _l10n->Message("#gdprRemovedAlertEmail") + "</u>", {});
     } else if (const auto* known = ExceptionAs<GameBootstrapException>(failure)) {
         HandleBootstrapError(*known);
     } else {
@@ -124,7 +127,8 @@ void WelcomeScreen::HandleBootstrapError(const GameBootstrapException& failure) 
     }
     const WebRequestResult last = _apiClient->LastWebRequestResult();
     const bool unreachable = last == WebRequestResult::CONNECTION_ERROR || last == WebRequestResult::PROTOCOL_ERROR;
-    GameApplication::AlertAndRestart(PrepareDescription(unreachable ? ErrorStatus::SERVER_NETWORK_ERROR_START : failure.Status));
+    GameApplication::AlertAndRestart(
+        PrepareDescription(unreachable ? ErrorStatus::SERVER_NETWORK_ERROR_START : failure.Status));
 }
 
 QString WelcomeScreen::PrepareDescription(ErrorStatus status) const {

@@ -1,6 +1,5 @@
 #include "game/app/bootstrap/tasks/BundleTasks.h"
 
-#include <QElapsedTimer>
 #include "core/ioc/AppContext.h"
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
@@ -15,6 +14,7 @@
 #include "resources/ResourceService.h"
 #include "resources/bundles/BundleLoader.h"
 #include "resources/bundles/LocalBundleExtractor.h"
+#include <QElapsedTimer>
 
 namespace Taleon {
 
@@ -35,7 +35,9 @@ constexpr float EXTRACT_DELAY = 0.1F;
 Ref<BundleLoader> PrepareLoader(const BootstrapHost& host, const NameSet& bundles) {
     const auto config = Resolve<GameConfig>();
     const auto loader = host.Object->AddComponent<BundleLoader>();
-    loader->BundlesUrl(config->BundlesUrl())->MirrorUrl(config->BundlesMirrorUrl())->BundlesDir(GameConfig::BundlesDir());
+    loader->BundlesUrl(config->BundlesUrl())
+        ->MirrorUrl(config->BundlesMirrorUrl())
+        ->BundlesDir(GameConfig::BundlesDir());
     loader->AddBundles(bundles, true)->StopAtError(false)->OnRetry(host.OnRetry);
     return loader;
 }
@@ -162,7 +164,8 @@ Task<> LoadBundlesTask::LoadBundles(NameSet bundles, bool ignoreHash, NameSet lo
         co_return;
     }
     _host.OnDownloadSize(size);
-    Timer::Repeat(loader.Get(), PROGRESS_INTERVAL, PROGRESS_INTERVAL, [owner = loader.Get(), report = _host.OnProgress] { report(owner->GetCurrentProgress()); });
+    Timer::Repeat(loader.Get(), PROGRESS_INTERVAL, PROGRESS_INTERVAL,
+                  [owner = loader.Get(), report = _host.OnProgress] { report(owner->GetCurrentProgress()); });
     co_await loader->Load();
     co_await loader->TryRegisterLocalBundles(localBundles);
 }

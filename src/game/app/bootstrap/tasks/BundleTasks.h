@@ -47,7 +47,8 @@ public:
     static constexpr auto GAME_NEWS_BANNERS = "gameNewsBanners";
     static constexpr auto PRERENDER_ASSETS = "prerenderAssets";
 
-    LoadBundlesTask(BootstrapHost host, BundleScope scope) : BootstrapTask(NAME), _host(std::move(host)), _scope(scope) {}
+    LoadBundlesTask(BootstrapHost host, BundleScope scope)
+        : BootstrapTask(NAME), _host(std::move(host)), _scope(scope) {}
     Task<> Run(Ref<BootstrapContext> context) override;
 
 private:
@@ -57,6 +58,5 @@ private:
     BootstrapHost _host;
     BundleScope _scope;
 };
-
 
 } // namespace Taleon

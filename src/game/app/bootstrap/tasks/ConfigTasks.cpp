@@ -1,6 +1,5 @@
 #include "game/app/bootstrap/tasks/ConfigTasks.h"
 
-#include <pugixml.hpp>
 #include "core/config/XmlExtension.h"
 #include "core/ioc/AppContext.h"
 #include "core/l10n/IL10nService.h"
@@ -15,6 +14,7 @@
 #include "platform/storage/Embedded.h"
 #include "platform/storage/Files.h"
 #include "resources/download/AssetLoader.h"
+#include <pugixml.hpp>
 
 namespace Taleon {
 
@@ -62,7 +62,10 @@ qint64 LocalTicks() {
 }
 
 QString PrepareConfigUrl(const GameConfig& config) {
-    return config.ConfigUrl() + (config.IsProduction() ? HTTP_QUERY_PATTERN.arg(config.AppTypeId(), config.Version(), QString::number(LocalTicks())) : HTTP_QUERY_PATTERN_STAGE.arg(config.AppTypeId(), config.Build()));
+    return config.ConfigUrl() +
+           (config.IsProduction()
+                ? HTTP_QUERY_PATTERN.arg(config.AppTypeId(), config.Version(), QString::number(LocalTicks()))
+                : HTTP_QUERY_PATTERN_STAGE.arg(config.AppTypeId(), config.Build()));
 }
 
 void ConfigureLogger(const GameConfig& config, const Configuration& received) {
@@ -110,7 +113,8 @@ Task<> LoadLocalConfigTask::Run(Ref<BootstrapContext> /*context*/) {
     try {
         local = LoadLocalConfig();
     } catch (const Exception&) {
-        throw GameBootstrapException(ErrorStatus::LOCAL_CONFIG_FAILED, LOCAL_CONFIG_PATH + ".xml parsing error", std::current_exception());
+        throw GameBootstrapException(ErrorStatus::LOCAL_CONFIG_FAILED, LOCAL_CONFIG_PATH + ".xml parsing error",
+                                     std::current_exception());
     }
     AppContext::Resolve<GameConfig>()->Init(local);
     co_return;
@@ -137,7 +141,11 @@ Task<bool> LoadRemoteConfigTask::TryLoadConfig() {
     try {
         const QString url = PrepareConfigUrl(*config);
         Report(LogLevel::INFO, "Requesting config from: " + url);
-        const AssetLoadResult result = co_await loader->AddConfig("config", url)->AppendRandomParam(false)->OnRetry(_host.OnRetry)->StopAtError(true)->Load();
+        const AssetLoadResult result = co_await loader->AddConfig("config", url)
+                                           ->AppendRandomParam(false)
+                                           ->OnRetry(_host.OnRetry)
+                                           ->StopAtError(true)
+                                           ->Load();
         Report(LogLevel::INFO, "Config received, merging...");
         MergeConfigs(*config, result.GetConfig("config"));
         LOG->Info("[LoadRemoteConfigTask] Config merged successfully from " + url);
@@ -150,7 +158,8 @@ Task<bool> LoadRemoteConfigTask::TryLoadConfig() {
 
 Task<> InitSystemLanguageTask::Run(Ref<BootstrapContext> /*context*/) {
     if (SettingsData::Lang().isEmpty()) {
-        SettingsData::SetLang(EnumName(LangUtils::GetLangByDevice(AppContext::Resolve<GameConfig>()->ActiveLanguages())));
+        SettingsData::SetLang(
+            EnumName(LangUtils::GetLangByDevice(AppContext::Resolve<GameConfig>()->ActiveLanguages())));
     }
     const auto l10n = AppContext::Resolve<IL10nService>();
     l10n->SetLang(LangUtils::ValueOf(SettingsData::Lang()));

@@ -59,5 +59,4 @@ public:
     Task<> Run(Ref<BootstrapContext> context) override;
 };
 
-
 } // namespace Taleon

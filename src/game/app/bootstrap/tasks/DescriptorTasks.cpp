@@ -19,13 +19,16 @@ Task<> LoadDescriptorsTask::Run(Ref<BootstrapContext> /*context*/) {
         loader->Url(AppContext::Resolve<GameConfig>()->DescriptorsUrl())->OnRetry(_host.OnRetry);
         co_await loader->Registry(AppContext::Resolve<DescriptorRegistry>())->Load();
     } catch (const Exception&) {
-        throw GameBootstrapException(ErrorStatus::DESCRIPTOR_FAILED, "Descriptors load failed", std::current_exception());
+        throw GameBootstrapException(ErrorStatus::DESCRIPTOR_FAILED, "Descriptors load failed",
+                                     std::current_exception());
     }
 }
 
 Task<> LoadPropertyAssetDescriptorsTask::Run(Ref<BootstrapContext> /*context*/) {
     const auto assets = AppContext::Resolve<AssetDescriptorAccess>();
-    co_await Load([&](const Ref<DescriptorLoader>& loader) { assets->ConfigurePropertyLoader(loader, LangUtils::ValueOf(SettingsData::Lang())); });
+    co_await Load([&](const Ref<DescriptorLoader>& loader) {
+        assets->ConfigurePropertyLoader(loader, LangUtils::ValueOf(SettingsData::Lang()));
+    });
     assets->MergePropTranslation();
 }
 

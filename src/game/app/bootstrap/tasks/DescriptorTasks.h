@@ -23,9 +23,9 @@ class LoadPropertyAssetDescriptorsTask final : public LoadCatalogueTask {
 public:
     static constexpr auto NAME = "LoadPropertyAssetDescriptors";
 
-    explicit LoadPropertyAssetDescriptorsTask(const BootstrapHost& host) : LoadCatalogueTask(NAME, host.Object, host.OnRetry) {}
+    explicit LoadPropertyAssetDescriptorsTask(const BootstrapHost& host)
+        : LoadCatalogueTask(NAME, host.Object, host.OnRetry) {}
     Task<> Run(Ref<BootstrapContext> context) override;
 };
-
 
 } // namespace Taleon

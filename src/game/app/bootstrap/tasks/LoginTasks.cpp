@@ -1,21 +1,21 @@
 #include "game/app/bootstrap/tasks/LoginTasks.h"
 
 #include "core/api/ApiException.h"
+#include "core/api/IApiTokenResolver.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/accounts/auth/AuthService.h"
+#include "game/accounts/auth/LocalFakeAuthService.h"
+#include "game/accounts/auth/UserSelectDialog.h"
 #include "game/accounts/model/AuthExceptions.h"
-#include "core/api/IApiTokenResolver.h"
 #include "game/analytics/geoip/GeoIpService.h"
 #include "game/app/api/GameApiClient.h"
 #include "game/app/bootstrap/GameBootstrapException.h"
 #include "game/app/config/GameConfig.h"
+#include "game/common/DialogManagerHelper.h"
 #include "platform/async/FrameClock.h"
 #include "platform/base/Numbers.h"
 #include "platform/device/Application.h"
 #include "platform/vendors/AdTracking.h"
-#include "game/accounts/auth/LocalFakeAuthService.h"
-#include "game/accounts/auth/UserSelectDialog.h"
-#include "game/common/DialogManagerHelper.h"
 
 namespace Taleon {
 
@@ -36,11 +36,13 @@ Task<> DoLocalFakeAuth() {
 }
 
 GameBootstrapException BuildException(const AuthException& failure) {
-    AUTH_LOG->Error(QString("Auth error: userId=%1, errorCode=%2, error=%3").arg(failure.UserId, EnumName(failure.ResultCode), LoggedException(failure).ToString()));
+    AUTH_LOG->Error(QString("Auth error: userId=%1, errorCode=%2, error=%3")
+                        .arg(failure.UserId, EnumName(failure.ResultCode), LoggedException(failure).ToString()));
     switch (failure.ResultCode) {
     case AuthResultCode::AUTH_ERROR: return {ErrorStatus::AUTH_ERROR, "Auth error"};
     case AuthResultCode::ACCOUNT_NOT_FOUND: return {ErrorStatus::ACCOUNT_NOT_FOUND, "Account not found"};
-    case AuthResultCode::ACCOUNT_ALREADY_REGISTERED: return {ErrorStatus::ACCOUNT_ALREADY_REGISTERED, "Account already registered"};
+    case AuthResultCode::ACCOUNT_ALREADY_REGISTERED:
+        return {ErrorStatus::ACCOUNT_ALREADY_REGISTERED, "Account already registered"};
     case AuthResultCode::AUTHORIZATION_FAULT: return {ErrorStatus::AUTHORIZATION_FAULT, "Auth fault"};
     case AuthResultCode::REVOKE_ERROR: return {ErrorStatus::REVOKE_ERROR, "Revoke error"};
     default: return {ErrorStatus::LOGIN_FAILED, "Login failed"};
@@ -67,14 +69,16 @@ Task<> InitApiClientTask::Run(Ref<BootstrapContext> /*context*/) {
         const auto api = AppContext::Resolve<GameApiClient>();
         co_await api->Init(AppContext::Resolve<IApiTokenResolver>(), true);
         api->AddOnRetry(api.Get(), [onRetry = _host.OnRetry](const Ref<ApiRequest>& request, bool retry) {
-            API_LOG->Warn(QString("[InitApiClientTask] API retry requested for: %1, retry=%2").arg(request ? "ApiRequest" : "unknown", Numbers::ToText(retry)));
+            API_LOG->Warn(QString("[InitApiClientTask] API retry requested for: %1, retry=%2")
+                              .arg(request ? "ApiRequest" : "unknown", Numbers::ToText(retry)));
             onRetry(retry);
         });
         API_LOG->Info("[InitApiClientTask] API client initialized successfully");
         co_await NextFrame();
     } catch (const Exception& failure) {
         API_LOG->Error("[InitApiClientTask] FAILED to initialize API client: " + failure.Message(), failure);
-        throw GameBootstrapException(ErrorStatus::SERVER_NETWORK_ERROR, "API client initialization failed", std::current_exception());
+        throw GameBootstrapException(ErrorStatus::SERVER_NETWORK_ERROR, "API client initialization failed",
+                                     std::current_exception());
     }
 }
 
@@ -97,7 +101,8 @@ Task<> PlayerAuthTask::Run(Ref<BootstrapContext> /*context*/) {
     } catch (const AuthException& failure) {
         throw BuildException(failure);
     } catch (const std::exception&) {
-        throw GameBootstrapException(ErrorStatus::SERVER_NETWORK_ERROR, "Server network error", std::current_exception());
+        throw GameBootstrapException(ErrorStatus::SERVER_NETWORK_ERROR, "Server network error",
+                                     std::current_exception());
     }
 }
 

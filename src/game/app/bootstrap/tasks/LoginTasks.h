@@ -53,5 +53,4 @@ public:
     Task<> Run(Ref<BootstrapContext> context) override;
 };
 
-
 } // namespace Taleon

@@ -70,5 +70,4 @@ public:
     Task<> Run(Ref<BootstrapContext> context) override;
 };
 
-
 } // namespace Taleon
