@@ -6,12 +6,23 @@
 #include "game/accounts/library/AccountRepository.h"
 #include "game/accounts/library/AuthFacadeImpl.h"
 #include "game/accounts/library/adapters/DeviceAdapters.h"
+#include "game/accounts/library/adapters/AppleGameCenterAccountAdapter.h"
+#include "game/accounts/library/adapters/FacebookAccountAdapter.h"
+#include "game/accounts/library/adapters/AppleAccountAdapter.h"
+#include "game/accounts/library/adapters/GoogleAccountAdapter.h"
 
 namespace Taleon {
 
 void AccountModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<FakeAccountAdapter>();
     container.RegisterSingleton<DeviceAccountAdapter>();
+    container.RegisterSingleton<AppleGameCenterAccountAdapter>();
+    container.RegisterSingleton<FacebookAccountAdapter>();
+    container.RegisterSingleton<AppleAccountAdapter>();
+    container.RegisterSingleton<GoogleAccountAdapter>();
+    container.RegisterSingleton<FacebookDriver>();
+    container.RegisterSingleton<AppleUserRepository>();
+    container.RegisterSingleton<FbSocialTokenRepository>();
     container.RegisterSingleton<AuthUserRepository>();
     container.RegisterSingleton<AccountRepository>();
     container.RegisterSingleton<AccountAdapterFactory>();

@@ -8,6 +8,8 @@
 #include "game/accounts/AccountModule.h"
 #include "game/accounts/auth/AuthModule.h"
 #include "game/accounts/language/LanguageModule.h"
+#include "game/accounts/rate/RateService.h"
+#include "game/accounts/referral/ReferralModule.h"
 #include "game/analytics/geoip/GeoIpService.h"
 #include "game/app/AppModule.h"
 #include "game/app/abtest/AbTestService.h"
@@ -20,9 +22,10 @@
 #include "game/rewards/RewardsModule.h"
 #include "game/store/StoreModule.h"
 #include "game/story/StoryModule.h"
+#include "resources/previews/PrerendersService.h"
 #include "game/story/award/StoryAwardModule.h"
 #include "game/story/cutscene/CutsceneModule.h"
-#include "resources/previews/PrerendersService.h"
+#include "game/story/vibration/VibratorService.h"
 #include "ui/UiModule.h"
 
 namespace Taleon::GameContextSetup {
@@ -53,12 +56,15 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(PrerendersModule());
     container.RegisterModule(ProfileModule());
     container.RegisterModule(ProgressModule());
+    container.RegisterModule(RateAppModule());
+    container.RegisterModule(ReferralModule());
     container.RegisterModule(RewardsModule());
     container.RegisterModule(StartCoversModule());
     container.RegisterModule(StoreModule());
     container.RegisterModule(StoryAwardModule());
     container.RegisterModule(StoryModule());
     container.RegisterModule(UiModule());
+    container.RegisterModule(VibratorModule());
 }
 
 } // namespace Taleon::GameContextSetup

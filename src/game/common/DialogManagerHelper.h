@@ -23,6 +23,13 @@ Ref<WaitDialog> ShowAndGetLoading(const Ref<DialogManager>& dialogs);
 /// Does nothing for null, or for a dialog that has gone.
 void HideLoading(const Ref<DialogManager>& dialogs, const Ref<WaitDialog>& waitDialog);
 
+/// The task's outcome, with the wait dialog up until there is one.
+template <class T>
+Task<T> WhileLoading(Ref<DialogManager> dialogs, Task<T> task) {
+    const Finally hide([dialogs, waitDialog = ShowAndGetLoading(dialogs)] { HideLoading(dialogs, waitDialog); });
+    co_return co_await task;
+}
+
 /// Opens any dialog whose last init parameter is an `Action<>`, and waits until that has been called.
 template <class Dialog, class... Args>
 Task<> ShowAndWait(Ref<DialogManager> dialogs, Args... args) {

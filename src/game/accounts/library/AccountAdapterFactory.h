@@ -5,8 +5,12 @@
 
 namespace Taleon {
 
+class AppleAccountAdapter;
+class AppleGameCenterAccountAdapter;
 class DeviceAccountAdapter;
+class FacebookAccountAdapter;
 class FakeAccountAdapter;
+class GoogleAccountAdapter;
 
 /// Knows the adapter of each account type. Google Play Games and VK have none.
 class AccountAdapterFactory : public Object {
@@ -21,6 +25,10 @@ public:
 private:
     Ref<FakeAccountAdapter> _fake;
     Ref<DeviceAccountAdapter> _device;
+    Ref<AppleGameCenterAccountAdapter> _gameCenter;
+    Ref<FacebookAccountAdapter> _facebook;
+    Ref<AppleAccountAdapter> _apple;
+    Ref<GoogleAccountAdapter> _google;
     OrderedMap<AccountType, Ref<IAccountAdapter>> _adapters;
 };
 

@@ -5,6 +5,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/settings/SettingsData.h"
 #include "engine/EngineVersionConfig.h"
+#include "game/accounts/referral/ReferralService.h"
 #include "game/app/admin/AdminService.h"
 #include "game/app/config/GameConfig.h"
 #include "game/catalog/api/BookEndpoint.h"
@@ -32,7 +33,7 @@ Ref<Chapter> Nearest(const std::vector<Ref<Chapter>>& chapters, std::optional<in
 
 void BookService::Describe(Injections<BookService>& d) {
     d.Inject(&BookService::_resourceService, &BookService::_gameConfig, &BookService::_l10nService,
-             &BookService::_apiClient, &BookService::_assetManager);
+             &BookService::_apiClient, &BookService::_assetManager, &BookService::_referralService);
 }
 
 Task<> BookService::Init() {
@@ -132,8 +133,12 @@ bool BookService::IsEngineExpired(int bookId, int chapterId) const {
 
 QStringList BookService::GetStartBooksBundles() const {
     const QString lang = LangCode();
+    std::vector<Ref<Book>> books = _startBooks;
+    if (const Ref<Book> linked = GetBook(_referralService->LoadBookId())) {
+        books.push_back(linked);
+    }
     QStringList bundles;
-    for (const Ref<Book>& book : _startBooks) {
+    for (const Ref<Book>& book : books) {
         bundles << book->GetSmallCoverBundle(lang) << book->GetTitleBundle(lang) << book->GetCoverBundle();
     }
     bundles.removeDuplicates();

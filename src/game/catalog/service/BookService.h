@@ -11,6 +11,7 @@ class GameApiClient;
 class GameConfig;
 class IL10nService;
 class ObjectTemplate;
+class ReferralService;
 class ResourceService;
 class Sprite;
 
@@ -81,6 +82,7 @@ private:
     Ref<IL10nService> _l10nService;
     Ref<GameApiClient> _apiClient;
     Ref<AssetManager> _assetManager;
+    Ref<ReferralService> _referralService;
     OrderedMap<int, Ref<BookPack>> _packs;
     std::vector<Ref<Book>> _startBooks;
     std::vector<Ref<Book>> _oldBooks;

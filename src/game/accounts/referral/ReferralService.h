@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "game/accounts/referral/PlayerReferral.h"
+#include "platform/async/Task.h"
+#include "platform/base/OrderedMap.h"
+
+namespace Taleon {
+
+class GameApiClient;
+class PlayerService;
+class TaleonDeeplinksService;
+
+/// Inviting friends: the player's own code, entering a friend's, and the awards. It keeps no record of its own.
+class ReferralService : public Object {
+public:
+    static void Describe(Injections<ReferralService>& d);
+
+    Task<PlayerReferral> Get();
+    /// Waits for the login first.
+    Task<ReferralCodeResponse> ApplyCode(QString code, LinkType type);
+    /// Silently applies the code that a link carries, if any.
+    void ApplyLink(const OrderedMap<QString, QString>& parameters);
+    QString PrepareShareLink(const QString& code) const;
+
+    /// These three reload the player.
+    Task<ReferralAwardResponse> TakeFirstChapterAward();
+    Task<ReferralAwardResponse> TakeChaptersAward();
+    Task<ReferralAwardResponse> TakePaymentAward();
+
+    /// The book that a link asked to start with; 0 for none.
+    int LoadBookId() const { return _loadBookId; }
+    void SetLoadBookId(int bookId) { _loadBookId = bookId; }
+
+private:
+    Task<ReferralAwardResponse> ThenReloadPlayer(Task<ReferralAwardResponse> award);
+
+    Ref<PlayerService> _playerService;
+    Ref<TaleonDeeplinksService> _deeplinksService;
+    Ref<GameApiClient> _apiClient;
+    int _loadBookId = 0;
+};
+
+} // namespace Taleon
