@@ -5,10 +5,10 @@
 #include "game/accounts/library/AccountAdapterManager.h"
 #include "game/accounts/library/AccountRepository.h"
 #include "game/accounts/library/AuthFacadeImpl.h"
-#include "game/accounts/library/adapters/DeviceAdapters.h"
-#include "game/accounts/library/adapters/AppleGameCenterAccountAdapter.h"
-#include "game/accounts/library/adapters/FacebookAccountAdapter.h"
 #include "game/accounts/library/adapters/AppleAccountAdapter.h"
+#include "game/accounts/library/adapters/AppleGameCenterAccountAdapter.h"
+#include "game/accounts/library/adapters/DeviceAdapters.h"
+#include "game/accounts/library/adapters/FacebookAccountAdapter.h"
 #include "game/accounts/library/adapters/GoogleAccountAdapter.h"
 
 namespace Taleon {

@@ -22,10 +22,10 @@
 #include "game/rewards/RewardsModule.h"
 #include "game/store/StoreModule.h"
 #include "game/story/StoryModule.h"
-#include "resources/previews/PrerendersService.h"
 #include "game/story/award/StoryAwardModule.h"
 #include "game/story/cutscene/CutsceneModule.h"
 #include "game/story/vibration/VibratorService.h"
+#include "resources/previews/PrerendersService.h"
 #include "ui/UiModule.h"
 
 namespace Taleon::GameContextSetup {

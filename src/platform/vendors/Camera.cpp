@@ -20,7 +20,8 @@ QImage EmptyPicture(QSize size) {
     font.setPixelSize(std::max(1, std::min(size.width(), size.height()) / 22));
     painter.setFont(font);
     painter.setPen(Qt::lightGray);
-    painter.drawText(picture.rect(), Qt::AlignCenter, QString("STAND-IN CAMERA\n\nPut a picture into the data\nfolder as %1").arg(FILE_NAME));
+    painter.drawText(picture.rect(), Qt::AlignCenter,
+                     QString("STAND-IN CAMERA\n\nPut a picture into the data\nfolder as %1").arg(FILE_NAME));
     return picture;
 }
 
@@ -32,7 +33,10 @@ bool Camera::IsPresent() {
 
 Task<bool> Camera::RequestAccess() {
     if (!StoredSettings::HasKey(ACCESS_KEY) &&
-        co_await StandInSheet::Ask({"Permissions", "Allow Taleon to use the camera?", {}, {{"AllowCamera", "Allow"}, {"DenyCamera", "Don't allow"}}}) == "AllowCamera") {
+        co_await StandInSheet::Ask({"Permissions",
+                                    "Allow Taleon to use the camera?",
+                                    {},
+                                    {{"AllowCamera", "Allow"}, {"DenyCamera", "Don't allow"}}}) == "AllowCamera") {
         StoredSettings::SetInt(ACCESS_KEY, 1);
     }
     co_return StoredSettings::HasKey(ACCESS_KEY);

@@ -12,8 +12,11 @@ Task<std::optional<InAppReview::ReviewInfo>> InAppReview::Request() {
 }
 
 Task<bool> InAppReview::Launch(ReviewInfo /*info*/) {
-    co_return co_await StandInSheet::Ask({"Store review", "Enjoying Taleon?", "Reviews are public. This one goes nowhere.",
-                                          {{"SubmitReview", "Submit five stars"}, {"SkipReview", "Not now"}, {"FailReview", "Fail"}}}) != "FailReview";
+    co_return co_await StandInSheet::Ask(
+        {"Store review",
+         "Enjoying Taleon?",
+         "Reviews are public. This one goes nowhere.",
+         {{"SubmitReview", "Submit five stars"}, {"SkipReview", "Not now"}, {"FailReview", "Fail"}}}) != "FailReview";
 }
 
 } // namespace Taleon

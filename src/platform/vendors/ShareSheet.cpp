@@ -6,7 +6,8 @@
 namespace Taleon {
 
 Task<> ShareSheet::Share(QString title, QString text) {
-    if (co_await StandInSheet::Ask({"Share", title, text, {{"CopyShared", "Copy"}, {"CancelShare", "Cancel"}}}) == "CopyShared") {
+    if (co_await StandInSheet::Ask({"Share", title, text, {{"CopyShared", "Copy"}, {"CancelShare", "Cancel"}}}) ==
+        "CopyShared") {
         Application::SetClipboard(text);
     }
 }

@@ -14,7 +14,8 @@ bool AccountFailures::IsChoiceClosed(const std::exception_ptr& failure) {
     return attach && attach->Canceled;
 }
 
-void AccountFailures::Log(IPellarLogger& log, const std::exception_ptr& failure, AccountType type, const LogTexts& texts) {
+void AccountFailures::Log(IPellarLogger& log, const std::exception_ptr& failure, AccountType type,
+                          const LogTexts& texts) {
     const QString subject = ", account type: " + EnumName(type);
     if (HasCode(failure, AuthResultCode::CANCELLED)) {
         log.Info(texts.Cancelled);

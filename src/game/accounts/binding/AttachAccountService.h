@@ -10,7 +10,8 @@ class DialogManager;
 class IAuthFacade;
 class PlayerService;
 
-/// Binds and unbinds the player's social accounts. When one belongs to another player, the player chooses which to keep.
+/// Binds and unbinds the player's social accounts. When one belongs to another player, the player chooses which to
+/// keep.
 class AttachAccountService : public Object {
 public:
     static void Describe(Injections<AttachAccountService>& d);

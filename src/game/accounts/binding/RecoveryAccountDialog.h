@@ -18,7 +18,9 @@ public:
 private:
     bool CanRestoreFrom(AccountType type) const;
     template <AccountType Type>
-    Task<> OnRestoreClick() { return Restore(Type); }
+    Task<> OnRestoreClick() {
+        return Restore(Type);
+    }
     Task<> Restore(AccountType type);
     void Close() { _dialogs->Hide(this); }
 

@@ -1,15 +1,16 @@
 #include "game/accounts/library/AccountAdapterFactory.h"
 
-#include "game/accounts/library/adapters/DeviceAdapters.h"
-#include "game/accounts/library/adapters/AppleGameCenterAccountAdapter.h"
-#include "game/accounts/library/adapters/FacebookAccountAdapter.h"
 #include "game/accounts/library/adapters/AppleAccountAdapter.h"
+#include "game/accounts/library/adapters/AppleGameCenterAccountAdapter.h"
+#include "game/accounts/library/adapters/DeviceAdapters.h"
+#include "game/accounts/library/adapters/FacebookAccountAdapter.h"
 #include "game/accounts/library/adapters/GoogleAccountAdapter.h"
 
 namespace Taleon {
 
 void AccountAdapterFactory::Describe(Injections<AccountAdapterFactory>& d) {
-    d.Inject(&AccountAdapterFactory::_fake, &AccountAdapterFactory::_device, &AccountAdapterFactory::_gameCenter, &AccountAdapterFactory::_facebook, &AccountAdapterFactory::_apple, &AccountAdapterFactory::_google);
+    d.Inject(&AccountAdapterFactory::_fake, &AccountAdapterFactory::_device, &AccountAdapterFactory::_gameCenter,
+             &AccountAdapterFactory::_facebook, &AccountAdapterFactory::_apple, &AccountAdapterFactory::_google);
 }
 
 void AccountAdapterFactory::Configure(const Ref<SceneObject>& container, const Ref<Configuration>& config) {

@@ -5,8 +5,12 @@
 namespace Taleon {
 
 Task<bool> PushNotificationEndpoint::UpdateToken(const QString& token, const QString& deviceLang) {
-    const auto request = ApiRequest::Create("pushnotification/updateToken").AddParam("firebaseToken", token).AddParam("deviceLang", deviceLang).Build();
-    return WarnAndGoOn(Request<bool>(request), LoggerFactory::GetLogger("PushNotificationEndpoint"), "update token failed");
+    const auto request = ApiRequest::Create("pushnotification/updateToken")
+                             .AddParam("firebaseToken", token)
+                             .AddParam("deviceLang", deviceLang)
+                             .Build();
+    return WarnAndGoOn(Request<bool>(request), LoggerFactory::GetLogger("PushNotificationEndpoint"),
+                       "update token failed");
 }
 
 } // namespace Taleon

@@ -33,7 +33,8 @@ void AlertWithButtons::Describe(Describer<AlertWithButtons>& d) {
     DescribeAnswer(d, "yesButton", "noButton");
 }
 
-void AlertWithButtons::Init(const QString& title, const QString& message, const QString& yesButton, const QString& noButton, Action<bool> callback) {
+void AlertWithButtons::Init(const QString& title, const QString& message, const QString& yesButton,
+                            const QString& noButton, Action<bool> callback) {
     SystemSettingsDialog::Init(std::move(callback));
     _title->SetText(title);
     _message->SetText(message);

@@ -37,7 +37,8 @@ private:
 class AlertWithButtons final : public SystemSettingsDialog {
 public:
     static void Describe(Describer<AlertWithButtons>& d);
-    void Init(const QString& title, const QString& message, const QString& yesButton, const QString& noButton, Action<bool> callback);
+    void Init(const QString& title, const QString& message, const QString& yesButton, const QString& noButton,
+              Action<bool> callback);
 
 private:
     Ref<UILabel> _title;

@@ -50,7 +50,7 @@ Task<bool> RateService::LaunchReview() {
         co_await InitReview();
     }
     const auto info = std::exchange(_reviewInfo, std::nullopt);
-    co_return info && co_await InAppReview::Launch(*info);
+    co_return info&& co_await InAppReview::Launch(*info);
 }
 
 void RateService::OpenStorePage() const {

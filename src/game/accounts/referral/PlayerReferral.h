@@ -18,8 +18,9 @@ struct PlayerReferral {
     int ChaptersAwardsCount = 0;
     int PaymentAwardsCount = 0;
 
-    static constexpr auto FIELDS = Fields(FIELD(Code), FIELD(FriendId), FIELD(InstallAward), FIELD(ChaptersAward), FIELD(PaymentAward),
-                                          FIELD(InstallAwardsCount), FIELD(ChaptersAwardsCount), FIELD(PaymentAwardsCount));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Code), FIELD(FriendId), FIELD(InstallAward), FIELD(ChaptersAward), FIELD(PaymentAward),
+               FIELD(InstallAwardsCount), FIELD(ChaptersAwardsCount), FIELD(PaymentAwardsCount));
 };
 
 struct ReferralCodeResponse {

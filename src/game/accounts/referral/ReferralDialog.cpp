@@ -30,7 +30,8 @@ const QHash<int, QString> CODE_STATUS_MESSAGES{
 
 void ReferralDialog::Describe(Describer<ReferralDialog>& d) {
     d.Template("UI/Dialog/Home/Referral/pfReferralDialog@embededsync").Fog(DARK_FOG);
-    d.Inject(&ReferralDialog::_dialogs, &ReferralDialog::_referralService, &ReferralDialog::_descriptors, &ReferralDialog::_l10n, &ReferralDialog::_playerService);
+    d.Inject(&ReferralDialog::_dialogs, &ReferralDialog::_referralService, &ReferralDialog::_descriptors,
+             &ReferralDialog::_l10n, &ReferralDialog::_playerService);
     d.Bind("CodeText", &ReferralDialog::_code);
     d.Bind("CodeFriendContainer", &ReferralDialog::_codeFriendContainer);
     d.Bind("InstallText", &ReferralDialog::_installText);
@@ -49,7 +50,8 @@ void ReferralDialog::Init(const PlayerReferral& referral) {
     const int chapters = _descriptors->ReferralDescriptor()->ChaptersCount;
     const QString reads = _l10n->Message("#chapterRead");
     _installText->RenderText(QString("%1 1 %2").arg(reads, _l10n->Message("#episode")));
-    _chapterReadText->RenderText(QString("%1 %2 %3").arg(reads, QString::number(chapters), _l10n->Plural("#chapters", chapters)));
+    _chapterReadText->RenderText(
+        QString("%1 %2 %3").arg(reads, QString::number(chapters), _l10n->Plural("#chapters", chapters)));
     UpdateReferral(referral);
 }
 
@@ -83,7 +85,8 @@ void ReferralDialog::OnShareClick() {
 }
 
 void ReferralDialog::OnCodeInputClick() {
-    _dialogs->ShowModal<TextInputDialog>(_l10n->Message("#inputCode"), Bind(this, [this](const QString& code) { ApplyCode(code).Forget(); }));
+    _dialogs->ShowModal<TextInputDialog>(_l10n->Message("#inputCode"),
+                                         Bind(this, [this](const QString& code) { ApplyCode(code).Forget(); }));
 }
 
 Task<> ReferralDialog::OnFirstChapterAwardClick() {
@@ -99,8 +102,10 @@ Task<> ReferralDialog::OnPaymentAwardClick() {
 }
 
 Task<> ReferralDialog::ApplyCode(QString code) {
-    const ReferralCodeResponse response = co_await DialogManagerHelper::WhileLoading(_dialogs, _referralService->ApplyCode(code, LinkType::SIMPLE));
-    DialogManagerHelper::ShowAlert(_dialogs, response.Ok() ? "" : "#error", CODE_STATUS_MESSAGES.value(response.Status, "#codeStatusTryLater"));
+    const ReferralCodeResponse response =
+        co_await DialogManagerHelper::WhileLoading(_dialogs, _referralService->ApplyCode(code, LinkType::SIMPLE));
+    DialogManagerHelper::ShowAlert(_dialogs, response.Ok() ? "" : "#error",
+                                   CODE_STATUS_MESSAGES.value(response.Status, "#codeStatusTryLater"));
     if (response.Ok() && response.Referral) {
         UpdateReferral(*response.Referral);
     }

@@ -18,7 +18,11 @@ Task<PlayerReferral> ReferralEndpoint::Get() {
 
 Task<ReferralCodeResponse> ReferralEndpoint::ApplyCode(const QString& code, LinkType type) {
     const QString linkType = type == LinkType::LINK ? "link" : "simple";
-    return Request<ReferralCodeResponse>(ReferralRequest("referral/code").AddParam("code", code).AddParam("linkType", linkType).RetryOnApiError(true).Build());
+    return Request<ReferralCodeResponse>(ReferralRequest("referral/code")
+                                             .AddParam("code", code)
+                                             .AddParam("linkType", linkType)
+                                             .RetryOnApiError(true)
+                                             .Build());
 }
 
 Task<ReferralAwardResponse> ReferralEndpoint::TakeAward(const QString& path) {

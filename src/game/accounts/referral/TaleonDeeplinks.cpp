@@ -32,7 +32,9 @@ Task<> TaleonDeeplinksListener::ApplyLinkParameters(DeeplinkParameters parameter
         co_return;
     }
     co_await WaitUntil([this] { return _apiClient->Authorized(); });
-    const auto value = [&](const char* name) { return parameters.Contains(name) ? std::optional(parameters.At(name)) : std::nullopt; };
+    const auto value = [&](const char* name) {
+        return parameters.Contains(name) ? std::optional(parameters.At(name)) : std::nullopt;
+    };
     co_await _apiClient->DeepLinkEndpoint()->SendInfo(value(NETWORK), value(CAMPAIGN), value(AD_SET), value(CREATIVE));
 }
 

@@ -24,7 +24,8 @@ void SetTakesInput(const Ref<SceneObject>& layer, bool takes) {
 
 void QRSelectDialog::Describe(Describer<QRSelectDialog>& d) {
     d.Template("UI/Dialog/Welcome/QRSelectDialog/pfQRSelectDialog@embededsync").Fog(DARK_FOG);
-    d.Inject(&QRSelectDialog::_screenStructure, &QRSelectDialog::_translator, &QRSelectDialog::_uiService, &QRSelectDialog::_dialogs);
+    d.Inject(&QRSelectDialog::_screenStructure, &QRSelectDialog::_translator, &QRSelectDialog::_uiService,
+             &QRSelectDialog::_dialogs);
     d.Bind("LogoContainer", &QRSelectDialog::_logoImage);
     d.Bind("QRDialog", &QRSelectDialog::_qrDialog);
     d.Bind("QRPanel", &QRSelectDialog::_qrPanel);
@@ -40,7 +41,8 @@ void QRSelectDialog::Init(const QString& qrInfo, Action<QString> callback) {
     _callback = std::move(callback);
     _qrPanel->SetAlpha(0);
     SetTakesInput(_qrPanel, false);
-    if (const auto logo = Sprite::FindEmbedded(LOGO_NAME + StringExtension::Capitalize(EnumName(_translator->Lang()).toLower()))) {
+    if (const auto logo =
+            Sprite::FindEmbedded(LOGO_NAME + StringExtension::Capitalize(EnumName(_translator->Lang()).toLower()))) {
         _logoImage->SetSprite(logo);
     }
 }
@@ -64,7 +66,8 @@ void QRSelectDialog::OnShowButtonClick() {
 }
 
 Task<> QRSelectDialog::OnScanButtonClick() {
-    const bool confirmed = co_await DialogManagerHelper::Ask<AlertWithButtons>(_dialogs, "#qrScanTitle", "#qrScanMessage", "#goButton", "#cancel");
+    const bool confirmed = co_await DialogManagerHelper::Ask<AlertWithButtons>(
+        _dialogs, "#qrScanTitle", "#qrScanMessage", "#goButton", "#cancel");
     if (!confirmed || !Camera::IsPresent() || !co_await Camera::RequestAccess()) {
         co_return;
     }

@@ -21,7 +21,8 @@ bool IsPlatformSupported() {
 Task<Answer> Login() {
     const SignInSheet::Answer answer = co_await SignInSheet::Ask("Sign in with Apple");
     if (answer.AccountId.isEmpty()) {
-        co_return Error{answer.Cancelled ? ErrorCode::CANCELED : ErrorCode::FAILED, "The authorization did not complete."};
+        co_return Error{answer.Cancelled ? ErrorCode::CANCELED : ErrorCode::FAILED,
+                        "The authorization did not complete."};
     }
     SAVED.Save(answer.AccountId);
     co_return co_await QuickLogin();

@@ -14,7 +14,11 @@ constexpr int TOKEN_LIFETIME_DAYS = 60;
 
 JsonValue GraphUser(const QString& id) {
     const std::string name = id.toStdString();
-    return {{"id", name}, {"first_name", name}, {"last_name", "Standin"}, {"email", name + "@mail.example"}, {"gender", "female"}};
+    return {{"id", name},
+            {"first_name", name},
+            {"last_name", "Standin"},
+            {"email", name + "@mail.example"},
+            {"gender", "female"}};
 }
 
 } // namespace
@@ -53,7 +57,8 @@ Task<FacebookSdk::Result> FacebookSdk::LogInWithLimitedTracking(QStringList perm
 Task<FacebookSdk::Result> FacebookSdk::RefreshCurrentAccessToken() {
     Result result;
     if (IsLoggedIn() && Application::Platform() != RuntimePlatform::IOS) {
-        result.Token = {SignInSheet::IssueToken(), SAVED.AccountId(), FrameClock::UtcNow().addDays(TOKEN_LIFETIME_DAYS), _permissions};
+        result.Token = {SignInSheet::IssueToken(), SAVED.AccountId(), FrameClock::UtcNow().addDays(TOKEN_LIFETIME_DAYS),
+                        _permissions};
     }
     co_return result;
 }

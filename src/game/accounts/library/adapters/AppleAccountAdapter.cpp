@@ -17,8 +17,10 @@ AccountCredentials ToCredentials(const AppleSignIn::Answer& answer) {
         LOG->Error("appleIdCredential incorrect");
         throw AdapterException("appleIdCredential incorrect");
     }
-    return {credential.User, AccountType::APPLE,
-            {{"identifyToken", QString::fromUtf8(credential.IdentityToken)}, {"authCode", QString::fromUtf8(credential.AuthorizationCode)}}};
+    return {credential.User,
+            AccountType::APPLE,
+            {{"identifyToken", QString::fromUtf8(credential.IdentityToken)},
+             {"authCode", QString::fromUtf8(credential.AuthorizationCode)}}};
 }
 
 QString ErrorText(const AppleSignIn::Error& error) {

@@ -53,7 +53,8 @@ Promise<AccountCredentials> AppleGameCenterAccountAdapter::SignIn() {
         return Promise<AccountCredentials>::Resolved(*_result);
     }
     const Promise<AccountCredentials> attempt = _promise.emplace();
-    _watcher = _container->AddComponent<Watcher>(Bind(this, [this] { InvokeError(AdapterException("game center callback timeout")); }));
+    _watcher = _container->AddComponent<Watcher>(
+        Bind(this, [this] { InvokeError(AdapterException("game center callback timeout")); }));
     Authenticate().Forget();
     return attempt;
 }

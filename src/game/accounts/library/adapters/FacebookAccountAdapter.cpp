@@ -37,11 +37,13 @@ Promise<AccountCredentials> FacebookAccountAdapter::SignIn() {
     }
 }
 
-void FacebookAccountAdapter::LogPurchase(float amount, const QString& currency, const FacebookSdk::Parameters& parameters) {
+void FacebookAccountAdapter::LogPurchase(float amount, const QString& currency,
+                                         const FacebookSdk::Parameters& parameters) {
     _facebookDriver->LogPurchase(amount, currency, parameters).Forget();
 }
 
-void FacebookAccountAdapter::SendEvent(const QString& eventId, std::optional<float> valueToSum, const FacebookSdk::Parameters& additionalParams) {
+void FacebookAccountAdapter::SendEvent(const QString& eventId, std::optional<float> valueToSum,
+                                       const FacebookSdk::Parameters& additionalParams) {
     _facebookDriver->SendEvent(eventId, valueToSum, additionalParams).Forget();
 }
 

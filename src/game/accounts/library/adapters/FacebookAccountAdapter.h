@@ -15,7 +15,8 @@ public:
     Promise<> SignOut() override { return _facebookDriver->Logout(); }
 
     void LogPurchase(float amount, const QString& currency, const FacebookSdk::Parameters& parameters);
-    void SendEvent(const QString& eventId, std::optional<float> valueToSum, const FacebookSdk::Parameters& additionalParams);
+    void SendEvent(const QString& eventId, std::optional<float> valueToSum,
+                   const FacebookSdk::Parameters& additionalParams);
     Promise<std::optional<SocialFriends>> GetAppFriends() { return _facebookDriver->GetAppFriends(); }
     bool LoggedIn() const { return _facebookDriver->LoggedIn(); }
 

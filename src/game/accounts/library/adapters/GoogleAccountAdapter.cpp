@@ -39,8 +39,12 @@ Promise<AccountCredentials> GoogleAccountAdapter::SignIn() {
         throw AdapterException("Failed to get token: " + tokens.Error);
     }
     LOG->Debug("Sign-in resolved");
-    co_return {user.Value->Sub, AccountType::GOOGLE,
-               {{"idToken", tokens.Value->IdToken}, {"accessToken", tokens.Value->AccessToken}, {"email", user.Value->Email}, {"name", user.Value->Name}}};
+    co_return {user.Value->Sub,
+               AccountType::GOOGLE,
+               {{"idToken", tokens.Value->IdToken},
+                {"accessToken", tokens.Value->AccessToken},
+                {"email", user.Value->Email},
+                {"name", user.Value->Name}}};
 }
 
 Promise<> GoogleAccountAdapter::SignOut() {

@@ -28,7 +28,10 @@ QString BoolText(bool value) {
 
 void WarnOfFailedRequest(const std::exception_ptr& failure, const QString& refused, const QString& otherwise) {
     if (const auto* facebook = ExceptionAs<FacebookException>(failure)) {
-        LOG->Warn(LogRecord::Create(refused).Tag("connectErrorMessage", facebook->ErrorReason).Tag("connectErrorUnknown", "true").Exception(failure));
+        LOG->Warn(LogRecord::Create(refused)
+                      .Tag("connectErrorMessage", facebook->ErrorReason)
+                      .Tag("connectErrorUnknown", "true")
+                      .Exception(failure));
     } else {
         LOG->Warn(otherwise, failure);
     }
@@ -37,7 +40,8 @@ void WarnOfFailedRequest(const std::exception_ptr& failure, const QString& refus
 } // namespace
 
 FbSocialToken FbSocialToken::Create(const FacebookSdk::AccessToken& accessToken) {
-    return {accessToken.TokenString, accessToken.UserId, accessToken.ExpirationTime.toString(Qt::ISODate), accessToken.Permissions};
+    return {accessToken.TokenString, accessToken.UserId, accessToken.ExpirationTime.toString(Qt::ISODate),
+            accessToken.Permissions};
 }
 
 void FacebookDriver::Describe(Injections<FacebookDriver>& d) {
@@ -65,7 +69,8 @@ Promise<FbSocialToken> FacebookDriver::Login() {
         Trace("token refreshed successefully");
         co_return Store(FbSocialToken::Create(*refreshed.Token));
     }
-    Trace(_sdk->IsLoggedIn() ? "login with empty access token on refresh token" : "login can't logedIn on refresh token");
+    Trace(_sdk->IsLoggedIn() ? "login with empty access token on refresh token"
+                             : "login can't logedIn on refresh token");
     co_return co_await LoginImmediate();
 }
 
@@ -119,7 +124,8 @@ Task<> FacebookDriver::LogPurchase(float amount, QString currency, FacebookSdk::
     _sdk->LogPurchase(amount, currency, parameters);
 }
 
-Task<> FacebookDriver::SendEvent(QString eventId, std::optional<float> valueToSum, FacebookSdk::Parameters additionalParams) {
+Task<> FacebookDriver::SendEvent(QString eventId, std::optional<float> valueToSum,
+                                 FacebookSdk::Parameters additionalParams) {
     Trace("start send event");
     co_await Init();
     _sdk->LogAppEvent(eventId, valueToSum, additionalParams);
@@ -169,8 +175,9 @@ FbSocialToken FacebookDriver::HandleLoginResult(const FacebookSdk::Result& resul
         Trace("Standard login success");
         return Store(FbSocialToken::Create(*result.Token));
     }
-    throw NullReferenceException(QString("Facebook loggedIn, but %1 is Null. %2 cancelled=%3")
-                                     .arg(PlatformUtils::IsIOS() ? "ios token" : "accessToken", details, BoolText(result.Cancelled)));
+    throw NullReferenceException(
+        QString("Facebook loggedIn, but %1 is Null. %2 cancelled=%3")
+            .arg(PlatformUtils::IsIOS() ? "ios token" : "accessToken", details, BoolText(result.Cancelled)));
 }
 
 std::optional<FbSocialToken> FacebookDriver::GetIosFbSocialToken() const {

@@ -67,9 +67,18 @@ SocialUser SocialUser::FromVk(const JsonValue& response) {
 }
 
 OrderedMap<QString, QString> SocialUser::ToMap() const {
-    return {{"socialId", Id}, {"firstName", FirstName}, {"lastName", LastName}, {"gender", GenderString},
-            {"birthday", BirthdayString}, {"city", City}, {"country", Country}, {"email", Email},
-            {"picture", Picture}, {"link", Link}, {"homePhone", HomePhone}, {"mobilePhone", MobilePhone}};
+    return {{"socialId", Id},
+            {"firstName", FirstName},
+            {"lastName", LastName},
+            {"gender", GenderString},
+            {"birthday", BirthdayString},
+            {"city", City},
+            {"country", Country},
+            {"email", Email},
+            {"picture", Picture},
+            {"link", Link},
+            {"homePhone", HomePhone},
+            {"mobilePhone", MobilePhone}};
 }
 
 QString SocialUser::ToString() const {
