@@ -14,10 +14,19 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+#include <csignal>
 
 namespace Taleon {
 
 namespace {
+
+volatile std::sig_atomic_t askedToQuit = 0;
+
+/// Ctrl+C, or the end of the desktop session, quits as closing the window does. A second signal kills.
+void AskToQuit(int signal) {
+    askedToQuit = 1;
+    std::signal(signal, SIG_DFL);
+}
 
 QHash<QString, Action<>> sceneBuilders;
 Borders safeAreaInsets;
@@ -90,6 +99,8 @@ int Scene::Run(int argc, char** argv, const LaunchOptions& defaults, const Actio
     Application::Options() = LaunchOptions::Parse(QCoreApplication::arguments(), defaults);
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &ReportPause);
     Open();
+    std::signal(SIGINT, &AskToQuit);
+    std::signal(SIGTERM, &AskToQuit);
     Failures::Guard(start);
 
     QElapsedTimer sinceLastFrame;
@@ -99,6 +110,9 @@ int Scene::Run(int argc, char** argv, const LaunchOptions& defaults, const Actio
         const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
         sinceLastFrame.start();
         Step(seconds);
+        if (askedToQuit != 0) {
+            Application::Quit();
+        }
         if (const int interval = 1000 / Application::TargetFrameRate(); interval != frames.interval()) {
             frames.setInterval(interval);
         }
