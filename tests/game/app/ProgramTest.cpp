@@ -1,9 +1,9 @@
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QtEndian>
 #include "platform/storage/Files.h"
 #include "support/Paths.h"
 #include "support/StandIn.h"
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QtEndian>
 
 namespace Taleon {
 
@@ -31,7 +31,8 @@ TEST(Program, ReachesItsFirstScreenOnADisplayAndQuitsCleanly) {
     const StandIn server;
     const QTemporaryDir folder;
     QProcess display;
-    display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "600x1000x24", "-fbdir", folder.path()});
+    display.start("Xvfb",
+                  {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "600x1000x24", "-fbdir", folder.path()});
     const auto stopDisplay = qScopeGuard([&] {
         display.terminate();
         display.waitForFinished();
@@ -55,7 +56,8 @@ TEST(Program, ReachesItsFirstScreenOnADisplayAndQuitsCleanly) {
     QString log;
     const auto hasStarted = [&] {
         log += game.readAll();
-        return log.contains("LOCAL EXTRACT TIME") && server.Count("*/eraresnow_*") > 0 && GoldPixels(folder.filePath("Xvfb_screen0")) > 5000;
+        return log.contains("LOCAL EXTRACT TIME") && server.Count("*/eraresnow_*") > 0 &&
+               GoldPixels(folder.filePath("Xvfb_screen0")) > 5000;
     };
     for (const QDeadlineTimer deadline(PATIENCE_MS); !hasStarted();) {
         ASSERT_FALSE(game.waitForFinished(200) || deadline.hasExpired()) << log.toStdString();

@@ -56,7 +56,8 @@ TEST_F(StartUp, RunsItsTasksInOrderAndShowsTheCoverWhileItLogsIn) {
               "InitInternalLogger LoadLocalConfig LoadRemoteConfig InitSystemLanguage CheckMaintenance InitApiClient "
               "LoadStartCovers ConfigureAuth PlayerAuth DetectLocationCountry LoadDescriptors InitGameServices "
               "InitConsole InitPriceTiers UpdateCrashlytics InitLoggerUserParams InitExternalServices "
-              "ExtractLocalBundles LoadPropertyAssetDescriptors LoadAssetDescriptors LoadBundles");
+              "ExtractLocalBundles LoadPropertyAssetDescriptors LoadAssetDescriptors GrabPrerendersFromFortuneWheel "
+              "LoadBundles");
     for (const QString& task : StartedTasks()) {
         EXPECT_TRUE(task == "InitSystemLanguage" || Get<IL10nService>()->HasTranslation('g' + task))
             << task.toStdString();

@@ -66,6 +66,7 @@ Task<> GameBootstrap::Load() {
     if (!AppContext::Resolve<AssetDescriptorAccess>()->IsLoaded()) {
         Add<LoadAssetDescriptorsTask>(Owner(), _host.OnRetry);
     }
+    Add<GrabPrerendersFromFortuneWheelTask>(false);
     Add<LoadBundlesTask>(BundleScope::ALL);
     co_await Run();
     _devicePublisher->Publish(DeviceInfoEvent::INIT, {DeviceInfo::Collect()});
@@ -82,6 +83,7 @@ Task<> GameBootstrap::Reload(bool draft) {
     Add<InitLoggerUserParamsTask>();
     Add<LoadPropertyAssetDescriptorsTask>();
     if (draft) {
+        Add<GrabPrerendersFromFortuneWheelTask>(false);
         Add<LoadBundlesTask>(BundleScope::ALL);
     }
     return Run();
@@ -92,6 +94,7 @@ Task<> GameBootstrap::LoadOnlyCovers() {
     Add<LoadStartCoversTask>();
     Add<InitPriceTiersTask>();
     Add<LoadPropertyAssetDescriptorsTask>();
+    Add<GrabPrerendersFromFortuneWheelTask>(true);
     Add<LoadBundlesTask>(BundleScope::ONLY_COVERS);
     return RunAndGoOn();
 }

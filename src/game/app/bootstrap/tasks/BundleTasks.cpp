@@ -10,10 +10,12 @@
 #include "game/catalog/service/BookCatalogService.h"
 #include "game/catalog/service/BookService.h"
 #include "game/player/service/ProgressService.h"
+#include "game/rewards/wheel/FortuneWheelService.h"
 #include "platform/async/FrameClock.h"
 #include "resources/ResourceService.h"
 #include "resources/bundles/BundleLoader.h"
 #include "resources/bundles/LocalBundleExtractor.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
 #include <QElapsedTimer>
 
 namespace Taleon {
@@ -127,6 +129,22 @@ Task<> ExtractLocalBundlesTask::Run(Ref<BootstrapContext> context) {
     }
 }
 
+Task<> GrabPrerendersFromFortuneWheelTask::Run(Ref<BootstrapContext> context) {
+    const auto wheel = Resolve<FortuneWheelService>();
+    if (_noMainBootstrap) {
+        co_await wheel->Init();
+    }
+    const QStringList names = wheel->PrerenderNames();
+    if (names.isEmpty()) {
+        co_return;
+    }
+    for (const auto& asset : Resolve<AssetDescriptorAccess>()->GetByType(AssetType::PRERENDER)) {
+        if (names.contains(asset->Id)) {
+            context->GetOrCreate<NameSet>(LoadBundlesTask::PRERENDER_ASSETS)->insert(asset->Bundle());
+        }
+    }
+}
+
 Task<> LoadBundlesTask::Run(Ref<BootstrapContext> context) {
     const auto named = [&](const char* key) { return *context->GetOrCreate<NameSet>(key); };
     const auto progress = Resolve<ProgressService>();
@@ -141,6 +159,9 @@ Task<> LoadBundlesTask::Run(Ref<BootstrapContext> context) {
         bundles += NameSet(startBundles.begin(), startBundles.end());
     }
     co_await LoadBundles(bundles, !hasProgress, named(GAME_NEWS_BANNERS), named(LocalBundleExtractor::LOCAL_ASSETS));
+    if (!named(PRERENDER_ASSETS).isEmpty()) {
+        co_await Resolve<FortuneWheelService>()->InitPrerenders();
+    }
 }
 
 NameSet LoadBundlesTask::CollectCoverBundles() const {

@@ -36,6 +36,19 @@ private:
     BootstrapHost _host;
 };
 
+/// Asks for the bundles with the pictures of the wheel's prizes. With `noMainBootstrap` it fetches the wheel first.
+class GrabPrerendersFromFortuneWheelTask final : public BootstrapTask {
+public:
+    static constexpr auto NAME = "GrabPrerendersFromFortuneWheel";
+
+    explicit GrabPrerendersFromFortuneWheelTask(bool noMainBootstrap)
+        : BootstrapTask(NAME), _noMainBootstrap(noMainBootstrap) {}
+    Task<> Run(Ref<BootstrapContext> context) override;
+
+private:
+    bool _noMainBootstrap;
+};
+
 /// What a run of LoadBundlesTask is for.
 enum class BundleScope { ALL, ONLY_COVERS, ONLY_GAME_NEWS };
 

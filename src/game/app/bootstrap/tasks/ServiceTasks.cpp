@@ -10,6 +10,7 @@
 #include "game/player/service/PlayerProfileService.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
+#include "game/rewards/wheel/FortuneWheelService.h"
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/choicepass/ChoicePassService.h"
 #include "game/store/currency/CurrencyService.h"
@@ -54,6 +55,7 @@ Task<> InitGameServicesTask::Run(Ref<BootstrapContext> /*context*/) {
     co_await Resolve<AbTestService>()->Init();
     co_await Resolve<DailyPassService>()->Init();
     co_await Resolve<ChoicePassService>()->Init();
+    co_await Resolve<FortuneWheelService>()->Init();
 }
 
 Task<> ClearServicesTask::Run(Ref<BootstrapContext> /*context*/) {
