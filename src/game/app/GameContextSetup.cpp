@@ -16,6 +16,8 @@
 #include "game/app/admin/AdminModule.h"
 #include "game/app/bootstrap/StartCoversService.h"
 #include "game/catalog/BookCatalogModule.h"
+#include "game/player/CoinConverterModule.h"
+#include "game/player/CurrencyAccrualModule.h"
 #include "game/player/PlayerModule.h"
 #include "game/player/ProfileModule.h"
 #include "game/player/ProgressModule.h"
@@ -47,6 +49,8 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(AuthModule());
     container.RegisterModule(BookCatalogModule());
     container.RegisterModule(CharacterModule());
+    container.RegisterModule(CoinConverterModule());
+    container.RegisterModule(CurrencyAccrualModule());
     container.RegisterModule(CutsceneModule());
     container.RegisterModule(EventBusModule());
     container.RegisterModule(GeoIpModule());

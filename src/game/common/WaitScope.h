@@ -1,23 +1,22 @@
 #pragma once
 
-#include "platform/base/Ref.h"
+#include "game/common/DialogManagerHelper.h"
+#include "game/common/WaitDialog.h"
 
 namespace Taleon {
-
-class DialogManager;
-class WaitDialog;
 
 /// Shows the wait dialog until it goes out of scope, however the coroutine that holds it ends.
 class WaitScope {
 public:
-    explicit WaitScope(Ref<DialogManager> dialogs);
-    WaitScope(const WaitScope&) = delete;
-    WaitScope& operator=(const WaitScope&) = delete;
-    ~WaitScope();
+    explicit WaitScope(const Ref<DialogManager>& dialogs)
+        : _hide([dialogs, wait = DialogManagerHelper::ShowAndGetLoading(dialogs)] {
+              if (dialogs) {
+                  DialogManagerHelper::HideLoading(dialogs, wait);
+              }
+          }) {}
 
 private:
-    Ref<DialogManager> _dialogs;
-    Ref<WaitDialog> _wait;
+    Finally _hide;
 };
 
 } // namespace Taleon

@@ -9,6 +9,7 @@
 #include "game/app/admin/AdminService.h"
 #include "game/app/config/GameConfig.h"
 #include "game/catalog/api/BookEndpoint.h"
+#include "game/catalog/model/CatalogPages.h"
 #include "resources/AssetManager.h"
 #include "resources/ResourceService.h"
 
@@ -68,6 +69,16 @@ std::vector<Ref<Book>> BookService::GetBooks() const {
     std::vector<Ref<Book>> books;
     for (const auto& [id, pack] : _packs) {
         books.push_back(pack->Book);
+    }
+    return books;
+}
+
+std::vector<Ref<Book>> BookService::GetBooks(const std::vector<BookDescriptor>& descriptors) const {
+    std::vector<Ref<Book>> books;
+    for (const BookDescriptor& descriptor : descriptors) {
+        if (Ref<Book> book = GetBook(descriptor.Id)) {
+            books.push_back(std::move(book));
+        }
     }
     return books;
 }

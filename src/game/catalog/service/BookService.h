@@ -14,6 +14,7 @@ class ObjectTemplate;
 class ReferralService;
 class ResourceService;
 class Sprite;
+struct BookDescriptor;
 
 /// The catalog's books with their chapters and pictures. An unknown id never fails: it gives null, false or nothing.
 class BookService : public Object {
@@ -37,6 +38,8 @@ public:
 
     /// In the server's order.
     std::vector<Ref<Book>> GetBooks() const;
+    /// Those of a block or genre that the catalog holds, in its order.
+    std::vector<Ref<Book>> GetBooks(const std::vector<BookDescriptor>& descriptors) const;
     Ref<Book> GetBook(int bookId) const;
     bool HasBook(int bookId) const { return _packs.Contains(bookId); }
     QStringList GetTags(int bookId) const;

@@ -8,6 +8,7 @@
 namespace Taleon {
 
 class GameApiClient;
+class Sprite;
 
 /// The player's public profile and favourite books, as last loaded from the server.
 class PlayerProfileService : public Object {
@@ -28,6 +29,8 @@ public:
 
     /// Raised once the server has accepted a change.
     Event<> OnChangeFavouriteBook;
+    /// The profile's picture, once a panel has downloaded it.
+    Ref<Sprite> CachedPhoto;
 
 private:
     Ref<GameApiClient> _apiClient;

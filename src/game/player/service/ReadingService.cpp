@@ -4,6 +4,7 @@
 #include "core/stats/StatsEvents.h"
 #include "game/app/admin/AdminService.h"
 #include "game/catalog/service/BookService.h"
+#include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/WaitDialog.h"
@@ -28,6 +29,12 @@ void ReadingService::Describe(Injections<ReadingService>& d) {
              &ReadingService::_playerOfferService, &ReadingService::_bookOfferService, &ReadingService::_apiClient,
              &ReadingService::_translator, &ReadingService::_screenManager, &ReadingService::_dialogManager,
              &ReadingService::_levelPublisher, &ReadingService::_tutorialPublisher);
+}
+
+void ReadingService::RequestCurrentChapter(int bookId) {
+    if (const std::optional<MainEpisodePageInfo> pageInfo = FindPageInfo(bookId)) {
+        _dialogManager->ShowModal<ChapterSelectDialog>(*pageInfo);
+    }
 }
 
 Ref<Chapter> ReadingService::FindChapterForRead(int bookId) const {

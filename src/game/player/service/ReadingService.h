@@ -42,6 +42,8 @@ class ReadingService : public GameEventDispatcher {
 public:
     static void Describe(Injections<ReadingService>& d);
 
+    /// Opens the book's page.
+    void RequestCurrentChapter(int bookId);
     /// The chapter that reading the book would open, or null.
     Ref<Chapter> FindChapterForRead(int bookId) const;
     /// Nothing, and an error in the log, for an unknown book or one without a chapter to read.

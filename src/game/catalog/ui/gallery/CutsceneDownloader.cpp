@@ -1,0 +1,81 @@
+#include "game/catalog/ui/gallery/CutsceneDownloader.h"
+
+#include "core/ioc/AppContext.h"
+#include "core/l10n/IL10nService.h"
+#include "core/logging/LoggerFactory.h"
+#include "game/app/bootstrap/CheckMemoryService.h"
+#include "game/app/bootstrap/GameBootstrapException.h"
+#include "game/app/config/GameConfig.h"
+#include "game/common/DialogManagerHelper.h"
+#include "platform/base/Numbers.h"
+#include "resources/bundles/BundleLoader.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
+#include "resources/packs/ResourcePackManager.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("GalleryPanel");
+
+} // namespace
+
+void CutsceneDownloader::Describe(Injections<CutsceneDownloader>& d) {
+    using T = CutsceneDownloader;
+    d.Inject(&T::_assetDescriptors, &T::_packs, &T::_gameConfig, &T::_checkMemoryService, &T::_dialogs, &T::_l10n);
+}
+
+void CutsceneDownloader::Awake() {
+    AppContext::Inject(*this);
+}
+
+Task<> CutsceneDownloader::LoadCutscenes(QStringList names) {
+    const Ref<BundleLoader> loader = PrepareLoader(names);
+    float downloadSize = 0;
+    const Finally done([&] {
+        loader->LogDownloadSpeed(downloadSize);
+        loader->DestroyComponent();
+    });
+    downloadSize = co_await CalculateDownloadSize(loader);
+    if (downloadSize > 0 && !_checkMemoryService->IsEnoughMemory(downloadSize)) {
+        LOG->Warn("StoryBootstrap LoadBundles: not enough memory");
+        co_await ShowFreeMemoryAlert(_checkMemoryService->CalculateEnoughSize(downloadSize));
+    } else {
+        co_await loader->Load();
+    }
+}
+
+Ref<BundleLoader> CutsceneDownloader::PrepareLoader(const QStringList& names) {
+    QStringList bundles;
+    for (const QString& name : names) {
+        const Ref<AssetMetaDescriptor> asset = _assetDescriptors->GetAsset(name);
+        if (asset && !_packs->IsPackLoaded(asset->Bundle())) {
+            bundles << asset->Bundle();
+        }
+    }
+    bundles.removeDuplicates();
+    const auto loader = Owner()->AddComponent<BundleLoader>();
+    loader->BundlesUrl(_gameConfig->BundlesUrl())
+        ->MirrorUrl(_gameConfig->BundlesMirrorUrl())
+        ->BundlesDir(GameConfig::BundlesDir())
+        ->AddBundles(bundles, false)
+        ->StopAtError(false);
+    return loader;
+}
+
+Task<float> CutsceneDownloader::CalculateDownloadSize(Ref<BundleLoader> loader) {
+    try {
+        co_return co_await loader->GetDownloadSize();
+    } catch (...) {
+        throw GameBootstrapException(ErrorStatus::BUNDLE_LOAD_FAILED, "Bundle load failed", std::current_exception());
+    }
+}
+
+Task<> CutsceneDownloader::ShowFreeMemoryAlert(float size) {
+    const QString missing = Numbers::ToText(float(Numbers::Round(size, 2)));
+    co_await DialogManagerHelper::ShowAlert(_dialogs, "#attention",
+                                            _l10n->Message("#notFreeMemoryOnLoad", {{"size", missing}}));
+    LOG->Error("StoryBootstrap: not enouth memory");
+}
+
+} // namespace Taleon

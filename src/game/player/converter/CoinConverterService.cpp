@@ -1,0 +1,19 @@
+#include "game/player/converter/CoinConverterService.h"
+
+#include "game/player/converter/CoinConverterEndpoint.h"
+
+namespace Taleon {
+
+void CoinConverterService::Describe(Injections<CoinConverterService>& d) {
+    d.Inject(&CoinConverterService::_apiClient);
+}
+
+Task<CoinRate> CoinConverterService::GetCoinRate() {
+    return _apiClient->CoinConverter()->GetCoinRate();
+}
+
+Task<CoinConverterResponse> CoinConverterService::Exchange() {
+    return _apiClient->CoinConverter()->Exchange();
+}
+
+} // namespace Taleon

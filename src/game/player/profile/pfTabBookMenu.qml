@@ -1,0 +1,3 @@
+import "../../catalog/ui/common"
+
+PillTab {}
