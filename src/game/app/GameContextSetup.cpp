@@ -28,6 +28,7 @@
 #include "game/story/cutscene/CutsceneModule.h"
 #include "game/story/vibration/VibratorService.h"
 #include "resources/previews/PrerendersService.h"
+#include "resources/previews/VideoPreviewerService.h"
 #include "ui/UiModule.h"
 
 namespace Taleon::GameContextSetup {
@@ -67,6 +68,7 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(StoreModule());
     container.RegisterModule(StoryAwardModule());
     container.RegisterModule(StoryModule());
+    container.RegisterModule(VideoPreviewerModule());
     container.RegisterModule(UiModule());
     container.RegisterModule(VibratorModule());
 }

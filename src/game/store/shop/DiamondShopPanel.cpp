@@ -20,10 +20,10 @@ void DiamondShopPanel::Describe(Describer<DiamondShopPanel>& d) {
 
 void DiamondShopPanel::Init(int bookId) {
     UpdateState(DiamondShopPanelState::DIAMONDS);
-    _players->AddOnPlayerChanged(this, &DiamondShopPanel::ShowDiamonds);
+    _players->AddOnPlayerChanged(this, &DiamondShopPanel::UpdateCounts);
     _choicePasses->OnSwipeChoiceType.Subscribe(this, &DiamondShopPanel::UpdateState);
-    ShowDiamonds();
-    _choicePass->SetText(QString::number(_choicePasses->GetPassCountForBook(bookId)));
+    _bookId = bookId;
+    UpdateCounts();
 }
 
 void DiamondShopPanel::UpdateState(DiamondShopPanelState state) {
@@ -31,10 +31,10 @@ void DiamondShopPanel::UpdateState(DiamondShopPanelState state) {
     _choicePassContainer->SetActive(state == DiamondShopPanelState::CHOICE_PASS);
 }
 
-void DiamondShopPanel::ShowDiamonds() {
-    if (const Ref<PlayerModel>& player = _players->Player()) {
-        _diamonds->SetText(QString::number(player->DiamondCount));
-    }
+void DiamondShopPanel::UpdateCounts() {
+    const Ref<PlayerModel>& player = _players->Player();
+    _diamonds->SetText(QString::number(player && !IsEditor ? player->DiamondCount : 0));
+    _choicePass->SetText(QString::number(_choicePasses->GetPassCountForBook(_bookId)));
 }
 
 void DiamondShopPanel::OnClick() {

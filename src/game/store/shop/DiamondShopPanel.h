@@ -14,13 +14,14 @@ public:
     static void Describe(Describer<DiamondShopPanel>& d);
 
     void Init(int bookId);
+    /// Shows the present diamonds and passes.
+    void UpdateCounts();
     void UpdateState(DiamondShopPanelState state);
 
-    /// In the editor's preview a tap does nothing.
+    /// In the editor's preview there are no diamonds, and a tap does nothing.
     bool IsEditor = false;
 
 private:
-    void ShowDiamonds();
     void OnClick();
 
     Ref<PlayerService> _players;
@@ -30,6 +31,7 @@ private:
     Ref<SceneObject> _choicePassContainer;
     Ref<UILabel> _diamonds;
     Ref<UILabel> _choicePass;
+    int _bookId = 0;
 };
 
 } // namespace Taleon

@@ -63,6 +63,7 @@ void ActorBubblePanel::Describe(Describer<ActorBubblePanel>& d) {
     d.Bind("Description", &ActorBubblePanel::_description);
     d.Bind("FakeText", &ActorBubblePanel::_fakeText);
     d.Bind("ActorPanel", &ActorBubblePanel::_actorPanel);
+    d.Bind("ActorContainer", &ActorBubblePanel::_actorContainer);
     d.BindController("BubblesContainer", &ActorBubblePanel::_answers);
     d.Created(&ActorBubblePanel::Init);
 }
@@ -157,7 +158,7 @@ Task<> ActorBubblePanel::RenderCharacterView(QString actor) {
     }
     RemoveActor();
     _actorView = view;
-    view->Owner()->SetParent(_actorPanel);
+    view->Owner()->SetParent(_actorContainer);
 }
 
 Task<> ActorBubblePanel::HideAll() {
@@ -180,7 +181,7 @@ Task<> ActorBubblePanel::HideAll() {
 void ActorBubblePanel::RemoveActor() {
     ++_renderRequest;
     _actorView = nullptr;
-    TransformExtensions::RemoveAllChildren(_actorPanel);
+    TransformExtensions::RemoveAllChildren(_actorContainer);
 }
 
 void ActorBubblePanel::StopSliding() {

@@ -55,6 +55,7 @@ private:
     Ref<Label> _description;
     Ref<Label> _fakeText;
     Ref<SceneObject> _actorPanel;
+    Ref<SceneObject> _actorContainer;
     Ref<AnswerList> _answers;
 
     Ref<TextAnimationComponent> _textAnimation;

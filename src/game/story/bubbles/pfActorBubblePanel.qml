@@ -31,7 +31,14 @@ Panel {
         Track { target: closing.panel; property: "shown"; from: 1; to: 0; end: 0.7; easing: Easing.InOutQuad }
     }
 
-    Node { name: "ActorPanel"; active: false; sizeDelta: Qt.point(1024, 2048) }
+    Node {
+        name: "ActorPanel"
+        active: false
+        sizeDelta: Qt.point(1024, 2048)
+
+        // A closer shot, with the head where it was. A tall screen has enlarged the figure already.
+        Node { name: "ActorContainer"; scale: Math.max(1.12, Math.min(1.2, 2400 / root.height)); shiftY: 700 * (scale - 1); anchors.centerIn: parent }
+    }
     Node {
         name: "Bubble"
         active: false
@@ -41,7 +48,7 @@ Panel {
             id: body
 
             // It rises where its answers would not fit below it.
-            y: Math.min(10, root.height / 2 - root.y - 60 - height - answers.implicitHeight - answers.anchors.topMargin)
+            y: Math.min(root.height * 0.4 - 644, root.height / 2 - root.y - 44 - height - answers.implicitHeight - answers.anchors.topMargin)
             width: parent.width
             height: root.bubbleHeight
             opacity: root.shown
@@ -58,7 +65,7 @@ Panel {
                 BubbleShadow { radius: 48 }
                 Plate { tone: "parchment"; radius: 48; edgeColor: Theme.goldDark; edgeWidth: 4 }
                 Picture {
-                    x: root.mirrored ? speech.width - 470 - width : 470
+                    x: root.mirrored ? speech.width - 520 - width : 520
                     y: 8 - height
                     width: 100
                     height: 80
@@ -83,7 +90,7 @@ Panel {
                     ThoughtPlate { radius: 110 }
                 }
                 Repeater {
-                    model: [Qt.rect(520, 72, 54, 54), Qt.rect(486, 26, 36, 36), Qt.rect(460, -6, 22, 22)]
+                    model: [Qt.rect(620, 68, 58, 58), Qt.rect(594, 16, 40, 40), Qt.rect(568, -20, 26, 26)]
 
                     Item {
                         required property rect modelData
@@ -98,19 +105,20 @@ Panel {
                 id: description
 
                 name: "Description"
+                font.weight: Font.Medium
                 anchors { fill: parent; leftMargin: 60; rightMargin: 60; topMargin: 14 }
                 color: thought.active ? Theme.raised : Theme.textDark
                 horizontalAlignment: thought.active ? Text.AlignHCenter : Text.AlignLeft
             }
-            StoryText { name: "FakeText"; active: false; width: description.width }
+            StoryText { name: "FakeText"; active: false; width: description.width; font.weight: description.font.weight }
         }
         VBox {
             id: answers
 
             name: "BubblesContainer"
-            anchors { top: body.bottom; topMargin: 36; horizontalCenter: body.horizontalCenter }
+            anchors { top: body.bottom; topMargin: 28; horizontalCenter: body.horizontalCenter }
             width: body.width - 40
-            spacing: 20
+            spacing: Theme.gapSmall
         }
     }
     Animator {

@@ -3,9 +3,9 @@ import Taleon.Scene
 import Taleon.Kit
 
 NarrationPanel {
-    drop: 260
+    drop: height * 0.4 - 470
     font.family: Theme.serif
-    font.pixelSize: 58
+    font.pixelSize: 60
     textAlignment: Text.AlignHCenter
 
     Picture { anchors.centerIn: parent; source: "txNarratorCrest"; width: 360; height: 80 }

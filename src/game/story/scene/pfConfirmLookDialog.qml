@@ -11,7 +11,7 @@ Panel {
     Node { name: "HeroContainer"; anchoredPosition: Qt.point(0, -40); shiftY: 120 * (1 - motion.shown) }
     Shade {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -120 }
-        height: 860
+        height: 1000
         opacity: motion.shown
     }
     VBox {
