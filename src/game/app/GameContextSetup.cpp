@@ -70,6 +70,7 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(StoryModule());
     container.RegisterModule(VideoPreviewerModule());
     container.RegisterModule(UiModule());
+    container.RegisterModule(VideoPreviewerModule());
     container.RegisterModule(VibratorModule());
 }
 

@@ -15,6 +15,8 @@
 #include "game/store/bookoffer/GameBookOfferService.h"
 #include "game/store/offers/PlayerOfferService.h"
 #include "ui/Controller.h"
+#include "game/story/screen/LoadingScreen.h"
+#include "game/rewards/tasks/DailyTaskService.h"
 
 namespace Taleon {
 
@@ -26,7 +28,7 @@ const auto LOG = LoggerFactory::GetLogger("ReadingService");
 
 void ReadingService::Describe(Injections<ReadingService>& d) {
     d.Inject(&ReadingService::_progressService, &ReadingService::_bookService, &ReadingService::_playerService,
-             &ReadingService::_playerOfferService, &ReadingService::_bookOfferService, &ReadingService::_apiClient,
+             &ReadingService::_playerOfferService, &ReadingService::_bookOfferService, &ReadingService::_dailyTaskService, &ReadingService::_apiClient,
              &ReadingService::_translator, &ReadingService::_screenManager, &ReadingService::_dialogManager,
              &ReadingService::_levelPublisher, &ReadingService::_tutorialPublisher);
 }
@@ -81,6 +83,43 @@ bool ReadingService::IsEngineExpired(int bookId) {
     return true;
 }
 
+void ReadingService::RequestReadBook(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState) {
+    if (CanOpen(bookId, FindChapterForRead(bookId), bookOffer, /*repeat=*/false))
+        Open(bookId, New<ReadBookLoader>(), readState);
+}
+
+void ReadingService::RequestReplayChapter(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState) {
+    if (CanOpen(bookId, _progressService->GetCurrentChapter(bookId), bookOffer, /*repeat=*/true))
+        Open(bookId, New<ReplayChapterLoader>(), readState);
+}
+
+void ReadingService::RequestReplayBook(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState) {
+    if (CanOpen(bookId, _bookService->GetFirstChapter(bookId), bookOffer, /*repeat=*/true))
+        Open(bookId, New<ReplayBookLoader>(), readState);
+}
+
+bool ReadingService::CanOpen(int bookId, const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat) {
+    return chapter && !IsEngineExpired(bookId) && _progressService->IsChapterPaid(chapter, bookOffer, repeat);
+}
+
+void ReadingService::Open(int bookId, const Ref<IBookLoader>& loader, ChapterReadState readState) {
+    _screenManager->LoadScreen<LoadingScreen>(bookId, loader, SavingPropStatus::SAVE, readState);
+}
+
+Task<bool> ReadingService::RequestReadTargetChapter(int bookId, int chapterIndex) {
+    const std::vector<Ref<Chapter>> chapters = _bookService->GetChapters(bookId);
+    const auto target = std::ranges::find(chapters, chapterIndex, &Chapter::Index);
+    if (target == chapters.end() || std::ranges::count(chapters, chapterIndex - 1, &Chapter::Index) == 0)
+        co_return false;
+    try {
+        co_await _apiClient->Progress()->SetCurrentChapter(bookId, (*target)->Id, chapterIndex);
+        RequestReadBook(bookId, co_await _bookOfferService->GetKeysOffer(bookId), ChapterReadState::DEFAULT);
+    } catch (const Exception& e) {
+        LOG->Warn("ProgressService: error SetCurrentChapter", e);
+    }
+    co_return true;
+}
+
 Task<> ReadingService::StopChapter(int bookId, int chapterId, int step, bool canSave, Ref<StoryState> state,
                                    CutsceneMap cutscenes) {
     try {
@@ -106,6 +145,8 @@ Task<Ref<FinishChapterResponse>> ReadingService::FinishCurrentChapter(int bookId
         LOG->Warn("reload after a finished chapter failed", e);
     }
     HandleFinishChapterResponse(*response);
+    if (_progressService->IsChapterLast(bookId, chapter->Id, chapter->Index))
+        _dailyTaskService->SendEvent(DailyTaskType::READ_STORY);
     co_return response;
 }
 

@@ -11,6 +11,7 @@
 namespace Taleon {
 
 class BookService;
+class DailyTaskService;
 class DialogManager;
 class GameApiClient;
 class GameBookOfferService;
@@ -78,6 +79,7 @@ private:
     Ref<PlayerService> _playerService;
     Ref<PlayerOfferService> _playerOfferService;
     Ref<GameBookOfferService> _bookOfferService;
+    Ref<DailyTaskService> _dailyTaskService;
     Ref<GameApiClient> _apiClient;
     Ref<IL10nService> _translator;
     Ref<ScreenManager> _screenManager;

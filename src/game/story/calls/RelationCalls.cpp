@@ -1,0 +1,110 @@
+#include "game/story/calls/RelationCalls.h"
+
+#include "core/ioc/AppContext.h"
+#include "core/logging/LoggerFactory.h"
+#include "engine/StoryEngine.h"
+#include "game/story/choices/RelationTypeUtils.h"
+#include "game/story/context/StoryCharacterService.h"
+#include "game/story/context/StoryStateService.h"
+#include "game/story/scene/VisualView.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("StoryController");
+
+int Saturate(qint64 value) {
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// The command gives the direction, whatever the sign of its value.
+int Shifted(int current, qint64 by, bool isUp) {
+    return Saturate(isUp ? current + std::abs(by) : current - std::abs(by));
+}
+
+} // namespace
+
+void RelationCalls::Describe(Injections<RelationCalls>& d) {
+    d.Inject(&RelationCalls::_assetDescriptorAccess);
+}
+
+void RelationCalls::Awake() {
+    AppContext::Inject(*this);
+}
+
+void RelationCalls::BindCalls() {
+    using namespace InstructionType;
+    OnImmediate(RELATION_UP, [this](Call call) { RelationChange(call, true); });
+    OnImmediate(RELATION_DOWN, [this](Call call) { RelationChange(call, false); });
+    OnImmediate(RELATION_SET, [this](Call call) { ChangeRelation(call.GetString("actor"), call.GetInt("value")); });
+    OnImmediate(RELATION_TYPE, [this](Call call) { ChangeRelationType(call.GetString("actor"), call.GetString("type")); });
+    OnImmediate(RELATION_CHANGE, [this](Call call) { ChangeRelationType(call.GetString("actor"), call.GetString("type")); });
+    OnHeld(RELATION_IF, Menu::LOCKED, [this](Call call) { return ShowBranch(call, BranchType::RELATION); });
+
+    OnImmediate(PROP_UP, [this](Call call) { PropertyChange(call, true); });
+    OnImmediate(PROP_DOWN, [this](Call call) { PropertyChange(call, false); });
+    OnImmediate(PROP_SET, [this](Call call) {
+        if (const QString name = call.GetString("name"); _assetDescriptorAccess->HasProperty(name))
+            _stage.State->ChangeProperty(name, call.GetInt("value"));
+    });
+    OnHeld(PROP_IF, Menu::LOCKED, [this](Call call) { return ShowBranch(call, BranchType::PROPERTY); });
+}
+
+void RelationCalls::ChangeRelation(const QString& actor, int value) const {
+    _stage.State->ChangeRelation(actor, std::clamp(value, RELATION_MIN, RELATION_MAX));
+}
+
+void RelationCalls::RelationChange(Call call, bool isUp) {
+    const QString actor = call.GetString("actor");
+    const int current = _stage.State->GetRelation(actor);
+    const int next = Shifted(current, call.GetInt("value"), isUp);
+    ChangeRelation(actor, next);
+}
+
+void RelationCalls::PropertyChange(Call call, bool isUp) {
+    const QString name = call.GetString("name");
+    if (!_assetDescriptorAccess->HasProperty(name))
+        return;
+    const int current = _stage.State->GetProperty(name);
+    const int next = Shifted(current, call.GetInt("value"), isUp);
+    _stage.State->ChangeProperty(name, next);
+}
+
+bool RelationCalls::ChangeRelationType(const QString& actor, const QString& type) const {
+    const bool isKnown = RelationTypeUtils::HasRelationType(type);
+    if (isKnown)
+        _stage.State->ChangeRelationType(actor, type);
+    return isKnown;
+}
+
+Task<> RelationCalls::ShowBranch(Call call, BranchType branchType) const {
+    const auto isKnown = [&](const QString& name) {
+        return branchType == BranchType::PROPERTY ? _assetDescriptorAccess->HasProperty(name) : bool(_stage.Characters->GetCharacter(name));
+    };
+    const QString left = call.GetString("left");
+    const QString right = call.GetString("right");
+    const bool rightIsNumber = right.isEmpty() || Numbers::TryParseInt(right);
+    if (!isKnown(left) || !(rightIsNumber || isKnown(right)))
+        return {};
+    return _stage.Visuals->ShowBranchPanel(left, right, call.GetBoolean("branch"), rightIsNumber, branchType);
+}
+
+Task<> RelationCalls::ShowChangeInfo(ChangeInfo notice) {
+    if (_stage.Engine->IsPlayToOption)
+        co_return;
+    _queueChangeInfo.push(std::move(notice));
+    if (_queueChangeInfo.size() > 1)
+        co_return;
+    for (; !_queueChangeInfo.empty() && !IsDestroyed(); _queueChangeInfo.pop()) {
+        try {
+            co_await _queueChangeInfo.front()();
+        } catch (const Exception& e) {
+            if (!IsDestroyed())
+                LOG->Error("change notice failed", e);
+        }
+    }
+}
+
+} // namespace Taleon

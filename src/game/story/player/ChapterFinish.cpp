@@ -1,0 +1,146 @@
+#include "game/story/player/ChapterFinish.h"
+
+#include "core/api/ApiException.h"
+#include "core/ioc/AppContext.h"
+#include "core/l10n/LangUtils.h"
+#include "core/logging/LoggerFactory.h"
+#include "core/settings/SettingsData.h"
+#include "core/stats/AdRecords.h"
+#include "game/accounts/rate/RateService.h"
+#include "game/accounts/social/InviteToSocialNetDialog.h"
+#include "game/app/config/GameConfig.h"
+#include "game/catalog/service/BookService.h"
+#include "game/common/DialogManagerHelper.h"
+#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/player/service/PlayerService.h"
+#include "game/player/service/ProgressService.h"
+#include "game/player/service/ReadingService.h"
+#include "game/story/context/StoryStateService.h"
+#include "game/story/dialogs/ConfirmStopDialog.h"
+#include "game/story/dialogs/CongratulationDialog.h"
+#include "game/story/dialogs/RateChapterDialog.h"
+#include "game/story/model/StoryParams.h"
+#include "game/story/screen/BookCoverPanel.h"
+#include "game/story/screen/StoryExit.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("StoryController");
+/// Leaves time for the store's own rating sheet.
+constexpr float PAUSE_AFTER_APP_RATING = 2;
+
+} // namespace
+
+void ChapterFinish::Describe(Injections<ChapterFinish>& d) {
+    using Self = ChapterFinish;
+    d.Inject(&Self::_bookService, &Self::_readingService, &Self::_progressService, &Self::_playerService, &Self::_rateService, &Self::_gameConfig, &Self::_translator, &Self::_uiService, &Self::_dialogManager);
+}
+
+void ChapterFinish::Awake() {
+    AppContext::Inject(*this);
+}
+
+int ChapterFinish::BookId() const {
+    return _stage.Params->BookId;
+}
+
+Task<> ChapterFinish::Run() {
+    co_await ShowChapterImage();
+    const Ref<FinishChapterResponse> response = co_await TryFinish();
+    DestroyToken().ThrowIfCancellationRequested();
+    if (!response)
+        co_return StoryExit::AfterChapter(HomeScreenArguments::Chapter(BookId())).Forget();
+
+    const bool wasRated = response->ChapterProgress->Rating > 0;
+    co_await ShowAwardDialog(response);
+    if (!wasRated)
+        co_await RateChapter();
+
+    const bool isLast = _bookService->IsChapterIndexLast(BookId(), _stage.Params->Chapter->Index);
+    if (isLast)
+        co_await ShowBookFinishedAlert();
+    else if (wasRated)
+        co_await DialogManagerHelper::ShowAlert(_dialogManager, FinishedTitle(), "#chapterFinishedDescription");
+    if ((isLast || !wasRated) && CanInviteToSocialNet())
+        co_await InviteToSocialNetwork();
+    StoryExit::AfterChapter(isLast ? HomeScreenArguments::Normal() : HomeScreenArguments::Chapter(BookId()));
+}
+
+Task<> ChapterFinish::ShowChapterImage() {
+    try {
+        const Ref<Sprite> picture = co_await _bookService->LoadEndEpisodeCover(BookId());
+        const TaskSource<> shown;
+        co_await _uiService->CreateAsync<BookCoverPanel>(ContainerType::SAFE_AREA, picture, BookId(), FINISH_CHAPTER_COVER_FADE_TIME, [shown] { shown.TrySetResult(); }, false);
+        co_await WaitUntil([shown] { return shown.IsCompleted(); }, DestroyToken());
+    } catch (const Exception& e) {
+        LOG->Warn(QString("cover for bookId = %1 not loaded").arg(BookId()), e);
+    }
+}
+
+Task<Ref<FinishChapterResponse>> ChapterFinish::TryFinish() {
+    while (true) {
+        try {
+            co_return co_await _readingService->FinishCurrentChapter(BookId(), _stage.State->State(), _stage.State->Cutscenes(), _stage.Params->Chapter);
+        } catch (const Exception& e) {
+            LOG->Error("finish current chapter", e);
+            const auto* failedRequest = dynamic_cast<const ApiException*>(&e);
+            if (!failedRequest || failedRequest->FromApi())
+                co_return nullptr;
+        }
+        if (co_await DialogManagerHelper::Ask<ConfirmStopDialog>(_dialogManager))
+            co_return nullptr;
+    }
+}
+
+Task<> ChapterFinish::ShowAwardDialog(Ref<FinishChapterResponse> response) {
+    const Chapter& chapter = *_stage.Params->Chapter;
+    const ChapterAward award{.BookId = BookId(), .Diamonds = response->Award, .IsIncreasedAward = _gameConfig->AdGeneral().ShowChapterDoubleAward(), .IncreasedAward = response->AdAward,
+                             .Info = New<AdInfo>(AdInfo{.Type = AdReasonType::STORY_FINISH, .ChapterId = chapter.Id, .ChapterIndex = chapter.Index})};
+    const auto claim = co_await DialogManagerHelper::Ask<CongratulationDialog, ChapterAwardClaim>(_dialogManager, FinishedTitle(), award);
+    if (response->Award > 0 && !_stage.Params->ChapterProgress->Awarded)
+        co_await TakeAward(claim, claim.CanDouble ? response->AdAward : response->Award);
+}
+
+Task<> ChapterFinish::TakeAward(ChapterAwardClaim claim, int diamonds) {
+    const TaskSource<bool> paid;
+    _readingService->TakeChapterAward(BookId(), _stage.Params->Chapter->Id, claim.CanDouble, claim.AdRequestId, claim.IsDummy, [paid] { paid.TrySetResult(true); }, [paid] { paid.TrySetResult(false); });
+    co_await WaitUntil([paid] { return paid.IsCompleted(); }, DestroyToken());
+    if (paid.GetTask().GetResult())
+        co_await DialogManagerHelper::ShowAndWait<RewardEffectDialog>(_dialogManager, RewardCurrency::DIAMONDS, diamonds, QString("#yourAward"));
+}
+
+Task<> ChapterFinish::RateChapter() {
+    const int rating = co_await DialogManagerHelper::Ask<RateChapterDialog, int>(_dialogManager);
+    if (rating > 0)
+        _progressService->RateChapter(BookId(), _stage.Params->Chapter->Id, rating);
+    if (_rateService->CanRateApp(rating)) {
+        co_await _rateService->ShowRateDialog();
+        co_await Delay(PAUSE_AFTER_APP_RATING, DestroyToken());
+    }
+}
+
+Task<> ChapterFinish::ShowBookFinishedAlert() {
+    if (_bookService->GetBook(BookId())->ChaptersPlanned == _stage.Params->Chapter->Index)
+        return DialogManagerHelper::ShowAlert(_dialogManager, "#bookFinished", "#bookFinishedDescription");
+    return DialogManagerHelper::ShowAlert(_dialogManager, "#availableChaptersFinished", "#availableChaptersFinishedDescription");
+}
+
+// The community that it invites to speaks Russian.
+bool ChapterFinish::CanInviteToSocialNet() const {
+    const PlayerModel& player = *_playerService->Player();
+    return !player.SocialNet && player.Level >= _gameConfig->MinLevelForSocialNet() && LangUtils::ValueOf(SettingsData::Lang()) == Lang::RU;
+}
+
+Task<> ChapterFinish::InviteToSocialNetwork() {
+    _playerService->Player()->SocialNet = true;
+    _playerService->UpdateSocialNetInvitation();
+    return DialogManagerHelper::ShowAndWait<InviteToSocialNetDialog>(_dialogManager);
+}
+
+QString ChapterFinish::FinishedTitle() const {
+    return _translator->Message("#chapterFinished", {{"chapter", QString::number(_stage.Params->Chapter->Index)}});
+}
+
+} // namespace Taleon

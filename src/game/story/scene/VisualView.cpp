@@ -1,0 +1,73 @@
+#include "game/story/scene/VisualView.h"
+
+#include "core/scene/SceneObjectExtensions.h"
+#include "engine/StoryEngine.h"
+#include "game/story/background/BackgroundPanel.h"
+#include "game/story/dialogs/NotificationDialog.h"
+#include "game/story/player/StoryController.h"
+#include "game/story/scene/BranchPanels.h"
+#include "game/story/scene/StoryView.h"
+#include "resources/AssetManager.h"
+#include "ui/Controller.h"
+
+namespace Taleon {
+
+void VisualView::Describe(Describer<VisualView>& d) {
+    d.Template("UI/pfVisualView@embededsync");
+    d.Inject(&VisualView::_uiService, &VisualView::_assetManager);
+}
+
+void VisualView::Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView, Ref<StoryParams> storyParams, Ref<StoryEngine> engine) {
+    _storyController = storyController;
+    _storyView = storyView;
+    _storyParams = std::move(storyParams);
+    _engine = std::move(engine);
+}
+
+Task<> VisualView::ShowEffect(QString effect) {
+    const int request = _effectRequest;
+    const auto effectTemplate = co_await _assetManager->GetAsset<ObjectTemplate>(effect);
+    // The script may have switched the effect off while it was loading.
+    if (!effectTemplate || request != _effectRequest || IsDestroyed()) {
+        co_return;
+    }
+    const Ref<SceneObject> instance = effectTemplate->Instantiate(_storyView->EffectContainer());
+    instance->Stretch();
+    const Ref<SceneObject> picture = TransformExtensions::FindChildRecursive(instance, "Image");
+    if (const Ref<Image> image = picture ? picture->GetComponent<Image>() : nullptr) {
+        _storyView->BackgroundPanel()->ApplyMaterial(image->Effect());
+    }
+}
+
+void VisualView::HideEffect() {
+    ++_effectRequest;
+    TransformExtensions::RemoveAllChildren(_storyView->EffectContainer());
+    _storyView->BackgroundPanel()->ClearMaterial();
+}
+
+Task<> VisualView::ShowAd() {
+    _engine->Next();
+    co_return;
+}
+
+void VisualView::ShowExternalAd(bool, const QString&) {
+    _engine->Next();
+}
+
+void VisualView::ShowNotice(const QString& text) {
+    _uiService->CreateAsync<NotificationDialog>(_storyView->GetUIContainer(), text).Forget();
+}
+
+Task<> VisualView::ShowBranchPanel(QString left, QString right, bool branch, bool isOnePenta, BranchType branchType) {
+    _storyView->DestroyPanels(true);
+    const Ref<SceneObject> container = _storyView->GetUIContainer();
+    Ref<BranchPanel> panel;
+    if (isOnePenta) {
+        panel = co_await _uiService->CreateAsync<OnePentaBranchPanel>(container, left, branchType, branch);
+    } else {
+        panel = co_await _uiService->CreateAsync<TwoPentaBranchPanel>(container, left, right, branchType, branch);
+    }
+    co_await WaitUntil([panel] { return !panel; }, DestroyToken());
+}
+
+} // namespace Taleon

@@ -1,0 +1,92 @@
+#include "game/story/screen/LoadingScreen.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "game/app/api/GameApiClient.h"
+#include "game/app/ui/LoadingScreenViewPanel.h"
+#include "game/catalog/service/BookService.h"
+#include "game/common/ConnectErrorDialog.h"
+#include "game/player/service/BookLoaders.h"
+#include "game/story/bootstrap/StoryBootstrap.h"
+#include "game/story/context/StoryContext.h"
+#include "game/story/screen/StoryExit.h"
+#include "game/story/screen/StoryScreen.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("LoadingScreen");
+
+} // namespace
+
+void LoadingScreen::Describe(Describer<LoadingScreen>& d) {
+    using Self = LoadingScreen;
+    d.Inject(&Self::_screenManager, &Self::_apiClient, &Self::_bookService, &Self::_uiService, &Self::_storyContext, &Self::_dialogManager);
+    d.Created(&Self::Init);
+}
+
+void LoadingScreen::Init(int bookId, Ref<IBookLoader> bookLoader, SavingPropStatus savePropStatus, ChapterReadState readState) {
+    _bookId = bookId;
+    _bookLoader = std::move(bookLoader);
+    _savePropStatus = savePropStatus;
+    _readState = readState;
+    _apiClient->AddOnRetry(this, [this](const Ref<ApiRequest>&, bool retrying) { OnRetry(retrying); });
+}
+
+// A chapter that was loaded and is not played after all must not go on autosaving.
+void LoadingScreen::OnDestroy() {
+    if (_storyEngine)
+        _storyContext->Clear();
+}
+
+Task<> LoadingScreen::ShowLoadingDialog() {
+    const Ref<Sprite> cover = co_await _bookService->LoadCover(_bookId);
+    DestroyToken().ThrowIfCancellationRequested();
+    _loadingPanel = co_await _uiService->CreateAsync<LoadingScreenViewPanel>(ContainerType::SAFE_AREA, _bookId, cover);
+    BootStory();
+}
+
+Task<> LoadingScreen::BootStory() {
+    const BookLoadingResult result = co_await _bookLoader->Load(_bookId);
+    DestroyToken().ThrowIfCancellationRequested();
+    _storyParams = result.StoryParams;
+    if (result.Success())
+        StartBootstrapLoading();
+    else
+        ShowConnectError(Bind(this, &LoadingScreen::BootStory));
+}
+
+void LoadingScreen::StartBootstrapLoading() {
+    const StoryDownloadCallbacks download{.OnRetry = Bind(this, &LoadingScreen::OnRetry), .OnDownloadSize = Bind(_loadingPanel.Get(), &LoadingScreenViewPanel::UpdateDownloadSize), .OnProgress = Bind(_loadingPanel.Get(), &LoadingScreenViewPanel::UpdateProgress)};
+    _bootstrap = Owner()->AddComponent<StoryBootstrap>();
+    _bootstrap->Init(_storyParams, {.SavePropStatus = _savePropStatus, .ReadState = _readState, .Download = download});
+    _bootstrap->OnChangeTask.Subscribe(_loadingPanel, &LoadingScreenViewPanel::UpdateTaskTitle);
+    _bootstrap->OnError.Subscribe(this, &LoadingScreen::OnBootstrapError);
+    _bootstrap->OnComplete.Subscribe(this, &LoadingScreen::OnComplete);
+    _bootstrap->Load();
+}
+
+void LoadingScreen::OnRetry(bool retrying) const {
+    if (_loadingPanel)
+        _loadingPanel->UpdateRetrying(retrying);
+}
+
+void LoadingScreen::OnBootstrapError(const QString& error) {
+    LOG->Error("story bootstrap failed: " + error);
+    ShowConnectError(Bind(_bootstrap.Get(), &StoryBootstrap::Retry));
+}
+
+void LoadingScreen::ShowConnectError(Action<> retry) const {
+    _dialogManager->ShowModal<ConnectErrorDialog>(std::move(retry), [] { StoryExit::ToHome(HomeScreenArguments::Normal()); }, QString());
+}
+
+void LoadingScreen::OnComplete(const Ref<StoryEngine>& engine) {
+    _storyEngine = engine;
+    LoadStoryScreen();
+}
+
+void LoadingScreen::LoadStoryScreen() {
+    _screenManager->LoadScreen<StoryScreen>(_storyParams, std::exchange(_storyEngine, nullptr));
+}
+
+} // namespace Taleon

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/player/model/Progress.h"
+#include "game/story/model/StoryEnums.h"
+#include "ui/Controller.h"
+
+namespace Taleon {
+
+class BookService;
+class GameApiClient;
+class IBookLoader;
+class LoadingScreenViewPanel;
+class StoryBootstrap;
+class StoryContext;
+class StoryEngine;
+struct StoryParams;
+
+/// Shows a book's cover while its chapter is opened and downloaded, and then goes on to the story screen.
+/// Every failure offers another try, or the way home.
+class LoadingScreen final : public Component {
+public:
+    static void Describe(Describer<LoadingScreen>& d);
+
+    void Init(int bookId, Ref<IBookLoader> bookLoader, SavingPropStatus savePropStatus, ChapterReadState readState);
+
+private:
+    void Start() override { ShowLoadingDialog(); }
+    void OnDestroy() override;
+    Task<> ShowLoadingDialog();
+    Task<> BootStory();
+    void StartBootstrapLoading();
+    void OnRetry(bool retrying) const;
+    void OnBootstrapError(const QString& error);
+    void ShowConnectError(Action<> retry) const;
+    void OnComplete(const Ref<StoryEngine>& engine);
+    void LoadStoryScreen();
+
+    Ref<ScreenManager> _screenManager;
+    Ref<GameApiClient> _apiClient;
+    Ref<BookService> _bookService;
+    Ref<UIService> _uiService;
+    Ref<StoryContext> _storyContext;
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<IBookLoader> _bookLoader;
+    Ref<LoadingScreenViewPanel> _loadingPanel;
+    Ref<StoryBootstrap> _bootstrap;
+    Ref<StoryParams> _storyParams;
+    /// From the end of the bootstrap until the story screen takes it over.
+    Ref<StoryEngine> _storyEngine;
+    int _bookId = 0;
+    SavingPropStatus _savePropStatus = SavingPropStatus::IGNORE;
+    ChapterReadState _readState = ChapterReadState::DEFAULT;
+};
+
+} // namespace Taleon

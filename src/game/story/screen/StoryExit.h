@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/home/HomeScreenArguments.h"
+#include "platform/async/Task.h"
+
+namespace Taleon {
+
+/// The ways from the loading screen and the story screen back to the home screen.
+namespace StoryExit {
+
+void ToHome(HomeScreenArguments arguments);
+/// Brings the news up to date on the way. After a first chapter it loads what the first start has left out instead.
+Task<> AfterChapter(HomeScreenArguments arguments);
+
+} // namespace StoryExit
+
+} // namespace Taleon

@@ -1,0 +1,90 @@
+#include "game/story/screen/StoryScreen.h"
+
+#include "engine/StoryEngine.h"
+#include "game/app/api/GameApiClient.h"
+#include "game/app/config/GameConfig.h"
+#include "game/story/context/StoryContext.h"
+#include "game/story/model/StoryParams.h"
+#include "game/story/scene/StoryDebugPanel.h"
+#include "game/story/scene/StoryView.h"
+#include "game/story/screen/StoryTopPanel.h"
+#include "platform/scene/Input.h"
+#include "resources/audio/AudioManager.h"
+
+namespace Taleon {
+
+void StoryScreen::Describe(Describer<StoryScreen>& d) {
+    using Self = StoryScreen;
+    d.Inject(&Self::_gameConfig, &Self::_uiService, &Self::_apiClient, &Self::_screenManager, &Self::_storyContext, &Self::_audioManager);
+    d.Created(&Self::Init);
+}
+
+void StoryScreen::Init(Ref<StoryParams> storyParams, Ref<StoryEngine> engine) {
+    _storyParams = std::move(storyParams);
+    _engine = std::move(engine);
+    _apiClient->AddOnRetry(this, [this](const Ref<ApiRequest>&, bool retrying) { ApiOnRetry(retrying); });
+    _screenManager->AddListener(ScreenEvent::LOADED, this, &StoryScreen::OnScreenLoaded);
+    Input::Pointer().Subscribe(this, &StoryScreen::OnAnyTouch);
+    _audioManager->PlayStoryMusic();
+}
+
+void StoryScreen::OnDestroy() {
+    _storyContext->Clear();
+}
+
+Task<> StoryScreen::OnScreenLoaded() {
+    const Ref<SceneObject> fullScreen = Owner()->FindDescendant("FullScreenAreaContainer");
+    _storyView = co_await _uiService->CreateAsync<StoryView>(ContainerType::SAFE_AREA, _storyParams, _engine, fullScreen, /*isEditor=*/false, Action<>());
+    if (_storyParams->IsEditor || _gameConfig->DebugMode())
+        CreateDebugPanel();
+}
+
+Task<> StoryScreen::CreateDebugPanel() {
+    _debugPanel = co_await _uiService->CreateAsync<StoryDebugPanel>(ContainerType::SAFE_AREA);
+    ShowCurrentLineNumber(_engine->CurrentLine());
+    _engine->OnLineChanged.Subscribe(this, &StoryScreen::ShowCurrentLineNumber);
+}
+
+void StoryScreen::ShowCurrentLineNumber(int line) const {
+    _debugPanel->SetLineNumber(QString::number(line));
+}
+
+// A touch that a button or a dialog took is theirs alone.
+void StoryScreen::OnAnyTouch(const PointerEvent& touch) const {
+    if (touch.Phase == PointerPhase::ENDED && !touch.BeganOnControl)
+        DoTap();
+}
+
+void StoryScreen::DoTap() const {
+    if (_storyView)
+        _storyView->HandleTouch();
+}
+
+void StoryScreen::ApiOnRetry(bool retrying) const {
+    if (const Ref<StoryTopPanel> topPanel = _storyView ? _storyView->StoryTopPanel() : nullptr)
+        topPanel->UpdateNetworkRetry(retrying);
+}
+
+void StoryScreen::StartAutoplay(float interval) {
+    _autoplay.push_back(Timer::Repeat(this, 0, interval, [this] { DoTap(); }));
+}
+
+void StoryScreen::StopAutoplay() {
+    for (const Timer& timer : std::exchange(_autoplay, {}))
+        timer.Stop();
+}
+
+void StoryScreen::ChangeAutoplayToOption() const {
+    _engine->IsPlayToOption = !_engine->IsPlayToOption;
+}
+
+void StoryScreen::FinishChapter() const {
+    if (_storyView)
+        _storyView->Finish();
+}
+
+Ref<StoryState> StoryScreen::State() const {
+    return _engine->StoryState();
+}
+
+} // namespace Taleon

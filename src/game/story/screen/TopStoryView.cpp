@@ -1,0 +1,65 @@
+#include "game/story/screen/TopStoryView.h"
+
+#include "core/stats/StatsEvents.h"
+#include "game/accounts/settings/GameSettingsDialog.h"
+#include "game/story/context/InventoryService.h"
+#include "game/story/context/StoryContext.h"
+#include "game/story/model/StoryParams.h"
+#include "game/story/player/StoryController.h"
+#include "game/story/scene/StoryView.h"
+#include "game/story/screen/StoryTopPanel.h"
+
+namespace Taleon {
+
+void TopStoryView::Describe(Describer<TopStoryView>& d) {
+    d.Template("UI/pfTopStoryView@embededsync");
+    d.Inject(&TopStoryView::_uiService, &TopStoryView::_dialogManager, &TopStoryView::_storyContext, &TopStoryView::_uiPublisher);
+}
+
+void TopStoryView::Initialize(Ref<StoryParams> storyParams, const Ref<StoryController>& storyController, const Ref<StoryView>& storyView, Ref<SceneObject> inventoryContainer, Ref<SceneObject> inventoryBackContainer) {
+    _storyParams = std::move(storyParams);
+    _storyController = storyController;
+    _storyView = storyView;
+    _inventoryContainer = std::move(inventoryContainer);
+    _inventoryBackContainer = std::move(inventoryBackContainer);
+}
+
+Task<> TopStoryView::CreateTopPanel() {
+    _topPanel = co_await _uiService->CreateAsync<StoryTopPanel>(Owner(), !_storyParams->IsEditor);
+    _topPanel->OnMenuClicked.Subscribe(this, [this] { IsMenuOpened = true; });
+    _topPanel->OnBackClicked.Subscribe(this, &TopStoryView::OnBackClick);
+    _topPanel->OnSettingsClicked.Subscribe(this, &TopStoryView::OnSettingsClick);
+    _topPanel->EnableInventory(!_storyContext->InventoryService()->IsLocked());
+}
+
+void TopStoryView::CloseTopMenu() const {
+    if (_topPanel)
+        _topPanel->CloseMenu();
+}
+
+void TopStoryView::PublishClick(const QString& button) const {
+    _uiPublisher->Publish(UiEvent::CLICK, {"Game Menu", button, _storyParams->BookId, _storyParams->Chapter->Index});
+}
+
+Task<> TopStoryView::ShowEntry(QString button, Opener open) {
+    PublishClick(button);
+    _storyController->SuspendTaps(true);
+    const auto closed = New<bool>(false);
+    open([closed] { *closed = true; });
+    co_await WaitUntil([closed] { return *closed; }, DestroyToken());
+    IsMenuOpened = false;
+    _storyController->SuspendTaps(false);
+}
+
+void TopStoryView::OnBackClick() {
+    PublishClick("Home");
+    _storyController->TryStopChapter();
+}
+
+Task<> TopStoryView::OnSettingsClick() {
+    co_await ShowEntry("Settings", [this](Action<> onClose) { _dialogManager->ShowModal<GameSettingsDialog>(onClose); });
+    // After the settings, the first tap only returns to the chapter.
+    IsMenuOpened = true;
+}
+
+} // namespace Taleon
