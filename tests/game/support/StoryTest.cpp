@@ -22,8 +22,10 @@ QString OptionName(int option) {
 /// The first answer that can be tapped, or null.
 Ref<SceneObject> FirstAnswer() {
     for (int option = 0; option < MAX_OPTIONS; ++option) {
-        if (const auto answer = SceneTest::Find(OptionName(option)); answer && answer->IsInteractable() && SceneTest::IsReachable(answer))
+        if (const auto answer = SceneTest::Find(OptionName(option));
+            answer && answer->IsInteractable() && SceneTest::IsReachable(answer)) {
             return answer;
+        }
     }
     return nullptr;
 }
@@ -63,14 +65,18 @@ Ref<StoryState> StoryTest::State() {
 }
 
 StoryTest::Prompt StoryTest::CurrentPrompt() {
-    if (HasDialog<CongratulationDialog>())
+    if (HasDialog<CongratulationDialog>()) {
         return Prompt::END;
-    if (Find("pfConfirmLookDialog"))
+    }
+    if (Find("pfConfirmLookDialog")) {
         return Prompt::LOOK;
-    if (Find("pfActorNamePanel"))
+    }
+    if (Find("pfActorNamePanel")) {
         return Prompt::NAME;
-    if (FirstAnswer())
+    }
+    if (FirstAnswer()) {
         return Prompt::ANSWER;
+    }
     return Controller() && Controller()->IsWaitingForTap() ? Prompt::TAP : Prompt::NONE;
 }
 
@@ -93,20 +99,11 @@ StoryTest::Prompt StoryTest::ReadOn() {
         WaitFor("the question to close", [&] { return !button || !button->IsActiveInHierarchy(); });
     };
     switch (WaitForPrompt()) {
-    case Prompt::TAP:
-        TapScenery();
-        break;
-    case Prompt::ANSWER:
-        answerWith(FirstAnswer());
-        break;
-    case Prompt::LOOK:
-        answerWith(WaitFor("pfConfirmLookDialog/OkButton"));
-        break;
-    case Prompt::NAME:
-        answerWith(WaitFor("pfActorNamePanel/OkButton"));
-        break;
-    default:
-        break;
+    case Prompt::TAP: TapScenery(); break;
+    case Prompt::ANSWER: answerWith(FirstAnswer()); break;
+    case Prompt::LOOK: answerWith(WaitFor("pfConfirmLookDialog/OkButton")); break;
+    case Prompt::NAME: answerWith(WaitFor("pfActorNamePanel/OkButton")); break;
+    default: break;
     }
     return WaitForPrompt();
 }
@@ -122,15 +119,17 @@ QStringList StoryTest::ReadLines(int count) {
 
 void StoryTest::ReadUntil(const QString& text) {
     for (int prompts = 0; !LineText().contains(text); ++prompts) {
-        if (prompts == MAX_PROMPTS || ReadOn() == Prompt::END)
+        if (prompts == MAX_PROMPTS || ReadOn() == Prompt::END) {
             throw Exception("The chapter never said: " + text);
+        }
     }
 }
 
 void StoryTest::ReadToEnd() {
     for (int prompts = 0; ReadOn() != Prompt::END; ++prompts) {
-        if (prompts == MAX_PROMPTS)
+        if (prompts == MAX_PROMPTS) {
             throw Exception("The chapter does not end; it stands at: " + LineText());
+        }
     }
     WaitForDialog<CongratulationDialog>();
 }

@@ -12,11 +12,11 @@
 #include "game/player/service/BookLoaders.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
+#include "game/rewards/tasks/DailyTaskService.h"
 #include "game/store/bookoffer/GameBookOfferService.h"
 #include "game/store/offers/PlayerOfferService.h"
-#include "ui/Controller.h"
 #include "game/story/screen/LoadingScreen.h"
-#include "game/rewards/tasks/DailyTaskService.h"
+#include "ui/Controller.h"
 
 namespace Taleon {
 
@@ -28,9 +28,10 @@ const auto LOG = LoggerFactory::GetLogger("ReadingService");
 
 void ReadingService::Describe(Injections<ReadingService>& d) {
     d.Inject(&ReadingService::_progressService, &ReadingService::_bookService, &ReadingService::_playerService,
-             &ReadingService::_playerOfferService, &ReadingService::_bookOfferService, &ReadingService::_dailyTaskService, &ReadingService::_apiClient,
-             &ReadingService::_translator, &ReadingService::_screenManager, &ReadingService::_dialogManager,
-             &ReadingService::_levelPublisher, &ReadingService::_tutorialPublisher);
+             &ReadingService::_playerOfferService, &ReadingService::_bookOfferService,
+             &ReadingService::_dailyTaskService, &ReadingService::_apiClient, &ReadingService::_translator,
+             &ReadingService::_screenManager, &ReadingService::_dialogManager, &ReadingService::_levelPublisher,
+             &ReadingService::_tutorialPublisher);
 }
 
 void ReadingService::RequestCurrentChapter(int bookId) {
@@ -84,18 +85,21 @@ bool ReadingService::IsEngineExpired(int bookId) {
 }
 
 void ReadingService::RequestReadBook(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState) {
-    if (CanOpen(bookId, FindChapterForRead(bookId), bookOffer, /*repeat=*/false))
+    if (CanOpen(bookId, FindChapterForRead(bookId), bookOffer, /*repeat=*/false)) {
         Open(bookId, New<ReadBookLoader>(), readState);
+    }
 }
 
 void ReadingService::RequestReplayChapter(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState) {
-    if (CanOpen(bookId, _progressService->GetCurrentChapter(bookId), bookOffer, /*repeat=*/true))
+    if (CanOpen(bookId, _progressService->GetCurrentChapter(bookId), bookOffer, /*repeat=*/true)) {
         Open(bookId, New<ReplayChapterLoader>(), readState);
+    }
 }
 
 void ReadingService::RequestReplayBook(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState) {
-    if (CanOpen(bookId, _bookService->GetFirstChapter(bookId), bookOffer, /*repeat=*/true))
+    if (CanOpen(bookId, _bookService->GetFirstChapter(bookId), bookOffer, /*repeat=*/true)) {
         Open(bookId, New<ReplayBookLoader>(), readState);
+    }
 }
 
 bool ReadingService::CanOpen(int bookId, const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat) {
@@ -109,8 +113,9 @@ void ReadingService::Open(int bookId, const Ref<IBookLoader>& loader, ChapterRea
 Task<bool> ReadingService::RequestReadTargetChapter(int bookId, int chapterIndex) {
     const std::vector<Ref<Chapter>> chapters = _bookService->GetChapters(bookId);
     const auto target = std::ranges::find(chapters, chapterIndex, &Chapter::Index);
-    if (target == chapters.end() || std::ranges::count(chapters, chapterIndex - 1, &Chapter::Index) == 0)
+    if (target == chapters.end() || std::ranges::count(chapters, chapterIndex - 1, &Chapter::Index) == 0) {
         co_return false;
+    }
     try {
         co_await _apiClient->Progress()->SetCurrentChapter(bookId, (*target)->Id, chapterIndex);
         RequestReadBook(bookId, co_await _bookOfferService->GetKeysOffer(bookId), ChapterReadState::DEFAULT);
@@ -145,8 +150,9 @@ Task<Ref<FinishChapterResponse>> ReadingService::FinishCurrentChapter(int bookId
         LOG->Warn("reload after a finished chapter failed", e);
     }
     HandleFinishChapterResponse(*response);
-    if (_progressService->IsChapterLast(bookId, chapter->Id, chapter->Index))
+    if (_progressService->IsChapterLast(bookId, chapter->Id, chapter->Index)) {
         _dailyTaskService->SendEvent(DailyTaskType::READ_STORY);
+    }
     co_return response;
 }
 

@@ -4,11 +4,11 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
-#include "game/app/bootstrap/CheckMemoryService.h"
-#include "game/common/DialogManagerHelper.h"
 #include "game/app/bootstrap/BootstrapHelper.h"
+#include "game/app/bootstrap/CheckMemoryService.h"
 #include "game/app/bootstrap/GameBootstrapException.h"
 #include "game/app/config/GameConfig.h"
+#include "game/common/DialogManagerHelper.h"
 #include "game/story/bootstrap/StoryTasks.h"
 #include "game/story/model/StoryParams.h"
 #include "game/story/screen/StoryExit.h"
@@ -27,11 +27,13 @@ constexpr float PROGRESS_INTERVAL = 0.3F;
 
 template <class Item>
 void AddBundlesOf(const Ref<Item>& item, NameSet& bundles) {
-    if (!item)
+    if (!item) {
         return;
+    }
     for (const auto& resource : item->Resources) {
-        if (const QString bundle = resource.Bundle(); !bundle.isEmpty())
+        if (const QString bundle = resource.Bundle(); !bundle.isEmpty()) {
             bundles.insert(bundle);
+        }
     }
 }
 
@@ -47,10 +49,13 @@ Task<float> GetDownloadSize(Ref<BundleLoader> loader) {
 
 void LoadStoryBundlesTask::Describe(Injections<LoadStoryBundlesTask>& d) {
     using Self = LoadStoryBundlesTask;
-    d.Inject(&Self::_checkMemoryService, &Self::_dialogManager, &Self::_gameConfig, &Self::_l10NService, &Self::_packManager, &Self::_assetDescriptors, &Self::_characterDescriptors);
+    d.Inject(&Self::_checkMemoryService, &Self::_dialogManager, &Self::_gameConfig, &Self::_l10NService,
+             &Self::_packManager, &Self::_assetDescriptors, &Self::_characterDescriptors);
 }
 
-LoadStoryBundlesTask::LoadStoryBundlesTask(const Ref<SceneObject>& host, Ref<StoryParams> storyParams, StoryDownloadCallbacks callbacks) : BootstrapTask(NAME), _host(host), _storyParams(std::move(storyParams)), _callbacks(std::move(callbacks)) {
+LoadStoryBundlesTask::LoadStoryBundlesTask(const Ref<SceneObject>& host, Ref<StoryParams> storyParams,
+                                           StoryDownloadCallbacks callbacks)
+    : BootstrapTask(NAME), _host(host), _storyParams(std::move(storyParams)), _callbacks(std::move(callbacks)) {
     AppContext::Inject(*this);
 }
 
@@ -59,8 +64,9 @@ Task<> LoadStoryBundlesTask::Run(Ref<BootstrapContext> context) {
     const NameSet items = ItemBundles(*assets);
     const NameSet general = GeneralBundles(*assets);
     const NameSet custom = CustomBundles(*assets);
-    if (_callbacks.OnBundlesCollect)
+    if (_callbacks.OnBundlesCollect) {
         co_return _callbacks.OnBundlesCollect(items + general + custom);
+    }
 
     const Ref<BundleLoader> loader = PrepareLoader(NotLoaded(items) << PROPERTIES_BUNDLE, NotLoaded(general) + custom);
     float size = 0;
@@ -78,18 +84,21 @@ Task<> LoadStoryBundlesTask::Run(Ref<BootstrapContext> context) {
 
 NameSet LoadStoryBundlesTask::ItemBundles(const StoryAssets& assets) const {
     NameSet bundles;
-    for (const QString& id : assets.Clothes)
+    for (const QString& id : assets.Clothes) {
         AddBundlesOf(_characterDescriptors->GetClothesItem(id), bundles);
-    for (const QString& id : assets.Appearances)
+    }
+    for (const QString& id : assets.Appearances) {
         AddBundlesOf(_characterDescriptors->GetAppearanceItem(id), bundles);
+    }
     return bundles;
 }
 
 NameSet LoadStoryBundlesTask::GeneralBundles(const StoryAssets& assets) const {
     NameSet bundles;
     for (const QString& id : assets.General) {
-        if (const auto asset = _assetDescriptors->GetAsset(id); asset && !asset->Bundles.isEmpty())
+        if (const auto asset = _assetDescriptors->GetAsset(id); asset && !asset->Bundles.isEmpty()) {
             bundles.insert(asset->Bundle());
+        }
     }
     return bundles;
 }
@@ -98,12 +107,14 @@ NameSet LoadStoryBundlesTask::CustomBundles(const StoryAssets& assets) const {
     NameSet bundles;
     for (const QString& id : assets.Custom) {
         const auto character = _characterDescriptors->GetCustomCharacter(id);
-        if (!character)
+        if (!character) {
             continue;
-        if (const QStringList parts = character->Resource.split('@'); parts.size() >= 2)
+        }
+        if (const QStringList parts = character->Resource.split('@'); parts.size() >= 2) {
             bundles.insert(parts[1]);
-        else
+        } else {
             LOG->Warn("LoadStoryBundlesStep: Bundle resource doesn't correct. Resource = " + character->Resource);
+        }
     }
     return bundles;
 }
@@ -114,29 +125,41 @@ NameSet LoadStoryBundlesTask::NotLoaded(NameSet bundles) const {
 }
 
 Ref<BundleLoader> LoadStoryBundlesTask::PrepareLoader(const NameSet& notUnloadable, const NameSet& unloadable) const {
-    return _host->AddComponent<BundleLoader>()->IgnoreHash(_storyParams->IsInstall)->BundlesUrl(_gameConfig->BundlesUrl())->MirrorUrl(_gameConfig->BundlesMirrorUrl())->BundlesDir(GameConfig::BundlesDir())->AddBundles(notUnloadable, true)->AddBundles(unloadable, false)->StopAtError(false)->OnRetry(_callbacks.OnRetry);
+    return _host->AddComponent<BundleLoader>()
+        ->IgnoreHash(_storyParams->IsInstall)
+        ->BundlesUrl(_gameConfig->BundlesUrl())
+        ->MirrorUrl(_gameConfig->BundlesMirrorUrl())
+        ->BundlesDir(GameConfig::BundlesDir())
+        ->AddBundles(notUnloadable, true)
+        ->AddBundles(unloadable, false)
+        ->StopAtError(false)
+        ->OnRetry(_callbacks.OnRetry);
 }
 
 Task<bool> LoadStoryBundlesTask::MayDownload(float size) {
-    if (size <= 0 || _storyParams->IsEditor)
+    if (size <= 0 || _storyParams->IsEditor) {
         co_return true;
+    }
     if (!_checkMemoryService->IsEnoughMemory(size)) {
         LOG->Warn("StoryBootstrap LoadBundles: not enough memory");
         co_await ShowFreeMemoryAlert(_checkMemoryService->CalculateEnoughSize(size));
         co_return false;
     }
-    co_return !_gameConfig->DownloadConfirm() || co_await _host->AddComponent<BootstrapHelper>()->ShowDownloadDialogAsync(size);
+    co_return !_gameConfig->DownloadConfirm() ||
+        co_await _host->AddComponent<BootstrapHelper>()->ShowDownloadDialogAsync(size);
 }
 
 Task<> LoadStoryBundlesTask::ShowFreeMemoryAlert(float shortfall) {
-    const QString message = _l10NService->Message("#notFreeMemoryOnLoad", {{"size", Numbers::ToText(Numbers::Round(shortfall, 2))}});
+    const QString message =
+        _l10NService->Message("#notFreeMemoryOnLoad", {{"size", Numbers::ToText(Numbers::Round(shortfall, 2))}});
     co_await DialogManagerHelper::ShowAlert(_dialogManager.Require(), "#attention", message);
     LOG->Error("StoryBootstrap: not enouth memory");
 }
 
 Task<> LoadStoryBundlesTask::Download(Ref<BundleLoader> loader, float size) {
-    if (_callbacks.OnDownloadSize)
+    if (_callbacks.OnDownloadSize) {
         _callbacks.OnDownloadSize(size);
+    }
     const Task<> download = loader->Load();
     while (_callbacks.OnProgress && !download.IsCompleted()) {
         _callbacks.OnProgress(loader->GetCurrentProgress());

@@ -36,7 +36,8 @@ public:
 
     static void Describe(Injections<LoadStoryBundlesTask>& d);
 
-    LoadStoryBundlesTask(const Ref<SceneObject>& host, Ref<StoryParams> storyParams, StoryDownloadCallbacks callbacks = {});
+    LoadStoryBundlesTask(const Ref<SceneObject>& host, Ref<StoryParams> storyParams,
+                         StoryDownloadCallbacks callbacks = {});
 
     Task<> Run(Ref<BootstrapContext> context) override;
 

@@ -22,7 +22,8 @@ const auto LOG = LoggerFactory::GetLogger("StoryBootstrap");
 } // namespace
 
 void StoryBootstrap::Describe(Injections<StoryBootstrap>& d) {
-    d.Inject(&StoryBootstrap::_storyContext, &StoryBootstrap::_scriptParser, &StoryBootstrap::_characterDescriptors, &StoryBootstrap::_storyLoadPublisher);
+    d.Inject(&StoryBootstrap::_storyContext, &StoryBootstrap::_scriptParser, &StoryBootstrap::_characterDescriptors,
+             &StoryBootstrap::_storyLoadPublisher);
 }
 
 void StoryBootstrap::Awake() {
@@ -45,9 +46,11 @@ void StoryBootstrap::Load() {
 
 Task<> StoryBootstrap::Retry() {
     co_await NextFrame(DestroyToken());
-    const ParseResult parsed = _storyParams->Instruction ? ParseResult{_storyParams->Instruction} : _scriptParser->Parse(_storyParams->Script);
-    if (parsed.Failed())
+    const ParseResult parsed =
+        _storyParams->Instruction ? ParseResult{_storyParams->Instruction} : _scriptParser->Parse(_storyParams->Script);
+    if (parsed.Failed()) {
         co_return OnError("script parse failed: " + parsed.ErrorMessage());
+    }
 
     Ref<StoryEngine> engine;
     try {
@@ -61,8 +64,9 @@ Task<> StoryBootstrap::Retry() {
         ClearContext();
         co_return OnError(e.Message());
     }
-    if (IsDestroyed())
+    if (IsDestroyed()) {
         co_return;
+    }
     _ownsContext = false;
     PublishLoadTime();
     OnComplete(engine);
@@ -79,12 +83,21 @@ Task<> StoryBootstrap::RunTasks(Ref<StoryEngine> engine) {
     using namespace StoryTasks;
     const auto pipeline = New<BootstrapPipeline>();
     pipeline->OnChangeTask.Subscribe(this, [this](const QString& name, const QString&, int) { OnChangeTask(name); });
-    pipeline->Add(InitChoiceIds(engine->Script())).Add(ConfigureStoryEngine(engine, _storyContext)).Add(InitStoryContext(engine, _storyContext, _storyParams, _options.SavePropStatus, _options.ScanMode)).Add(GrabBackgroundsAssets(engine, _storyContext));
+    pipeline->Add(InitChoiceIds(engine->Script()))
+        .Add(ConfigureStoryEngine(engine, _storyContext))
+        .Add(InitStoryContext(engine, _storyContext, _storyParams, _options.SavePropStatus, _options.ScanMode))
+        .Add(GrabBackgroundsAssets(engine, _storyContext));
     if (!_storyParams->IsEditor || _options.ScanMode) {
-        pipeline->Add(GrabAssets(engine, _storyParams)).Add(GrabClothesAssets(engine, _storyContext)).Add(GrabAppearanceAssets(engine, _storyContext)).Add(GrabActorsAssets(engine, _storyContext)).Add(GrabInventoryAssets(_storyContext)).Add(GrabAssetsFromStoryState(_storyContext, _storyParams));
+        pipeline->Add(GrabAssets(engine, _storyParams))
+            .Add(GrabClothesAssets(engine, _storyContext))
+            .Add(GrabAppearanceAssets(engine, _storyContext))
+            .Add(GrabActorsAssets(engine, _storyContext))
+            .Add(GrabInventoryAssets(_storyContext))
+            .Add(GrabAssetsFromStoryState(_storyContext, _storyParams));
     }
-    if (!_characterDescriptors->IsLoaded())
+    if (!_characterDescriptors->IsLoaded()) {
         pipeline->Add(New<LoadCharactersDescriptorsTask>(Owner(), _options.Download.OnRetry));
+    }
     pipeline->Add(New<LoadStoryBundlesTask>(Owner(), _storyParams, _options.Download));
     _ownsContext = true;
     return pipeline->Run();
@@ -92,12 +105,14 @@ Task<> StoryBootstrap::RunTasks(Ref<StoryEngine> engine) {
 
 // A chapter that will not be played must not go on autosaving.
 void StoryBootstrap::ClearContext() {
-    if (std::exchange(_ownsContext, false))
+    if (std::exchange(_ownsContext, false)) {
         _storyContext->Clear();
+    }
 }
 
 void StoryBootstrap::PublishLoadTime() const {
-    _storyLoadPublisher->Publish(StoryLoadEvent::LOAD_TIME, {_storyParams->BookId, _storyParams->Chapter->Id, TimeUtils::Now() - _startTime});
+    _storyLoadPublisher->Publish(StoryLoadEvent::LOAD_TIME,
+                                 {_storyParams->BookId, _storyParams->Chapter->Id, TimeUtils::Now() - _startTime});
 }
 
 } // namespace Taleon

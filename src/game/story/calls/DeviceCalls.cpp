@@ -16,15 +16,19 @@ void DeviceCalls::Awake() {
 }
 
 void DeviceCalls::OnDestroy() {
-    if (_vibratorService)
+    if (_vibratorService) {
         _vibratorService->StopAll();
+    }
 }
 
 void DeviceCalls::BindCalls() {
     using namespace InstructionType;
     On(VIBR, [this](Call call) { VibrStart(call.GetString("line"), IntegerIn(call, "repeat")); });
     OnImmediate(VIBR_STOP, [this](Call) { _vibratorService->VibrateStop(); });
-    OnImmediate(BEEP, [this](Call call) { _vibratorService->Beep(IntegerIn(call, "delay"), IntegerIn(call, "repeat"), call.GetBoolean("android"), call.GetBoolean("ios")); });
+    OnImmediate(BEEP, [this](Call call) {
+        _vibratorService->Beep(IntegerIn(call, "delay"), IntegerIn(call, "repeat"), call.GetBoolean("android"),
+                               call.GetBoolean("ios"));
+    });
     OnImmediate(BEEP_STOP, [this](Call) { _vibratorService->BeepStop(); });
 }
 
@@ -32,14 +36,16 @@ void DeviceCalls::VibrStart(QString line, int repeat) const {
     std::vector<int> pattern;
     for (const QString& part : line.remove(' ').split(',')) {
         const std::optional<double> milliseconds = Numbers::TryParseDouble(part);
-        if (!milliseconds)
+        if (!milliseconds) {
             return;
+        }
         pattern.push_back(std::max(Numbers::TruncateToInt(std::abs(*milliseconds)), 0));
     }
-    if (pattern.size() > 1)
+    if (pattern.size() > 1) {
         _vibratorService->Vibrate(pattern, repeat);
-    else
+    } else {
         _vibratorService->Vibrate(pattern.front());
+    }
     _stage.Engine->Next();
 }
 

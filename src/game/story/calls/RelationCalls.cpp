@@ -39,15 +39,18 @@ void RelationCalls::BindCalls() {
     OnImmediate(RELATION_UP, [this](Call call) { RelationChange(call, true); });
     OnImmediate(RELATION_DOWN, [this](Call call) { RelationChange(call, false); });
     OnImmediate(RELATION_SET, [this](Call call) { ChangeRelation(call.GetString("actor"), call.GetInt("value")); });
-    OnImmediate(RELATION_TYPE, [this](Call call) { ChangeRelationType(call.GetString("actor"), call.GetString("type")); });
-    OnImmediate(RELATION_CHANGE, [this](Call call) { ChangeRelationType(call.GetString("actor"), call.GetString("type")); });
+    OnImmediate(RELATION_TYPE,
+                [this](Call call) { ChangeRelationType(call.GetString("actor"), call.GetString("type")); });
+    OnImmediate(RELATION_CHANGE,
+                [this](Call call) { ChangeRelationType(call.GetString("actor"), call.GetString("type")); });
     OnHeld(RELATION_IF, Menu::LOCKED, [this](Call call) { return ShowBranch(call, BranchType::RELATION); });
 
     OnImmediate(PROP_UP, [this](Call call) { PropertyChange(call, true); });
     OnImmediate(PROP_DOWN, [this](Call call) { PropertyChange(call, false); });
     OnImmediate(PROP_SET, [this](Call call) {
-        if (const QString name = call.GetString("name"); _assetDescriptorAccess->HasProperty(name))
+        if (const QString name = call.GetString("name"); _assetDescriptorAccess->HasProperty(name)) {
             _stage.State->ChangeProperty(name, call.GetInt("value"));
+        }
     });
     OnHeld(PROP_IF, Menu::LOCKED, [this](Call call) { return ShowBranch(call, BranchType::PROPERTY); });
 }
@@ -65,8 +68,9 @@ void RelationCalls::RelationChange(Call call, bool isUp) {
 
 void RelationCalls::PropertyChange(Call call, bool isUp) {
     const QString name = call.GetString("name");
-    if (!_assetDescriptorAccess->HasProperty(name))
+    if (!_assetDescriptorAccess->HasProperty(name)) {
         return;
+    }
     const int current = _stage.State->GetProperty(name);
     const int next = Shifted(current, call.GetInt("value"), isUp);
     _stage.State->ChangeProperty(name, next);
@@ -74,35 +78,41 @@ void RelationCalls::PropertyChange(Call call, bool isUp) {
 
 bool RelationCalls::ChangeRelationType(const QString& actor, const QString& type) const {
     const bool isKnown = RelationTypeUtils::HasRelationType(type);
-    if (isKnown)
+    if (isKnown) {
         _stage.State->ChangeRelationType(actor, type);
+    }
     return isKnown;
 }
 
 Task<> RelationCalls::ShowBranch(Call call, BranchType branchType) const {
     const auto isKnown = [&](const QString& name) {
-        return branchType == BranchType::PROPERTY ? _assetDescriptorAccess->HasProperty(name) : bool(_stage.Characters->GetCharacter(name));
+        return branchType == BranchType::PROPERTY ? _assetDescriptorAccess->HasProperty(name)
+                                                  : bool(_stage.Characters->GetCharacter(name));
     };
     const QString left = call.GetString("left");
     const QString right = call.GetString("right");
     const bool rightIsNumber = right.isEmpty() || Numbers::TryParseInt(right);
-    if (!isKnown(left) || !(rightIsNumber || isKnown(right)))
+    if (!isKnown(left) || !(rightIsNumber || isKnown(right))) {
         return {};
+    }
     return _stage.Visuals->ShowBranchPanel(left, right, call.GetBoolean("branch"), rightIsNumber, branchType);
 }
 
 Task<> RelationCalls::ShowChangeInfo(ChangeInfo notice) {
-    if (_stage.Engine->IsPlayToOption)
+    if (_stage.Engine->IsPlayToOption) {
         co_return;
+    }
     _queueChangeInfo.push(std::move(notice));
-    if (_queueChangeInfo.size() > 1)
+    if (_queueChangeInfo.size() > 1) {
         co_return;
+    }
     for (; !_queueChangeInfo.empty() && !IsDestroyed(); _queueChangeInfo.pop()) {
         try {
             co_await _queueChangeInfo.front()();
         } catch (const Exception& e) {
-            if (!IsDestroyed())
+            if (!IsDestroyed()) {
                 LOG->Error("change notice failed", e);
+            }
         }
     }
 }

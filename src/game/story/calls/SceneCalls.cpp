@@ -28,8 +28,9 @@ int ReadPan(const CallParameters& call, const QString& name) {
 }
 
 Ref<ZoomModel> ReadPreZoom(const CallParameters& call) {
-    if (!call.GetBoolean("prezoom"))
+    if (!call.GetBoolean("prezoom")) {
         return nullptr;
+    }
     const auto aim = [&](const QString& name) { return std::clamp(call.GetInt(name), -100, 100); };
     return New<ZoomModel>(aim("zoomx"), aim("zoomy"), std::min(call.GetInt("zoomscale"), MAX_ZOOM_SCALE), 0, false);
 }
@@ -48,7 +49,9 @@ void SceneCalls::BindCalls() {
 void SceneCalls::BindBackgroundCalls() {
     using namespace InstructionType;
     OnHeld(BACKGROUND, Menu::LOCKED, [this](Call call) { return ChangeBackground(ReadBackground(call)); });
-    OnHeld(CAMERA, Menu::LOCKED, [this](Call call) { return MoveBackground(call.GetInt("pan"), call.GetInt("duration"), call.GetBoolean("outfade")); });
+    OnHeld(CAMERA, Menu::LOCKED, [this](Call call) {
+        return MoveBackground(call.GetInt("pan"), call.GetInt("duration"), call.GetBoolean("outfade"));
+    });
     OnHeld(ZOOM, Menu::LOCKED, [this](Call call) { return ZoomBackground(call); });
     OnHeld(BACKGROUND_SHAKE, Menu::FREE, [this](Call call) { return ShakeBackground(call); });
     OnImmediate(BLUR, [this](Call call) {
@@ -57,8 +60,12 @@ void SceneCalls::BindBackgroundCalls() {
         _stage.View->Blur(isOn);
     });
     OnImmediate(PLAY_ANIM, [this](Call call) { PlayAnim(WithoutSpaces(call, "anim")); });
-    OnImmediate(SWITCH_ANIM, [this](Call call) { _stage.State->ChangeBackgroundAnimationState(WithoutSpaces(call, "name"), WithoutSpaces(call, "anim")); });
-    OnImmediate(VIDBACK_SETTINGS, [this](Call call) { ChangeVideoBackgroundSettings(call.GetBoolean("loop"), IntegerIn(call, "lockTime")); });
+    OnImmediate(SWITCH_ANIM, [this](Call call) {
+        _stage.State->ChangeBackgroundAnimationState(WithoutSpaces(call, "name"), WithoutSpaces(call, "anim"));
+    });
+    OnImmediate(VIDBACK_SETTINGS, [this](Call call) {
+        ChangeVideoBackgroundSettings(call.GetBoolean("loop"), IntegerIn(call, "lockTime"));
+    });
 }
 
 void SceneCalls::BindForegroundCalls() {
@@ -69,12 +76,13 @@ void SceneCalls::BindForegroundCalls() {
         _stage.View->ShowSystemText(call.GetString("title"), call.GetString("text"), call.GetString("align"));
         _stage.Controller->LastTextFromStory = call.GetString("title") + '\n' + call.GetString("text");
     });
-    
+
     On(SHOW_AD, [this](Call) {
         _stage.Controller->CanTap = false;
         _stage.Visuals->ShowAd();
     });
-    On(NEW_AD, [this](Call call) { _stage.Visuals->ShowExternalAd(call.GetBoolean("newbe"), call.GetString("category")); });
+    On(NEW_AD,
+       [this](Call call) { _stage.Visuals->ShowExternalAd(call.GetBoolean("newbe"), call.GetString("category")); });
 }
 
 Ref<MetaBackground> SceneCalls::ReadBackground(Call call) const {
@@ -82,7 +90,8 @@ Ref<MetaBackground> SceneCalls::ReadBackground(Call call) const {
     const int in = ReadPan(call, "in");
     const int pan = ReadPan(call, "pan");
     const QString animation = StoredKeys::Get(_stage.State->State()->BackAnimations, name, "");
-    const auto background = New<MetaBackground>(name, in, pan == NOT_GIVEN ? in : pan, ReadPan(call, "out"), call.GetString("todo"), ReadPreZoom(call), animation);
+    const auto background = New<MetaBackground>(name, in, pan == NOT_GIVEN ? in : pan, ReadPan(call, "out"),
+                                                call.GetString("todo"), ReadPreZoom(call), animation);
     background->AddShownElements(call.GetString("shown"));
     background->AddHiddenElements(call.GetString("hidden"));
     return background;
@@ -90,13 +99,15 @@ Ref<MetaBackground> SceneCalls::ReadBackground(Call call) const {
 
 Task<> SceneCalls::ChangeBackground(Ref<MetaBackground> background) {
     try {
-        if (const int out = _stage.State->State()->BackgroundOut; out != NOT_GIVEN && !_stage.Engine->IsPlayToOption)
+        if (const int out = _stage.State->State()->BackgroundOut; out != NOT_GIVEN && !_stage.Engine->IsPlayToOption) {
             co_await _stage.View->MoveBackroundOut(out, false);
+        }
         _stage.State->ChangeBackground(*background);
         co_return co_await _stage.View->ChangeBackground(background);
     } catch (const Exception& e) {
-        if (IsDestroyed())
+        if (IsDestroyed()) {
             co_return;
+        }
         LOG->Error("ChangeBackground failed. Background name '" + background->Name + "'", e);
     }
     co_await _stage.View->HideCurrentBackground();
@@ -111,7 +122,9 @@ Task<> SceneCalls::MoveBackground(int pan, int durationMsec, bool fadeOut) {
 }
 
 Task<> SceneCalls::ZoomBackground(CallParameters call) {
-    const auto zoom = New<ZoomModel>(call.GetInt("posX"), call.GetInt("posY"), std::min(call.GetInt("scale"), MAX_ZOOM_SCALE), call.GetInt("time"), call.GetBoolean("reset"));
+    const auto zoom =
+        New<ZoomModel>(call.GetInt("posX"), call.GetInt("posY"), std::min(call.GetInt("scale"), MAX_ZOOM_SCALE),
+                       call.GetInt("time"), call.GetBoolean("reset"));
     _stage.View->HideBubbles();
     co_await Delay(HIDE_BUBBLES_DURATION, DestroyToken());
     const Ref<ZoomStateModel> reached = co_await _stage.View->ZoomBackground(zoom);
@@ -119,7 +132,9 @@ Task<> SceneCalls::ZoomBackground(CallParameters call) {
 }
 
 Task<> SceneCalls::ShakeBackground(CallParameters call) {
-    const BackgroundShaker shaker(call.GetString("type"), call.GetBoolean("hideActor"), call.GetInt("duration"), call.GetInt("forceX"), call.GetInt("forceY"), call.GetInt("vibrato"), call.GetInt("random"), call.GetBoolean("fadeOut"));
+    const BackgroundShaker shaker(call.GetString("type"), call.GetBoolean("hideActor"), call.GetInt("duration"),
+                                  call.GetInt("forceX"), call.GetInt("forceY"), call.GetInt("vibrato"),
+                                  call.GetInt("random"), call.GetBoolean("fadeOut"));
     if (shaker.HideActor) {
         _stage.View->HideBubbles();
         co_await Delay(HIDE_BUBBLES_DURATION, DestroyToken());
@@ -129,7 +144,8 @@ Task<> SceneCalls::ShakeBackground(CallParameters call) {
 
 void SceneCalls::PlayAnim(const QString& anim) const {
     const Ref<SceneObject> background = _stage.View->BackgroundPanel()->GetBackground();
-    if (const Ref<Animator> animator = background ? background->GetComponent<Animator>() : nullptr; animator && !anim.isEmpty()) {
+    if (const Ref<Animator> animator = background ? background->GetComponent<Animator>() : nullptr;
+        animator && !anim.isEmpty()) {
         _stage.State->ChangeBackgroundAnimationState(anim);
         animator->Play(anim);
     }
@@ -141,12 +157,14 @@ void SceneCalls::ChangeVideoBackgroundSettings(bool loop, int lockTime) const {
 }
 
 void SceneCalls::ChangeEffect(const QString& effect) const {
-    if (effect.isEmpty())
+    if (effect.isEmpty()) {
         return;
+    }
     _stage.Visuals->HideEffect();
     _stage.State->ChangeEffect(effect == OFF ? "" : effect);
-    if (effect != OFF)
+    if (effect != OFF) {
         _stage.Visuals->ShowEffect(effect);
+    }
 }
 
 } // namespace Taleon

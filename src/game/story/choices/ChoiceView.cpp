@@ -37,12 +37,9 @@ void PlaceInTopRightCorner(const Ref<SceneObject>& panel) {
 
 QString RefusalText(ChoicePassResponseStatus status) {
     switch (status) {
-    case ChoicePassResponseStatus::NO_PASS:
-        return "#notFoundChoicePass";
-    case ChoicePassResponseStatus::USED:
-        return "#alreadyUsedChoicePass";
-    default:
-        return "#failureUsingChoicePass";
+    case ChoicePassResponseStatus::NO_PASS: return "#notFoundChoicePass";
+    case ChoicePassResponseStatus::USED: return "#alreadyUsedChoicePass";
+    default: return "#failureUsingChoicePass";
     }
 }
 
@@ -50,10 +47,12 @@ QString RefusalText(ChoicePassResponseStatus status) {
 
 void ChoiceView::Describe(Describer<ChoiceView>& d) {
     d.Template("UI/pfChoiceView@embededsync");
-    d.Inject(&ChoiceView::_uiService, &ChoiceView::_productService, &ChoiceView::_dialogManager, &ChoiceView::_playerService, &ChoiceView::_choicePublisher);
+    d.Inject(&ChoiceView::_uiService, &ChoiceView::_productService, &ChoiceView::_dialogManager,
+             &ChoiceView::_playerService, &ChoiceView::_choicePublisher);
 }
 
-void ChoiceView::Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView, Ref<StoryEngine> engine, Ref<StoryParams> storyParams, Ref<SceneObject> backgroundRect) {
+void ChoiceView::Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView,
+                            Ref<StoryEngine> engine, Ref<StoryParams> storyParams, Ref<SceneObject> backgroundRect) {
     _storyController = storyController;
     _storyView = storyView;
     _engine = std::move(engine);
@@ -70,8 +69,11 @@ void ChoiceView::CreateChoice(const Ref<ChoiceModel>& choice, const QString& emo
     }
     view->ChangeActor(view->Hero());
     view->ChangeActorText(view->ReplaceActorsName(choice->Text), emotion, false, true).Forget();
-    view->ActorPanel()->Answers().CreateChoice(_storyParams->BookId, choice, Products(), Bind(this, &ChoiceView::OnOptionButtonClick), Bind(this, &ChoiceView::OnOptionWithChoicePassButtonClick));
-    if (choice->Type == ChoiceType::TEXT && std::ranges::any_of(choice->Options, [this](const auto& option) { return IsOptionPayable(*option); })) {
+    view->ActorPanel()->Answers().CreateChoice(_storyParams->BookId, choice, Products(),
+                                               Bind(this, &ChoiceView::OnOptionButtonClick),
+                                               Bind(this, &ChoiceView::OnOptionWithChoicePassButtonClick));
+    if (choice->Type == ChoiceType::TEXT &&
+        std::ranges::any_of(choice->Options, [this](const auto& option) { return IsOptionPayable(*option); })) {
         PrepareDiamondsPanel(true).Forget();
     }
 }
@@ -133,7 +135,8 @@ Task<std::optional<T>> ChoiceView::AskServer(Task<T> request) {
 }
 
 Task<> ChoiceView::BuyChoice(Ref<ChoiceOptionModel> option) {
-    const auto result = co_await AskServer(_productService->BuyChoice(_storyParams->BookId, _storyParams->Chapter->Id, option, PlaceOf(option->Type)));
+    const auto result = co_await AskServer(
+        _productService->BuyChoice(_storyParams->BookId, _storyParams->Chapter->Id, option, PlaceOf(option->Type)));
     if (result && result->DiamondShopResponse->Success) {
         ChooseOption(result->ChoiceOptionModel);
         co_return;
@@ -143,20 +146,18 @@ Task<> ChoiceView::BuyChoice(Ref<ChoiceOptionModel> option) {
 }
 
 Task<> ChoiceView::ExplainRefusal(ProductFailStatus status, Ref<ChoiceOptionModel> option) {
-    const QString purchase = QString("playerId=%1. product=%2, price=%3").arg(QString::number(_playerService->Player()->Id), option->Product, QString::number(option->Price));
+    const QString purchase =
+        QString("playerId=%1. product=%2, price=%3")
+            .arg(QString::number(_playerService->Player()->Id), option->Product, QString::number(option->Price));
     switch (status) {
-    case ProductFailStatus::NOT_ENOUGH_DIAMONDS:
-        _dialogManager->ShowModal<FastBuyDialog>(0, 0, false);
-        return {};
+    case ProductFailStatus::NOT_ENOUGH_DIAMONDS: _dialogManager->ShowModal<FastBuyDialog>(0, 0, false); return {};
     case ProductFailStatus::HACKER:
         LOG->Error("Maybe hacker. " + purchase);
         return DialogManagerHelper::ShowAlert(_dialogManager.Get(), "#hackerTitle", "#hackerDescription");
     case ProductFailStatus::NO_PRODUCTS:
         LOG->Error("No products for choice. " + purchase);
         return DialogManagerHelper::ShowAlert(_dialogManager.Get(), "#noProductsDmdTitle", "#noProductsDescription");
-    default:
-        ShowConnectError();
-        return {};
+    default: ShowConnectError(); return {};
     }
 }
 
@@ -184,7 +185,8 @@ void ChoiceView::RebuildChoice() {
 
 void ChoiceView::ChooseOption(const Ref<ChoiceOptionModel>& option) {
     if (_playerService->Player()) {
-        _choicePublisher->Publish(ChoiceEvent::SUCCESS, {_storyParams->BookId, _storyParams->Chapter->Id, _choice, option, DiamondCount()});
+        _choicePublisher->Publish(ChoiceEvent::SUCCESS,
+                                  {_storyParams->BookId, _storyParams->Chapter->Id, _choice, option, DiamondCount()});
     }
     PrepareDiamondsPanel(false).Forget();
     OnChoiceSelected(option);

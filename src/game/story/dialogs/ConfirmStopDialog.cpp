@@ -17,8 +17,9 @@ void ConfirmStopDialog::Answer(bool isConfirm) {
 }
 
 void ConfirmStopDialog::OnClosed() const {
-    if (_isConfirm)
+    if (_isConfirm) {
         _onAnswer(*_isConfirm);
+    }
 }
 
 } // namespace Taleon

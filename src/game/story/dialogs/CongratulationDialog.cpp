@@ -30,10 +30,11 @@ void EndEpisodePropPanel::Describe(Describer<EndEpisodePropPanel>& d) {
 }
 
 void EndEpisodePropPanel::Init(const QString& name, int currentValue, qint64 changedValue) {
-    if (const auto property = _assetDescriptorAccess->GetPropertyByName(name))
+    if (const auto property = _assetDescriptorAccess->GetPropertyByName(name)) {
         _propName->RenderText(property->Title);
-    else
+    } else {
         LOG->Error("EndEpisodePropPanel: propDescriptor == null with key " + name);
+    }
     _propertiesValue->SetText(QString::number(currentValue));
     _propertiesChangeValue->SetText((changedValue < 0 ? "" : "+") + QString::number(changedValue));
     _propertiesChange->SetActive(changedValue != 0);
@@ -44,7 +45,8 @@ void EndEpisodePropPanel::Init(const QString& name, int currentValue, qint64 cha
 void CongratulationDialog::Describe(Describer<CongratulationDialog>& d) {
     using Self = CongratulationDialog;
     d.Template("UI/Dialog/Home/EndEpisode/pfCongratulationDialogNew@embededsync");
-    d.Inject(&Self::_dialogManager, &Self::_translator, &Self::_progressService, &Self::_assetDescriptorAccess, &Self::_uiService);
+    d.Inject(&Self::_dialogManager, &Self::_translator, &Self::_progressService, &Self::_assetDescriptorAccess,
+             &Self::_uiService);
     d.Bind("TitleText", &Self::_title);
     d.Bind("MessageText", &Self::_message);
     d.Bind("DiamondText", &Self::_diamondText);
@@ -61,7 +63,8 @@ void CongratulationDialog::Init(const QString& title, ChapterAward award, Action
     _takeCallback = std::move(onTake);
     const bool hasAward = _award.Diamonds > 0;
     _title->SetText(title);
-    _takeButtonText->SetText(StringExtenstions::Capitalize(_translator->Message(hasAward ? "#takeButtonTitle" : "#continue")));
+    _takeButtonText->SetText(
+        StringExtenstions::Capitalize(_translator->Message(hasAward ? "#takeButtonTitle" : "#continue")));
     Owner()->View().Write("hasAward", hasAward);
     _message->Owner()->SetActive(hasAward);
     _diamondText->Owner()->SetActive(hasAward);
@@ -81,8 +84,9 @@ Task<> CongratulationDialog::FillProperties() {
     const QStringList names = state ? PropertyNames::Of(*state, *_assetDescriptorAccess) : QStringList();
     _propContainer->SetActive(!names.isEmpty());
     for (const QString& name : names) {
-        if (name != names.first())
+        if (name != names.first()) {
             (co_await _uiService->CreateWithoutControllerAsync(SEPARATOR_TEMPLATE))->SetParent(_propContainer);
+        }
         const int value = StoredKeys::Get(state->Properties, name);
         const int start = state->PropertiesOnStartEpisode ? StoredKeys::Get(*state->PropertiesOnStartEpisode, name) : 0;
         co_await _uiService->CreateAsync<EndEpisodePropPanel>(_propContainer, name, value, qint64(value) - start);

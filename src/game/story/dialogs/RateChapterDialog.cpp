@@ -38,14 +38,17 @@ void RateChapterDialog::Describe(Describer<RateChapterDialog>& d) {
 
 Task<> RateChapterDialog::Init(Action<int> callback) {
     _callback = std::move(callback);
-    for (int index = 1; index <= STAR_COUNT; ++index)
-        _stars.push_back(co_await _uiService->CreateAsync<StarPanel>(_starContainer, index, Bind(this, &RateChapterDialog::OnStarClick)));
+    for (int index = 1; index <= STAR_COUNT; ++index) {
+        _stars.push_back(co_await _uiService->CreateAsync<StarPanel>(_starContainer, index,
+                                                                     Bind(this, &RateChapterDialog::OnStarClick)));
+    }
 }
 
 void RateChapterDialog::OnStarClick(int index) {
     _rating = index;
-    for (int star = 0; star < std::ssize(_stars); ++star)
+    for (int star = 0; star < std::ssize(_stars); ++star) {
         _stars[star]->Activate(star < index);
+    }
 }
 
 } // namespace Taleon

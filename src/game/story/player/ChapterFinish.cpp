@@ -35,7 +35,8 @@ constexpr float PAUSE_AFTER_APP_RATING = 2;
 
 void ChapterFinish::Describe(Injections<ChapterFinish>& d) {
     using Self = ChapterFinish;
-    d.Inject(&Self::_bookService, &Self::_readingService, &Self::_progressService, &Self::_playerService, &Self::_rateService, &Self::_gameConfig, &Self::_translator, &Self::_uiService, &Self::_dialogManager);
+    d.Inject(&Self::_bookService, &Self::_readingService, &Self::_progressService, &Self::_playerService,
+             &Self::_rateService, &Self::_gameConfig, &Self::_translator, &Self::_uiService, &Self::_dialogManager);
 }
 
 void ChapterFinish::Awake() {
@@ -50,21 +51,25 @@ Task<> ChapterFinish::Run() {
     co_await ShowChapterImage();
     const Ref<FinishChapterResponse> response = co_await TryFinish();
     DestroyToken().ThrowIfCancellationRequested();
-    if (!response)
+    if (!response) {
         co_return StoryExit::AfterChapter(HomeScreenArguments::Chapter(BookId())).Forget();
+    }
 
     const bool wasRated = response->ChapterProgress->Rating > 0;
     co_await ShowAwardDialog(response);
-    if (!wasRated)
+    if (!wasRated) {
         co_await RateChapter();
+    }
 
     const bool isLast = _bookService->IsChapterIndexLast(BookId(), _stage.Params->Chapter->Index);
-    if (isLast)
+    if (isLast) {
         co_await ShowBookFinishedAlert();
-    else if (wasRated)
+    } else if (wasRated) {
         co_await DialogManagerHelper::ShowAlert(_dialogManager, FinishedTitle(), "#chapterFinishedDescription");
-    if ((isLast || !wasRated) && CanInviteToSocialNet())
+    }
+    if ((isLast || !wasRated) && CanInviteToSocialNet()) {
         co_await InviteToSocialNetwork();
+    }
     StoryExit::AfterChapter(isLast ? HomeScreenArguments::Normal() : HomeScreenArguments::Chapter(BookId()));
 }
 
@@ -72,7 +77,9 @@ Task<> ChapterFinish::ShowChapterImage() {
     try {
         const Ref<Sprite> picture = co_await _bookService->LoadEndEpisodeCover(BookId());
         const TaskSource<> shown;
-        co_await _uiService->CreateAsync<BookCoverPanel>(ContainerType::SAFE_AREA, picture, BookId(), FINISH_CHAPTER_COVER_FADE_TIME, [shown] { shown.TrySetResult(); }, false);
+        co_await _uiService->CreateAsync<BookCoverPanel>(
+            ContainerType::SAFE_AREA, picture, BookId(), FINISH_CHAPTER_COVER_FADE_TIME,
+            [shown] { shown.TrySetResult(); }, false);
         co_await WaitUntil([shown] { return shown.IsCompleted(); }, DestroyToken());
     } catch (const Exception& e) {
         LOG->Warn(QString("cover for bookId = %1 not loaded").arg(BookId()), e);
@@ -82,39 +89,54 @@ Task<> ChapterFinish::ShowChapterImage() {
 Task<Ref<FinishChapterResponse>> ChapterFinish::TryFinish() {
     while (true) {
         try {
-            co_return co_await _readingService->FinishCurrentChapter(BookId(), _stage.State->State(), _stage.State->Cutscenes(), _stage.Params->Chapter);
+            co_return co_await _readingService->FinishCurrentChapter(BookId(), _stage.State->State(),
+                                                                     _stage.State->Cutscenes(), _stage.Params->Chapter);
         } catch (const Exception& e) {
             LOG->Error("finish current chapter", e);
             const auto* failedRequest = dynamic_cast<const ApiException*>(&e);
-            if (!failedRequest || failedRequest->FromApi())
+            if (!failedRequest || failedRequest->FromApi()) {
                 co_return nullptr;
+            }
         }
-        if (co_await DialogManagerHelper::Ask<ConfirmStopDialog>(_dialogManager))
+        if (co_await DialogManagerHelper::Ask<ConfirmStopDialog>(_dialogManager)) {
             co_return nullptr;
+        }
     }
 }
 
 Task<> ChapterFinish::ShowAwardDialog(Ref<FinishChapterResponse> response) {
     const Chapter& chapter = *_stage.Params->Chapter;
-    const ChapterAward award{.BookId = BookId(), .Diamonds = response->Award, .IsIncreasedAward = _gameConfig->AdGeneral().ShowChapterDoubleAward(), .IncreasedAward = response->AdAward,
-                             .Info = New<AdInfo>(AdInfo{.Type = AdReasonType::STORY_FINISH, .ChapterId = chapter.Id, .ChapterIndex = chapter.Index})};
-    const auto claim = co_await DialogManagerHelper::Ask<CongratulationDialog, ChapterAwardClaim>(_dialogManager, FinishedTitle(), award);
-    if (response->Award > 0 && !_stage.Params->ChapterProgress->Awarded)
+    const ChapterAward award{
+        .BookId = BookId(),
+        .Diamonds = response->Award,
+        .IsIncreasedAward = _gameConfig->AdGeneral().ShowChapterDoubleAward(),
+        .IncreasedAward = response->AdAward,
+        .Info = New<AdInfo>(
+            AdInfo{.Type = AdReasonType::STORY_FINISH, .ChapterId = chapter.Id, .ChapterIndex = chapter.Index})};
+    const auto claim = co_await DialogManagerHelper::Ask<CongratulationDialog, ChapterAwardClaim>(
+        _dialogManager, FinishedTitle(), award);
+    if (response->Award > 0 && !_stage.Params->ChapterProgress->Awarded) {
         co_await TakeAward(claim, claim.CanDouble ? response->AdAward : response->Award);
+    }
 }
 
 Task<> ChapterFinish::TakeAward(ChapterAwardClaim claim, int diamonds) {
     const TaskSource<bool> paid;
-    _readingService->TakeChapterAward(BookId(), _stage.Params->Chapter->Id, claim.CanDouble, claim.AdRequestId, claim.IsDummy, [paid] { paid.TrySetResult(true); }, [paid] { paid.TrySetResult(false); });
+    _readingService->TakeChapterAward(
+        BookId(), _stage.Params->Chapter->Id, claim.CanDouble, claim.AdRequestId, claim.IsDummy,
+        [paid] { paid.TrySetResult(true); }, [paid] { paid.TrySetResult(false); });
     co_await WaitUntil([paid] { return paid.IsCompleted(); }, DestroyToken());
-    if (paid.GetTask().GetResult())
-        co_await DialogManagerHelper::ShowAndWait<RewardEffectDialog>(_dialogManager, RewardCurrency::DIAMONDS, diamonds, QString("#yourAward"));
+    if (paid.GetTask().GetResult()) {
+        co_await DialogManagerHelper::ShowAndWait<RewardEffectDialog>(_dialogManager, RewardCurrency::DIAMONDS,
+                                                                      diamonds, QString("#yourAward"));
+    }
 }
 
 Task<> ChapterFinish::RateChapter() {
     const int rating = co_await DialogManagerHelper::Ask<RateChapterDialog, int>(_dialogManager);
-    if (rating > 0)
+    if (rating > 0) {
         _progressService->RateChapter(BookId(), _stage.Params->Chapter->Id, rating);
+    }
     if (_rateService->CanRateApp(rating)) {
         co_await _rateService->ShowRateDialog();
         co_await Delay(PAUSE_AFTER_APP_RATING, DestroyToken());
@@ -122,15 +144,18 @@ Task<> ChapterFinish::RateChapter() {
 }
 
 Task<> ChapterFinish::ShowBookFinishedAlert() {
-    if (_bookService->GetBook(BookId())->ChaptersPlanned == _stage.Params->Chapter->Index)
+    if (_bookService->GetBook(BookId())->ChaptersPlanned == _stage.Params->Chapter->Index) {
         return DialogManagerHelper::ShowAlert(_dialogManager, "#bookFinished", "#bookFinishedDescription");
-    return DialogManagerHelper::ShowAlert(_dialogManager, "#availableChaptersFinished", "#availableChaptersFinishedDescription");
+    }
+    return DialogManagerHelper::ShowAlert(_dialogManager, "#availableChaptersFinished",
+                                          "#availableChaptersFinishedDescription");
 }
 
 // The community that it invites to speaks Russian.
 bool ChapterFinish::CanInviteToSocialNet() const {
     const PlayerModel& player = *_playerService->Player();
-    return !player.SocialNet && player.Level >= _gameConfig->MinLevelForSocialNet() && LangUtils::ValueOf(SettingsData::Lang()) == Lang::RU;
+    return !player.SocialNet && player.Level >= _gameConfig->MinLevelForSocialNet() &&
+           LangUtils::ValueOf(SettingsData::Lang()) == Lang::RU;
 }
 
 Task<> ChapterFinish::InviteToSocialNetwork() {

@@ -22,13 +22,15 @@ const auto LOG = LoggerFactory::GetLogger("StoryController");
 /// Everything that the reader sees of the choice, a line for each text.
 QString TextOf(const ChoiceModel& choice) {
     QStringList lines;
-    for (const Ref<ChoiceOptionModel>& option : choice.Options)
+    for (const Ref<ChoiceOptionModel>& option : choice.Options) {
         lines << option->Title << option->Description;
+    }
     lines.removeAll(QString());
     lines.prepend(choice.Text);
     if (choice.Type == ChoiceType::TEXT) {
-        for (const Ref<ChoiceOptionModel>& option : choice.Options)
+        for (const Ref<ChoiceOptionModel>& option : choice.Options) {
             lines << option->Text;
+        }
     }
     return lines.join('\n');
 }
@@ -54,27 +56,34 @@ void ChoiceFlow::Awake() {
 Task<> ChoiceFlow::CreateChoice(Ref<ChoiceModel> choice, bool isRebuild) {
     _stage.Controller->HoldTaps();
     _stage.Controller->LastTextFromStory = TextOf(*choice);
-    if (ChoiceTypeExtensions::IsInventoryItem(choice->Type))
+    if (ChoiceTypeExtensions::IsInventoryItem(choice->Type)) {
         FillWardrobe(*choice);
-    if (!isRebuild && !_stage.Params->IsEditor)
+    }
+    if (!isRebuild && !_stage.Params->IsEditor) {
         co_await UseOfferOnOptionPrices(choice);
-    if (!IsDestroyed())
+    }
+    if (!IsDestroyed()) {
         Show(choice);
+    }
 }
 
 void ChoiceFlow::FillWardrobe(const ChoiceModel& choice) const {
     const bool namesOwner = choice.Type == ChoiceType::CLOTHES || choice.Type == ChoiceType::ACTOR;
     const QString owner = ActorNames::OrHero(namesOwner ? choice.Options.front()->Actor : QString());
-    for (const Ref<ChoiceOptionModel>& option : choice.Options)
-        _stage.Inventory->AddItem(owner, option->Text, option->Product, option->Price, ChoiceTypeExtensions::IsHair(choice.Type));
+    for (const Ref<ChoiceOptionModel>& option : choice.Options) {
+        _stage.Inventory->AddItem(owner, option->Text, option->Product, option->Price,
+                                  ChoiceTypeExtensions::IsHair(choice.Type));
+    }
 }
 
 Task<> ChoiceFlow::UseOfferOnOptionPrices(Ref<ChoiceModel> choice) {
-    const auto kind = ChoiceTypeExtensions::IsInventoryItem(choice->Type) ? BookOfferChoiceType::INVENTORY : BookOfferChoiceType::CHOICE;
+    const auto kind = ChoiceTypeExtensions::IsInventoryItem(choice->Type) ? BookOfferChoiceType::INVENTORY
+                                                                          : BookOfferChoiceType::CHOICE;
     try {
         if (const Ref<BookOffer> offer = co_await _bookOfferService->GetDiamondsOffer(kind, _stage.Params->BookId)) {
-            for (const Ref<ChoiceOptionModel>& option : choice->Options)
+            for (const Ref<ChoiceOptionModel>& option : choice->Options) {
                 UseOffer(*offer, *option);
+            }
         }
     } catch (const Exception& e) {
         LOG->Warn("book offer not loaded, the choice keeps the script's prices", e);
@@ -97,36 +106,34 @@ Task<> ChoiceFlow::OnChoiceSelected(Ref<ChoiceOptionModel> option) {
 void ChoiceFlow::PutOn(const ChoiceOptionModel& option) const {
     const QString actor = ActorNames::OrHero(option.Actor);
     switch (option.Type) {
-    case ChoiceType::HAIR:
-        return _stage.Inventory->PutOn(actor, InventoryItemType::HAIR, option.Text);
-    case ChoiceType::CLOTHES:
-        return PutOnClothes(actor, option.Text);
-    case ChoiceType::ACTOR:
-        return _stage.Inventory->PutOn(actor, InventoryItemType::ALL_APPEARANCE, option.Text);
+    case ChoiceType::HAIR: return _stage.Inventory->PutOn(actor, InventoryItemType::HAIR, option.Text);
+    case ChoiceType::CLOTHES: return PutOnClothes(actor, option.Text);
+    case ChoiceType::ACTOR: return _stage.Inventory->PutOn(actor, InventoryItemType::ALL_APPEARANCE, option.Text);
     case ChoiceType::HERO:
         _stage.Inventory->PutOnWithReplace(actor, InventoryItemType::HEAD, option.Text);
         return ChangeHeroRace(option.Text);
-    case ChoiceType::ACCESSORIES:
-        return _stage.Inventory->PutOnAccessory(actor, option.Text);
-    default:
-        return;
+    case ChoiceType::ACCESSORIES: return _stage.Inventory->PutOnAccessory(actor, option.Text);
+    default: return;
     }
 }
 
 // A custom character is drawn whole, so each of its outfits is an appearance.
 void ChoiceFlow::PutOnClothes(const QString& actor, const QString& key) const {
-    if (const Ref<StoryCharacter> found = _stage.Characters->GetCharacter(actor); found && found->Character->IsCustom()) {
+    if (const Ref<StoryCharacter> found = _stage.Characters->GetCharacter(actor);
+        found && found->Character->IsCustom()) {
         _stage.Characters->ChangeAppearance(actor, key);
         _stage.Inventory->Lock(actor);
     } else {
-        _stage.Inventory->PutOn(actor, actor == ActorNames::HERO ? InventoryItemType::CLOTHES : InventoryItemType::ALL_CLOTHES, key);
+        _stage.Inventory->PutOn(
+            actor, actor == ActorNames::HERO ? InventoryItemType::CLOTHES : InventoryItemType::ALL_CLOTHES, key);
     }
 }
 
 void ChoiceFlow::ChangeHeroRace(const QString& appearance) const {
     const Ref<StoryCharacter> hero = _stage.Characters->GetCharacter(ActorNames::HERO);
-    if (const Ref<AppearancePreset> preset = hero ? hero->Character->FindAppearance(appearance) : nullptr)
+    if (const Ref<AppearancePreset> preset = hero ? hero->Character->FindAppearance(appearance) : nullptr) {
         hero->State->RaceType = EnumName(preset->RaceType);
+    }
 }
 
 } // namespace Taleon

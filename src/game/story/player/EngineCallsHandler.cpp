@@ -5,11 +5,11 @@
 #include "engine/parser/CutscenesParser.h"
 #include "engine/parser/ScriptParser.h"
 #include "game/story/calls/ActorCalls.h"
+#include "game/story/calls/DeviceCalls.h"
 #include "game/story/calls/RelationCalls.h"
 #include "game/story/calls/SceneCalls.h"
 #include "game/story/context/StoryStateService.h"
 #include "resources/audio/AudioManager.h"
-#include "game/story/calls/DeviceCalls.h"
 
 namespace Taleon {
 
@@ -28,16 +28,19 @@ void EngineCallsHandler::Run() {
 }
 
 void EngineCallsHandler::ClearStoryMusic() const {
-    if (_audioManager)
+    if (_audioManager) {
         _audioManager->ClearStoryMusic();
+    }
 }
 
 void EngineCallsHandler::InitMusic() const {
     const StoryState& state = *_stage.State->State();
-    if (!state.Music.isEmpty())
+    if (!state.Music.isEmpty()) {
         _audioManager->PlayStoryMusic(state.Music);
-    if (!state.Ambient.isEmpty())
+    }
+    if (!state.Ambient.isEmpty()) {
         _audioManager->PlayStoryAmbient(state.Ambient);
+    }
 }
 
 void EngineCallsHandler::InitEngine() {
@@ -74,34 +77,39 @@ void EngineCallsHandler::BindCalls() {
 
 void EngineCallsHandler::ChangeMusic(const QString& name) const {
     _stage.State->ChangeMusic(name == OFF ? "" : name);
-    if (name == OFF)
+    if (name == OFF) {
         _audioManager->StopTrack(AudioManager::MUSIC);
-    else
+    } else {
         _audioManager->PlayStoryMusic(name);
+    }
 }
 
 void EngineCallsHandler::ChangeAmbient(const QString& name) const {
     _stage.State->ChangeAmbient(name == OFF ? "" : name);
-    if (name == OFF)
+    if (name == OFF) {
         _audioManager->StopTrack(AudioManager::AMBIENT);
-    else
+    } else {
         _audioManager->PlayStoryAmbient(name);
+    }
 }
 
 void EngineCallsHandler::GlobalGet(Call call) const {
     const QString id = call.GetString("id");
-    if (id.isEmpty())
+    if (id.isEmpty()) {
         return;
+    }
     const QString variable = call.GetString("var");
     const auto fallback = ExpressionValue::NewString(call.GetString("default"));
-    _stage.Engine->SetVarValue(variable.isEmpty() ? id : variable, _stage.Engine->GetGlobalValue(id).value_or(fallback));
+    _stage.Engine->SetVarValue(variable.isEmpty() ? id : variable,
+                               _stage.Engine->GetGlobalValue(id).value_or(fallback));
     _stage.Engine->Next();
 }
 
 void EngineCallsHandler::GlobalSet(Call call) const {
     const QString id = call.GetString("id");
-    if (id.isEmpty())
+    if (id.isEmpty()) {
         return;
+    }
     _stage.Engine->SetGlobalValue(id, ExpressionValue::NewString(call.GetString("value")));
     _stage.Engine->Next();
 }

@@ -28,15 +28,26 @@ const auto LOG = LoggerFactory::GetLogger("StoryController");
 } // namespace
 
 void StoryController::Describe(Injections<StoryController>& d) {
-    d.Inject(&StoryController::_storyContext, &StoryController::_apiClient, &StoryController::_console, &StoryController::_dialogManager);
+    d.Inject(&StoryController::_storyContext, &StoryController::_apiClient, &StoryController::_console,
+             &StoryController::_dialogManager);
 }
 
 void StoryController::Awake() {
     AppContext::Inject(*this);
 }
 
-void StoryController::Init(const Ref<StoryParams>& storyParams, const Ref<StoryEngine>& engine, const Ref<StoryView>& storyView, const Ref<ChoiceView>& choiceView, const Ref<VisualView>& visualView) {
-    _stage = {.Params = storyParams, .Engine = engine, .State = _storyContext->StoryStateService(), .Inventory = _storyContext->InventoryService(), .Characters = _storyContext->CharacterService(), .Controller = this, .View = storyView, .Choices = choiceView, .Visuals = visualView};
+void StoryController::Init(const Ref<StoryParams>& storyParams, const Ref<StoryEngine>& engine,
+                           const Ref<StoryView>& storyView, const Ref<ChoiceView>& choiceView,
+                           const Ref<VisualView>& visualView) {
+    _stage = {.Params = storyParams,
+              .Engine = engine,
+              .State = _storyContext->StoryStateService(),
+              .Inventory = _storyContext->InventoryService(),
+              .Characters = _storyContext->CharacterService(),
+              .Controller = this,
+              .View = storyView,
+              .Choices = choiceView,
+              .Visuals = visualView};
     _choiceFlow = Owner()->AddComponent<ChoiceFlow>(_stage);
     _engineCallsHandler = Owner()->AddComponent<EngineCallsHandler>(_stage);
     _console->OnShow.Subscribe(this, [this] { OnConsoleToggled(true); });
@@ -54,8 +65,9 @@ void StoryController::ClearStoryMusic() {
 }
 
 void StoryController::OnDestroy() {
-    if (_stage.Engine)
+    if (_stage.Engine) {
         _stage.Engine->Unbind();
+    }
 }
 
 int StoryController::LastStepFromStory() const {
@@ -68,8 +80,9 @@ bool StoryController::IsAltHero(const QString& actor) const {
 
 void StoryController::ChangeActor(const QString& actor) {
     _stage.View->ChangeActor(actor);
-    if (!ActorNames::IsVoice(actor))
+    if (!ActorNames::IsVoice(actor)) {
         _stage.View->MoveBackgroundToActor(_stage.Characters->IsHero(actor));
+    }
 }
 
 Task<> StoryController::ShowText(QString text) {
@@ -77,8 +90,9 @@ Task<> StoryController::ShowText(QString text) {
     try {
         co_await _stage.View->ChangeText(text, TakeNextEmotion());
     } catch (const Exception& e) {
-        if (IsDestroyed())
+        if (IsDestroyed()) {
             co_return;
+        }
         LOG->Error("ChangeText failed", e);
         CanTap = true;
     }
@@ -91,16 +105,18 @@ void StoryController::CreateChoice(const Ref<ChoiceModel>& choiceModel, bool isR
 }
 
 void StoryController::Finish() {
-    if (_stage.Params->IsEditor || _isStopping || std::exchange(_isChapterFinished, true))
+    if (_stage.Params->IsEditor || _isStopping || std::exchange(_isChapterFinished, true)) {
         return;
+    }
     _stage.State->MarkFinished();
     Owner()->AddComponent<ChapterFinish>(_stage)->Run();
 }
 
 void StoryController::ChangeEmotion(const QString& emotion, bool canMoveNext) {
     _nextEmotion = EmotionTypeUtils::GetEmotion(emotion);
-    if (canMoveNext)
+    if (canMoveNext) {
         _stage.Engine->Next();
+    }
 }
 
 void StoryController::ChangeLastInstruction(const BaseInstruction* instruction) {
@@ -109,13 +125,16 @@ void StoryController::ChangeLastInstruction(const BaseInstruction* instruction) 
 }
 
 void StoryController::HandleTouch() {
-    if (!_stage.Engine || SwallowsTap())
+    if (!_stage.Engine || SwallowsTap()) {
         return;
-    if (_stage.View->IsMenuOpened())
+    }
+    if (_stage.View->IsMenuOpened()) {
         return _stage.View->SetIsMenuOpened(false);
+    }
     _stage.View->CloseTopMenu();
-    if (IsWaitingForTap())
+    if (IsWaitingForTap()) {
         _stage.Engine->Next();
+    }
 }
 
 bool StoryController::SwallowsTap() {
@@ -139,30 +158,36 @@ void StoryController::ReleaseTaps() {
 
 Task<> StoryController::Hold(QString operation, Menu menu, std::function<Task<>()> work) {
     HoldTaps();
-    if (menu == Menu::LOCKED)
+    if (menu == Menu::LOCKED) {
         LockMenu();
+    }
     try {
         co_await work();
     } catch (const Exception& e) {
-        if (!IsDestroyed())
+        if (!IsDestroyed()) {
             LOG->Error(operation + " failed", e);
+        }
     }
-    if (IsDestroyed())
+    if (IsDestroyed()) {
         co_return;
+    }
     ReleaseTaps();
-    if (menu == Menu::LOCKED)
+    if (menu == Menu::LOCKED) {
         UnlockMenu();
+    }
     _stage.Engine->Next();
 }
 
 void StoryController::LockMenu() {
-    if (_stage.View)
+    if (_stage.View) {
         _stage.View->LockMenu();
+    }
 }
 
 void StoryController::UnlockMenu() {
-    if (_stage.View)
+    if (_stage.View) {
         _stage.View->UnlockMenu();
+    }
 }
 
 void StoryController::GeneralLockInventory() {
@@ -185,8 +210,9 @@ void StoryController::SaveBackgroundAnimationState() const {
     const Ref<BackgroundPanel> panel = _stage.View->BackgroundPanel();
     const Ref<SceneObject> background = panel ? panel->GetBackground() : nullptr;
     const Ref<Animator> animator = background ? background->GetComponent<Animator>() : nullptr;
-    if (animator && !animator->CurrentStateName().isEmpty())
+    if (animator && !animator->CurrentStateName().isEmpty()) {
         _stage.State->ChangeBackgroundAnimationState(animator->CurrentStateName());
+    }
 }
 
 Task<> StoryController::SaveProgressOnStop() {
@@ -195,25 +221,29 @@ Task<> StoryController::SaveProgressOnStop() {
 }
 
 void StoryController::OnApplicationPause(bool paused) {
-    if (paused && _stage.State)
+    if (paused && _stage.State) {
         SaveProgress();
+    }
 }
 
 void StoryController::OnApplicationQuit() {
-    if (_stage.State && !_isStopping)
+    if (_stage.State && !_isStopping) {
         SaveProgressOnStop();
+    }
 }
 
 void StoryController::TryStopChapter() {
-    if (!_retrying)
+    if (!_retrying) {
         return StopChapter().Forget();
+    }
     SuspendTaps(true);
     _dialogManager->ShowModal<ConfirmStopDialog>(Bind(this, &StoryController::OnStopAnswered));
 }
 
 void StoryController::OnStopAnswered(bool isConfirmed) {
-    if (isConfirmed)
+    if (isConfirmed) {
         return StopChapter().Forget();
+    }
     SuspendTaps(false);
     _ignoreNextTap = true;
     // The home entry has set the menu's flag, which would swallow a second tap.
@@ -222,11 +252,13 @@ void StoryController::OnStopAnswered(bool isConfirmed) {
 
 Task<> StoryController::StopChapter() {
     // A finished chapter is on its way out already, with an award to collect.
-    if (_isChapterFinished || std::exchange(_isStopping, true))
+    if (_isChapterFinished || std::exchange(_isStopping, true)) {
         co_return;
+    }
     co_await SaveProgressOnStop();
-    if (IsDestroyed())
+    if (IsDestroyed()) {
         co_return;
+    }
     Owner()->DestroyImmediate();
     StoryExit::AfterChapter(HomeScreenArguments::CheckAward());
 }

@@ -31,7 +31,8 @@ public:
     /// The class of the instruction that ran last.
     std::optional<std::type_index> LastTypeInstruction;
 
-    void Init(const Ref<StoryParams>& storyParams, const Ref<StoryEngine>& engine, const Ref<StoryView>& storyView, const Ref<ChoiceView>& choiceView, const Ref<VisualView>& visualView);
+    void Init(const Ref<StoryParams>& storyParams, const Ref<StoryEngine>& engine, const Ref<StoryView>& storyView,
+              const Ref<ChoiceView>& choiceView, const Ref<VisualView>& visualView);
     /// Starts the interpreter.
     void Run();
     void ClearStoryMusic();
@@ -51,7 +52,8 @@ public:
     void HandleTouch();
     /// Whether a tap would find the gate open.
     bool IsWaitingForTap() const { return CanTap && !_isHeld && !_isSuspended && !_isChapterFinished && !_isStopping; }
-    /// Keeps taps from the interpreter, whatever the views do to the gate, until the interpreter moves or `ReleaseTaps`.
+    /// Keeps taps from the interpreter, whatever the views do to the gate, until the interpreter moves or
+    /// `ReleaseTaps`.
     void HoldTaps();
     void ReleaseTaps();
     /// For a dialog over the chapter. It leaves the gate alone, which a bubble may open in the meantime.

@@ -50,7 +50,8 @@ void StoryView::Describe(Describer<StoryView>& d) {
     d.Created(&StoryView::Init);
 }
 
-Task<> StoryView::Init(Ref<StoryParams> storyParams, Ref<StoryEngine> engine, Ref<SceneObject> background, bool isEditor, Action<> onStarted) {
+Task<> StoryView::Init(Ref<StoryParams> storyParams, Ref<StoryEngine> engine, Ref<SceneObject> background,
+                       bool isEditor, Action<> onStarted) {
     _storyState = storyParams->BookProgress->StoryState;
     _backgroundRect = background;
     _isEditor = isEditor;
@@ -82,7 +83,8 @@ Task<> StoryView::StartChapter() {
     co_await _initialized.GetTask();
     co_await CreateBackground();
     _actorBubbleHelper = Owner()->AddComponent<ActorBubbleHelper>();
-    co_await _actorBubbleHelper->InitActorBubbles(_uiService, Bind(this, &StoryView::UpdateTapProperty), _actorsContainer, _panelsContainer);
+    co_await _actorBubbleHelper->InitActorBubbles(_uiService, Bind(this, &StoryView::UpdateTapProperty),
+                                                  _actorsContainer, _panelsContainer);
     _topStoryView->CreateTopPanel().Forget();
     _visualView->ShowEffect(_storyState->Effect).Forget();
     _storyController->Run();
@@ -102,7 +104,8 @@ Task<> StoryView::CreateBackground() {
 
     const auto saveZoom = Bind(_storyContext->StoryStateService().Get(), &StoryStateService::ChangeZoom);
     try {
-        co_await _backgroundPanel->Init(SavedBackground(), _storyState->Blur, _backgroundRect, _storyState->ZoomBackground, saveZoom);
+        co_await _backgroundPanel->Init(SavedBackground(), _storyState->Blur, _backgroundRect,
+                                        _storyState->ZoomBackground, saveZoom);
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& failure) {
@@ -118,7 +121,8 @@ std::vector<Ref<SceneObject>> StoryView::SceneryLayers() const {
 Ref<MetaBackground> StoryView::SavedBackground() const {
     const StoryState& state = *_storyState;
     const auto saved = [&state](const auto& byBackground) { return StoredKeys::Get(byBackground, state.Background); };
-    const auto meta = New<MetaBackground>(state.Background, BackgroundDisplayType::INIT, state.Camera, saved(state.BackAnimations));
+    const auto meta =
+        New<MetaBackground>(state.Background, BackgroundDisplayType::INIT, state.Camera, saved(state.BackAnimations));
     meta->AddHiddenElements(saved(state.HiddenBackElements));
     meta->AddShownElements(saved(state.ShownBackElements));
     return ResolveBackground(meta);

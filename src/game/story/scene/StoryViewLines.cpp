@@ -1,4 +1,3 @@
-#include "game/story/scene/StoryView.h"
 #include "core/util/StringExtensions.h"
 #include "engine/instruction/TextInstruction.h"
 #include "engine/state/StoredKeys.h"
@@ -11,6 +10,7 @@
 #include "game/story/context/StoryStateService.h"
 #include "game/story/model/ActorNames.h"
 #include "game/story/player/StoryController.h"
+#include "game/story/scene/StoryView.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -40,7 +40,8 @@ bool StoryView::NeedChangeActor(const QString& actor) const {
 bool StoryView::NeedRenderActor() const {
     const auto last = _storyController->LastTypeInstruction;
     // Any instruction but a line may have changed the actor's look.
-    return !CurrentActor().isEmpty() && CurrentActor() != ActorNames::AUTHOR && last && (*last != typeid(TextInstruction) || _needChangeActor);
+    return !CurrentActor().isEmpty() && CurrentActor() != ActorNames::AUTHOR && last &&
+           (*last != typeid(TextInstruction) || _needChangeActor);
 }
 
 Task<> StoryView::ChangeText(QString text, QString emotion) {
@@ -97,7 +98,8 @@ Task<> StoryView::ShowAuthorText(QString text) {
         _authorPanel->ChangeText(text);
     } else {
         DestroyPanels(true);
-        _authorPanel = co_await _uiService->CreateAsync<AuthorBubblePanel>(_panelsContainer, text, Bind(this, &StoryView::UpdateTapProperty));
+        _authorPanel = co_await _uiService->CreateAsync<AuthorBubblePanel>(_panelsContainer, text,
+                                                                           Bind(this, &StoryView::UpdateTapProperty));
     }
     BubbleMetrics::ShiftBallonPos(_authorPanel->Owner(), _storyState->AuthorBallonPosY, _actorsContainer);
 }
@@ -111,7 +113,8 @@ Task<> StoryView::ShowSystemText(QString title, QString text, QString align) {
         _systemPanel->ChangeText(text);
     } else {
         DestroyPanels(true);
-        _systemPanel = co_await _uiService->CreateAsync<SystemBubblePanel>(_panelsContainer, text, Bind(this, &StoryView::UpdateTapProperty));
+        _systemPanel = co_await _uiService->CreateAsync<SystemBubblePanel>(_panelsContainer, text,
+                                                                           Bind(this, &StoryView::UpdateTapProperty));
     }
     _systemPanel->SetTitle(title);
     _systemPanel->SetAlign(align);
@@ -151,7 +154,8 @@ QString StoryView::ReplaceActorsName(QString text) const {
     }
     auto characters = _storyContext->CharacterService()->Characters().Values();
     // Longer names first, or "#ann" would be found in "#anna".
-    std::ranges::stable_sort(characters, std::greater(), [](const Ref<Character>& character) { return character->Name.size(); });
+    std::ranges::stable_sort(characters, std::greater(),
+                             [](const Ref<Character>& character) { return character->Name.size(); });
     for (const Ref<Character>& character : characters) {
         if (const QString name = GetReplasementName(*character); !name.isNull()) {
             text.replace('#' + character->Name, StringExtension::Capitalize(name));
@@ -162,7 +166,9 @@ QString StoryView::ReplaceActorsName(QString text) const {
 
 QString StoryView::GetReplasementName(const Character& character) const {
     const auto characters = _storyContext->CharacterService();
-    const QString chosen = characters->IsHero(character.Name) ? characters->GetHeroNameVariable(true) : _storyContext->StoryStateService()->GetActorName(character.Name);
+    const QString chosen = characters->IsHero(character.Name)
+                               ? characters->GetHeroNameVariable(true)
+                               : _storyContext->StoryStateService()->GetActorName(character.Name);
     return chosen.isEmpty() ? character.BookName : chosen;
 }
 

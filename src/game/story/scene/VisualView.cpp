@@ -17,7 +17,8 @@ void VisualView::Describe(Describer<VisualView>& d) {
     d.Inject(&VisualView::_uiService, &VisualView::_assetManager);
 }
 
-void VisualView::Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView, Ref<StoryParams> storyParams, Ref<StoryEngine> engine) {
+void VisualView::Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView,
+                            Ref<StoryParams> storyParams, Ref<StoryEngine> engine) {
     _storyController = storyController;
     _storyView = storyView;
     _storyParams = std::move(storyParams);

@@ -21,11 +21,13 @@ const auto LOG = LoggerFactory::GetLogger("LoadingScreen");
 
 void LoadingScreen::Describe(Describer<LoadingScreen>& d) {
     using Self = LoadingScreen;
-    d.Inject(&Self::_screenManager, &Self::_apiClient, &Self::_bookService, &Self::_uiService, &Self::_storyContext, &Self::_dialogManager);
+    d.Inject(&Self::_screenManager, &Self::_apiClient, &Self::_bookService, &Self::_uiService, &Self::_storyContext,
+             &Self::_dialogManager);
     d.Created(&Self::Init);
 }
 
-void LoadingScreen::Init(int bookId, Ref<IBookLoader> bookLoader, SavingPropStatus savePropStatus, ChapterReadState readState) {
+void LoadingScreen::Init(int bookId, Ref<IBookLoader> bookLoader, SavingPropStatus savePropStatus,
+                         ChapterReadState readState) {
     _bookId = bookId;
     _bookLoader = std::move(bookLoader);
     _savePropStatus = savePropStatus;
@@ -35,8 +37,9 @@ void LoadingScreen::Init(int bookId, Ref<IBookLoader> bookLoader, SavingPropStat
 
 // A chapter that was loaded and is not played after all must not go on autosaving.
 void LoadingScreen::OnDestroy() {
-    if (_storyEngine)
+    if (_storyEngine) {
         _storyContext->Clear();
+    }
 }
 
 Task<> LoadingScreen::ShowLoadingDialog() {
@@ -50,14 +53,18 @@ Task<> LoadingScreen::BootStory() {
     const BookLoadingResult result = co_await _bookLoader->Load(_bookId);
     DestroyToken().ThrowIfCancellationRequested();
     _storyParams = result.StoryParams;
-    if (result.Success())
+    if (result.Success()) {
         StartBootstrapLoading();
-    else
+    } else {
         ShowConnectError(Bind(this, &LoadingScreen::BootStory));
+    }
 }
 
 void LoadingScreen::StartBootstrapLoading() {
-    const StoryDownloadCallbacks download{.OnRetry = Bind(this, &LoadingScreen::OnRetry), .OnDownloadSize = Bind(_loadingPanel.Get(), &LoadingScreenViewPanel::UpdateDownloadSize), .OnProgress = Bind(_loadingPanel.Get(), &LoadingScreenViewPanel::UpdateProgress)};
+    const StoryDownloadCallbacks download{
+        .OnRetry = Bind(this, &LoadingScreen::OnRetry),
+        .OnDownloadSize = Bind(_loadingPanel.Get(), &LoadingScreenViewPanel::UpdateDownloadSize),
+        .OnProgress = Bind(_loadingPanel.Get(), &LoadingScreenViewPanel::UpdateProgress)};
     _bootstrap = Owner()->AddComponent<StoryBootstrap>();
     _bootstrap->Init(_storyParams, {.SavePropStatus = _savePropStatus, .ReadState = _readState, .Download = download});
     _bootstrap->OnChangeTask.Subscribe(_loadingPanel, &LoadingScreenViewPanel::UpdateTaskTitle);
@@ -67,8 +74,9 @@ void LoadingScreen::StartBootstrapLoading() {
 }
 
 void LoadingScreen::OnRetry(bool retrying) const {
-    if (_loadingPanel)
+    if (_loadingPanel) {
         _loadingPanel->UpdateRetrying(retrying);
+    }
 }
 
 void LoadingScreen::OnBootstrapError(const QString& error) {
@@ -77,7 +85,8 @@ void LoadingScreen::OnBootstrapError(const QString& error) {
 }
 
 void LoadingScreen::ShowConnectError(Action<> retry) const {
-    _dialogManager->ShowModal<ConnectErrorDialog>(std::move(retry), [] { StoryExit::ToHome(HomeScreenArguments::Normal()); }, QString());
+    _dialogManager->ShowModal<ConnectErrorDialog>(
+        std::move(retry), [] { StoryExit::ToHome(HomeScreenArguments::Normal()); }, QString());
 }
 
 void LoadingScreen::OnComplete(const Ref<StoryEngine>& engine) {

@@ -6,8 +6,7 @@
 
 namespace Taleon {
 
-void StoryExit::ToHome(HomeScreenArguments /*arguments*/) {
-}
+void StoryExit::ToHome(HomeScreenArguments /*arguments*/) {}
 
 Task<> StoryExit::AfterChapter(HomeScreenArguments arguments) {
     if (AppContext::Resolve<StoryContext>()->IsInstall()) {

@@ -15,7 +15,8 @@ namespace Taleon {
 
 void StoryScreen::Describe(Describer<StoryScreen>& d) {
     using Self = StoryScreen;
-    d.Inject(&Self::_gameConfig, &Self::_uiService, &Self::_apiClient, &Self::_screenManager, &Self::_storyContext, &Self::_audioManager);
+    d.Inject(&Self::_gameConfig, &Self::_uiService, &Self::_apiClient, &Self::_screenManager, &Self::_storyContext,
+             &Self::_audioManager);
     d.Created(&Self::Init);
 }
 
@@ -34,9 +35,11 @@ void StoryScreen::OnDestroy() {
 
 Task<> StoryScreen::OnScreenLoaded() {
     const Ref<SceneObject> fullScreen = Owner()->FindDescendant("FullScreenAreaContainer");
-    _storyView = co_await _uiService->CreateAsync<StoryView>(ContainerType::SAFE_AREA, _storyParams, _engine, fullScreen, /*isEditor=*/false, Action<>());
-    if (_storyParams->IsEditor || _gameConfig->DebugMode())
+    _storyView = co_await _uiService->CreateAsync<StoryView>(ContainerType::SAFE_AREA, _storyParams, _engine,
+                                                             fullScreen, /*isEditor=*/false, Action<>());
+    if (_storyParams->IsEditor || _gameConfig->DebugMode()) {
         CreateDebugPanel();
+    }
 }
 
 Task<> StoryScreen::CreateDebugPanel() {
@@ -51,18 +54,21 @@ void StoryScreen::ShowCurrentLineNumber(int line) const {
 
 // A touch that a button or a dialog took is theirs alone.
 void StoryScreen::OnAnyTouch(const PointerEvent& touch) const {
-    if (touch.Phase == PointerPhase::ENDED && !touch.BeganOnControl)
+    if (touch.Phase == PointerPhase::ENDED && !touch.BeganOnControl) {
         DoTap();
+    }
 }
 
 void StoryScreen::DoTap() const {
-    if (_storyView)
+    if (_storyView) {
         _storyView->HandleTouch();
+    }
 }
 
 void StoryScreen::ApiOnRetry(bool retrying) const {
-    if (const Ref<StoryTopPanel> topPanel = _storyView ? _storyView->StoryTopPanel() : nullptr)
+    if (const Ref<StoryTopPanel> topPanel = _storyView ? _storyView->StoryTopPanel() : nullptr) {
         topPanel->UpdateNetworkRetry(retrying);
+    }
 }
 
 void StoryScreen::StartAutoplay(float interval) {
@@ -70,8 +76,9 @@ void StoryScreen::StartAutoplay(float interval) {
 }
 
 void StoryScreen::StopAutoplay() {
-    for (const Timer& timer : std::exchange(_autoplay, {}))
+    for (const Timer& timer : std::exchange(_autoplay, {})) {
         timer.Stop();
+    }
 }
 
 void StoryScreen::ChangeAutoplayToOption() const {
@@ -79,8 +86,9 @@ void StoryScreen::ChangeAutoplayToOption() const {
 }
 
 void StoryScreen::FinishChapter() const {
-    if (_storyView)
+    if (_storyView) {
         _storyView->Finish();
+    }
 }
 
 Ref<StoryState> StoryScreen::State() const {

@@ -44,8 +44,9 @@ void StoryTopPanel::Init(bool backEnabled) {
 }
 
 void StoryTopPanel::CloseMenu() {
-    if (_menuOpened)
+    if (_menuOpened) {
         ChangeMenuState();
+    }
 }
 
 void StoryTopPanel::Hide() const {
@@ -87,8 +88,9 @@ void StoryTopPanel::OnMenuClick() {
 }
 
 bool StoryTopPanel::TakeEntry() {
-    if (!_menuOpened)
+    if (!_menuOpened) {
         return false;
+    }
     OnMenuClicked();
     CloseMenu();
     return true;
@@ -102,23 +104,27 @@ void StoryTopPanel::OnInventoryClick() {
 }
 
 void StoryTopPanel::OnCharacteristicsClick() {
-    if (!_menuIsLocked && TakeEntry())
+    if (!_menuIsLocked && TakeEntry()) {
         OnPropertyClicked();
+    }
 }
 
 void StoryTopPanel::OnRelationClick() {
-    if (!_menuIsLocked && TakeEntry())
+    if (!_menuIsLocked && TakeEntry()) {
         OnRelationClicked();
+    }
 }
 
 void StoryTopPanel::OnSettingsClick() {
-    if (TakeEntry())
+    if (TakeEntry()) {
         OnSettingsClicked();
+    }
 }
 
 void StoryTopPanel::OnSuggestClick() {
-    if (TakeEntry())
+    if (TakeEntry()) {
         OnSuggestClicked();
+    }
 }
 
 void StoryTopPanel::OnBackClick() {

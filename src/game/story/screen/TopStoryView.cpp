@@ -13,10 +13,13 @@ namespace Taleon {
 
 void TopStoryView::Describe(Describer<TopStoryView>& d) {
     d.Template("UI/pfTopStoryView@embededsync");
-    d.Inject(&TopStoryView::_uiService, &TopStoryView::_dialogManager, &TopStoryView::_storyContext, &TopStoryView::_uiPublisher);
+    d.Inject(&TopStoryView::_uiService, &TopStoryView::_dialogManager, &TopStoryView::_storyContext,
+             &TopStoryView::_uiPublisher);
 }
 
-void TopStoryView::Initialize(Ref<StoryParams> storyParams, const Ref<StoryController>& storyController, const Ref<StoryView>& storyView, Ref<SceneObject> inventoryContainer, Ref<SceneObject> inventoryBackContainer) {
+void TopStoryView::Initialize(Ref<StoryParams> storyParams, const Ref<StoryController>& storyController,
+                              const Ref<StoryView>& storyView, Ref<SceneObject> inventoryContainer,
+                              Ref<SceneObject> inventoryBackContainer) {
     _storyParams = std::move(storyParams);
     _storyController = storyController;
     _storyView = storyView;
@@ -33,8 +36,9 @@ Task<> TopStoryView::CreateTopPanel() {
 }
 
 void TopStoryView::CloseTopMenu() const {
-    if (_topPanel)
+    if (_topPanel) {
         _topPanel->CloseMenu();
+    }
 }
 
 void TopStoryView::PublishClick(const QString& button) const {
@@ -57,7 +61,8 @@ void TopStoryView::OnBackClick() {
 }
 
 Task<> TopStoryView::OnSettingsClick() {
-    co_await ShowEntry("Settings", [this](Action<> onClose) { _dialogManager->ShowModal<GameSettingsDialog>(onClose); });
+    co_await ShowEntry("Settings",
+                       [this](Action<> onClose) { _dialogManager->ShowModal<GameSettingsDialog>(onClose); });
     // After the settings, the first tap only returns to the chapter.
     IsMenuOpened = true;
 }

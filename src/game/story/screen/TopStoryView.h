@@ -20,7 +20,9 @@ public:
     /// While it is set, the next tap on the chapter only clears it.
     bool IsMenuOpened = false;
 
-    void Initialize(Ref<StoryParams> storyParams, const Ref<StoryController>& storyController, const Ref<StoryView>& storyView, Ref<SceneObject> inventoryContainer, Ref<SceneObject> inventoryBackContainer);
+    void Initialize(Ref<StoryParams> storyParams, const Ref<StoryController>& storyController,
+                    const Ref<StoryView>& storyView, Ref<SceneObject> inventoryContainer,
+                    Ref<SceneObject> inventoryBackContainer);
     Task<> CreateTopPanel();
     /// Null until it has been created.
     const Ref<StoryTopPanel>& TopPanel() const { return _topPanel; }
