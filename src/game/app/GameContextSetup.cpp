@@ -68,7 +68,6 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(StoreModule());
     container.RegisterModule(StoryAwardModule());
     container.RegisterModule(StoryModule());
-    container.RegisterModule(VideoPreviewerModule());
     container.RegisterModule(UiModule());
     container.RegisterModule(VideoPreviewerModule());
     container.RegisterModule(VibratorModule());
