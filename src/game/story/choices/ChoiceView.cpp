@@ -7,6 +7,7 @@
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
+#include "game/rewards/tasks/DailyTaskService.h"
 #include "game/store/diamondshop/ProductService.h"
 #include "game/store/shop/DiamondShopPanel.h"
 #include "game/store/shop/FastBuyDialog.h"
@@ -31,8 +32,8 @@ PlacePurchaseType PlaceOf(ChoiceType type) {
 void PlaceInTopRightCorner(const Ref<SceneObject>& panel) {
     panel->SetAnchors({1, 1}, {1, 1});
     panel->SetPivot({1, 1});
-    // Below the top menu.
-    panel->SetAnchoredPosition({-36, -156});
+    // Level with the menu button.
+    panel->SetAnchoredPosition({-32, -15});
 }
 
 QString RefusalText(ChoicePassResponseStatus status) {
@@ -48,7 +49,7 @@ QString RefusalText(ChoicePassResponseStatus status) {
 void ChoiceView::Describe(Describer<ChoiceView>& d) {
     d.Template("UI/pfChoiceView@embededsync");
     d.Inject(&ChoiceView::_uiService, &ChoiceView::_productService, &ChoiceView::_dialogManager,
-             &ChoiceView::_playerService, &ChoiceView::_choicePublisher);
+             &ChoiceView::_playerService, &ChoiceView::_dailyTaskService, &ChoiceView::_choicePublisher);
 }
 
 void ChoiceView::Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView,
@@ -105,6 +106,9 @@ void ChoiceView::OnOptionButtonClick(const Ref<ChoiceOptionModel>& option) {
         BuyChoice(option).Forget();
         return;
     }
+    if (!_storyParams->IsEditor && option->Price < 1) {
+        _dailyTaskService->SendEvent(DailyTaskType::NORMAL_CHOICE);
+    }
     ChooseOption(option);
 }
 
@@ -138,6 +142,7 @@ Task<> ChoiceView::BuyChoice(Ref<ChoiceOptionModel> option) {
     const auto result = co_await AskServer(
         _productService->BuyChoice(_storyParams->BookId, _storyParams->Chapter->Id, option, PlaceOf(option->Type)));
     if (result && result->DiamondShopResponse->Success) {
+        _dailyTaskService->SendEvent(DailyTaskType::DIAMOND_CHOICE);
         ChooseOption(result->ChoiceOptionModel);
         co_return;
     }
@@ -194,13 +199,14 @@ void ChoiceView::ChooseOption(const Ref<ChoiceOptionModel>& option) {
 
 Task<> ChoiceView::PrepareDiamondsPanel(bool isVisible) {
     if (!_diamondsPanel && isVisible) {
-        _diamondsPanel = co_await _uiService->CreateAsync<DiamondShopPanel>(_storyView->GetUIContainer());
+        _diamondsPanel =
+            co_await _uiService->CreateAsync<DiamondShopPanel>(_storyView->GetUIContainer(), _storyParams->BookId);
         _diamondsPanel->IsEditor = _storyParams->IsEditor;
         PlaceInTopRightCorner(_diamondsPanel->Owner());
     }
     if (_diamondsPanel) {
         _diamondsPanel->Owner()->SetActive(isVisible);
-        _diamondsPanel->Init(_storyParams->BookId);
+        _diamondsPanel->UpdateCounts();
     }
 }
 

@@ -8,6 +8,7 @@
 
 namespace Taleon {
 
+class DailyTaskService;
 class DialogManager;
 class DiamondShopPanel;
 class PlayerService;
@@ -59,6 +60,7 @@ private:
     Ref<ProductService> _productService;
     IoCProvider<DialogManager> _dialogManager;
     Ref<PlayerService> _playerService;
+    Ref<DailyTaskService> _dailyTaskService;
     Ref<Publisher<ChoiceEvent>> _choicePublisher;
 
     WeakRef<StoryController> _storyController;
