@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/WaitScope.h"
 #include "game/common/WaitDialog.h"
 
 namespace Taleon {
@@ -26,7 +27,7 @@ void HideLoading(const Ref<DialogManager>& dialogs, const Ref<WaitDialog>& waitD
 /// The task's outcome, with the wait dialog up until there is one.
 template <class T>
 Task<T> WhileLoading(Ref<DialogManager> dialogs, Task<T> task) {
-    const Finally hide([dialogs, waitDialog = ShowAndGetLoading(dialogs)] { HideLoading(dialogs, waitDialog); });
+    const WaitScope wait(dialogs);
     co_return co_await task;
 }
 

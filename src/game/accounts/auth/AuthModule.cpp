@@ -4,6 +4,9 @@
 #include "game/accounts/auth/AuthService.h"
 #include "game/accounts/auth/LocalFakeAuthService.h"
 #include "game/accounts/auth/TaleonTokenResolver.h"
+#include "game/accounts/binding/AttachAccountService.h"
+#include "game/accounts/binding/RestoreAccountService.h"
+#include "game/accounts/social/AttachFacebookService.h"
 
 namespace Taleon {
 
@@ -13,6 +16,9 @@ void AuthModule::Configure(IoCContainer& container) {
     container.RegisterAlias<IAccountEndpoint, AuthEndpoint>();
     container.RegisterSingleton<AuthService>();
     container.RegisterSingleton<LocalFakeAuthService>();
+    container.RegisterSingleton<AttachAccountService>();
+    container.RegisterSingleton<AttachFacebookService>();
+    container.RegisterSingleton<RestoreAccountService>();
 }
 
 } // namespace Taleon
