@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/common/WaitScope.h"
 #include "game/common/WaitDialog.h"
+#include "game/common/WaitScope.h"
 
 namespace Taleon {
 

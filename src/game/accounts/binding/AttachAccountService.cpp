@@ -18,12 +18,15 @@ const auto LOG = LoggerFactory::GetLogger("AttachAccountService");
 } // namespace
 
 void AttachAccountService::Describe(Injections<AttachAccountService>& d) {
-    d.Inject(&AttachAccountService::_authFacade, &AttachAccountService::_dialogManager, &AttachAccountService::_playerService);
+    d.Inject(&AttachAccountService::_authFacade, &AttachAccountService::_dialogManager,
+             &AttachAccountService::_playerService);
 }
 
 QList<AccountType> AttachAccountService::GetAvailableAccountTypes() {
     using enum AccountType;
-    return PlatformUtils::IsIOS() ? QList{APPLE, FACEBOOK} : PlatformUtils::IsAndroid() ? QList{GOOGLE, FACEBOOK} : QList{FACEBOOK};
+    return PlatformUtils::IsIOS()       ? QList{APPLE, FACEBOOK}
+           : PlatformUtils::IsAndroid() ? QList{GOOGLE, FACEBOOK}
+                                        : QList{FACEBOOK};
 }
 
 Task<> AttachAccountService::Attach(AccountType type) {
@@ -46,19 +49,22 @@ Task<> AttachAccountService::Detach(AccountType type) {
     try {
         co_await _authFacade->Detach(type);
     } catch (...) {
-        AccountFailures::Log(*LOG, std::current_exception(), type, {"Detach cancelled", "Detach error", "Detach account error"});
+        AccountFailures::Log(*LOG, std::current_exception(), type,
+                             {"Detach cancelled", "Detach error", "Detach account error"});
         throw;
     }
 }
 
 bool AttachAccountService::HasPersistenceAccount() const {
     using enum AccountType;
-    return std::ranges::any_of(std::array{FACEBOOK, GOOGLE, APPLE}, [this](AccountType type) { return _authFacade->HasAccount(type); });
+    return std::ranges::any_of(std::array{FACEBOOK, GOOGLE, APPLE},
+                               [this](AccountType type) { return _authFacade->HasAccount(type); });
 }
 
 Task<> AttachAccountService::AttachAlreadyRegistered(AccountType type, QString otherUserId) {
     const Ref<PlayerModel> other = co_await _playerService->GetPlayerById(otherUserId.toInt());
-    const AccountChoice choice = co_await DialogManagerHelper::Ask<ChoiceAccountDialog, AccountChoice>(_dialogManager.Require(), other);
+    const AccountChoice choice =
+        co_await DialogManagerHelper::Ask<ChoiceAccountDialog, AccountChoice>(_dialogManager.Require(), other);
     if (choice == AccountChoice::CANCELLED) {
         throw AttachAccountException("Account choice closed", true);
     }

@@ -36,7 +36,8 @@ QString Explain(const std::exception_ptr& failure, AccountType type) {
 
 void RecoveryAccountDialog::Describe(Describer<RecoveryAccountDialog>& d) {
     d.Template("UI/Dialog/Home/pfRecoveryAccountDialog@embededsync").Fog(DARK_FOG);
-    d.Inject(&RecoveryAccountDialog::_dialogs, &RecoveryAccountDialog::_restoreService, &RecoveryAccountDialog::_authFacade, &RecoveryAccountDialog::_gameConfig);
+    d.Inject(&RecoveryAccountDialog::_dialogs, &RecoveryAccountDialog::_restoreService,
+             &RecoveryAccountDialog::_authFacade, &RecoveryAccountDialog::_gameConfig);
     d.Bind("pfGPAButton", &RecoveryAccountDialog::_playGamesButton);
     d.Bind("pfGCButton", &RecoveryAccountDialog::_gameCenterButton);
     d.Bind("pfFacebookButton", &RecoveryAccountDialog::_facebookButton);
@@ -55,7 +56,8 @@ void RecoveryAccountDialog::Init(bool isFacebookAuthEnabled) {
     _playGamesButton->SetActive(playGames);
     _gameCenterButton->SetActive(gameCenter);
     _facebookButton->SetActive(facebook);
-    _description->SetText(playGames || gameCenter || facebook ? "#recoveryAccountDescription" : "#noRecoveryAccountDescription");
+    _description->SetText(playGames || gameCenter || facebook ? "#recoveryAccountDescription"
+                                                              : "#noRecoveryAccountDescription");
 }
 
 bool RecoveryAccountDialog::CanRestoreFrom(AccountType type) const {

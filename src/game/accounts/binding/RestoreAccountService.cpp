@@ -21,13 +21,16 @@ constexpr std::array GAME_PLATFORMS{AccountType::GOOGLE_PLAY_GAMES, AccountType:
 } // namespace
 
 void RestoreAccountService::Describe(Injections<RestoreAccountService>& d) {
-    d.Inject(&RestoreAccountService::_authEndpoint, &RestoreAccountService::_adapterManager, &RestoreAccountService::_accountRepository,
-             &RestoreAccountService::_authUserService, &RestoreAccountService::_gameConfig);
+    d.Inject(&RestoreAccountService::_authEndpoint, &RestoreAccountService::_adapterManager,
+             &RestoreAccountService::_accountRepository, &RestoreAccountService::_authUserService,
+             &RestoreAccountService::_gameConfig);
 }
 
 QList<AccountType> RestoreAccountService::GetAvailableRestoreAccountTypes() {
     using enum AccountType;
-    return PlatformUtils::IsIOS() ? QList{APPLE_GAME_CENTER, FACEBOOK} : PlatformUtils::IsAndroid() ? QList{GOOGLE_PLAY_GAMES, FACEBOOK} : QList{FACEBOOK};
+    return PlatformUtils::IsIOS()       ? QList{APPLE_GAME_CENTER, FACEBOOK}
+           : PlatformUtils::IsAndroid() ? QList{GOOGLE_PLAY_GAMES, FACEBOOK}
+                                        : QList{FACEBOOK};
 }
 
 Task<> RestoreAccountService::Restore(AccountType type) {
@@ -35,13 +38,15 @@ Task<> RestoreAccountService::Restore(AccountType type) {
         co_await DoRestore(type);
         GameApplication::Restart();
     } catch (...) {
-        AccountFailures::Log(*LOG, std::current_exception(), type, {"Restore canelled", "Restore account error", "Restore account error"});
+        AccountFailures::Log(*LOG, std::current_exception(), type,
+                             {"Restore canelled", "Restore account error", "Restore account error"});
         throw;
     }
 }
 
 bool RestoreAccountService::NeedRestoreAccount() const {
-    return !_accountRepository->Contains(AccountType::FACEBOOK) && GetAccountsForRestore().size() == std::ssize(GAME_PLATFORMS);
+    return !_accountRepository->Contains(AccountType::FACEBOOK) &&
+           GetAccountsForRestore().size() == std::ssize(GAME_PLATFORMS);
 }
 
 QList<AccountType> RestoreAccountService::GetAccountsForRestore() const {
@@ -73,7 +78,8 @@ Task<AccountCredentials> RestoreAccountService::SignIn(AccountType type) {
     try {
         co_return co_await _adapterManager->SignIn(type);
     } catch (...) {
-        throw AuthException(SignInException::IsCancellation(std::current_exception()) ? AuthResultCode::CANCELLED : AuthResultCode::AUTH_ERROR);
+        throw AuthException(SignInException::IsCancellation(std::current_exception()) ? AuthResultCode::CANCELLED
+                                                                                      : AuthResultCode::AUTH_ERROR);
     }
 }
 

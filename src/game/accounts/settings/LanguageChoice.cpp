@@ -14,21 +14,24 @@ namespace Taleon {
 namespace {
 
 const OrderedMap<QString, QString> ADMIN_LANGS{
-    {"RU", "Русский"}, {"EN", "English"}, {"TR", "Türkçe"}, {"PL", "Polski"}, {"DE", "Deutsch"}, {"NL", "Nederlands"},
-    {"FI", "Suomi"}, {"FR", "Français"}, {"ES", "Español"}, {"PT", "Português"}, {"IT", "Italiano"},
+    {"RU", "Русский"}, {"EN", "English"},    {"TR", "Türkçe"},   {"PL", "Polski"},
+    {"DE", "Deutsch"}, {"NL", "Nederlands"}, {"FI", "Suomi"},    {"FR", "Français"},
+    {"ES", "Español"}, {"PT", "Português"},  {"IT", "Italiano"},
 };
 
 } // namespace
 
 void LanguageChoice::Describe(Describer<LanguageChoice>& d) {
-    d.Inject(&LanguageChoice::_dialogs, &LanguageChoice::_screens, &LanguageChoice::_localizationService, &LanguageChoice::_playerService, &LanguageChoice::_mainMenuService);
+    d.Inject(&LanguageChoice::_dialogs, &LanguageChoice::_screens, &LanguageChoice::_localizationService,
+             &LanguageChoice::_playerService, &LanguageChoice::_mainMenuService);
     d.Bind("LangDropdown", &LanguageChoice::_dropdown);
     d.Created(&LanguageChoice::Init);
 }
 
 void LanguageChoice::Init() {
     const std::vector<QString> all = ADMIN_LANGS.Keys();
-    _codes = _playerService->Player()->Admin ? QStringList(all.begin(), all.end()) : _localizationService->GetActiveLangs();
+    _codes =
+        _playerService->Player()->Admin ? QStringList(all.begin(), all.end()) : _localizationService->GetActiveLangs();
     _codes.removeIf([](const QString& code) { return !ADMIN_LANGS.Contains(code); });
     QStringList names;
     for (const QString& code : _codes) {
@@ -57,7 +60,8 @@ Task<> LanguageChoice::OnSelected(int index) {
 
 Task<> LanguageChoice::ChangeLang(QString code) {
     SettingsData::SetLang(code);
-    co_await DialogManagerHelper::WhileLoading(_dialogs, _localizationService->UpdateLang(int(LangUtils::GetBookLanguage(code))));
+    co_await DialogManagerHelper::WhileLoading(_dialogs,
+                                               _localizationService->UpdateLang(int(LangUtils::GetBookLanguage(code))));
     LoggerConfigurator::AddParam("lang", code);
     _mainMenuService->SetCurrentLibraryGenre({});
     _screens->LoadScreen<BookLoadingScreen>();

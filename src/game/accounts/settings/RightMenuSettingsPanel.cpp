@@ -32,7 +32,8 @@ void RightMenuSettingsPanel::Describe(Describer<RightMenuSettingsPanel>& d) {
     using Self = RightMenuSettingsPanel;
     d.Base<RightMenuPanel>();
     d.Template("UI/Panel/Home/LeftMenu/pfRightMenuSettingPanel@embededsync");
-    d.Inject(&Self::_uiService, &Self::_gameConfig, &Self::_playerService, &Self::_geoIpService, &Self::_authService, &Self::_authFacade);
+    d.Inject(&Self::_uiService, &Self::_gameConfig, &Self::_playerService, &Self::_geoIpService, &Self::_authService,
+             &Self::_authFacade);
     d.BindController("DeviceSwitches", &Self::_switches);
     d.BindController("LanguageRow", &Self::_language);
     d.BindController("NotificationToggle", &Self::_notificationToggle);
@@ -46,8 +47,10 @@ void RightMenuSettingsPanel::Describe(Describer<RightMenuSettingsPanel>& d) {
 
 Task<> RightMenuSettingsPanel::Fill() {
     _notificationToggle->InitStartValue(_playerService->Player()->NotificationEnabled);
-    _notificationToggle->OnToggle.Subscribe(this, [this] { _playerService->UpdateNotificationStatus(_notificationToggle->Toggled()); });
-    _socialContainer->SetActive(!_gameConfig->VkUrl().isEmpty() && LangUtils::ValueOf(SettingsData::Lang()) == Lang::RU);
+    _notificationToggle->OnToggle.Subscribe(
+        this, [this] { _playerService->UpdateNotificationStatus(_notificationToggle->Toggled()); });
+    _socialContainer->SetActive(!_gameConfig->VkUrl().isEmpty() &&
+                                LangUtils::ValueOf(SettingsData::Lang()) == Lang::RU);
     _qrContainer->SetActive(_gameConfig->QRAuth());
     return UpdateAccounts();
 }
@@ -63,7 +66,8 @@ Task<> RightMenuSettingsPanel::UpdateAccounts() {
     const Action<> rebuild = Bind(this, [this] { UpdateAccounts().Forget(); });
     for (const AccountType type : {AccountType::FACEBOOK, AccountType::GOOGLE, AccountType::APPLE}) {
         if (IsAvailable(type) && (type != AccountType::FACEBOOK || IsFacebookEnabled())) {
-            co_await _uiService->CreateAsync<SettingAccountPanel>(_accountContainer, type, _authFacade->HasAccount(type), rebuild);
+            co_await _uiService->CreateAsync<SettingAccountPanel>(_accountContainer, type,
+                                                                  _authFacade->HasAccount(type), rebuild);
         }
     }
     if (const std::optional<AccountType> type = DeletableAccount()) {
@@ -73,12 +77,14 @@ Task<> RightMenuSettingsPanel::UpdateAccounts() {
 }
 
 bool RightMenuSettingsPanel::IsAvailable(AccountType type) const {
-    return AttachAccountService::GetAvailableAccountTypes().contains(type) && std::ranges::count(_gameConfig->ActiveAccountTypes(), type) > 0;
+    return AttachAccountService::GetAvailableAccountTypes().contains(type) &&
+           std::ranges::count(_gameConfig->ActiveAccountTypes(), type) > 0;
 }
 
 bool RightMenuSettingsPanel::IsFacebookEnabled() const {
     const FacebookConfig& facebook = _gameConfig->Facebook();
-    return _geoIpService->IsIncludeCurrentCountry(facebook.GetCountriesRu()) ? facebook.AuthEnabledRu() : facebook.AuthEnabled();
+    return _geoIpService->IsIncludeCurrentCountry(facebook.GetCountriesRu()) ? facebook.AuthEnabledRu()
+                                                                             : facebook.AuthEnabled();
 }
 
 std::optional<AccountType> RightMenuSettingsPanel::DeletableAccount() const {
@@ -94,7 +100,8 @@ std::optional<AccountType> RightMenuSettingsPanel::DeletableAccount() const {
 }
 
 Task<> RightMenuSettingsPanel::OnQrClick() {
-    const QString text = co_await DialogManagerHelper::Ask<QRSelectDialog, QString>(_dialogs, _authService->GetQRAuthInfo().QRInfo());
+    const QString text =
+        co_await DialogManagerHelper::Ask<QRSelectDialog, QString>(_dialogs, _authService->GetQRAuthInfo().QRInfo());
     if (text == QRSelectDialog::CLOSE) {
         co_return co_await HideQrDialog();
     }

@@ -18,7 +18,8 @@ const auto LOG = LoggerFactory::GetLogger("SettingAccountPanel");
 
 void SettingAccountPanel::Describe(Describer<SettingAccountPanel>& d) {
     d.Template("UI/Panel/Home/LeftMenu/Elements/pfAccountPanel@embededsync");
-    d.Inject(&SettingAccountPanel::_dialogs, &SettingAccountPanel::_l10n, &SettingAccountPanel::_attachAccountService, &SettingAccountPanel::_attachFacebookService);
+    d.Inject(&SettingAccountPanel::_dialogs, &SettingAccountPanel::_l10n, &SettingAccountPanel::_attachAccountService,
+             &SettingAccountPanel::_attachFacebookService);
     d.Bind("AccountIcon", &SettingAccountPanel::_icon);
     d.Bind("SettingTextTC", &SettingAccountPanel::_name);
     d.Bind("EnabledButton", &SettingAccountPanel::_bindButton);
@@ -42,14 +43,16 @@ Task<> SettingAccountPanel::OnBindClick() {
     if (_accountType == AccountType::FACEBOOK) {
         return _attachFacebookService->Attach(_onAttach);
     }
-    return Report(_attachAccountService->Attach(_accountType), {"Attach", "account attach canceled", "#bindOk", "#cantBind"});
+    return Report(_attachAccountService->Attach(_accountType),
+                  {"Attach", "account attach canceled", "#bindOk", "#cantBind"});
 }
 
 Task<> SettingAccountPanel::OnUnbindClick() {
     if (_accountType == AccountType::FACEBOOK) {
         return _attachFacebookService->Detach(_onAttach);
     }
-    return Report(_attachAccountService->Detach(_accountType), {"Detach", "account Detach canceled", "#detachOk", "#cantDetach"});
+    return Report(_attachAccountService->Detach(_accountType),
+                  {"Detach", "account Detach canceled", "#detachOk", "#cantDetach"});
 }
 
 Task<> SettingAccountPanel::Report(Task<> operation, Wording wording) {
@@ -63,7 +66,8 @@ Task<> SettingAccountPanel::Report(Task<> operation, Wording wording) {
             LOG->Debug(wording.Operation + " failed, " + wording.CancelledLog);
             ShowMessage("#recoveryCancelled");
         } else {
-            LOG->Error(wording.Operation + " account unexpected error, accountType:= " + EnumName(_accountType) + " ", failure);
+            LOG->Error(wording.Operation + " account unexpected error, accountType:= " + EnumName(_accountType) + " ",
+                       failure);
             ShowMessage(wording.FailedKey);
         }
         co_return;

@@ -20,7 +20,8 @@ constexpr float TIME_BEFORE_REMOVING = 5;
 
 void SettingsDeleteAccount::Describe(Describer<SettingsDeleteAccount>& d) {
     d.Template("UI/Panel/Home/LeftMenu/Elements/pfDeleteAccount@embededsync");
-    d.Inject(&SettingsDeleteAccount::_dialogs, &SettingsDeleteAccount::_authFacade, &SettingsDeleteAccount::_authService, &SettingsDeleteAccount::_authUserService);
+    d.Inject(&SettingsDeleteAccount::_dialogs, &SettingsDeleteAccount::_authFacade,
+             &SettingsDeleteAccount::_authService, &SettingsDeleteAccount::_authUserService);
     d.OnClick("", &SettingsDeleteAccount::OnClick);
     d.Created(&SettingsDeleteAccount::Init);
 }

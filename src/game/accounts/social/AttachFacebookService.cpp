@@ -19,9 +19,9 @@ const auto LOG = LoggerFactory::GetLogger("AttachFacebookService");
 } // namespace
 
 void AttachFacebookService::Describe(Injections<AttachFacebookService>& d) {
-    d.Inject(&AttachFacebookService::_attachAccountService, &AttachFacebookService::_dialogManager, &AttachFacebookService::_l10n,
-             &AttachFacebookService::_apiClient, &AttachFacebookService::_playerService, &AttachFacebookService::_profileService,
-             &AttachFacebookService::_authService);
+    d.Inject(&AttachFacebookService::_attachAccountService, &AttachFacebookService::_dialogManager,
+             &AttachFacebookService::_l10n, &AttachFacebookService::_apiClient, &AttachFacebookService::_playerService,
+             &AttachFacebookService::_profileService, &AttachFacebookService::_authService);
 }
 
 Task<> AttachFacebookService::Attach(Action<> callback) {
@@ -87,7 +87,8 @@ Task<> AttachFacebookService::GetFacebookAward() {
     try {
         const FacebookAwardResponse response = co_await _apiClient->Facebook()->GetFacebookAward();
         if (response.Success) {
-            _dialogManager->ShowModal<RewardEffectDialog>(RewardCurrency::DIAMONDS, response.Award, "#facebookAward", Action<>());
+            _dialogManager->ShowModal<RewardEffectDialog>(RewardCurrency::DIAMONDS, response.Award, "#facebookAward",
+                                                          Action<>());
             co_await _playerService->ReloadPlayer();
         }
     } catch (...) {
@@ -96,7 +97,8 @@ Task<> AttachFacebookService::GetFacebookAward() {
 }
 
 Task<> AttachFacebookService::ShowAccountMessage(const QString& key) {
-    return DialogManagerHelper::ShowAlert(_dialogManager.Require(), "#attention", _l10n->Message(key, {{"type", "Facebook"}}));
+    return DialogManagerHelper::ShowAlert(_dialogManager.Require(), "#attention",
+                                          _l10n->Message(key, {{"type", "Facebook"}}));
 }
 
 } // namespace Taleon

@@ -8,7 +8,8 @@ namespace Taleon {
 
 void FacebookStockPanel::Describe(Describer<FacebookStockPanel>& d) {
     d.Template("UI/Panel/Home/Stock/Element/Banners/pfFacebookStockBanner@embededsync");
-    d.Inject(&FacebookStockPanel::_attachFacebookService, &FacebookStockPanel::_descriptors, &FacebookStockPanel::_l10n);
+    d.Inject(&FacebookStockPanel::_attachFacebookService, &FacebookStockPanel::_descriptors,
+             &FacebookStockPanel::_l10n);
     d.Bind("Diamonds", &FacebookStockPanel::_diamonds);
     d.OnClick("", &FacebookStockPanel::OnClick);
     d.Created(&FacebookStockPanel::Init);
