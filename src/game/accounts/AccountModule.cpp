@@ -1,5 +1,6 @@
 #include "game/accounts/AccountModule.h"
 
+#include "core/services/DeepLinkService.h"
 #include "game/accounts/auth/AuthUserService.h"
 #include "game/accounts/library/AccountAdapterFactory.h"
 #include "game/accounts/library/AccountAdapterManager.h"
@@ -10,6 +11,8 @@
 #include "game/accounts/library/adapters/DeviceAdapters.h"
 #include "game/accounts/library/adapters/FacebookAccountAdapter.h"
 #include "game/accounts/library/adapters/GoogleAccountAdapter.h"
+#include "game/accounts/library/vk/VkAdapters.h"
+#include "game/accounts/library/vk/VkDriver.h"
 
 namespace Taleon {
 
@@ -23,6 +26,15 @@ void AccountModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<FacebookDriver>();
     container.RegisterSingleton<AppleUserRepository>();
     container.RegisterSingleton<FbSocialTokenRepository>();
+    // VK's iOS application answers with a deep link.
+    container.RegisterModule(DeepLinkModule());
+    container.RegisterSingleton<VkDriver>();
+    container.RegisterSingleton<VkTokenRepository>();
+    container.RegisterSingleton<VkAdapterFactory>();
+    container.RegisterSingleton<VkAndroidAdapter>();
+    container.RegisterSingleton<VkInAppBrowserAdapter>();
+    container.RegisterSingleton<VkIosAdapter>();
+    container.RegisterSingleton<VkStandaloneAdapter>();
     container.RegisterSingleton<AuthUserRepository>();
     container.RegisterSingleton<AccountRepository>();
     container.RegisterSingleton<AccountAdapterFactory>();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/common/WaitDialog.h"
-#include "game/common/WaitScope.h"
 
 namespace Taleon {
 
@@ -27,7 +26,7 @@ void HideLoading(const Ref<DialogManager>& dialogs, const Ref<WaitDialog>& waitD
 /// The task's outcome, with the wait dialog up until there is one.
 template <class T>
 Task<T> WhileLoading(Ref<DialogManager> dialogs, Task<T> task) {
-    const WaitScope wait(dialogs);
+    const Finally hide([dialogs, waitDialog = ShowAndGetLoading(dialogs)] { HideLoading(dialogs, waitDialog); });
     co_return co_await task;
 }
 

@@ -6,7 +6,7 @@
 #include "game/accounts/binding/RestoreAccountService.h"
 #include "game/accounts/library/IAuthFacade.h"
 #include "game/app/config/GameConfig.h"
-#include "game/common/DialogManagerHelper.h"
+#include "game/common/WaitScope.h"
 
 namespace Taleon {
 
