@@ -5,18 +5,29 @@
 #include "game/app/admin/AdminService.h"
 #include "game/app/ui/WelcomeScreen.h"
 #include "game/player/service/PlayerService.h"
-#include "game/support/GameTest.h"
+#include "game/support/StoryTest.h"
 #include "platform/device/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/ProtectedStorage.h"
+#include "game/story/screen/StoryScreen.h"
+#include "engine/state/StoryState.h"
 
 namespace Taleon {
 
-class AdminConsole : public GameTest {
+class AdminConsole : public StoryTest {
 protected:
     void StartAsAdmin() {
         UseDevice("admin");
         StartAtHome();
+    }
+
+    void PlayNumberedLines() {
+        QString script;
+        for (int line = 1; line <= 30; ++line) {
+            script += QString("@author %1\n").arg(line);
+        }
+        UseDevice("admin");
+        PlayScript(script);
     }
 
     /// Types the line, and gives what the console showed in answer.
@@ -66,6 +77,52 @@ TEST_F(AdminConsole, ChangesBalancesAndAnswersQuestions) {
               R"({"text":"Come back","delay":"5","ignoreSchedule":"True"})");
     Enter("rstp");
     EXPECT_FALSE(ProtectedStorage::Get("login"));
+}
+
+TEST_F(AdminConsole, AutoplayTapsEveryTwoSecondsUntilItIsStopped) {
+    PlayNumberedLines();
+    Enter("auto 1");
+    std::vector<double> turnedAt;
+    for (int line = 3; line <= 6; ++line) {
+        WaitFor("the next line", [&] { return LineText().trimmed().toInt() == line; });
+        turnedAt.push_back(FrameClock::Time());
+    }
+    EXPECT_NEAR(turnedAt.back() - turnedAt.front(), 3 * 2, 0.1);
+
+    Enter("autoui 1");
+    Tap("CloseConsoleButton");
+    Shot("autoplay-panel");
+    Tap("AutoplayPauseButton");
+    Step(1);
+    const QString stoppedAt = LineText();
+    Step(5);
+    EXPECT_EQ(LineText(), stoppedAt);
+    Enter("autoui 0");
+    EXPECT_FALSE(Find("AutoplayPauseButton"));
+}
+
+TEST_F(AdminConsole, EditsTheRunningChapter) {
+    PlayNumberedLines();
+    const std::pair<QString, QString> answers[] = {
+        {"relations", "Отношения отсутствуют"},
+        {"reltype elias lover", ""},
+        {"relation elias", "elias 0 lover"},
+        {"relset elias 5000", ""},
+        {"reldown elias -10", ""},
+        {"relations", "Список отношений (тапни, чтобы развернуть):\nelias 989 lover"},
+        {"relation author", "Персонажа author не существует"},
+        {"reltype elias rival", "Not founded relation type with name = rival"},
+        {"propset luck 1", "Not founded property with name = luck"},
+        {"propset courage 2147483646", ""},
+        {"propup courage -3", ""},
+        {"var nothing", "Локальная переменная отсутствует"},
+    };
+    for (const auto& [line, answer] : answers) {
+        EXPECT_EQ(Enter(line).toStdString(), answer.toStdString());
+    }
+    EXPECT_EQ(State()->Properties.Get("courage"), std::numeric_limits<int>::max());
+    Enter("finish");
+    WaitFor("the finish", [&] { return Server().Count("progress/finish") == 1; });
 }
 
 TEST_F(AdminConsole, DraftReloadsTheBooksWithTheirDrafts) {

@@ -11,6 +11,8 @@
 #include "game/support/GameTest.h"
 #include "platform/device/Application.h"
 #include "platform/vendors/CrashReports.h"
+#include "game/story/screen/StoryScreen.h"
+#include "game/accounts/referral/ReferralService.h"
 
 namespace Taleon {
 
@@ -91,6 +93,36 @@ TEST_F(StartUp, ANewReaderAcceptsTheTermsOnceAndChoosesAmongTheStartBooks) {
     Tap("OtherTaleonButton");
     WaitForScreen<CoversLoadingScreen>();
     WaitFor("the other covers", [&] { return Server().Count("assets/bundles/*/dunes*") > 0; });
+}
+
+TEST_F(StartUp, OnlyTheFirstTapAmongTheStartBooksCounts) {
+    StartAsNewReader();
+    const auto buttons = FindAll("StartButton");
+    Tap(buttons.at(1));
+    TapAt(buttons.at(0)->WorldRect().Center());
+    WaitFor("pfLoadingScreenViewPanel");
+    Shot("chapter-loading");
+    WaitForScreen<StoryScreen>();
+    EXPECT_EQ(Server().Count("progress/read"), 1);
+    EXPECT_EQ(Server().Last("progress/read").Param("bookId"), "2");
+}
+
+TEST_F(StartUp, TheOnlyStartBookOpensByItself) {
+    Server().Answer("books/startBooks", StandIn::Json::array({Server().Call("books/startBooks", StandIn::Json::object(), StandIn::VETERAN).at(0)}));
+    Launch();
+    WaitForStartUp();
+    Tap("OKButton");
+    WaitForScreen<StoryScreen>();
+    EXPECT_EQ(Server().Last("progress/read").Param("bookId"), "1");
+}
+
+TEST_F(StartUp, TheBookOfALinkGoesBeforeTheStartBooks) {
+    Launch();
+    WaitForStartUp();
+    Get<ReferralService>()->SetLoadBookId(3);
+    Tap("OKButton");
+    WaitForScreen<StoryScreen>();
+    EXPECT_EQ(Server().Last("progress/read").Param("bookId"), "3");
 }
 
 TEST_F(StartUp, ARussianReaderIsNotShownTheTerms) {

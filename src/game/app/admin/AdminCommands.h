@@ -9,6 +9,8 @@ namespace AdminCommands {
 
 /// Balances, offers, progress and the catalog.
 void AddPlayerCommands(ConsoleCommands& commands);
+/// The running chapter.
+void AddStoryCommands(ConsoleCommands& commands);
 /// The stored login, and tests of the sign-in providers.
 void AddAccountCommands(ConsoleCommands& commands);
 /// Settings, outside services and diagnostics.

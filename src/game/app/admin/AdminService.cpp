@@ -8,6 +8,8 @@
 #include "platform/device/Application.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/storage/StoredSettings.h"
+#include "game/story/screen/StoryScreen.h"
+#include "ui/screens/ScreenStructureManager.h"
 
 namespace Taleon {
 
@@ -51,9 +53,28 @@ void AdminService::SetAutoplayUIEnabled(bool enabled) {
     StoredSettings::SetInt(AUTOPLAY_UI_KEY, enabled ? 1 : 0);
 }
 
+Ref<StoryScreen> AdminService::GetStoryScreen() {
+    const Ref<SceneObject> ui = AppContext::Resolve<ScreenStructureManager>()->ScreenUiContainer();
+    return ui ? ui->Parent()->GetComponent<StoryScreen>() : nullptr;
+}
+
+void AdminService::SetAutoplay(AutoplayMode mode) {
+    const Ref<StoryScreen> screen = GetStoryScreen();
+    if (!screen) {
+        return;
+    }
+    switch (mode) {
+    case AutoplayMode::STOP: return screen->StopAutoplay();
+    case AutoplayMode::NORMAL: return screen->StartAutoplay(StoryScreen::AUTOPLAY_DEFAULT_TIME);
+    case AutoplayMode::FAST: return screen->StartAutoplay(StoryScreen::AUTOPLAY_FAST_TIME);
+    case AutoplayMode::FROM_OPTION_TO_OPTION: return screen->ChangeAutoplayToOption();
+    }
+}
+
 void AdminService::Init() {
     ConsoleCommands& commands = *AppContext::Resolve<ConsoleCommands>();
     AdminCommands::AddPlayerCommands(commands);
+    AdminCommands::AddStoryCommands(commands);
     AdminCommands::AddAccountCommands(commands);
     AdminCommands::AddDeviceCommands(commands);
 }

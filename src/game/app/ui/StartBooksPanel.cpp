@@ -5,6 +5,7 @@
 #include "game/app/ui/CoverLayers.h"
 #include "game/app/ui/CoversLoadingScreen.h"
 #include "game/catalog/service/BookService.h"
+#include "game/player/service/ReadingService.h"
 
 namespace Taleon {
 
@@ -39,7 +40,7 @@ Task<> StartBookPanel::UpdateCover(int bookId) {
 
 void StartBooksPanel::Describe(Describer<StartBooksPanel>& d) {
     d.Template("pfStartBooksPanel@embededsync");
-    d.Inject(&StartBooksPanel::_uiService, &StartBooksPanel::_screenManager, &StartBooksPanel::_screenStructureManager);
+    d.Inject(&StartBooksPanel::_readingService, &StartBooksPanel::_uiService, &StartBooksPanel::_screenManager, &StartBooksPanel::_screenStructureManager);
     d.Bind("Cards", &StartBooksPanel::_cards);
     d.Bind(&StartBooksPanel::_animator);
     d.OnClick("OtherTaleonButton", &StartBooksPanel::OnButtonOtherTaleon);
@@ -56,7 +57,7 @@ Task<> StartBooksPanel::Init(std::vector<Ref<Book>> books) {
 }
 
 void StartBooksPanel::StartBook(int bookId) {
-    CloseAnd([bookId] { static_cast<void>(bookId); });
+    CloseAnd([this, bookId] { _readingService->RequestReadBook(bookId, nullptr, ChapterReadState::DEFAULT); });
 }
 
 void StartBooksPanel::OnButtonOtherTaleon() {

@@ -7,6 +7,7 @@ namespace Taleon {
 struct Book;
 class BookService;
 class FirstChoiceCoverDialogNew;
+class ReadingService;
 
 /// One book of the first choice. The whole card is its button.
 class StartBookPanel final : public Component {
@@ -43,6 +44,7 @@ private:
     void CloseAnd(Action<> choice);
     void OnClosed() { _choice(); }
 
+    Ref<ReadingService> _readingService;
     Ref<UIService> _uiService;
     Ref<ScreenManager> _screenManager;
     Ref<ScreenStructureManager> _screenStructureManager;

@@ -19,6 +19,8 @@
 #include "game/player/model/PlayerModel.h"
 #include "game/player/service/ProgressService.h"
 #include "platform/storage/StoredSettings.h"
+#include "game/player/service/ReadingService.h"
+#include "game/accounts/referral/ReferralService.h"
 
 namespace Taleon {
 
@@ -34,7 +36,7 @@ bool CanShowTerms() {
 
 void WelcomeScreen::Describe(Describer<WelcomeScreen>& d) {
     d.Inject(&WelcomeScreen::_uiService, &WelcomeScreen::_screenManager, &WelcomeScreen::_dialogManager,
-             &WelcomeScreen::_l10n, &WelcomeScreen::_progressService, &WelcomeScreen::_bookService,
+             &WelcomeScreen::_l10n, &WelcomeScreen::_progressService, &WelcomeScreen::_readingService, &WelcomeScreen::_referralService, &WelcomeScreen::_bookService,
              &WelcomeScreen::_apiClient);
     d.Created(&WelcomeScreen::Init);
 }
@@ -90,7 +92,12 @@ Task<> WelcomeScreen::OnBootstrapComplete() {
 
 Task<> WelcomeScreen::ShowWithoutProgress() {
     const std::vector<Ref<Book>> startBooks = _bookService->StartBooks();
-    if (startBooks.empty()) {
+    if (const int linked = _referralService->LoadBookId(); _bookService->HasBook(linked)) {
+        LOG->Info("Start story from deeplink, start book = " + QString::number(linked));
+        _readingService->RequestReadBook(linked, nullptr, ChapterReadState::DEFAULT);
+    } else if (startBooks.size() == 1) {
+        _readingService->RequestReadBook(startBooks.front()->Id, nullptr, ChapterReadState::DEFAULT);
+    } else if (startBooks.empty()) {
         _screenManager->LoadScreen<CoversLoadingScreen>(HomeScreenArguments::CheckAward());
     } else {
         co_await ShowStartBooksDialog();

@@ -9,6 +9,8 @@ class ApiClient;
 class BookService;
 class GameBootstrapException;
 class ProgressService;
+class ReadingService;
+class ReferralService;
 class WelcomePanel;
 
 enum class WelcomeScreenMode {
@@ -44,6 +46,8 @@ private:
     IoCProvider<DialogManager> _dialogManager;
     Ref<IL10nService> _l10n;
     Ref<ProgressService> _progressService;
+    Ref<ReadingService> _readingService;
+    Ref<ReferralService> _referralService;
     Ref<BookService> _bookService;
     Ref<ApiClient> _apiClient;
     Ref<WelcomePanel> _panel;

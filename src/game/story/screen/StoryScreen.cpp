@@ -10,6 +10,8 @@
 #include "game/story/screen/StoryTopPanel.h"
 #include "platform/scene/Input.h"
 #include "resources/audio/AudioManager.h"
+#include "game/app/admin/AdminService.h"
+#include "game/app/admin/AutoplayPanel.h"
 
 namespace Taleon {
 
@@ -39,6 +41,9 @@ Task<> StoryScreen::OnScreenLoaded() {
                                                              fullScreen, /*isEditor=*/false, Action<>());
     if (_storyParams->IsEditor || _gameConfig->DebugMode()) {
         CreateDebugPanel();
+    }
+    if (AdminService::AutoplayUIEnabled()) {
+        co_await ShowAutoplayPanel(true);
     }
 }
 
@@ -78,6 +83,15 @@ void StoryScreen::StartAutoplay(float interval) {
 void StoryScreen::StopAutoplay() {
     for (const Timer& timer : std::exchange(_autoplay, {})) {
         timer.Stop();
+    }
+}
+
+Task<> StoryScreen::ShowAutoplayPanel(bool shown) {
+    if (shown && !_autoplayPanel) {
+        _autoplayPanel = co_await _uiService->CreateAsync<AutoplayPanel>(ContainerType::SAFE_AREA);
+    } else if (!shown && _autoplayPanel) {
+        StopAutoplay();
+        std::exchange(_autoplayPanel, nullptr)->Owner()->Destroy();
     }
 }
 

@@ -5,6 +5,7 @@
 namespace Taleon {
 
 class AudioManager;
+class AutoplayPanel;
 class GameApiClient;
 class GameConfig;
 class StoryContext;
@@ -32,6 +33,8 @@ public:
     void StopAutoplay();
     /// Switches playing on to the next choice on or off.
     void ChangeAutoplayToOption() const;
+    /// Removing the panel also stops the taps.
+    Task<> ShowAutoplayPanel(bool shown);
     void FinishChapter() const;
     /// The chapter's live variables and relations.
     Ref<StoryState> State() const;
@@ -55,6 +58,7 @@ private:
     Ref<StoryEngine> _engine;
     Ref<StoryView> _storyView;
     Ref<StoryDebugPanel> _debugPanel;
+    Ref<AutoplayPanel> _autoplayPanel;
     std::vector<Timer> _autoplay;
 };
 
