@@ -1,16 +1,16 @@
 #include "core/logging/EngineLog.h"
 #include "core/services/ConsoleService.h"
 #include "engine/parser/ScriptParser.h"
+#include "engine/state/StoryState.h"
 #include "game/app/admin/AdminEndpoint.h"
 #include "game/app/admin/AdminService.h"
 #include "game/app/ui/WelcomeScreen.h"
 #include "game/player/service/PlayerService.h"
+#include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
 #include "platform/device/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/ProtectedStorage.h"
-#include "game/story/screen/StoryScreen.h"
-#include "engine/state/StoryState.h"
 
 namespace Taleon {
 
@@ -24,7 +24,7 @@ protected:
     void PlayNumberedLines() {
         QString script;
         for (int line = 1; line <= 30; ++line) {
-            script += QString("@author %1\n").arg(line);
+            script += QString("@author Line %1.\n").arg(line);
         }
         UseDevice("admin");
         PlayScript(script);
@@ -82,9 +82,10 @@ TEST_F(AdminConsole, ChangesBalancesAndAnswersQuestions) {
 TEST_F(AdminConsole, AutoplayTapsEveryTwoSecondsUntilItIsStopped) {
     PlayNumberedLines();
     Enter("auto 1");
+    Tap("CloseConsoleButton");
     std::vector<double> turnedAt;
     for (int line = 3; line <= 6; ++line) {
-        WaitFor("the next line", [&] { return LineText().trimmed().toInt() == line; });
+        WaitFor("the next line", [&] { return LineText().contains(QString("Line %1.").arg(line)); });
         turnedAt.push_back(FrameClock::Time());
     }
     EXPECT_NEAR(turnedAt.back() - turnedAt.front(), 3 * 2, 0.1);

@@ -1,4 +1,5 @@
 #include "core/settings/SettingsData.h"
+#include "game/accounts/referral/ReferralService.h"
 #include "game/app/GameApplication.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
 #include "game/app/ui/BookLoadingScreen.h"
@@ -8,11 +9,10 @@
 #include "game/common/Alert.h"
 #include "game/home/TermsOfServiceDialog.h"
 #include "game/player/service/PlayerService.h"
+#include "game/story/screen/StoryScreen.h"
 #include "game/support/GameTest.h"
 #include "platform/device/Application.h"
 #include "platform/vendors/CrashReports.h"
-#include "game/story/screen/StoryScreen.h"
-#include "game/accounts/referral/ReferralService.h"
 
 namespace Taleon {
 
@@ -108,7 +108,9 @@ TEST_F(StartUp, OnlyTheFirstTapAmongTheStartBooksCounts) {
 }
 
 TEST_F(StartUp, TheOnlyStartBookOpensByItself) {
-    Server().Answer("books/startBooks", StandIn::Json::array({Server().Call("books/startBooks", StandIn::Json::object(), StandIn::VETERAN).at(0)}));
+    Server().Answer(
+        "books/startBooks",
+        StandIn::Json::array({Server().Call("books/startBooks", StandIn::Json::object(), StandIn::VETERAN).at(0)}));
     Launch();
     WaitForStartUp();
     Tap("OKButton");
@@ -118,7 +120,7 @@ TEST_F(StartUp, TheOnlyStartBookOpensByItself) {
 
 TEST_F(StartUp, TheBookOfALinkGoesBeforeTheStartBooks) {
     Launch();
-    WaitForStartUp();
+    WaitForScreen<WelcomeScreen>();
     Get<ReferralService>()->SetLoadBookId(3);
     Tap("OKButton");
     WaitForScreen<StoryScreen>();

@@ -5,10 +5,10 @@
 #include "game/app/admin/AdminCommands.h"
 #include "game/app/admin/ConsoleCommands.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
+#include "game/story/screen/StoryScreen.h"
 #include "platform/device/Application.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/storage/StoredSettings.h"
-#include "game/story/screen/StoryScreen.h"
 #include "ui/screens/ScreenStructureManager.h"
 
 namespace Taleon {

@@ -6,9 +6,9 @@
 #include "game/app/admin/AdminService.h"
 #include "game/app/admin/ConsoleCommands.h"
 #include "game/story/choices/RelationTypeUtils.h"
+#include "game/story/context/StoryCharacterService.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
-#include "game/story/context/StoryCharacterService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 
@@ -73,7 +73,8 @@ void ListRelations() {
 void ShowVar(const QString& name) {
     if (const auto story = RunningStory()) {
         const auto& variables = story->State()->Variables;
-        EngineLog::Info(StoredKeys::Contains(variables, name) ? name + '=' + ValueText(StoredKeys::Get(variables, name)) : "Локальная переменная отсутствует");
+        EngineLog::Info(StoredKeys::Contains(variables, name) ? name + '=' + ValueText(StoredKeys::Get(variables, name))
+                                                              : "Локальная переменная отсутствует");
     }
 }
 
@@ -88,7 +89,8 @@ template <Change CHANGE>
 void ChangeProperty(const QString& property, int value) {
     const auto story = RunningStory();
     if (story && Resolve<AssetDescriptorAccess>()->HasProperty(property)) {
-        story->ChangeProperty(property, int(std::clamp(Apply(CHANGE, story->GetProperty(property), value), PROPERTY_MIN, PROPERTY_MAX)));
+        story->ChangeProperty(
+            property, int(std::clamp(Apply(CHANGE, story->GetProperty(property), value), PROPERTY_MIN, PROPERTY_MAX)));
     } else if (story) {
         EngineLog::Info("Not founded property with name = " + property);
     }
@@ -97,7 +99,8 @@ void ChangeProperty(const QString& property, int value) {
 template <Change CHANGE>
 void ChangeRelation(const QString& actor, int value) {
     if (const auto story = RunningStory()) {
-        story->ChangeRelation(actor, int(std::clamp(Apply(CHANGE, story->GetRelation(actor), value), RELATION_MIN, RELATION_MAX)));
+        story->ChangeRelation(
+            actor, int(std::clamp(Apply(CHANGE, story->GetRelation(actor), value), RELATION_MIN, RELATION_MAX)));
     }
 }
 
@@ -128,7 +131,9 @@ void SetAutoplayUI(int val) {
 void AdminCommands::AddStoryCommands(ConsoleCommands& commands) {
     using enum Change;
     commands.Add("finish", "[finish] completes current chapter", &FinishChapter);
-    commands.Add("auto", "[auto] 0 - disable autoplay mode; 1 enable with normal speed; 2 enable with fast speed", +[](int mode) { AdminService::SetAutoplay(AutoplayMode(mode)); });
+    commands.Add(
+        "auto", "[auto] 0 - disable autoplay mode; 1 enable with normal speed; 2 enable with fast speed",
+        +[](int mode) { AdminService::SetAutoplay(AutoplayMode(mode)); });
     commands.Add("autoui", "[autoui] <1/0> enables/disabled autoui mode", &SetAutoplayUI);
     commands.Add("vars", "[vars] list all vars", &ListVars);
     commands.Add("relations", "[relations] list all relations", &ListRelations);

@@ -40,7 +40,8 @@ Task<> StartBookPanel::UpdateCover(int bookId) {
 
 void StartBooksPanel::Describe(Describer<StartBooksPanel>& d) {
     d.Template("pfStartBooksPanel@embededsync");
-    d.Inject(&StartBooksPanel::_readingService, &StartBooksPanel::_uiService, &StartBooksPanel::_screenManager, &StartBooksPanel::_screenStructureManager);
+    d.Inject(&StartBooksPanel::_readingService, &StartBooksPanel::_uiService, &StartBooksPanel::_screenManager,
+             &StartBooksPanel::_screenStructureManager);
     d.Bind("Cards", &StartBooksPanel::_cards);
     d.Bind(&StartBooksPanel::_animator);
     d.OnClick("OtherTaleonButton", &StartBooksPanel::OnButtonOtherTaleon);

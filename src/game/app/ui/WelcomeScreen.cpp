@@ -6,6 +6,7 @@
 #include "core/settings/SettingsData.h"
 #include "game/accounts/auth/LocalPlayerStorage.h"
 #include "game/accounts/model/AuthExceptions.h"
+#include "game/accounts/referral/ReferralService.h"
 #include "game/app/GameApplication.h"
 #include "game/app/bootstrap/GameBootstrap.h"
 #include "game/app/bootstrap/GameBootstrapException.h"
@@ -18,9 +19,8 @@
 #include "game/home/TermsOfServiceDialog.h"
 #include "game/player/model/PlayerModel.h"
 #include "game/player/service/ProgressService.h"
-#include "platform/storage/StoredSettings.h"
 #include "game/player/service/ReadingService.h"
-#include "game/accounts/referral/ReferralService.h"
+#include "platform/storage/StoredSettings.h"
 
 namespace Taleon {
 
@@ -36,8 +36,8 @@ bool CanShowTerms() {
 
 void WelcomeScreen::Describe(Describer<WelcomeScreen>& d) {
     d.Inject(&WelcomeScreen::_uiService, &WelcomeScreen::_screenManager, &WelcomeScreen::_dialogManager,
-             &WelcomeScreen::_l10n, &WelcomeScreen::_progressService, &WelcomeScreen::_readingService, &WelcomeScreen::_referralService, &WelcomeScreen::_bookService,
-             &WelcomeScreen::_apiClient);
+             &WelcomeScreen::_l10n, &WelcomeScreen::_progressService, &WelcomeScreen::_readingService,
+             &WelcomeScreen::_referralService, &WelcomeScreen::_bookService, &WelcomeScreen::_apiClient);
     d.Created(&WelcomeScreen::Init);
 }
 

@@ -1,6 +1,8 @@
 #include "game/story/screen/StoryScreen.h"
 
 #include "engine/StoryEngine.h"
+#include "game/app/admin/AdminService.h"
+#include "game/app/admin/AutoplayPanel.h"
 #include "game/app/api/GameApiClient.h"
 #include "game/app/config/GameConfig.h"
 #include "game/story/context/StoryContext.h"
@@ -10,8 +12,6 @@
 #include "game/story/screen/StoryTopPanel.h"
 #include "platform/scene/Input.h"
 #include "resources/audio/AudioManager.h"
-#include "game/app/admin/AdminService.h"
-#include "game/app/admin/AutoplayPanel.h"
 
 namespace Taleon {
 
