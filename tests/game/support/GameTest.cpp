@@ -6,6 +6,7 @@
 #include "core/settings/SettingsData.h"
 #include "core/stats/StatsEvents.h"
 #include "game/app/GameApplication.h"
+#include "game/home/HomeScreen.h"
 #include "platform/device/Application.h"
 #include "platform/net/Http.h"
 #include "platform/scene/Scene.h"
@@ -112,6 +113,7 @@ void GameTest::StartAsReturningReader() {
     _server.Answer("progress/hasLangProgress", true);
     Launch();
     WaitForStartUp();
+    WaitForScreen<HomeScreen>();
 }
 
 void GameTest::StartAtHome() {

@@ -2,6 +2,7 @@
 
 #include "game/app/bootstrap/GameBootstrap.h"
 #include "game/app/ui/CoverLayers.h"
+#include "game/home/HomeScreen.h"
 
 namespace Taleon {
 
@@ -84,6 +85,8 @@ void WelcomePanel::Close() {
     }
 }
 
-void WelcomePanel::LoadHomeScreen() {}
+void WelcomePanel::LoadHomeScreen() {
+    _screenManager->LoadScreen<HomeScreen>(_homeScreenArguments);
+}
 
 } // namespace Taleon

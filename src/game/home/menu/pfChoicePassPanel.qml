@@ -1,0 +1,5 @@
+import QtQuick
+import Taleon.Scene
+import Taleon.Kit
+
+PassFace { tone: "violet"; title: "#choicePass" }

@@ -1,0 +1,5 @@
+import QtQuick
+import Taleon.Scene
+import Taleon.Kit
+
+Panel { Backdrop {} }
