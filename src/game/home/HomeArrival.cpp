@@ -25,7 +25,8 @@ constexpr float OFFER_DELAY = 1;
 
 void HomeArrival::Describe(Injections<HomeArrival>& d) {
     d.Inject(&HomeArrival::_playerService, &HomeArrival::_progressService, &HomeArrival::_packs,
-             &HomeArrival::_mainMenu, &HomeArrival::_purchaseService, &HomeArrival::_config, &HomeArrival::_dailyRewardService);
+             &HomeArrival::_mainMenu, &HomeArrival::_purchaseService, &HomeArrival::_config,
+             &HomeArrival::_dailyRewardService);
 }
 
 void HomeArrival::Awake() {

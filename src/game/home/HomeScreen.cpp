@@ -38,7 +38,8 @@ constexpr int MENU_DEPTH = 80;
 void HomeScreen::Describe(Describer<HomeScreen>& d) {
     d.Inject(&HomeScreen::_playerService, &HomeScreen::_screenStructure, &HomeScreen::_ui, &HomeScreen::_dialogs,
              &HomeScreen::_resources, &HomeScreen::_audio, &HomeScreen::_apiClient, &HomeScreen::_config,
-             &HomeScreen::_l10n, &HomeScreen::_localizationService, &HomeScreen::_choicePassService, &HomeScreen::_adEvents);
+             &HomeScreen::_l10n, &HomeScreen::_localizationService, &HomeScreen::_choicePassService,
+             &HomeScreen::_adEvents);
     d.Created(&HomeScreen::Init);
 }
 

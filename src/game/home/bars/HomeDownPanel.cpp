@@ -115,7 +115,8 @@ Task<> HomeDownPanel::ShowPanelAnimation(Ref<SceneObject> previousPanel, float d
     // It may still be sliding in.
     Tween::KillAll(previousPanel.Get());
     previousPanel->SetBlocksRaycasts(false);
-    co_await Tweens::AnchorPosX(previousPanel, direction * OFF_SCREEN_POSITION, ANIMATION_DURATION_OUT).SetEase(Ease::OUT_QUINT);
+    co_await Tweens::AnchorPosX(previousPanel, direction * OFF_SCREEN_POSITION, ANIMATION_DURATION_OUT)
+        .SetEase(Ease::OUT_QUINT);
     // A tab that was tapped meanwhile has lit up for nothing.
     SelectCurrentTab();
 }

@@ -21,7 +21,8 @@ Task<> HomePanelManager::Init(Ref<HomeDownPanel> downPanel) {
 
 Task<Ref<Component>> HomePanelManager::Show(ControllerType controller) {
     const QString& templateName = controller.Binding().Declaration.TemplateName;
-    const Ref<Component> panel = co_await _ui->CreateAsync(UiModel::Create(controller).Container(_panelsContainer).Name(templateName));
+    const Ref<Component> panel =
+        co_await _ui->CreateAsync(UiModel::Create(controller).Container(_panelsContainer).Name(templateName));
     if (const Ref<SceneObject> tabBar = DownPanel()->Owner(); !tabBar->IsActiveSelf()) {
         panel->Owner()->SetOffsets({0, -tabBar->Height()}, {0, 0});
     }

@@ -22,7 +22,8 @@ constexpr float MENU_OPEN_TIME = 0.3F;
 
 void LeftMenuPanel::Describe(Describer<LeftMenuPanel>& d) {
     d.Template("UI/Panel/Home/LeftMenu/pfLeftMenuPanel@embededsync");
-    d.Inject(&LeftMenuPanel::_playerService, &LeftMenuPanel::_dialogs, &LeftMenuPanel::_config, &LeftMenuPanel::_mainMenu);
+    d.Inject(&LeftMenuPanel::_playerService, &LeftMenuPanel::_dialogs, &LeftMenuPanel::_config,
+             &LeftMenuPanel::_mainMenu);
     d.Bind("Drawer", &LeftMenuPanel::_drawer);
     d.Bind("DarkFog", &LeftMenuPanel::_fogAnimator);
     d.Bind("OpenButton", &LeftMenuPanel::_openButton);
@@ -105,7 +106,8 @@ void LeftMenuPanel::OpenRightPanel() {
     _dialogs->ShowModal<RightMenuBackground>();
     if (const auto background = _dialogs->GetNewestOpenDialog<RightMenuBackground>()) {
         _isOpenedRightPanel = true;
-        _dialogs->ShowModal<Panel>(background->OnOpen(), background->OnClose(), Bind(this, [this] { _isOpenedRightPanel = false; }));
+        _dialogs->ShowModal<Panel>(background->OnOpen(), background->OnClose(),
+                                   Bind(this, [this] { _isOpenedRightPanel = false; }));
     }
 }
 

@@ -49,12 +49,13 @@ void DailyPassPanel::Init(const Ref<DailyPassModel>& dailyPass, Action<> onChang
     _bookId = dailyPass->BookId;
     ShowBook(_bookId).Forget();
     if (dailyPass->ExpirationTimeRemaining > 0) {
-        _countdown.Start(this, dailyPass->ExpirationTimeRemaining, [this](const QString& left) { _timer->SetText(left); }, std::move(onChange));
+        _countdown.Start(
+            this, dailyPass->ExpirationTimeRemaining, [this](const QString& left) { _timer->SetText(left); },
+            std::move(onChange));
     }
 }
 
-void DailyPassPanel::OnClick() {
-}
+void DailyPassPanel::OnClick() {}
 
 void ChoicePassPanel::Describe(Describer<ChoicePassPanel>& d) {
     d.Template("UI/Panel/Home/LeftMenu/Elements/pfChoicePassPanel@embededsync");
@@ -77,7 +78,8 @@ void ChoicePassPanel::Init(const Ref<ChoicePass>& choicePass) {
 void RightMenuPassPanel::Describe(Describer<RightMenuPassPanel>& d) {
     d.Template("UI/Panel/Home/LeftMenu/pfRightMenuPassPanel@embededsync");
     d.Base<RightMenuPanel>();
-    d.Inject(&RightMenuPassPanel::_ui, &RightMenuPassPanel::_dailyPassService, &RightMenuPassPanel::_choicePassService, &RightMenuPassPanel::_bookService);
+    d.Inject(&RightMenuPassPanel::_ui, &RightMenuPassPanel::_dailyPassService, &RightMenuPassPanel::_choicePassService,
+             &RightMenuPassPanel::_bookService);
     d.Bind("DailyPassContainer", &RightMenuPassPanel::_dailyPassBlock);
     d.Bind("ChoicePassContainer", &RightMenuPassPanel::_choicePassBlock);
     d.Bind("DailyPassGrid", &RightMenuPassPanel::_dailyPassContainer);
