@@ -1,0 +1,1 @@
+FakeAdDialog { title: "Fake rewarded ad" }

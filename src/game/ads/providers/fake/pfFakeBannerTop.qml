@@ -1,0 +1,1 @@
+FakeBanner { atTop: true }
