@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/ChoiceType.h"
+#include "platform/base/Members.h"
 #include "platform/base/Ref.h"
 
 #include <vector>
@@ -36,6 +37,8 @@ struct ChoiceOptionModel {
     int ChoiceId = 0;
     QString ChoiceStringId;
     QString ChoiceKey;
+
+    static constexpr auto FIELDS = Fields(FIELD(Id), FIELD(Index), FIELD(Text), FIELD(Appearance), FIELD(Clothes), FIELD(Price), FIELD(Product), FIELD(IsRecalculated), FIELD(Title), FIELD(Description), FIELD(Actor), FIELD(Pan), FIELD(IsAd), FIELD(Type), FIELD(Key), FIELD(RelationActive), FIELD(RelationActor), FIELD(RelationType), FIELD(PropActive), FIELD(PropType), FIELD(PropCount), FIELD(UsedOffer), FIELD(ChoiceId), FIELD(ChoiceStringId), FIELD(ChoiceKey));
 };
 
 /// A choice as the listener is asked to show it.
@@ -46,6 +49,8 @@ struct ChoiceModel {
     QString ChoiceId; ///< The key under which the answer is stored.
     std::vector<Ref<ChoiceOptionModel>> Options;
     ChoiceType Type = ChoiceType::TEXT;
+
+    static constexpr auto FIELDS = Fields(FIELD(Id), FIELD(Text), FIELD(Key), FIELD(ChoiceId), FIELD(Options), FIELD(Type));
 
     /// Stamps the option with this choice's ids, so set those first.
     void AddOption(Ref<ChoiceOptionModel> option) {

@@ -10,6 +10,7 @@
 #include "game/accounts/language/LanguageModule.h"
 #include "game/accounts/rate/RateService.h"
 #include "game/accounts/referral/ReferralModule.h"
+#include "game/ads/AdModule.h"
 #include "game/analytics/geoip/GeoIpService.h"
 #include "game/app/AppModule.h"
 #include "game/app/abtest/AbTestService.h"
@@ -44,6 +45,7 @@ Ref<IoCContainer> Init(const Ref<SceneObject>& owner) {
 void Configure(IoCContainer& container) {
     container.RegisterModule(AbTestModule());
     container.RegisterModule(AccountModule());
+    container.RegisterModule(AdModule());
     container.RegisterModule(AdminModule());
     container.RegisterModule(AdTrackingModule());
     container.RegisterModule(AppModule());

@@ -99,7 +99,7 @@ void AdDiamondDialog::UpdatePanel() {
 
 // The templates are embedded, so the row is complete on return and two refreshes cannot mix.
 void AdDiamondDialog::UpdateItems() {
-    SceneObjectExtensions::RemoveAllChildren(_container);
+    TransformExtensions::RemoveAllChildren(_container);
     Owner()->View().Write("loaded", true);
     for (int position = 0; position < int(_awards.size()); ++position) {
         const AdItemViewModel model{_awards[position], DetectItemStatus(position), Bind(this, [this] { ShowRewardedVideo().Forget(); }), std::max(0, _adDiamond.TimeBeforeAvailable)};

@@ -2,6 +2,7 @@
 
 #include "core/events/MessageBus.h"
 #include "core/logging/LoggerFactory.h"
+#include "core/settings/SettingsData.h"
 #include "core/stats/StatsEvents.h"
 #include "game/ads/dummy/AdDummyDialog.h"
 #include "game/app/config/DescriptorAccess.h"
@@ -46,6 +47,7 @@ void AdVipDummyAnim::Describe(Describer<AdVipDummyAnim>& d) {
 Task<> AdVipDummyAnim::Init(Action<> onEnd) {
     _onEnd = std::move(onEnd);
     _audioSource = Owner()->AddComponent<AudioSource>();
+    _audioSource->SetMuted(!SettingsData::ToggleMusic());
     UpdateText();
     try {
         const Ref<AudioClip> clip = co_await _resourceService->LoadAudioClip(AUDIO_PATH);

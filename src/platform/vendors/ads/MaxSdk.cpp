@@ -4,6 +4,7 @@
 #include "platform/scene/Asset.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/vendors/StandInSheet.h"
 #include "platform/vendors/VendorScript.h"
 
 namespace Taleon {
@@ -118,7 +119,14 @@ void MaxBanners::Destroy(const QString& unitId) {
 
 Rect MaxBanners::Layout(const QString& unitId) const {
     const Ref<SceneObject> banner = _banners.value(unitId);
-    return banner ? banner->FindDescendant("Banner")->Transform().WorldRect() : Rect();
+    return banner ? banner->FindDescendant("Banner")->WorldRect() : Rect();
+}
+
+Task<> MaxSdk::ShowMediationDebugger() {
+    co_await StandInSheet::Ask({.Title = "Mediation debugger",
+                                .Heading = "Scenario: " + EnumName(Scenario()),
+                                .Text = QString("Name another under \"%1\" in %2.").arg(VendorScript::ADS, VendorScript::FILE_NAME),
+                                .Buttons = {{"CloseDebuggerButton", "Close"}}});
 }
 
 void MaxSdk::Initialize() {

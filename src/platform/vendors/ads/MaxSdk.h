@@ -104,6 +104,8 @@ private:
 class MaxSdk final : public Object {
 public:
     void Initialize();
+    /// The SDK's own page about its state.
+    static Task<> ShowMediationDebugger();
 
     /// With whether it succeeded.
     Event<bool> Initialized;

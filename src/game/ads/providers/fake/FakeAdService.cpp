@@ -172,7 +172,7 @@ Rect FakeAdService::GetBannerLayout(const QString& bannerId) const {
     if (RefusedAsDisabled(*this, LOG, "get banner layout") || !banner) {
         return {};
     }
-    return banner->FindDescendant("Banner")->Transform().LocalRect();
+    return banner->FindDescendant("Banner")->LocalRect();
 }
 
 } // namespace Taleon

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/analytics/news/GameNewsResponse.h"
+#include "game/app/api/GameEndpoint.h"
+
+namespace Taleon {
+
+/// Fetches the latest news for this country, version and platform.
+class GameNewsEndpoint final : public GameEndpoint {
+public:
+    using GameEndpoint::GameEndpoint;
+
+    Task<std::vector<GameNewsResponse>> GetLastNews(const QString& country);
+};
+
+} // namespace Taleon

@@ -1,0 +1,26 @@
+#include "game/analytics/news/UpdateNewsService.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "game/app/bootstrap/GameBootstrap.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("UpdateNewsService");
+
+} // namespace
+
+Task<> UpdateNewsService::UpdateGameNews() {
+    // The tasks leave components on their host.
+    const Ref<SceneObject> host = SceneObject::Create("NewsUpdate", Owner());
+    try {
+        co_await host->AddComponent<GameBootstrap>()->LoadOnlyGameNews();
+    } catch (...) {
+        LOG->Warn("GameNews update error", std::current_exception());
+    }
+    host->Destroy();
+}
+
+} // namespace Taleon

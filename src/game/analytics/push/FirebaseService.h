@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "core/stats/IInitService.h"
+#include "platform/async/Task.h"
+#include "platform/base/Event.h"
+
+namespace Taleon {
+
+class PushNotificationService;
+
+/// Brings Firebase up, which on a phone takes a while and may fail, and then starts push messaging.
+class FirebaseService final : public Object, public IInitService {
+public:
+    static constexpr auto NAME = "FirebaseService";
+
+    static void Describe(Injections<FirebaseService>& d);
+
+    void Init();
+    void AddInitListener(Object* owner, Action<QString> listener) override;
+    void RemoveInitListener(const Object* owner) override { _onInit.Unsubscribe(owner); }
+    /// Does nothing until Firebase is ready.
+    void TryLogEvent(const QString& eventName, const QString& parameterName, float parameterValue) const;
+
+private:
+    Task<> InitFirebaseForMobile();
+    void FirebaseInitialized();
+
+    Ref<PushNotificationService> _pushNotificationService;
+    Event<QString> _onInit;
+    bool _inited = false;
+};
+
+} // namespace Taleon
