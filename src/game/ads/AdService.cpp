@@ -16,6 +16,7 @@
 #include "game/store/vip/VipService.h"
 #include "platform/device/Application.h"
 #include "platform/vendors/ads/MaxSdk.h"
+#include "game/rewards/tasks/DailyTaskService.h"
 
 namespace Taleon {
 
@@ -47,7 +48,7 @@ Task<> IgnoreCancellation(Task<> task) {
 } // namespace
 
 void AdService::Describe(Injections<AdService>& d) {
-    d.Inject(&AdService::_dummyAdProvider, &AdService::_dialogs, &AdService::_preloader, &AdService::_apiClient, &AdService::_playerService, &AdService::_gameConfig, &AdService::_vipService, &AdService::_mediationSdk, &AdService::_adShowPublisher, &AdService::_adRevenuePublisher);
+    d.Inject(&AdService::_dummyAdProvider, &AdService::_dialogs, &AdService::_preloader, &AdService::_apiClient, &AdService::_playerService, &AdService::_gameConfig, &AdService::_dailyTaskService, &AdService::_vipService, &AdService::_mediationSdk, &AdService::_adShowPublisher, &AdService::_adRevenuePublisher);
 }
 
 Task<> AdService::StartAds() {
@@ -241,6 +242,9 @@ Task<AdResult> AdService::ShowInterstitialGroup(Ref<AdInfo> info, CancellationTo
     }
     if (!result.IsShowed && CanShowDummyAd()) {
         result = co_await ShowInterstitialDummyAd(co_await PrepareDummyContext(info, AdType::INTERSTITIAL, 0));
+    }
+    if (result.IsShowed) {
+        _dailyTaskService->SendEvent(DailyTaskType::WATCH_AD);
     }
     co_return result;
 }

@@ -9,6 +9,7 @@
 namespace Taleon {
 
 class AdGeneralEndpoint;
+class DailyTaskService;
 class DialogManager;
 class DummyAdProvider;
 class GameApiClient;
@@ -107,6 +108,7 @@ private:
     Ref<GameApiClient> _apiClient;
     Ref<PlayerService> _playerService;
     Ref<GameConfig> _gameConfig;
+    Ref<DailyTaskService> _dailyTaskService;
     Ref<VipService> _vipService;
     Ref<MaxSdk> _mediationSdk;
     Ref<Publisher<AdShowEvent>> _adShowPublisher;

@@ -31,6 +31,8 @@
 #include "resources/previews/PrerendersService.h"
 #include "resources/previews/VideoPreviewerService.h"
 #include "ui/UiModule.h"
+#include "game/analytics/AnalyticsModule.h"
+#include "game/analytics/metrics/MonitoringModule.h"
 
 namespace Taleon::GameContextSetup {
 
@@ -46,6 +48,7 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(AbTestModule());
     container.RegisterModule(AccountModule());
     container.RegisterModule(AdModule());
+    container.RegisterModule(AnalyticsModule());
     container.RegisterModule(AdminModule());
     container.RegisterModule(AdTrackingModule());
     container.RegisterModule(AppModule());
@@ -59,6 +62,7 @@ void Configure(IoCContainer& container) {
     container.RegisterModule(GeoIpModule());
     container.RegisterModule(InAppWebBrowserModule());
     container.RegisterModule(LanguageModule());
+    container.RegisterModule(MonitoringModule());
     container.RegisterModule(PlayerModule());
     container.RegisterModule(PrerendersModule());
     container.RegisterModule(ProfileModule());

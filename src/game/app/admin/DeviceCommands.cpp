@@ -12,6 +12,9 @@
 #include "platform/storage/ProtectedStorage.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/vendors/AdTracking.h"
+#include "game/ads/dummy/DummyAdProvider.h"
+#include "game/analytics/push/PushNotificationService.h"
+#include "platform/vendors/ads/MaxSdk.h"
 
 namespace Taleon {
 
@@ -35,13 +38,21 @@ void SetCultureInfo() {
 }
 
 void FirebaseId() {
-    const QString token = StoredSettings::GetString("firebaseToken");
+    const QString token = ProtectedStorage::Get(PushNotificationService::TOKEN_KEY).value_or(QString());
     if (token.isEmpty()) {
         EngineLog::Info("Token doesn't recieved");
         return;
     }
     Application::SetClipboard(token);
     EngineLog::Info("Firebase ID: " + token);
+}
+
+void SetPageDummy(int value) {
+    Resolve<DummyAdProvider>()->IsForcedInterstitialDummy = value != 0;
+}
+
+void SetRewardedDummy(int value) {
+    Resolve<DummyAdProvider>()->IsForcedRewardedDummy = value != 0;
 }
 
 Task<> AskIosTracking() {
@@ -84,6 +95,9 @@ void AdminCommands::AddDeviceCommands(ConsoleCommands& commands) {
         "logmem", "[logmem <active>] logs memory",
         +[](int active) { Resolve<AdminService>()->ActivateLogMemory(active); });
     commands.Add("fireid", "[fireid] firebase id token", &FirebaseId);
+    commands.Add("pagedummy", "[pagedummy] <1/0> enables/disabled page dummy", &SetPageDummy);
+    commands.Add("rewdummy", "[rewdummy] <1/0> enables/disabled reward dummy", &SetRewardedDummy);
+    commands.Add("maxsdk", "Max-Sdk info", &MaxSdk::ShowMediationDebugger);
     commands.Add("iask", "[iask] Asks ios permithions", &AskIosTracking);
     commands.Add("admobid", "[admobid] get admob test id", &GetAdmobTestId);
     commands.Add("aneffect", "[aneffect] Analys effect", &AnalysEffect);

@@ -14,6 +14,7 @@
 #include "game/story/bootstrap/DescriptorTasks.h"
 #include "platform/device/Application.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
+#include "game/app/bootstrap/tasks/AnalyticsTasks.h"
 
 namespace Taleon {
 
@@ -42,6 +43,7 @@ void GameBootstrap::Awake() {
 Task<> GameBootstrap::Load() {
     SettingsData::SetLoginCount(SettingsData::LoginCount() + 1);
     Add<InitInternalLoggerTask>();
+    Add<RegisterStatsProviderTask>();
     Add<LoadLocalConfigTask>();
     Add<LoadRemoteConfigTask>();
     Add<InitSystemLanguageTask>();
@@ -56,6 +58,7 @@ Task<> GameBootstrap::Load() {
     Add<DetectLocationCountryTask>();
     Add<LoadDescriptorsTask>();
     Add<InitGameServicesTask>();
+    Add<InitGameNewsTask>();
     Add<InitConsoleTask>(false);
     Add<InitPriceTiersTask>();
     Add<UpdateCrashlyticsTask>();
@@ -79,6 +82,7 @@ Task<> GameBootstrap::Reload(bool draft) {
     Add<PlayerAuthTask>();
     Add<InitGameServicesTask>();
     Add<UpdateCrashlyticsTask>();
+    Add<InitGameNewsTask>();
     Add<InitPriceTiersTask>();
     Add<InitLoggerUserParamsTask>();
     Add<LoadPropertyAssetDescriptorsTask>();
@@ -92,6 +96,7 @@ Task<> GameBootstrap::Reload(bool draft) {
 Task<> GameBootstrap::LoadOnlyCovers() {
     Add<InitSystemLanguageTask>();
     Add<LoadStartCoversTask>();
+    Add<InitGameNewsTask>();
     Add<InitPriceTiersTask>();
     Add<LoadPropertyAssetDescriptorsTask>();
     Add<GrabPrerendersFromFortuneWheelTask>(true);
@@ -100,6 +105,7 @@ Task<> GameBootstrap::LoadOnlyCovers() {
 }
 
 Task<> GameBootstrap::LoadOnlyGameNews() {
+    Add<InitGameNewsTask>();
     Add<LoadBundlesTask>(BundleScope::ONLY_GAME_NEWS);
     return RunAndGoOn();
 }

@@ -14,7 +14,7 @@ QString Path() {
 
 } // namespace
 
-void AnalyticsRecorder::Record(const Entry& entry) {
+void AnalyticsRecorder::Append(const Entry& entry) {
     QFile file(Path());
     if (file.open(file.size() < MAX_BYTES ? QIODevice::Append : QIODevice::WriteOnly)) {
         file.write(JsonRules::ToText(entry).toUtf8() + '\n');

@@ -19,7 +19,7 @@ struct Entry {
 };
 
 /// A file that has grown large is begun anew.
-void Record(const Entry& entry);
+void Append(const Entry& entry);
 /// Oldest first.
 std::vector<Entry> Read(const QString& service);
 

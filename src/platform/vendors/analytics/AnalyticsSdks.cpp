@@ -8,12 +8,15 @@
 #include "platform/vendors/VendorScript.h"
 #include "platform/vendors/analytics/AnalyticsRecorder.h"
 
+#include <QUrlQuery>
+#include <QUuid>
+
 namespace Taleon {
 
-using AnalyticsRecorder::Record;
+using AnalyticsRecorder::Append;
 
 void AppsFlyerSdk::Start(const QString& devKey, const QString& appId, bool debug, const Action<QString>& onConversionData) {
-    Record({SERVICE, "start", {{"hasDevKey", !devKey.isEmpty()}, {"appId", appId.toStdString()}, {"debug", debug}}});
+    Append({SERVICE, "start", {{"hasDevKey", !devKey.isEmpty()}, {"appId", appId.toStdString()}, {"debug", debug}}});
     if (onConversionData) {
         onConversionData(R"({"af_status":"Organic"})");
     }
@@ -24,23 +27,23 @@ void AppsFlyerSdk::SendEvent(const QString& name, const TextMap& parameters) {
     for (const auto& [key, value] : parameters) {
         data[key.toStdString()] = value.toStdString();
     }
-    Record({SERVICE, name, data});
+    Append({SERVICE, name, data});
 }
 
 void AppMetricaSdk::Activate(const QString& apiKey, bool firstActivationAsUpdate) {
-    Record({SERVICE, "activate", {{"hasApiKey", !apiKey.isEmpty()}, {"firstActivationAsUpdate", firstActivationAsUpdate}}});
+    Append({SERVICE, "activate", {{"hasApiKey", !apiKey.isEmpty()}, {"firstActivationAsUpdate", firstActivationAsUpdate}}});
 }
 
 void AppMetricaSdk::ReportEvent(const QString& name, const QString& json) {
-    Record({SERVICE, name, json.isEmpty() ? JsonValue() : JsonRules::Parse(json)});
+    Append({SERVICE, name, json.isEmpty() ? JsonValue() : JsonRules::Parse(json)});
 }
 
 void AppMetricaSdk::ReportRevenue(const Revenue& revenue) {
-    Record({SERVICE, "revenue", JsonRules::ToValue(revenue)});
+    Append({SERVICE, "revenue", JsonRules::ToValue(revenue)});
 }
 
 void AppMetricaSdk::ReportAdRevenue(const AdRevenue& revenue) {
-    Record({SERVICE, "adRevenue", JsonRules::ToValue(revenue)});
+    Append({SERVICE, "adRevenue", JsonRules::ToValue(revenue)});
 }
 
 Task<TextMap> AppMetricaSdk::RequestDeferredDeeplinkParameters() {

@@ -7,6 +7,8 @@
 #include "platform/vendors/VendorScript.h"
 #include "platform/vendors/analytics/AnalyticsRecorder.h"
 
+#include <QUuid>
+
 namespace Taleon {
 
 namespace {
@@ -23,7 +25,7 @@ Task<FirebaseDependencyStatus> FirebaseSdk::CheckAndFixDependencies() {
 }
 
 void FirebaseSdk::LogEvent(const QString& name, const QString& parameter, float value) {
-    AnalyticsRecorder::Record({SERVICE, name, {{parameter.toStdString(), JsonRules::ToValue(value)}}});
+    AnalyticsRecorder::Append({SERVICE, name, {{parameter.toStdString(), JsonRules::ToValue(value)}}});
 }
 
 void FirebaseSdk::SendPush(const TextMap& data) {

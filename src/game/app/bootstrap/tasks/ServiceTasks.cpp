@@ -22,6 +22,8 @@
 #include "platform/scene/Canvas.h"
 #include "platform/vendors/CrashReports.h"
 #include "resources/audio/AudioManager.h"
+#include "game/ads/AdService.h"
+#include "game/analytics/push/FirebaseService.h"
 
 namespace Taleon {
 
@@ -96,6 +98,8 @@ Task<> InitLoggerUserParamsTask::Run(Ref<BootstrapContext> /*context*/) {
 }
 
 Task<> InitExternalServicesTask::Run(Ref<BootstrapContext> /*context*/) {
+    Resolve<FirebaseService>()->Init();
+    co_await Resolve<AdService>()->StartAds();
     Resolve<AudioManager>()->Init();
     Resolve<AdminService>()->Init();
     co_await Resolve<PurchaseService>()->Init();
