@@ -55,9 +55,9 @@ TEST_F(StartUp, RunsItsTasksInOrderAndShowsTheCoverWhileItLogsIn) {
     Server().Heal();
     WaitForStartUp();
     EXPECT_EQ(StartedTasks().join(' ').toStdString(),
-              "InitInternalLogger LoadLocalConfig LoadRemoteConfig InitSystemLanguage CheckMaintenance InitApiClient "
+              "InitInternalLogger RegisterStatsProvider LoadLocalConfig LoadRemoteConfig InitSystemLanguage CheckMaintenance InitApiClient "
               "LoadStartCovers ConfigureAuth PlayerAuth DetectLocationCountry LoadDescriptors InitGameServices "
-              "InitConsole InitPriceTiers UpdateCrashlytics InitLoggerUserParams InitExternalServices "
+              "InitGameNews InitConsole InitPriceTiers UpdateCrashlytics InitLoggerUserParams InitExternalServices "
               "ExtractLocalBundles LoadPropertyAssetDescriptors LoadAssetDescriptors GrabPrerendersFromFortuneWheel "
               "LoadBundles");
     for (const QString& task : StartedTasks()) {

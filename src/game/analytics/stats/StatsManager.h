@@ -2,6 +2,7 @@
 
 #include "core/logging/IPellarLogger.h"
 #include "core/stats/StatsEventModel.h"
+#include "platform/base/Ref.h"
 
 namespace Taleon {
 
