@@ -38,7 +38,11 @@ struct ChoiceOptionModel {
     QString ChoiceStringId;
     QString ChoiceKey;
 
-    static constexpr auto FIELDS = Fields(FIELD(Id), FIELD(Index), FIELD(Text), FIELD(Appearance), FIELD(Clothes), FIELD(Price), FIELD(Product), FIELD(IsRecalculated), FIELD(Title), FIELD(Description), FIELD(Actor), FIELD(Pan), FIELD(IsAd), FIELD(Type), FIELD(Key), FIELD(RelationActive), FIELD(RelationActor), FIELD(RelationType), FIELD(PropActive), FIELD(PropType), FIELD(PropCount), FIELD(UsedOffer), FIELD(ChoiceId), FIELD(ChoiceStringId), FIELD(ChoiceKey));
+    static constexpr auto FIELDS = Fields(
+        FIELD(Id), FIELD(Index), FIELD(Text), FIELD(Appearance), FIELD(Clothes), FIELD(Price), FIELD(Product),
+        FIELD(IsRecalculated), FIELD(Title), FIELD(Description), FIELD(Actor), FIELD(Pan), FIELD(IsAd), FIELD(Type),
+        FIELD(Key), FIELD(RelationActive), FIELD(RelationActor), FIELD(RelationType), FIELD(PropActive),
+        FIELD(PropType), FIELD(PropCount), FIELD(UsedOffer), FIELD(ChoiceId), FIELD(ChoiceStringId), FIELD(ChoiceKey));
 };
 
 /// A choice as the listener is asked to show it.
@@ -50,7 +54,8 @@ struct ChoiceModel {
     std::vector<Ref<ChoiceOptionModel>> Options;
     ChoiceType Type = ChoiceType::TEXT;
 
-    static constexpr auto FIELDS = Fields(FIELD(Id), FIELD(Text), FIELD(Key), FIELD(ChoiceId), FIELD(Options), FIELD(Type));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Id), FIELD(Text), FIELD(Key), FIELD(ChoiceId), FIELD(Options), FIELD(Type));
 
     /// Stamps the option with this choice's ids, so set those first.
     void AddOption(Ref<ChoiceOptionModel> option) {

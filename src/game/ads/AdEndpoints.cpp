@@ -23,7 +23,11 @@ void AdEndpoint::Describe(Injections<AdEndpoint>& d) {
 }
 
 Task<> AdEndpoint::Create(QString viewId, QString adId, QString userId, AdType /*adType*/) {
-    co_await _apiClient->RequestObj(ViewRequest("ad/create", VIEW_RETRIES).AddParam("userId", userId).AddParam("adId", adId).AddParam("viewId", viewId).Build());
+    co_await _apiClient->RequestObj(ViewRequest("ad/create", VIEW_RETRIES)
+                                        .AddParam("userId", userId)
+                                        .AddParam("adId", adId)
+                                        .AddParam("viewId", viewId)
+                                        .Build());
 }
 
 Task<> AdEndpoint::Fail(QString viewId) {
@@ -31,7 +35,8 @@ Task<> AdEndpoint::Fail(QString viewId) {
 }
 
 Task<bool> AdEndpoint::Check(QString viewId) {
-    return _apiClient->RequestRepeatable<bool>(ViewRequest("ad/check", CHECK_RETRIES).AddParam("viewId", viewId).Build(), CHECK_REPEATS);
+    return _apiClient->RequestRepeatable<bool>(
+        ViewRequest("ad/check", CHECK_RETRIES).AddParam("viewId", viewId).Build(), CHECK_REPEATS);
 }
 
 void AdGeneralEndpoint::Describe(Injections<AdGeneralEndpoint>& d) {
@@ -39,7 +44,8 @@ void AdGeneralEndpoint::Describe(Injections<AdGeneralEndpoint>& d) {
 }
 
 Task<std::optional<AdSettingsDescriptor>> AdGeneralEndpoint::GetAdSettings() {
-    return _apiClient->Request<std::optional<AdSettingsDescriptor>>(ApiRequest::Create("adGeneral/adSettings").MaxRetryCount(SETTINGS_RETRIES).Build());
+    return _apiClient->Request<std::optional<AdSettingsDescriptor>>(
+        ApiRequest::Create("adGeneral/adSettings").MaxRetryCount(SETTINGS_RETRIES).Build());
 }
 
 Task<int> AdDummyEndpoint::GetRequestId() {

@@ -17,14 +17,10 @@ namespace {
 
 Ref<IAdService> CreateIAdProvider() {
     switch (const AdProviderType type = AppContext::Resolve<GameConfig>()->AdProviderType()) {
-    case AdProviderType::FAKE:
-        return New<FakeAdProvider>();
-    case AdProviderType::NONE:
-        return New<NoneAdService>();
-    case AdProviderType::APPLOVIN:
-        return New<AppLovinService>(AppContext::Resolve<MaxSdk>());
-    default:
-        throw Exception("unrecognized ad providertype " + EnumName(type));
+    case AdProviderType::FAKE: return New<FakeAdProvider>();
+    case AdProviderType::NONE: return New<NoneAdService>();
+    case AdProviderType::APPLOVIN: return New<AppLovinService>(AppContext::Resolve<MaxSdk>());
+    default: throw Exception("unrecognized ad providertype " + EnumName(type));
     }
 }
 

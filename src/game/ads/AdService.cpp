@@ -13,10 +13,10 @@
 #include "game/app/config/GameConfig.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
+#include "game/rewards/tasks/DailyTaskService.h"
 #include "game/store/vip/VipService.h"
 #include "platform/device/Application.h"
 #include "platform/vendors/ads/MaxSdk.h"
-#include "game/rewards/tasks/DailyTaskService.h"
 
 namespace Taleon {
 
@@ -48,12 +48,16 @@ Task<> IgnoreCancellation(Task<> task) {
 } // namespace
 
 void AdService::Describe(Injections<AdService>& d) {
-    d.Inject(&AdService::_dummyAdProvider, &AdService::_dialogs, &AdService::_preloader, &AdService::_apiClient, &AdService::_playerService, &AdService::_gameConfig, &AdService::_dailyTaskService, &AdService::_vipService, &AdService::_mediationSdk, &AdService::_adShowPublisher, &AdService::_adRevenuePublisher);
+    d.Inject(&AdService::_dummyAdProvider, &AdService::_dialogs, &AdService::_preloader, &AdService::_apiClient,
+             &AdService::_playerService, &AdService::_gameConfig, &AdService::_dailyTaskService,
+             &AdService::_vipService, &AdService::_mediationSdk, &AdService::_adShowPublisher,
+             &AdService::_adRevenuePublisher);
 }
 
 Task<> AdService::StartAds() {
     const Ref<IAdService> provider = AppContext::Resolve<IAdService>();
-    co_await provider->Init(_gameConfig->AdConfig(), QString::number(_playerService->Player()->Id), AppContext::Resolve<IAdValidator>());
+    co_await provider->Init(_gameConfig->AdConfig(), QString::number(_playerService->Player()->Id),
+                            AppContext::Resolve<IAdValidator>());
     co_await Init(provider, AppContext::Resolve<AdGeneralEndpoint>(), _gameConfig->AdGeneral().IsFake());
 }
 
@@ -65,7 +69,8 @@ Task<> AdService::Init(Ref<IAdService> adProvider, Ref<AdGeneralEndpoint> adGene
 
     _mediationSdk->Rewarded->ReceivedReward.Subscribe(this, [this] { _isRewarded = true; });
     _vipService->AddOnVipChanged(this, [this](const VipChangedEvent& event) { _vip = event.Vip; });
-    _adProvider->OnAdRevenue.Subscribe(this, [this](const AdRevenueInfo& info) { _adRevenuePublisher->Publish(AdRevenueEvent::RECEIVED, {info}); });
+    _adProvider->OnAdRevenue.Subscribe(
+        this, [this](const AdRevenueInfo& info) { _adRevenuePublisher->Publish(AdRevenueEvent::RECEIVED, {info}); });
 }
 
 void AdService::OnApplicationPause(bool paused) {
@@ -103,20 +108,24 @@ Ref<AdContext> AdService::PrepareContext(const Ref<AdInfo>& info, AdType type, i
     info->Platform = IsMediated() ? AdPlatform::APPLOVIN : AdPlatform::AD_MOB;
     info->AdId = IsMediated() ? UnitId(config.AppLovinConfig, type) : UnitId(config.AdmobConfig, type);
     const int playerId = _playerService->Player()->Id;
-    return type == AdType::REWARDED ? New<AdContext>(info, reward, playerId, AdDiamondType::REWARDED, AdTypeConstants::REWARDED)
-                                    : New<AdContext>(info, reward, playerId, AdDiamondType::INTERSTITAL, AdTypeConstants::INTERSTITIAL);
+    return type == AdType::REWARDED
+               ? New<AdContext>(info, reward, playerId, AdDiamondType::REWARDED, AdTypeConstants::REWARDED)
+               : New<AdContext>(info, reward, playerId, AdDiamondType::INTERSTITAL, AdTypeConstants::INTERSTITIAL);
 }
 
 Task<Ref<AdContext>> AdService::PrepareDummyContext(Ref<AdInfo> info, AdType type, int reward) {
     info->Platform = AdPlatform::DUMMY;
     info->AdId = "";
     const int requestId = co_await _apiClient->AdDummy()->GetRequestId();
-    co_return type == AdType::REWARDED ? New<AdContext>(info, reward, requestId, AdDiamondType::REWARDED_DUMMY, AdTypeConstants::REWARDED_DUMMY)
-                                       : New<AdContext>(info, reward, requestId, AdDiamondType::INTERSTITIAL_DUMMY, AdTypeConstants::INTERSTITIAL_DUMMY);
+    co_return type == AdType::REWARDED
+        ? New<AdContext>(info, reward, requestId, AdDiamondType::REWARDED_DUMMY, AdTypeConstants::REWARDED_DUMMY)
+        : New<AdContext>(info, reward, requestId, AdDiamondType::INTERSTITIAL_DUMMY,
+                         AdTypeConstants::INTERSTITIAL_DUMMY);
 }
 
 void AdService::Report(const QString& topic, const AdContext& context) const {
-    _adShowPublisher->Publish(topic, {context.AdType, context.Info, topic == AdShowEvent::REWARD ? std::optional(context.Reward) : std::nullopt});
+    _adShowPublisher->Publish(topic, {context.AdType, context.Info,
+                                      topic == AdShowEvent::REWARD ? std::optional(context.Reward) : std::nullopt});
 }
 
 Task<> AdService::ShowInvalidedAdAlert() {
@@ -153,13 +162,15 @@ Task<AdResult> AdService::ShowRewardedGroup(int reward, Ref<AdInfo> info, bool c
         LOG->Trace("try show rewarded dummy ad");
         result = co_await ShowRewardedDummyAd(co_await PrepareDummyContext(info, AdType::REWARDED, reward));
     }
-    if (checkAdResult && !result.IsShowed && (!result.Context || result.Context->AdDiamondType == AdDiamondType::REWARDED)) {
+    if (checkAdResult && !result.IsShowed &&
+        (!result.Context || result.Context->AdDiamondType == AdDiamondType::REWARDED)) {
         co_await ShowRewardedNotEnabledDialog();
     }
     co_return result;
 }
 
-Task<AdResult> AdService::TryShowRewardedGroup(int reward, Ref<AdInfo> info, bool checkAdResult, CancellationToken token) {
+Task<AdResult> AdService::TryShowRewardedGroup(int reward, Ref<AdInfo> info, bool checkAdResult,
+                                               CancellationToken token) {
     try {
         co_return co_await ShowRewardedGroup(reward, info, checkAdResult, token);
     } catch (...) {
@@ -186,12 +197,14 @@ Task<AdResult> AdService::ShowRewardedAd(Ref<AdContext> context, CancellationTok
     co_return AdResult{true, _isRewarded || !_isAppMinimized, context};
 }
 
-Task<AdResult> AdService::HandleRewardedAdException(std::exception_ptr failure, Ref<AdContext> context, CancellationToken token) {
+Task<AdResult> AdService::HandleRewardedAdException(std::exception_ptr failure, Ref<AdContext> context,
+                                                    CancellationToken token) {
     const auto* refusal = ExceptionAs<AdException>(failure);
     const bool shown = !refusal || !refusal->NothingWasShown();
     if (shown) {
         Report(AdShowEvent::FAIL, *context);
-        LOG->Warn("ShowRewarded exception: adException status:" + (refusal ? EnumName(refusal->Reason) + ", ex=" : QString()) + DescribeException(failure));
+        LOG->Warn("ShowRewarded exception: adException status:" +
+                  (refusal ? EnumName(refusal->Reason) + ", ex=" : QString()) + DescribeException(failure));
     }
     if (_rewardedLoad.IsCompleted()) {
         _rewardedLoad = LoadInBackground(_adProvider->RequestRewardedVideo(token), "Reward video not loaded");
@@ -227,10 +240,12 @@ bool AdService::IsInterstitialEnabledByConfig() const {
 bool AdService::CanShowAnyInterstitialAd() const {
     const Ref<PlayerModel> player = _playerService->Player();
     const bool enabledByLang = IsRussian() ? _adSettings.InterstitialEnabledRu : _adSettings.InterstitialEnabledEn;
-    if (_fake || player->Donator || _gameConfig->AdGeneral().GetAdCountInChapter(player->Level) <= 0 || !enabledByLang) {
+    if (_fake || player->Donator || _gameConfig->AdGeneral().GetAdCountInChapter(player->Level) <= 0 ||
+        !enabledByLang) {
         return false;
     }
-    const bool hasRealAd = !_dummyAdProvider->IsForcedInterstitialDummy && _adProvider->HasPageVideo() && IsInterstitialEnabledByConfig();
+    const bool hasRealAd =
+        !_dummyAdProvider->IsForcedInterstitialDummy && _adProvider->HasPageVideo() && IsInterstitialEnabledByConfig();
     return hasRealAd || _dummyAdProvider->CanShowAdDummy();
 }
 
@@ -286,7 +301,8 @@ Task<> AdService::AdTimeCancel(CancellationToken stop) {
 }
 
 /// Whether the failed ad counts as shown.
-Task<bool> AdService::HandleInterstitialAdException(std::exception_ptr failure, Ref<AdContext> context, CancellationToken token) {
+Task<bool> AdService::HandleInterstitialAdException(std::exception_ptr failure, Ref<AdContext> context,
+                                                    CancellationToken token) {
     _adShowPublisher->Publish(AdShowEvent::EX);
     if (_pageLoad.IsCompleted()) {
         _pageLoad = LoadInBackground(_adProvider->RequestPageVideo(token), "Page video not loaded");

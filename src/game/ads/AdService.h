@@ -93,13 +93,15 @@ private:
     Task<> LoadInBackground(Task<> load, QString failureText);
 
     Task<AdResult> ShowRewardedAd(Ref<AdContext> context, CancellationToken token);
-    Task<AdResult> HandleRewardedAdException(std::exception_ptr failure, Ref<AdContext> context, CancellationToken token);
+    Task<AdResult> HandleRewardedAdException(std::exception_ptr failure, Ref<AdContext> context,
+                                             CancellationToken token);
     Task<AdResult> ShowRewardedDummyAd(Ref<AdContext> context);
 
     bool IsInterstitialEnabledByConfig() const;
     Task<AdResult> ShowInterstitialAd(Ref<AdContext> context, CancellationToken token);
     Task<> AdTimeCancel(CancellationToken stop);
-    Task<bool> HandleInterstitialAdException(std::exception_ptr failure, Ref<AdContext> context, CancellationToken token);
+    Task<bool> HandleInterstitialAdException(std::exception_ptr failure, Ref<AdContext> context,
+                                             CancellationToken token);
     Task<AdResult> ShowInterstitialDummyAd(Ref<AdContext> context);
 
     Ref<DummyAdProvider> _dummyAdProvider;

@@ -13,7 +13,8 @@ struct UrlGroupDescriptor {
     QStringList ExcludeCountries;
     QStringList Urls;
 
-    static constexpr auto FIELDS = Fields(FIELD(Active), FIELD(Level), FIELD(Category), FIELD(ExcludeCountries), FIELD(Urls));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Active), FIELD(Level), FIELD(Category), FIELD(ExcludeCountries), FIELD(Urls));
 };
 
 /// The server's ad switches. Those that end in `En` hold for every interface language but Russian.
@@ -26,7 +27,8 @@ struct AdSettingsDescriptor {
 
     static AdSettingsDescriptor Default() { return {true, true, true, true, {}}; }
 
-    static constexpr auto FIELDS = Fields(FIELD(InterstitialEnabledRu), FIELD(RewardedEnabledRu), FIELD(InterstitialEnabledEn), FIELD(RewardedEnabledEn), FIELD(UrlGroups));
+    static constexpr auto FIELDS = Fields(FIELD(InterstitialEnabledRu), FIELD(RewardedEnabledRu),
+                                          FIELD(InterstitialEnabledEn), FIELD(RewardedEnabledEn), FIELD(UrlGroups));
 };
 
 } // namespace Taleon

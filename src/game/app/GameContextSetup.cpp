@@ -11,7 +11,9 @@
 #include "game/accounts/rate/RateService.h"
 #include "game/accounts/referral/ReferralModule.h"
 #include "game/ads/AdModule.h"
+#include "game/analytics/AnalyticsModule.h"
 #include "game/analytics/geoip/GeoIpService.h"
+#include "game/analytics/metrics/MonitoringModule.h"
 #include "game/app/AppModule.h"
 #include "game/app/abtest/AbTestService.h"
 #include "game/app/admin/AdminModule.h"
@@ -31,8 +33,6 @@
 #include "resources/previews/PrerendersService.h"
 #include "resources/previews/VideoPreviewerService.h"
 #include "ui/UiModule.h"
-#include "game/analytics/AnalyticsModule.h"
-#include "game/analytics/metrics/MonitoringModule.h"
 
 namespace Taleon::GameContextSetup {
 

@@ -55,7 +55,8 @@ TEST_F(StartUp, RunsItsTasksInOrderAndShowsTheCoverWhileItLogsIn) {
     Server().Heal();
     WaitForStartUp();
     EXPECT_EQ(StartedTasks().join(' ').toStdString(),
-              "InitInternalLogger RegisterStatsProvider LoadLocalConfig LoadRemoteConfig InitSystemLanguage CheckMaintenance InitApiClient "
+              "InitInternalLogger RegisterStatsProvider LoadLocalConfig LoadRemoteConfig InitSystemLanguage "
+              "CheckMaintenance InitApiClient "
               "LoadStartCovers ConfigureAuth PlayerAuth DetectLocationCountry LoadDescriptors InitGameServices "
               "InitGameNews InitConsole InitPriceTiers UpdateCrashlytics InitLoggerUserParams InitExternalServices "
               "ExtractLocalBundles LoadPropertyAssetDescriptors LoadAssetDescriptors GrabPrerendersFromFortuneWheel "

@@ -10,14 +10,10 @@ constexpr auto LINE_TEMPLATE = "UI/Dialog/Home/AdDiamond/pfFreeDiamondsLine@embe
 
 QString TitleOf(AdItemStatus status) {
     switch (status) {
-    case AdItemStatus::NOT_AVAILABLE:
-        return "#adPanelClosed";
-    case AdItemStatus::AVAILABLE:
-        return "#adButtonTake";
-    case AdItemStatus::USED:
-        return "#adPanelUsed";
-    case AdItemStatus::TIMER:
-        break;
+    case AdItemStatus::NOT_AVAILABLE: return "#adPanelClosed";
+    case AdItemStatus::AVAILABLE: return "#adButtonTake";
+    case AdItemStatus::USED: return "#adPanelUsed";
+    case AdItemStatus::TIMER: break;
     }
     return {};
 }
@@ -102,8 +98,11 @@ void AdDiamondDialog::UpdateItems() {
     TransformExtensions::RemoveAllChildren(_container);
     Owner()->View().Write("loaded", true);
     for (int position = 0; position < int(_awards.size()); ++position) {
-        const AdItemViewModel model{_awards[position], DetectItemStatus(position), Bind(this, [this] { ShowRewardedVideo().Forget(); }), std::max(0, _adDiamond.TimeBeforeAvailable)};
-        _uiService->CreateAsync<AdDiamondItem>(_container, model, Action<>(Bind(this, &AdDiamondDialog::UpdateAdDiamonds)));
+        const AdItemViewModel model{_awards[position], DetectItemStatus(position),
+                                    Bind(this, [this] { ShowRewardedVideo().Forget(); }),
+                                    std::max(0, _adDiamond.TimeBeforeAvailable)};
+        _uiService->CreateAsync<AdDiamondItem>(_container, model,
+                                               Action<>(Bind(this, &AdDiamondDialog::UpdateAdDiamonds)));
         _uiService->CreateWithoutControllerAsync(LINE_TEMPLATE).GetResult()->SetParent(_container);
     }
 }

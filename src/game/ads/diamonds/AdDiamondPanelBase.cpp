@@ -20,7 +20,8 @@ const auto LOG = LoggerFactory::GetLogger("AdDiamondPanelBase");
 
 void AdDiamondPanelBase::Describe(Describer<AdDiamondPanelBase>& d) {
     using Self = AdDiamondPanelBase;
-    d.Inject(&Self::_dialogManager, &Self::_adService, &Self::_adDiamondService, &Self::_playerService, &Self::_descriptorAccess, &Self::_gameConfig, &Self::_preloader);
+    d.Inject(&Self::_dialogManager, &Self::_adService, &Self::_adDiamondService, &Self::_playerService,
+             &Self::_descriptorAccess, &Self::_gameConfig, &Self::_preloader);
 }
 
 Task<> AdDiamondPanelBase::InitAsync(Action<> updateAdDiamonds) {
@@ -48,14 +49,17 @@ Task<> AdDiamondPanelBase::ShowRewardedVideo() {
     if (position < 0 || position >= int(_awards.size())) {
         co_return UpdatePanel();
     }
-    const AdResult result = co_await _adService->TryShowRewardedGroup(_awards[position], New<AdInfo>(AdReasonType::FREE_DIAMONDS), false, DestroyToken());
+    const AdResult result = co_await _adService->TryShowRewardedGroup(
+        _awards[position], New<AdInfo>(AdReasonType::FREE_DIAMONDS), false, DestroyToken());
     if (IsDestroyed()) {
         co_return;
     }
     if (result.IsShowed && result.CanTakeReward) {
-        co_await OnSuccessReward(result.Context->RequestId, result.Context->AdDiamondType == AdDiamondType::REWARDED_DUMMY);
+        co_await OnSuccessReward(result.Context->RequestId,
+                                 result.Context->AdDiamondType == AdDiamondType::REWARDED_DUMMY);
     } else if (!result.IsShowed && _gameConfig->AdGeneral().IsAdDiamondTimerEnabled()) {
-        co_await DialogManagerHelper::ShowAlert(_dialogManager, "#freeDiamondTimerTitle", "#freeDiamondTimerDescription");
+        co_await DialogManagerHelper::ShowAlert(_dialogManager, "#freeDiamondTimerTitle",
+                                                "#freeDiamondTimerDescription");
         co_await OnSuccessReward(0, false);
     } else {
         if (!result.IsShowed) {
@@ -85,7 +89,8 @@ Task<> AdDiamondPanelBase::OnSuccessReward(int requestId, bool isDummy) {
     }
     _playerService->SetDiamonds(answer.PlayerDiamondCount);
     UpdatePanel();
-    _dialogManager->ShowModal<RewardEffectDialog>(RewardCurrency::DIAMONDS, answer.Award, "#adDiamondsDescription", Action<>());
+    _dialogManager->ShowModal<RewardEffectDialog>(RewardCurrency::DIAMONDS, answer.Award, "#adDiamondsDescription",
+                                                  Action<>());
 }
 
 } // namespace Taleon

@@ -7,11 +7,16 @@ Task<AdDiamondInfo> AdDiamondEndpoint::GetAdDiamond() {
 }
 
 Task<AdDiamondAwards> AdDiamondEndpoint::GetActualAward() {
-    return Request<AdDiamondAwards>(ApiRequest::Create("adDiamond/actualAward").MaxRetryCount(1).FireOnError(false).Build());
+    return Request<AdDiamondAwards>(
+        ApiRequest::Create("adDiamond/actualAward").MaxRetryCount(1).FireOnError(false).Build());
 }
 
 Task<AdDiamondResponse> AdDiamondEndpoint::TakeAward(int adRequestId, bool isDummy) {
-    return Request<AdDiamondResponse>(ApiRequest::Create("adDiamond/takeAward").AddParam("adRequestId", adRequestId).AddParam("dummy", isDummy).MaxRetryCount(1).Build());
+    return Request<AdDiamondResponse>(ApiRequest::Create("adDiamond/takeAward")
+                                          .AddParam("adRequestId", adRequestId)
+                                          .AddParam("dummy", isDummy)
+                                          .MaxRetryCount(1)
+                                          .Build());
 }
 
 } // namespace Taleon

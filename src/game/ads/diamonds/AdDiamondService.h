@@ -20,7 +20,8 @@ struct AdDiamondResponse {
     int PlayerDiamondCount = 0;
     Taleon::AdDiamondInfo AdDiamondInfo;
 
-    static constexpr auto FIELDS = Fields(FIELD(Award), FIELD(Success), FIELD(PlayerDiamondCount), FIELD(AdDiamondInfo));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Award), FIELD(Success), FIELD(PlayerDiamondCount), FIELD(AdDiamondInfo));
 };
 
 /// The diamonds of each position of the row; absent when the server names none.
@@ -43,7 +44,9 @@ public:
 
     Task<AdDiamondInfo> Get() { return _apiClient->AdDiamond()->GetAdDiamond(); }
     Task<AdDiamondAwards> GetActualAward() { return _apiClient->AdDiamond()->GetActualAward(); }
-    Task<AdDiamondResponse> TakeAward(int adRequestId, bool isDummy) { return _apiClient->AdDiamond()->TakeAward(adRequestId, isDummy); }
+    Task<AdDiamondResponse> TakeAward(int adRequestId, bool isDummy) {
+        return _apiClient->AdDiamond()->TakeAward(adRequestId, isDummy);
+    }
 
 private:
     Ref<GameApiClient> _apiClient;

@@ -31,7 +31,8 @@ constexpr int SEC_IN_DAY = 86400;
 void AdVipDummyAnim::Describe(Describer<AdVipDummyAnim>& d) {
     using Self = AdVipDummyAnim;
     d.Template("UI/Dialog/Home/Offer/pfVipOfferAnimatedDialog@embededsync");
-    d.Inject(&Self::_translator, &Self::_currencyService, &Self::_descriptorAccess, &Self::_vipService, &Self::_dialogs, &Self::_resourceService, &Self::_uiPublisher);
+    d.Inject(&Self::_translator, &Self::_currencyService, &Self::_descriptorAccess, &Self::_vipService, &Self::_dialogs,
+             &Self::_resourceService, &Self::_uiPublisher);
     d.Bind("DiamondsText", &Self::_diamondsText);
     d.Bind("DiamondsEveryDayText", &Self::_diamondsEveryDayText);
     d.Bind("Diamonds360Text", &Self::_diamonds360Text);
@@ -70,9 +71,12 @@ void AdVipDummyAnim::UpdateText() {
     const QString pricePerDay = _currencyService->GetPackMoney(VIP_PACK, vip->Tier).PerDayText(days);
 
     _diamondsText->RenderText(AmountText(*_translator, "#diamonds", vip->Award));
-    _diamondsEveryDayText->RenderText(_translator->Message("#adDummyAndNumberDiamonds", {{"count", QString::number(vip->DailyAward)}, {"diamonds", _translator->Plural("#diamonds", vip->DailyAward)}}));
+    _diamondsEveryDayText->RenderText(_translator->Message(
+        "#adDummyAndNumberDiamonds", {{"count", QString::number(vip->DailyAward)},
+                                      {"diamonds", _translator->Plural("#diamonds", vip->DailyAward)}}));
     _diamonds360Text->RenderText(AmountText(*_translator, "#diamonds", vip->TotalAward));
-    _daysText->RenderText(_translator->Message("#adDummyForNumberDays", {{"count", QString::number(days)}, {"days", _translator->Plural("#days", days)}}));
+    _daysText->RenderText(_translator->Message(
+        "#adDummyForNumberDays", {{"count", QString::number(days)}, {"days", _translator->Plural("#days", days)}}));
     _keysText->RenderText(_translator->Message("#adDummyUntilNumberKeys", {{"count", QString::number(keys)}}));
     _currencyPerDayText->RenderText(_translator->Message("#adDummyForNumberPerDay", {{"currency", pricePerDay}}));
 }

@@ -14,7 +14,8 @@ void DummyAdProvider::Describe(Injections<DummyAdProvider>& d) {
 }
 
 bool DummyAdProvider::CanShowAdDummy() const {
-    return !StoredSettings::HasKey(LAST_DUMMY_TIME) || _gameConfig->DummyCooldown() < qint64(TimeUtils::Now()) - StoredSettings::GetInt(LAST_DUMMY_TIME);
+    return !StoredSettings::HasKey(LAST_DUMMY_TIME) ||
+           _gameConfig->DummyCooldown() < qint64(TimeUtils::Now()) - StoredSettings::GetInt(LAST_DUMMY_TIME);
 }
 
 Task<> DummyAdProvider::ShowRewardedAd() {

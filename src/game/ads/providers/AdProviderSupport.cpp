@@ -18,14 +18,16 @@ Task<> AdProviderSupport::ReportFailedView(Ref<IAdValidator> validator, QString 
     }
 }
 
-bool AdProviderSupport::RefusedAsDisabled(const IAdService& provider, const Ref<IPellarLogger>& log, const QString& action) {
+bool AdProviderSupport::RefusedAsDisabled(const IAdService& provider, const Ref<IPellarLogger>& log,
+                                          const QString& action) {
     if (provider.Disabled) {
         log->Trace("Can't " + action + ". Ads are disabled.");
     }
     return provider.Disabled;
 }
 
-void AdProviderSupport::LogBackgroundLoad(const Ref<IPellarLogger>& log, const QString& text, const std::exception_ptr& failure) {
+void AdProviderSupport::LogBackgroundLoad(const Ref<IPellarLogger>& log, const QString& text,
+                                          const std::exception_ptr& failure) {
     const auto* refusal = ExceptionAs<AdException>(failure);
     const QString message = refusal ? text + " reason=" + EnumName(refusal->Reason) : text;
     if (refusal && refusal->Reason == AdError::NO_VIDEO) {

@@ -30,7 +30,8 @@ Task<> NoneAdService::RequestRewardedVideo(CancellationToken /*token*/) {
 }
 
 Task<> NoneAdService::ShowRewardedVideo(QString adId, CancellationToken /*token*/) {
-    return RefusedAsDisabled(*this, LOG, "show reward video") ? Task<>() : Refuse("Request show reward adId=" + adId, NO_VIDEO);
+    return RefusedAsDisabled(*this, LOG, "show reward video") ? Task<>()
+                                                              : Refuse("Request show reward adId=" + adId, NO_VIDEO);
 }
 
 Task<> NoneAdService::RequestPageVideo(CancellationToken /*token*/) {

@@ -34,7 +34,9 @@ void AdAlert::StartCountdown() {
         _time = std::max(0, _time - 1);
         _timeText->SetText(QString::number(_time));
     });
-    Tweens::FillAmount(_image, 1, ANIMATION_TIME).SetEase(Ease::LINEAR).OnComplete(Bind(this, [this] { _dialogs->Hide(this); }));
+    Tweens::FillAmount(_image, 1, ANIMATION_TIME).SetEase(Ease::LINEAR).OnComplete(Bind(this, [this] {
+        _dialogs->Hide(this);
+    }));
 }
 
 void AdAlert::OnClosed() {

@@ -18,12 +18,9 @@ const auto LOG = LoggerFactory::GetLogger("MonitoringModule");
 
 QString PlatformName() {
     switch (Application::Platform()) {
-    case RuntimePlatform::ANDROID:
-        return "Android";
-    case RuntimePlatform::IOS:
-        return "IPhonePlayer";
-    case RuntimePlatform::DESKTOP:
-        break;
+    case RuntimePlatform::ANDROID: return "Android";
+    case RuntimePlatform::IOS: return "IPhonePlayer";
+    case RuntimePlatform::DESKTOP: break;
     }
     return "LinuxPlayer";
 }
@@ -40,7 +37,9 @@ Ref<VigiloClient> CreateVigiloClient() {
                                     {"deviceModel", SystemInfo::DeviceModel()},
                                     {"graphicDeviceModel", SystemInfo::GraphicsDeviceName()},
                                     {"OS", SystemInfo::OperatingSystem().section('/', 0, 0).trimmed()}},
-                           .Senders = {[host = config->VigiloClientHost(), port = config->VigiloClientPort()] { return New<InfluxUdpPointSender>(host, port); }}});
+                           .Senders = {[host = config->VigiloClientHost(), port = config->VigiloClientPort()] {
+                               return New<InfluxUdpPointSender>(host, port);
+                           }}});
     } catch (const Exception& failure) {
         LOG->Warn("No metrics will be sent", failure);
     }

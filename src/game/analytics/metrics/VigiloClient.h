@@ -7,7 +7,8 @@
 /// The in-house metrics client: each measurement goes to the collector at once, and nothing is queued or repeated.
 namespace Taleon::Vigilo {
 
-using FieldValue = std::variant<std::monostate, bool, qint64, float, double, Decimal, std::chrono::milliseconds, QString>;
+using FieldValue =
+    std::variant<std::monostate, bool, qint64, float, double, Decimal, std::chrono::milliseconds, QString>;
 using TagMap = OrderedMap<QString, QString>;
 
 struct Point {

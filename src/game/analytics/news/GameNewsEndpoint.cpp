@@ -7,7 +7,12 @@ namespace Taleon {
 
 Task<std::vector<GameNewsResponse>> GameNewsEndpoint::GetLastNews(const QString& country) {
     const QString platform = PlatformUtils::IsIOS() ? "ios" : "android";
-    return Request<std::vector<GameNewsResponse>>(ApiRequest::Create("news/getLastNews").AddParam("country", country).AddParam("appVersion", Application::Version()).AddParam("platform", platform).MaxRetryCount(2).Build());
+    return Request<std::vector<GameNewsResponse>>(ApiRequest::Create("news/getLastNews")
+                                                      .AddParam("country", country)
+                                                      .AddParam("appVersion", Application::Version())
+                                                      .AddParam("platform", platform)
+                                                      .MaxRetryCount(2)
+                                                      .Build());
 }
 
 } // namespace Taleon

@@ -41,7 +41,8 @@ void MarkNewsAsShown(int id) {
 } // namespace
 
 void GameNewsService::Describe(Injections<GameNewsService>& d) {
-    d.Inject(&GameNewsService::_apiClient, &GameNewsService::_resourceService, &GameNewsService::_dialogManager, &GameNewsService::_geoIpService);
+    d.Inject(&GameNewsService::_apiClient, &GameNewsService::_resourceService, &GameNewsService::_dialogManager,
+             &GameNewsService::_geoIpService);
 }
 
 Task<> GameNewsService::Init(Ref<BootstrapContext> context) {
@@ -73,7 +74,8 @@ Task<Ref<Sprite>> GameNewsService::LoadBannerAsset(QString banner) {
     try {
         co_return SpriteUtils::CreateBordered(co_await _resourceService->LoadSpriteAsync(path));
     } catch (...) {
-        LOG->Warn("loading game news banner failed: path =" + path + ", error= " + ExceptionMessage(std::current_exception()));
+        LOG->Warn("loading game news banner failed: path =" + path +
+                  ", error= " + ExceptionMessage(std::current_exception()));
     }
     co_return nullptr;
 }

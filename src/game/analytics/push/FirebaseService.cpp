@@ -33,7 +33,8 @@ Task<> FirebaseService::InitFirebaseForMobile() {
         if (status == FirebaseDependencyStatus::AVAILABLE) {
             FirebaseInitialized();
         } else {
-            LOG->Warn("Could not resolve all Firebase dependencies: " + EnumName(status) + "Probably didn't has Google Play Services");
+            LOG->Warn("Could not resolve all Firebase dependencies: " + EnumName(status) +
+                      "Probably didn't has Google Play Services");
         }
     } catch (const Exception& failure) {
         LOG->Error("Could not init Firebase: " + failure.Message(), failure);
@@ -56,7 +57,8 @@ void FirebaseService::AddInitListener(Object* owner, Action<QString> listener) {
 
 void FirebaseService::TryLogEvent(const QString& eventName, const QString& parameterName, float parameterValue) const {
     if (_inited) {
-        LOG->Info(QString("Firebase TryLogEvent - %1: %2 = %3").arg(eventName, parameterName, Numbers::ToText(parameterValue)));
+        LOG->Info(QString("Firebase TryLogEvent - %1: %2 = %3")
+                      .arg(eventName, parameterName, Numbers::ToText(parameterValue)));
         FirebaseSdk::LogEvent(eventName, parameterName, parameterValue);
     }
 }

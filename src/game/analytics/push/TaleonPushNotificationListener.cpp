@@ -34,7 +34,8 @@ std::optional<int> ReadNumber(const TextMap& data, const QString& key) {
 
 void TaleonPushNotificationListener::Describe(Injections<TaleonPushNotificationListener>& d) {
     using Self = TaleonPushNotificationListener;
-    d.Inject(&Self::_api, &Self::_l10NService, &Self::_playerService, &Self::_bookService, &Self::_notificationPublisher);
+    d.Inject(&Self::_api, &Self::_l10NService, &Self::_playerService, &Self::_bookService,
+             &Self::_notificationPublisher);
 }
 
 Task<> TaleonPushNotificationListener::OnTokenReceive(QString token) {

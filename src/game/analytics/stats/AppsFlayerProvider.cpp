@@ -40,11 +40,13 @@ void AppsFlayerProvider::Describe(Injections<AppsFlayerProvider>& d) {
 Task<> AppsFlayerProvider::Start() {
     co_await _gameConfig->WaitMerge();
     const AppsFlyerConfig config = _gameConfig->AppsFlyer();
-    LOG->Debug(config.Debug ? "Configure AppsFlyerService(config=" + config.ToString() + ")" : "Configure AppsFlyerService(enabled=" + Numbers::ToText(config.Enabled) + ")");
+    LOG->Debug(config.Debug ? "Configure AppsFlyerService(config=" + config.ToString() + ")"
+                            : "Configure AppsFlyerService(enabled=" + Numbers::ToText(config.Enabled) + ")");
     if (!config.Enabled) {
         co_return;
     }
-    AppsFlyerSdk::Start(config.DevKey, config.AppId, config.Debug, config.GetConversationData ? &OnConversionDataSuccess : nullptr);
+    AppsFlyerSdk::Start(config.DevKey, config.AppId, config.Debug,
+                        config.GetConversationData ? &OnConversionDataSuccess : nullptr);
 
     co_await WaitUntil([this] { return bool(_playerService->Player()); });
     _hasFirstPurchase = _playerService->Player()->Donator;
@@ -59,18 +61,21 @@ void AppsFlayerProvider::LogEvent(const StatsEventModel& model) {
         if (!std::exchange(_hasFirstPurchase, true)) {
             Send(FIRST_PURCHASE_EVENT_NAME);
         }
-        return Send(PURCHASE_EVENT_NAME, {{"af_currency", text(Key::CURRENCY)}, {"af_revenue", text(Key::PRICE_STRING)}, {"af_quantity", "1"}, {"TRANSACTION_ID", text(Key::TRANSACTION_ID)}, {"STORE_ID", text(Key::STORE_ID)}});
-    case StatsEventType::REWARD_AD:
-        return Send(REWARDED_EVENT_NAME);
-    case StatsEventType::SHOWN_AD:
-        return Send(INTERSTITIAL_EVENT_NAME);
+        return Send(PURCHASE_EVENT_NAME, {{"af_currency", text(Key::CURRENCY)},
+                                          {"af_revenue", text(Key::PRICE_STRING)},
+                                          {"af_quantity", "1"},
+                                          {"TRANSACTION_ID", text(Key::TRANSACTION_ID)},
+                                          {"STORE_ID", text(Key::STORE_ID)}});
+    case StatsEventType::REWARD_AD: return Send(REWARDED_EVENT_NAME);
+    case StatsEventType::SHOWN_AD: return Send(INTERSTITIAL_EVENT_NAME);
     case StatsEventType::READ_EPISODE:
         if (!std::exchange(_hasFirstReadedEpisode, true)) {
             Send(READ_FIRST_EPISODE);
         }
-        return Send(READ_EPISODE, {{"af_success", "true"}, {"af_level_id", text(Key::EPISODE)}, {"af_level_content", text(Key::CONTENT)}});
-    default:
-        WarnUnexpected(*LOG, model);
+        return Send(
+            READ_EPISODE,
+            {{"af_success", "true"}, {"af_level_id", text(Key::EPISODE)}, {"af_level_content", text(Key::CONTENT)}});
+    default: WarnUnexpected(*LOG, model);
     }
 }
 

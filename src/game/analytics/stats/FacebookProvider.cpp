@@ -17,7 +17,8 @@ const auto LOG = LoggerFactory::GetLogger("FacebookProvider");
 FacebookSdk::Parameters ForSdk(const OrderedMap<QString, JsonValue>& parameters) {
     FacebookSdk::Parameters converted;
     for (const auto& [name, value] : parameters) {
-        converted.Set(name, value.is_number_integer() ? QVariant(value.get<int>()) : QVariant(JsonUtils::PlainText(value)));
+        converted.Set(name,
+                      value.is_number_integer() ? QVariant(value.get<int>()) : QVariant(JsonUtils::PlainText(value)));
     }
     return converted;
 }
@@ -25,7 +26,8 @@ FacebookSdk::Parameters ForSdk(const OrderedMap<QString, JsonValue>& parameters)
 } // namespace
 
 void FacebookProvider::Describe(Injections<FacebookProvider>& d) {
-    d.Inject(&FacebookProvider::_facebookAccountAdapter, &FacebookProvider::_geoIpService, &FacebookProvider::_gameConfig);
+    d.Inject(&FacebookProvider::_facebookAccountAdapter, &FacebookProvider::_geoIpService,
+             &FacebookProvider::_gameConfig);
 }
 
 bool FacebookProvider::CanSendFacebookEvents() const {
@@ -39,19 +41,19 @@ void FacebookProvider::LogEvent(const StatsEventModel& model) {
     }
     switch (model.EventType) {
     case StatsEventType::FB_PURCHASE:
-        return LogPurchase(model.Require<float>(Key::PRICE), model.Require<QString>(Key::CURRENCY), model.Require<OrderedMap<QString, JsonValue>>(Key::PARAMETERS));
+        return LogPurchase(model.Require<float>(Key::PRICE), model.Require<QString>(Key::CURRENCY),
+                           model.Require<OrderedMap<QString, JsonValue>>(Key::PARAMETERS));
     case StatsEventType::LEVEL_ACHIEVED:
         return SendEvent("fb_mobile_level_achieved", std::nullopt, {{"fb_level", model.Require<int>(Key::LEVEL)}});
-    case StatsEventType::TUTORIAL_COMPLETE:
-        return SendEvent("fb_mobile_tutorial_completion");
+    case StatsEventType::TUTORIAL_COMPLETE: return SendEvent("fb_mobile_tutorial_completion");
     case StatsEventType::SPENT_DIAMONDS:
         return SendEvent("fb_mobile_spent_credits", float(model.Require<int>(Key::COUNT_DIAMONDS)));
-    default:
-        WarnUnexpected(*LOG, model);
+    default: WarnUnexpected(*LOG, model);
     }
 }
 
-void FacebookProvider::LogPurchase(float amount, const QString& currency, const OrderedMap<QString, JsonValue>& parameters) {
+void FacebookProvider::LogPurchase(float amount, const QString& currency,
+                                   const OrderedMap<QString, JsonValue>& parameters) {
     try {
         _facebookAccountAdapter->LogPurchase(amount, currency, ForSdk(parameters));
         LOG->Trace("FB purchase, amount: " + Numbers::ToText(amount) + ", currency: " + currency);
@@ -60,10 +62,12 @@ void FacebookProvider::LogPurchase(float amount, const QString& currency, const 
     }
 }
 
-void FacebookProvider::SendEvent(const QString& eventId, std::optional<float> valueToSum, const OrderedMap<QString, JsonValue>& parameters) {
+void FacebookProvider::SendEvent(const QString& eventId, std::optional<float> valueToSum,
+                                 const OrderedMap<QString, JsonValue>& parameters) {
     try {
         _facebookAccountAdapter->SendEvent(eventId, valueToSum, ForSdk(parameters));
-        LOG->Trace("FB event: " + eventId + ", valueToSum:" + (valueToSum ? Numbers::ToText(*valueToSum) : QString()) + ", params: " + JsonUtils::ToJson(parameters));
+        LOG->Trace("FB event: " + eventId + ", valueToSum:" + (valueToSum ? Numbers::ToText(*valueToSum) : QString()) +
+                   ", params: " + JsonUtils::ToJson(parameters));
     } catch (...) {
         LOG->Warn("FB send event failed. eventId: " + eventId, std::current_exception());
     }

@@ -21,7 +21,8 @@ private:
     /// Asked at each event: at registration neither the configuration nor the country is known.
     bool CanSendFacebookEvents() const;
     void LogPurchase(float amount, const QString& currency, const OrderedMap<QString, JsonValue>& parameters);
-    void SendEvent(const QString& eventId, std::optional<float> valueToSum = std::nullopt, const OrderedMap<QString, JsonValue>& parameters = {});
+    void SendEvent(const QString& eventId, std::optional<float> valueToSum = std::nullopt,
+                   const OrderedMap<QString, JsonValue>& parameters = {});
 
     Ref<FacebookAccountAdapter> _facebookAccountAdapter;
     Ref<GeoIpService> _geoIpService;

@@ -30,7 +30,8 @@ void FirebaseProvider::OnInitService(const QString& service) {
 
 void FirebaseProvider::LogEvent(const StatsEventModel& model) {
     if (model.EventType == StatsEventType::PURCHASE) {
-        const QueuePurchase purchase{model.Require<float>(StatsFields::PRICE), model.Require<QString>(StatsFields::CURRENCY)};
+        const QueuePurchase purchase{model.Require<float>(StatsFields::PRICE),
+                                     model.Require<QString>(StatsFields::CURRENCY)};
         _eventsQueue.push_back(purchase);
         LOG->Info("Purchase added. Currency: " + purchase.Currency + ", Price: " + Numbers::ToText(purchase.Price));
     }

@@ -67,7 +67,8 @@ void StatsManager::Log(StatsEventType eventType, OrderedMap<QString, std::any> p
         try {
             provider->LogEvent(model);
         } catch (...) {
-            LOG->Warn("Exception was throwed during logging event, modelType=" + EnumName(eventType), std::current_exception());
+            LOG->Warn("Exception was throwed during logging event, modelType=" + EnumName(eventType),
+                      std::current_exception());
         }
     }
 }

@@ -27,7 +27,8 @@ void StatsMediator::Describe(Injections<StatsMediator>& d) {
 
 template <class Message, class Handler>
 void StatsMediator::Listen(const char* topic, Handler handler) {
-    _subscriptions.push_back(AppContext::Resolve<Subscriber<Message>>()->Subscribe(topic, Action<Message>(Bind(this, handler))));
+    _subscriptions.push_back(
+        AppContext::Resolve<Subscriber<Message>>()->Subscribe(topic, Action<Message>(Bind(this, handler))));
 }
 
 void StatsMediator::Initialize() {
@@ -47,17 +48,22 @@ void StatsMediator::ListenToStore() {
     });
     for (const auto& [topic, type] : {std::pair(OfferEvent::SHOW, OFFER_SHOW), {OfferEvent::CLICK, OFFER_CLICK}}) {
         Listen<OfferEvent>(topic, [this, type](const OfferEvent& e) {
-            Log(type, {{Key::OFFER_ID, e.OfferId}, {Key::TARGET, e.Target}, {Key::OFFER_TYPE, e.OfferType}, {Key::OFFER_NAME, e.OfferName}});
+            Log(type, {{Key::OFFER_ID, e.OfferId},
+                       {Key::TARGET, e.Target},
+                       {Key::OFFER_TYPE, e.OfferType},
+                       {Key::OFFER_NAME, e.OfferName}});
         });
     }
 }
 
 void StatsMediator::ListenToReading() {
     _readingService->AddListener<ReadEpisodeEvent>(ReadEpisodeEvent::READED, this, [this](const ReadEpisodeEvent& e) {
-        Log(READ_EPISODE, {{Key::EPISODE, QString::number(e.EpisodeId)}, {Key::CONTENT, QString(e.BookKey + QString::number(e.EpisodeIndex))}});
+        Log(READ_EPISODE, {{Key::EPISODE, QString::number(e.EpisodeId)},
+                           {Key::CONTENT, QString(e.BookKey + QString::number(e.EpisodeIndex))}});
     });
     Listen<ChoiceEvent>(ChoiceEvent::SUCCESS, &StatsMediator::OnChoiceCompleted);
-    Listen<LevelAchievedEvent>(LevelAchievedEvent::ACHIEVED, [this](const LevelAchievedEvent& e) { Log(LEVEL_ACHIEVED, {{Key::LEVEL, e.Level}}); });
+    Listen<LevelAchievedEvent>(LevelAchievedEvent::ACHIEVED,
+                               [this](const LevelAchievedEvent& e) { Log(LEVEL_ACHIEVED, {{Key::LEVEL, e.Level}}); });
     Listen<TutorialEvent>(TutorialEvent::COMPLETE, [this](const TutorialEvent&) { Log(TUTORIAL_COMPLETE); });
     Listen<StoryLoadEvent>(StoryLoadEvent::LOAD_TIME, [this](const StoryLoadEvent& e) {
         Log(STORY_LOAD, {{Key::BOOK_ID, e.BookId}, {Key::CHAPTER_ID, e.ChapterId}, {Key::TIME, e.LoadTime}});
@@ -65,8 +71,11 @@ void StatsMediator::ListenToReading() {
 }
 
 void StatsMediator::ListenToAds() {
-    for (const auto& [topic, type] : {std::pair(AdShowEvent::REQUEST, REQUEST_AD), {AdShowEvent::START, START_AD}, {AdShowEvent::FAIL, FAIL_AD}}) {
-        Listen<AdShowEvent>(topic, [this, type](const AdShowEvent& e) { Log(type, {{Key::AD_TYPE, e.Type}, {Key::AD_INFO, e.AdInfo}}); });
+    for (const auto& [topic, type] :
+         {std::pair(AdShowEvent::REQUEST, REQUEST_AD), {AdShowEvent::START, START_AD}, {AdShowEvent::FAIL, FAIL_AD}}) {
+        Listen<AdShowEvent>(topic, [this, type](const AdShowEvent& e) {
+            Log(type, {{Key::AD_TYPE, e.Type}, {Key::AD_INFO, e.AdInfo}});
+        });
     }
     Listen<AdShowEvent>(AdShowEvent::REWARD, &StatsMediator::OnRewardAd);
     Listen<AdShowEvent>(AdShowEvent::LOG_ID, [this](const AdShowEvent&) { LogAdvertisingId().Forget(); });
@@ -75,13 +84,18 @@ void StatsMediator::ListenToAds() {
 }
 
 void StatsMediator::ListenToApplication() {
-    Listen<DeviceInfoEvent>(DeviceInfoEvent::INIT, [this](const DeviceInfoEvent& e) { Log(DEVICE_INFO, {{Key::DEVICE_INFO, e.DeviceInfo}}); });
-    Listen<NotificationEvent>(NotificationEvent::CLICK, [this](const NotificationEvent& e) { Log(NOTIFICATION_CLICK, {{Key::NOTIFICATION_TYPE, e.Type}}); });
+    Listen<DeviceInfoEvent>(DeviceInfoEvent::INIT,
+                            [this](const DeviceInfoEvent& e) { Log(DEVICE_INFO, {{Key::DEVICE_INFO, e.DeviceInfo}}); });
+    Listen<NotificationEvent>(NotificationEvent::CLICK, [this](const NotificationEvent& e) {
+        Log(NOTIFICATION_CLICK, {{Key::NOTIFICATION_TYPE, e.Type}});
+    });
     Listen<UiEvent>(UiEvent::CLICK, [this](const UiEvent& e) {
-        Log(UI_CLICK, {{Key::UI_PLACE, e.Place}, {Key::UI_BUTTON, e.Button}, {Key::BOOK_ID, e.Book}, {Key::EPISODE, e.Episode}});
+        Log(UI_CLICK,
+            {{Key::UI_PLACE, e.Place}, {Key::UI_BUTTON, e.Button}, {Key::BOOK_ID, e.Book}, {Key::EPISODE, e.Episode}});
     });
     Listen<SpentTimeEvent>(SpentTimeEvent::INFO, [this](const SpentTimeEvent&) { Log(SPENT_TIME); });
-    for (const auto& [topic, steps] : {std::pair(FilterEvent::STARTED, FilterSettings::StartEvents()), {FilterEvent::COMPLETED, FilterSettings::CompleteEvents()}}) {
+    for (const auto& [topic, steps] : {std::pair(FilterEvent::STARTED, FilterSettings::StartEvents()),
+                                       {FilterEvent::COMPLETED, FilterSettings::CompleteEvents()}}) {
         Listen<FilterEvent>(topic, [this, steps](const FilterEvent& e) {
             if (steps.contains(e.FilterName)) {
                 Log(LOADING_STEPS, {{Key::STEP_ID, steps.value(e.FilterName)}});
@@ -106,14 +120,23 @@ void StatsMediator::OnPurchaseConfirmed(const BillingPurchaseEvent& event) {
 
 void StatsMediator::OnChoiceCompleted(const ChoiceEvent& event) {
     if (!event.ChoiceOptionModel) {
-        return LOG->Error(QString("Can't log choice, ChoiceOptionModel is null, bookId=%1, chapterId=%2, countDiamonds=%3").arg(event.BookId).arg(event.ChapterId).arg(event.CountDiamonds));
+        return LOG->Error(
+            QString("Can't log choice, ChoiceOptionModel is null, bookId=%1, chapterId=%2, countDiamonds=%3")
+                .arg(event.BookId)
+                .arg(event.ChapterId)
+                .arg(event.CountDiamonds));
     }
-    Log(CHOICE, {{Key::BOOK_ID, event.BookId}, {Key::CHAPTER_ID, event.ChapterId}, {Key::CHOICE, event.ChoiceModel}, {Key::CHOICE_OPTION, event.ChoiceOptionModel}, {Key::COUNT_DIAMONDS, event.CountDiamonds}});
+    Log(CHOICE, {{Key::BOOK_ID, event.BookId},
+                 {Key::CHAPTER_ID, event.ChapterId},
+                 {Key::CHOICE, event.ChoiceModel},
+                 {Key::CHOICE_OPTION, event.ChoiceOptionModel},
+                 {Key::COUNT_DIAMONDS, event.CountDiamonds}});
 }
 
 void StatsMediator::OnRewardAd(const AdShowEvent& event) {
     if (!event.Reward) {
-        return LOG->Error("Can't log AdShowEvent, reward is null, adType=" + event.Type + ", adId=" + (event.AdInfo ? event.AdInfo->AdId : QString()));
+        return LOG->Error("Can't log AdShowEvent, reward is null, adType=" + event.Type +
+                          ", adId=" + (event.AdInfo ? event.AdInfo->AdId : QString()));
     }
     Log(REWARD_AD, {{Key::AD_TYPE, event.Type}, {Key::AD_INFO, event.AdInfo}, {Key::AD_REWARD, *event.Reward}});
 }

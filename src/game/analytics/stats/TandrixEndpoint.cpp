@@ -17,7 +17,11 @@ ApiRequest::Builder To(const QString& path) {
 }
 
 ApiRequest::Builder To(const QString& path, const Book& book, const Chapter& chapter) {
-    return To(path).AddParam("bookId", book.Id).AddParam("bookKey", book.BookKey).AddParam("chapterId", chapter.Id).AddParam("chapterIndex", chapter.Index);
+    return To(path)
+        .AddParam("bookId", book.Id)
+        .AddParam("bookKey", book.BookKey)
+        .AddParam("chapterId", chapter.Id)
+        .AddParam("chapterIndex", chapter.Index);
 }
 
 } // namespace
@@ -26,8 +30,17 @@ void TandrixEndpoint::Send(const QString& what, const ApiRequest::Builder& reque
     WarnAndGoOn(Request(request.Build()), LOG, "log " + what + " failed").Forget();
 }
 
-void TandrixEndpoint::LogChoice(const Book& book, const Chapter& chapter, const ChoiceOptionModel& option, bool hasPaidOptions, bool hasDiamondsToPay) {
-    Send("choice", To("choice", book, chapter).AddParam("choiceId", option.ChoiceId).AddParam("choiceKey", option.ChoiceKey).AddParam("optionId", option.Id).AddParam("optionKey", option.Key).AddParam("choiceType", ChoiceTypeExtensions::GetCode(option.Type)).AddParam("price", option.Price).AddParam("hasPaidOptions", hasPaidOptions).AddParam("hasDiamondsToPay", hasDiamondsToPay));
+void TandrixEndpoint::LogChoice(const Book& book, const Chapter& chapter, const ChoiceOptionModel& option,
+                                bool hasPaidOptions, bool hasDiamondsToPay) {
+    Send("choice", To("choice", book, chapter)
+                       .AddParam("choiceId", option.ChoiceId)
+                       .AddParam("choiceKey", option.ChoiceKey)
+                       .AddParam("optionId", option.Id)
+                       .AddParam("optionKey", option.Key)
+                       .AddParam("choiceType", ChoiceTypeExtensions::GetCode(option.Type))
+                       .AddParam("price", option.Price)
+                       .AddParam("hasPaidOptions", hasPaidOptions)
+                       .AddParam("hasDiamondsToPay", hasDiamondsToPay));
 }
 
 void TandrixEndpoint::LogDeviceInfo(const DeviceInfo& info) {
@@ -43,7 +56,11 @@ void TandrixEndpoint::LogNotificationClick(int type) {
 }
 
 void TandrixEndpoint::LogUIClick(const QString& place, const QString& button, int book, int episode) {
-    Send("UI click", To("uiclick").AddParam("place", place).AddParam("button", button).AddParam("book", book).AddParam("episode", episode));
+    Send("UI click", To("uiclick")
+                         .AddParam("place", place)
+                         .AddParam("button", button)
+                         .AddParam("book", book)
+                         .AddParam("episode", episode));
 }
 
 void TandrixEndpoint::LogSpentTime(int seconds) {
@@ -51,11 +68,24 @@ void TandrixEndpoint::LogSpentTime(int seconds) {
 }
 
 void TandrixEndpoint::LogAd(const QString& path, const QString& type, const AdInfo& info, std::optional<int> reward) {
-    Send("ad", To(path).AddParam("type", type).AddParam("reason", info.Type).AddParam("bookId", info.BookId).AddParam("bookKey", info.BookKey).AddParam("chapterId", info.ChapterId).AddParam("chapterIndex", info.ChapterIndex).AddParam("platform", info.Platform).AddParam("adId", info.AdId).AddParam("reward", reward));
+    Send("ad", To(path)
+                   .AddParam("type", type)
+                   .AddParam("reason", info.Type)
+                   .AddParam("bookId", info.BookId)
+                   .AddParam("bookKey", info.BookKey)
+                   .AddParam("chapterId", info.ChapterId)
+                   .AddParam("chapterIndex", info.ChapterIndex)
+                   .AddParam("platform", info.Platform)
+                   .AddParam("adId", info.AdId)
+                   .AddParam("reward", reward));
 }
 
 void TandrixEndpoint::LogOffer(const QString& path, const OfferEvent& offer) {
-    Send("offer", To(path).AddParam("offerId", offer.OfferId).AddParam("target", offer.Target).AddParam("offerType", offer.OfferType).AddParam("offerName", offer.OfferName));
+    Send("offer", To(path)
+                      .AddParam("offerId", offer.OfferId)
+                      .AddParam("target", offer.Target)
+                      .AddParam("offerType", offer.OfferType)
+                      .AddParam("offerName", offer.OfferName));
 }
 
 void TandrixEndpoint::LogAdId(const QString& adId) {

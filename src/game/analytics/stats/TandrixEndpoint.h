@@ -16,7 +16,8 @@ class TandrixEndpoint final : public GameEndpoint {
 public:
     using GameEndpoint::GameEndpoint;
 
-    void LogChoice(const Book& book, const Chapter& chapter, const ChoiceOptionModel& option, bool hasPaidOptions, bool hasDiamondsToPay);
+    void LogChoice(const Book& book, const Chapter& chapter, const ChoiceOptionModel& option, bool hasPaidOptions,
+                   bool hasDiamondsToPay);
     void LogDeviceInfo(const DeviceInfo& info);
     void LogStoryLoadTime(const Book& book, const Chapter& chapter, int timeSec);
     void LogNotificationClick(int type);

@@ -31,7 +31,9 @@ bool IsFirstLaunch() {
 /// Unlike the game's own server, AppMetrica is given absent members, as nulls.
 JsonValue WithNulls(const Ref<AdInfo>& info) {
     JsonValue object;
-    ForEachField(*info, [&object](const auto& field, const auto& member) { object[JsonRules::CamelCase(field.Name).toStdString()] = JsonRules::ToValue(member); });
+    ForEachField(*info, [&object](const auto& field, const auto& member) {
+        object[JsonRules::CamelCase(field.Name).toStdString()] = JsonRules::ToValue(member);
+    });
     return object;
 }
 
@@ -54,7 +56,9 @@ QString ParametersToJson(const StatsEventModel& model) {
     JsonValue json;
     for (const auto& [key, value] : model.Params) {
         const auto* adInfo = std::any_cast<Ref<AdInfo>>(&value);
-        json[key.toStdString()] = adInfo ? WithNulls(*adInfo) : ToJsonAs<int, QString, DeviceInfo, Ref<ChoiceModel>, Ref<ChoiceOptionModel>>(value);
+        json[key.toStdString()] =
+            adInfo ? WithNulls(*adInfo)
+                   : ToJsonAs<int, QString, DeviceInfo, Ref<ChoiceModel>, Ref<ChoiceOptionModel>>(value);
     }
     return json.is_null() ? QString() : Indented(json);
 }
@@ -83,11 +87,16 @@ std::optional<QString> ConvertToYandexAdType(AdType adType) {
 
 void ReportAdRevenue(const StatsEventModel& model) {
     const auto text = [&model](const char* key) { return model.Require<QString>(key); };
-    const auto unlessEmpty = [&text](const char* key) { return text(key).isEmpty() ? std::nullopt : std::optional(text(key)); };
+    const auto unlessEmpty = [&text](const char* key) {
+        return text(key).isEmpty() ? std::nullopt : std::optional(text(key));
+    };
     const auto adType = model.Require<AdType>(Key::AD_TYPE);
     const auto amount = model.Require<double>(Key::AMOUNT);
-    LOG->Info(QString("Will send ad revenue event, adUnitId=%1, adType=%2, amount=%3, currency=%4, network=%5, placementId=%6, placementName=%7, adUnitName=%8, precision=%9")
-                  .arg(text(Key::AD_UNIT_ID), EnumName(adType), Numbers::ToText(amount), text(Key::CURRENCY), text(Key::AD_NETWORK), text(Key::AD_PLACEMENT_ID), text(Key::AD_NETWORK_PLACEMENT), text(Key::AD_UNIT_NAME), text(Key::AD_PRECISION)));
+    LOG->Info(QString("Will send ad revenue event, adUnitId=%1, adType=%2, amount=%3, currency=%4, network=%5, "
+                      "placementId=%6, placementName=%7, adUnitName=%8, precision=%9")
+                  .arg(text(Key::AD_UNIT_ID), EnumName(adType), Numbers::ToText(amount), text(Key::CURRENCY),
+                       text(Key::AD_NETWORK), text(Key::AD_PLACEMENT_ID), text(Key::AD_NETWORK_PLACEMENT),
+                       text(Key::AD_UNIT_NAME), text(Key::AD_PRECISION)));
     AppMetricaSdk::ReportAdRevenue({.Amount = amount,
                                     .Currency = text(Key::CURRENCY),
                                     .AdNetwork = unlessEmpty(Key::AD_NETWORK),
@@ -134,7 +143,8 @@ Task<> YandexStatsProvider::InitDeeplink() {
     try {
         parameters = co_await AppMetricaSdk::RequestDeferredDeeplinkParameters();
     } catch (const Exception& failure) {
-        _deferredLogs.append("DeferredDeeplinkParameters error: " + failure.Message() + ", referrer: " + AppLinks::AbsoluteUrl());
+        _deferredLogs.append("DeferredDeeplinkParameters error: " + failure.Message() +
+                             ", referrer: " + AppLinks::AbsoluteUrl());
         co_return;
     }
     OnDeeplinkParameters(parameters);
@@ -167,15 +177,11 @@ void YandexStatsProvider::LogEvent(const StatsEventModel& model) {
         return;
     }
     switch (model.EventType) {
-    case StatsEventType::PURCHASE:
-        return ReportRevenue(model);
-    case StatsEventType::REVENUE_AD:
-        return ReportAdRevenue(model);
+    case StatsEventType::PURCHASE: return ReportRevenue(model);
+    case StatsEventType::REVENUE_AD: return ReportAdRevenue(model);
     case StatsEventType::PAYMENT:
-    case StatsEventType::FB_PURCHASE:
-        return WarnUnexpected(*LOG, model);
-    default:
-        ReportEvent(model);
+    case StatsEventType::FB_PURCHASE: return WarnUnexpected(*LOG, model);
+    default: ReportEvent(model);
     }
 }
 

@@ -2,6 +2,8 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/EngineLog.h"
 #include "core/logging/LoggerFactory.h"
+#include "game/ads/dummy/DummyAdProvider.h"
+#include "game/analytics/push/PushNotificationService.h"
 #include "game/app/admin/AdminCommands.h"
 #include "game/app/admin/AdminService.h"
 #include "game/app/admin/ConsoleCommands.h"
@@ -12,8 +14,6 @@
 #include "platform/storage/ProtectedStorage.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/vendors/AdTracking.h"
-#include "game/ads/dummy/DummyAdProvider.h"
-#include "game/analytics/push/PushNotificationService.h"
 #include "platform/vendors/ads/MaxSdk.h"
 
 namespace Taleon {

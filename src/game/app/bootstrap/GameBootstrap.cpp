@@ -6,6 +6,7 @@
 #include "core/settings/SettingsData.h"
 #include "core/stats/StatsEvents.h"
 #include "game/app/bootstrap/BootstrapHelper.h"
+#include "game/app/bootstrap/tasks/AnalyticsTasks.h"
 #include "game/app/bootstrap/tasks/BundleTasks.h"
 #include "game/app/bootstrap/tasks/ConfigTasks.h"
 #include "game/app/bootstrap/tasks/DescriptorTasks.h"
@@ -14,7 +15,6 @@
 #include "game/story/bootstrap/DescriptorTasks.h"
 #include "platform/device/Application.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
-#include "game/app/bootstrap/tasks/AnalyticsTasks.h"
 
 namespace Taleon {
 

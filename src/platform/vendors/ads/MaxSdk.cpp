@@ -44,13 +44,9 @@ QString MaxAdInfo::ToString() const {
 void MaxAdFormat::Fetch(const QString& unitId, Action<> onFilled) {
     Timer::Once(this, FETCH_SECONDS, [this, unitId, onFilled] {
         switch (Scenario()) {
-        case AdScenario::NO_FILL:
-            return LoadFailed(unitId, {MaxError::NO_FILL, "No fill"});
-        case AdScenario::LOAD_ERROR:
-            return LoadFailed(unitId, {NETWORK_ERROR, "Network error"});
-        default:
-            onFilled();
-            Loaded(InfoOf(unitId));
+        case AdScenario::NO_FILL: return LoadFailed(unitId, {MaxError::NO_FILL, "No fill"});
+        case AdScenario::LOAD_ERROR: return LoadFailed(unitId, {NETWORK_ERROR, "Network error"});
+        default: onFilled(); Loaded(InfoOf(unitId));
         }
     });
 }
@@ -76,7 +72,9 @@ Task<> MaxFullScreenAds::Play(QString unitId, AdScenario scenario) {
                                       [view = ad.Get()](float progress) { view->View().Write("progress", progress); })
                             .SetEase(Ease::LINEAR);
     const TaskSource<> closed;
-    ad->FindDescendant("CloseStandInAd")->GetComponent<Button>()->OnClick.Subscribe(ad, [closed] { closed.TrySetResult(); });
+    ad->FindDescendant("CloseStandInAd")->GetComponent<Button>()->OnClick.Subscribe(ad, [closed] {
+        closed.TrySetResult();
+    });
     const MaxAdInfo info = InfoOf(unitId);
     co_await NextFrame();
     RevenuePaid(info);
@@ -123,10 +121,11 @@ Rect MaxBanners::Layout(const QString& unitId) const {
 }
 
 Task<> MaxSdk::ShowMediationDebugger() {
-    co_await StandInSheet::Ask({.Title = "Mediation debugger",
-                                .Heading = "Scenario: " + EnumName(Scenario()),
-                                .Text = QString("Name another under \"%1\" in %2.").arg(VendorScript::ADS, VendorScript::FILE_NAME),
-                                .Buttons = {{"CloseDebuggerButton", "Close"}}});
+    co_await StandInSheet::Ask(
+        {.Title = "Mediation debugger",
+         .Heading = "Scenario: " + EnumName(Scenario()),
+         .Text = QString("Name another under \"%1\" in %2.").arg(VendorScript::ADS, VendorScript::FILE_NAME),
+         .Buttons = {{"CloseDebuggerButton", "Close"}}});
 }
 
 void MaxSdk::Initialize() {

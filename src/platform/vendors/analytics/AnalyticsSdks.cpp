@@ -15,7 +15,8 @@ namespace Taleon {
 
 using AnalyticsRecorder::Append;
 
-void AppsFlyerSdk::Start(const QString& devKey, const QString& appId, bool debug, const Action<QString>& onConversionData) {
+void AppsFlyerSdk::Start(const QString& devKey, const QString& appId, bool debug,
+                         const Action<QString>& onConversionData) {
     Append({SERVICE, "start", {{"hasDevKey", !devKey.isEmpty()}, {"appId", appId.toStdString()}, {"debug", debug}}});
     if (onConversionData) {
         onConversionData(R"({"af_status":"Organic"})");
@@ -31,7 +32,9 @@ void AppsFlyerSdk::SendEvent(const QString& name, const TextMap& parameters) {
 }
 
 void AppMetricaSdk::Activate(const QString& apiKey, bool firstActivationAsUpdate) {
-    Append({SERVICE, "activate", {{"hasApiKey", !apiKey.isEmpty()}, {"firstActivationAsUpdate", firstActivationAsUpdate}}});
+    Append({SERVICE,
+            "activate",
+            {{"hasApiKey", !apiKey.isEmpty()}, {"firstActivationAsUpdate", firstActivationAsUpdate}}});
 }
 
 void AppMetricaSdk::ReportEvent(const QString& name, const QString& json) {
@@ -69,7 +72,8 @@ Event<QString>& AppLinks::Activated() {
 
 Task<std::optional<QString>> RequestAdvertisingIdentifier() {
     co_await NextFrame();
-    const bool permitted = StoredSettings::GetString(AdTrackingService::STATUS_KEY) == EnumName(TrackingStatus::AUTHORIZED);
+    const bool permitted =
+        StoredSettings::GetString(AdTrackingService::STATUS_KEY) == EnumName(TrackingStatus::AUTHORIZED);
     if (Application::Platform() != RuntimePlatform::ANDROID && !permitted) {
         co_return std::nullopt;
     }

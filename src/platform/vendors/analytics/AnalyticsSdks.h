@@ -32,7 +32,8 @@ struct Revenue {
     QString ReceiptData;
     QString TransactionId;
 
-    static constexpr auto FIELDS = Fields(FIELD(PriceMicros), FIELD(Currency), FIELD(ProductId), FIELD(Quantity), FIELD(ReceiptData), FIELD(TransactionId));
+    static constexpr auto FIELDS = Fields(FIELD(PriceMicros), FIELD(Currency), FIELD(ProductId), FIELD(Quantity),
+                                          FIELD(ReceiptData), FIELD(TransactionId));
 };
 
 struct AdRevenue {
@@ -47,7 +48,9 @@ struct AdRevenue {
     std::optional<QString> AdUnitName;
     std::optional<QString> Precision;
 
-    static constexpr auto FIELDS = Fields(FIELD(Amount), FIELD(Currency), FIELD(AdNetwork), FIELD(AdPlacementId), FIELD(AdPlacementName), FIELD(AdType), FIELD(AdUnitId), FIELD(AdUnitName), FIELD(Precision));
+    static constexpr auto FIELDS =
+        Fields(FIELD(Amount), FIELD(Currency), FIELD(AdNetwork), FIELD(AdPlacementId), FIELD(AdPlacementName),
+               FIELD(AdType), FIELD(AdUnitId), FIELD(AdUnitName), FIELD(Precision));
 };
 
 void Activate(const QString& apiKey, bool firstActivationAsUpdate);

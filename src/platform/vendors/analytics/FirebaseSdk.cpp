@@ -21,7 +21,8 @@ QString PushPath() {
 
 Task<FirebaseDependencyStatus> FirebaseSdk::CheckAndFixDependencies() {
     co_await NextFrame();
-    co_return ParseEnum<FirebaseDependencyStatus>(VendorScript::Get(VendorScript::FIREBASE)).value_or(FirebaseDependencyStatus::AVAILABLE);
+    co_return ParseEnum<FirebaseDependencyStatus>(VendorScript::Get(VendorScript::FIREBASE))
+        .value_or(FirebaseDependencyStatus::AVAILABLE);
 }
 
 void FirebaseSdk::LogEvent(const QString& name, const QString& parameter, float value) {
@@ -33,7 +34,11 @@ void FirebaseSdk::SendPush(const TextMap& data) {
 }
 
 void FirebaseSdk::StartMessaging() {
-    Timer::Once(this, 0, [this] { TokenReceived("standin-token-" + QUuid::createUuidV5(QUuid(), "push" + SystemInfo::DeviceUniqueIdentifier()).toString(QUuid::Id128)); });
+    Timer::Once(this, 0, [this] {
+        TokenReceived(
+            "standin-token-" +
+            QUuid::createUuidV5(QUuid(), "push" + SystemInfo::DeviceUniqueIdentifier()).toString(QUuid::Id128));
+    });
     Timer::Repeat(this, 0, 1, [this] { DeliverPush(); });
 }
 

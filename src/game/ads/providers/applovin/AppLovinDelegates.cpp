@@ -24,10 +24,13 @@ void Settle(std::optional<TaskSource<>>& pending, const std::exception_ptr& fail
 
 } // namespace
 
-void AppLovinDelegate::ReportRevenueOf(MaxAdFormat& format, AdType type, const QString& name, const Ref<IPellarLogger>& log) {
+void AppLovinDelegate::ReportRevenueOf(MaxAdFormat& format, AdType type, const QString& name,
+                                       const Ref<IPellarLogger>& log) {
     format.RevenuePaid.Subscribe(this, [this, type, name, log](const MaxAdInfo& info) {
         if (info.Revenue < 0) {
-            return log->Warn((type == AdType::REWARDED ? "Ad paid incorrect revenue. adInfo=" : "Ad paid incorrect revenue adInfo=") + info.ToString());
+            return log->Warn((type == AdType::REWARDED ? "Ad paid incorrect revenue. adInfo="
+                                                       : "Ad paid incorrect revenue adInfo=") +
+                             info.ToString());
         }
         log->Debug(name + " ad paid adId=" + info.AdUnitId + " revenue=" + Numbers::ToText(info.Revenue));
         OnAdRevenue({.Amount = info.Revenue,
@@ -40,7 +43,8 @@ void AppLovinDelegate::ReportRevenueOf(MaxAdFormat& format, AdType type, const Q
     });
 }
 
-FullScreenAppLovinDelegate::FullScreenAppLovinDelegate(Ref<MaxFullScreenAds> ads, AdType type, AdUnitSetup setup, Ref<IPellarLogger> log)
+FullScreenAppLovinDelegate::FullScreenAppLovinDelegate(Ref<MaxFullScreenAds> ads, AdType type, AdUnitSetup setup,
+                                                       Ref<IPellarLogger> log)
     : _setup(std::move(setup)), _log(std::move(log)), _ads(std::move(ads)), _kind(EnumName(type).toLower()) {
     _ads->Loaded.Subscribe(this, &FullScreenAppLovinDelegate::OnAdLoaded);
     _ads->LoadFailed.Subscribe(this, &FullScreenAppLovinDelegate::OnAdLoadFailed);
@@ -96,7 +100,8 @@ Task<> FullScreenAppLovinDelegate::LoadVideo() {
 
 void FullScreenAppLovinDelegate::OnAdLoaded(const MaxAdInfo& info) {
     if (!_load) {
-        return _log->Warn("Ad loaded, but no load completion source. AdId=" + _setup.AdUnitId + " LoadedAdId=" + info.AdUnitId + " ");
+        return _log->Warn("Ad loaded, but no load completion source. AdId=" + _setup.AdUnitId +
+                          " LoadedAdId=" + info.AdUnitId + " ");
     }
     _log->Debug("Load " + _kind + " complete");
     _loaded = true;
@@ -105,9 +110,12 @@ void FullScreenAppLovinDelegate::OnAdLoaded(const MaxAdInfo& info) {
 
 void FullScreenAppLovinDelegate::OnAdLoadFailed(const QString& unitId, const MaxError& error) {
     if (!_load) {
-        return _log->Warn(QString("Ad load failed, but no load completion source. AdId=%1 LoadedAdId=%2 error=%3").arg(_setup.AdUnitId, unitId, error.ToString()));
+        return _log->Warn(QString("Ad load failed, but no load completion source. AdId=%1 LoadedAdId=%2 error=%3")
+                              .arg(_setup.AdUnitId, unitId, error.ToString()));
     }
-    Settle(_load, error.Code == MaxError::NO_FILL ? AdFailure(AdError::NO_VIDEO) : AdFailure(AdError::UNKNOWN, "Load error. Info=" + error.ToString()));
+    Settle(_load, error.Code == MaxError::NO_FILL
+                      ? AdFailure(AdError::NO_VIDEO)
+                      : AdFailure(AdError::UNKNOWN, "Load error. Info=" + error.ToString()));
 }
 
 Task<> FullScreenAppLovinDelegate::PlayVideo(QString adId) {
@@ -207,7 +215,8 @@ BannerAppLovinDelegate::BannerAppLovinDelegate(const MaxSdk& sdk) : _banners(sdk
     for (Event<MaxAdInfo>* laidOut : {&_banners->Loaded, &_banners->Expanded, &_banners->Collapsed}) {
         laidOut->Subscribe(this, &BannerAppLovinDelegate::OnAdLoaded);
     }
-    _banners->LoadFailed.Subscribe(this, [](const QString&, const MaxError& error) { BANNER_LOG->Trace("Load error. Info=" + error.ToString()); });
+    _banners->LoadFailed.Subscribe(
+        this, [](const QString&, const MaxError& error) { BANNER_LOG->Trace("Load error. Info=" + error.ToString()); });
     ReportRevenueOf(*_banners, AdType::BANNER, "Banner", BANNER_LOG);
 }
 

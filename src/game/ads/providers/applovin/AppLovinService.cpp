@@ -23,10 +23,8 @@ Ref<Delegate> Require(const Ref<Delegate>& delegate, const char* message) {
 
 MaxBannerPosition ConvertToAppLovinPosition(BannerPosition position) {
     switch (position) {
-    case BannerPosition::TOP_CENTER:
-        return MaxBannerPosition::TOP_CENTER;
-    case BannerPosition::BOTTOM_CENTER:
-        return MaxBannerPosition::BOTTOM_CENTER;
+    case BannerPosition::TOP_CENTER: return MaxBannerPosition::TOP_CENTER;
+    case BannerPosition::BOTTOM_CENTER: return MaxBannerPosition::BOTTOM_CENTER;
     }
     throw KeyNotFoundException("Unsopported banner position");
 }
@@ -54,23 +52,28 @@ Task<> AppLovinService::Init(AdConfig adConfig, QString userId, Ref<IAdValidator
 void AppLovinService::CreateDelegates(const QString& userId, const Ref<IAdValidator>& validator) {
     const auto passOnRevenue = [this](const AdRevenueInfo& info) { OnAdRevenue(info); };
     if (!_config->RewardId.isEmpty()) {
-        _rewardedDelegate = New<RewardedAppLovinDelegate>(*_sdk, AdUnitSetup{validator, _config->RewardId, _config->ProjectId, userId});
+        _rewardedDelegate =
+            New<RewardedAppLovinDelegate>(*_sdk, AdUnitSetup{validator, _config->RewardId, _config->ProjectId, userId});
         _rewardedDelegate->OnAdRevenue.Subscribe(this, passOnRevenue);
         PreCacheRewardedIfNeed().Forget();
     }
     if (!_config->PageId.isEmpty()) {
-        _interstitialDelegate = New<InterstitialAppLovinDelegate>(*_sdk, AdUnitSetup{validator, _config->PageId, _config->ProjectId, userId});
+        _interstitialDelegate = New<InterstitialAppLovinDelegate>(
+            *_sdk, AdUnitSetup{validator, _config->PageId, _config->ProjectId, userId});
         _interstitialDelegate->OnAdRevenue.Subscribe(this, passOnRevenue);
         PreCacheInterstitialIfNeed().Forget();
     }
     _bannerAppLovinDelegate = New<BannerAppLovinDelegate>(*_sdk);
     _bannerAppLovinDelegate->OnAdRevenue.Subscribe(this, passOnRevenue);
-    _bannerAppLovinDelegate->OnBannerAdLoaded.Subscribe(this, [this](const QString& id, Rect layout) { OnBannerAdLoaded(id, layout); });
+    _bannerAppLovinDelegate->OnBannerAdLoaded.Subscribe(
+        this, [this](const QString& id, Rect layout) { OnBannerAdLoaded(id, layout); });
 }
 
 void AppLovinService::Dispose() {
     EndSubscriptions();
-    const Ref<AppLovinDelegate> delegates[] = {std::exchange(_rewardedDelegate, nullptr), std::exchange(_interstitialDelegate, nullptr), std::exchange(_bannerAppLovinDelegate, nullptr)};
+    const Ref<AppLovinDelegate> delegates[] = {std::exchange(_rewardedDelegate, nullptr),
+                                               std::exchange(_interstitialDelegate, nullptr),
+                                               std::exchange(_bannerAppLovinDelegate, nullptr)};
     for (const Ref<AppLovinDelegate>& delegate : delegates) {
         if (delegate) {
             delegate->Dispose();
@@ -108,7 +111,8 @@ Task<> AppLovinService::RequestPageVideo(CancellationToken token) {
 
 Task<> AppLovinService::ShowPageVideo(CancellationToken /*token*/) {
     if (!RefusedAsDisabled(*this, LOG, "show page video")) {
-        co_await Require(_interstitialDelegate, CANNOT_SHOW)->ShowVideo(InterstitialAppLovinDelegate::INTERSTITIAL_AD_ID);
+        co_await Require(_interstitialDelegate, CANNOT_SHOW)
+            ->ShowVideo(InterstitialAppLovinDelegate::INTERSTITIAL_AD_ID);
         PreCacheInterstitialIfNeed().Forget();
     }
 }
@@ -130,11 +134,15 @@ Rect AppLovinService::GetBannerLayout(const QString& bannerId) const {
 }
 
 Task<> AppLovinService::PreCacheRewardedIfNeed() {
-    return RefusedAsDisabled(*this, LOG, "pre cache reward video") ? Task<>() : PreCache(_rewardedDelegate, "Reward video not precached");
+    return RefusedAsDisabled(*this, LOG, "pre cache reward video")
+               ? Task<>()
+               : PreCache(_rewardedDelegate, "Reward video not precached");
 }
 
 Task<> AppLovinService::PreCacheInterstitialIfNeed() {
-    return RefusedAsDisabled(*this, LOG, "cache page video") ? Task<>() : PreCache(_interstitialDelegate, "Interstitial video not precached");
+    return RefusedAsDisabled(*this, LOG, "cache page video")
+               ? Task<>()
+               : PreCache(_interstitialDelegate, "Interstitial video not precached");
 }
 
 Task<> AppLovinService::PreCache(Ref<FullScreenAppLovinDelegate> delegate, QString failureText) {

@@ -40,10 +40,8 @@ Task<> ShowFakeDialog(QString assetId, CancellationToken token) {
 
 QString BannerTemplate(BannerPosition position) {
     switch (position) {
-    case BannerPosition::TOP_CENTER:
-        return FAKE_BANNER_TOP_NAME;
-    case BannerPosition::BOTTOM_CENTER:
-        return FAKE_BANNER_BOTTOM_NAME;
+    case BannerPosition::TOP_CENTER: return FAKE_BANNER_TOP_NAME;
+    case BannerPosition::BOTTOM_CENTER: return FAKE_BANNER_BOTTOM_NAME;
     }
     throw KeyNotFoundException("Unsopported banner position, position=" + EnumName(position));
 }

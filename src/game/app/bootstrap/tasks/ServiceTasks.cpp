@@ -3,6 +3,8 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerConfigurator.h"
 #include "core/services/ConsoleService.h"
+#include "game/ads/AdService.h"
+#include "game/analytics/push/FirebaseService.h"
 #include "game/app/abtest/AbTestService.h"
 #include "game/app/admin/AdminService.h"
 #include "game/catalog/service/BookCatalogService.h"
@@ -22,8 +24,6 @@
 #include "platform/scene/Canvas.h"
 #include "platform/vendors/CrashReports.h"
 #include "resources/audio/AudioManager.h"
-#include "game/ads/AdService.h"
-#include "game/analytics/push/FirebaseService.h"
 
 namespace Taleon {
 
