@@ -1,0 +1,189 @@
+#include "game/accounts/AccountsTest.h"
+#include "game/accounts/binding/ChoiceAccountDialog.h"
+#include "game/accounts/binding/RecoveryAccountDialog.h"
+#include "game/accounts/library/AccountAdapterManager.h"
+#include "game/accounts/model/AuthExceptions.h"
+#include "game/accounts/social/FacebookStockPanel.h"
+#include "game/player/accrual/RewardEffectDialog.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace Taleon {
+
+namespace {
+
+using enum AccountType;
+
+class Binding : public AccountsTest {
+protected:
+    void BindFromSettings(const QString& provider, const QString& answer) {
+        Tap(provider + "Account/EnabledButton");
+        Tap(answer);
+    }
+
+    void StartInSettings() {
+        StartAtHome();
+        OpenSettings();
+    }
+
+    void ConfirmDeletion() {
+        Tap("pfDeleteAccount");
+        Tap("pfConfirm/yesButton");
+        WaitFor("pfConfirmWithTimer");
+        Step(5);
+        Tap("pfConfirmWithTimer/yesButton");
+    }
+};
+
+TEST_F(Binding, AProviderIsBoundAndUnbound) {
+    StartInSettings();
+    Allow("Sign-in failed");
+    Allow("Attach");
+    BindFromSettings("Google", "CancelSignIn");
+    CloseAlert("The sign-in was cancelled.");
+    BindFromSettings("Google", "FailSignIn");
+    CloseAlert("We could not link your Google account");
+    EXPECT_EQ(Server().Count("auth/attach"), 0);
+
+    Tap("GoogleAccount/EnabledButton");
+    WaitFor("SignInAsReader");
+    Step(0.4);
+    Shot("sign-in-stand-in");
+    Tap("SignInAsReader");
+    CloseAlert("Your Google account is now linked.");
+    EXPECT_EQ(BoundTypes(), Types({DEVICE, GOOGLE}));
+    EXPECT_EQ(Server().Last("auth/attach").Param("email"), "reader@mail.example");
+
+    Tap("GoogleAccount/DisabledButton");
+    CloseAlert("Your Google account is no longer linked.");
+    EXPECT_EQ(BoundTypes(), Types{DEVICE});
+    EXPECT_TRUE(Find("GoogleAccount/EnabledButton"));
+}
+
+TEST_F(Binding, ChoosingTheOtherPlayerRestartsAsThem) {
+    StartInSettings();
+    for (const char* provider : {"Google", "Facebook"}) {
+        BindFromSettings(provider, "SignInAsVeteran");
+        WaitForDialog<ChoiceAccountDialog>();
+        Shot("account-choice");
+        EXPECT_TRUE(TextOf("LocalAccountCard").contains(QString("ID %1\nChapters: 0").arg(PlayerId())));
+        EXPECT_TRUE(TextOf("SavedAccountCard").contains("ID 2\nChapters: 1"));
+        Tap("SavedAccountCard/CloseButton");
+        RestartBy([this] { Tap("SignInAsVeteran"); });
+        EXPECT_EQ(PlayerId(), StandIn::VETERAN);
+
+        Get<AuthUserService>()->ClearAuthUser();
+        Relaunch();
+        CloseDialogs();
+        OpenSettings();
+    }
+}
+
+TEST_F(Binding, KeepingThisPlayerTakesTheProviderOver) {
+    StartInSettings();
+    const int player = PlayerId();
+    BindFromSettings("Google", "SignInAsVeteran");
+    WaitForDialog<ChoiceAccountDialog>();
+    Tap(Find("pfChoiceAccountDialog")->GetComponentsInChildren<Button>().back()->Owner());
+    WaitUntilClosed<ChoiceAccountDialog>();
+    EXPECT_FALSE(Find("pfAlert"));
+    EXPECT_EQ(BoundTypes(), Types{DEVICE});
+
+    Tap("GoogleAccount/EnabledButton");
+    Tap("LocalAccountCard/CloseButton");
+    CloseAlert("Your Google account is now linked.");
+    EXPECT_EQ(Server().Count("auth/replace"), 1);
+    EXPECT_EQ(StoredUser().Id.toInt(), player);
+    EXPECT_EQ(BoundTypes(), Types({DEVICE, GOOGLE}));
+}
+
+TEST_F(Binding, TheFacebookBannerPaysItsAwardAndGoes) {
+    StartAtHome();
+    const auto banner = Await(Get<UIService>()->CreateAsync<FacebookStockPanel>(CreateCanvas(1)));
+    Step();
+    Shot("facebook-banner");
+    const int award = TextOf("pfFacebookStockBanner/Diamonds").section(' ', 0, 0).toInt();
+    Tap(banner->Owner());
+    Tap("CancelSignIn");
+    CloseAlert("Linking Facebook was cancelled.");
+
+    Tap(banner->Owner());
+    Tap("SignInAsReader");
+    CloseAlert("Your Facebook account is now linked.");
+    WaitForDialog<RewardEffectDialog>();
+    EXPECT_GT(award, 0);
+    EXPECT_EQ(Get<PlayerService>()->Player()->DiamondCount, StandIn::START_DIAMONDS + award);
+    EXPECT_EQ(StoredSettings::GetInt("bindFacebook"), 1);
+    EXPECT_FALSE(banner);
+}
+
+TEST_F(Binding, DeletingWaitsFiveSecondsAndStartsAfresh) {
+    StartInSettings();
+    const AuthUser before = StoredUser();
+    Server().Answer("auth/detachAll", false, 1);
+    ConfirmDeletion();
+    CloseAlert("We could not delete your account");
+    EXPECT_EQ(StoredUser(), before);
+
+    Server().ClearRequests();
+    Tap("pfDeleteAccount");
+    Tap("pfConfirm/yesButton");
+    const auto yes = WaitFor("pfConfirmWithTimer/yesButton");
+    Step(4.7);
+    Shot("delete-account");
+    TapAt(yes->WorldPosition());
+    Step(0.5);
+    EXPECT_EQ(Server().Count("auth/detachAll"), 0);
+    RestartBy([&] { Tap(yes); });
+    EXPECT_EQ(Server().Paths("auth/*").mid(0, 3), QStringList({"auth/detachAll", "auth/authenticate", "auth/register"}));
+    EXPECT_NE(StoredUser().Id, before.Id);
+}
+
+TEST_F(Binding, DeletingAnAppleAccountRevokesItFirst) {
+    UsePlatform(RuntimePlatform::IOS);
+    StartInSettings();
+    EXPECT_FALSE(Find("GoogleAccount"));
+    BindFromSettings("Apple", "SignInAsReader");
+    CloseAlert("Your Apple account is now linked.");
+    EXPECT_FALSE(Server().Last("auth/attach").Param("identifyToken").isEmpty());
+
+    // The second sign-in is the silent one.
+    Server().ClearRequests();
+    RestartBy([this] { ConfirmDeletion(); });
+    EXPECT_EQ(Server().Paths("auth/*").mid(0, 2), QStringList({"auth/revoke", "auth/detachAll"}));
+}
+
+TEST_F(Binding, RecoveryExplainsItsFailuresAndRestartsAsTheOwner) {
+    UsePlatform(RuntimePlatform::IOS);
+    StartAtHome();
+    Allow("Restore");
+    OpenDialog<RecoveryAccountDialog>(true);
+    Shot("account-recovery");
+    EXPECT_FALSE(Find("GoogleButton"));
+    Tap("FacebookButton");
+    Tap("CancelSignIn");
+    CloseAlert("The sign-in was cancelled.");
+    Tap("FacebookButton");
+    Tap("SignInAsReader");
+    CloseAlert("No progress is saved with this account.");
+
+    Tap("AppleButton");
+    RestartBy([this] { Tap("SignInAsVeteran"); });
+    EXPECT_EQ(PlayerId(), StandIn::VETERAN);
+}
+
+TEST_F(Binding, GameCenterTimesOutAfterThirtySecondsInTheForeground) {
+    StartAtHome();
+    const auto signIn = Get<AccountAdapterManager>()->SignIn(APPLE_GAME_CENTER);
+    SkipTime(20);
+    Component::BroadcastPause(true);
+    SkipTime(100);
+    Component::BroadcastPause(false);
+    SkipTime(28);
+    EXPECT_FALSE(signIn.IsCompleted());
+    SkipTime(2);
+    EXPECT_TRUE(DescribeException(signIn.State()->Failure()).contains("game center callback timeout"));
+}
+
+} // namespace
+
+} // namespace Taleon
