@@ -4,13 +4,13 @@
 #include "game/accounts/library/AccountRepository.h"
 #include "game/accounts/settings/RightMenuSettingsPanel.h"
 #include "game/player/service/PlayerService.h"
-#include "game/support/GameTest.h"
+#include "game/support/StoryTest.h"
 #include "platform/device/Application.h"
 
 namespace Taleon {
 
 /// The whole game, with what the account flows have in common.
-class AccountsTest : public GameTest {
+class AccountsTest : public StoryTest {
 protected:
     using Types = std::vector<AccountType>;
 

@@ -171,6 +171,18 @@ TEST_F(Binding, RecoveryExplainsItsFailuresAndRestartsAsTheOwner) {
     EXPECT_EQ(PlayerId(), StandIn::VETERAN);
 }
 
+TEST_F(Binding, AnAdministratorsRestoreCommandRestartsAsTheOwner) {
+    UseDevice("admin");
+    StartAtHome();
+    Tap("OpenConsoleButton");
+    Type("restfb");
+    PressKey(Qt::Key_Return);
+    Tap("CloseConsoleButton");
+    RestartBy([this] { Tap("SignInAsVeteran"); });
+    EXPECT_EQ(PlayerId(), StandIn::VETERAN);
+    EXPECT_EQ(Server().Last("auth/restore").Param("accountType"), "4");
+}
+
 TEST_F(Binding, GameCenterTimesOutAfterThirtySecondsInTheForeground) {
     StartAtHome();
     const auto signIn = Get<AccountAdapterManager>()->SignIn(APPLE_GAME_CENTER);

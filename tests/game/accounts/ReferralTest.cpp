@@ -7,6 +7,7 @@
 #include "game/accounts/referral/TaleonDeeplinks.h"
 #include "game/common/TextInputDialog.h"
 #include "game/player/accrual/RewardEffectDialog.h"
+#include "game/story/screen/StoryScreen.h"
 
 namespace Taleon {
 
@@ -74,14 +75,29 @@ TEST_F(Referral, ALinkThatComesBeforeTheLoginIsActedOnAfterIt) {
     WaitFor("the services", [] { return bool(AppContext::Container()); });
     Get<IDeeplinksTracking>()->OnDeeplinkParams({{"code", "TALE2"}, {"network", "ads"}, {"startBook", "4"}});
     Get<IDeeplinksTracking>()->OnDeeplinkParams({{"code", ""}, {"adSet", "spring"}, {"startBook", "none"}});
-    WaitForStartUp();
-    EXPECT_EQ(Server().Paths("referral/*").size() + Server().Count("deeplink/info"), 2);
+    Tap("OKButton");
+    WaitForScreen<StoryScreen>();
+    EXPECT_EQ(Server().Count("referral/code"), 1);
+    EXPECT_EQ(Server().Count("deeplink/info"), 1);
     EXPECT_EQ(Server().Last("referral/code").Params.dump(), R"({"code":"TALE2","linkType":"link"})");
     EXPECT_EQ(Server().Last("deeplink/info").Params.dump(), R"({"network":"ads"})");
-    EXPECT_EQ(Get<ReferralService>()->LoadBookId(), 4);
+    EXPECT_EQ(Server().Last("progress/read").Param("bookId"), "4");
 }
 
 using Rating = AccountsTest;
+
+TEST_F(Rating, FiveStarsForAChapterBringThePrompt) {
+    PlayScript("@author The end.\n");
+    ReadToEnd();
+    Tap("pfTakeAwayRewardButton");
+    WaitForDialog<RewardEffectDialog>();
+    TapScenery();
+    WaitFor("ContainerStars");
+    Tap(Find("ContainerStars")->Children().back());
+    Tap("pfRateChapterDialogNew/CloseButton");
+    Tap("RateLaterButton");
+    EXPECT_EQ(SettingsData::RateApp(), RateType::LATER);
+}
 
 TEST_F(Rating, LaterSilencesThePromptForAWhileAndRatingForGood) {
     StartAtHome();

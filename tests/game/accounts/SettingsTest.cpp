@@ -100,8 +100,9 @@ TEST_F(Settings, ARussianAdministratorGetsEveryLanguageAndTheCommunity) {
     Tap("VKLinkButton");
 
     const auto invitation = DialogManagerHelper::ShowAndWait<InviteToSocialNetDialog>(Dialogs());
-    Tap("VkButton");
+    WaitForDialog<InviteToSocialNetDialog>();
     Shot("community-invitation");
+    Tap("VkButton");
     Tap("ContinueButton");
     Await(invitation);
     EXPECT_EQ(opened, QStringList({Server().BaseUrl() + "/pages/community.html", Translate("#vkLink")}));

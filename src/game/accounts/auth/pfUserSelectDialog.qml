@@ -14,5 +14,5 @@ DialogFrame {
         ActionButton { name: "User3Button"; text: "3"; tone: "ink" }
         ActionButton { name: "User4Button"; text: "4"; tone: "ink" }
     }
-    ActionButton { name: "DeviceIdButton"; text: "#userSelectDevice"; glyph: "phone" }
+    ActionButton { name: "DeviceIdButton"; text: "#userSelectDevice"; glyph: "device" }
 }

@@ -21,7 +21,7 @@ Card {
     Layout.preferredWidth: 400
     sunken: true
 
-    Glyph { glyph: root.local ? "phone" : "globe"; size: 88; weight: 1.5; color: Theme.gold }
+    Glyph { glyph: root.local ? "device" : "globe"; size: 88; weight: 1.5; color: Theme.gold }
     Heading { name: "NameText"; centered: true; font.pixelSize: 48; maximumLineCount: 1; fontSizeMode: Text.HorizontalFit }
     Caption { name: "IDText" }
     Divider {}

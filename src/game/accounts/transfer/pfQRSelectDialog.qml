@@ -21,9 +21,9 @@ DialogRoot {
                 centered: true
                 spacing: Theme.gap
 
-                Glyph { glyph: "phone"; size: 190; weight: 1.1; color: Theme.textMuted }
+                Glyph { glyph: "device"; size: 190; weight: 1.1; color: Theme.textMuted }
                 Glyph { glyph: "qr"; size: 130; weight: 1.5; color: Theme.gold }
-                Glyph { glyph: "phone"; size: 190; weight: 1.1; color: Theme.textMuted }
+                Glyph { glyph: "device"; size: 190; weight: 1.1; color: Theme.textMuted }
             }
             Body { text: "#qrDescription" }
             VBox {

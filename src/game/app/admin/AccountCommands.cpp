@@ -3,6 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/util/JsonUtils.h"
 #include "game/accounts/auth/AuthUserService.h"
+#include "game/accounts/binding/RestoreAccountService.h"
 #include "game/accounts/library/AccountAdapterManager.h"
 #include "game/accounts/library/AccountRepository.h"
 #include "game/accounts/library/IAuthFacade.h"
@@ -52,6 +53,11 @@ void Attach() {
            ProviderName(TYPE) + " attached failed");
 }
 
+template <AccountType TYPE>
+void Restore() {
+    Report([] { return Resolve<RestoreAccountService>()->Restore(TYPE); }, {}, ProviderName(TYPE) + " restore error");
+}
+
 void Logout() {
     Resolve<AccountAdapterManager>()->SignOutAll();
     Resolve<AuthUserService>()->ClearAuthUser();
@@ -75,6 +81,9 @@ void AdminCommands::AddAccountCommands(ConsoleCommands& commands) {
     using enum AccountType;
     commands.Add("logout", "[logout] logout", &Logout);
     commands.Add("showacc", "[showacc] ShowAccounts", &ShowAccounts);
+    commands.Add("restgpg", "[restgpg] Restore google play games", &Restore<GOOGLE_PLAY_GAMES>);
+    commands.Add("restagc", "[restagc] restore apple game center", &Restore<APPLE_GAME_CENTER>);
+    commands.Add("restfb", "[restfb] restore facebook", &Restore<FACEBOOK>);
     commands.Add("gauth", "[gauth] google auth", &Authenticate<GOOGLE>);
     commands.Add("gatt", "[gatt] google attach", &Attach<GOOGLE>);
     commands.Add("gpgauth", "[gpgauth] google play games auth", &Authenticate<GOOGLE_PLAY_GAMES>);
