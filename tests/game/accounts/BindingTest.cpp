@@ -134,7 +134,8 @@ TEST_F(Binding, DeletingWaitsFiveSecondsAndStartsAfresh) {
     Step(0.5);
     EXPECT_EQ(Server().Count("auth/detachAll"), 0);
     RestartBy([&] { Tap(yes); });
-    EXPECT_EQ(Server().Paths("auth/*").mid(0, 3), QStringList({"auth/detachAll", "auth/authenticate", "auth/register"}));
+    EXPECT_EQ(Server().Paths("auth/*").mid(0, 3),
+              QStringList({"auth/detachAll", "auth/authenticate", "auth/register"}));
     EXPECT_NE(StoredUser().Id, before.Id);
 }
 

@@ -1,5 +1,6 @@
-#include "game/accounts/AccountsTest.h"
+#include "core/api/ApiClient.h"
 #include "core/api/ApiException.h"
+#include "game/accounts/AccountsTest.h"
 #include "game/accounts/auth/AuthService.h"
 #include "game/accounts/auth/UserSelectDialog.h"
 #include "game/accounts/library/IAuthFacade.h"
@@ -7,7 +8,6 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/ProtectedStorage.h"
 #include "platform/storage/StoredSettings.h"
-#include "core/api/ApiClient.h"
 
 namespace Taleon {
 
@@ -23,7 +23,8 @@ TEST_F(Login, TheFirstStartRegistersAndTheSecondOnlyLogsIn) {
     // The MD5 of "phone_standin".
     EXPECT_EQ(Server().Last("auth/register").Param("deviceToken"), "330fc43d8ed64c1e4eb93d473ec6cf54");
     const AuthUser user = StoredUser();
-    EXPECT_EQ(ProtectedStorage::Get("login"), QString(R"({"Id":"%1","Login":"%2","Password":"%3"})").arg(user.Id, user.Login, user.Password));
+    EXPECT_EQ(ProtectedStorage::Get("login"),
+              QString(R"({"Id":"%1","Login":"%2","Password":"%3"})").arg(user.Id, user.Login, user.Password));
     EXPECT_EQ(StoredSettings::GetString("accountTypes"), "[1]");
 
     Server().ClearRequests();
@@ -39,7 +40,8 @@ TEST_F(Login, SecretsReachNeitherTheLogNorThePlainFiles) {
     Await(attach);
     Relaunch();
 
-    const QString facebookToken = QString::fromStdString(JsonValue::parse(ProtectedStorage::Get("facebookToken")->toStdString())["Token"]);
+    const QString facebookToken =
+        QString::fromStdString(JsonValue::parse(ProtectedStorage::Get("facebookToken")->toStdString())["Token"]);
     const auto pair = Get<ApiClient>()->TokenPair();
     QString plain = Log();
     QString everything;
@@ -48,6 +50,7 @@ TEST_F(Login, SecretsReachNeitherTheLogNorThePlainFiles) {
         everything += text;
         plain += text.contains("facebookToken") ? "" : text;
     }
+    ASSERT_FALSE(StoredSettings::HasKey("facebookToken"));
     ASSERT_TRUE(plain.contains("accountTypes"));
     for (const QString& secret : {StoredUser().Password, facebookToken, Server().Last("auth/attach").Param("token")}) {
         EXPECT_FALSE(plain.contains(secret));
@@ -60,6 +63,7 @@ TEST_F(Login, SecretsReachNeitherTheLogNorThePlainFiles) {
 TEST_F(Login, OnlyARefusalFallsBackToTheDevice) {
     StartAtHome();
     Allow("auth/login");
+    Allow("api request failed");
     const int device = PlayerId();
     const AuthUser veteran{"2", "2", "veteran"};
 

@@ -1,5 +1,5 @@
-#include "game/accounts/AccountsTest.h"
 #include "core/settings/SettingsData.h"
+#include "game/accounts/AccountsTest.h"
 #include "game/accounts/rate/RateAppDialog.h"
 #include "game/accounts/rate/RateService.h"
 #include "game/accounts/referral/ReferralDialog.h"

@@ -1,5 +1,5 @@
-#include "game/accounts/AccountsTest.h"
 #include "core/settings/SettingsData.h"
+#include "game/accounts/AccountsTest.h"
 #include "game/accounts/push/PushNotificationEndpoint.h"
 #include "game/accounts/push/SystemSettingsDialog.h"
 #include "game/accounts/settings/GameSettingsDialog.h"
@@ -58,7 +58,8 @@ TEST_F(Settings, TheSwitchesTakeEffectAndLast) {
         EXPECT_TRUE(IsOn(toggle));
         Tap(toggle);
     }
-    EXPECT_FALSE(Get<AudioManager>()->MusicEnabled() || Get<AudioManager>()->SoundEnabled() || Get<VibratorService>()->Enabled());
+    EXPECT_FALSE(Get<AudioManager>()->MusicEnabled() || Get<AudioManager>()->SoundEnabled() ||
+                 Get<VibratorService>()->Enabled());
 
     Relaunch();
     CloseDialogs();
@@ -118,14 +119,17 @@ TEST_F(Settings, NotificationConsentAndTheTokenReachTheirCallers) {
         EXPECT_EQ(Await(answer), allow);
     }
     EXPECT_TRUE(Await(Get<GameApiClient>()->PushNotification()->UpdateToken("abc", "ru")));
-    EXPECT_EQ(Server().Last("pushnotification/updateToken").Params.dump(), R"({"firebaseToken":"abc","deviceLang":"ru"})");
+    EXPECT_EQ(Server().Last("pushnotification/updateToken").Params.dump(),
+              R"({"firebaseToken":"abc","deviceLang":"ru"})");
 }
 
 class Vibration : public SceneTest {
 protected:
     using Patterns = std::vector<Vibrator::Pattern>;
 
-    Vibration() { Vibrator::Played().Subscribe(this, [this](const Vibrator::Pattern& pattern) { _played.push_back(pattern); }); }
+    Vibration() {
+        Vibrator::Played().Subscribe(this, [this](const Vibrator::Pattern& pattern) { _played.push_back(pattern); });
+    }
 
     Patterns TakePlayed() { return std::exchange(_played, {}); }
 

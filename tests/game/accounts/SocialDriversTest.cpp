@@ -12,7 +12,8 @@ namespace {
 class SocialDrivers : public GameServicesTest {
 protected:
     Ref<VkDriver> ConfigureVk() {
-        const QString xml = R"(<config><vk><driver vkApiId="7" apiUrl="%1/pages/vk" authUrl="%1/pages/authorize.html"/></vk></config>)";
+        const QString xml =
+            R"(<config><vk><driver vkApiId="7" apiUrl="%1/pages/vk" authUrl="%1/pages/authorize.html"/></vk></config>)";
         Get<VkDriver>()->Configure(Configuration::Parse(xml.arg(Server().BaseUrl())));
         return Get<VkDriver>();
     }
@@ -33,15 +34,21 @@ TEST_F(SocialDrivers, FacebookAsksOnceAndThenOnlyRefreshes) {
 }
 
 TEST_F(SocialDrivers, VkLogsInThroughItsPageAndReadsTheProfile) {
-    Server().SetFile("server/pages/authorize.html", R"(<script id="message" type="application/json">se_cret_1</script>)");
-    Server().Answer("pages/vk/users.get", JsonValue::parse(R"({"response":[{"id":1,"sex":2,"city":{"title":"Tver"}}]})"));
+    Server().SetFile("server/pages/authorize.html",
+                     R"(<script id="message" type="application/json">se_cret_1</script>)");
+    Server().Answer("pages/vk/users.get",
+                    JsonValue::parse(R"({"response":[{"id":1,"sex":2,"city":{"title":"Tver"}}]})"));
     const auto driver = ConfigureVk();
     Await(driver->Login());
-    EXPECT_EQ(ProtectedStorage::Get("vkToken"), R"({"Token":"se_cret","UserId":"1","ExpirationTime":0,"Permissions":["offline","friends","groups"]})");
+    EXPECT_EQ(ProtectedStorage::Get("vkToken"),
+              R"({"Token":"se_cret","UserId":"1","ExpirationTime":0,"Permissions":["offline","friends","groups"]})");
 
     const SocialUser user = Await(driver->GetUserInfo());
-    EXPECT_EQ(QStringList({user.Id, user.GenderString, user.City, user.Country, user.Link}), QStringList({"1", "male", "Tver", "", "https://vk.example/id1"}));
-    EXPECT_EQ(SentTo("pages/vk/users.get"), "user_ids=1&fields=first_name,last_name,bdate,country,city,contacts,sex,photo_big&access_token=se_cret&v=5.52");
+    EXPECT_EQ(QStringList({user.Id, user.GenderString, user.City, user.Country, user.Link}),
+              QStringList({"1", "male", "Tver", "", "https://vk.example/id1"}));
+    EXPECT_EQ(
+        SentTo("pages/vk/users.get"),
+        "user_ids=1&fields=first_name,last_name,bdate,country,city,contacts,sex,photo_big&access_token=se_cret&v=5.52");
 }
 
 TEST_F(SocialDrivers, VkFailuresNeverQuoteTheToken) {
@@ -58,16 +65,18 @@ TEST_F(SocialDrivers, VkFailuresNeverQuoteTheToken) {
 
 TEST_F(SocialDrivers, VkApplicationsAnswerOrFail) {
     const auto android = New<VkAndroidAdapter>();
-    const OrderedMap<QString, QString> failures{{"CancelSignIn", "failed to login"},
-                                                {"FailSignIn", "failed to login errorCode: 5 message: User authorization failed"},
-                                                {"SignInAsVeteran", ""}};
+    const OrderedMap<QString, QString> failures{
+        {"CancelSignIn", "failed to login"},
+        {"FailSignIn", "failed to login errorCode: 5 message: User authorization failed"},
+        {"SignInAsVeteran", ""}};
     for (const auto& [answer, failure] : failures) {
         const auto login = android->Auth({"offline", "friends"});
         Tap(answer);
         EXPECT_EQ(login.State()->Failure() ? ExceptionMessage(login.State()->Failure()) : "", failure);
     }
 
-    const auto info = VkIosAdapter::ParseVkAppAuthInfo("vk7://authorize#access_token=abc&expires_in=0&user_id=9").value();
+    const auto info =
+        VkIosAdapter::ParseVkAppAuthInfo("vk7://authorize#access_token=abc&expires_in=0&user_id=9").value();
     EXPECT_EQ(info.Token + ' ' + info.UserId, "abc 9");
     EXPECT_FALSE(VkIosAdapter::ParseVkAppAuthInfo("vk7://authorize#error=a&reason=b&description=c"));
 }

@@ -17,7 +17,8 @@ QString TransferText(QByteArray plain) {
 TEST(TransferText, HasItsFixedFormAndIsReadWordByWord) {
     EXPECT_EQ(QRAuthInfo(New<AuthUser>(AuthUser{"7", "ann", "pw"})).QRInfo(), "gcHcgQkUPd1UTFEUg4mbhBiTJd0TMByNgQUS");
     EXPECT_EQ(QRAuthInfo(Ref<AuthUser>()).QRInfo(), "");
-    EXPECT_EQ(*QRAuthInfo(TransferText("ID 7 LOGIN PASSWORD PASSWORD myID ")).AuthUser(), AuthUser("7", "PASSWORD", "myID"));
+    EXPECT_EQ(*QRAuthInfo(TransferText("ID 7 LOGIN PASSWORD PASSWORD myID ")).AuthUser(),
+              AuthUser("7", "PASSWORD", "myID"));
     for (const char* incomplete : {"ID 7 LOGIN ann PASSWORD  ", "ID 7 PASSWORD pw ", "abc", ""}) {
         EXPECT_FALSE(QRAuthInfo(TransferText(incomplete)).AuthUser()) << incomplete;
     }
@@ -87,7 +88,8 @@ TEST_F(Transfer, AForeignCodeIsPassedOverAndARefusedOneChangesNothing) {
         EXPECT_EQ(StoredUser(), before);
         EXPECT_EQ(BoundTypes(), Types{AccountType::DEVICE});
     }
-    EXPECT_EQ(Server().Paths("auth/*"), QStringList({"auth/migratecrossplatform", "auth/migratecrossplatform", "auth/login"}));
+    EXPECT_EQ(Server().Paths("auth/*"),
+              QStringList({"auth/migratecrossplatform", "auth/migratecrossplatform", "auth/login"}));
 }
 
 } // namespace
