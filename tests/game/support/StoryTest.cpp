@@ -14,6 +14,7 @@ namespace {
 
 constexpr int MAX_PROMPTS = 1000;
 constexpr int MAX_OPTIONS = 10;
+constexpr double TIME_TO_UNFOLD = 0.6;
 
 QString OptionName(int option) {
     return "Option" + QString::number(option);
@@ -90,11 +91,12 @@ QString StoryTest::LineText() {
 }
 
 void StoryTest::TapScenery() {
-    TapAt({Screen::Size().X * 0.5F, Screen::Size().Y * 0.85F});
+    TapAt({Screen::Size().X * 0.85F, Screen::Size().Y * 0.8F});
 }
 
-StoryTest::Prompt StoryTest::ReadOn() {
+void StoryTest::Answer() {
     const auto answerWith = [this](const Ref<SceneObject>& button) {
+        Step(TIME_TO_UNFOLD);
         Tap(button);
         WaitFor("the question to close", [&] { return !button || !button->IsActiveInHierarchy(); });
     };
@@ -105,6 +107,10 @@ StoryTest::Prompt StoryTest::ReadOn() {
     case Prompt::NAME: answerWith(WaitFor("pfActorNamePanel/OkButton")); break;
     default: break;
     }
+}
+
+StoryTest::Prompt StoryTest::ReadOn() {
+    Answer();
     return WaitForPrompt();
 }
 

@@ -36,8 +36,9 @@ protected:
 
     /// One touch on the scenery, whatever the chapter is doing.
     void TapScenery();
-    /// Answers the present prompt in the plainest way, and waits for the next: a tap, the first answer, yes, the
-    /// proposed name.
+    /// Answers the present prompt in the plainest way: a tap, the first answer, yes, the proposed name.
+    void Answer();
+    /// The same, and waits for the next.
     Prompt ReadOn();
     /// The texts of the prompts that followed.
     QStringList ReadLines(int count);

@@ -7,6 +7,9 @@
 #include "game/story/model/PropertyNames.h"
 #include "game/story/scene/PropertyPicture.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
+#include "game/ads/AdService.h"
+#include "game/common/DialogManagerHelper.h"
+#include "game/common/WaitDialog.h"
 
 namespace Taleon {
 
@@ -45,7 +48,7 @@ void EndEpisodePropPanel::Init(const QString& name, int currentValue, qint64 cha
 void CongratulationDialog::Describe(Describer<CongratulationDialog>& d) {
     using Self = CongratulationDialog;
     d.Template("UI/Dialog/Home/EndEpisode/pfCongratulationDialogNew@embededsync");
-    d.Inject(&Self::_dialogManager, &Self::_translator, &Self::_progressService, &Self::_assetDescriptorAccess,
+    d.Inject(&Self::_dialogManager, &Self::_adService, &Self::_translator, &Self::_progressService, &Self::_assetDescriptorAccess,
              &Self::_uiService);
     d.Bind("TitleText", &Self::_title);
     d.Bind("MessageText", &Self::_message);
@@ -55,6 +58,7 @@ void CongratulationDialog::Describe(Describer<CongratulationDialog>& d) {
     d.Bind("pfDoubleRewardButton", &Self::_adButton);
     d.Bind("PropContainer", &Self::_propContainer);
     d.OnClick("pfTakeAwayRewardButton", &Self::OnTakeClick);
+    d.OnClick("pfDoubleRewardButton", &Self::OnIncreasedAwardButtonClick);
     d.Created(&Self::Init);
 }
 
@@ -91,6 +95,29 @@ Task<> CongratulationDialog::FillProperties() {
         const int start = state->PropertiesOnStartEpisode ? StoredKeys::Get(*state->PropertiesOnStartEpisode, name) : 0;
         co_await _uiService->CreateAsync<EndEpisodePropPanel>(_propContainer, name, value, qint64(value) - start);
     }
+}
+
+// The offer stands for one attempt, however that ends.
+Task<> CongratulationDialog::OnIncreasedAwardButtonClick() {
+    if (std::exchange(_isAdTried, true))
+        co_return;
+    AdResult result;
+    if (_adService->IsRewardedEnabledByLang())
+        result = co_await _adService->TryShowRewardedGroup(_award.IncreasedAward, _award.Info, true, DestroyToken());
+    else
+        co_await _adService->ShowRewardedNotEnabledDialog();
+    if (IsDestroyed())
+        co_return;
+    DialogManagerHelper::HideLoading(_dialogManager.Require(), _dialogManager->GetDialog<WaitDialog>());
+    _adButton->SetActive(false);
+    if (result.IsShowed && result.CanTakeReward)
+        OnRewardCallback(*result.Context);
+}
+
+void CongratulationDialog::OnRewardCallback(const AdContext& ad) {
+    _claim = {.CanDouble = true, .AdRequestId = ad.RequestId, .IsDummy = ad.AdDiamondType == AdDiamondType::REWARDED_DUMMY};
+    _message->SetText("#adAwardDescription");
+    ShowDiamonds(_award.IncreasedAward);
 }
 
 void CongratulationDialog::OnTakeClick() {

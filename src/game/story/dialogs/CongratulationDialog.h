@@ -4,9 +4,11 @@
 
 namespace Taleon {
 
+class AdService;
 class AssetDescriptorAccess;
 class AssetManager;
 class ProgressService;
+struct AdContext;
 struct AdInfo;
 
 /// What a finished chapter has earned.
@@ -54,9 +56,12 @@ public:
 private:
     void ShowDiamonds(int diamonds) const;
     Task<> FillProperties();
+    Task<> OnIncreasedAwardButtonClick();
+    void OnRewardCallback(const AdContext& ad);
     void OnTakeClick();
 
     IoCProvider<DialogManager> _dialogManager;
+    Ref<AdService> _adService;
     Ref<IL10nService> _translator;
     Ref<ProgressService> _progressService;
     Ref<AssetDescriptorAccess> _assetDescriptorAccess;
@@ -71,6 +76,7 @@ private:
     ChapterAward _award;
     ChapterAwardClaim _claim;
     Action<ChapterAwardClaim> _takeCallback;
+    bool _isAdTried = false;
 };
 
 } // namespace Taleon

@@ -10,6 +10,13 @@
 #include "game/story/context/StoryContext.h"
 #include "game/story/screen/StoryExit.h"
 #include "game/story/screen/StoryScreen.h"
+#include "core/util/TimeUtils.h"
+#include "game/ads/AdService.h"
+#include "game/ads/ui/AdAlert.h"
+#include "game/ads/ui/HideAdDialog.h"
+#include "game/app/config/GameConfig.h"
+#include "game/common/DialogManagerHelper.h"
+#include "game/common/WaitDialog.h"
 
 namespace Taleon {
 
@@ -21,7 +28,7 @@ const auto LOG = LoggerFactory::GetLogger("LoadingScreen");
 
 void LoadingScreen::Describe(Describer<LoadingScreen>& d) {
     using Self = LoadingScreen;
-    d.Inject(&Self::_screenManager, &Self::_apiClient, &Self::_bookService, &Self::_uiService, &Self::_storyContext,
+    d.Inject(&Self::_screenManager, &Self::_apiClient, &Self::_adService, &Self::_gameConfig, &Self::_bookService, &Self::_uiService, &Self::_storyContext,
              &Self::_dialogManager);
     d.Created(&Self::Init);
 }
@@ -91,7 +98,40 @@ void LoadingScreen::ShowConnectError(Action<> retry) const {
 
 void LoadingScreen::OnComplete(const Ref<StoryEngine>& engine) {
     _storyEngine = engine;
-    LoadStoryScreen();
+    if (CanShowAd())
+        ShowAd();
+    else
+        LoadStoryScreen();
+}
+
+bool LoadingScreen::CanShowAd() const {
+    const AdGeneralConfig& config = _gameConfig->AdGeneral();
+    const qint64 sinceLastAd = DateTimeExtension::Timestamp(FrameClock::UtcNow().toLocalTime()) - _adService->LastShowtime();
+    return sinceLastAd > TimeUtils::MinToSec(config.CooldownInMin()) && _storyParams->Chapter->Index >= config.MinChapter() && _adService->CanShowAnyInterstitialAd();
+}
+
+Task<> LoadingScreen::ShowAd() {
+    if (_gameConfig->AdGeneral().AdBannerBeforeChapter())
+        co_await DialogManagerHelper::ShowAndWait<AdAlert>(_dialogManager.Require());
+    const Chapter& chapter = *_storyParams->Chapter;
+    const auto info = New<AdInfo>(AdInfo{.Type = AdReasonType::STORY_LOADING, .BookId = _bookId, .BookKey = _bookService->GetBook(_bookId)->BookKey, .ChapterId = chapter.Id, .ChapterIndex = chapter.Index});
+    try {
+        co_await _adService->ShowInterstitialGroup(info, DestroyToken());
+    } catch (const Exception&) {
+        _adService->HideLoader();
+    }
+    if (!IsDestroyed())
+        OnAdvClose();
+}
+
+void LoadingScreen::OnAdvClose() {
+    DialogManagerHelper::HideLoading(_dialogManager.Require(), _dialogManager->GetDialog<WaitDialog>());
+    _dialogManager->ShowModal<HideAdDialog>();
+    const Ref<HideAdDialog> offer = _dialogManager->GetDialog<HideAdDialog>();
+    if (!offer)
+        return LoadStoryScreen();
+    offer->OnClose = Bind(this, &LoadingScreen::LoadStoryScreen);
+    offer->OnShowShop = [] { StoryExit::ToHome(HomeScreenArguments::Shop()); };
 }
 
 void LoadingScreen::LoadStoryScreen() {

@@ -6,8 +6,10 @@
 
 namespace Taleon {
 
+class AdService;
 class BookService;
 class GameApiClient;
+class GameConfig;
 class IBookLoader;
 class LoadingScreenViewPanel;
 class StoryBootstrap;
@@ -33,10 +35,15 @@ private:
     void OnBootstrapError(const QString& error);
     void ShowConnectError(Action<> retry) const;
     void OnComplete(const Ref<StoryEngine>& engine);
+    bool CanShowAd() const;
+    Task<> ShowAd();
+    void OnAdvClose();
     void LoadStoryScreen();
 
     Ref<ScreenManager> _screenManager;
     Ref<GameApiClient> _apiClient;
+    Ref<AdService> _adService;
+    Ref<GameConfig> _gameConfig;
     Ref<BookService> _bookService;
     Ref<UIService> _uiService;
     Ref<StoryContext> _storyContext;

@@ -1,0 +1,180 @@
+#include "game/story/context/InventoryService.h"
+#include "game/story/context/StoryCharacterService.h"
+#include "game/story/context/StoryContext.h"
+#include "game/story/context/StoryStateService.h"
+#include "game/story/dialogs/CongratulationDialog.h"
+#include "game/story/dialogs/NotificationDialog.h"
+#include "game/story/player/StoryController.h"
+#include "game/support/StoryTest.h"
+
+namespace Taleon {
+
+namespace {
+
+using ScriptCommands = StoryTest;
+
+TEST_F(ScriptCommands, RelationsAndPropertiesChangeAtOnceWithinTheirBounds) {
+    PlayScript(R"(*relationSet actor=elias value=990
+*relationUp actor=elias value=20
+*relationDown actor=osgood value=(-3)
+*relationType actor=elias type=lover
+*relationType actor=osgood type=uncle
+*propUp name=courage value=1
+*propUp name=courage value=2
+*propUp name=juggling value=2
+*if propLevel("courage") == 3
+    @author Brave already.
+*end
+@author Too late.
+)");
+
+    EXPECT_EQ(LineText(), "Brave already.");
+    EXPECT_EQ(State()->Relations, (OrderedMap<QString, int>{{"elias", 999}, {"osgood", -3}}));
+    EXPECT_EQ(State()->RelationTypes, (OrderedMap<QString, QString>{{"elias", "lover"}}));
+    EXPECT_EQ(State()->Properties, (OrderedMap<QString, int>{{"courage", 3}}));
+}
+
+TEST_F(ScriptCommands, ABackgroundRemembersItsElementsAndItsPanIsBounded) {
+    PlayScript(R"(*background name=bCottage in=30 shown="fire+letter"
+@author First.
+*background name=bCottage pan=150 hidden=fire
+*zoom scale=250 time=100
+@author Second.
+)");
+    EXPECT_EQ(State()->Camera, 30);
+
+    ReadOn();
+    EXPECT_EQ(State()->Camera, 100);
+    EXPECT_EQ(State()->ShownBackElements.Get("bCottage"), "letter");
+    EXPECT_EQ(State()->HiddenBackElements.Get("bCottage"), "+fire");
+    EXPECT_EQ(State()->ZoomBackground->Scale, 99);
+}
+
+TEST_F(ScriptCommands, GlobalsAndCutscenesReachTheServer) {
+    PlayScript(R"(*globalGet id=Visits default=5
+*globalSet id=Visits value=($Visits + 1)
+*saveCutscene name=bCottage shown="a+b" hidden=c
+@author Saved.
+)");
+    Step(10);
+
+    EXPECT_EQ(Server().Last("progress/updateGlobal").Param("state"), R"({"variables":{"visits":"6"}})");
+    EXPECT_EQ(Server().Last("progress/update").Param("cutscenes"), R"({"cutscenes":{"bCottage^a+b_c":["bCottage^a+b_c"]}})");
+}
+
+TEST_F(ScriptCommands, AForcedLookLocksTheWardrobeUntilItIsTakenBack) {
+    PlayScript(R"(*choice What now?
+*clothesOption Breton
+*clothesOption Raincoat
+*end
+*heroClothes name=Ember
+*wardrobeAdd name=elias
+*changeHero actor=elias
+*altName name=Nobody
+@elias Forced.
+*changeHero actor=off
+*heroClothes name=off
+*wardrobeSet name=elias active=false
+@hero Free.
+)");
+    const auto inventory = Get<StoryContext>()->InventoryService();
+    const auto characters = Get<StoryContext>()->CharacterService();
+    using Wardrobes = OrderedMap<QString, bool>;
+
+    Pick(1);
+    EXPECT_TRUE(characters->GetWornPresetNames("hero").contains("Ember"));
+    EXPECT_EQ(inventory->GetActorWardrobes(), (Wardrobes{{"hero", false}, {"elias", true}}));
+    EXPECT_EQ(characters->GetActorName("elias"), "Nobody");
+
+    ReadOn();
+    EXPECT_TRUE(characters->GetWornPresetNames("hero").contains("Raincoat"));
+    EXPECT_EQ(inventory->GetActorWardrobes(), (Wardrobes{{"hero", true}, {"elias", false}}));
+    EXPECT_EQ(characters->GetActorName("elias"), "Elias");
+}
+
+TEST_F(ScriptCommands, ARefusedLookIsChosenAgain) {
+    PlayScript(R"(*label look
+*choice Who?
+*heroOption FaceEUR
+*heroOption FaceASN
+*end
+*confirmLook change=look
+@author Done.
+)");
+    Pick(1);
+    EXPECT_EQ(State()->Characters.Get("hero")->RaceType, "ASIAN");
+
+    Tap("pfConfirmLookDialog/CancelButton");
+    WaitFor("the choice", [] { return CurrentPrompt() == Prompt::ANSWER; });
+    EXPECT_EQ(State()->Characters.Get("hero")->RaceType, "NONE");
+}
+
+TEST_F(ScriptCommands, AChoiceKeepsItsPricesWhenTheOfferCannotBeLoaded) {
+    Allow("bookOffer");
+    PlayScript(R"(@author First.
+*choice Well?
+*option Dear | price=12 product=dear
+*option Cheap
+*end
+)");
+    Server().Fail("bookOffer/*");
+
+    EXPECT_EQ(ReadOn(), Prompt::ANSWER);
+    EXPECT_NE(Server().Last("bookOffer/*").Code, 0);
+    EXPECT_TRUE(Shows("12"));
+}
+
+TEST_F(ScriptCommands, ANoticeStaysForItsReadingTime) {
+    EXPECT_FLOAT_EQ(NotificationDialog::CalculateDuration(""), 3);
+    EXPECT_FLOAT_EQ(NotificationDialog::CalculateDuration(QString(40, 'x')), 4.4F);
+
+    PlayScript("*background name=bFerry\n*notice text=\"Elias will remember that.\"\n@author On we go.\n");
+    Step(1);
+    Shot("notice");
+    EXPECT_TRUE(Shows("Elias will remember that."));
+    Step(2.5);
+    EXPECT_FALSE(Find("pfNotificationPanel"));
+}
+
+TEST_F(ScriptCommands, TheMenuSwallowsTheTapThatLeavesIt) {
+    PlayScript("@author One.\n@author Two.\n@author Three.\n");
+    Tap("pfStoryTopPanel/MenuButton");
+    Step(0.5);
+    EXPECT_TRUE(Find("WardrobeButton") && !Find("RelationsButton") && !Find("PropertiesButton"));
+
+    EXPECT_EQ(ReadLines(2), QStringList({"One.", "Two."}));
+    EXPECT_FALSE(IsReachable(Find("pfStoryTopPanel/HomeButton")));
+}
+
+class FastTapping : public StoryTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FastTapping, NeitherSkipsAChoiceNorLocksTheScreen) {
+    constexpr double TAP_INTERVAL = 0.1;
+    constexpr int MAX_TAPS = 10'000;
+    StartAtHome();
+    OpenChapter(GetParam());
+
+    int answered = 0;
+    for (int taps = 0; CurrentPrompt() != Prompt::END; ++taps) {
+        ASSERT_LT(taps, MAX_TAPS) << "locked at: " << LineText().toStdString();
+        if (const Prompt prompt = CurrentPrompt(); prompt != Prompt::TAP && prompt != Prompt::NONE) {
+            const int line = Controller()->LastStepFromStory();
+            for (int more = 0; more < 10; ++more) {
+                TapScenery();
+                Step(TAP_INTERVAL);
+            }
+            ASSERT_EQ(Controller()->LastStepFromStory(), line);
+            answered += prompt == Prompt::ANSWER;
+            Answer();
+        }
+        TapScenery();
+        Step(TAP_INTERVAL);
+    }
+    EXPECT_EQ(answered, GetParam() == LIGHTHOUSE ? 6 : 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, FastTapping, testing::Values(1, 3));
+
+} // namespace
+
+} // namespace Taleon
