@@ -1,8 +1,8 @@
+#include "game/player/service/ReadingService.h"
 #include "core/stats/StatsEvents.h"
 #include "game/catalog/service/BookService.h"
 #include "game/player/service/BookLoaders.h"
 #include "game/player/service/ProgressService.h"
-#include "game/player/service/ReadingService.h"
 #include "game/story/screen/LoadingScreen.h"
 #include "game/support/StoryTest.h"
 
@@ -21,14 +21,17 @@ protected:
 
     void ReadAndFinish() {
         const Ref<StoryParams> params = Load<ReadBookLoader>().StoryParams;
-        Await(Get<ReadingService>()->FinishCurrentChapter(LIGHTHOUSE, params->BookProgress->StoryState, {}, params->Chapter));
+        Await(Get<ReadingService>()->FinishCurrentChapter(LIGHTHOUSE, params->BookProgress->StoryState, {},
+                                                          params->Chapter));
     }
 };
 
 TEST_F(Reading, MovesThroughABookAndAnnouncesEachFinish) {
     StartAtHome();
     QStringList heard;
-    Get<ReadingService>()->AddListener<ReadEpisodeEvent>(ReadEpisodeEvent::READED, this, [&](const ReadEpisodeEvent& event) { heard << QString::number(event.EpisodeIndex); });
+    Get<ReadingService>()->AddListener<ReadEpisodeEvent>(
+        ReadEpisodeEvent::READED, this,
+        [&](const ReadEpisodeEvent& event) { heard << QString::number(event.EpisodeIndex); });
     Get<Subscriber<TutorialEvent>>()->Subscribe(TutorialEvent::COMPLETE, this, [&] { heard << "tutorial"; });
 
     for (const int index : {1, 2, 3}) {
@@ -74,7 +77,8 @@ TEST_F(Reading, AFailedAwardCanBeAskedForAgain) {
     Server().Fail("progress/takeAward", 501, 1);
     QString outcome;
 
-    Get<ReadingService>()->TakeChapterAward(LIGHTHOUSE, FIRST_CHAPTER, false, 0, false, [&] { outcome = "paid"; }, [&] { outcome = "given up"; });
+    Get<ReadingService>()->TakeChapterAward(
+        LIGHTHOUSE, FIRST_CHAPTER, false, 0, false, [&] { outcome = "paid"; }, [&] { outcome = "given up"; });
     WaitForText(Translate("#chapterAwardError"));
     Tap("RetryButton");
 

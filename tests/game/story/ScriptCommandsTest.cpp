@@ -59,7 +59,8 @@ TEST_F(ScriptCommands, GlobalsAndCutscenesReachTheServer) {
     Step(10);
 
     EXPECT_EQ(Server().Last("progress/updateGlobal").Param("state"), R"({"variables":{"visits":"6"}})");
-    EXPECT_EQ(Server().Last("progress/update").Param("cutscenes"), R"({"cutscenes":{"bCottage^a+b_c":["bCottage^a+b_c"]}})");
+    EXPECT_EQ(Server().Last("progress/update").Param("cutscenes"),
+              R"({"cutscenes":{"bCottage^a+b_c":["bCottage^a+b_c"]}})");
 }
 
 TEST_F(ScriptCommands, AForcedLookLocksTheWardrobeUntilItIsTakenBack) {

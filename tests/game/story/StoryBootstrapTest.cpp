@@ -1,7 +1,7 @@
+#include "game/story/bootstrap/StoryBootstrap.h"
 #include "engine/StoryEngine.h"
 #include "engine/instruction/ChoiceInstruction.h"
 #include "game/player/service/BookLoaders.h"
-#include "game/story/bootstrap/StoryBootstrap.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/support/StoryTest.h"
@@ -51,10 +51,12 @@ TEST_F(StoryLoading, AScanNamesTheBundlesOfEveryBranchAndOfTheSavedScene) {
 *choice Where?
 *backOption bForest
 *end
-)", {.ScanMode = true, .Download = {.OnBundlesCollect = [&](const NameSet& names) { bundles = names; }}});
+)",
+         {.ScanMode = true, .Download = {.OnBundlesCollect = [&](const NameSet& names) { bundles = names; }}});
 
-    for (const char* bundle : {"bcastle", "mfog", "bosun", "bforest", "baurora", "eraresnow", "femaleclothes"})
+    for (const char* bundle : {"bcastle", "mfog", "bosun", "bforest", "baurora", "eraresnow", "femaleclothes"}) {
         EXPECT_TRUE(bundles.contains(bundle)) << bundle;
+    }
     EXPECT_FALSE(bundles.contains("bferry") || bundles.contains("storyproperties"));
     EXPECT_EQ(Get<StoryContext>()->GetBackgrounds(), QStringList({"bAurora", "bCastle", "bForest"}));
     EXPECT_EQ(Server().Count("assets/bundles/*"), 0);
@@ -73,8 +75,9 @@ TEST_F(StoryLoading, APreviewNumbersTheChoicesCollectsNothingAndNeverSaves) {
 )");
     QStringList byId(3);
     Engine->Script()->Walk([&](BaseInstruction& instruction) {
-        if (const auto* choice = instruction.As<ChoiceInstruction>())
+        if (const auto* choice = instruction.As<ChoiceInstruction>()) {
             byId[choice->Id] = choice->Text;
+        }
     });
     Get<StoryContext>()->StoryStateService()->MarkDirty();
     Step(11);

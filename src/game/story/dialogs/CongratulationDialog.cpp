@@ -3,13 +3,13 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/util/StringExtensions.h"
 #include "engine/state/StoredKeys.h"
+#include "game/ads/AdService.h"
+#include "game/common/DialogManagerHelper.h"
+#include "game/common/WaitDialog.h"
 #include "game/player/service/ProgressService.h"
 #include "game/story/model/PropertyNames.h"
 #include "game/story/scene/PropertyPicture.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
-#include "game/ads/AdService.h"
-#include "game/common/DialogManagerHelper.h"
-#include "game/common/WaitDialog.h"
 
 namespace Taleon {
 
@@ -48,8 +48,8 @@ void EndEpisodePropPanel::Init(const QString& name, int currentValue, qint64 cha
 void CongratulationDialog::Describe(Describer<CongratulationDialog>& d) {
     using Self = CongratulationDialog;
     d.Template("UI/Dialog/Home/EndEpisode/pfCongratulationDialogNew@embededsync");
-    d.Inject(&Self::_dialogManager, &Self::_adService, &Self::_translator, &Self::_progressService, &Self::_assetDescriptorAccess,
-             &Self::_uiService);
+    d.Inject(&Self::_dialogManager, &Self::_adService, &Self::_translator, &Self::_progressService,
+             &Self::_assetDescriptorAccess, &Self::_uiService);
     d.Bind("TitleText", &Self::_title);
     d.Bind("MessageText", &Self::_message);
     d.Bind("DiamondText", &Self::_diamondText);
@@ -99,23 +99,28 @@ Task<> CongratulationDialog::FillProperties() {
 
 // The offer stands for one attempt, however that ends.
 Task<> CongratulationDialog::OnIncreasedAwardButtonClick() {
-    if (std::exchange(_isAdTried, true))
+    if (std::exchange(_isAdTried, true)) {
         co_return;
+    }
     AdResult result;
-    if (_adService->IsRewardedEnabledByLang())
+    if (_adService->IsRewardedEnabledByLang()) {
         result = co_await _adService->TryShowRewardedGroup(_award.IncreasedAward, _award.Info, true, DestroyToken());
-    else
+    } else {
         co_await _adService->ShowRewardedNotEnabledDialog();
-    if (IsDestroyed())
+    }
+    if (IsDestroyed()) {
         co_return;
+    }
     DialogManagerHelper::HideLoading(_dialogManager.Require(), _dialogManager->GetDialog<WaitDialog>());
     _adButton->SetActive(false);
-    if (result.IsShowed && result.CanTakeReward)
+    if (result.IsShowed && result.CanTakeReward) {
         OnRewardCallback(*result.Context);
+    }
 }
 
 void CongratulationDialog::OnRewardCallback(const AdContext& ad) {
-    _claim = {.CanDouble = true, .AdRequestId = ad.RequestId, .IsDummy = ad.AdDiamondType == AdDiamondType::REWARDED_DUMMY};
+    _claim = {
+        .CanDouble = true, .AdRequestId = ad.RequestId, .IsDummy = ad.AdDiamondType == AdDiamondType::REWARDED_DUMMY};
     _message->SetText("#adAwardDescription");
     ShowDiamonds(_award.IncreasedAward);
 }

@@ -1,22 +1,22 @@
 #include "game/story/screen/LoadingScreen.h"
 
 #include "core/logging/LoggerFactory.h"
+#include "core/util/TimeUtils.h"
+#include "game/ads/AdService.h"
+#include "game/ads/ui/AdAlert.h"
+#include "game/ads/ui/HideAdDialog.h"
 #include "game/app/api/GameApiClient.h"
+#include "game/app/config/GameConfig.h"
 #include "game/app/ui/LoadingScreenViewPanel.h"
 #include "game/catalog/service/BookService.h"
 #include "game/common/ConnectErrorDialog.h"
+#include "game/common/DialogManagerHelper.h"
+#include "game/common/WaitDialog.h"
 #include "game/player/service/BookLoaders.h"
 #include "game/story/bootstrap/StoryBootstrap.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/screen/StoryExit.h"
 #include "game/story/screen/StoryScreen.h"
-#include "core/util/TimeUtils.h"
-#include "game/ads/AdService.h"
-#include "game/ads/ui/AdAlert.h"
-#include "game/ads/ui/HideAdDialog.h"
-#include "game/app/config/GameConfig.h"
-#include "game/common/DialogManagerHelper.h"
-#include "game/common/WaitDialog.h"
 
 namespace Taleon {
 
@@ -28,8 +28,8 @@ const auto LOG = LoggerFactory::GetLogger("LoadingScreen");
 
 void LoadingScreen::Describe(Describer<LoadingScreen>& d) {
     using Self = LoadingScreen;
-    d.Inject(&Self::_screenManager, &Self::_apiClient, &Self::_adService, &Self::_gameConfig, &Self::_bookService, &Self::_uiService, &Self::_storyContext,
-             &Self::_dialogManager);
+    d.Inject(&Self::_screenManager, &Self::_apiClient, &Self::_adService, &Self::_gameConfig, &Self::_bookService,
+             &Self::_uiService, &Self::_storyContext, &Self::_dialogManager);
     d.Created(&Self::Init);
 }
 
@@ -98,38 +98,48 @@ void LoadingScreen::ShowConnectError(Action<> retry) const {
 
 void LoadingScreen::OnComplete(const Ref<StoryEngine>& engine) {
     _storyEngine = engine;
-    if (CanShowAd())
+    if (CanShowAd()) {
         ShowAd();
-    else
+    } else {
         LoadStoryScreen();
+    }
 }
 
 bool LoadingScreen::CanShowAd() const {
     const AdGeneralConfig& config = _gameConfig->AdGeneral();
-    const qint64 sinceLastAd = DateTimeExtension::Timestamp(FrameClock::UtcNow().toLocalTime()) - _adService->LastShowtime();
-    return sinceLastAd > TimeUtils::MinToSec(config.CooldownInMin()) && _storyParams->Chapter->Index >= config.MinChapter() && _adService->CanShowAnyInterstitialAd();
+    const qint64 sinceLastAd =
+        DateTimeExtension::Timestamp(FrameClock::UtcNow().toLocalTime()) - _adService->LastShowtime();
+    return sinceLastAd > TimeUtils::MinToSec(config.CooldownInMin()) &&
+           _storyParams->Chapter->Index >= config.MinChapter() && _adService->CanShowAnyInterstitialAd();
 }
 
 Task<> LoadingScreen::ShowAd() {
-    if (_gameConfig->AdGeneral().AdBannerBeforeChapter())
+    if (_gameConfig->AdGeneral().AdBannerBeforeChapter()) {
         co_await DialogManagerHelper::ShowAndWait<AdAlert>(_dialogManager.Require());
+    }
     const Chapter& chapter = *_storyParams->Chapter;
-    const auto info = New<AdInfo>(AdInfo{.Type = AdReasonType::STORY_LOADING, .BookId = _bookId, .BookKey = _bookService->GetBook(_bookId)->BookKey, .ChapterId = chapter.Id, .ChapterIndex = chapter.Index});
+    const auto info = New<AdInfo>(AdInfo{.Type = AdReasonType::STORY_LOADING,
+                                         .BookId = _bookId,
+                                         .BookKey = _bookService->GetBook(_bookId)->BookKey,
+                                         .ChapterId = chapter.Id,
+                                         .ChapterIndex = chapter.Index});
     try {
         co_await _adService->ShowInterstitialGroup(info, DestroyToken());
     } catch (const Exception&) {
         _adService->HideLoader();
     }
-    if (!IsDestroyed())
+    if (!IsDestroyed()) {
         OnAdvClose();
+    }
 }
 
 void LoadingScreen::OnAdvClose() {
     DialogManagerHelper::HideLoading(_dialogManager.Require(), _dialogManager->GetDialog<WaitDialog>());
     _dialogManager->ShowModal<HideAdDialog>();
     const Ref<HideAdDialog> offer = _dialogManager->GetDialog<HideAdDialog>();
-    if (!offer)
+    if (!offer) {
         return LoadStoryScreen();
+    }
     offer->OnClose = Bind(this, &LoadingScreen::LoadStoryScreen);
     offer->OnShowShop = [] { StoryExit::ToHome(HomeScreenArguments::Shop()); };
 }
