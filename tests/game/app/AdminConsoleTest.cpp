@@ -11,6 +11,10 @@
 #include "platform/device/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/ProtectedStorage.h"
+#include "game/player/service/ReadingService.h"
+#include "game/home/HomeScreen.h"
+#include "game/player/service/ProgressService.h"
+#include "game/catalog/model/Book.h"
 
 namespace Taleon {
 
@@ -124,6 +128,28 @@ TEST_F(AdminConsole, EditsTheRunningChapter) {
     EXPECT_EQ(State()->Properties.Get("courage"), std::numeric_limits<int>::max());
     Enter("finish");
     WaitFor("the finish", [&] { return Server().Count("progress/finish") == 1; });
+}
+
+TEST_F(AdminConsole, JumpsToAChapterOfTheOpenBook) {
+    StartAsAdmin();
+    Get<ReadingService>()->RequestCurrentChapter(LIGHTHOUSE);
+    Enter("chapter 1");
+    EXPECT_EQ(Server().Count("progress/setCurrentChapter"), 0);
+    Enter("chapter 3");
+    WaitForScreen<StoryScreen>();
+    EXPECT_EQ(Get<ProgressService>()->GetCurrentChapter(LIGHTHOUSE)->Index, 3);
+}
+
+TEST_F(AdminConsole, LogsOutAndReportsSignInsThatFail) {
+    StartAsAdmin();
+    Allow("Google play games");
+    Allow("GOOGLE_PLAY_GAMES");
+    EXPECT_TRUE(Enter("gpgatt").contains("Google play games attached failed"));
+    Server().ClearRequests();
+    Enter("logout");
+    WaitFor("a new login", [&] { return Server().Count("auth/authenticate") == 1; });
+    EXPECT_EQ(Server().Count("auth/login"), 0);
+    WaitForScreen<HomeScreen>();
 }
 
 TEST_F(AdminConsole, DraftReloadsTheBooksWithTheirDrafts) {

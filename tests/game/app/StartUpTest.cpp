@@ -13,6 +13,8 @@
 #include "game/support/GameTest.h"
 #include "platform/device/Application.h"
 #include "platform/vendors/CrashReports.h"
+#include "game/home/HomeScreen.h"
+#include "platform/storage/StoredSettings.h"
 
 namespace Taleon {
 
@@ -93,7 +95,22 @@ TEST_F(StartUp, ANewReaderAcceptsTheTermsOnceAndChoosesAmongTheStartBooks) {
     EXPECT_FALSE(HasDialog<TermsOfServiceDialog>());
     Tap("OtherTaleonButton");
     WaitForScreen<CoversLoadingScreen>();
-    WaitFor("the other covers", [&] { return Server().Count("assets/bundles/*/dunes*") > 0; });
+    WaitForScreen<HomeScreen>();
+    EXPECT_GT(Server().Count("assets/bundles/*/dunes*"), 0);
+}
+
+TEST_F(StartUp, AReaderWithProgressGoesStraightHome) {
+    RegisterReader();
+    Server().FinishChapters(1);
+    Launch();
+    WaitForScreen<HomeScreen>();
+    EXPECT_FALSE(StoredSettings::HasKey(WelcomeScreen::TERMS_ACCEPT));
+
+    Server().ClearRequests();
+    Get<ScreenManager>()->LoadScreen<BookLoadingScreen>();
+    WaitForScreen<HomeScreen>();
+    EXPECT_EQ(Server().Count("books/released"), 1);
+    EXPECT_EQ(Server().Count("*.bundle"), 0) << "the covers were on the device";
 }
 
 TEST_F(StartUp, OnlyTheFirstTapAmongTheStartBooksCounts) {
@@ -281,6 +298,19 @@ TEST_F(StartUp, RepairsExpiredTokensUnnoticed) {
     EXPECT_EQ(Server().Count("auth/refresh*"), 1);
     EXPECT_EQ(Server().Count("books/startBooks"), 2);
     EXPECT_FALSE(Dialogs()->HasAnyDialog());
+}
+
+TEST_F(StartUp, HomeShowsNoErrorForARepairedToken) {
+    StartAtHome();
+    Server().ClearRequests();
+    for (const int code : {103, 102}) {
+        Server().Fail("player/get", code, 1);
+        Await(Get<PlayerService>()->ReloadPlayer());
+        Step(0.5);
+        EXPECT_FALSE(Dialogs()->HasAnyDialog()) << code;
+    }
+    EXPECT_EQ(Server().Count("player/get"), 4);
+    EXPECT_EQ(Server().Count("auth/*"), 2);
 }
 
 TEST_F(StartUp, TheTestLoginWaitsForAnAccount) {

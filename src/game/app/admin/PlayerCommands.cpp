@@ -11,6 +11,7 @@
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
 #include "game/store/offers/PlayerOfferService.h"
+#include "game/player/service/ReadingService.h"
 
 namespace Taleon {
 
@@ -72,6 +73,12 @@ void ResetBook(int bookId) {
     Reload();
 }
 
+void SetChapter(int chapterIndex) {
+    if (chapterIndex > 1) {
+        Resolve<ReadingService>()->SetChapter(chapterIndex).Forget();
+    }
+}
+
 void SetDraft(int val) {
     AdminService::SetDraftEnabled(val != 0);
     Reload(WelcomeScreenMode::DRAFT);
@@ -92,6 +99,7 @@ void AdminCommands::AddPlayerCommands(ConsoleCommands& commands) {
     commands.Add("books", "[books] list all books", &ListBooks);
     commands.Add("rstall", "[rstall] reset all progress", &ResetAll);
     commands.Add("rstbook", "[rstbook <bookId>] reset book progress", &ResetBook);
+    commands.Add("chapter", "[chapter <chapterIndex>] chapter number", &SetChapter);
     commands.Add("draft", "[draft] <1/0> enables/disabled draft mode", &SetDraft);
     commands.Add(
         "dmd", "[dmd <diamonds>] add diamonds", +[](int diamonds) { UpdatePlayer(Admin()->AddDiamonds(diamonds)); });

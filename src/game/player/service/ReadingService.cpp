@@ -17,6 +17,7 @@
 #include "game/store/offers/PlayerOfferService.h"
 #include "game/story/screen/LoadingScreen.h"
 #include "ui/Controller.h"
+#include "game/home/HomeScreen.h"
 
 namespace Taleon {
 
@@ -108,6 +109,18 @@ bool ReadingService::CanOpen(int bookId, const Ref<Chapter>& chapter, const Ref<
 
 void ReadingService::Open(int bookId, const Ref<IBookLoader>& loader, ChapterReadState readState) {
     _screenManager->LoadScreen<LoadingScreen>(bookId, loader, SavingPropStatus::SAVE, readState);
+}
+
+Task<> ReadingService::SetChapter(int chapterIndex) {
+    const auto page = _dialogManager->GetDialog<ChapterSelectDialog>();
+    if (!page || IsEngineExpired(page->BookId())) {
+        co_return;
+    }
+    if (!_progressService->IsChapterPaid(page->Chapter(), nullptr, /*repeat=*/false)) {
+        _screenManager->LoadScreen<HomeScreen>(HomeScreenArguments::CheckAward());
+    } else if (!co_await RequestReadTargetChapter(page->BookId(), chapterIndex)) {
+        _screenManager->LoadScreen<HomeScreen>(HomeScreenArguments::Normal());
+    }
 }
 
 Task<bool> ReadingService::RequestReadTargetChapter(int bookId, int chapterIndex) {

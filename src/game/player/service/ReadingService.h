@@ -56,6 +56,8 @@ public:
     void RequestReadBook(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState);
     void RequestReplayChapter(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState);
     void RequestReplayBook(int bookId, const Ref<BookOffer>& bookOffer, ChapterReadState readState);
+    /// The console's jump to a chapter of the book whose page is open.
+    Task<> SetChapter(int chapterIndex);
     /// An administrator's jump. False when the book lacks that chapter or the one before it.
     Task<bool> RequestReadTargetChapter(int bookId, int chapterIndex);
 
