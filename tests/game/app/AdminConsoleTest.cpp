@@ -5,16 +5,16 @@
 #include "game/app/admin/AdminEndpoint.h"
 #include "game/app/admin/AdminService.h"
 #include "game/app/ui/WelcomeScreen.h"
+#include "game/catalog/model/Book.h"
+#include "game/home/HomeScreen.h"
 #include "game/player/service/PlayerService.h"
+#include "game/player/service/ProgressService.h"
+#include "game/player/service/ReadingService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
 #include "platform/device/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/ProtectedStorage.h"
-#include "game/player/service/ReadingService.h"
-#include "game/home/HomeScreen.h"
-#include "game/player/service/ProgressService.h"
-#include "game/catalog/model/Book.h"
 
 namespace Taleon {
 

@@ -7,14 +7,14 @@
 #include "game/app/ui/WelcomeScreen.h"
 #include "game/catalog/service/BookService.h"
 #include "game/common/Alert.h"
+#include "game/home/HomeScreen.h"
 #include "game/home/TermsOfServiceDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/GameTest.h"
 #include "platform/device/Application.h"
-#include "platform/vendors/CrashReports.h"
-#include "game/home/HomeScreen.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/vendors/CrashReports.h"
 
 namespace Taleon {
 

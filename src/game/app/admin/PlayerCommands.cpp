@@ -10,8 +10,8 @@
 #include "game/catalog/service/BookService.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
-#include "game/store/offers/PlayerOfferService.h"
 #include "game/player/service/ReadingService.h"
+#include "game/store/offers/PlayerOfferService.h"
 
 namespace Taleon {
 

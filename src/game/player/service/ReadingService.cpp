@@ -8,6 +8,7 @@
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/WaitDialog.h"
+#include "game/home/HomeScreen.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/BookLoaders.h"
 #include "game/player/service/PlayerService.h"
@@ -17,7 +18,6 @@
 #include "game/store/offers/PlayerOfferService.h"
 #include "game/story/screen/LoadingScreen.h"
 #include "ui/Controller.h"
-#include "game/home/HomeScreen.h"
 
 namespace Taleon {
 
