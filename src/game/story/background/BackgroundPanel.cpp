@@ -375,6 +375,10 @@ void BackgroundPanel::ClearMaterial() {
 
 void BackgroundPanel::Show() {
     _backContainer->SetActive(true);
+    // Hiding has paused it.
+    if (const auto player = _backContainer->GetComponentInChildren<VideoPlayer>()) {
+        player->Play();
+    }
 }
 
 void BackgroundPanel::Hide() {

@@ -1,11 +1,10 @@
 #include "game/story/scene/VisualView.h"
 
 #include "core/scene/SceneObjectExtensions.h"
-#include "engine/StoryEngine.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/dialogs/NotificationDialog.h"
-#include "game/story/player/StoryController.h"
 #include "game/story/scene/BranchPanels.h"
+#include "game/story/scene/InStoryAds.h"
 #include "game/story/scene/StoryView.h"
 #include "resources/AssetManager.h"
 #include "ui/Controller.h"
@@ -19,10 +18,8 @@ void VisualView::Describe(Describer<VisualView>& d) {
 
 void VisualView::Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView,
                             Ref<StoryParams> storyParams, Ref<StoryEngine> engine) {
-    _storyController = storyController;
     _storyView = storyView;
-    _storyParams = std::move(storyParams);
-    _engine = std::move(engine);
+    _ads = Owner()->AddComponent<InStoryAds>(storyController, std::move(storyParams), std::move(engine));
 }
 
 Task<> VisualView::ShowEffect(QString effect) {
@@ -47,12 +44,11 @@ void VisualView::HideEffect() {
 }
 
 Task<> VisualView::ShowAd() {
-    _engine->Next();
-    co_return;
+    return _ads->ShowAd();
 }
 
-void VisualView::ShowExternalAd(bool, const QString&) {
-    _engine->Next();
+void VisualView::ShowExternalAd(bool newbe, const QString& category) {
+    _ads->ShowExternalAd(newbe, category);
 }
 
 void VisualView::ShowNotice(const QString& text) {

@@ -7,6 +7,7 @@
 namespace Taleon {
 
 class AssetManager;
+class InStoryAds;
 class StoryController;
 class StoryEngine;
 class StoryView;
@@ -33,10 +34,8 @@ private:
     Ref<UIService> _uiService;
     Ref<AssetManager> _assetManager;
 
-    WeakRef<StoryController> _storyController;
     WeakRef<StoryView> _storyView;
-    Ref<StoryParams> _storyParams;
-    Ref<StoryEngine> _engine;
+    Ref<InStoryAds> _ads;
     int _effectRequest = 0;
 };
 
