@@ -1,8 +1,8 @@
-#include "game/support/StoryTest.h"
+#include "engine/state/StoryState.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/scene/StoryView.h"
-#include "engine/state/StoryState.h"
+#include "game/support/StoryTest.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/Scene.h"
 #include <QFont>
@@ -14,7 +14,9 @@ namespace {
 
 class StoryScene : public StoryTest {
 protected:
-    static Ref<BackgroundPanel> Backgrounds() { return Find("pfStoryView")->GetComponent<StoryView>()->BackgroundPanel(); }
+    static Ref<BackgroundPanel> Backgrounds() {
+        return Find("pfStoryView")->GetComponent<StoryView>()->BackgroundPanel();
+    }
     static Ref<Label> LabelOf(const QString& path) { return Find(path)->GetComponent<Label>(); }
     static float CenterX(const QString& path) { return Find(path)->WorldRect().Center().X / Screen::Size().X; }
 
@@ -191,7 +193,8 @@ TEST_F(StoryScene, AnimatedAndVideoBackgroundsPlay) {
     TapScenery();
     const Ref<SceneObject> video = WaitFor("BackContainer/VideoImage")->Parent();
     const auto player = video->GetComponent<VideoPlayer>();
-    EXPECT_NEAR(Between([&] { return player->IsPlaying(); }, [] { return Find("EffectContainer")->ChildCount() > 0; }), 3, 0.1);
+    EXPECT_NEAR(Between([&] { return player->IsPlaying(); }, [] { return Find("EffectContainer")->ChildCount() > 0; }),
+                3, 0.1);
     EXPECT_TRUE(player->IsLooping());
     // Frames come in real time.
     const QImage first = player->Frame();

@@ -1,8 +1,8 @@
-#include "game/support/StoryTest.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/store/choicepass/ChoicePassService.h"
 #include "game/store/promo/PromoService.h"
 #include "game/store/shop/FastBuyDialog.h"
+#include "game/support/StoryTest.h"
 
 namespace Taleon {
 

@@ -31,7 +31,7 @@ Panel {
             Plate { topColor: Theme.alpha(Theme.surface, 0.93); bottomColor: Theme.alpha(Theme.night, 0.93); edgeColor: root.edgeColor }
             Plate { anchors.margins: 12; radius: Theme.radius - 10; tone: "clear"; edgeWidth: 2; edgeColor: Theme.alpha(root.edgeColor, 0.22) }
         }
-        StoryText { id: question; name: "Question"; anchors { fill: parent; leftMargin: 56; rightMargin: 56; topMargin: 12 } color: Theme.text }
+        StoryText { id: question; name: "Question"; anchors { fill: parent; leftMargin: 56; rightMargin: 56; topMargin: 22 } color: Theme.text }
         StoryText { name: "FakeText"; active: false; width: question.width; font: question.font }
         OpenClose { id: unfolding; autoOpen: false; openState: "anOpenBottomPanel"; closeState: "anCloseBottomPanel"; openDuration: 0.24; closeDuration: 0.14 }
     }

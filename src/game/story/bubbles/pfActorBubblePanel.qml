@@ -47,8 +47,8 @@ Panel {
         Item {
             id: body
 
-            // It rises where its answers would not fit below it.
-            y: Math.min(root.height * 0.4 - 644, root.height / 2 - root.y - 44 - height - answers.implicitHeight - answers.anchors.topMargin)
+            // It stands lower on a tall screen, and rises where its answers would not fit below it.
+            y: Math.min(root.height * 0.8 - 1412, root.height / 2 - root.y - 44 - height - answers.implicitHeight - answers.anchors.topMargin)
             width: parent.width
             height: root.bubbleHeight
             opacity: root.shown

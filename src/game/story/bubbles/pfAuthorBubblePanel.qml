@@ -3,7 +3,7 @@ import Taleon.Scene
 import Taleon.Kit
 
 NarrationPanel {
-    drop: height * 0.4 - 470
+    drop: height * 0.7 - 1046
     font.family: Theme.serif
     font.pixelSize: 60
     textAlignment: Text.AlignHCenter

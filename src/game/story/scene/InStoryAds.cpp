@@ -24,11 +24,13 @@ const auto LOG = LoggerFactory::GetLogger("InStoryAds");
 
 } // namespace
 
-InStoryAds::InStoryAds(const Ref<StoryController>& storyController, Ref<StoryParams> storyParams, Ref<StoryEngine> engine)
+InStoryAds::InStoryAds(const Ref<StoryController>& storyController, Ref<StoryParams> storyParams,
+                       Ref<StoryEngine> engine)
     : _storyController(storyController), _storyParams(std::move(storyParams)), _engine(std::move(engine)) {}
 
 void InStoryAds::Describe(Injections<InStoryAds>& d) {
-    d.Inject(&InStoryAds::_adService, &InStoryAds::_gameConfig, &InStoryAds::_playerService, &InStoryAds::_bookService, &InStoryAds::_geoIpService, &InStoryAds::_dialogManager);
+    d.Inject(&InStoryAds::_adService, &InStoryAds::_gameConfig, &InStoryAds::_playerService, &InStoryAds::_bookService,
+             &InStoryAds::_geoIpService, &InStoryAds::_dialogManager);
 }
 
 void InStoryAds::Awake() {
@@ -97,7 +99,8 @@ void InStoryAds::ShowExternalAd(bool newbe, const QString& category) {
 
 bool InStoryAds::CanShowExternalAd(const UrlGroupDescriptor& group, bool newbe) const {
     const bool isTooExperienced = newbe && group.Level < _playerService->Player()->Level;
-    return group.Active && !group.Urls.isEmpty() && !isTooExperienced && !_geoIpService->IsIncludeCurrentCountry(group.ExcludeCountries);
+    return group.Active && !group.Urls.isEmpty() && !isTooExperienced &&
+           !_geoIpService->IsIncludeCurrentCountry(group.ExcludeCountries);
 }
 
 } // namespace Taleon
