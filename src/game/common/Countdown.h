@@ -9,6 +9,7 @@ class Countdown {
 public:
     /// `show` gets each time left above zero as "hh:mm:ss"; `onZero` runs after the countdown has stopped.
     void Start(Object* owner, int seconds, Action<const QString&> show, Action<> onZero);
+    void Stop() const { _timer.Stop(); }
     bool IsRunning() const { return _timer.IsRunning(); }
 
 private:

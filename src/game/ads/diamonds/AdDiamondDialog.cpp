@@ -37,7 +37,7 @@ void AdDiamondItem::Init(const AdItemViewModel& viewModel, Action<> updateAllPan
     Owner()->View().Write("status", EnumName(viewModel.Status));
     _timerText->Owner()->SetActive(viewModel.Status == AdItemStatus::TIMER);
     if (viewModel.Status == AdItemStatus::TIMER) {
-        _countdown.Start(this, viewModel.TimeBeforeAvailable, _timerText, std::move(updateAllPanel));
+        _countdown.Start(this, viewModel.TimeBeforeAvailable, [this](const QString& left) { _timerText->RenderText(left); }, std::move(updateAllPanel));
     }
 }
 
@@ -86,7 +86,7 @@ void AdDiamondDialog::UpdatePanel() {
     _countdown.Stop();
     _timerContainer->SetActive(_adDiamond.NextTime > 0);
     if (_adDiamond.NextTime > 0) {
-        _countdown.Start(this, _adDiamond.NextTime, _timerText, [this] {
+        _countdown.Start(this, _adDiamond.NextTime, [this](const QString& left) { _timerText->RenderText(left); }, [this] {
             _timerContainer->SetActive(false);
             UpdateAdDiamonds().Forget();
         });

@@ -29,7 +29,7 @@ private:
     Ref<UILabel> _text;
     Ref<UILabel> _timerText;
     AdItemViewModel _viewModel;
-    SecondsCountdown _countdown;
+    Countdown _countdown;
 };
 
 /// The whole row of free diamonds, and the time until it is full again.

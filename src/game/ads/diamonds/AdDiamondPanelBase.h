@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ads/diamonds/AdDiamondService.h"
-#include "game/ads/diamonds/SecondsCountdown.h"
+#include "game/common/Countdown.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -32,7 +32,7 @@ protected:
     Ref<DialogManager> _dialogManager;
     AdDiamondInfo _adDiamond;
     std::vector<int> _awards;
-    SecondsCountdown _countdown;
+    Countdown _countdown;
 
 private:
     Task<> OnSuccessReward(int requestId, bool isDummy);
