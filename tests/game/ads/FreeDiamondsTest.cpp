@@ -131,7 +131,7 @@ TEST_F(FreeDiamonds, AVipWithoutFillIsToldSo) {
 TEST_F(FreeDiamonds, TheBannerOffersTheNextAwardAfterItsCountdown) {
     StartAtHome();
     Await(Get<UIService>()->CreateAsync<AdDiamondPanel>(CreateCanvas(1)));
-    WaitForText("Watch for 1");
+    WaitForText("Get 1");
     Shot("free-diamonds-banner");
     Tap("pfFreeDiamondsStockBanner");
     WatchAd();
@@ -139,7 +139,7 @@ TEST_F(FreeDiamonds, TheBannerOffersTheNextAwardAfterItsCountdown) {
     EXPECT_TRUE(TextOf("AdDiamondText").startsWith("00:00:1"));
 
     Server().AdvanceClock(PAUSE_SECONDS);
-    WaitForText("Watch for 2");
+    WaitForText("Get 2");
 }
 
 } // namespace

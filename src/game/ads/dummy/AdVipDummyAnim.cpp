@@ -41,6 +41,7 @@ void AdVipDummyAnim::Describe(Describer<AdVipDummyAnim>& d) {
     d.Bind("CurrencyPerDayText", &Self::_currencyPerDayText);
     d.Bind(&Self::_animator);
     d.OnClick("VipOfferButton", &Self::OnClick);
+    d.OnClick("DetailsButton", &Self::OnClick);
     d.OnStateComplete(CLOSED, &Self::End);
     d.Created(&Self::Init);
 }

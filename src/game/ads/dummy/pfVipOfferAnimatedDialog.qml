@@ -30,7 +30,7 @@ Panel {
             VBox {
                 spacing: 0
 
-                Heading { id: head; color: Theme.goldLight }
+                Body { id: head; centered: false; color: Theme.goldLight; font { pixelSize: Theme.fontHeading - 8; weight: Font.Bold } }
                 Body { id: note; centered: false; font.pixelSize: Theme.fontSmall + 2 }
             }
         }
@@ -46,7 +46,7 @@ Panel {
             Layout.fillWidth: true
             implicitHeight: 340
 
-            Rays { anchors.centerIn: parent; width: 900; color: Theme.gold }
+            Rays { anchors.centerIn: parent; width: 700; color: Theme.gold }
             Glow { anchors.centerIn: parent; width: 640; color: Theme.gold }
             Emblem { anchors.centerIn: parent; emblem: "crown"; size: 320; scale: Math.min(1, 0.6 + root.time) }
         }
@@ -59,8 +59,8 @@ Panel {
             opacity: Math.min(1, Math.max(0, (root.time - 5) * 2))
             spacing: Theme.gap
 
-            Heading { name: "CurrencyPerDayText"; centered: true; Layout.topMargin: Theme.gapSmall }
-            Chip { text: "#adDummyDetails"; tone: "gold"; fontSize: Theme.fontHeading - 8; Layout.alignment: Qt.AlignHCenter }
+            Body { name: "CurrencyPerDayText"; font.pixelSize: Theme.fontHeading - 8; Layout.topMargin: Theme.gapSmall }
+            ActionButton { name: "DetailsButton"; text: "#adDummyDetails"; emblem: "crown" }
         }
     }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width * root.time / playing.duration; height: 12; color: Theme.gold }
