@@ -20,7 +20,7 @@ RowNode {
     Glyph {
         visible: root.glyph !== ""
         glyph: root.glyph; color: caption.color; size: root.fontSize * 1.2; weight: 2.3
-        Layout.leftMargin: root.fontSize * 0.6
+        Layout.leftMargin: Math.round(root.fontSize * 0.6)
     }
     Strong {
         id: caption
@@ -28,7 +28,7 @@ RowNode {
         color: Theme.tones[root.tone].text
         font.pixelSize: root.fontSize
         wrapMode: Text.NoWrap
-        Layout.leftMargin: root.glyph === "" ? root.fontSize * 0.8 : 0
-        Layout.rightMargin: root.fontSize * 0.8
+        Layout.leftMargin: root.glyph === "" ? Math.round(root.fontSize * 0.8) : 0
+        Layout.rightMargin: Math.round(root.fontSize * 0.8)
     }
 }
