@@ -29,6 +29,7 @@ void AdDummyDialog::Init(const QString& adType, Action<> onEnded) {
 
 void AdDummyDialog::Tick() {
     _timeText->SetText(QString::number(_timeLeft));
+    Owner()->View().Write("timeLeft", float(_timeLeft) / TIME_BEFORE_SKIP);
     if (_timeLeft-- < 1) {
         _countdown.Stop();
         ShowCountdown(false);

@@ -4,6 +4,11 @@ import Taleon.Scene
 import Taleon.Kit
 
 DialogRoot {
+    id: root
+
+    // The share of the countdown that is still to come.
+    property real timeLeft: 1
+
     startScale: 1
     blocksInput: true
 
@@ -16,7 +21,7 @@ DialogRoot {
         width: 104; height: 104
 
         Plate { tone: "glass"; radius: width / 2 }
-        Spinner { anchors.centerIn: parent; size: 112 }
+        Picture { anchors.fill: parent; source: "txAdCountdownRing"; color: Theme.gold; fillMethod: "radial"; fillAmount: root.timeLeft }
     }
     Strong { name: "TimeText"; anchors.centerIn: close; text: "5" }
     IconButton {

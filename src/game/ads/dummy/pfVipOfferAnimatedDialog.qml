@@ -60,7 +60,7 @@ Panel {
             spacing: Theme.gap
 
             Body { name: "CurrencyPerDayText"; font.pixelSize: Theme.fontHeading - 8; Layout.topMargin: Theme.gapSmall }
-            ActionButton { name: "DetailsButton"; text: "#adDummyDetails"; emblem: "crown" }
+            ActionButton { name: "DetailsButton"; text: "#adDummyDetails" }
         }
     }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width * root.time / playing.duration; height: 12; color: Theme.gold }
