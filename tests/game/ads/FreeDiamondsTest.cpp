@@ -73,8 +73,9 @@ TEST_F(FreeDiamonds, AViewIsCheckedThroughAPendingAnswerAndPaysOnce) {
     EXPECT_EQ(Server().Last("ad/check").Param("viewId"), Server().Last("ad/create").Param("viewId"));
     EXPECT_EQ(Server().Count("adDiamond/takeAward"), 1);
     EXPECT_EQ(Server().Last("adDiamond/takeAward").Param("adRequestId").toInt(), Server().Player()["id"]);
-    EXPECT_EQ(Server().Last("tandrix/rewardAd").Params.dump(),
-              R"({"type":"rewardedVideo","reason":"freeDiamonds","platform":"appLovin","adId":"standin-rewarded","reward":"1"})");
+    EXPECT_EQ(
+        Server().Last("tandrix/rewardAd").Params.dump(),
+        R"({"type":"rewardedVideo","reason":"freeDiamonds","platform":"appLovin","adId":"standin-rewarded","reward":"1"})");
     EXPECT_EQ(Earned(), 1);
     EXPECT_FALSE(HasDialog<WaitDialog>());
 }

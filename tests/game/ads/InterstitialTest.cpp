@@ -34,7 +34,9 @@ protected:
         EXPECT_FALSE(HasDialog<WaitDialog>());
     }
 
-    static Task<AdResult> Show() { return Get<AdService>()->ShowInterstitialGroup(New<AdInfo>(AdReasonType::STORY), {}); }
+    static Task<AdResult> Show() {
+        return Get<AdService>()->ShowInterstitialGroup(New<AdInfo>(AdReasonType::STORY), {});
+    }
 };
 
 TEST_F(Interstitials, ADueChapterRunsTheCountdownTheAdAndTheOfferToHideAds) {

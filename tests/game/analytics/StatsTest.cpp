@@ -17,7 +17,8 @@ class Stats : public StoryTest {
 protected:
     Stats() {
         qputenv("TALEON_PRODUCTION", "1");
-        FacebookSdk::EventLogged().Subscribe(this, [this](const FacebookSdk::AppEvent& event) { _facebook[event.Name] = event; });
+        FacebookSdk::EventLogged().Subscribe(
+            this, [this](const FacebookSdk::AppEvent& event) { _facebook[event.Name] = event; });
     }
     ~Stats() override { qunsetenv("TALEON_PRODUCTION"); }
 
@@ -55,7 +56,11 @@ TEST_F(Stats, APurchaseReachesEveryOutsideService) {
     EXPECT_EQ(revenue["priceMicros"], 4'990'000);
     EXPECT_EQ(revenue["productId"], "com.corvana.taleon.vip");
     EXPECT_EQ(WaitForRecord(AppsFlyerSdk::SERVICE, "af_purchase"),
-              (JsonValue{{"af_currency", "USD"}, {"af_revenue", "$4.99"}, {"af_quantity", "1"}, {"TRANSACTION_ID", Server().Last("purchase/buy").Params["transactionId"]}, {"STORE_ID", "com.corvana.taleon.vip"}}));
+              (JsonValue{{"af_currency", "USD"},
+                         {"af_revenue", "$4.99"},
+                         {"af_quantity", "1"},
+                         {"TRANSACTION_ID", Server().Last("purchase/buy").Params["transactionId"]},
+                         {"STORE_ID", "com.corvana.taleon.vip"}}));
     EXPECT_EQ(Recorded(AppsFlyerSdk::SERVICE, "first_iap").size(), 1U);
     WaitFor("Facebook's event", [&] { return _facebook.contains("fb_mobile_purchase"); });
     EXPECT_EQ(_facebook["fb_mobile_purchase"].ValueToSum, 4.99F);
@@ -90,8 +95,10 @@ TEST_F(Stats, TheStartAClickAndAnOfferAreReported) {
     EXPECT_EQ(WaitForRequest("tandrix/adId").Param("adId").size(), 36);
 
     Tap("KeysButton");
-    EXPECT_EQ(WaitForRequest("tandrix/uiclick").Params.dump(), R"({"place":"Home Menu","button":"Add keys","book":"0","episode":"0"})");
-    EXPECT_EQ(WaitForRecord(AppMetricaSdk::SERVICE, "ui_click").dump(), R"({"uiPlace":"Home Menu","uiButton":"Add keys","bookId":0,"episode":0})");
+    EXPECT_EQ(WaitForRequest("tandrix/uiclick").Params.dump(),
+              R"({"place":"Home Menu","button":"Add keys","book":"0","episode":"0"})");
+    EXPECT_EQ(WaitForRecord(AppMetricaSdk::SERVICE, "ui_click").dump(),
+              R"({"uiPlace":"Home Menu","uiButton":"Add keys","bookId":0,"episode":0})");
 
     Get<Publisher<OfferEvent>>()->Publish(OfferEvent::CLICK, {"starter", "banner", "pack", "Starter"});
     EXPECT_EQ(WaitForRequest("tandrix/offerClick").Params, WaitForRequest("tandrix/offerShow").Params);

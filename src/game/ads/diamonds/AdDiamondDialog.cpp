@@ -37,7 +37,9 @@ void AdDiamondItem::Init(const AdItemViewModel& viewModel, Action<> updateAllPan
     Owner()->View().Write("status", EnumName(viewModel.Status));
     _timerText->Owner()->SetActive(viewModel.Status == AdItemStatus::TIMER);
     if (viewModel.Status == AdItemStatus::TIMER) {
-        _countdown.Start(this, viewModel.TimeBeforeAvailable, [this](const QString& left) { _timerText->RenderText(left); }, std::move(updateAllPanel));
+        _countdown.Start(
+            this, viewModel.TimeBeforeAvailable, [this](const QString& left) { _timerText->RenderText(left); },
+            std::move(updateAllPanel));
     }
 }
 
@@ -86,10 +88,12 @@ void AdDiamondDialog::UpdatePanel() {
     _countdown.Stop();
     _timerContainer->SetActive(_adDiamond.NextTime > 0);
     if (_adDiamond.NextTime > 0) {
-        _countdown.Start(this, _adDiamond.NextTime, [this](const QString& left) { _timerText->RenderText(left); }, [this] {
-            _timerContainer->SetActive(false);
-            UpdateAdDiamonds().Forget();
-        });
+        _countdown.Start(
+            this, _adDiamond.NextTime, [this](const QString& left) { _timerText->RenderText(left); },
+            [this] {
+                _timerContainer->SetActive(false);
+                UpdateAdDiamonds().Forget();
+            });
     }
 }
 

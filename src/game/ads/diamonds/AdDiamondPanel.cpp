@@ -42,7 +42,8 @@ void AdDiamondPanel::UpdateAdDiamondPanel() {
     const int wait = std::max(_adDiamond.NextTime, _adDiamond.TimeBeforeAvailable);
     if (wait > 0) {
         SetOffering(false);
-        _countdown.Start(this, wait, [this](const QString& left) { _adDiamondText->RenderText(left); }, [this] { UpdatePanel(); });
+        _countdown.Start(
+            this, wait, [this](const QString& left) { _adDiamondText->RenderText(left); }, [this] { UpdatePanel(); });
     } else if (_adDiamond.AvailableCount > 0 && !_awards.empty()) {
         _countdown.Stop();
         SetOffering(true);
