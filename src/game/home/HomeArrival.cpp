@@ -2,10 +2,13 @@
 
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
+#include "game/analytics/news/GameNewsService.h"
 #include "game/app/config/GameConfig.h"
 #include "game/catalog/service/MainMenuService.h"
+#include "game/player/accrual/CurrencyAccrualService.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
+#include "game/player/service/ReadingService.h"
 #include "game/rewards/gift/DailyRewardService.h"
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/offers/ui/OfferDialogs.h"
@@ -24,9 +27,9 @@ constexpr float OFFER_DELAY = 1;
 } // namespace
 
 void HomeArrival::Describe(Injections<HomeArrival>& d) {
-    d.Inject(&HomeArrival::_playerService, &HomeArrival::_progressService, &HomeArrival::_packs,
-             &HomeArrival::_mainMenu, &HomeArrival::_purchaseService, &HomeArrival::_config,
-             &HomeArrival::_dailyRewardService);
+    d.Inject(&HomeArrival::_playerService, &HomeArrival::_readingService, &HomeArrival::_progressService,
+             &HomeArrival::_packs, &HomeArrival::_mainMenu, &HomeArrival::_purchaseService, &HomeArrival::_config,
+             &HomeArrival::_dailyRewardService, &HomeArrival::_accrualService, &HomeArrival::_newsService);
 }
 
 void HomeArrival::Awake() {
@@ -35,6 +38,7 @@ void HomeArrival::Awake() {
 
 Task<> HomeArrival::ShowHomeDialogs(HomeScreenArguments args) {
     if (args.Mode == HomeScreenMode::CHAPTER) {
+        _readingService->RequestCurrentChapter(args.BookId);
         co_return;
     }
     if (TryToShowTargetChapter()) {
@@ -55,6 +59,9 @@ Task<> HomeArrival::ShowHomeDialogs(HomeScreenArguments args) {
         co_await _dailyRewardService->TryShowPopup();
     }
     left.ThrowIfCancellationRequested();
+    co_await _accrualService->ShowPopup();
+    left.ThrowIfCancellationRequested();
+    co_await _newsService->ShowNewsStack();
 }
 
 bool HomeArrival::TryToShowTargetChapter() {
@@ -64,6 +71,7 @@ bool HomeArrival::TryToShowTargetChapter() {
         return false;
     }
     LOG->Trace("TryToShowTargetChapter.targetBookId: " + QString::number(targetBookId));
+    _readingService->RequestCurrentChapter(targetBookId);
     _playerService->SetTargetBookAfterLoading(0);
     return true;
 }

@@ -7,12 +7,15 @@
 
 namespace Taleon {
 
+class CurrencyAccrualService;
 class DailyRewardService;
 class GameConfig;
+class GameNewsService;
 class MainMenuService;
 class PlayerService;
 class ProgressService;
 class PurchaseService;
+class ReadingService;
 class ResourcePackManager;
 
 /// What meets the player on the home screen: either a book's page, or the dialogs that are due, one after another.
@@ -28,12 +31,15 @@ private:
     Task<> ShowOffer();
 
     Ref<PlayerService> _playerService;
+    Ref<ReadingService> _readingService;
     Ref<ProgressService> _progressService;
     Ref<ResourcePackManager> _packs;
     Ref<MainMenuService> _mainMenu;
     Ref<PurchaseService> _purchaseService;
     Ref<GameConfig> _config;
     Ref<DailyRewardService> _dailyRewardService;
+    Ref<CurrencyAccrualService> _accrualService;
+    Ref<GameNewsService> _newsService;
 };
 
 } // namespace Taleon

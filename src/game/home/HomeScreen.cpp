@@ -6,11 +6,12 @@
 #include "core/settings/SettingsData.h"
 #include "core/stats/StatsEvents.h"
 #include "game/accounts/language/LocalizationService.h"
+#include "game/ads/WaitDialogPreloader.h"
+#include "game/analytics/news/GameNewsService.h"
+#include "game/analytics/news/UpdateNewsService.h"
 #include "game/app/api/GameApiClient.h"
 #include "game/app/config/GameConfig.h"
 #include "game/common/ConnectErrorDialog.h"
-#include "game/common/DialogManagerHelper.h"
-#include "game/common/WaitDialog.h"
 #include "game/home/HomeArrival.h"
 #include "game/home/bars/HomeDownPanel.h"
 #include "game/home/bars/HomePanelManager.h"
@@ -39,6 +40,7 @@ void HomeScreen::Describe(Describer<HomeScreen>& d) {
     d.Inject(&HomeScreen::_playerService, &HomeScreen::_screenStructure, &HomeScreen::_ui, &HomeScreen::_dialogs,
              &HomeScreen::_resources, &HomeScreen::_audio, &HomeScreen::_apiClient, &HomeScreen::_config,
              &HomeScreen::_l10n, &HomeScreen::_localizationService, &HomeScreen::_choicePassService,
+             &HomeScreen::_newsService, &HomeScreen::_updateNewsService, &HomeScreen::_preloader,
              &HomeScreen::_adEvents);
     d.Created(&HomeScreen::Init);
 }
@@ -98,6 +100,7 @@ Task<> HomeScreen::CreateHomeScreenPanels() {
     _screenStructure->AttachToSafeArea(downPanel->Owner(), BAR_DEPTH);
     downPanel->OnHomeEntered.Subscribe(this, &HomeScreen::OnHomeClick);
     co_await panels->Init(downPanel);
+    panels->Show(ControllerType::Of<BookSelectPanel>()).Forget();
 
     const auto menu = co_await _ui->CreateAsync<LeftMenuPanel>(UiModel::Create<LeftMenuPanel>());
     _screenStructure->AttachToSafeArea(menu->Owner(), MENU_DEPTH);
@@ -116,12 +119,25 @@ Task<> HomeScreen::CreateSnowEffect() {
 
 void HomeScreen::OnHomeClick() {
     _choicePassService->Init().Forget();
+    UpdateGameNews().Forget();
+}
+
+Task<> HomeScreen::UpdateGameNews() {
+    try {
+        co_await _updateNewsService->UpdateGameNews();
+        // News must not cover a book that the player has just picked.
+        if (_lastBookClicked == 0 && !IsDestroyed()) {
+            co_await _newsService->ShowNewsStack();
+        }
+    } catch (...) {
+        LOG->Warn("Update Game News failed", std::current_exception());
+    }
 }
 
 void HomeScreen::HandleRequestError(const Ref<ApiRequest>& /*request*/, const std::exception_ptr& failure) {
     LOG->Error("api request failed", failure);
     _dialogs->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString());
-    DialogManagerHelper::HideLoading(_dialogs.Require(), _dialogs->GetNewestOpenDialog<WaitDialog>());
+    _preloader->Hide();
 }
 
 } // namespace Taleon

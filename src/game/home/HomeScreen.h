@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/catalog/ui/home/BookSelectPanel.h"
 #include "game/home/HomeScreenArguments.h"
 #include "ui/Controller.h"
 
@@ -9,9 +10,12 @@ class AudioManager;
 class ChoicePassService;
 class GameApiClient;
 class GameConfig;
+class GameNewsService;
 class LocalizationService;
 class PlayerService;
 class ResourceService;
+class UpdateNewsService;
+class WaitDialogPreloader;
 struct AdShowEvent;
 struct ApiRequest;
 template <class Message>
@@ -19,12 +23,12 @@ class Publisher;
 
 /// The screen between chapters: the top bar, the tabs with their panels and the side menu. While it is open, a request
 /// that fails with its error event on brings up the connection-error dialog.
-class HomeScreen final : public Component {
+class HomeScreen final : public Component, public IBookCatalogHost {
 public:
     static void Describe(Describer<HomeScreen>& d);
 
     Task<> Init(HomeScreenArguments args);
-    void SetLastBookClicked(int bookId) { _lastBookClicked = bookId; }
+    void SetLastBookClicked(int bookId) override { _lastBookClicked = bookId; }
 
 private:
     void OnDestroy() override;
@@ -34,6 +38,7 @@ private:
     Task<> CreateHomeScreenPanels();
     Task<> CreateSnowEffect();
     void OnHomeClick();
+    Task<> UpdateGameNews();
     void HandleRequestError(const Ref<ApiRequest>& request, const std::exception_ptr& failure);
 
     Ref<PlayerService> _playerService;
@@ -47,6 +52,9 @@ private:
     Ref<IL10nService> _l10n;
     Ref<LocalizationService> _localizationService;
     Ref<ChoicePassService> _choicePassService;
+    Ref<GameNewsService> _newsService;
+    Ref<UpdateNewsService> _updateNewsService;
+    Ref<WaitDialogPreloader> _preloader;
     Ref<Publisher<AdShowEvent>> _adEvents;
 
     Ref<SceneObject> _snowEffect;

@@ -1,6 +1,7 @@
 #include "game/rewards/RewardsModule.h"
 
 #include "game/rewards/PrizeService.h"
+#include "game/rewards/VipOpener.h"
 #include "game/rewards/gift/DailyRewardService.h"
 #include "game/rewards/tasks/DailyTaskService.h"
 #include "game/rewards/wheel/FortuneWheelService.h"
@@ -12,6 +13,7 @@ void RewardsModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<DailyTaskService>();
     container.RegisterSingleton<FortuneWheelService>();
     container.RegisterSingleton<PrizeService>();
+    container.RegisterSingleton<VipOpener>();
 }
 
 } // namespace Taleon

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
 import Taleon.Kit
-import "../../store/offers/ui"
 
 StockBanner {
     picture: "txFacebookBanner"

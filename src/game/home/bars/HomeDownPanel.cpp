@@ -1,7 +1,13 @@
 #include "game/home/bars/HomeDownPanel.h"
 
 #include "game/catalog/service/MainMenuService.h"
+#include "game/catalog/ui/gallery/GalleryPanel.h"
+#include "game/catalog/ui/home/BookSelectPanel.h"
+#include "game/catalog/ui/library/LibraryPanel.h"
 #include "game/home/bars/HomePanelManager.h"
+#include "game/home/stock/HomeStockPanel.h"
+#include "game/player/profile/ProfilePanel.h"
+#include "game/rewards/wheel/FortuneWheelPanel.h"
 #include "game/store/shop/ShopPanel.h"
 
 namespace Taleon {
@@ -23,6 +29,12 @@ struct HomePanelSlot {
 const std::map<HomePanelType, HomePanelSlot>& Slots() {
     static const std::map<HomePanelType, HomePanelSlot> SLOT_TABLE{
         {HomePanelType::SHOP, {ControllerType::Of<ShopPanel>(), ""}},
+        {HomePanelType::HOME, {ControllerType::Of<BookSelectPanel>(), "HomeToggle"}},
+        {HomePanelType::LIBRARY, {ControllerType::Of<LibraryPanel>(), "LibraryToggle"}},
+        {HomePanelType::GIFT, {ControllerType::Of<HomeStockPanel>(), "GiftToggle"}},
+        {HomePanelType::GALLERY, {ControllerType::Of<GalleryPanel>(), "GalleryToggle"}},
+        {HomePanelType::PROFILE, {ControllerType::Of<ProfilePanel>(), "ProfileToggle"}},
+        {HomePanelType::FORTUNE_WHEEL, {ControllerType::Of<FortuneWheelPanel>(), ""}},
     };
     return SLOT_TABLE;
 }
@@ -100,6 +112,9 @@ Task<> HomeDownPanel::CreatePanel(HomePanelType panelType) {
 
     const Ref<Component> panel = co_await _panelManager->Show(Slots().at(panelType).Type);
     const Action<> onClose = Bind(this, &HomeDownPanel::OnCloseShopPanel);
+    if (const auto wheel = panel.As<FortuneWheelPanel>()) {
+        wheel->SetOnCloseAction(onClose);
+    }
     if (const auto shop = panel.As<ShopPanel>()) {
         shop->SetOnCloseAction(onClose);
     }

@@ -8,6 +8,8 @@
 #include "game/common/WaitScope.h"
 #include "game/home/bars/HomeDownPanel.h"
 #include "game/home/bars/HomePanelManager.h"
+#include "game/player/converter/CoinConverterDialog.h"
+#include "game/player/converter/CoinConverterService.h"
 #include "game/player/model/KeysDescriptor.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/vip/VipService.h"
@@ -26,7 +28,8 @@ constexpr auto STATS_PLACE = "Home Menu";
 void HomeTopPanel::Describe(Describer<HomeTopPanel>& d) {
     d.Template("UI/Panel/Home/pfHomeTopPanel@embededsync");
     d.Inject(&HomeTopPanel::_playerService, &HomeTopPanel::_descriptors, &HomeTopPanel::_vipService,
-             &HomeTopPanel::_dialogs, &HomeTopPanel::_mainMenu, &HomeTopPanel::_uiEvents);
+             &HomeTopPanel::_coinConverterService, &HomeTopPanel::_dialogs, &HomeTopPanel::_mainMenu,
+             &HomeTopPanel::_uiEvents);
     d.Bind("DiamondsLabel", &HomeTopPanel::_diamondsLabel);
     d.Bind("KeysLabel", &HomeTopPanel::_keysLabel);
     d.Bind("CoinLabel", &HomeTopPanel::_coinLabel);
@@ -115,6 +118,8 @@ Task<> HomeTopPanel::OnCoinsButton() {
     _uiEvents->Publish(UiEvent::CLICK, {STATS_PLACE, "Coins"});
     const WaitScope wait(_dialogs);
     const Ref<VipModel> vip = co_await _vipService->Get(true);
+    const auto rate = co_await _coinConverterService->GetCoinRate();
+    _dialogs->ShowModal<CoinConverterDialog>(vip, rate);
 }
 
 } // namespace Taleon

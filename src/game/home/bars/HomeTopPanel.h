@@ -4,6 +4,7 @@
 
 namespace Taleon {
 
+class CoinConverterService;
 class DescriptorAccess;
 class HomePanelManager;
 class MainMenuService;
@@ -38,6 +39,7 @@ private:
     Ref<PlayerService> _playerService;
     Ref<DescriptorAccess> _descriptors;
     Ref<VipService> _vipService;
+    Ref<CoinConverterService> _coinConverterService;
     Ref<DialogManager> _dialogs;
     Ref<MainMenuService> _mainMenu;
     Ref<Publisher<UiEvent>> _uiEvents;

@@ -2,9 +2,11 @@
 
 #include "core/l10n/LangUtils.h"
 #include "core/settings/SettingsData.h"
+#include "game/accounts/settings/RightMenuSettingsPanel.h"
 #include "game/app/config/GameConfig.h"
 #include "game/catalog/service/MainMenuService.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/home/menu/NewsPanels.h"
 #include "game/home/menu/PassPanels.h"
 #include "game/home/menu/RightMenuPanel.h"
 #include "game/player/service/PlayerService.h"
@@ -39,7 +41,10 @@ void LeftMenuPanel::Describe(Describer<LeftMenuPanel>& d) {
     d.OnClick("pfIDCopyButton", &LeftMenuPanel::OnCopyPIDClick);
     d.OnClick("PrivacyPolicyLinkText", &LeftMenuPanel::OnPrivacyPolicyClick);
     d.OnClick("RulesLinkText", &LeftMenuPanel::OnRulesClick);
+    d.OnClick("NewsButton", &LeftMenuPanel::OpenRightPanel<RightMenuNewsPanel>);
+    d.OnClick("NoticeButton", &LeftMenuPanel::OpenRightPanel<RightMenuNoticePanel>);
     d.OnClick("CollectionButton", &LeftMenuPanel::OpenRightPanel<RightMenuPassPanel>);
+    d.OnClick("SettingButton", &LeftMenuPanel::OpenRightPanel<RightMenuSettingsPanel>);
     d.Created(&LeftMenuPanel::Init);
 }
 

@@ -3,6 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "game/catalog/service/BookService.h"
+#include "game/player/service/ReadingService.h"
 #include "game/store/choicepass/ChoicePassService.h"
 #include "game/store/dailypass/DailyPassService.h"
 #include "resources/AssetManager.h"
@@ -40,6 +41,7 @@ Task<> PassTile::ShowBook(int bookId) {
 void DailyPassPanel::Describe(Describer<DailyPassPanel>& d) {
     d.Template("UI/Panel/Home/LeftMenu/Elements/pfDailyPassPanel@embededsync");
     d.Base<PassTile>();
+    d.Inject(&DailyPassPanel::_readingService);
     d.Bind("TimerText", &DailyPassPanel::_timer);
     d.OnClick("", &DailyPassPanel::OnClick);
     d.Created(&DailyPassPanel::Init);
@@ -55,7 +57,9 @@ void DailyPassPanel::Init(const Ref<DailyPassModel>& dailyPass, Action<> onChang
     }
 }
 
-void DailyPassPanel::OnClick() {}
+void DailyPassPanel::OnClick() {
+    _readingService->RequestCurrentChapter(_bookId);
+}
 
 void ChoicePassPanel::Describe(Describer<ChoicePassPanel>& d) {
     d.Template("UI/Panel/Home/LeftMenu/Elements/pfChoicePassPanel@embededsync");

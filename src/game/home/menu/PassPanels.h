@@ -9,6 +9,7 @@ class AssetManager;
 class BookService;
 class ChoicePassService;
 class DailyPassService;
+class ReadingService;
 struct ChoicePass;
 struct DailyPassModel;
 
@@ -35,6 +36,7 @@ public:
 private:
     void OnClick();
 
+    Ref<ReadingService> _readingService;
     Ref<UILabel> _timer;
     Countdown _countdown;
     int _bookId = 0;

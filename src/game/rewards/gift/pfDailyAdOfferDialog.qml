@@ -1,0 +1,11 @@
+import QtQuick
+import Taleon.Scene
+import Taleon.Kit
+
+RewardFrame {
+    title: "#dailyAdOfferTitle"; emblem: "gift"
+
+    Title { name: "AdRewardValue"; font.pixelSize: Theme.fontDisplay }
+    ActionButton { name: "pfAdRewardButton"; text: "#dailyAdOfferWatch"; tone: "mint"; emblem: "video" }
+    ActionButton { name: "pfTakeAwayRewardButton"; labelName: "TakeButtonText"; text: "#close"; tone: "clear" }
+}
