@@ -6,6 +6,7 @@
 #include "game/story/dialogs/NotificationDialog.h"
 #include "game/story/player/StoryController.h"
 #include "game/support/StoryTest.h"
+#include "platform/vendors/Vibrator.h"
 
 namespace Taleon {
 
@@ -123,6 +124,16 @@ TEST_F(ScriptCommands, AChoiceKeepsItsPricesWhenTheOfferCannotBeLoaded) {
     EXPECT_EQ(ReadOn(), Prompt::ANSWER);
     EXPECT_NE(Server().Last("bookOffer/*").Code, 0);
     EXPECT_TRUE(Shows("12"));
+}
+
+TEST_F(ScriptCommands, AVibrationThatCannotBeReadWaitsForATap) {
+    const auto played = New<std::vector<int>>();
+    Vibrator::Played().Subscribe(this, [played](const Vibrator::Pattern& pattern) { *played = pattern.Durations; });
+    PlayScript("*vibr line=\"100, x\"\n*vibr line=\"100, -200.7,300\" repeat=1\n@author Buzz.\n");
+    EXPECT_TRUE(played->empty() && LineText().isEmpty());
+
+    TapScenery();
+    EXPECT_EQ(*played, std::vector({100, 200, 300}));
 }
 
 TEST_F(ScriptCommands, ANoticeStaysForItsReadingTime) {

@@ -1,0 +1,187 @@
+#include "game/common/ConnectErrorDialog.h"
+#include "game/home/HomeScreen.h"
+#include "game/player/service/ReadingService.h"
+#include "game/story/background/BackgroundPanel.h"
+#include "game/story/context/StoryCharacterService.h"
+#include "game/story/context/StoryContext.h"
+#include "game/story/context/StoryStateService.h"
+#include "game/story/dialogs/ConfirmStopDialog.h"
+#include "game/story/player/StoryController.h"
+#include "game/story/scene/StoryView.h"
+#include "game/story/screen/LoadingScreen.h"
+#include "game/story/screen/StoryScreen.h"
+#include "game/support/StoryTest.h"
+#include "platform/media/AudioSource.h"
+#include "resources/audio/AudioManager.h"
+
+namespace Taleon {
+
+namespace {
+
+constexpr auto EVENTFUL_CHAPTER = R"(*music name=mKeeper
+*background name=bHarbourDusk pan=70
+*set $Score = 7
+*heroClothes name=Ember
+*propUp name=courage value=2
+*zoom posX=20 posY=10 scale=35 time=200
+@author One.
+@hero Two.
+@elias Three.
+*if $Score == 7
+    @author The score was kept.
+*end
+@author Five.
+)";
+
+class ChapterSaving : public StoryTest {
+protected:
+    /// What a reader would notice of the scene.
+    static QString DescribeScene() {
+        const auto view = Find("pfStoryView")->GetComponent<StoryView>();
+        const Ref<SceneObject> background = view->BackgroundPanel()->GetBackground();
+        const Ref<AudioClip> music = Get<AudioManager>()->Sources().at(1)->Clip();
+        return QStringList{LineText(), State()->Background, QString::number(background->WorldScale().X, 'f', 2), music ? music->Name() : "silence",
+                           Get<StoryContext>()->CharacterService()->GetWornPresetNames("hero").join('+')}.join(" | ");
+    }
+
+    int SavedStep() { return Server().Last("progress/update").Param("step").toInt(); }
+
+    void StartLoading() {
+        Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
+    }
+
+    void MoveToAnotherDevice() {
+        Quit();
+        QDir(DataDir()).removeRecursively();
+        QDir().mkpath(DataDir());
+        StartAtHome();
+    }
+};
+
+TEST_F(ChapterSaving, LeavingAndComingBackRestoresTheSceneOnAnyDevice) {
+    PlayScript(EVENTFUL_CHAPTER);
+    ReadUntil("Three");
+    Step(3);
+    const QString scene = DescribeScene();
+    ASSERT_TRUE(scene.contains("mKeeper") && scene.contains("Ember")) << scene.toStdString();
+    LeaveChapter();
+    WaitForScreen<HomeScreen>();
+    CloseDialogs();
+
+    OpenChapter();
+    Step(3);
+    EXPECT_EQ(DescribeScene(), scene);
+
+    MoveToAnotherDevice();
+    OpenChapter();
+    Step(3);
+    EXPECT_EQ(DescribeScene(), scene);
+    EXPECT_EQ(ReadLines(1), QStringList{"The score was kept."});
+    ReadToEnd();
+    EXPECT_TRUE(Shows("+2")) << "the change is that of the whole chapter";
+}
+
+TEST_F(ChapterSaving, TheServerIsNeverMoreThanTenSecondsBehind) {
+    PlayScript(EVENTFUL_CHAPTER);
+    for (int line = 0; line < 3; ++line) {
+        ReadOn();
+        Step(10);
+        EXPECT_EQ(SavedStep(), Controller()->LastStepFromStory());
+    }
+    Server().ClearRequests();
+    Step(25);
+    EXPECT_EQ(Server().Count("progress/update"), 0);
+}
+
+TEST_F(ChapterSaving, ASaveThatFailedIsSentAgain) {
+    Allow("UpdateChapterProgress");
+    Allow("progress/update");
+    PlayScript(EVENTFUL_CHAPTER);
+    Step(10);
+    Server().ClearRequests();
+    Server().Fail("progress/update", 501, 1);
+    ReadOn();
+    Step(21);
+
+    EXPECT_EQ(Server().Count("progress/update"), 2);
+    EXPECT_EQ(Server().Last("progress/update").Code, 0);
+}
+
+TEST_F(ChapterSaving, ASaveWhileLoadingKeepsTheStepAndADeclinedDownloadEndsTheSaving) {
+    PlayScript(EVENTFUL_CHAPTER);
+    ReadUntil("Three");
+    const int step = Controller()->LastStepFromStory();
+    Server().SetConfig("downloadConfirm", "true");
+    Server().SetScript(FIRST_CHAPTER, EVENTFUL_CHAPTER + QString("*background name=bCastle\n"));
+    Relaunch();
+    CloseDialogs();
+    StartLoading();
+    WaitFor("pfDownloadConfirmDialog");
+    Get<StoryContext>()->StoryStateService()->MarkDirty();
+    Server().ClearRequests();
+    Step(11);
+    EXPECT_EQ(SavedStep(), step);
+
+    Tap("pfDownloadConfirmDialog/noButton");
+    WaitForScreen<HomeScreen>();
+    EXPECT_FALSE(Get<StoryContext>()->StoryStateService());
+}
+
+TEST_F(ChapterSaving, AFailedLoadCanBeRetriedAtEitherStage) {
+    Allow("bootstrap failed");
+    Allow("Bootstrap error");
+    Allow("script");
+    Server().SetScript(FIRST_CHAPTER, EVENTFUL_CHAPTER);
+    StartAtHome();
+    Server().Fail("scripts/getScriptByDraft", 501, 1);
+    Server().Garbage("assets/bundles/*.xml");
+    Server().Garbage("assets/meta/*");
+    StartLoading();
+    WaitFor("pfLoadingScreenViewPanel");
+    Shot("chapter-loading");
+
+    WaitForDialog<ConnectErrorDialog>();
+    Tap("RetryButton");
+    WaitUntilClosed<ConnectErrorDialog>();
+    WaitFor("the second failure", &HasDialog<ConnectErrorDialog>, 120);
+    EXPECT_FALSE(Get<StoryContext>()->StoryStateService());
+    Server().Heal();
+    Tap("RetryButton");
+
+    WaitForScreen<StoryScreen>();
+    WaitForPrompt();
+    EXPECT_EQ(LineText(), "One.");
+    EXPECT_EQ(Server().Count("progress/read"), 2);
+}
+
+TEST_F(ChapterSaving, LeavingWhileOfflineAsksFirstAndStayingSwallowsOneTap) {
+    Allow("Out of order");
+    PlayScript(EVENTFUL_CHAPTER);
+    Server().FailHttp("progress/*");
+    Controller()->SaveProgress();
+    WaitFor("NetworkErrorPanel");
+    TapMenuEntry("HomeButton");
+    WaitForDialog<ConfirmStopDialog>();
+    Tap("pfConfirmStopDialog/CancelButton");
+    WaitUntilClosed<ConfirmStopDialog>();
+    Server().Heal();
+
+    EXPECT_EQ(ReadLines(2), QStringList({"One.", "Two."}));
+}
+
+TEST_F(ChapterSaving, AReaderWithoutAServerStillGetsHome) {
+    RegisterReader();
+    Server().FinishChapters(LIGHTHOUSE);
+    StartAtHome();
+    OpenChapter();
+    Server().Stop();
+    Allow("");
+
+    Controller()->TryStopChapter();
+
+    WaitFor("the home screen", &IsScreen<HomeScreen>, 60);
+}
+
+} // namespace
+
+} // namespace Taleon
