@@ -1,17 +1,17 @@
+#include "core/settings/SettingsData.h"
+#include "game/accounts/social/InviteToSocialNetDialog.h"
+#include "game/ads/ui/AdAlert.h"
+#include "game/ads/ui/HideAdDialog.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/accrual/RewardEffectDialog.h"
+#include "game/player/service/ReadingService.h"
 #include "game/story/dialogs/ConfirmStopDialog.h"
 #include "game/story/dialogs/CongratulationDialog.h"
 #include "game/story/dialogs/RateChapterDialog.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/screen/StoryScreen.h"
-#include "game/player/service/ReadingService.h"
 #include "game/support/StoryTest.h"
-#include "game/ads/ui/AdAlert.h"
-#include "game/ads/ui/HideAdDialog.h"
-#include "core/settings/SettingsData.h"
-#include "game/accounts/social/InviteToSocialNetDialog.h"
 
 namespace Taleon {
 
@@ -40,11 +40,13 @@ protected:
 
     void Rate(int stars) {
         WaitForDialog<RateChapterDialog>();
-        if (stars > 0)
+        if (stars > 0) {
             Tap(FindAll("pfStarNew").at(stars - 1));
+        }
         Step(0.5);
-        if (stars > 0)
+        if (stars > 0) {
             Shot("rate-chapter");
+        }
         Tap("pfRateChapterDialogNew/CloseButton");
     }
 

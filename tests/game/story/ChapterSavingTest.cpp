@@ -40,15 +40,15 @@ protected:
         const auto view = Find("pfStoryView")->GetComponent<StoryView>();
         const Ref<SceneObject> background = view->BackgroundPanel()->GetBackground();
         const Ref<AudioClip> music = Get<AudioManager>()->Sources().at(1)->Clip();
-        return QStringList{LineText(), State()->Background, QString::number(background->WorldScale().X, 'f', 2), music ? music->Name() : "silence",
-                           Get<StoryContext>()->CharacterService()->GetWornPresetNames("hero").join('+')}.join(" | ");
+        return QStringList{LineText(), State()->Background, QString::number(background->WorldScale().X, 'f', 2),
+                           music ? music->Name() : "silence",
+                           Get<StoryContext>()->CharacterService()->GetWornPresetNames("hero").join('+')}
+            .join(" | ");
     }
 
     int SavedStep() { return Server().Last("progress/update").Param("step").toInt(); }
 
-    void StartLoading() {
-        Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
-    }
+    void StartLoading() { Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT); }
 
     void MoveToAnotherDevice() {
         Quit();
