@@ -20,7 +20,10 @@ protected:
     void Publish(const std::vector<int>& ids) {
         StandIn::Json news = StandIn::Json::array();
         for (const int id : ids) {
-            news.push_back({{"id", id}, {"bannerName", id == 1 ? "Welcome" : "Aurora"}, {"title", {{"en", "Item " + std::to_string(id)}}}, {"text", {{"en", "A new chapter is out."}}}});
+            news.push_back({{"id", id},
+                            {"bannerName", id == 1 ? "Welcome" : "Aurora"},
+                            {"title", {{"en", "Item " + std::to_string(id)}}},
+                            {"text", {{"en", "A new chapter is out."}}}});
         }
         Server().PatchRules({{"news", news}, {"gifts", {{"enabled", false}}}});
     }
@@ -63,7 +66,8 @@ TEST_F(News, AnUpdateBringsNewItemsAndAFullListForgetsItsSmallestId) {
     Read("Item 99");
     Await(stack);
 
-    const JsonValue stored = JsonRules::Parse(StoredSettings::GetString(GameNewsService::SHOWN_GAME_NEWS))["shownNewsIds"];
+    const JsonValue stored =
+        JsonRules::Parse(StoredSettings::GetString(GameNewsService::SHOWN_GAME_NEWS))["shownNewsIds"];
     EXPECT_EQ(stored.size(), shown.size());
     EXPECT_EQ(stored[0], 99);
     EXPECT_EQ(stored[1], 11);
@@ -75,10 +79,11 @@ TEST_F(Push, AMessageOpensItsBookOnTheNextArrivalAtHome) {
     FirebaseSdk::SendPush({{"type", R"("3")"}, {"bookId", R"("2")"}});
     SilenceArrival();
     StartAsReturningReader();
-    const auto page = WaitForDialog<ChapterSelectDialog>();
-    EXPECT_TRUE(VisibleTexts(page->Owner()).contains(Get<BookService>()->GetBook(2)->Title));
+    WaitForDialog<ChapterSelectDialog>();
+    EXPECT_TRUE(TextOf("EpisodeTitle").contains(Get<BookService>()->GetChapter(2, 201)->Title));
     EXPECT_EQ(Server().Last("tandrix/notificationClick").Param("type"), "3");
-    EXPECT_EQ(Server().Last("pushnotification/updateToken").Param("firebaseToken"), ProtectedStorage::Get(PushNotificationService::TOKEN_KEY));
+    EXPECT_EQ(Server().Last("pushnotification/updateToken").Param("firebaseToken"),
+              ProtectedStorage::Get(PushNotificationService::TOKEN_KEY));
     EXPECT_FALSE(StoredSettings::HasKey(PushNotificationService::TOKEN_KEY));
 }
 
