@@ -20,8 +20,9 @@ protected:
     static Types BoundTypes() { return Get<AccountRepository>()->Types(); }
 
     void OpenSettings() {
-        const auto background = OpenDialog<RightMenuBackground>();
-        OpenDialog<RightMenuSettingsPanel>(background->OnOpen(), background->OnClose(), Action<>());
+        Tap("pfLeftMenuPanel/OpenButton");
+        Tap("SettingButton");
+        WaitForDialog<RightMenuSettingsPanel>();
     }
 
     void CloseAlert(const QString& text) {

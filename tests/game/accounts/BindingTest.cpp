@@ -3,7 +3,6 @@
 #include "game/accounts/binding/RecoveryAccountDialog.h"
 #include "game/accounts/library/AccountAdapterManager.h"
 #include "game/accounts/model/AuthExceptions.h"
-#include "game/accounts/social/FacebookStockPanel.h"
 #include "game/player/accrual/RewardEffectDialog.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -98,15 +97,15 @@ TEST_F(Binding, KeepingThisPlayerTakesTheProviderOver) {
 
 TEST_F(Binding, TheFacebookBannerPaysItsAwardAndGoes) {
     StartAtHome();
-    const auto banner = Await(Get<UIService>()->CreateAsync<FacebookStockPanel>(CreateCanvas(1)));
-    Step();
-    Shot("facebook-banner");
+    Tap("GiftToggle");
+    const auto banner = WaitFor("pfFacebookStockBanner");
     const int award = TextOf("pfFacebookStockBanner/Diamonds").section(' ', 0, 0).toInt();
-    Tap(banner->Owner());
+    Tap(banner);
     Tap("CancelSignIn");
     CloseAlert("Linking Facebook was cancelled.");
+    Shot("facebook-banner");
 
-    Tap(banner->Owner());
+    Tap(banner);
     Tap("SignInAsReader");
     CloseAlert("Your Facebook account is now linked.");
     WaitForDialog<RewardEffectDialog>();

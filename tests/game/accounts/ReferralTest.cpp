@@ -3,7 +3,6 @@
 #include "game/accounts/rate/RateAppDialog.h"
 #include "game/accounts/rate/RateService.h"
 #include "game/accounts/referral/ReferralDialog.h"
-#include "game/accounts/referral/ReferralService.h"
 #include "game/accounts/referral/TaleonDeeplinks.h"
 #include "game/common/TextInputDialog.h"
 #include "game/player/accrual/RewardEffectDialog.h"
@@ -15,7 +14,11 @@ namespace {
 
 class Referral : public AccountsTest {
 protected:
-    void OpenReferral() { OpenDialog<ReferralDialog>(Await(Get<ReferralService>()->Get())); }
+    void OpenReferral() {
+        Tap("GiftToggle");
+        Tap("pfFriendsStockBanner");
+        WaitForDialog<ReferralDialog>();
+    }
 
     void EnterCode(const QString& code) {
         Tap("CodeInputButton");

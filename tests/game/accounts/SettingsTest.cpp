@@ -44,8 +44,9 @@ TEST_F(Settings, PickingDeutschTellsTheServerAndReloadsInGerman) {
     Tap("pfConfirm/yesButton");
     WaitFor("German", [] { return Get<IL10nService>()->Lang() == Lang::DE; });
     EXPECT_EQ(Server().Last("lang/updateLang").Param("lang"), "4");
-    Step(5);
+    WaitForText("Bibliothek\nGeschenke");
     CloseDialogs();
+    Shot("home-german");
     OpenSettings();
     EXPECT_TRUE(Shows("Einstellungen"));
     Shot("settings-german");
