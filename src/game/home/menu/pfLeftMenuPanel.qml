@@ -27,8 +27,7 @@ Panel {
         anchoredPosition: Qt.point(-800, 0)
 
         Node {
-            name: "MenuContent"
-            active: close.active
+            visible: close.active
             anchors.fill: parent
             blocksInput: true
 
