@@ -1,7 +1,7 @@
 import QtQuick
 import Taleon.Scene
 
-// A row of Tabs or NavTabs, of which one is on.
+// A row of Tabs or NavTabs, of which one is on. It needs a name to keep them so.
 HBox {
     spacing: Theme.gapSmall
 

@@ -13,6 +13,7 @@ Node {
 
     BarPlate { anchors.bottomMargin: -Theme.bleed }
     TabBar {
+        name: "Tabs"
         anchors.centerIn: parent
         width: Math.min(root.width, 1200)
         spacing: 0

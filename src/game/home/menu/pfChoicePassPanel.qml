@@ -2,4 +2,4 @@ import QtQuick
 import Taleon.Scene
 import Taleon.Kit
 
-PassFace { tone: "violet"; title: "#choicePass" }
+PassFace { tone: "rose"; title: "#choicePass" }

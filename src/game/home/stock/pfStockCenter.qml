@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
 import Taleon.Kit
+import "../../rewards/tasks"
 
 Panel {
     id: root

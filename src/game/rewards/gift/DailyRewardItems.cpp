@@ -15,6 +15,7 @@ void DailyRewardCell::Describe(Describer<DailyRewardCell>& d) {
     d.Inject(&DailyRewardCell::_assets, &DailyRewardCell::_l10n);
     d.Bind("Day", &DailyRewardCell::_day);
     d.Bind("Icon", &DailyRewardCell::_icon);
+    d.Bind("DoneItem", &DailyRewardCell::_doneMark);
     d.Bind("Value", &DailyRewardCell::_value);
 }
 
@@ -25,6 +26,8 @@ void DailyRewardCell::Fill(const DailyRewardModel& gift, DailyRewardItemStatus s
                                                                         : icons.Diamonds;
     Owner()->View().Write("taken", status == DailyRewardItemStatus::TAKEN);
     Owner()->View().Write("today", status == DailyRewardItemStatus::ACTIVE);
+    _doneMark->SetActive(status == DailyRewardItemStatus::TAKEN);
+    _value->Owner()->SetActive(status != DailyRewardItemStatus::TAKEN);
     _day->SetText(_l10n->Message("#dailyRewardDay", {{"day", QString::number(gift.Day)}}));
     _icon->SetSprite(_assets->GetSpriteFromAtlas(icons.Atlas, icon));
     _value->SetText("x" + QString::number(qint64(gift.Count) * multiplier));
@@ -61,6 +64,7 @@ void WeeklyRewardItem::Init(const DailyRewardModel& gift, DailyRewardItemStatus 
     const Icons finalIcons{BIG_ATLAS, "txMonthlyRewardDiamondsIcon", "txMonthlyRewardKeysIcon",
                            "txMonthlyRewardCoinsIcon"};
     Fill(gift, status, multiplier, gift.Day == MAX_DAY ? finalIcons : SMALL_ICONS);
+    _value->Owner()->SetActive(true);
 }
 
 } // namespace Taleon

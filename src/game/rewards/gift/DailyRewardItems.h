@@ -9,7 +9,7 @@ class AssetManager;
 
 enum class DailyRewardItemStatus { TAKEN, ACTIVE, NOT_ACTIVE };
 
-/// One cell of the gift calendar. Its template draws the state, and hides what that state does not show.
+/// One cell of the gift calendar. A day of the week that is taken shows no amount; a milestone does.
 class DailyRewardCell : public Component {
 public:
     static void Describe(Describer<DailyRewardCell>& d);
@@ -26,12 +26,14 @@ protected:
 
     void Fill(const DailyRewardModel& gift, DailyRewardItemStatus status, int multiplier, const Icons& icons);
 
+    Ref<UILabel> _value;
+
 private:
     Ref<AssetManager> _assets;
     Ref<IL10nService> _l10n;
     Ref<UILabel> _day;
     Ref<Image> _icon;
-    Ref<UILabel> _value;
+    Ref<SceneObject> _doneMark;
 };
 
 /// Days one to six of the week.

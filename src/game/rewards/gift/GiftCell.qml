@@ -9,7 +9,6 @@ Panel {
     property bool taken
     property bool today
     property bool grand
-    property bool keepsValue
     property int iconSize: 104
 
     Glow { visible: root.today; anchors.centerIn: parent; width: root.width * 1.7; height: root.height * 1.7; strength: 0.55 }
@@ -27,14 +26,13 @@ Panel {
         font.pixelSize: Theme.fontTiny
         color: root.today ? Theme.goldLight : Theme.textMuted
     }
-    Emblem { id: icon; name: "Icon"; anchors.centerIn: parent; size: root.iconSize; opacity: root.taken ? 0.3 : 1 }
+    Emblem { id: icon; name: "Icon"; anchors.centerIn: parent; anchors.verticalCenterOffset: 2; size: root.iconSize; opacity: root.taken ? 0.3 : 1 }
     Strong {
         name: "Value"
-        active: !root.taken || root.keepsValue
         anchors { bottom: parent.bottom; bottomMargin: 12 }
         width: root.width
         font { pixelSize: Theme.fontSmall + 2; weight: Font.Bold }
         color: root.taken ? Theme.textMuted : Theme.text
     }
-    DoneMark { name: "DoneItem"; active: root.taken; anchors.centerIn: icon }
+    DoneMark { name: "DoneItem"; active: false; anchors.centerIn: icon }
 }

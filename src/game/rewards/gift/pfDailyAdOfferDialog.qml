@@ -5,7 +5,7 @@ import Taleon.Kit
 RewardFrame {
     title: "#dailyAdOfferTitle"; emblem: "gift"
 
-    Title { name: "AdRewardValue"; font.pixelSize: Theme.fontDisplay }
+    Strong { name: "AdRewardValue"; color: Theme.goldLight; font.pixelSize: Theme.fontDisplay }
     ActionButton { name: "pfAdRewardButton"; text: "#dailyAdOfferWatch"; tone: "mint"; emblem: "video" }
     ActionButton { name: "pfTakeAwayRewardButton"; labelName: "TakeButtonText"; text: "#close"; tone: "clear" }
 }

@@ -2,4 +2,4 @@ import QtQuick
 import Taleon.Scene
 import Taleon.Kit
 
-GiftCell { grand: true; iconSize: 170 }
+GiftCell { grand: true; iconSize: 136 }

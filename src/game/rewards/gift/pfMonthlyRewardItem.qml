@@ -11,5 +11,5 @@ Node {
     implicitHeight: 190
     Layout.fillWidth: true
 
-    GiftCell { id: cell; keepsValue: true; iconSize: 88 }
+    GiftCell { id: cell; iconSize: 88 }
 }

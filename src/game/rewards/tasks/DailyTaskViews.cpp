@@ -111,6 +111,7 @@ Task<> DailyTaskSlot::OnAwardTaken() {
 void DailyTaskPack::Describe(Describer<DailyTaskPack>& d) {
     d.Base<DailyTaskAwardView>();
     d.Inject(&DailyTaskPack::_ui);
+    d.Bind("RewardDescription", &DailyTaskPack::_description);
     d.Bind("TaskContainer", &DailyTaskPack::_taskContainer);
 }
 
@@ -125,7 +126,9 @@ void DailyTaskPack::Show(const DailyTaskResponse& day, DailyTaskSlotType slotTyp
         progress, [](const auto& entry) { return entry.second.Status != DailyTaskProgressStatus::IN_PROGRESS; });
     ShowProgress(int(done), int(pack.Tasks.size()));
     ShowAward(pack.AwardType, pack.AwardValue);
-    ShowStatus(vip ? day.DailyTask.VipStatus : day.DailyTask.SimpleStatus);
+    const DailyTaskProgressStatus status = vip ? day.DailyTask.VipStatus : day.DailyTask.SimpleStatus;
+    ShowStatus(status);
+    _description->SetText(status == DailyTaskProgressStatus::IS_TAKEN ? "#dailyTaskDoneDescription" : "#dailyTaskMainRewardDescription");
 
     TransformExtensions::RemoveAllChildren(_taskContainer);
     _taskContainer->SetActive(day.Enabled);

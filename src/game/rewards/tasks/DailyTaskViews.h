@@ -69,6 +69,7 @@ private:
     Task<> OnAwardTaken() override { return _reload(); }
 
     Ref<UIService> _ui;
+    Ref<UILabel> _description;
     Ref<SceneObject> _taskContainer;
     std::function<Task<>()> _reload;
 };

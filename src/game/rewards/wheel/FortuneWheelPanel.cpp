@@ -24,6 +24,7 @@ void FortuneWheelPanel::Describe(Describer<FortuneWheelPanel>& d) {
     d.BindController("DmdWheeItemContainer", &FortuneWheelPanel::_dmdWheel);
     d.Bind("CoinPriceValue", &FortuneWheelPanel::_coinPriceValue);
     d.Bind("DmdPriceValue", &FortuneWheelPanel::_dmdPriceValue);
+    d.Bind("CoinTitle", &FortuneWheelPanel::_coinTitle);
     d.Bind("Timer", &FortuneWheelPanel::_timerText);
     d.OnClick("CloseButton", &FortuneWheelPanel::Close);
     d.OnClick("CoinWheelTab", &FortuneWheelPanel::OnCoinWheelTab);
@@ -69,7 +70,8 @@ void FortuneWheelPanel::FillWheels() {
 void FortuneWheelPanel::UpdateTimerDependingText(int timeBeforeFreeSpin) {
     const bool free = _wheelService->Info()->FreeSpin;
     Owner()->View().Write("freeSpin", free);
-    if (free || IsDestroyed()) {
+    _coinTitle->SetText(free ? "#wheelDescription" : "#wheelTimer");
+    if (free) {
         return;
     }
     // The server decides at the next spin whether it is really free.

@@ -46,6 +46,7 @@ private:
     Ref<FortuneWheelView> _dmdWheel;
     Ref<UILabel> _coinPriceValue;
     Ref<UILabel> _dmdPriceValue;
+    Ref<UILabel> _coinTitle;
     Ref<UILabel> _timerText;
 
     Action<> _onClose;

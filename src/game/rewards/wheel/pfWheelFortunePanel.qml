@@ -44,8 +44,8 @@ Panel {
                     centered: true
                     Layout.minimumHeight: 110
 
-                    Strong { name: "CoinTitle"; text: root.freeSpin ? "#wheelDescription" : "#wheelTimer"; font { pixelSize: Theme.fontBody; weight: Font.Medium } }
-                    Chip { name: "Countdown"; active: !root.freeSpin; labelName: "Timer"; glyph: "clock"; fontSize: Theme.fontSmall + 2 }
+                    Strong { name: "CoinTitle"; font { pixelSize: Theme.fontBody; weight: Font.Medium } }
+                    Chip { visible: !root.freeSpin; labelName: "Timer"; glyph: "clock"; fontSize: Theme.fontSmall + 2 }
                 }
                 ActionButton {
                     name: "SpinCoinWheelButton"; labelName: "CoinButtonText"; text: "#spin"
@@ -53,8 +53,8 @@ Panel {
                     interactable: !root.spinning
                     implicitHeight: 148
 
-                    PriceTag { name: "CoinPrice"; active: !root.freeSpin; emblem: "coin"; iconName: "CoinPriceIcon"; labelName: "CoinPriceValue" }
-                    Chip { name: "FreeSpinMark"; active: root.freeSpin; text: "#wheelFree"; fontSize: Theme.fontSmall }
+                    PriceTag { visible: !root.freeSpin; emblem: "coin"; iconName: "CoinPriceIcon"; labelName: "CoinPriceValue" }
+                    Chip { visible: root.freeSpin; text: "#wheelFree"; fontSize: Theme.fontSmall }
                 }
             }
         }

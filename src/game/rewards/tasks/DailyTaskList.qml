@@ -25,8 +25,8 @@ ScrollList {
                 Emblem { id: prize; name: "RewardIcon"; x: 10; size: 150 }
                 Strong { name: "RewardValue"; anchors.bottom: parent.bottom; width: parent.width; color: Theme.goldLight; font.weight: Font.Bold }
             }
-            Heading { name: "RewardDescription"; text: packState.taken ? "#dailyTaskDoneDescription" : "#dailyTaskMainRewardDescription"; font.pixelSize: 46 }
-            TaskState { id: packState }
+            Heading { name: "RewardDescription"; font.pixelSize: 46 }
+            TaskState {}
         }
         VBox { name: "TaskContainer"; spacing: 18 }
     }

@@ -1,0 +1,137 @@
+#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/rewards/gift/DailyAdOfferDialog.h"
+#include "game/rewards/gift/DailyRewardDialog.h"
+#include "game/rewards/tasks/DailyTaskService.h"
+#include "game/support/GameTest.h"
+
+namespace Taleon {
+
+namespace {
+
+class DailyRewards : public GameTest {
+protected:
+    void OpenTasks() {
+        Tap("GiftToggle");
+        Tap("EventTab");
+        WaitFor("SimpleTaskBlock");
+        Step(1);
+    }
+
+    void DismissReward() {
+        Tap("pfRewardEffect");
+        WaitUntilClosed<RewardEffectDialog>();
+    }
+};
+
+TEST_F(DailyRewards, TasksCountWhatWasDoneAndPayEachAwardOnce) {
+    StartAtHome();
+    Server().FinishChapters(1);
+    Server().Call("fortuneWheel/spin", {{"fortuneWheelType", 0}});
+    Get<DailyTaskService>()->SendEvent(DailyTaskType::DIAMOND_CHOICE);
+    OpenTasks();
+    EXPECT_EQ(Server().Last("dailyTask/sendEvent").Param("eventName"), "diamondChoice");
+    EXPECT_EQ(TextOf("SimpleTaskBlock/ProgressBarValue"), "3/4");
+    EXPECT_EQ(TextOf("VipTaskBlock/READ_EPISODE/ProgressBarValue"), "1/3");
+    EXPECT_TRUE(Find("BlockVipTaskContainer"));
+    Shot("daily-tasks");
+
+    Tap("READ_EPISODE/RewardButton");
+    DismissReward();
+    EXPECT_EQ(Server().Last("dailyTask/takeAward").Param("eventName"), "READ_EPISODE");
+    EXPECT_EQ(TextOf("CoinLabel"), "200");
+    EXPECT_FALSE(Find("READ_EPISODE/RewardButton"));
+
+    Server().Call("dailyTask/takeAward", {{"vip", "False"}, {"eventName", "PLAY_FORTUNE"}});
+    Tap("PLAY_FORTUNE/RewardButton");
+    WaitForText(Translate("#takenTask"));
+    CloseDialogs();
+    EXPECT_EQ(TextOf("CoinLabel"), "200");
+
+    for (int choice = 0; choice < 5; ++choice) {
+        Get<DailyTaskService>()->SendEvent(DailyTaskType::NORMAL_CHOICE);
+    }
+    Tap("StockTab");
+    Tap("EventTab");
+    WaitFor("NORMAL_CHOICE/RewardButton");
+    Tap(Find("SimpleTaskBlock/RewardButton"));
+    DismissReward();
+    EXPECT_EQ(TextOf("DiamondsLabel"), "55");
+    EXPECT_TRUE(Shows(Translate("#dailyTaskDoneDescription")));
+
+    Tap("BuyVip");
+    Step(1);
+    CloseDialogs();
+    Shot("daily-tasks-vip-lock");
+}
+
+TEST_F(DailyRewards, TasksReloadAtMostOnceASecondWhenTheResetIsOverdue) {
+    StartAtHome();
+    Server().Answer("dailyTask/getDailyTaskInfo", {{"timeBeforeNextReward", 0}});
+    OpenTasks();
+    Server().ClearRequests();
+    Step(3);
+    EXPECT_GE(Server().Count("dailyTask/getDailyTaskInfo"), 2);
+    EXPECT_LE(Server().Count("dailyTask/getDailyTaskInfo"), 3);
+}
+
+TEST_F(DailyRewards, ThirdGiftShowsTwoTakenCellsAndDoublesForVip) {
+    RegisterReader();
+    Server().PatchPlayer({{"giftsTaken", 2}});
+    Server().GiveVip();
+    StartAsReturningReader();
+    WaitForDialog<DailyRewardDialog>();
+    Shot("daily-gift-vip");
+    EXPECT_EQ(FindAll("Week/DoneItem").size(), 2U);
+    EXPECT_FALSE(Find("DailyRewardContainer2/Value"));
+    EXPECT_EQ(TextOf("DailyRewardContainer3/Value"), "x2");
+    EXPECT_EQ(TextOf("DailyRewardContainer7/Value"), "x40");
+    EXPECT_EQ(TextOf("MonthlyReward/Value"), "x600");
+    EXPECT_EQ(TextOf("ProgressValue"), "3/28");
+
+    Tap("RewardVipButton");
+    WaitForDialog<RewardEffectDialog>();
+    EXPECT_EQ(TextOf("KeysLabel"), "5");
+}
+
+TEST_F(DailyRewards, GiftBannerOpensTheCalendarAndThenCountsDown) {
+    StartAtHome();
+    Step(1);
+    Server().PatchRules({{"gifts", {{"enabled", true}}}});
+    Tap("GiftToggle");
+    Tap("pfDailyBonusStockBanner");
+    WaitForDialog<DailyRewardDialog>();
+    Shot("daily-gift");
+    Tap("RewardButton");
+    DismissReward();
+    WaitFor("pfDailyBonusStockBanner/TimerText");
+    Tap("pfDailyBonusStockBanner");
+    Step(1);
+    Shot("gift-centre-end");
+    EXPECT_EQ(Server().Count("dailyReward/takeDailyReward"), 1);
+    EXPECT_FALSE(Dialogs()->HasAnyDialog());
+}
+
+TEST_F(DailyRewards, CalendarCanBeLeftWhenTheVipRecordFails) {
+    StartAtHome();
+    Allow("failed by a test");
+    Server().Fail("vip/get");
+    OpenDialog<DailyRewardDialog>(DailyRewardResponse(), nullptr);
+    EXPECT_TRUE(Find("RewardButton"));
+}
+
+TEST_F(DailyRewards, AdOfferReportsAnAdThatPaidOut) {
+    StartAtHome();
+    std::optional<bool> doubled;
+    OpenDialog<DailyAdOfferDialog>(10, [&](bool takenMore, int, bool) { doubled = takenMore; });
+    Shot("daily-ad-offer");
+    Tap("pfAdRewardButton");
+    WaitFor("pfStandInAd");
+    Step(5.5);
+    Tap("CloseStandInAd");
+    WaitUntilClosed<DailyAdOfferDialog>();
+    EXPECT_EQ(doubled, true);
+}
+
+} // namespace
+
+} // namespace Taleon

@@ -1,0 +1,164 @@
+#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/rewards/wheel/FortuneWheelPanel.h"
+#include "game/rewards/wheel/WardrobeDialogs.h"
+#include "game/common/WaitDialog.h"
+#include "game/support/GameTest.h"
+
+namespace Taleon {
+
+namespace {
+
+constexpr int CHOICE_PASS_SLOT = 5;
+
+class FortuneWheel : public GameTest {
+protected:
+    void OpenWheel() {
+        StartAtHome();
+        Tap("GiftToggle");
+        Tap("pfWheelStockBanner");
+        WaitFor("SpinCoinWheelButton");
+        Step(1);
+    }
+
+    /// The slot whose prize is drawn highest on the screen, under the pointer.
+    static int SlotAtPointer(const QString& wheel) {
+        const auto prizes = Find(wheel)->Children();
+        const auto height = [](const Ref<SceneObject>& slot) { return slot->FindDescendant("ItemIcon")->WorldPosition().Y; };
+        return int(std::ranges::max_element(prizes, {}, height) - prizes.begin());
+    }
+
+    static bool IsLocked() { return Find("CoinWheelTab")->GetComponentInParent<FortuneWheelPanel>()->Owner()->View().Read<bool>("spinning"); }
+
+    void WaitForUnlock() {
+        WaitFor("the wheel to unlock", [] { return !IsLocked() && !Dialogs()->HasAnyDialog(); });
+    }
+};
+
+TEST_F(FortuneWheel, StopsAfterFiveSecondsOnEachPrizeThatTheServerDraws) {
+    Server().SetCoins(2000);
+    OpenWheel();
+    Shot("wheel-coins");
+    Server().ScriptWheel({0, 1, 2, 3, 4, 5, 6, 7});
+    const Ref<SceneObject> wheel = Find("CoinWheeItemContainer");
+
+    for (int slot = 0; slot < 8; ++slot) {
+        Tap("SpinCoinWheelButton");
+        Step(4.7);
+        const float almost = wheel->Rotation();
+        EXPECT_GT(almost, 4000);
+        EXPECT_FALSE(Dialogs()->HasAnyDialog());
+        WaitFor("the prize", [] { return Dialogs()->HasAnyDialog(); }, 0.6);
+        EXPECT_NE(wheel->Rotation(), almost);
+        EXPECT_EQ(SlotAtPointer("CoinWheeItemContainer"), slot);
+        Tap(slot == CHOICE_PASS_SLOT ? "pfMiddleButtonNew" : "pfRewardEffect");
+        WaitForUnlock();
+        EXPECT_EQ(TextOf("CoinLabel").toInt(), Server().Coins()) << slot;
+    }
+    EXPECT_TRUE(TextOf("Timer").startsWith("03:5"));
+    Shot("wheel-countdown");
+}
+
+TEST_F(FortuneWheel, ChargesDiamondsOnceAndRefusesWhenTheyRunOut) {
+    Server().SetDiamonds(60);
+    OpenWheel();
+    Server().ScriptWheel({2});
+    Tap("DmdWheelTab");
+    Step();
+    Shot("wheel-diamonds");
+    Tap("SpinDmdWheelButton");
+    Step(1);
+    Tap("CoinWheelTab");
+    Tap("CloseButton");
+    WaitForDialog<RewardEffectDialog>();
+    EXPECT_EQ(SlotAtPointer("DmdWheeItemContainer"), 2);
+    EXPECT_EQ(TextOf("DiamondsLabel"), "10");
+    EXPECT_EQ(TextOf("KeysLabel"), "8");
+    Tap("pfRewardEffect");
+    WaitForUnlock();
+
+    Tap("SpinDmdWheelButton");
+    WaitForText(Translate("#noDiamondsDescription"));
+    CloseDialogs();
+    WaitForUnlock();
+    Tap("CloseButton");
+    WaitFor("pfWheelStockBanner");
+    EXPECT_TRUE(Find("GiftToggle") && Find("OpenButton"));
+}
+
+TEST_F(FortuneWheel, LetsTheWinnerOfAWardrobePrizePickALook) {
+    OpenWheel();
+    Server().ScriptWheel({0});
+    Tap("DmdWheelTab");
+    Tap("ItemBackground");
+    const auto preview = WaitForDialog<FortuneWheelWardrobeHelpDialog>();
+    Shot("wheel-wardrobe-preview");
+    Tap(preview->Owner()->FindDescendant("CloseButton"));
+
+    Tap("SpinDmdWheelButton");
+    WaitForDialog<FortuneWheelWardrobeDialog>();
+    Tap("RightButton");
+    WaitFor("RightButton");
+    Step(0.5);
+    Shot("wheel-wardrobe-prize");
+    Tap("TakeButton");
+    WaitForUnlock();
+    EXPECT_EQ(Server().Last("storyAward/takeSelectedAward").Param("selectAwardId"), "1");
+}
+
+TEST_F(FortuneWheel, ChargesAPaidSpinThoughTheFreeOneComesDueMeanwhile) {
+    OpenWheel();
+    Tap("CloseButton");
+    Server().PatchPlayer({{"nextFreeSpinTime", Server().Now() + 5}});
+    Server().ScriptWheel({1});
+    Tap("pfWheelStockBanner");
+    Tap("SpinCoinWheelButton");
+    WaitForDialog<RewardEffectDialog>();
+    EXPECT_EQ(TextOf("CoinTitle"), Translate("#wheelDescription"));
+    EXPECT_EQ(TextOf("CoinLabel"), "50");
+}
+
+TEST_F(FortuneWheel, UnlocksAfterEveryKindOfFailure) {
+    OpenWheel();
+    Allow("failed by a test");
+    Server().Fail("fortuneWheel/spin", 501, 1);
+    Tap("SpinCoinWheelButton");
+    WaitForUnlock();
+
+    Server().Answer("fortuneWheel/spin", {{"status", "NO_DIAMONDS"}}, 1);
+    Tap("SpinCoinWheelButton");
+    WaitForText(Translate("#noCoinsDescription"));
+    CloseDialogs();
+    WaitForUnlock();
+
+    Server().Answer("fortuneWheel/spin", {{"slot", {{"awardType", "UNKNOWN"}}}}, 1);
+    Tap("SpinCoinWheelButton");
+    WaitForUnlock();
+
+    Server().ClearRequests();
+    auto changed = Server().Call("fortuneWheel/getSlots");
+    changed["fortuneWheelDescriptor"]["takedSlots"] = "0";
+    Server().Answer("fortuneWheel/getSlots", changed, 1);
+    Server().Fail("fortuneWheel/getSlots");
+    Tap("DmdWheelTab");
+    Tap("SpinDmdWheelButton");
+    WaitForDialog<WaitDialog>();
+    WaitForUnlock();
+    EXPECT_EQ(Server().Count("fortuneWheel/spin"), 0);
+}
+
+TEST_F(FortuneWheel, RestartsWithoutSpinningWhenThePrizesHaveChanged) {
+    OpenWheel();
+    auto changed = Server().Call("fortuneWheel/getSlots");
+    changed["fortuneWheelDescriptor"]["diamondsSlots"][1]["count"] = 31;
+    Server().Answer("fortuneWheel/getSlots", changed);
+    Server().ClearRequests();
+    Tap("DmdWheelTab");
+    Tap("SpinDmdWheelButton");
+    WaitFor("the restart", [this] { return Server().Count("config") > 0; });
+    WaitFor("HomeToggle");
+    EXPECT_EQ(Server().Count("fortuneWheel/spin"), 0);
+}
+
+} // namespace
+
+} // namespace Taleon
