@@ -1,3 +1,4 @@
+#include "game/home/HomeScreen.h"
 #include "game/accounts/referral/ReferralDialog.h"
 #include "game/accounts/settings/RightMenuSettingsPanel.h"
 #include "game/analytics/news/GameNewsDialog.h"
@@ -5,7 +6,6 @@
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/WaitDialog.h"
-#include "game/home/HomeScreen.h"
 #include "game/home/menu/NewsPanels.h"
 #include "game/home/menu/PassPanels.h"
 #include "game/player/accrual/RewardContestDialog.h"

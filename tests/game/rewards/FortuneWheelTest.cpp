@@ -1,7 +1,7 @@
+#include "game/common/WaitDialog.h"
 #include "game/player/accrual/RewardEffectDialog.h"
 #include "game/rewards/wheel/FortuneWheelPanel.h"
 #include "game/rewards/wheel/WardrobeDialogs.h"
-#include "game/common/WaitDialog.h"
 #include "game/support/GameTest.h"
 
 namespace Taleon {
@@ -23,11 +23,15 @@ protected:
     /// The slot whose prize is drawn highest on the screen, under the pointer.
     static int SlotAtPointer(const QString& wheel) {
         const auto prizes = Find(wheel)->Children();
-        const auto height = [](const Ref<SceneObject>& slot) { return slot->FindDescendant("ItemIcon")->WorldPosition().Y; };
+        const auto height = [](const Ref<SceneObject>& slot) {
+            return slot->FindDescendant("ItemIcon")->WorldPosition().Y;
+        };
         return int(std::ranges::max_element(prizes, {}, height) - prizes.begin());
     }
 
-    static bool IsLocked() { return Find("CoinWheelTab")->GetComponentInParent<FortuneWheelPanel>()->Owner()->View().Read<bool>("spinning"); }
+    static bool IsLocked() {
+        return Find("CoinWheelTab")->GetComponentInParent<FortuneWheelPanel>()->Owner()->View().Read<bool>("spinning");
+    }
 
     void WaitForUnlock() {
         WaitFor("the wheel to unlock", [] { return !IsLocked() && !Dialogs()->HasAnyDialog(); });

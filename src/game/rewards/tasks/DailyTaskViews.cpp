@@ -128,7 +128,8 @@ void DailyTaskPack::Show(const DailyTaskResponse& day, DailyTaskSlotType slotTyp
     ShowAward(pack.AwardType, pack.AwardValue);
     const DailyTaskProgressStatus status = vip ? day.DailyTask.VipStatus : day.DailyTask.SimpleStatus;
     ShowStatus(status);
-    _description->SetText(status == DailyTaskProgressStatus::IS_TAKEN ? "#dailyTaskDoneDescription" : "#dailyTaskMainRewardDescription");
+    _description->SetText(status == DailyTaskProgressStatus::IS_TAKEN ? "#dailyTaskDoneDescription"
+                                                                      : "#dailyTaskMainRewardDescription");
 
     TransformExtensions::RemoveAllChildren(_taskContainer);
     _taskContainer->SetActive(day.Enabled);
