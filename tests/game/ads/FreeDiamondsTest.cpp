@@ -1,5 +1,4 @@
 #include "game/ads/diamonds/AdDiamondDialog.h"
-#include "game/ads/diamonds/AdDiamondPanel.h"
 #include "game/ads/dummy/AdDummyDialog.h"
 #include "game/common/Alert.h"
 #include "game/common/WaitDialog.h"
@@ -18,7 +17,8 @@ protected:
 
     void OpenRow() {
         StartAtHome();
-        OpenDialog<AdDiamondDialog>(Action<>());
+        Tap("pfHomePageAdButton");
+        WaitForDialog<AdDiamondDialog>();
     }
 
     static bool OffersAView() { return VisibleTexts().contains(Translate("#adButtonTake")); }
@@ -58,6 +58,8 @@ TEST_F(FreeDiamonds, PayTheirPositionsInOrderAndThenCountDown) {
     EXPECT_TRUE(TextOf("RefillTimerText").startsWith("03:59:"));
     EXPECT_FALSE(OffersAView());
     Shot("free-diamonds-used");
+    EXPECT_TRUE(TextOf("pfHomePageAdButton/TimerText").startsWith("03:59:") ||
+                TextOf("pfHomePageAdButton/TimerText").startsWith("04:00:"));
 }
 
 TEST_F(FreeDiamonds, AViewIsCheckedThroughAPendingAnswerAndPaysOnce) {
@@ -131,12 +133,12 @@ TEST_F(FreeDiamonds, AVipWithoutFillIsToldSo) {
 
 TEST_F(FreeDiamonds, TheBannerOffersTheNextAwardAfterItsCountdown) {
     StartAtHome();
-    Await(Get<UIService>()->CreateAsync<AdDiamondPanel>(CreateCanvas(1)));
+    Tap("GiftToggle");
     WaitForText("Get 1");
-    Shot("free-diamonds-banner");
     Tap("pfFreeDiamondsStockBanner");
     WatchAd();
     CollectReward();
+    Shot("free-diamonds-banner");
     EXPECT_TRUE(TextOf("AdDiamondText").startsWith("00:00:1"));
 
     Server().AdvanceClock(PAUSE_SECONDS);

@@ -1,8 +1,10 @@
 #include "game/catalog/ui/home/BookSelectPanel.h"
 
 #include "core/logging/LoggerFactory.h"
+#include "game/ads/AdService.h"
 #include "game/catalog/service/BookCatalogService.h"
 #include "game/catalog/service/BookService.h"
+#include "game/catalog/ui/home/HomePageAdButton.h"
 #include "game/catalog/ui/home/HomePageBlocksScroll.h"
 #include "game/catalog/ui/home/HomePageVipButton.h"
 #include "game/catalog/ui/home/HomeTopListPanel.h"
@@ -21,6 +23,7 @@ void BookSelectPanel::Describe(Describer<BookSelectPanel>& d) {
     d.Template("UI/Panel/Home/pfBookSelectPanel@embededsync");
     d.Inject(&BookSelectPanel::_bookService, &BookSelectPanel::_catalogService, &BookSelectPanel::_uiService,
              &BookSelectPanel::_screenStructure);
+    d.Inject(&BookSelectPanel::_adService);
     d.Bind("Scroll", &BookSelectPanel::_scroll);
     d.Bind("Viewport", &BookSelectPanel::_viewport);
     d.Created(&BookSelectPanel::Init);
@@ -28,6 +31,9 @@ void BookSelectPanel::Describe(Describer<BookSelectPanel>& d) {
 
 void BookSelectPanel::Init() {
     _uiService->CreateAsync<HomePageVipButton>(_viewport);
+    if (_adService->IsRewardedEnabledByLang()) {
+        _uiService->CreateAsync<HomePageAdButton>(_viewport);
+    }
 }
 
 Task<> BookSelectPanel::StartAsync() {

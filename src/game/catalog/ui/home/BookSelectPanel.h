@@ -7,6 +7,7 @@
 
 namespace Taleon {
 
+class AdService;
 class BookCatalogService;
 class BookService;
 class RecyclingList;
@@ -43,6 +44,7 @@ private:
     Ref<RecyclingRow> PrepareRow(RecyclingList& list, const QString& templateName, Args... args);
     void OnBookClicked(int bookId);
 
+    Ref<AdService> _adService;
     Ref<BookService> _bookService;
     Ref<BookCatalogService> _catalogService;
     Ref<UIService> _uiService;
