@@ -41,8 +41,8 @@ void RelationCalls::BindCalls() {
     OnImmediate(RELATION_SET, [this](Call call) { ChangeRelation(call.GetString("actor"), call.GetInt("value")); });
     OnImmediate(RELATION_TYPE,
                 [this](Call call) { ChangeRelationType(call.GetString("actor"), call.GetString("type")); });
-    OnImmediate(RELATION_CHANGE,
-                [this](Call call) { ChangeRelationType(call.GetString("actor"), call.GetString("type")); });
+    OnHeld(RELATION_CHANGE, Menu::LOCKED,
+           [this](Call call) { return ShowRelationChangeType(call.GetString("actor"), call.GetString("type")); });
     OnHeld(RELATION_IF, Menu::LOCKED, [this](Call call) { return ShowBranch(call, BranchType::RELATION); });
 
     OnImmediate(PROP_UP, [this](Call call) { PropertyChange(call, true); });
@@ -64,6 +64,7 @@ void RelationCalls::RelationChange(Call call, bool isUp) {
     const int current = _stage.State->GetRelation(actor);
     const int next = Shifted(current, call.GetInt("value"), isUp);
     ChangeRelation(actor, next);
+    ShowChangeInfo([=, this] { return _stage.Visuals->CreateRelationChangePanel(actor, current, next, isUp); });
 }
 
 void RelationCalls::PropertyChange(Call call, bool isUp) {
@@ -73,7 +74,10 @@ void RelationCalls::PropertyChange(Call call, bool isUp) {
     }
     const int current = _stage.State->GetProperty(name);
     const int next = Shifted(current, call.GetInt("value"), isUp);
+    const int increment = Shifted(0, call.GetInt("value"), true);
     _stage.State->ChangeProperty(name, next);
+    ShowChangeInfo(
+        [=, this] { return _stage.Visuals->CreatePropertyChangePanel(name, current, next, increment, isUp); });
 }
 
 bool RelationCalls::ChangeRelationType(const QString& actor, const QString& type) const {
@@ -82,6 +86,14 @@ bool RelationCalls::ChangeRelationType(const QString& actor, const QString& type
         _stage.State->ChangeRelationType(actor, type);
     }
     return isKnown;
+}
+
+Task<> RelationCalls::ShowRelationChangeType(const QString& actor, const QString& newType) const {
+    const QString oldType = _stage.State->GetRelationType(actor);
+    if (!ChangeRelationType(actor, newType) || _stage.Engine->IsPlayToOption) {
+        return {};
+    }
+    return _stage.Visuals->ShowRelationChangeTypePanel(actor, oldType, newType);
 }
 
 Task<> RelationCalls::ShowBranch(Call call, BranchType branchType) const {

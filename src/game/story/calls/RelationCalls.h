@@ -31,6 +31,7 @@ private:
     void PropertyChange(Call call, bool isUp);
     /// False for a name that is no relation type.
     bool ChangeRelationType(const QString& actor, const QString& type) const;
+    Task<> ShowRelationChangeType(const QString& actor, const QString& newType) const;
     Task<> ShowBranch(Call call, BranchType branchType) const;
     Task<> ShowChangeInfo(ChangeInfo notice);
 

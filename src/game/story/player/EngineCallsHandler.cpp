@@ -6,6 +6,7 @@
 #include "engine/parser/ScriptParser.h"
 #include "game/story/calls/ActorCalls.h"
 #include "game/story/calls/DeviceCalls.h"
+#include "game/story/calls/OverlayCalls.h"
 #include "game/story/calls/RelationCalls.h"
 #include "game/story/calls/SceneCalls.h"
 #include "game/story/context/StoryStateService.h"
@@ -59,6 +60,7 @@ void EngineCallsHandler::InitEngine() {
     Owner()->AddComponent<SceneCalls>(_stage)->BindCalls();
     Owner()->AddComponent<ActorCalls>(_stage)->BindCalls();
     Owner()->AddComponent<DeviceCalls>(_stage)->BindCalls();
+    Owner()->AddComponent<OverlayCalls>(_stage)->BindCalls();
     Owner()->AddComponent<RelationCalls>(_stage)->BindCalls();
 }
 

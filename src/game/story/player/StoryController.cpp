@@ -13,6 +13,7 @@
 #include "game/story/dialogs/ConfirmStopDialog.h"
 #include "game/story/model/ActorNames.h"
 #include "game/story/model/StoryParams.h"
+#include "game/story/overlays/OverlayView.h"
 #include "game/story/player/ChapterFinish.h"
 #include "game/story/player/ChoiceFlow.h"
 #include "game/story/player/EngineCallsHandler.h"
@@ -46,6 +47,7 @@ void StoryController::Init(const Ref<StoryParams>& storyParams, const Ref<StoryE
               .Characters = _storyContext->CharacterService(),
               .Controller = this,
               .View = storyView,
+              .Overlays = storyView->Overlays(),
               .Choices = choiceView,
               .Visuals = visualView};
     _choiceFlow = Owner()->AddComponent<ChoiceFlow>(_stage);
@@ -86,6 +88,11 @@ void StoryController::ChangeActor(const QString& actor) {
 }
 
 Task<> StoryController::ShowText(QString text) {
+    if (_stage.Overlays->IsSmsVisible()) {
+        const QString actor = _stage.View->CurrentActor();
+        _stage.Overlays->CreateSms({text, !_stage.Characters->IsHero(actor), actor});
+        co_return;
+    }
     LockMenu();
     try {
         co_await _stage.View->ChangeText(text, TakeNextEmotion());

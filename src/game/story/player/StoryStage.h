@@ -6,6 +6,7 @@ namespace Taleon {
 
 class ChoiceView;
 class InventoryService;
+class OverlayView;
 class StoryCharacterService;
 class StoryController;
 class StoryEngine;
@@ -23,6 +24,7 @@ struct StoryStage {
     Ref<StoryCharacterService> Characters;
     WeakRef<StoryController> Controller;
     WeakRef<StoryView> View;
+    WeakRef<OverlayView> Overlays;
     WeakRef<ChoiceView> Choices;
     WeakRef<VisualView> Visuals;
 };

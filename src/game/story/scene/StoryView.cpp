@@ -12,6 +12,7 @@
 #include "game/story/context/StoryStateService.h"
 #include "game/story/model/MetaBackground.h"
 #include "game/story/model/StoryParams.h"
+#include "game/story/overlays/OverlayView.h"
 #include "game/story/player/EngineCallsHandler.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/scene/ActorNamePanel.h"
@@ -64,10 +65,12 @@ Task<> StoryView::Init(Ref<StoryParams> storyParams, Ref<StoryEngine> engine, Re
 
     const Ref<StoryView> self = this;
     _storyController = Owner()->AddComponent<StoryController>();
+    _overlayView = co_await _uiService->CreateAsync<OverlayView>(_panelsContainer);
     _topStoryView = co_await _uiService->CreateAsync<TopStoryView>(_menuContainer);
     _choiceView = co_await _uiService->CreateAsync<ChoiceView>(Owner());
     _visualView = co_await _uiService->CreateAsync<VisualView>(Owner());
     _storyController->Init(storyParams, engine, self, _choiceView, _visualView);
+    _overlayView->Initialize(self, _storyController, engine, _phoneContainer, _actorsContainer);
     _topStoryView->Initialize(storyParams, _storyController, self, _inventoryContainer, _inventoryBackContainer);
     _choiceView->Initialize(_storyController, self, engine, storyParams, background);
     _visualView->Initialize(_storyController, self, storyParams, engine);
@@ -82,6 +85,7 @@ void StoryView::Start() {
 Task<> StoryView::StartChapter() {
     co_await _initialized.GetTask();
     co_await CreateBackground();
+    co_await _overlayView->InitOverlay();
     _actorBubbleHelper = Owner()->AddComponent<ActorBubbleHelper>();
     co_await _actorBubbleHelper->InitActorBubbles(_uiService, Bind(this, &StoryView::UpdateTapProperty),
                                                   _actorsContainer, _panelsContainer);
@@ -241,6 +245,7 @@ void StoryView::DestroyPanels(bool hideBubbles) {
     if (hideBubbles) {
         HideBubbles().Forget();
     }
+    _overlayView->DestroyStepPanels();
     DestroyPanel(std::exchange(_lookPanel, nullptr));
     DestroyPanel(std::exchange(_actorNamePanel, nullptr));
 }
@@ -286,6 +291,9 @@ Task<> StoryView::MoveBackroundOut(int backOut, bool fadeOut) {
 }
 
 Task<> StoryView::MoveBackgroundToActor(bool isHero) {
+    if (_overlayView->IsSmsVisible()) {
+        co_return;
+    }
     LockMenu();
     const Finally unlock([this] { UnlockMenu(); });
     co_await _backgroundPanel->MoveToActor(isHero);

@@ -17,6 +17,7 @@ class BackgroundPanel;
 class ChoiceView;
 class ConfirmLookPanel;
 class GameConfig;
+class OverlayView;
 class StoryContext;
 class StoryController;
 class StoryEngine;
@@ -69,6 +70,7 @@ public:
 
     // Containers and panels.
     const Ref<SceneObject>& GetUIContainer() const { return _panelsContainer; }
+    const Ref<OverlayView>& Overlays() const { return _overlayView; }
     const Ref<SceneObject>& AnimContainer() const { return _animContainer; }
     const Ref<SceneObject>& EffectContainer() const { return _effectContainer; }
     /// What a character's view is scaled by to be as high as the screen.
@@ -164,6 +166,7 @@ private:
     Ref<SceneObject> _backgroundRect;
 
     Ref<StoryController> _storyController;
+    Ref<OverlayView> _overlayView;
     Ref<TopStoryView> _topStoryView;
     Ref<ChoiceView> _choiceView;
     Ref<VisualView> _visualView;

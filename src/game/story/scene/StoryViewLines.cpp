@@ -9,6 +9,7 @@
 #include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/story/model/ActorNames.h"
+#include "game/story/overlays/OverlayView.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/scene/StoryView.h"
 #include "ui/Controller.h"
@@ -53,6 +54,10 @@ Task<> StoryView::ChangeText(QString text, QString emotion) {
     DestroyPanels(false);
     if (CurrentActor() == ActorNames::AUTHOR) {
         co_await ShowAuthorText(text);
+        co_return;
+    }
+    if (_overlayView->IsCallPhoneVisible()) {
+        co_await _overlayView->ChangeCallPhoneActorText(text, emotion, _isThinking);
         co_return;
     }
     HideAuthorBubble().Forget();
@@ -125,6 +130,7 @@ Task<> StoryView::HideBubbles() {
 }
 
 Task<> StoryView::HideActorBubble() {
+    _overlayView->HideCallPhoneActorBubble();
     return _actorBubbleHelper ? _actorBubbleHelper->HideActorBubble() : Task<>();
 }
 

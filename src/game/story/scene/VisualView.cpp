@@ -3,9 +3,11 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/dialogs/NotificationDialog.h"
+#include "game/story/scene/AvatarPicture.h"
 #include "game/story/scene/BranchPanels.h"
 #include "game/story/scene/InStoryAds.h"
 #include "game/story/scene/StoryView.h"
+#include "game/story/standings/ChangePanels.h"
 #include "resources/AssetManager.h"
 #include "ui/Controller.h"
 
@@ -13,7 +15,7 @@ namespace Taleon {
 
 void VisualView::Describe(Describer<VisualView>& d) {
     d.Template("UI/pfVisualView@embededsync");
-    d.Inject(&VisualView::_uiService, &VisualView::_assetManager);
+    d.Inject(&VisualView::_storyContext, &VisualView::_uiService, &VisualView::_assetManager);
 }
 
 void VisualView::Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView,
@@ -53,6 +55,33 @@ void VisualView::ShowExternalAd(bool newbe, const QString& category) {
 
 void VisualView::ShowNotice(const QString& text) {
     _uiService->CreateAsync<NotificationDialog>(_storyView->GetUIContainer(), text).Forget();
+}
+
+Task<> VisualView::ShowChange(Ref<ChangePanel> VisualView::* current, Task<Ref<Component>> created) {
+    StoryView::DestroyPanel(this->*current);
+    this->*current = (co_await created).As<ChangePanel>();
+    co_await (this->*current)->ShowFinish();
+}
+
+Task<> VisualView::CreateRelationChangePanel(const QString& actor, int currentValue, int nextValue, bool isUp) {
+    auto model =
+        UiModel::Create<RelationChangePanel>(RelationsLabel(*_storyContext, actor), currentValue, nextValue, isUp);
+    return ShowChange(&VisualView::_currentRelationPanel,
+                      _uiService->CreateAsync(model.Container(_storyView->GetUIContainer())));
+}
+
+Task<> VisualView::ShowRelationChangeTypePanel(const QString& actor, const QString& oldType, const QString& newType) {
+    _storyView->HideBubbles().Forget();
+    auto model = UiModel::Create<RelationChangeTypePanel>(RelationsLabel(*_storyContext, actor), oldType, newType);
+    return ShowChange(&VisualView::_currentRelationTypePanel,
+                      _uiService->CreateAsync(model.Container(_storyView->AnimContainer())));
+}
+
+Task<> VisualView::CreatePropertyChangePanel(const QString& property, int currentValue, int nextValue,
+                                             int incrementValue, bool isUp) {
+    auto model = UiModel::Create<PropertyChangePanel>(property, currentValue, nextValue, incrementValue, isUp);
+    return ShowChange(&VisualView::_currentPropertyPanel,
+                      _uiService->CreateAsync(model.Container(_storyView->AnimContainer())));
 }
 
 Task<> VisualView::ShowBranchPanel(QString left, QString right, bool branch, bool isOnePenta, BranchType branchType) {

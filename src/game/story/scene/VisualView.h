@@ -10,6 +10,8 @@ class AssetManager;
 class InStoryAds;
 class StoryController;
 class StoryEngine;
+class ChangePanel;
+class StoryContext;
 class StoryView;
 class UIService;
 struct StoryParams;
@@ -30,7 +32,20 @@ public:
     /// Complete when the panel has closed.
     Task<> ShowBranchPanel(QString left, QString right, bool branch, bool isOnePenta, BranchType branchType);
 
+    /// Each is complete when its notice has been seen.
+    Task<> CreateRelationChangePanel(const QString& actor, int currentValue, int nextValue, bool isUp);
+    Task<> ShowRelationChangeTypePanel(const QString& actor, const QString& oldType, const QString& newType);
+    Task<> CreatePropertyChangePanel(const QString& property, int currentValue, int nextValue, int incrementValue,
+                                     bool isUp);
+
 private:
+    /// In place of the one that `current` holds.
+    Task<> ShowChange(Ref<ChangePanel> VisualView::* current, Task<Ref<Component>> created);
+
+    Ref<ChangePanel> _currentRelationPanel;
+    Ref<ChangePanel> _currentRelationTypePanel;
+    Ref<ChangePanel> _currentPropertyPanel;
+    Ref<StoryContext> _storyContext;
     Ref<UIService> _uiService;
     Ref<AssetManager> _assetManager;
 

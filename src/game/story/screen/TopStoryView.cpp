@@ -8,6 +8,8 @@
 #include "game/story/player/StoryController.h"
 #include "game/story/scene/StoryView.h"
 #include "game/story/screen/StoryTopPanel.h"
+#include "game/story/standings/StandingsDialogs.h"
+#include "game/story/suggest/SuggestTranslationDialog.h"
 
 namespace Taleon {
 
@@ -32,6 +34,19 @@ Task<> TopStoryView::CreateTopPanel() {
     _topPanel->OnMenuClicked.Subscribe(this, [this] { IsMenuOpened = true; });
     _topPanel->OnBackClicked.Subscribe(this, &TopStoryView::OnBackClick);
     _topPanel->OnSettingsClicked.Subscribe(this, &TopStoryView::OnSettingsClick);
+    _topPanel->OnRelationClicked.Subscribe(this, [this] {
+        ShowEntry("Relations", [this](Action<> onClose) { _uiService->CreateAsync<RelationDialog>(Owner(), onClose); });
+    });
+    _topPanel->OnPropertyClicked.Subscribe(this, [this] {
+        ShowEntry("Properties",
+                  [this](Action<> onClose) { _uiService->CreateAsync<PropertyDialog>(Owner(), onClose); });
+    });
+    _topPanel->OnSuggestClicked.Subscribe(this, [this] {
+        ShowEntry("Suggest Translation", [this](Action<> onClose) {
+            _dialogManager->ShowModal<SuggestTranslationDialog>(_storyParams, _storyController->LastTextFromStory,
+                                                                _storyController->LastStepFromStory(), onClose);
+        });
+    });
     _topPanel->EnableInventory(!_storyContext->InventoryService()->IsLocked());
 }
 

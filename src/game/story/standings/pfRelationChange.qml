@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+ChangeToast {
+    id: root
+
+    property bool large
+
+    Emblem { emblem: "heart"; size: 76 }
+    Strong { name: "Name"; font.pixelSize: Theme.fontButton }
+    Item {
+        implicitWidth: 64
+        implicitHeight: 84
+
+        Repeater {
+            model: root.large ? [-2, 22] : [10]
+
+            Glyph { required property int modelData; y: modelData; size: 64; weight: 3; glyph: root.up ? "chevronUp" : "chevronDown"; color: root.accent }
+        }
+    }
+}
