@@ -30,6 +30,9 @@ int Translation::PluralIndex(int count) const {
     case Lang::EN:
     case Lang::DE:
     case Lang::ES:
+    case Lang::IT:
+    case Lang::NL:
+    case Lang::FI:
     case Lang::PT: return count == 1 ? 0 : 1;
     case Lang::FR: return count == 0 || count == 1 ? 0 : 1;
     default: return 0;
