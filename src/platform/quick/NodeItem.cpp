@@ -3,6 +3,7 @@
 #include "platform/quick/MatrixTransform.h"
 #include "platform/quick/Stage.h"
 #include "platform/scene/Canvas.h"
+#include "platform/scene/SceneObject.h"
 #include <QCursor>
 #include <QQmlProperty>
 #include <QScopedValueRollback>
@@ -40,6 +41,10 @@ NodeItem::~NodeItem() {
 void NodeItem::SetActive(bool active) {
     setVisible(active);
     if (std::exchange(_active, active) != active) {
+        // A template's binding may be what changed it.
+        if (Owner && Owner->IsActiveSelf() != active) {
+            Owner->SetActive(active);
+        }
         Q_EMIT activeChanged();
     }
 }

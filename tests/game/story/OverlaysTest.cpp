@@ -1,3 +1,4 @@
+#include "game/home/HomeScreen.h"
 #include "game/support/StoryTest.h"
 
 namespace Taleon {
@@ -68,6 +69,7 @@ TEST_F(Overlays, TheSocialOnesOpenCloseAndComeBackWithTheChapter) {
         }
         if (overlay == "pfYoutubePanel") {
             LeaveChapter();
+            WaitForScreen<HomeScreen>();
             OpenChapter();
             EXPECT_EQ(LineText(), "One");
             EXPECT_EQ(TextOf("SubscribeText"), "Subscribe 1K");
