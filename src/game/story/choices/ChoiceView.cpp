@@ -11,6 +11,7 @@
 #include "game/store/diamondshop/ProductService.h"
 #include "game/store/shop/DiamondShopPanel.h"
 #include "game/store/shop/FastBuyDialog.h"
+#include "game/store/shop/ProductRefusal.h"
 #include "game/story/bubbles/ActorBubblePanel.h"
 #include "game/story/choices/AnswerList.h"
 #include "game/story/model/StoryParams.h"
@@ -146,24 +147,9 @@ Task<> ChoiceView::BuyChoice(Ref<ChoiceOptionModel> option) {
         ChooseOption(result->ChoiceOptionModel);
         co_return;
     }
-    co_await ExplainRefusal(result ? result->DiamondShopResponse->ProductFailStatus : ProductFailStatus::NONE, option);
+    const auto status = result ? result->DiamondShopResponse->ProductFailStatus : ProductFailStatus::NONE;
+    co_await ExplainProductRefusal(_dialogManager.Get(), status, _playerService->Player()->Id, option->Product, option->Price);
     RebuildChoice();
-}
-
-Task<> ChoiceView::ExplainRefusal(ProductFailStatus status, Ref<ChoiceOptionModel> option) {
-    const QString purchase =
-        QString("playerId=%1. product=%2, price=%3")
-            .arg(QString::number(_playerService->Player()->Id), option->Product, QString::number(option->Price));
-    switch (status) {
-    case ProductFailStatus::NOT_ENOUGH_DIAMONDS: _dialogManager->ShowModal<FastBuyDialog>(0, 0, false); return {};
-    case ProductFailStatus::HACKER:
-        LOG->Error("Maybe hacker. " + purchase);
-        return DialogManagerHelper::ShowAlert(_dialogManager.Get(), "#hackerTitle", "#hackerDescription");
-    case ProductFailStatus::NO_PRODUCTS:
-        LOG->Error("No products for choice. " + purchase);
-        return DialogManagerHelper::ShowAlert(_dialogManager.Get(), "#noProductsDmdTitle", "#noProductsDescription");
-    default: ShowConnectError(); return {};
-    }
 }
 
 Task<> ChoiceView::UseChoicePass(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass) {

@@ -42,7 +42,6 @@ private:
     void OnOptionButtonClick(const Ref<ChoiceOptionModel>& option);
     void OnOptionWithChoicePassButtonClick(const ChoicePassOptionModel& option);
     Task<> BuyChoice(Ref<ChoiceOptionModel> option);
-    Task<> ExplainRefusal(ProductFailStatus status, Ref<ChoiceOptionModel> option);
     Task<> UseChoicePass(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass);
     /// Waits behind the wait dialog. Empty when the request failed.
     template <class T>

@@ -2,6 +2,7 @@
 
 #include "core/stats/StatsEvents.h"
 #include "game/accounts/settings/GameSettingsDialog.h"
+#include "game/common/DialogManagerHelper.h"
 #include "game/story/context/InventoryService.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/model/StoryParams.h"
@@ -10,6 +11,7 @@
 #include "game/story/screen/StoryTopPanel.h"
 #include "game/story/standings/StandingsDialogs.h"
 #include "game/story/suggest/SuggestTranslationDialog.h"
+#include "game/story/wardrobe/InventoryPanel.h"
 
 namespace Taleon {
 
@@ -32,6 +34,7 @@ void TopStoryView::Initialize(Ref<StoryParams> storyParams, const Ref<StoryContr
 Task<> TopStoryView::CreateTopPanel() {
     _topPanel = co_await _uiService->CreateAsync<StoryTopPanel>(Owner(), !_storyParams->IsEditor);
     _topPanel->OnMenuClicked.Subscribe(this, [this] { IsMenuOpened = true; });
+    _topPanel->OnInventoryClicked.Subscribe(this, &TopStoryView::ShowInventory);
     _topPanel->OnBackClicked.Subscribe(this, &TopStoryView::OnBackClick);
     _topPanel->OnSettingsClicked.Subscribe(this, &TopStoryView::OnSettingsClick);
     _topPanel->OnRelationClicked.Subscribe(this, [this] {
@@ -68,6 +71,30 @@ Task<> TopStoryView::ShowEntry(QString button, Opener open) {
     co_await WaitUntil([closed] { return *closed; }, DestroyToken());
     IsMenuOpened = false;
     _storyController->SuspendTaps(false);
+}
+
+Task<> TopStoryView::ShowInventory() {
+    if (!_storyContext->InventoryService()->HasEnabledWardrobes()) {
+        return DialogManagerHelper::ShowAlert(_dialogManager.Get(), "", "#inventoryIsLocked");
+    }
+    return ShowEntry("Dressing room", [this](Action<> onClose) { VisitWardrobe(std::move(onClose)).Forget(); });
+}
+
+Task<> TopStoryView::VisitWardrobe(Action<> onReturn) {
+    _topPanel->Hide();
+    _storyView->HidePanels();
+    const Finally comeBack([this, onReturn] {
+        if (Owner()) {
+            _storyView->ShowPanels();
+            _topPanel->Show();
+            onReturn();
+        }
+    });
+    const auto closed = New<bool>(false);
+    const Action<> onClose = [closed] { *closed = true; };
+    co_await _uiService->CreateAsync<InventoryPanel>(_inventoryContainer, _storyParams->IsEditor, _storyParams->BookId, _storyParams->Chapter->Id, onClose, Action<>(), _storyView->ActorScale(), _inventoryBackContainer);
+    co_await WaitUntil([closed] { return *closed; }, DestroyToken());
+    co_await _storyView->RerenderCurrentActor();
 }
 
 void TopStoryView::OnBackClick() {

@@ -36,6 +36,9 @@ private:
     Task<> ShowEntry(QString button, Opener open);
     void OnBackClick();
     Task<> OnSettingsClick();
+    Task<> ShowInventory();
+    /// Gives the screen to the wardrobe, and takes it back with the speaker in their new clothes.
+    Task<> VisitWardrobe(Action<> onReturn);
 
     Ref<UIService> _uiService;
     IoCProvider<DialogManager> _dialogManager;

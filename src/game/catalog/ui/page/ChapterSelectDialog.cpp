@@ -5,6 +5,7 @@
 #include "engine/state/StoryState.h"
 #include "game/app/admin/AdminService.h"
 #include "game/catalog/service/BookService.h"
+#include "game/catalog/ui/page/BookWardrobe.h"
 #include "game/catalog/ui/page/ReplayButton.h"
 #include "game/catalog/ui/page/StoryPropertyItem.h"
 #include "game/player/service/PlayerProfileService.h"
@@ -78,6 +79,7 @@ void ChapterSelectDialog::Init(const MainEpisodePageInfo& pageInfo) {
     ReplaceDialogToOverview();
     UpdateBottomArea();
     UpdatePlayButton();
+    _uiService->AttachController<BookWardrobe>(Owner())->InitStoryParams(pageInfo);
 }
 
 bool ChapterSelectDialog::CanReadAnnounced() const {

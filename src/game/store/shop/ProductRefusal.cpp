@@ -1,0 +1,30 @@
+#include "game/store/shop/ProductRefusal.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "game/common/ConnectErrorDialog.h"
+#include "game/common/DialogManagerHelper.h"
+#include "game/store/shop/FastBuyDialog.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("ProductRefusal");
+
+} // namespace
+
+Task<> ExplainProductRefusal(const Ref<DialogManager>& dialogs, ProductFailStatus status, int playerId, const QString& product, int price) {
+    const QString purchase = QString("playerId=%1. product=%2, price=%3").arg(QString::number(playerId), product, QString::number(price));
+    switch (status) {
+    case ProductFailStatus::NOT_ENOUGH_DIAMONDS: dialogs->ShowModal<FastBuyDialog>(0, 0, false); return {};
+    case ProductFailStatus::HACKER:
+        LOG->Error("Maybe hacker. " + purchase);
+        return DialogManagerHelper::ShowAlert(dialogs, "#hackerTitle", "#hackerDescription");
+    case ProductFailStatus::NO_PRODUCTS:
+        LOG->Error("No products for choice. " + purchase);
+        return DialogManagerHelper::ShowAlert(dialogs, "#noProductsDmdTitle", "#noProductsDescription");
+    default: dialogs->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString()); return {};
+    }
+}
+
+} // namespace Taleon
