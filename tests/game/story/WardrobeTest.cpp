@@ -111,7 +111,7 @@ TEST_F(WardrobeTest, AnAccessoryComesOffAgainAndAnotherActorHasTwoTabs) {
 }
 
 TEST_F(WardrobeTest, OpensOnTheFirstUnlockedActor) {
-    Play("*wardrobeSet name=hero active=false\n");
+    Play("*clothes actor=hero name=Raincoat\n");
     OpenWardrobe();
     Tap(In("hero"));
     Look("wardrobe-other-actor");
@@ -121,7 +121,8 @@ TEST_F(WardrobeTest, OpensOnTheFirstUnlockedActor) {
 
 TEST_F(WardrobeTest, NothingIsWornWithoutPaymentAndFailedRequestsLeaveItUsable) {
     Play();
-    Server().Fail("*ffer*");
+    Allow("failed by a test");
+    Server().Fail("bookOffer/getDiamondsOffer");
     Server().Fail(BUY_ITEM);
     Get<PlayerService>()->SetDiamonds(6);
     OpenWardrobe();

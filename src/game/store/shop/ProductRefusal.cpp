@@ -13,8 +13,10 @@ const auto LOG = LoggerFactory::GetLogger("ProductRefusal");
 
 } // namespace
 
-Task<> ExplainProductRefusal(const Ref<DialogManager>& dialogs, ProductFailStatus status, int playerId, const QString& product, int price) {
-    const QString purchase = QString("playerId=%1. product=%2, price=%3").arg(QString::number(playerId), product, QString::number(price));
+Task<> ExplainProductRefusal(const Ref<DialogManager>& dialogs, ProductFailStatus status, int playerId,
+                             const QString& product, int price) {
+    const QString purchase =
+        QString("playerId=%1. product=%2, price=%3").arg(QString::number(playerId), product, QString::number(price));
     switch (status) {
     case ProductFailStatus::NOT_ENOUGH_DIAMONDS: dialogs->ShowModal<FastBuyDialog>(0, 0, false); return {};
     case ProductFailStatus::HACKER:

@@ -9,6 +9,7 @@ class DialogManager;
 
 /// Tells the reader why an answer or an item was not sold. `NONE` stands for a request that failed.
 /// It ends when an alert has been closed, and at once for the other dialogs.
-Task<> ExplainProductRefusal(const Ref<DialogManager>& dialogs, ProductFailStatus status, int playerId, const QString& product, int price);
+Task<> ExplainProductRefusal(const Ref<DialogManager>& dialogs, ProductFailStatus status, int playerId,
+                             const QString& product, int price);
 
 } // namespace Taleon

@@ -148,7 +148,8 @@ Task<> ChoiceView::BuyChoice(Ref<ChoiceOptionModel> option) {
         co_return;
     }
     const auto status = result ? result->DiamondShopResponse->ProductFailStatus : ProductFailStatus::NONE;
-    co_await ExplainProductRefusal(_dialogManager.Get(), status, _playerService->Player()->Id, option->Product, option->Price);
+    co_await ExplainProductRefusal(_dialogManager.Get(), status, _playerService->Player()->Id, option->Product,
+                                   option->Price);
     RebuildChoice();
 }
 

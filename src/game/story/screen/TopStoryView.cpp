@@ -92,7 +92,9 @@ Task<> TopStoryView::VisitWardrobe(Action<> onReturn) {
     });
     const auto closed = New<bool>(false);
     const Action<> onClose = [closed] { *closed = true; };
-    co_await _uiService->CreateAsync<InventoryPanel>(_inventoryContainer, _storyParams->IsEditor, _storyParams->BookId, _storyParams->Chapter->Id, onClose, Action<>(), _storyView->ActorScale(), _inventoryBackContainer);
+    co_await _uiService->CreateAsync<InventoryPanel>(_inventoryContainer, _storyParams->IsEditor, _storyParams->BookId,
+                                                     _storyParams->Chapter->Id, onClose, Action<>(),
+                                                     _storyView->ActorScale(), _inventoryBackContainer);
     co_await WaitUntil([closed] { return *closed; }, DestroyToken());
     co_await _storyView->RerenderCurrentActor();
 }

@@ -58,7 +58,7 @@ Task<Ref<SceneObject>> InventoryBackground::CreateRoom(int bookId) {
     }
     if (descriptor->IsAnimated) {
         const Ref<ObjectTemplate> scene = co_await _bookService->LoadWardrobeObject(bookId);
-        co_return scene && Owner() ? scene->Instantiate(_roomContainer) : nullptr;
+        co_return scene&& Owner() ? scene -> Instantiate(_roomContainer) : nullptr;
     }
     const Ref<Sprite> still = co_await _bookService->LoadWardrobeCover(bookId);
     if (!still || !Owner()) {

@@ -29,17 +29,18 @@ Crop CropOf(InventoryItemType type) {
     case HAIR:
     case HAT:
     case ALL_APPEARANCE: return {{12, 430}, 760};
-    case COULOMB: return {{12, 190}, 560};
+    case COULOMB: return {{12, 330}, 820};
     case BAG:
     case BRACELET:
     case RING: return {{0, -450}, 1100};
-    default: return {{6, -130}, 1500};
+    default: return {{20, -10}, 1540};
     }
 }
 
 Rect PreviewArea(const Ref<SceneObject>& figure, InventoryItemType type) {
     Crop crop = CropOf(type);
-    if (const auto pivot = type == InventoryItemType::TATTOO ? SceneObjectExtension::GetChildRecursive(figure, TATTOO_PIVOT) : nullptr;
+    if (const auto pivot =
+            type == InventoryItemType::TATTOO ? SceneObjectExtension::GetChildRecursive(figure, TATTOO_PIVOT) : nullptr;
         pivot && pivot->LocalScale().X > 0) {
         crop = {figure->WorldToLocal(pivot->WorldPosition()), float(PREVIEW_PIXELS.height()) / pivot->LocalScale().X};
     }

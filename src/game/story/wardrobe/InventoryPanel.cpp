@@ -52,7 +52,8 @@ QString ResolveButtonText(const Ref<InventoryItem>& item) {
 void InventoryPanel::Describe(Describer<InventoryPanel>& d) {
     using Self = InventoryPanel;
     d.Template("UI/Dialog/Stage/Inventory/pfInventoryPanelNew@embededsync");
-    d.Inject(&Self::_uiService, &Self::_playerService, &Self::_dialogManager, &Self::_productService, &Self::_storyContext, &Self::_bookOfferService);
+    d.Inject(&Self::_uiService, &Self::_playerService, &Self::_dialogManager, &Self::_productService,
+             &Self::_storyContext, &Self::_bookOfferService);
     d.Bind(&Self::_animator);
     d.Bind("Fog", &Self::_fog);
     d.Bind("UpButton", &Self::_upButton);
@@ -78,7 +79,8 @@ void InventoryPanel::Describe(Describer<InventoryPanel>& d) {
     d.Created(&Self::Init);
 }
 
-void InventoryPanel::Init(bool isEditor, int bookId, int chapterId, Action<> onClose, Action<> onCloseFromMenu, float actorScale, Ref<SceneObject> inventoryBackContainer) {
+void InventoryPanel::Init(bool isEditor, int bookId, int chapterId, Action<> onClose, Action<> onCloseFromMenu,
+                          float actorScale, Ref<SceneObject> inventoryBackContainer) {
     _isEditor = isEditor;
     _bookId = bookId;
     _onClose = std::move(onClose);
@@ -86,7 +88,8 @@ void InventoryPanel::Init(bool isEditor, int bookId, int chapterId, Action<> onC
     _inventoryBackContainer = std::move(inventoryBackContainer);
     _shop = New<InventoryShop>(_playerService, _dialogManager, _productService, bookId, chapterId);
     _actorContainer->SetLocalScale(_actorContainer->LocalScale() * actorScale);
-    std::ranges::transform(TAB_NAMES, _tabs.begin(), [this](const char* name) { return Owner()->FindDescendant(name); });
+    std::ranges::transform(TAB_NAMES, _tabs.begin(),
+                           [this](const char* name) { return Owner()->FindDescendant(name); });
     // It cannot be seen before it opens.
     Owner()->SetInteractable(false);
     UpdateButtonsState();
@@ -159,7 +162,8 @@ Task<> InventoryPanel::UpdateActorView(QString actor) {
     for (size_t tab = 0; tab < TAB_COUNT; ++tab) {
         _tabs[tab]->SetActive(!categories[tab].empty());
         if (!categories[tab].empty()) {
-            _panels[tab] = co_await _uiService->CreateAsync<InventoryTabPanel>(_contentContainer, categories[tab], onItemClick);
+            _panels[tab] =
+                co_await _uiService->CreateAsync<InventoryTabPanel>(_contentContainer, categories[tab], onItemClick);
         }
     }
     OnTab(HEAD);

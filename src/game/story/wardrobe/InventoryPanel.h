@@ -25,7 +25,8 @@ public:
 
     /// `onCloseFromMenu` is called when the panel starts to close, `onClose` when it has gone; either may be empty.
     /// In the editor nothing is charged.
-    void Init(bool isEditor, int bookId, int chapterId, Action<> onClose, Action<> onCloseFromMenu, float actorScale, Ref<SceneObject> inventoryBackContainer);
+    void Init(bool isEditor, int bookId, int chapterId, Action<> onClose, Action<> onCloseFromMenu, float actorScale,
+              Ref<SceneObject> inventoryBackContainer);
 
 private:
     enum Tab { HEAD, HAIR, CLOTHES, ACCESSORIES, TAB_COUNT };
@@ -40,7 +41,9 @@ private:
     Task<> UpdateActorView(QString actor);
     void OnTab(Tab tab);
     template <Tab TAB>
-    void OnTabClick() { OnTab(TAB); }
+    void OnTabClick() {
+        OnTab(TAB);
+    }
     void OnItemClick(Ref<InventoryItem> item);
     Task<> UpdatePreview(CharacterBuildView look);
     void SetDefaultPreview();

@@ -17,8 +17,13 @@ const auto LOG = LoggerFactory::GetLogger("InventoryPanel");
 
 } // namespace
 
-InventoryShop::InventoryShop(Ref<PlayerService> playerService, Ref<DialogManager> dialogManager, Ref<ProductService> productService, int bookId, int chapterId)
-    : _playerService(std::move(playerService)), _dialogManager(std::move(dialogManager)), _productService(std::move(productService)), _bookId(bookId), _chapterId(chapterId) {}
+InventoryShop::InventoryShop(Ref<PlayerService> playerService, Ref<DialogManager> dialogManager,
+                             Ref<ProductService> productService, int bookId, int chapterId)
+    : _playerService(std::move(playerService)),
+      _dialogManager(std::move(dialogManager)),
+      _productService(std::move(productService)),
+      _bookId(bookId),
+      _chapterId(chapterId) {}
 
 int InventoryShop::PriceOf(const InventoryItem& item) const {
     return Offer ? Offer->DiscountedPrice(item.Price) : item.Price;
@@ -31,16 +36,22 @@ Task<bool> InventoryShop::BuyItem(Ref<InventoryItem> item) {
     }
     auto status = ProductFailStatus::NONE;
     try {
-        const auto answer = co_await DialogManagerHelper::WhileLoading(_dialogManager, _productService->BuyItem(_bookId, _chapterId, item, PlacePurchaseType::INVENTORY));
+        const auto answer = co_await DialogManagerHelper::WhileLoading(
+            _dialogManager, _productService->BuyItem(_bookId, _chapterId, item, PlacePurchaseType::INVENTORY));
         if (answer->Success) {
             co_return true;
         }
         status = answer->ProductFailStatus;
     } catch (const Exception& failure) {
-        LOG->Warn(QString("buy item failed. bookId=%1, chapterId=%2, product: %3").arg(_bookId).arg(_chapterId).arg(item->Product), failure);
+        LOG->Warn(QString("buy item failed. bookId=%1, chapterId=%2, product: %3")
+                      .arg(_bookId)
+                      .arg(_chapterId)
+                      .arg(item->Product),
+                  failure);
     }
     if (_dialogManager) {
-        co_await ExplainProductRefusal(_dialogManager, status, _playerService->Player()->Id, item->Product, item->Price);
+        co_await ExplainProductRefusal(_dialogManager, status, _playerService->Player()->Id, item->Product,
+                                       item->Price);
     }
     co_return false;
 }

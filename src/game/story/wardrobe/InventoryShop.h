@@ -13,7 +13,8 @@ struct InventoryItem;
 /// Sells the wardrobe items of one chapter for diamonds, and tells the reader why when it cannot.
 class InventoryShop final : public Object {
 public:
-    InventoryShop(Ref<PlayerService> playerService, Ref<DialogManager> dialogManager, Ref<ProductService> productService, int bookId, int chapterId);
+    InventoryShop(Ref<PlayerService> playerService, Ref<DialogManager> dialogManager,
+                  Ref<ProductService> productService, int bookId, int chapterId);
 
     /// Null while the book has none.
     Ref<BookOffer> Offer;

@@ -26,7 +26,8 @@ const auto LOG = LoggerFactory::GetLogger("ChapterSelectDialog");
 
 void BookWardrobe::Describe(Describer<BookWardrobe>& d) {
     using T = BookWardrobe;
-    d.Inject(&T::_progressService, &T::_uiService, &T::_dialogs, &T::_screenStructure, &T::_storyContext, &T::_scriptParser, &T::_apiClient, &T::_uiEvents);
+    d.Inject(&T::_progressService, &T::_uiService, &T::_dialogs, &T::_screenStructure, &T::_storyContext,
+             &T::_scriptParser, &T::_apiClient, &T::_uiEvents);
     d.Bind("pfWardrobeButton", &T::_wardrobeButton);
     d.Bind("InventoryContainer", &T::_inventoryContainer);
     d.Bind("InventoryBackgroundContainer", &T::_inventoryBackContainer);
@@ -41,7 +42,8 @@ Task<> BookWardrobe::InitStoryParams(MainEpisodePageInfo pageInfo) {
     const WaitScope wait(_dialogs);
     _storyParams = (co_await New<StoryParamsLoader>()->Load(pageInfo.Book->Id)).StoryParams;
     if (Owner()) {
-        const Ref<StoryState> state = _storyParams && _storyParams->BookProgress ? _storyParams->BookProgress->StoryState : nullptr;
+        const Ref<StoryState> state =
+            _storyParams && _storyParams->BookProgress ? _storyParams->BookProgress->StoryState : nullptr;
         _wardrobeButton->SetActive(!state || !state->Characters.IsEmpty());
     }
 }
@@ -75,16 +77,20 @@ Task<bool> BookWardrobe::Open() {
 Task<> BookWardrobe::InitStoryContext() {
     const CancellationToken pageClosed = DestroyToken();
     // Asking the server to read would open the chapter, and charge for it.
-    const QString script = co_await _apiClient->Script()->GetScriptByDraft(_pageInfo.Chapter->Id, AdminService::DraftEnabled());
+    const QString script =
+        co_await _apiClient->Script()->GetScriptByDraft(_pageInfo.Chapter->Id, AdminService::DraftEnabled());
     pageClosed.ThrowIfCancellationRequested();
     _holdsStoryContext = true;
-    _storyContext->Init(_storyParams, New<StoryEngine>(_scriptParser->Parse(script).Instruction), SavingPropStatus::IGNORE, true);
+    _storyContext->Init(_storyParams, New<StoryEngine>(_scriptParser->Parse(script).Instruction),
+                        SavingPropStatus::IGNORE, true);
 }
 
 Task<> BookWardrobe::CreateInventoryPanel() {
     const Action<> onClosing = [this] { OnCloseWardrobe().Forget(); };
     const float actorScale = _screenStructure->ScreenUiContainer()->Height() / SCALE_KOEF;
-    co_await _uiService->CreateAsync<InventoryPanel>(_inventoryContainer, _storyParams->IsEditor, _storyParams->BookId, _storyParams->BookProgress->CurrentChapterId, Action<>(), onClosing, actorScale, _inventoryBackContainer);
+    co_await _uiService->CreateAsync<InventoryPanel>(_inventoryContainer, _storyParams->IsEditor, _storyParams->BookId,
+                                                     _storyParams->BookProgress->CurrentChapterId, Action<>(),
+                                                     onClosing, actorScale, _inventoryBackContainer);
 }
 
 Task<> BookWardrobe::OnCloseWardrobe() {
