@@ -9,6 +9,8 @@
 #include "game/catalog/ui/home/HomePageVipButton.h"
 #include "game/catalog/ui/home/HomeTopListPanel.h"
 #include "game/catalog/ui/home/MainBannerPanel.h"
+#include "game/catalog/ui/home/HomePageWheelButton.h"
+#include "game/rewards/wheel/FortuneWheelService.h"
 #include "ui/recycling/RecyclingList.h"
 
 namespace Taleon {
@@ -22,8 +24,7 @@ const auto LOG = LoggerFactory::GetLogger("BookSelectPanel");
 void BookSelectPanel::Describe(Describer<BookSelectPanel>& d) {
     d.Template("UI/Panel/Home/pfBookSelectPanel@embededsync");
     d.Inject(&BookSelectPanel::_bookService, &BookSelectPanel::_catalogService, &BookSelectPanel::_uiService,
-             &BookSelectPanel::_screenStructure);
-    d.Inject(&BookSelectPanel::_adService);
+             &BookSelectPanel::_screenStructure, &BookSelectPanel::_adService, &BookSelectPanel::_fortuneWheelService);
     d.Bind("Scroll", &BookSelectPanel::_scroll);
     d.Bind("Viewport", &BookSelectPanel::_viewport);
     d.Created(&BookSelectPanel::Init);
@@ -33,6 +34,9 @@ void BookSelectPanel::Init() {
     _uiService->CreateAsync<HomePageVipButton>(_viewport);
     if (_adService->IsRewardedEnabledByLang()) {
         _uiService->CreateAsync<HomePageAdButton>(_viewport);
+    }
+    if (const auto& wheel = _fortuneWheelService->Info(); wheel && wheel->FortuneWheelDescriptor.Enabled) {
+        _uiService->CreateAsync<HomePageWheelButton>(_viewport);
     }
 }
 

@@ -10,6 +10,7 @@ namespace Taleon {
 class AdService;
 class BookCatalogService;
 class BookService;
+class FortuneWheelService;
 class RecyclingList;
 class ScreenStructureManager;
 class UIService;
@@ -49,6 +50,7 @@ private:
     Ref<BookCatalogService> _catalogService;
     Ref<UIService> _uiService;
     Ref<ScreenStructureManager> _screenStructure;
+    Ref<FortuneWheelService> _fortuneWheelService;
     Ref<RecyclingList> _scroll;
     Ref<SceneObject> _viewport;
     std::vector<MainBannerDescriptor> _banners;

@@ -1,0 +1,1 @@
+FloatingButton { emblem: "wheel" }

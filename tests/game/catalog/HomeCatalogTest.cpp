@@ -1,0 +1,198 @@
+#include "game/catalog/CatalogTest.h"
+#include "game/catalog/service/MainMenuService.h"
+#include "game/catalog/ui/common/BookInfoPanel.h"
+#include "game/catalog/ui/common/CustomTab.h"
+#include "game/catalog/service/BookService.h"
+#include "game/catalog/ui/home/HomeTopListPanel.h"
+#include "game/common/Alert.h"
+#include "game/store/vip/VipDialog.h"
+#include "platform/device/Application.h"
+
+namespace Taleon {
+
+namespace {
+
+using Ids = std::vector<int>;
+
+class HomeCatalog : public CatalogTest {
+protected:
+    static Json Block(const std::string& name, const Ids& ids, bool hideLink = false) {
+        Json books = Json::array();
+        for (const int id : ids) {
+            books.push_back({{"id", id}});
+        }
+        return {{"name", name}, {"hideLink", hideLink}, {"books", books}};
+    }
+
+    void SetHomePage(const Json& banners, const Json& blocks) {
+        Server().Answer("bookCatalog/getHomePage", {{"banners", banners}, {"bookBlocks", blocks}});
+    }
+
+    Ref<ScrollView> List() { return Find("pfBookSelectPanel/Scroll")->GetComponent<ScrollView>(); }
+
+    void ScrollToEnd(const Action<>& afterEachStep = {}) {
+        while (List()->Offset().Y < List()->MaxOffset().Y - 1) {
+            List()->SetOffset({0, std::min(List()->Offset().Y + 400, List()->MaxOffset().Y)});
+            Step(0.05);
+            if (afterEachStep) {
+                afterEachStep();
+            }
+        }
+    }
+};
+
+TEST_F(HomeCatalog, ShowsBannersShelvesAndTopLists) {
+    GoHome();
+    EXPECT_EQ(FindAll("pfMainBannerItem").size(), 4);
+    EXPECT_EQ(TextOf("BannerTitle"), "The Lighthouse");
+    EXPECT_EQ(TextOf("TitleMyBooks"), "Editors' choice");
+    Shot("home-catalog");
+
+    ScrollToEnd();
+    Step(0.3);
+    EXPECT_EQ(BooksOf("RatingListContainer/pfTopListBook").front(), LIGHTHOUSE);
+    EXPECT_EQ(TextOf("RatingListContainer/RatingText"), "4.9");
+    EXPECT_EQ(TextOf("ViewListContainer/ViewsText"), "51k");
+    Shot("home-top-lists");
+    OpenBook(AURORA, "ViewListContainer/pfTopListBook");
+    EXPECT_EQ(Dialogs()->GetDialog<ChapterSelectDialog>()->BookId(), AURORA);
+}
+
+TEST_F(HomeCatalog, LeavesOutWhatItCannotShowAndPutsTheOfferFirst) {
+    const auto banner = [](const char* id, int type) { return Json{{"id", id}, {"type", type}}; };
+    SetHomePage({banner("0", 0), banner("sale", 2), banner("oops", 1), banner("2", 1), banner("2", 1), banner("8", 1), banner("77", 1)},
+                {Block("Gone", {77}), Block("Mixed", {2, 77, 1})});
+    Server().Answer("bookOffer/getOfferBlock", Block("Free this week", {5}, true));
+    GoHome();
+
+    EXPECT_EQ(FindAll("pfMainBannerItem").size(), 1);
+    EXPECT_EQ(TextOf("BannerTitle"), "The Aurora Express");
+    EXPECT_EQ(TextOf("TitleMyBooks"), "Free this week");
+    EXPECT_EQ(BooksOf("pfCatalogBookPanel"), (Ids{5, 2, 1}));
+    EXPECT_EQ(FindAll("SeeAllButton").size(), 1);
+    EXPECT_EQ(FindAll("pfCatalogBookPanel/StatusPanel").size(), 1);
+}
+
+TEST_F(HomeCatalog, KeepsAScreenfulOfRowsAndRefillsThemWithTheirNewBlock) {
+    Json blocks = Json::array();
+    for (int index = 0; index < 40; ++index) {
+        blocks.push_back(Block(std::to_string(index), {index % 7 + 1}));
+    }
+    SetHomePage(Json::array(), blocks);
+    GoHome();
+
+    QSet<int> seen;
+    const auto check = [&] {
+        for (const Ref<SceneObject>& row : FindAll("BookBlocksPanel")) {
+            const int index = row->FindDescendant("TitleMyBooks")->GetComponent<UILabel>()->Text().toInt();
+            const auto tiles = row->GetComponentsInChildren<BookButton>();
+            ASSERT_EQ(tiles.size(), 1);
+            EXPECT_EQ(tiles[0]->BookId(), index % 7 + 1);
+            seen.insert(index);
+        }
+    };
+    check();
+    ScrollToEnd(check);
+    EXPECT_EQ(seen.size(), 40);
+    // Free rows count too: five shelves and the top lists are all that was ever made.
+    EXPECT_LE(List()->Content()->ChildCount(), 6);
+}
+
+TEST_F(HomeCatalog, SeeAllOpensTheGenreWhateverItsLetterCase) {
+    SetHomePage(Json::array(), Json::array({Block("MYSTERY", {1})}));
+    GoHome();
+    OpenTab("SeeAllButton", "pfLibraryBookPanel");
+    EXPECT_EQ(VisibleTexts(Find("pfCustomTab/Selected")->Parent()), QStringList{"Mystery"});
+    const Ids mysteries = BooksOf("pfLibraryBookPanel");
+    EXPECT_EQ(std::ranges::count(mysteries, LIGHTHOUSE), 1);
+
+    Tap(FindAll("pfCustomTab").front());
+    Step(0.5);
+    EXPECT_EQ(Get<MainMenuService>()->CurrentLibraryGenre(), "All");
+    EXPECT_GT(BooksOf("pfLibraryBookPanel").size(), mysteries.size());
+    Shot("library");
+}
+
+TEST_F(HomeCatalog, AnAnnouncedBookIsComingSoon) {
+    GoHome();
+    OpenTab("LibraryToggle", "pfLibraryBookPanel");
+    OpenBook(ANNOUNCED_BOOK, "pfLibraryBookPanel");
+    EXPECT_EQ(TextOf("ComingSoonText"), Translate("#comingSoon"));
+    EXPECT_FALSE(Find("pfStartBookButton"));
+    EXPECT_EQ(TextOf("EpisodeTitle"), "");
+    Shot("book-page-announced");
+}
+
+TEST_F(HomeCatalog, AFavouriteAppearsInTheProfileAndAFailedChangeIsUndone) {
+    RegisterReader();
+    Server().FinishChapters(LIGHTHOUSE);
+    GoHome();
+    OpenBook(AURORA);
+    Tap("FavoriteButton");
+    WaitFor("SelectFavouriteIcon");
+    ClosePage();
+
+    OpenTab("ProfileToggle", "pfProfilePanel");
+    EXPECT_EQ(BooksOf("FavouritesContainer/pfCatalogBookPanel"), Ids{AURORA});
+    for (const Ref<SceneObject>& value : FindAll("StatisticValue")) {
+        EXPECT_EQ(VisibleTexts(value), QStringList{"1"});
+    }
+    Shot("profile");
+    Tap("CopyIdButton");
+    WaitForDialog<Alert>();
+    EXPECT_EQ(Application::Clipboard(), QString::number(Server().Player().at("id").get<int>()));
+    CloseDialogs();
+
+    OpenBook(AURORA);
+    Server().Fail("profile/updateProfileContent", 501, 1);
+    Allow("profile/updateProfileContent");
+    Tap("FavoriteButton");
+    WaitFor("the failure", [&] { return Log().contains("Change favourite books failed"); });
+    EXPECT_TRUE(Find("SelectFavouriteIcon"));
+    CloseDialogs();
+
+    OpenBook(AURORA);
+    Tap("FavoriteButton");
+    WaitFor("NormalFavouriteIcon");
+    EXPECT_FALSE(Find("FavouritesBlock"));
+}
+
+TEST_F(HomeCatalog, TheVipButtonCountsDaysUntilVipEnds) {
+    RegisterReader();
+    Server().GiveVip(2 * 86400 + 600);
+    GoHome();
+    EXPECT_EQ(TextOf("pfHomePageVipButton/TimerText"), "2 days");
+    EXPECT_TRUE(Find("pfHomePageVipButton/RewardBadge"));
+    Tap("pfHomePageVipButton");
+    WaitForDialog<VipDialog>();
+    CloseDialogs();
+
+    SkipTime(2 * 86400);
+    Step(1.1);
+    EXPECT_EQ(TextOf("pfHomePageVipButton/TimerText"), "1 day");
+    SkipTime(700);
+    Step(1.1);
+    EXPECT_FALSE(Find("pfHomePageVipButton/TimerPanel"));
+    EXPECT_FALSE(Find("pfHomePageVipButton/RewardBadge"));
+}
+
+TEST_F(HomeCatalog, TheInfoCardShowsABookAndOpensItsPage) {
+    GoHome();
+    const auto card = Await(Get<UIService>()->CreateAsync<BookInfoPanel>(CreateCanvas(1)));
+    card->UpdateBook(Get<BookService>()->GetBook(LIGHTHOUSE));
+    EXPECT_FALSE(Find("pfBookInfoPanel/TagPanel"));
+    card->UpdateBook(Get<BookService>()->GetBook(AURORA));
+    EXPECT_EQ(TextOf("pfBookInfoPanel/TagText"), Translate("#newTag"));
+    OpenBook(AURORA, "pfBookInfoPanel");
+}
+
+TEST(TopLists, ShortenViewsWithoutRoundingUp) {
+    const std::pair<float, const char*> cases[] = {{12.5f, "12.5"}, {999, "999"}, {1000, "1k"}, {999'999, "999k"}, {1'000'000, "1m"}, {2'500'000, "2m"}};
+    for (const auto& [views, text] : cases) {
+        EXPECT_EQ(TopRatingBookPanel::ViewsText(views), text);
+    }
+}
+
+} // namespace
+
+} // namespace Taleon

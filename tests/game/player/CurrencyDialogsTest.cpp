@@ -1,0 +1,118 @@
+#include "game/common/Alert.h"
+#include "game/player/accrual/CurrencyAccrualService.h"
+#include "game/player/accrual/RewardContestDialog.h"
+#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/player/converter/CoinConverterDialog.h"
+#include "game/player/converter/CoinConverterService.h"
+#include "game/player/service/PlayerService.h"
+#include "game/store/choicepass/ChoicePassRewardEffectDialog.h"
+#include "game/store/choicepass/ChoicePassService.h"
+#include "game/store/vip/VipDialog.h"
+#include "game/store/vip/VipService.h"
+#include "game/support/GameTest.h"
+
+namespace Taleon {
+
+namespace {
+
+class CurrencyDialogs : public GameTest {
+protected:
+    static const PlayerModel& Player() { return *Get<PlayerService>()->Player(); }
+
+    /// Taps the next reward effect away, and gives its amount.
+    QString TakeEffect() {
+        const Ref<SceneObject> effect = WaitForDialog<RewardEffectDialog>()->Owner();
+        const QString amount = TextOf("RewardAmount");
+        Tap(effect);
+        WaitFor("the effect to go", [&] { return !effect; });
+        return amount;
+    }
+
+    void OpenConverter(int coins) {
+        Server().SetCoins(coins);
+        StartAtHome();
+        OpenDialog<CoinConverterDialog>(Await(Get<VipService>()->Get(false)), Await(Get<CoinConverterService>()->GetCoinRate()));
+    }
+};
+
+TEST_F(CurrencyDialogs, AnAccrualIsAnnouncedAndThenCelebratedForEachCurrency) {
+    StartAtHome();
+    Server().AddAccrual({{"diamondsCount", 10}, {"keysCount", 3}, {"accrualType", 0}, {"awardType", 7}});
+    Server().AddAccrual({{"accrualType", 1}, {"accrualValue", "25"}});
+    Server().AddAccrual({{"accrualType", 3}, {"accrualValue", R"({"type":1,"bookId":1})"}});
+    const Task<> presentation = Get<CurrencyAccrualService>()->ShowPopup();
+
+    WaitForDialog<RewardContestDialog>();
+    EXPECT_TRUE(Shows(Translate("#contestTitle")));
+    EXPECT_EQ(TextOf("DiamondsContainer"), "10\ndiamonds");
+    EXPECT_EQ(TextOf("KeysContainer"), "3\nkeys");
+    EXPECT_EQ(Player().DiamondCount, StandIn::START_DIAMONDS);
+    Shot("accrual");
+    Tap("pfRewardСontestDialog/CloseButton");
+
+    EXPECT_EQ(TakeEffect(), "10");
+    EXPECT_EQ(TakeEffect(), "3");
+    EXPECT_EQ(TakeEffect(), "25");
+    Tap(WaitForDialog<ChoicePassRewardEffectDialog>()->Owner());
+    Await(presentation);
+    EXPECT_EQ(Get<ChoicePassService>()->Passes().size(), 1);
+    EXPECT_EQ(Player().DiamondCount, StandIn::START_DIAMONDS + 10);
+    EXPECT_EQ(Player().KeyCount, Server().Keys());
+    EXPECT_EQ(Player().CoinCount, StandIn::START_COINS + 25);
+}
+
+TEST_F(CurrencyDialogs, ARefusedAccrualEndsThePresentation) {
+    StartAtHome();
+    Server().AddAccrual({{"accrualType", 1}, {"accrualValue", "25"}});
+    Server().AddAccrual({{"accrualType", 1}, {"accrualValue", "5"}});
+    Server().Answer("currencyAccrual/takeAccrual", false);
+    Await(Get<CurrencyAccrualService>()->ShowPopup());
+    EXPECT_EQ(Server().Count("currencyAccrual/takeAccrual"), 1);
+    EXPECT_EQ(Player().CoinCount, StandIn::START_COINS);
+}
+
+TEST_F(CurrencyDialogs, CoinsConvertInWholeUnits) {
+    OpenConverter(250);
+    EXPECT_EQ(TextOf("SimpleDiamondsCountText"), "2");
+    Shot("coin-converter");
+    Tap("SimpleExchangeButton");
+    Tap("yesButton");
+    EXPECT_EQ(TakeEffect(), "2");
+    EXPECT_EQ(TextOf("CoinsCountTC"), "50");
+    EXPECT_EQ(Player().DiamondCount, StandIn::START_DIAMONDS + 2);
+    EXPECT_EQ(Server().Coins(), 50);
+
+    Tap("VipExchangeButton");
+    WaitForDialog<VipDialog>();
+}
+
+TEST_F(CurrencyDialogs, TooFewCoinsSendNothing) {
+    OpenConverter(99);
+    Tap("SimpleExchangeButton");
+    WaitForDialog<Alert>();
+    EXPECT_EQ(TextOf("MessageText"), Translate("#notEnoughCoins"));
+    EXPECT_EQ(Server().Count("coinConverter/exchange"), 0);
+}
+
+TEST_F(CurrencyDialogs, AVipIsPromisedDiamondsNotUnitsAndKeepsCoinsOnARefusal) {
+    RegisterReader();
+    Server().GiveVip();
+    OpenConverter(250);
+    EXPECT_FALSE(Find("SimpleExchangeContainer"));
+
+    Server().Answer("coinConverter/exchange", {{"success", false}, {"hasVip", true}, {"vipCoins", 100}, {"vipDiamonds", 2}}, 1);
+    Tap("VipExchangeButton");
+    Tap("yesButton");
+    WaitForText(Translate("#coinConverterErrorMessage"));
+    EXPECT_EQ(Player().CoinCount, 250);
+    Tap("OkButton");
+
+    Tap("VipExchangeButton");
+    Tap("yesButton");
+    EXPECT_EQ(TakeEffect(), "4");
+    EXPECT_EQ(Server().Diamonds(), StandIn::START_DIAMONDS + 4);
+}
+
+} // namespace
+
+} // namespace Taleon
