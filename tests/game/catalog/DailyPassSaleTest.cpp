@@ -14,7 +14,8 @@ using DailyPassSale = CatalogTest;
 TEST_F(DailyPassSale, BindsTheBoughtPassToItsBook) {
     GoHome();
     const auto pass = New<Ref<DailyPassModel>>();
-    Get<UIService>()->CreateAsync<DailyPassBuyButton>(CreateCanvas(1), Get<BookService>()->GetBook(AURORA), [pass](Ref<DailyPassModel> bought) { *pass = bought; });
+    Get<UIService>()->CreateAsync<DailyPassBuyButton>(CreateCanvas(1), Get<BookService>()->GetBook(AURORA),
+                                                      [pass](Ref<DailyPassModel> bought) { *pass = bought; });
     Tap("pfDailyPassButton");
     WaitForDialog<DailyPassBuyDialog>();
     EXPECT_TRUE(TextOf("MainDescription").contains("24"));

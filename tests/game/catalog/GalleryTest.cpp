@@ -16,11 +16,15 @@ protected:
 
     void SetUp() override {
         CatalogTest::SetUp();
-        Server().Answer("scripts/getAvailableCutscenes",
-                        {{"cutsceneInfos", {Group(1, 3, "storm", "vStorm"), Group(2, 1, "sky", "bAurora"), Group(1, 1, "cliff", "bCliffNight"),
-                                            Group(1, 4, "dawn", "bCliffDawn"), Group(1, 2, "lamp", "bLampRoom^flame")}}});
-        Server().Answer("cutscene/getByPlayerAndBook",
-                        {{"cutscenes", {{"storm", Json::array({"vStorm"})}, {"lamp", Json::array({"bLampRoom^flame"})}, {"cliff", Json::array({"bCliffNight"})}}}});
+        Server().Answer(
+            "scripts/getAvailableCutscenes",
+            {{"cutsceneInfos",
+              {Group(1, 3, "storm", "vStorm"), Group(2, 1, "sky", "bAurora"), Group(1, 1, "cliff", "bCliffNight"),
+               Group(1, 4, "dawn", "bCliffDawn"), Group(1, 2, "lamp", "bLampRoom^flame")}}});
+        Server().Answer("cutscene/getByPlayerAndBook", {{"cutscenes",
+                                                         {{"storm", Json::array({"vStorm"})},
+                                                          {"lamp", Json::array({"bLampRoom^flame"})},
+                                                          {"cliff", Json::array({"bCliffNight"})}}}});
     }
 
     static Ref<SceneObject> PictureIn(const Ref<SceneObject>& object) {
@@ -35,7 +39,8 @@ TEST_F(Gallery, ShowsStillAnimatedAndVideoCutscenesInChapterOrder) {
     EXPECT_EQ(VisibleTexts(Find("TabsContainer")), (QStringList{"The Lighthouse", "The Aurora Express"}));
     const auto cells = FindAll("pfProfileCutScene");
     ASSERT_EQ(cells.size(), 4);
-    EXPECT_EQ(VisibleTexts(Find("CutsceneContainer")), (QStringList{"1 chapter", "2 chapter", "3 chapter", "4 chapter"}));
+    EXPECT_EQ(VisibleTexts(Find("CutsceneContainer")),
+              (QStringList{"1 chapter", "2 chapter", "3 chapter", "4 chapter"}));
     WaitFor("the pictures", [&] { return PictureIn(cells[0]) && PictureIn(cells[1]) && PictureIn(cells[2]); });
     EXPECT_TRUE(PictureIn(cells[1])->GetComponent<UniBackSettings>()->HiddenElements.Get("flame")->IsActiveSelf());
     EXPECT_FALSE(cells[2]->GetComponentInChildren<VideoPlayer>());

@@ -1,8 +1,8 @@
 #include "game/catalog/CatalogTest.h"
+#include "game/catalog/service/BookService.h"
 #include "game/catalog/service/MainMenuService.h"
 #include "game/catalog/ui/common/BookInfoPanel.h"
 #include "game/catalog/ui/common/CustomTab.h"
-#include "game/catalog/service/BookService.h"
 #include "game/catalog/ui/home/HomeTopListPanel.h"
 #include "game/common/Alert.h"
 #include "game/store/vip/VipDialog.h"
@@ -60,7 +60,8 @@ TEST_F(HomeCatalog, ShowsBannersShelvesAndTopLists) {
 
 TEST_F(HomeCatalog, LeavesOutWhatItCannotShowAndPutsTheOfferFirst) {
     const auto banner = [](const char* id, int type) { return Json{{"id", id}, {"type", type}}; };
-    SetHomePage({banner("0", 0), banner("sale", 2), banner("oops", 1), banner("2", 1), banner("2", 1), banner("8", 1), banner("77", 1)},
+    SetHomePage({banner("0", 0), banner("sale", 2), banner("oops", 1), banner("2", 1), banner("2", 1), banner("8", 1),
+                 banner("77", 1)},
                 {Block("Gone", {77}), Block("Mixed", {2, 77, 1})});
     Server().Answer("bookOffer/getOfferBlock", Block("Free this week", {5}, true));
     GoHome();
@@ -187,7 +188,8 @@ TEST_F(HomeCatalog, TheInfoCardShowsABookAndOpensItsPage) {
 }
 
 TEST(TopLists, ShortenViewsWithoutRoundingUp) {
-    const std::pair<float, const char*> cases[] = {{12.5f, "12.5"}, {999, "999"}, {1000, "1k"}, {999'999, "999k"}, {1'000'000, "1m"}, {2'500'000, "2m"}};
+    const std::pair<float, const char*> cases[] = {{12.5f, "12.5"},   {999, "999"},      {1000, "1k"},
+                                                   {999'999, "999k"}, {1'000'000, "1m"}, {2'500'000, "2m"}};
     for (const auto& [views, text] : cases) {
         EXPECT_EQ(TopRatingBookPanel::ViewsText(views), text);
     }

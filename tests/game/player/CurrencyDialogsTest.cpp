@@ -31,7 +31,8 @@ protected:
     void OpenConverter(int coins) {
         Server().SetCoins(coins);
         StartAtHome();
-        OpenDialog<CoinConverterDialog>(Await(Get<VipService>()->Get(false)), Await(Get<CoinConverterService>()->GetCoinRate()));
+        OpenDialog<CoinConverterDialog>(Await(Get<VipService>()->Get(false)),
+                                        Await(Get<CoinConverterService>()->GetCoinRate()));
     }
 };
 
@@ -100,7 +101,8 @@ TEST_F(CurrencyDialogs, AVipIsPromisedDiamondsNotUnitsAndKeepsCoinsOnARefusal) {
     OpenConverter(250);
     EXPECT_FALSE(Find("SimpleExchangeContainer"));
 
-    Server().Answer("coinConverter/exchange", {{"success", false}, {"hasVip", true}, {"vipCoins", 100}, {"vipDiamonds", 2}}, 1);
+    Server().Answer("coinConverter/exchange",
+                    {{"success", false}, {"hasVip", true}, {"vipCoins", 100}, {"vipDiamonds", 2}}, 1);
     Tap("VipExchangeButton");
     Tap("yesButton");
     WaitForText(Translate("#coinConverterErrorMessage"));

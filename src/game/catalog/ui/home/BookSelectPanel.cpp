@@ -7,9 +7,9 @@
 #include "game/catalog/ui/home/HomePageAdButton.h"
 #include "game/catalog/ui/home/HomePageBlocksScroll.h"
 #include "game/catalog/ui/home/HomePageVipButton.h"
+#include "game/catalog/ui/home/HomePageWheelButton.h"
 #include "game/catalog/ui/home/HomeTopListPanel.h"
 #include "game/catalog/ui/home/MainBannerPanel.h"
-#include "game/catalog/ui/home/HomePageWheelButton.h"
 #include "game/rewards/wheel/FortuneWheelService.h"
 #include "ui/recycling/RecyclingList.h"
 

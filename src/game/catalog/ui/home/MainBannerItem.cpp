@@ -93,7 +93,13 @@ void MainBannerItem::OnPlayButtonClick() {
     if (_onClickBook) {
         _onClickBook(bookId);
     }
-    _readingService->RequestCurrentChapter(bookId);
+    if (_lastChapter->IsChapterInProgress) {
+        _readingService->RequestReadBook(bookId, _bookOffer, ChapterReadState::PROGRESS);
+    } else if (_lastChapter->IsLast) {
+        _readingService->RequestReplayBook(bookId, _bookOffer, ChapterReadState::DEFAULT);
+    } else {
+        _readingService->RequestReadBook(bookId, _bookOffer, ChapterReadState::START);
+    }
 }
 
 } // namespace Taleon

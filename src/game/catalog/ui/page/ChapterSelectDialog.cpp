@@ -187,7 +187,7 @@ Task<> ChapterSelectDialog::ReplaceDialogToOverview() {
 }
 
 void ChapterSelectDialog::OnPlayButtonClick() {
-    _readingService->IsEngineExpired(BookId());
+    _readingService->RequestReadBook(BookId(), _bookOffer, ChapterReadState::DEFAULT);
 }
 
 Task<> ChapterSelectDialog::OnFavorite() {

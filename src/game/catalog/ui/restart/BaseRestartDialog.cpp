@@ -76,6 +76,7 @@ void BaseRestartDialog::ShowFastBuyDialog(int keys, int diamonds) {
 
 void BaseRestartDialog::OnCloseAnimationFinished() {
     if (_canReplayChapter) {
+        _readingService->RequestReplayChapter(_bookId, _bookOffer, ChapterReadState::DEFAULT);
         _audioManager->ClearStoryMusic();
     }
 }
@@ -83,6 +84,7 @@ void BaseRestartDialog::OnCloseAnimationFinished() {
 Task<> BaseRestartDialog::OnBookRepeat() {
     OnClose();
     if (co_await DialogManagerHelper::ShowConfirm(_dialogs, "#restartBook", "#restartBookQuestion")) {
+        _readingService->RequestReplayBook(_bookId, _bookOffer, ChapterReadState::DEFAULT);
         _audioManager->ClearStoryMusic();
     }
 }
