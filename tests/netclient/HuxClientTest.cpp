@@ -2,6 +2,7 @@
 
 #include "FailureText.h"
 #include "ScriptedPeer.h"
+#include "core/logging/LogLines.h"
 #include "netclient/io/MessageCompressor.h"
 #include "netclient/util/Limits.h"
 #include "netclient/util/MessageTracer.h"
@@ -224,6 +225,27 @@ TEST_F(Client, AConnectThatTimesOutLeavesTheNextOneAlone) {
     _client->Connect("127.0.0.1", _peer.Port(), "z", "l", "PW");
     _peer.Accept();
     EXPECT_EQ(NextFrame().mid(COUNTER_AT, 6), Hex("00000001 00 01"));
+}
+
+TEST_F(Client, HexDumpsShowNeitherThePasswordNorTheReconnectKey) {
+    const auto log = LogLines::Start();
+    Create({.EnableHeartbeat = false});
+    _client->SetDumpHexEnabled(true);
+    _client->Connect("127.0.0.1", _peer.Port(), "z", "l", "secret");
+    _peer.Accept();
+    NextFrame();
+    _peer.Write(ServerFrame(LOGIN_SUCCESS) + UserMessage(1));
+    Events(2);
+    _client->Reconnect();
+    _peer.Accept();
+    NextFrame();
+    _client.reset();
+
+    EXPECT_TRUE(log->Text.contains("received " + UserMessage(1).toHex())) << log->Text.toStdString();
+    EXPECT_EQ(log->Text.count("SEND ******"), 2);
+    for (const QByteArray secret : {"secret", "KEY"}) {
+        EXPECT_FALSE(log->Text.contains(secret) || log->Text.contains(secret.toHex())) << log->Text.toStdString();
+    }
 }
 
 TEST_F(Client, ClosesOnceWhoeverCloses) {

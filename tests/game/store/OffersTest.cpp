@@ -1,0 +1,144 @@
+#include "game/store/StoreTest.h"
+#include "game/store/choicepass/ChoicePassService.h"
+#include "game/store/offers/PlayerOfferService.h"
+#include "game/store/promo/PromoDialogs.h"
+#include "game/store/vip/VipDialog.h"
+#include "game/store/vip/VipService.h"
+
+namespace Taleon {
+
+namespace {
+
+constexpr int HOUR = 3600;
+
+class Offers : public StoreTest {
+protected:
+    void StartWith(const QString& offerId) {
+        RegisterReader();
+        SilenceArrival();
+        Server().PatchPlayer({{"level", 5}});
+        Server().GiveOffer(offerId);
+        StartAsReturningReader();
+    }
+};
+
+TEST_F(Offers, GreetTheReaderCountDownAndSell) {
+    StartWith("starter");
+    EXPECT_TRUE(TextOf("pfOfferDialog/DeadlinesMainText").contains(QRegularExpression("^Ends in (11:59|12:00):")));
+    Step(0.5);
+    Shot("OfferPopup");
+    // A cancelled purchase must not claim that the offer has ended.
+    Tap("pfPriceStoreButton");
+    Tap("StoreCancelButton");
+    Step(1);
+    EXPECT_FALSE(Find("pfOfferDialog"));
+    EXPECT_FALSE(Dialogs()->HasAnyDialog());
+
+    OpenShop();
+    const QString before = TextOf("DeadlinesMainText");
+    Step(2);
+    EXPECT_LT(TextOf("DeadlinesMainText"), before);
+    Shot("ShopWithOffer");
+    Tap("pfScrollOfferBannerItemPanel");
+    Tap("StorePayButton");
+    EXPECT_EQ(TakeReward(), "Congratulations! 100");
+    EXPECT_EQ(TakeReward(), "Congratulations! 5");
+    EXPECT_EQ(Server().Last("purchase/buy").Param("descriptorId"), "starter");
+    EXPECT_EQ(HeldDiamonds(), StandIn::START_DIAMONDS + 100);
+    EXPECT_TRUE(Find("pfMockBanner"));
+}
+
+TEST_F(Offers, AnEndedOfferIsNotSold) {
+    StartWith("starter");
+    Tap("pfCrossButton");
+    OpenShop();
+    SkipTime(13 * HOUR);
+    Step(1.5);
+    EXPECT_FALSE(Find("DeadlinesContainer"));
+    Tap("pfScrollOfferBannerItemPanel");
+    WaitForText(Translate("#offerNotExistTitle"));
+    WaitFor("pfMockBanner");
+    EXPECT_EQ(Server().Count("purchase/buy"), 0);
+}
+
+TEST_F(Offers, ASaleNamesItsLastDayAndSellsInTheGiftCentre) {
+    StartWith("sale");
+    const QDate end = TimeUtils::FromTimestamp(Get<PlayerOfferService>()->GetPlayerOffer("sale")->EndTime).date();
+    EXPECT_EQ(TextOf("DateMainText"), "Until " + end.toString("d MMMM"));
+    Tap("pfCrossButton");
+    OpenGiftCentre();
+    EXPECT_EQ(TextOf("KeysDiamondsText"), "300 diamonds and 15 keys");
+    Step(0.5);
+    Shot("GiftCentreWithSale");
+    Tap("pfSaleStockBanner");
+    Tap("StorePayButton");
+    EXPECT_EQ(TakeReward(), "Congratulations! 300");
+    EXPECT_EQ(Server().Last("purchase/buy").Param("reasonType"), "stockOffer");
+}
+
+class Vip : public StoreTest {
+protected:
+    void OpenVip() {
+        VipDialog::Open(*Dialogs(), Await(Get<VipService>()->Get(true)));
+        WaitForDialog<VipDialog>();
+    }
+};
+
+TEST_F(Vip, IsBoughtAndPaysItsAwardOnceADay) {
+    StartAtHome();
+    OpenVip();
+    EXPECT_EQ(TextOf("OldPrice") + ' ' + TextOf("NewPrice"), "$9.98 $4.99");
+    Tap("BuyButton");
+    Tap("StorePayButton");
+    EXPECT_EQ(TakeReward(), "Welcome to VIP! 50");
+    WaitUntilClosed<VipBackgroundDialog>();
+
+    SkipTime(24 * HOUR);
+    OpenVip();
+    Tap("CollectRewardButton");
+    EXPECT_EQ(TakeReward(), "Your daily VIP reward 10");
+    EXPECT_EQ(HeldDiamonds(), StandIn::START_DIAMONDS + 60);
+
+    OpenVip();
+    EXPECT_TRUE(Find("TimerContainer"));
+    SkipTime(24 * HOUR);
+    WaitFor("CollectRewardButton");
+}
+
+TEST_F(Vip, IsAdvertisedOnArrivalUntilItIsBought) {
+    SilenceArrival();
+    Server().PatchRules({{"offers", StandIn::Json::array()}});
+    Server().PatchPlayer({{"level", 5}});
+    StartAsReturningReader();
+    EXPECT_EQ(TextOf("pfVipOfferDialog/StockMainText"), "Only $0.17 a day");
+    Tap("pfPriceStoreButton");
+    Tap("StorePayButton");
+    EXPECT_EQ(TakeReward(), "Welcome to VIP! 50");
+
+    Relaunch();
+    EXPECT_FALSE(StepUntil([] { return bool(Find("pfVipOfferDialog")); }, 5));
+}
+
+using PromoCodes = StoreTest;
+
+TEST_F(PromoCodes, PayOnce) {
+    StartAtHome();
+    OpenGiftCentre();
+    Redeem("WELCOME");
+    WaitForDialog<PromoAwardDialog>();
+    EXPECT_EQ(TextOf("pfPromocodeRewardDialog"), "Code accepted\n50\ndiamonds\n2\nkeys\nTake");
+    Tap("GetRewardButton");
+    WaitFor("the balance", [] { return HeldDiamonds() == StandIn::START_DIAMONDS + 50; });
+
+    Redeem("WELCOME");
+    WaitForText("This code has already been used.");
+    Tap("OkButton");
+    EXPECT_EQ(Server().Diamonds(), StandIn::START_DIAMONDS + 50);
+
+    Redeem("COINS");
+    EXPECT_EQ(TakeReward(), "Your reward 100");
+}
+
+} // namespace
+
+} // namespace Taleon
