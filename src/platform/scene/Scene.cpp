@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <csignal>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Taleon {
 
 namespace {
@@ -40,6 +44,15 @@ void SetDefaultVariable(const char* name, const char* value) {
 bool HasGraphicsProcessor() {
     return !QDir("/dev/dri").isEmpty(QDir::System | QDir::NoDotAndDotDot) && QDir("/dev/dri").exists() &&
            qgetenv("QT_QPA_PLATFORM") != "offscreen";
+}
+
+/// Left to itself, glibc soon puts pictures into the heaps of the threads that decode them, which hardly ever shrink:
+/// the game then grows by some 20 MB a chapter.
+void ReturnFreedPicturesToSystem() {
+#ifdef __GLIBC__
+    constexpr int OWN_MAPPING_FROM_BYTES = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM_BYTES);
+#endif
 }
 
 void DropPendingWork() {
@@ -94,6 +107,7 @@ void ReportPause(Qt::ApplicationState state) {
 } // namespace
 
 int Scene::Run(int argc, char** argv, const LaunchOptions& defaults, const Action<>& start) {
+    ReturnFreedPicturesToSystem();
     PrepareProcess();
     const QGuiApplication application(argc, argv);
     Application::Options() = LaunchOptions::Parse(QCoreApplication::arguments(), defaults);
