@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Taleon::Meters {
+
+/// Writes one sample for report.py, which takes the lines that begin with "bench".
+void Report(const char* name, double value);
+
+/// On the clock that all processes share.
+double MonotonicSeconds();
+/// Of all threads.
+double ProcessorSeconds();
+double ResidentMegabytes();
+
+/// From now on, times each frame: the main thread's processor time, with drawing counted apart.
+void WatchFrames();
+/// Reports the frames since the last call under these names; without names it drops them.
+void ReportFrames(const char* workName = nullptr, const char* drawName = nullptr);
+
+} // namespace Taleon::Meters

@@ -1,0 +1,155 @@
+// The real game, in real time, played by a script that reports what it measures. report.py starts it.
+// TALEON_BENCH_CHAPTERS says how many chapters it reads after reaching home; with none it only launches.
+
+#include "Meters.h"
+#include "core/ioc/AppContext.h"
+#include "game/app/GameApplication.h"
+#include "game/home/HomeScreen.h"
+#include "game/player/service/ReadingService.h"
+#include "game/story/dialogs/CongratulationDialog.h"
+#include "game/story/player/StoryController.h"
+#include "game/story/screen/StoryExit.h"
+#include "platform/async/Background.h"
+#include "platform/device/Application.h"
+#include "platform/quick/Stage.h"
+#include "platform/scene/Scene.h"
+#include <QCoreApplication>
+
+namespace Taleon {
+namespace {
+
+constexpr int BOOK = 1;
+constexpr float SETTLE_SECONDS = 2;
+constexpr float REST_SECONDS = 5;
+constexpr float READING_SECONDS = 0.2F;
+constexpr int SWIPES = 6;
+constexpr int SWIPE_FRAMES = 30;
+
+Ref<DialogManager> Dialogs() {
+    return AppContext::Resolve<DialogManager>();
+}
+
+Ref<StoryController> FindStory(const std::vector<Ref<SceneObject>>& objects) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (const auto own = object->GetComponent<StoryController>()) {
+            return own;
+        }
+        if (const auto below = FindStory(object->Children())) {
+            return below;
+        }
+    }
+    return nullptr;
+}
+
+/// `height` is a share of the window's, from the top.
+void SendMouse(QEvent::Type type, double height) {
+    QQuickWindow& window = Stage::Get().Window();
+    const QPointF point(window.width() * 0.85, window.height() * height);
+    QMouseEvent event(type, point, point, window.mapToGlobal(point),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+    event.setTimestamp(quint64(FrameClock::Time() * 1000));
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+Task<> Swipe(double from, double to, int frames) {
+    SendMouse(QEvent::MouseButtonPress, from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        co_await NextFrame();
+        SendMouse(QEvent::MouseMove, std::lerp(from, to, double(frame) / frames));
+    }
+    SendMouse(QEvent::MouseButtonRelease, to);
+}
+
+Task<> TapScenery() {
+    return Swipe(0.2, 0.2, 1);
+}
+
+Task<> HomeIsLoaded() {
+    co_await WaitUntil([] {
+        return AppContext::Resolve<ScreenManager>()->CurrentScreenType() == ControllerType::Of<HomeScreen>() &&
+               Background::ActivityCount() == 0;
+    });
+    co_await NextFrame();
+}
+
+Task<> MeasureRest(const char* name) {
+    co_await Delay(SETTLE_SECONDS);
+    const double began = Meters::MonotonicSeconds();
+    const double used = Meters::ProcessorSeconds();
+    co_await Delay(REST_SECONDS);
+    Meters::Report(name, 100 * (Meters::ProcessorSeconds() - used) / (Meters::MonotonicSeconds() - began));
+}
+
+Task<> MeasureHome() {
+    co_await Delay(SETTLE_SECONDS);
+    Dialogs()->HideAll();
+    co_await MeasureRest("home_rest_percent");
+    Meters::Report("home_mb", Meters::ResidentMegabytes());
+    Meters::ReportFrames();
+    for (int swipe = 0; swipe < SWIPES; ++swipe) {
+        const bool down = swipe < SWIPES / 2;
+        co_await Swipe(down ? 0.8 : 0.3, down ? 0.3 : 0.8, SWIPE_FRAMES);
+    }
+    Meters::ReportFrames("scroll_frame_ms", "scroll_draw_ms");
+}
+
+Task<> ReadChapter(bool restOnFirstLine) {
+    const double asked = Meters::MonotonicSeconds();
+    AppContext::Resolve<ReadingService>()->RequestReadBook(BOOK, nullptr, ChapterReadState::DEFAULT);
+    Ref<StoryController> story;
+    co_await WaitUntil([&] { return bool(story = FindStory(SceneObject::Roots())); });
+    Meters::Report("story_screen_s", Meters::MonotonicSeconds() - asked);
+    co_await WaitUntil([&] { return !story->LastTextFromStory.isEmpty(); });
+    Meters::Report("first_line_s", Meters::MonotonicSeconds() - asked);
+    if (restOnFirstLine) {
+        co_await MeasureRest("line_rest_percent");
+    }
+    Meters::ReportFrames();
+    while (!story->LastTextFromStory.contains("The end")) {
+        co_await WaitUntil([&] { return story->IsWaitingForTap(); });
+        co_await Delay(READING_SECONDS);
+        co_await TapScenery();
+    }
+    Meters::ReportFrames("read_frame_ms", "read_draw_ms");
+    Meters::Report("chapter_mb", Meters::ResidentMegabytes());
+    while (!Dialogs()->HasDialog<CongratulationDialog>()) {
+        co_await TapScenery();
+        co_await Delay(READING_SECONDS);
+    }
+    StoryExit::ToHome(HomeScreenArguments::Normal());
+    co_await HomeIsLoaded();
+    Dialogs()->HideAll();
+}
+
+Task<> Play(int chapters) {
+    const Finally quit([] { Application::Quit(); });
+    co_await HomeIsLoaded();
+    Meters::Report("home_at", Meters::MonotonicSeconds());
+    if (chapters > 0) {
+        Meters::WatchFrames();
+        co_await MeasureHome();
+    }
+    for (int chapter = 0; chapter < chapters; ++chapter) {
+        co_await ReadChapter(chapter == 0);
+    }
+}
+
+void Launch() {
+    GameApplication::Launch();
+    // Loading the game's scene drops every waiting task, so the script starts after it.
+    FrameClock::Add(FramePhase::END_OF_FRAME, [] {
+        if (!AppContext::Container()) {
+            return true;
+        }
+        Play(qEnvironmentVariableIntValue("TALEON_BENCH_CHAPTERS"));
+        return false;
+    });
+}
+
+} // namespace
+} // namespace Taleon
+
+int main(int argc, char** argv) {
+    return Taleon::Scene::Run(argc, argv, {}, &Taleon::Launch);
+}
