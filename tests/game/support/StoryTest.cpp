@@ -31,6 +31,24 @@ Ref<SceneObject> FirstAnswer() {
     return nullptr;
 }
 
+/// The button of a penta choice or a carousel, while one shows.
+Ref<SceneObject> ConfirmButton() {
+    for (const QString name : {"ConfirmButton", "pfPriceAnswerButtonPurchased", "pfPriceAnswerButton"}) {
+        if (const auto button = SceneTest::Find("AnswerBar/" + name)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> OpenVisualChoice() {
+    const auto carousel = SceneTest::Find("pfCarouselChoice");
+    if (carousel && carousel->BlocksRaycasts()) {
+        return carousel;
+    }
+    return SceneTest::Find("Penta0") ? SceneTest::Find("pfVisualChoicePanel") : nullptr;
+}
+
 } // namespace
 
 void StoryTest::OpenChapter(int bookId) {
@@ -75,7 +93,10 @@ StoryTest::Prompt StoryTest::CurrentPrompt() {
     if (Find("pfActorNamePanel")) {
         return Prompt::NAME;
     }
-    if (FirstAnswer()) {
+    if (const auto item = Find("pfItemChoicePanel"); item && item->BlocksRaycasts()) {
+        return Prompt::ITEM;
+    }
+    if (FirstAnswer() || OpenVisualChoice()) {
         return Prompt::ANSWER;
     }
     return Controller() && Controller()->IsWaitingForTap() ? Prompt::TAP : Prompt::NONE;
@@ -102,7 +123,8 @@ void StoryTest::Answer() {
     };
     switch (WaitForPrompt()) {
     case Prompt::TAP: TapScenery(); break;
-    case Prompt::ANSWER: answerWith(FirstAnswer()); break;
+    case Prompt::ANSWER: answerWith(OpenVisualChoice() ? Preview(0) : FirstAnswer()); break;
+    case Prompt::ITEM: answerWith(WaitFor("pfItemChoicePanel/ConfirmButton")); break;
     case Prompt::LOOK: answerWith(WaitFor("pfConfirmLookDialog/OkButton")); break;
     case Prompt::NAME: answerWith(WaitFor("pfActorNamePanel/OkButton")); break;
     default: break;
@@ -140,9 +162,28 @@ void StoryTest::ReadToEnd() {
     WaitForDialog<CongratulationDialog>();
 }
 
+Ref<SceneObject> StoryTest::Preview(int option) {
+    Step(TIME_TO_UNFOLD);
+    if (Find("pfVisualChoicePanel")) {
+        Tap(WaitFor("Penta" + QString::number(option))->Parent());
+        return ConfirmButton();
+    }
+    for (int turns = 0; turns < option; ++turns) {
+        Tap("pfCarouselChoice/pfLeftButton");
+        WaitFor("the carousel to rest", [] { return bool(ConfirmButton()); });
+    }
+    return ConfirmButton();
+}
+
 void StoryTest::Pick(int option) {
-    Tap(OptionName(option));
-    WaitFor("the choice to close", [] { return !FirstAnswer(); });
+    WaitFor("a choice", [] { return CurrentPrompt() == Prompt::ANSWER; });
+    if (const auto panel = OpenVisualChoice()) {
+        Tap(Preview(option));
+        WaitFor("the choice to close", [&] { return !panel; });
+    } else {
+        Tap(OptionName(option));
+        WaitFor("the choice to close", [] { return !FirstAnswer(); });
+    }
     WaitForPrompt();
 }
 

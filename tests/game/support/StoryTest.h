@@ -16,7 +16,7 @@ protected:
     static constexpr int FIRST_CHAPTER = 101;
 
     /// What the chapter waits for.
-    enum class Prompt { NONE, TAP, ANSWER, LOOK, NAME, END };
+    enum class Prompt { NONE, TAP, ANSWER, LOOK, NAME, ITEM, END };
 
     /// Opens the chapter to read without going through the book's page, and waits for its first prompt.
     void OpenChapter(int bookId = LIGHTHOUSE);
@@ -47,6 +47,8 @@ protected:
     void ReadToEnd();
     /// Takes the answer with that position in the script, and waits for the next prompt.
     void Pick(int option);
+    /// Selects that picture of a penta choice, or turns a carousel that far, and gives the button that then answers.
+    Ref<SceneObject> Preview(int option);
 };
 
 } // namespace Taleon

@@ -5,6 +5,7 @@
 #include "engine/state/StoredKeys.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/choices/ChoiceView.h"
+#include "game/story/choices/ChoiceView.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/story/model/BackgroundShaker.h"
 #include "game/story/model/MetaBackground.h"
@@ -76,13 +77,23 @@ void SceneCalls::BindForegroundCalls() {
         _stage.View->ShowSystemText(call.GetString("title"), call.GetString("text"), call.GetString("align"));
         _stage.Controller->LastTextFromStory = call.GetString("title") + '\n' + call.GetString("text");
     });
-
+    On(ITEM, [this](Call call) { ShowItemDialog(call); });
     On(SHOW_AD, [this](Call) {
         _stage.Controller->CanTap = false;
         _stage.Visuals->ShowAd();
     });
     On(NEW_AD,
        [this](Call call) { _stage.Visuals->ShowExternalAd(call.GetBoolean("newbe"), call.GetString("category")); });
+}
+
+void SceneCalls::ShowItemDialog(Call call) const {
+    const QString item = call.GetString("id");
+    if (item.isEmpty()) {
+        _stage.Engine->Next();
+        return;
+    }
+    _stage.Controller->HoldTaps();
+    _stage.Choices->ShowItemDialog(item, call.GetString("title"), call.GetString("name"), call.GetString("button")).Forget();
 }
 
 Ref<MetaBackground> SceneCalls::ReadBackground(Call call) const {

@@ -24,6 +24,7 @@ private:
     void PlayAnim(const QString& anim) const;
     void ChangeVideoBackgroundSettings(bool loop, int lockTime) const;
     void ChangeEffect(const QString& effect) const;
+    void ShowItemDialog(Call call) const;
 };
 
 } // namespace Taleon

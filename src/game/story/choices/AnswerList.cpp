@@ -93,8 +93,9 @@ Task<> AnswerList::Build(int bookId, Ref<ChoiceModel> choice, std::vector<Produc
         _choiceButtons.push_back(button);
 
         if (type == TextOptionType::PAYABLE) {
-            _uiService->AttachController<ChoicePassAnswerContainer>(
-                button, option, _choicePassService->GetPassForBook(bookId), callback, choicePassCallback);
+            const auto paid = _uiService->AttachController<ChoicePassAnswerContainer>(button);
+            paid->SetCaption(option->Text);
+            paid->Show({option, _choicePassService->GetPassForBook(bookId)}, callback, choicePassCallback);
             continue;
         }
         PartOf<UILabel>(button, "Text")->RenderText(option->Text);

@@ -21,16 +21,17 @@ void ChoicePassAnswerContainer::Describe(Describer<ChoicePassAnswerContainer>& d
     d.OnClick("pfChoicePassAnswerButton", &Self::OnChoicePass);
     d.OnClick("pfSwipeDmdButton", &Self::OnSwipePrice);
     d.OnClick("pfSwipeChoicePassButton", &Self::OnSwipeChoicePass);
-    d.Created(&Self::Init);
 }
 
-void ChoicePassAnswerContainer::Init(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass,
-                                     Action<Ref<ChoiceOptionModel>> priceCallBack,
+void ChoicePassAnswerContainer::SetCaption(const QString& caption) {
+    _priceOptionText->RenderText(caption);
+    _choicePassOptionText->RenderText(caption);
+}
+
+void ChoicePassAnswerContainer::Show(ChoicePassOptionModel answer, Action<Ref<ChoiceOptionModel>> priceCallBack,
                                      Action<ChoicePassOptionModel> choicePassCallBack) {
-    _priceCountText->RenderText(QString::number(option->Price));
-    _priceOptionText->RenderText(option->Text);
-    _choicePassOptionText->RenderText(option->Text);
-    _answer = {std::move(option), std::move(choicePass)};
+    _answer = std::move(answer);
+    _priceCountText->RenderText(QString::number(_answer.ChoiceOptionModel->Price));
     _priceCallBack = std::move(priceCallBack);
     _choicePassCallBack = std::move(choicePassCallBack);
     OnSwipePrice();

@@ -12,9 +12,10 @@ class UILabel;
 class ChoicePassAnswerContainer final : public Component {
 public:
     static void Describe(Describer<ChoicePassAnswerContainer>& d);
-    /// `choicePass` may be null.
-    void Init(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass, Action<Ref<ChoiceOptionModel>> priceCallBack,
+    /// Starts on the face with the price. The answer's pass may be null.
+    void Show(ChoicePassOptionModel answer, Action<Ref<ChoiceOptionModel>> priceCallBack,
               Action<ChoicePassOptionModel> choicePassCallBack);
+    void SetCaption(const QString& caption);
 
 private:
     void OnPrice() { _priceCallBack(_answer.ChoiceOptionModel); }

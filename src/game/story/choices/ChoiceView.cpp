@@ -14,7 +14,13 @@
 #include "game/store/shop/ProductRefusal.h"
 #include "game/story/bubbles/ActorBubblePanel.h"
 #include "game/story/choices/AnswerList.h"
+#include "engine/StoryEngine.h"
+#include "game/story/choices/DiamondsCounter.h"
+#include "game/story/choices/visual/CarouselChoicePanel.h"
+#include "game/story/choices/visual/ItemChoicePanel.h"
+#include "game/story/choices/visual/PentaChoicePanel.h"
 #include "game/story/model/StoryParams.h"
+#include "game/story/overlays/OverlayView.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/scene/StoryView.h"
 #include "ui/Controller.h"
@@ -28,13 +34,6 @@ const auto LOG = LoggerFactory::GetLogger("ChoiceView");
 PlacePurchaseType PlaceOf(ChoiceType type) {
     const bool isWorn = type == ChoiceType::HAIR || type == ChoiceType::CLOTHES || type == ChoiceType::ACCESSORIES;
     return isWorn ? PlacePurchaseType::CHOICE : PlacePurchaseType::OTHER;
-}
-
-void PlaceInTopRightCorner(const Ref<SceneObject>& panel) {
-    panel->SetAnchors({1, 1}, {1, 1});
-    panel->SetPivot({1, 1});
-    // Level with the menu button.
-    panel->SetAnchoredPosition({-32, -15});
 }
 
 QString RefusalText(ChoicePassResponseStatus status) {
@@ -54,12 +53,11 @@ void ChoiceView::Describe(Describer<ChoiceView>& d) {
 }
 
 void ChoiceView::Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView,
-                            Ref<StoryEngine> engine, Ref<StoryParams> storyParams, Ref<SceneObject> backgroundRect) {
+                            Ref<StoryEngine> engine, Ref<StoryParams> storyParams) {
     _storyController = storyController;
     _storyView = storyView;
     _engine = std::move(engine);
     _storyParams = std::move(storyParams);
-    _backgroundRect = std::move(backgroundRect);
 }
 
 void ChoiceView::CreateChoice(const Ref<ChoiceModel>& choice, const QString& emotion) {
@@ -80,6 +78,70 @@ void ChoiceView::CreateChoice(const Ref<ChoiceModel>& choice, const QString& emo
     }
 }
 
+Task<> ChoiceView::CreateVisualChoice(Ref<ChoiceModel> choice) {
+    const VisualChoiceRequest request = co_await OpenVisualChoice(choice);
+    const auto penta = co_await _uiService->CreateAsync<PentaChoicePanel>(_storyView->GetUIContainer(), request);
+    penta->OnCloseVisualChoice.Subscribe(this, &ChoiceView::OnCloseChoice);
+    penta->OnCloseVisualChoicePass.Subscribe(this, &ChoiceView::OnCloseChoicePass);
+    _panel = penta;
+}
+
+Task<> ChoiceView::CreateCarouselChoice(Ref<ChoiceModel> choice) {
+    const VisualChoiceRequest request = co_await OpenVisualChoice(choice);
+    const CarouselChoicePanel::AffordabilityCheck canAfford = [self = WeakRef<ChoiceView>(this)](const auto& option) {
+        return self && self->CheckCanAfford(option);
+    };
+    const auto carousel = co_await _uiService->CreateAsync<CarouselChoicePanel>(_storyView->GetUIContainer(), _storyView.Lock(), request, canAfford);
+    carousel->OnVisualChoice.Subscribe(this, &ChoiceView::OnCloseChoice);
+    carousel->OnVisualChoicePass.Subscribe(this, &ChoiceView::OnCloseChoicePass);
+    _panel = carousel;
+}
+
+Task<VisualChoiceRequest> ChoiceView::OpenVisualChoice(Ref<ChoiceModel> choice) {
+    OpenChoice(choice);
+    _storyController->GeneralLockInventory();
+    co_await _storyView->Overlays()->HideOverlayBubbles();
+    co_return VisualChoiceRequest{choice, _storyView->ReplaceActorsName(choice->Text), Products(), _storyParams->BookId, _storyParams->IsEditor};
+}
+
+void ChoiceView::OnCloseChoice(const Ref<ChoiceOptionModel>& option) {
+    OnOptionButtonClick(option);
+    if (_isAnswered) {
+        _storyController->GeneralUnlockInventory();
+    }
+}
+
+void ChoiceView::OnCloseChoicePass(const ChoicePassOptionModel& option) {
+    OnOptionWithChoicePassButtonClick(option);
+    _storyController->GeneralUnlockInventory();
+}
+
+Task<> ChoiceView::ShowItemDialog(QString item, QString title, QString itemName, QString button) {
+    _storyView->LockMenu();
+    _storyController->GeneralLockInventory();
+    co_await _storyView->Overlays()->HideOverlayBubbles();
+    const Ref<Component> dialog = co_await _uiService->CreateAsync<ItemChoicePanel>(
+        _storyView->GetUIContainer(), item, Action<>(Bind(this, &ChoiceView::DestroyPanel)), title, itemName, button);
+    _panel = dialog;
+    co_await WaitUntil([dialog] { return !dialog; }, DestroyToken());
+    _storyController->ReleaseTaps();
+    _storyController->GeneralUnlockInventory();
+    _storyView->UnlockMenu();
+    _engine->Next();
+}
+
+void ChoiceView::DestroyPanel() {
+    StoryView::DestroyPanel(std::exchange(_panel, nullptr));
+}
+
+bool ChoiceView::CheckCanAfford(const ChoiceOptionModel& option) {
+    const int missing = _storyParams->IsEditor || !IsOptionPayable(option) ? 0 : option.Price - DiamondCount();
+    if (missing > 0) {
+        _dialogManager->ShowModal<FastBuyDialog>(0, missing, true);
+    }
+    return missing <= 0;
+}
+
 void ChoiceView::OpenChoice(const Ref<ChoiceModel>& choice) {
     _choice = choice;
     _isAnswered = false;
@@ -93,14 +155,10 @@ bool ChoiceView::TakeAnswer() {
 }
 
 void ChoiceView::OnOptionButtonClick(const Ref<ChoiceOptionModel>& option) {
-    if (_isAnswered) {
+    if (_isAnswered || !CheckCanAfford(*option)) {
         return;
     }
     const bool mustPay = !_storyParams->IsEditor && IsOptionPayable(*option);
-    if (mustPay && option->Price > DiamondCount()) {
-        _dialogManager->ShowModal<FastBuyDialog>(0, option->Price - DiamondCount(), true);
-        return;
-    }
     TakeAnswer();
     // An answer that an offer has made free is bought all the same, so that it stays the reader's.
     if (mustPay || (!_storyParams->IsEditor && option->UsedOffer && option->Price == 0)) {
@@ -181,15 +239,13 @@ void ChoiceView::ChooseOption(const Ref<ChoiceOptionModel>& option) {
                                   {_storyParams->BookId, _storyParams->Chapter->Id, _choice, option, DiamondCount()});
     }
     PrepareDiamondsPanel(false).Forget();
+    DestroyPanel();
     OnChoiceSelected(option);
 }
 
 Task<> ChoiceView::PrepareDiamondsPanel(bool isVisible) {
     if (!_diamondsPanel && isVisible) {
-        _diamondsPanel =
-            co_await _uiService->CreateAsync<DiamondShopPanel>(_storyView->GetUIContainer(), _storyParams->BookId);
-        _diamondsPanel->IsEditor = _storyParams->IsEditor;
-        PlaceInTopRightCorner(_diamondsPanel->Owner());
+        _diamondsPanel = co_await CreateDiamondsCounter(_uiService, _storyView->GetUIContainer(), _storyParams->BookId, _storyParams->IsEditor);
     }
     if (_diamondsPanel) {
         _diamondsPanel->Owner()->SetActive(isVisible);

@@ -20,6 +20,7 @@ class UIService;
 struct ChoiceEvent;
 struct ChoiceModel;
 struct StoryParams;
+struct VisualChoiceRequest;
 
 /// Puts the interpreter's choices in front of the reader, settles a paid answer, and reports the one that was taken.
 class ChoiceView final : public Component {
@@ -29,12 +30,26 @@ public:
 
     static void Describe(Describer<ChoiceView>& d);
     void Initialize(const Ref<StoryController>& storyController, const Ref<StoryView>& storyView,
-                    Ref<StoryEngine> engine, Ref<StoryParams> storyParams, Ref<SceneObject> backgroundRect);
+                    Ref<StoryEngine> engine, Ref<StoryParams> storyParams);
 
     /// The hero asks the question, with that emotion, over a button for each answer.
     void CreateChoice(const Ref<ChoiceModel>& choice, const QString& emotion);
+    /// Framed pictures of items.
+    Task<> CreateVisualChoice(Ref<ChoiceModel> choice);
+    /// Previews of looks or backgrounds.
+    Task<> CreateCarouselChoice(Ref<ChoiceModel> choice);
+    /// Hands the reader an item, and goes on with the script once it is taken.
+    Task<> ShowItemDialog(QString item, QString title, QString itemName, QString button);
+    /// Removes whichever of these three is open.
+    void DestroyPanel();
 
 private:
+    /// Clears the stage for a choice between pictures, and locks the wardrobe until it is answered.
+    Task<VisualChoiceRequest> OpenVisualChoice(Ref<ChoiceModel> choice);
+    void OnCloseChoice(const Ref<ChoiceOptionModel>& option);
+    void OnCloseChoicePass(const ChoicePassOptionModel& option);
+    /// When the reader cannot, they are offered the missing diamonds.
+    bool CheckCanAfford(const ChoiceOptionModel& option);
     /// Makes this the choice that takes one answer.
     void OpenChoice(const Ref<ChoiceModel>& choice);
     /// Removes the answer buttons. False when this showing has had its answer already.
@@ -66,7 +81,8 @@ private:
     WeakRef<StoryView> _storyView;
     Ref<StoryEngine> _engine;
     Ref<StoryParams> _storyParams;
-    Ref<SceneObject> _backgroundRect;
+    /// The open penta panel, carousel or take-item dialog.
+    Ref<Component> _panel;
     Ref<DiamondShopPanel> _diamondsPanel;
     Ref<ChoiceModel> _choice;
     bool _isAnswered = false;

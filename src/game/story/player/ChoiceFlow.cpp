@@ -91,7 +91,13 @@ Task<> ChoiceFlow::UseOfferOnOptionPrices(Ref<ChoiceModel> choice) {
 }
 
 void ChoiceFlow::Show(const Ref<ChoiceModel>& choice) const {
-    _stage.Choices->CreateChoice(choice, _stage.Controller->TakeNextEmotion());
+    if (ChoiceTypeExtensions::IsPentaChoicable(choice->Type)) {
+        _stage.Choices->CreateVisualChoice(choice).Forget();
+    } else if (ChoiceTypeExtensions::IsCarouselChoicable(choice->Type)) {
+        _stage.Choices->CreateCarouselChoice(choice).Forget();
+    } else {
+        _stage.Choices->CreateChoice(choice, _stage.Controller->TakeNextEmotion());
+    }
 }
 
 Task<> ChoiceFlow::OnChoiceSelected(Ref<ChoiceOptionModel> option) {

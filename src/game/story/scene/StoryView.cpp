@@ -72,7 +72,7 @@ Task<> StoryView::Init(Ref<StoryParams> storyParams, Ref<StoryEngine> engine, Re
     _storyController->Init(storyParams, engine, self, _choiceView, _visualView);
     _overlayView->Initialize(self, _storyController, engine, _phoneContainer, _actorsContainer);
     _topStoryView->Initialize(storyParams, _storyController, self, _inventoryContainer, _inventoryBackContainer);
-    _choiceView->Initialize(_storyController, self, engine, storyParams, background);
+    _choiceView->Initialize(_storyController, self, engine, storyParams);
     _visualView->Initialize(_storyController, self, storyParams, engine);
     Timer::Repeat(this, CHECK_UNLOAD_ASSETS_INTERVAL, CHECK_UNLOAD_ASSETS_INTERVAL, &Scene::ReleaseUnusedAssets);
     _initialized.TrySetResult();
@@ -246,6 +246,7 @@ void StoryView::DestroyPanels(bool hideBubbles) {
         HideBubbles().Forget();
     }
     _overlayView->DestroyStepPanels();
+    _choiceView->DestroyPanel();
     DestroyPanel(std::exchange(_lookPanel, nullptr));
     DestroyPanel(std::exchange(_actorNamePanel, nullptr));
 }

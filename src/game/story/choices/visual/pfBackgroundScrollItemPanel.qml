@@ -1,0 +1,3 @@
+import Taleon.Kit
+
+Panel { clip: true }
