@@ -38,7 +38,9 @@ constexpr auto ITEMS = R"(*background name=bCottage pan=50
 
 class VisualChoice : public StoryTest {
 protected:
-    static QStringList Worn(const QString& actor) { return Get<StoryContext>()->CharacterService()->GetWornPresetNames(actor); }
+    static QStringList Worn(const QString& actor) {
+        return Get<StoryContext>()->CharacterService()->GetWornPresetNames(actor);
+    }
 
     static bool HasPicture(const QString& path) { return bool(Find(path)->GetComponent<Image>()->GetSprite()); }
 

@@ -5,7 +5,6 @@
 #include "engine/state/StoredKeys.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/choices/ChoiceView.h"
-#include "game/story/choices/ChoiceView.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/story/model/BackgroundShaker.h"
 #include "game/story/model/MetaBackground.h"
@@ -93,7 +92,8 @@ void SceneCalls::ShowItemDialog(Call call) const {
         return;
     }
     _stage.Controller->HoldTaps();
-    _stage.Choices->ShowItemDialog(item, call.GetString("title"), call.GetString("name"), call.GetString("button")).Forget();
+    _stage.Choices->ShowItemDialog(item, call.GetString("title"), call.GetString("name"), call.GetString("button"))
+        .Forget();
 }
 
 Ref<MetaBackground> SceneCalls::ReadBackground(Call call) const {

@@ -2,6 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
+#include "engine/StoryEngine.h"
 #include "engine/model/ChoiceModel.h"
 #include "game/catalog/model/Book.h"
 #include "game/common/ConnectErrorDialog.h"
@@ -14,7 +15,6 @@
 #include "game/store/shop/ProductRefusal.h"
 #include "game/story/bubbles/ActorBubblePanel.h"
 #include "game/story/choices/AnswerList.h"
-#include "engine/StoryEngine.h"
 #include "game/story/choices/DiamondsCounter.h"
 #include "game/story/choices/visual/CarouselChoicePanel.h"
 #include "game/story/choices/visual/ItemChoicePanel.h"
@@ -91,7 +91,8 @@ Task<> ChoiceView::CreateCarouselChoice(Ref<ChoiceModel> choice) {
     const CarouselChoicePanel::AffordabilityCheck canAfford = [self = WeakRef<ChoiceView>(this)](const auto& option) {
         return self && self->CheckCanAfford(option);
     };
-    const auto carousel = co_await _uiService->CreateAsync<CarouselChoicePanel>(_storyView->GetUIContainer(), _storyView.Lock(), request, canAfford);
+    const auto carousel = co_await _uiService->CreateAsync<CarouselChoicePanel>(_storyView->GetUIContainer(),
+                                                                                _storyView.Lock(), request, canAfford);
     carousel->OnVisualChoice.Subscribe(this, &ChoiceView::OnCloseChoice);
     carousel->OnVisualChoicePass.Subscribe(this, &ChoiceView::OnCloseChoicePass);
     _panel = carousel;
@@ -101,7 +102,8 @@ Task<VisualChoiceRequest> ChoiceView::OpenVisualChoice(Ref<ChoiceModel> choice) 
     OpenChoice(choice);
     _storyController->GeneralLockInventory();
     co_await _storyView->Overlays()->HideOverlayBubbles();
-    co_return VisualChoiceRequest{choice, _storyView->ReplaceActorsName(choice->Text), Products(), _storyParams->BookId, _storyParams->IsEditor};
+    co_return VisualChoiceRequest{choice, _storyView->ReplaceActorsName(choice->Text), Products(), _storyParams->BookId,
+                                  _storyParams->IsEditor};
 }
 
 void ChoiceView::OnCloseChoice(const Ref<ChoiceOptionModel>& option) {
@@ -245,7 +247,8 @@ void ChoiceView::ChooseOption(const Ref<ChoiceOptionModel>& option) {
 
 Task<> ChoiceView::PrepareDiamondsPanel(bool isVisible) {
     if (!_diamondsPanel && isVisible) {
-        _diamondsPanel = co_await CreateDiamondsCounter(_uiService, _storyView->GetUIContainer(), _storyParams->BookId, _storyParams->IsEditor);
+        _diamondsPanel = co_await CreateDiamondsCounter(_uiService, _storyView->GetUIContainer(), _storyParams->BookId,
+                                                        _storyParams->IsEditor);
     }
     if (_diamondsPanel) {
         _diamondsPanel->Owner()->SetActive(isVisible);

@@ -4,7 +4,8 @@
 
 namespace Taleon {
 
-Task<Ref<DiamondShopPanel>> CreateDiamondsCounter(Ref<UIService> ui, Ref<SceneObject> container, int bookId, bool isEditor) {
+Task<Ref<DiamondShopPanel>> CreateDiamondsCounter(Ref<UIService> ui, Ref<SceneObject> container, int bookId,
+                                                  bool isEditor) {
     const auto counter = co_await ui->CreateAsync<DiamondShopPanel>(container, bookId);
     counter->IsEditor = isEditor;
     counter->UpdateCounts();

@@ -9,6 +9,7 @@ class SceneObject;
 class UIService;
 
 /// Puts the reader's diamonds, or passes, into the container's top right corner, level with the menu button.
-Task<Ref<DiamondShopPanel>> CreateDiamondsCounter(Ref<UIService> ui, Ref<SceneObject> container, int bookId, bool isEditor);
+Task<Ref<DiamondShopPanel>> CreateDiamondsCounter(Ref<UIService> ui, Ref<SceneObject> container, int bookId,
+                                                  bool isEditor);
 
 } // namespace Taleon

@@ -25,7 +25,8 @@ void CarouselScrollPanel::Describe(Describer<CarouselScrollPanel>& d) {
     d.Created(&CarouselScrollPanel::Init);
 }
 
-void CarouselScrollPanel::Init(const Ref<StoryView>& storyView, Ref<ChoiceModel> choice, bool preview, Ref<SceneObject> dots) {
+void CarouselScrollPanel::Init(const Ref<StoryView>& storyView, Ref<ChoiceModel> choice, bool preview,
+                               Ref<SceneObject> dots) {
     _storyView = storyView;
     _choice = std::move(choice);
     _toolbarDots = std::move(dots);
@@ -45,14 +46,18 @@ void CarouselScrollPanel::Start() {
     const Ref<SceneObject> scenery = _storyView->BackgroundPanel()->Owner();
     _scrollBannersContainer->SetSize(scenery->Size());
     _scrollBannersContainer->SetWorldPosition(scenery->WorldRect().Center());
-    _bannerController->Init(*this, Bind(this, [this](Ref<ChoiceOptionModel> option, Action<Ref<SceneObject>> onCreated) {
-                                CreatePage(std::move(option), std::move(onCreated)).Forget();
-                            }), false, _storyView->ActorScale());
+    _bannerController->Init(*this,
+                            Bind(this,
+                                 [this](Ref<ChoiceOptionModel> option, Action<Ref<SceneObject>> onCreated) {
+                                     CreatePage(std::move(option), std::move(onCreated)).Forget();
+                                 }),
+                            false, _storyView->ActorScale());
     SetCentred(_choice->Options.front());
     Tweens::Fade(_scrollBannersContainer, 1, FADE_TIME).SetDelay(DELAY_TIME);
 
     // Only one video is decoded at a time.
-    _hidesBackground = std::ranges::any_of(_choice->Options, [this](const auto& option) { return _storyView->IsVideoBackground(option->Text); });
+    _hidesBackground = std::ranges::any_of(
+        _choice->Options, [this](const auto& option) { return _storyView->IsVideoBackground(option->Text); });
     if (_hidesBackground) {
         _storyView->BackgroundPanel()->Hide();
     }

@@ -14,7 +14,8 @@ class UILabel;
 class ItemChoicePanel final : public Component {
 public:
     static void Describe(Describer<ItemChoicePanel>& d);
-    void Init(QString item, Action<> callback, const QString& title, const QString& itemName, const QString& buttonText);
+    void Init(QString item, Action<> callback, const QString& title, const QString& itemName,
+              const QString& buttonText);
 
 private:
     void Start() override;

@@ -50,7 +50,8 @@ void PentaChoicePanel::Init(VisualChoiceRequest request) {
     _request = std::move(request);
     _questionText->RenderText(_request.Question);
     _answerBar->OnAnswer.Subscribe(this, [this](const Ref<ChoiceOptionModel>& option) { OnCloseVisualChoice(option); });
-    _answerBar->OnPassAnswer.Subscribe(this, [this](const ChoicePassOptionModel& option) { OnCloseVisualChoicePass(option); });
+    _answerBar->OnPassAnswer.Subscribe(
+        this, [this](const ChoicePassOptionModel& option) { OnCloseVisualChoicePass(option); });
     Tweens::Fade(_startedFog, FOG_ALPHA, FOG_TIME);
     CreateDiamondsCounter(_uiService, _diamondsButton, _request.BookId, _request.IsEditor).Forget();
     ShowChoices().Forget();
@@ -83,7 +84,8 @@ Task<> PentaChoicePanel::AddOption(Ref<ChoiceOptionModel> option, float scale) {
     choice->SetSize(frame->Size() * scale);
     choice->SetLocalPosition(VisualChoicePosition::GetPosition(option->Index, int(_request.Choice->Options.size())));
     choice->View().Write("title", option->Title);
-    choice->GetComponent<Button>()->OnClick.Subscribe(this, [this, clicked = choice.Get(), option] { OnChoiceClick(clicked, option); });
+    choice->GetComponent<Button>()->OnClick.Subscribe(
+        this, [this, clicked = choice.Get(), option] { OnChoiceClick(clicked, option); });
 
     const auto penta = _uiService->BindController<PentaPanel>(frame, "Penta" + QString::number(option->Id));
     frame->SetLocalScale({scale - GROWTH, scale - GROWTH});
@@ -103,7 +105,8 @@ void PentaChoicePanel::OnChoiceClick(const Ref<SceneObject>& choice, const Ref<C
     }
     choice->SetParent(_selectContainer, true);
     choice->View().Write("selected", true);
-    SlideTo(_diamondsButton, _request.IsPayable(*option) ? DIAMOND_PANEL_FINISH_POSITION : DIAMOND_PANEL_START_POSITION);
+    SlideTo(_diamondsButton,
+            _request.IsPayable(*option) ? DIAMOND_PANEL_FINISH_POSITION : DIAMOND_PANEL_START_POSITION);
     _answerBar->Show(_request, option);
 }
 

@@ -41,7 +41,8 @@ Task<> ClothesScrollItemPanel::Show(Ref<ChoiceOptionModel> option) {
 
 CharacterBuildView ClothesScrollItemPanel::LookOf(const ChoiceOptionModel& option) const {
     const bool namesActor = option.Type == ChoiceType::CLOTHES || ChoiceTypeExtensions::HasActorName(option.Type);
-    CharacterBuildView look = CharacterBuildView::CurrentLook(ActorNames::OrHero(namesActor ? option.Actor : QString()));
+    CharacterBuildView look =
+        CharacterBuildView::CurrentLook(ActorNames::OrHero(namesActor ? option.Actor : QString()));
     switch (option.Type) {
     case ChoiceType::HAIR:
     case ChoiceType::HERO:
@@ -54,7 +55,8 @@ CharacterBuildView ClothesScrollItemPanel::LookOf(const ChoiceOptionModel& optio
             actor && actor->Character->IsCustom()) {
             look.AppearanceName = option.Text;
         } else {
-            look.ClothesType = look.CharacterName == ActorNames::HERO ? ClothesPresetType::CLOTHES : ClothesPresetType::ALL;
+            look.ClothesType =
+                look.CharacterName == ActorNames::HERO ? ClothesPresetType::CLOTHES : ClothesPresetType::ALL;
             look.ClothesName = option.Text;
         }
         break;
@@ -95,7 +97,8 @@ Task<> BackgroundScrollItemPanel::ShowStill(Ref<Sprite> still) {
     if (!still) {
         throw Exception("The background has no picture");
     }
-    _content = (co_await _uiService->CreateAsync<BackgroundContainer>(Owner(), SpriteUtils::CreateBordered(still)))->Owner();
+    _content =
+        (co_await _uiService->CreateAsync<BackgroundContainer>(Owner(), SpriteUtils::CreateBordered(still)))->Owner();
 }
 
 Task<> BackgroundScrollItemPanel::ShowAnimated(QString name) {

@@ -33,8 +33,9 @@ void VisualAnswerBar::Show(const VisualChoiceRequest& request, const Ref<ChoiceO
                                      ? nullptr
                                      : _choicePassService->GetPassForBook(request.BookId);
     _payableOption->Owner()->SetActive(true);
-    _payableOption->Show({option, pass}, [this](const Ref<ChoiceOptionModel>& answer) { OnAnswer(answer); },
-                         [this](const ChoicePassOptionModel& answer) { OnPassAnswer(answer); });
+    _payableOption->Show(
+        {option, pass}, [this](const Ref<ChoiceOptionModel>& answer) { OnAnswer(answer); },
+        [this](const ChoicePassOptionModel& answer) { OnPassAnswer(answer); });
 }
 
 void VisualAnswerBar::Hide() {
