@@ -93,6 +93,26 @@ TEST_F(ChapterSaving, TheServerIsNeverMoreThanTenSecondsBehind) {
     EXPECT_EQ(Server().Count("progress/update"), 0);
 }
 
+TEST_F(ChapterSaving, AnOpenChatIsNotSavedAndStartsAgain) {
+    PlayScript(R"(@author Before
+*phone title="Elias"
+@elias First
+@hero Second
+@elias Third
+*phoneEnd
+@author After
+)");
+    ReadUntil("Third");
+    Step(12);
+
+    MoveToAnotherDevice();
+    OpenChapter();
+    ASSERT_THAT(LineText().toStdString(), testing::AnyOf("Before", "First"));
+    ReadUntil("Second");
+    Step(1);
+    EXPECT_EQ(TextOf("SmsContainer"), "First\nSecond");
+}
+
 TEST_F(ChapterSaving, ASaveThatFailedIsSentAgain) {
     Allow("UpdateChapterProgress");
     Allow("progress/update");
