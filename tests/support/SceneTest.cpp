@@ -89,6 +89,8 @@ void ScrollIntoView(const Ref<SceneObject>& object) {
 SceneTest::SceneTest() {
     running = this;
     qInstallMessageHandler(OnQtMessage);
+    // Qt complains on a display without a sound server, which the game does without.
+    Allow("pa_context_connect");
     Application::Options() = {.DataDir = _dataDir.path(), .UseKeyStore = false};
     Application::UrlOpened().Subscribe(this, [] {});
     for (auto* notice : {&Failures::Unhandled(), &Failures::UnobservedTask(), &Failures::UnhandledRejection()}) {

@@ -28,7 +28,7 @@ protected:
         Server().Answer("bookCatalog/getHomePage", {{"banners", banners}, {"bookBlocks", blocks}});
     }
 
-    Ref<ScrollView> List() { return Find("pfBookSelectPanel/Scroll")->GetComponent<ScrollView>(); }
+    static Ref<ScrollView> List() { return Find("pfPanelsContainer/Scroll")->GetComponent<ScrollView>(); }
 
     void ScrollToEnd(const Action<>& afterEachStep = {}) {
         while (List()->Offset().Y < List()->MaxOffset().Y - 1) {
@@ -133,7 +133,7 @@ TEST_F(HomeCatalog, AFavouriteAppearsInTheProfileAndAFailedChangeIsUndone) {
     WaitFor("SelectFavouriteIcon");
     ClosePage();
 
-    OpenTab("ProfileToggle", "pfProfilePanel");
+    OpenTab("ProfileToggle", "CopyIdButton");
     EXPECT_EQ(BooksOf("FavouritesContainer/pfCatalogBookPanel"), Ids{AURORA});
     for (const Ref<SceneObject>& value : FindAll("StatisticValue")) {
         EXPECT_EQ(VisibleTexts(value), QStringList{"1"});
@@ -146,7 +146,7 @@ TEST_F(HomeCatalog, AFavouriteAppearsInTheProfileAndAFailedChangeIsUndone) {
 
     OpenBook(AURORA);
     Server().Fail("profile/updateProfileContent", 501, 1);
-    Allow("profile/updateProfileContent");
+    Allow("failed by a test");
     Tap("FavoriteButton");
     WaitFor("the failure", [&] { return Log().contains("Change favourite books failed"); });
     EXPECT_TRUE(Find("SelectFavouriteIcon"));

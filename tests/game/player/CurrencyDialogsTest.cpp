@@ -28,6 +28,13 @@ protected:
         return amount;
     }
 
+    /// Home presents accruals by itself a second after it opens, and would compete with the test's presentation.
+    void StartPastTheArrival() {
+        StartAtHome();
+        WaitFor("home to ask for accruals", [&] { return Server().Count("currencyAccrual/*") > 0; });
+        Step(0.5);
+    }
+
     void OpenConverter(int coins) {
         Server().SetCoins(coins);
         StartAtHome();
@@ -37,7 +44,7 @@ protected:
 };
 
 TEST_F(CurrencyDialogs, AnAccrualIsAnnouncedAndThenCelebratedForEachCurrency) {
-    StartAtHome();
+    StartPastTheArrival();
     Server().AddAccrual({{"diamondsCount", 10}, {"keysCount", 3}, {"accrualType", 0}, {"awardType", 7}});
     Server().AddAccrual({{"accrualType", 1}, {"accrualValue", "25"}});
     Server().AddAccrual({{"accrualType", 3}, {"accrualValue", R"({"type":1,"bookId":1})"}});
@@ -54,7 +61,8 @@ TEST_F(CurrencyDialogs, AnAccrualIsAnnouncedAndThenCelebratedForEachCurrency) {
     EXPECT_EQ(TakeEffect(), "10");
     EXPECT_EQ(TakeEffect(), "3");
     EXPECT_EQ(TakeEffect(), "25");
-    Tap(WaitForDialog<ChoicePassRewardEffectDialog>()->Owner());
+    WaitForDialog<ChoicePassRewardEffectDialog>();
+    Tap("pfMiddleButtonNew");
     Await(presentation);
     EXPECT_EQ(Get<ChoicePassService>()->Passes().size(), 1);
     EXPECT_EQ(Player().DiamondCount, StandIn::START_DIAMONDS + 10);
@@ -63,7 +71,7 @@ TEST_F(CurrencyDialogs, AnAccrualIsAnnouncedAndThenCelebratedForEachCurrency) {
 }
 
 TEST_F(CurrencyDialogs, ARefusedAccrualEndsThePresentation) {
-    StartAtHome();
+    StartPastTheArrival();
     Server().AddAccrual({{"accrualType", 1}, {"accrualValue", "25"}});
     Server().AddAccrual({{"accrualType", 1}, {"accrualValue", "5"}});
     Server().Answer("currencyAccrual/takeAccrual", false);

@@ -102,15 +102,14 @@ TEST_F(ChapterSaving, AnOpenChatIsNotSavedAndStartsAgain) {
 *phoneEnd
 @author After
 )");
-    ReadUntil("Third");
+    ReadLines(3);
     Step(12);
+    ASSERT_EQ(TextOf("SmsContainer"), "First\nSecond\nThird");
 
     MoveToAnotherDevice();
     OpenChapter();
-    ASSERT_THAT(LineText().toStdString(), testing::AnyOf("Before", "First"));
-    ReadUntil("Second");
     Step(1);
-    EXPECT_EQ(TextOf("SmsContainer"), "First\nSecond");
+    EXPECT_EQ(TextOf("SmsContainer"), "First");
 }
 
 TEST_F(ChapterSaving, ASaveThatFailedIsSentAgain) {
