@@ -1,5 +1,7 @@
 #include "game/catalog/ui/restart/RestartDialogs.h"
 
+#include "game/home/HomeScreen.h"
+
 namespace Taleon {
 
 void RestartDialog::Describe(Describer<RestartDialog>& d) {
@@ -48,7 +50,7 @@ void ChapterRestartDialog::OnCloseAnimationFinished() {
 }
 
 void ChapterRestartDialog::OnContinueButtonClick() {
-    OnClose();
+    _screens->LoadScreen<HomeScreen>(HomeScreenArguments::CheckAward());
 }
 
 } // namespace Taleon
