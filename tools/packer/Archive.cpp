@@ -17,13 +17,16 @@ QByteArray MakeArchive(int format, const std::vector<ArchiveEntry>& entries) {
     QByteArray result;
     const std::unique_ptr<archive, decltype(&archive_write_free)> writer(archive_write_new(), archive_write_free);
     const auto check = [&](la_ssize_t status) {
-        if (status < 0) Fail(QString("cannot write an archive: ") + archive_error_string(writer.get()));
+        if (status < 0) {
+            Fail(QString("cannot write an archive: ") + archive_error_string(writer.get()));
+        }
     };
     check(archive_write_set_format(writer.get(), format));
     check(archive_write_set_bytes_in_last_block(writer.get(), 1));
     check(archive_write_open(writer.get(), &result, nullptr, Append, nullptr));
     for (const auto& [name, bytes] : entries) {
-        const std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(), archive_entry_free);
+        const std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
+                                                                                  archive_entry_free);
         archive_entry_set_pathname(entry.get(), name.toUtf8().constData());
         archive_entry_set_mode(entry.get(), AE_IFREG | 0644);
         archive_entry_set_size(entry.get(), bytes.size());

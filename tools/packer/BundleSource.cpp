@@ -20,8 +20,11 @@ Json IndexEntry(const QString& asset, const QString& storedAs, const Json& facts
                   {"type", KIND_NAMES.at(size_t(KindOf(asset)))},
                   {"file", storedAs.toStdString()}};
     entry.update(facts);
-    for (const char* option : {"pivot", "border"})
-        if (options.contains(option)) entry[option] = options[option];
+    for (const char* option : {"pivot", "border"}) {
+        if (options.contains(option)) {
+            entry[option] = options[option];
+        }
+    }
     return entry;
 }
 
@@ -29,15 +32,21 @@ Json IndexEntry(const QString& asset, const QString& storedAs, const Json& facts
 
 std::vector<BundleSource> BundleSource::FindAll(const FileMap& files) {
     std::set<QString> names;
-    for (const auto& file : files) names.insert(file.first.section('/', 0, 0));
+    for (const auto& file : files) {
+        names.insert(file.first.section('/', 0, 0));
+    }
     std::vector<BundleSource> bundles;
-    for (const QString& name : names) bundles.push_back(BundleSource(name, Below(files, name)));
+    for (const QString& name : names) {
+        bundles.push_back(BundleSource(name, Below(files, name)));
+    }
     return bundles;
 }
 
 BundleSource::BundleSource(const QString& name, const FileMap& files) : _name(name) {
     static const QRegularExpression VALID_NAME("^[a-z0-9_-]+$");
-    if (!VALID_NAME.match(name).hasMatch()) Fail("bundles/" + name + " must be a folder named in lower case, without dots");
+    if (!VALID_NAME.match(name).hasMatch()) {
+        Fail("bundles/" + name + " must be a folder named in lower case, without dots");
+    }
     for (const auto& [path, file] : files) {
         if (path == "bundle.json" || path.endsWith(".bundle.json")) {
             const Json options = ReadJson(file);
@@ -51,14 +60,18 @@ BundleSource::BundleSource(const QString& name, const FileMap& files) : _name(na
 
 Json BundleSource::OptionsOf(const QString& asset) const {
     Json options = Json::object();
-    for (const auto& [pattern, rule] : _rules.items())
-        if (fnmatch(pattern.c_str(), asset.toUtf8().constData(), 0) == 0) options.merge_patch(rule);
+    for (const auto& [pattern, rule] : _rules.items()) {
+        if (fnmatch(pattern.c_str(), asset.toUtf8().constData(), 0) == 0) {
+            options.merge_patch(rule);
+        }
+    }
     return options;
 }
 
 QByteArray BundleSource::Build(const Cache& cache) const {
     const QString key = "bundle " + _name + ' ' + Hash(_assets) + Hash(ToBytes(_rules));
-    return ReadFile(cache.Get(key, [&](const QString& folder) { WriteFile(folder + "/bundle", Pack(cache)); }) + "/bundle");
+    return ReadFile(cache.Get(key, [&](const QString& folder) { WriteFile(folder + "/bundle", Pack(cache)); }) +
+                    "/bundle");
 }
 
 QByteArray BundleSource::Pack(const Cache& cache) const {
@@ -70,7 +83,9 @@ QByteArray BundleSource::Pack(const Cache& cache) const {
     std::vector<ArchiveEntry> entries = {{"index.json", {}}};
     for (size_t i = 0; i < assets.size(); ++i) {
         const auto& [asset, file] = assets[i];
-        if (KindOf(asset) == SourceKind::TEMPLATE) CheckSprites(asset, ReadJson(file));
+        if (KindOf(asset) == SourceKind::TEMPLATE) {
+            CheckSprites(asset, ReadJson(file));
+        }
         entries.push_back({QString::number(i) + '.' + cooked[i].Extension, cooked[i].Bytes});
         index["assets"].push_back(IndexEntry(asset, entries.back().Name, cooked[i].Facts, OptionsOf(asset)));
     }
@@ -84,11 +99,16 @@ void BundleSource::CheckSprites(const QString& asset, const Json& node) const {
             const auto answersTo = [&](const QString& name) {
                 return ('/' + AssetPathOf(candidate.first)).endsWith('/' + name, Qt::CaseInsensitive);
             };
-            return KindOf(candidate.first) == SourceKind::SPRITE && (answersTo(TextOf(sprite)) || answersTo(AssetPathOf(TextOf(sprite))));
+            return KindOf(candidate.first) == SourceKind::SPRITE &&
+                   (answersTo(TextOf(sprite)) || answersTo(AssetPathOf(TextOf(sprite))));
         };
-        if (std::ranges::none_of(_assets, isWanted)) Fail("bundles/" + _name + '/' + asset + ": no sprite " + TextOf(sprite));
+        if (std::ranges::none_of(_assets, isWanted)) {
+            Fail("bundles/" + _name + '/' + asset + ": no sprite " + TextOf(sprite));
+        }
     }
-    for (const Json& child : node.value("children", Json::array())) CheckSprites(asset, child);
+    for (const Json& child : node.value("children", Json::array())) {
+        CheckSprites(asset, child);
+    }
 }
 
 } // namespace Taleon::Packer

@@ -35,14 +35,19 @@ const std::map<QString, Table> TABLES = {
 /// Where the kinds without a file of their own are listed.
 constexpr auto FALLBACK_TYPE = "ITEM";
 
-constexpr std::array LANGUAGES = {"RU", "EN", "TR", "PL", "DE", "NL", "FI", "FR", "ES", "PT", "IT", "CZ", "LV", "AR", "IN"};
+constexpr std::array LANGUAGES = {"RU", "EN", "TR", "PL", "DE", "NL", "FI", "FR",
+                                  "ES", "PT", "IT", "CZ", "LV", "AR", "IN"};
 
 /// The catalogue's XML documents while entries are added to them.
 class Documents {
 public:
     explicit Documents(const FileMap& handWritten) : _handWritten(handWritten) {
-        for (const auto& entry : TABLES) ListOf(entry.second);
-        for (const char* language : LANGUAGES) TitlesOf(language);
+        for (const auto& entry : TABLES) {
+            ListOf(entry.second);
+        }
+        for (const char* language : LANGUAGES) {
+            TitlesOf(language);
+        }
     }
 
     void Add(const QString& bundle, const QString& asset, const Json& options) {
@@ -54,7 +59,9 @@ public:
         attributes.update(options);
         attributes.erase("titles");
         Append(ListOf(table), table.Item, attributes);
-        if (type == "PROPERTIES") AddTitles(options.at("name"), options.value("titles", Json::object()));
+        if (type == "PROPERTIES") {
+            AddTitles(options.at("name"), options.value("titles", Json::object()));
+        }
     }
 
     std::map<QString, QByteArray> Save() const {
@@ -70,7 +77,9 @@ public:
 private:
     static void Append(pugi::xml_node list, const char* item, const Json& attributes) {
         pugi::xml_node element = list.append_child(item);
-        for (const auto& [key, value] : attributes.items()) element.append_attribute(key.c_str()) = value.get<std::string>().c_str();
+        for (const auto& [key, value] : attributes.items()) {
+            element.append_attribute(key.c_str()) = value.get<std::string>().c_str();
+        }
     }
 
     static pugi::xml_node Ensure(pugi::xml_node parent, const char* name) {
@@ -78,20 +87,29 @@ private:
     }
 
     void AddTitles(const Json& name, const Json& titles) {
-        if (titles.empty()) return;
-        for (const char* language : LANGUAGES)
-            Append(TitlesOf(language), "property", {{"name", name}, {"title", titles.value(language, titles.value("EN", name))}});
+        if (titles.empty()) {
+            return;
+        }
+        for (const char* language : LANGUAGES) {
+            Append(TitlesOf(language), "property",
+                   {{"name", name}, {"title", titles.value(language, titles.value("EN", name))}});
+        }
     }
 
     pugi::xml_node ListOf(const Table& table) { return ListIn(table.File, table.List); }
-    pugi::xml_node TitlesOf(const QString& language) { return ListIn("properties/propTranslate" + language, "properties"); }
+    pugi::xml_node TitlesOf(const QString& language) {
+        return ListIn("properties/propTranslate" + language, "properties");
+    }
 
     pugi::xml_node ListIn(const QString& file, const char* list) {
         const QString path = "assets/" + file + ".xml";
         const auto [entry, isNew] = _documents.try_emplace(path);
         if (isNew && _handWritten.contains(path)) {
-            const pugi::xml_parse_result result = entry->second.load_string(ReadFile(_handWritten.at(path)).constData());
-            if (!result) Fail("meta/" + path + ": " + result.description());
+            const pugi::xml_parse_result result =
+                entry->second.load_string(ReadFile(_handWritten.at(path)).constData());
+            if (!result) {
+                Fail("meta/" + path + ": " + result.description());
+            }
         }
         return Ensure(Ensure(entry->second, "config"), list);
     }
@@ -107,8 +125,9 @@ std::map<QString, QByteArray> BuildCatalogue(const std::vector<BundleSource>& bu
     for (const BundleSource& bundle : bundles) {
         for (const auto& [asset, file] : bundle.Assets()) {
             try {
-                if (const Json options = bundle.OptionsOf(asset); options.contains("catalogue"))
+                if (const Json options = bundle.OptionsOf(asset); options.contains("catalogue")) {
                     documents.Add(bundle.Name(), asset, options["catalogue"]);
+                }
             } catch (const Json::exception& error) {
                 Fail("bad catalogue entry for bundles/" + bundle.Name() + '/' + asset + ": " + error.what());
             }

@@ -22,8 +22,11 @@ QByteArrayView RowOf(const QImage& alpha, int y) {
 
 bool IsOpaque(const QImage& alpha) {
     const QByteArray solid(alpha.width(), '\xFF');
-    for (int y = 0; y < alpha.height(); ++y)
-        if (RowOf(alpha, y) != solid) return false;
+    for (int y = 0; y < alpha.height(); ++y) {
+        if (RowOf(alpha, y) != solid) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -32,8 +35,12 @@ std::pair<int, int> VisibleRows(const QImage& alpha) {
     const QByteArray blank(alpha.width(), '\0');
     int first = 0;
     int last = alpha.height() - 1;
-    while (first < last && RowOf(alpha, first) == blank) ++first;
-    while (first < last && RowOf(alpha, last) == blank) --last;
+    while (first < last && RowOf(alpha, first) == blank) {
+        ++first;
+    }
+    while (first < last && RowOf(alpha, last) == blank) {
+        --last;
+    }
     return {first, last};
 }
 
@@ -46,22 +53,32 @@ QRect VisibleArea(const QImage& alpha) {
 
 Json EncodeSprite(const QString& file, const QString& target) {
     const QImage image = QImage::fromData(ExtensionOf(file) == "svg" ? Run("rsvg-convert", {file}) : ReadFile(file));
-    if (image.isNull()) Fail(file + " is not a picture");
+    if (image.isNull()) {
+        Fail(file + " is not a picture");
+    }
     const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
     const bool opaque = IsOpaque(alpha);
     const QRect area = opaque ? image.rect() : VisibleArea(alpha);
-    if (!(opaque ? image.save(target, "JPEG", JPEG_QUALITY) : image.copy(area).save(target, "PNG"))) Fail("cannot encode " + file);
-    return {{"extension", opaque ? "jpg" : "png"}, {"size", {image.width(), image.height()}}, {"offset", {area.x(), area.y()}}};
+    if (!(opaque ? image.save(target, "JPEG", JPEG_QUALITY) : image.copy(area).save(target, "PNG"))) {
+        Fail("cannot encode " + file);
+    }
+    return {{"extension", opaque ? "jpg" : "png"},
+            {"size", {image.width(), image.height()}},
+            {"offset", {area.x(), area.y()}}};
 }
 
 Json EncodeAudio(const QString& file, const QString& target) {
     const bool compress = ExtensionOf(file) == "wav" && QFileInfo(file).size() > LARGEST_PLAIN_WAV;
-    if (compress)
-        Run("ffmpeg", {"-v", "error", "-nostdin", "-i", file, "-c:a", "libvorbis", "-q:a", "4", "-bitexact", "-f", "ogg", target});
-    else
+    if (compress) {
+        Run("ffmpeg", {"-v", "error", "-nostdin", "-i", file, "-c:a", "libvorbis", "-q:a", "4", "-bitexact", "-f",
+                       "ogg", target});
+    } else {
         WriteFile(target, ReadFile(file));
-    const QByteArray seconds = Run("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file});
-    return {{"extension", compress ? "ogg" : ExtensionOf(file).toStdString()}, {"seconds", seconds.trimmed().toDouble()}};
+    }
+    const QByteArray seconds =
+        Run("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file});
+    return {{"extension", compress ? "ogg" : ExtensionOf(file).toStdString()},
+            {"seconds", seconds.trimmed().toDouble()}};
 }
 
 CookedAsset CookCached(const QString& file, const Cache& cache, Json (*encode)(const QString&, const QString&)) {
@@ -78,14 +95,22 @@ CookedAsset CookCached(const QString& file, const Cache& cache, Json (*encode)(c
 
 SourceKind KindOf(const QString& sourcePath) {
     const QString extension = ExtensionOf(sourcePath);
-    if (sourcePath.endsWith(TEMPLATE_ENDING)) return SourceKind::TEMPLATE;
-    if (QStringList{"svg", "png", "jpg"}.contains(extension)) return SourceKind::SPRITE;
-    if (QStringList{"wav", "ogg", "mp3"}.contains(extension)) return SourceKind::AUDIO;
+    if (sourcePath.endsWith(TEMPLATE_ENDING)) {
+        return SourceKind::TEMPLATE;
+    }
+    if (QStringList{"svg", "png", "jpg"}.contains(extension)) {
+        return SourceKind::SPRITE;
+    }
+    if (QStringList{"wav", "ogg", "mp3"}.contains(extension)) {
+        return SourceKind::AUDIO;
+    }
     return SourceKind::TEXT;
 }
 
 QString AssetPathOf(const QString& sourcePath) {
-    if (KindOf(sourcePath) == SourceKind::TEMPLATE) return sourcePath.chopped(TEMPLATE_ENDING.size());
+    if (KindOf(sourcePath) == SourceKind::TEMPLATE) {
+        return sourcePath.chopped(TEMPLATE_ENDING.size());
+    }
     const QString extension = ExtensionOf(sourcePath);
     return extension.isEmpty() ? sourcePath : sourcePath.chopped(extension.size() + 1);
 }

@@ -20,7 +20,10 @@ constexpr auto MANIFEST = "/.packed";
 
 QString VersionEntry(const QString& name, const QString& hash, const QByteArray& bytes) {
     const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData()), size_t(bytes.size()));
-    return QString("  <assetBundle name=\"%1.bundle\" hash=\"%2\" crc=\"%3\" size=\"%4\"/>\n").arg(name, hash).arg(crc).arg(bytes.size());
+    return QString("  <assetBundle name=\"%1.bundle\" hash=\"%2\" crc=\"%3\" size=\"%4\"/>\n")
+        .arg(name, hash)
+        .arg(crc)
+        .arg(bytes.size());
 }
 
 QByteArray VersionsFile(const QString& entries) {
@@ -31,12 +34,13 @@ void AddPlainFiles(const FileMap& sources, Output& served, Output& packaged) {
     for (const auto& [path, file] : sources) {
         const QString folder = path.section('/', 0, 0);
         const QString rest = path.section('/', 1);
-        if (folder == "packaged")
+        if (folder == "packaged") {
             packaged[rest] = ReadFile(file);
-        else if (folder == "loose")
+        } else if (folder == "loose") {
             served["bundles/" + rest] = ReadFile(file);
-        else if (folder != "bundles")
+        } else if (folder != "bundles") {
             served[path] = ReadFile(file);
+        }
     }
 }
 
@@ -69,9 +73,13 @@ void Write(const QString& folder, const Output& output) {
         WriteFile(folder + '/' + path, bytes);
         written << path;
     }
-    if (QFile::exists(folder + MANIFEST))
-        for (const QString& path : QString::fromUtf8(ReadFile(folder + MANIFEST)).split('\n', Qt::SkipEmptyParts))
-            if (!output.contains(path)) QFile::remove(folder + '/' + path);
+    if (QFile::exists(folder + MANIFEST)) {
+        for (const QString& path : QString::fromUtf8(ReadFile(folder + MANIFEST)).split('\n', Qt::SkipEmptyParts)) {
+            if (!output.contains(path)) {
+                QFile::remove(folder + '/' + path);
+            }
+        }
+    }
     WriteFile(folder + MANIFEST, written.join('\n').toUtf8());
 }
 
@@ -86,7 +94,9 @@ void Pack(const Folders& folders) {
     Output packaged;
     AddPlainFiles(sources, served, packaged);
     AddBundles(bundles, cache, served, packaged);
-    for (const auto& [path, bytes] : BuildCatalogue(bundles, Below(sources, "meta"))) served["meta/" + path] = bytes;
+    for (const auto& [path, bytes] : BuildCatalogue(bundles, Below(sources, "meta"))) {
+        served["meta/" + path] = bytes;
+    }
 
     Write(folders.Served, served);
     Write(folders.Packaged, packaged);

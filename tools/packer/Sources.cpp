@@ -7,10 +7,11 @@ FileMap CollectSources(const QString& folder, const Cache& cache) {
     QStringList scripts;
     FileMap shared;
     for (const auto& [name, path] : Below(sources, "generators")) {
-        if (name.endsWith(".py") && !name.contains('/'))
+        if (name.endsWith(".py") && !name.contains('/')) {
             scripts << path;
-        else
+        } else {
             shared[name] = path;
+        }
         sources.erase("generators/" + name);
     }
 
@@ -22,9 +23,13 @@ FileMap CollectSources(const QString& folder, const Cache& cache) {
         outputs[index] = ListFiles(cache.Get("generator " + Hash(ReadFile(script)) + sharedHash, generate));
     });
 
-    for (const FileMap& output : outputs)
-        for (const auto& file : output)
-            if (!sources.insert(file).second) Fail(file.first + " has two sources");
+    for (const FileMap& output : outputs) {
+        for (const auto& file : output) {
+            if (!sources.insert(file).second) {
+                Fail(file.first + " has two sources");
+            }
+        }
+    }
     return sources;
 }
 

@@ -19,7 +19,9 @@ constexpr int HASH_DIGITS = 32;
 std::atomic<int> spareCores = QThread::idealThreadCount() - 1;
 
 bool TakeSpareCore() {
-    if (spareCores.fetch_sub(1) > 0) return true;
+    if (spareCores.fetch_sub(1) > 0) {
+        return true;
+    }
     ++spareCores;
     return false;
 }
@@ -32,7 +34,9 @@ void Fail(const QString& message) {
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) Fail("cannot read " + path + ": " + file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail("cannot read " + path + ": " + file.errorString());
+    }
     return file.readAll();
 }
 
@@ -54,11 +58,14 @@ QString TextOf(const Json& json) {
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
-    if (info.exists() && info.size() == bytes.size() && ReadFile(path) == bytes) return;
+    if (info.exists() && info.size() == bytes.size() && ReadFile(path) == bytes) {
+        return;
+    }
     QDir().mkpath(info.path());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         Fail("cannot write " + path + ": " + file.errorString());
+    }
 }
 
 FileMap ListFiles(const QString& folder) {
@@ -66,7 +73,9 @@ FileMap ListFiles(const QString& folder) {
     const QDir root(folder);
     for (QDirIterator it(root.absolutePath(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
-        if (it.fileName() != "README.md" && !path.endsWith(".pyc")) files[root.relativeFilePath(path)] = path;
+        if (it.fileName() != "README.md" && !path.endsWith(".pyc")) {
+            files[root.relativeFilePath(path)] = path;
+        }
     }
     return files;
 }
@@ -74,8 +83,9 @@ FileMap ListFiles(const QString& folder) {
 FileMap Below(const FileMap& files, const QString& folder) {
     const QString prefix = folder + '/';
     FileMap result;
-    for (auto it = files.lower_bound(prefix); it != files.end() && it->first.startsWith(prefix); ++it)
+    for (auto it = files.lower_bound(prefix); it != files.end() && it->first.startsWith(prefix); ++it) {
         result[it->first.mid(prefix.size())] = it->second;
+    }
     return result;
 }
 
@@ -85,16 +95,21 @@ QString Hash(const QByteArray& bytes) {
 
 QString Hash(const FileMap& files) {
     QString listing;
-    for (const auto& [name, path] : files) listing += name + ' ' + Hash(ReadFile(path)) + '\n';
+    for (const auto& [name, path] : files) {
+        listing += name + ' ' + Hash(ReadFile(path)) + '\n';
+    }
     return Hash(listing.toUtf8());
 }
 
 QByteArray Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments, QIODevice::ReadOnly);
-    if (!process.waitForFinished(-1)) Fail("cannot run " + program + ": " + process.errorString());
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(-1)) {
+        Fail("cannot run " + program + ": " + process.errorString());
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         Fail(program + ' ' + arguments.join(' ') + " failed:\n" + QString::fromUtf8(process.readAllStandardError()));
+    }
     return process.readAllStandardOutput();
 }
 
@@ -104,12 +119,16 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& job) {
     std::exception_ptr failure;
     const auto runNext = [&] {
         const size_t index = next++;
-        if (index >= count) return false;
+        if (index >= count) {
+            return false;
+        }
         try {
             job(index);
         } catch (...) {
             const std::lock_guard lock(mutex);
-            if (!failure) failure = std::current_exception();
+            if (!failure) {
+                failure = std::current_exception();
+            }
             next = count;
         }
         return true;
@@ -118,13 +137,18 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& job) {
     do {
         for (size_t waiting = next + 1; waiting < count && TakeSpareCore(); ++waiting) {
             workers.emplace_back([&] {
-                while (runNext()) {}
+                while (runNext()) {
+                }
                 ++spareCores;
             });
         }
     } while (runNext());
-    for (std::thread& worker : workers) worker.join();
-    if (failure) std::rethrow_exception(failure);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 } // namespace Taleon::Packer

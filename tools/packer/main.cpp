@@ -17,10 +17,13 @@ int main(int argc, char** argv) {
                        {"packaged", "Receives what ships with the game.", "folder"},
                        {"cache", "Keeps results between runs.", "folder", userCache + "/taleon/pack"}});
     parser.process(application);
-    if (!parser.isSet("source") || !parser.isSet("served") || !parser.isSet("packaged")) parser.showHelp(EXIT_FAILURE);
+    if (!parser.isSet("source") || !parser.isSet("served") || !parser.isSet("packaged")) {
+        parser.showHelp(EXIT_FAILURE);
+    }
 
     try {
-        Taleon::Packer::Pack({parser.value("source"), parser.value("served"), parser.value("packaged"), parser.value("cache")});
+        Taleon::Packer::Pack(
+            {parser.value("source"), parser.value("served"), parser.value("packaged"), parser.value("cache")});
     } catch (const std::exception& error) {
         std::cerr << "taleon-pack: error: " << error.what() << '\n';
         return EXIT_FAILURE;
