@@ -1,5 +1,9 @@
 #include "game/catalog/CatalogTest.h"
+#include "game/catalog/service/BookService.h"
+#include "game/catalog/ui/restart/RestartDialogs.h"
 #include "game/store/shop/FastBuyDialog.h"
+#include "game/story/context/StoryContext.h"
+#include "game/story/context/StoryStateService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "platform/storage/Files.h"
 #include "support/Paths.h"
@@ -61,6 +65,55 @@ TEST_F(BookPage, ReplayingTheBookAsksAndStartsOver) {
     WaitForScreen<StoryScreen>();
     EXPECT_EQ(Server().Count("progress/replayBook"), 1);
     EXPECT_EQ(Server().Keys(), 4);
+}
+
+TEST_F(BookPage, AFailedOfferLeavesTheFullPriceOfAReplay) {
+    OpenPage(2, 2);
+    Server().Fail("bookOffer/getKeysOffer");
+    Allow("bookOffer/getKeysOffer");
+    Allow("failed by a test");
+    Tap("pfReplayButton");
+    WaitForDialog<RestartDialog>();
+    EXPECT_EQ(TextOf("RepeatChapterButton"), "Replay chapter 2\n3");
+}
+
+TEST_F(BookPage, TheBannerStartsTheLastReadBookAtOnce) {
+    OpenPage(1, 3);
+    ClosePage();
+    EXPECT_EQ(TextOf("StartLastReadBook/PriceText"), "3");
+    Tap("StartLastReadBook");
+    WaitForScreen<StoryScreen>();
+    EXPECT_EQ(Server().Keys(), 0);
+}
+
+TEST_F(BookPage, ALockedWardrobeOpensNoChapterAndLeavesNoStoryBehind) {
+    RegisterReader();
+    Server().FinishChapters(LIGHTHOUSE);
+    Server().Call("progress/updateStoryState",
+                  {{"bookId", LIGHTHOUSE},
+                   {"state", {{"characters", {{"hero", Json::object()}}}, {"inventory", {{"generalLocked", true}}}}}});
+    GoHome();
+    OpenBook(LIGHTHOUSE);
+    Tap("pfWardrobeButton");
+    WaitForText(Translate("#inventoryIsLocked"));
+    EXPECT_FALSE(Get<StoryContext>()->StoryStateService());
+    EXPECT_EQ(Server().Count("progress/read"), 0);
+    EXPECT_EQ(Server().Keys(), StandIn::START_KEYS);
+}
+
+TEST_F(BookPage, TheFinishedDialogsSayHowFarTheBookHasComeAndLeadHome) {
+    GoHome();
+    const Ref<Chapter> last = Get<BookService>()->GetChapter(LIGHTHOUSE, 103);
+    for (const auto& [planned, title] : {std::pair(3, "#bookFinished"), std::pair(12, "#availableChaptersFinished")}) {
+        OpenDialog<BookRestartDialog>(LIGHTHOUSE, last, planned, false);
+        EXPECT_EQ(TextOf("pfBookRestartDialog/Title"), Translate(title));
+        CloseDialogs();
+    }
+
+    OpenDialog<ChapterRestartDialog>(LIGHTHOUSE, last, 3, false);
+    const Ref<SceneObject> home = Find("pfPanelsContainer");
+    Tap("pfChapterRestartDialog/CloseButton");
+    WaitFor("a new home screen", [&] { return !home && Find("pfCatalogBookPanel"); });
 }
 
 } // namespace Taleon
