@@ -6,7 +6,9 @@
 #include "game/story/dialogs/NotificationDialog.h"
 #include "game/story/player/StoryController.h"
 #include "game/support/StoryTest.h"
+#include "platform/media/AudioSource.h"
 #include "platform/vendors/Vibrator.h"
+#include "resources/audio/AudioManager.h"
 
 namespace Taleon {
 
@@ -92,6 +94,73 @@ TEST_F(ScriptCommands, AForcedLookLocksTheWardrobeUntilItIsTakenBack) {
     EXPECT_TRUE(characters->GetWornPresetNames("hero").contains("Raincoat"));
     EXPECT_EQ(inventory->GetActorWardrobes(), (Wardrobes{{"hero", true}, {"elias", false}}));
     EXPECT_EQ(characters->GetActorName("elias"), "Elias");
+}
+
+TEST_F(ScriptCommands, ActorsAreRenamedDressedAndHidden) {
+    PlayScript(R"(*heroAppearance name=Braid
+*silhouette actor=elias isOn=true
+*actorName actor=elias name="A voice"
+*ballon actor=elias posY=(-80)
+*appearance actor=bosun name=Sailor
+*wardrobeAdd name=elias
+*wardrobeRemove name=elias
+*altName name=Nobody
+*altNameEnd
+*propDown name=courage value=2
+@elias Who is there?
+*chooseActorName actor=bosun default="Biscuit"
+@author Named.
+)");
+    const auto characters = Get<StoryContext>()->CharacterService();
+    EXPECT_TRUE(characters->GetWornPresetNames("hero").contains("Braid"));
+    EXPECT_TRUE(Shows("A voice"));
+    EXPECT_TRUE(State()->Characters.Get("elias")->IsSilhouette);
+    EXPECT_EQ(State()->Characters.Get("elias")->BallonPosY, -80);
+    EXPECT_EQ(State()->Characters.Get("bosun")->CustomAppearance, "Sailor");
+    EXPECT_FALSE(Get<StoryContext>()->InventoryService()->GetActorWardrobes().Get("elias"));
+    EXPECT_EQ(State()->Properties.Get("courage"), -2);
+    Shot("silhouette");
+
+    ReadUntil("Named.");
+    EXPECT_EQ(characters->GetActorName("bosun"), "Biscuit");
+}
+
+TEST_F(ScriptCommands, SoundsVibrationsAndAnimationsStartAndStop) {
+    const auto patterns = New<std::vector<Vibrator::Pattern>>();
+    Vibrator::Played().Subscribe(this, [patterns](const Vibrator::Pattern& pattern) { patterns->push_back(pattern); });
+    const auto isHeard = [](const QString& clip) {
+        return std::ranges::any_of(Get<AudioManager>()->Sources(), [&](const Ref<AudioSource>& source) {
+            return source->Clip() && source->Clip()->Name() == clip;
+        });
+    };
+    PlayScript(R"(*background name=bCliffNight pan=50
+*ambient name=aHarbour
+*sound name=sThunder
+*switchAnim name=bCliffNight anim=sweep
+*blur value=on
+*beep delay=400 repeat=3
+@author On.
+*beepStop
+*vibr line="100,200" repeat=1
+*blur value=off
+*playAnim anim=fail
+@author Changed.
+*vibrStop
+@author Off.
+)");
+    WaitFor("both sounds", [&] { return isHeard("aHarbour") && isHeard("sThunder"); });
+    EXPECT_EQ(State()->BackAnimations.Get("bCliffNight"), "sweep");
+    EXPECT_TRUE(State()->Blur);
+    EXPECT_FALSE(patterns->empty());
+    Shot("animation-sweep");
+
+    ReadOn();
+    EXPECT_FALSE(State()->Blur);
+    EXPECT_EQ(State()->BackAnimations.Get("bCliffNight"), "fail");
+    patterns->clear();
+    ReadOn();
+    Step(2);
+    EXPECT_EQ(*patterns, std::vector{Vibrator::Pattern{}}) << "one cancellation, and no further beep";
 }
 
 TEST_F(ScriptCommands, ARefusedLookIsChosenAgain) {
