@@ -279,7 +279,9 @@ QImage SceneTest::Screenshot() {
 }
 
 void SceneTest::Shot(const QString& name) {
-    if (const QDir folder(qEnvironmentVariable("TALEON_SHOTS")); qEnvironmentVariableIsSet("TALEON_SHOTS")) {
+    // An empty value would name the working folder.
+    if (const QString path = qEnvironmentVariable("TALEON_SHOTS"); !path.isEmpty()) {
+        const QDir folder(path);
         folder.mkpath(".");
         Screenshot().save(folder.filePath(name + ".png"));
     }
