@@ -6,6 +6,7 @@
 #include "game/story/dialogs/NotificationDialog.h"
 #include "game/story/player/StoryController.h"
 #include "game/support/StoryTest.h"
+#include "platform/device/Application.h"
 #include "platform/media/AudioSource.h"
 #include "platform/vendors/Vibrator.h"
 #include "resources/audio/AudioManager.h"
@@ -161,6 +162,23 @@ TEST_F(ScriptCommands, SoundsVibrationsAndAnimationsStartAndStop) {
     ReadOn();
     Step(2);
     EXPECT_EQ(*patterns, std::vector{Vibrator::Pattern{}}) << "one cancellation, and no further beep";
+}
+
+TEST_F(ScriptCommands, VibrationsEndWhenTheGameGoesToTheBackground) {
+    const auto patterns = New<std::vector<Vibrator::Pattern>>();
+    Vibrator::Played().Subscribe(this, [patterns](const Vibrator::Pattern& pattern) { patterns->push_back(pattern); });
+    PlayScript(R"(*vibr line="0,200,100,200" repeat=(-1)
+*beep delay=100 repeat=(-1)
+@author Buzzing.
+)");
+    WaitFor("a beep", [&] { return patterns->size() > 1; });
+
+    Application::PauseChanged()(true);
+    EXPECT_EQ(patterns->back(), Vibrator::Pattern{}) << "the endless pattern is cancelled";
+    patterns->clear();
+    Step(2);
+    Application::PauseChanged()(false);
+    EXPECT_LE(patterns->size(), 1U) << "at most the beep that was already waiting";
 }
 
 TEST_F(ScriptCommands, ARefusedLookIsChosenAgain) {

@@ -53,20 +53,25 @@ Task<> InStoryAds::ShowAd() {
 }
 
 Task<> InStoryAds::ShowAdVideo() {
-    const auto info = New<AdInfo>(AdInfo{
-        .Type = AdReasonType::STORY,
-        .BookId = _storyParams->BookId,
-        .BookKey = _bookService->GetBook(_storyParams->BookId)->BookKey,
-        .ChapterId = _storyParams->Chapter->Id,
-        .ChapterIndex = _storyParams->Chapter->Index,
-    });
-    try {
-        co_await _adService->ShowInterstitialGroup(info, DestroyToken());
-    } catch (const Exception&) {
-        _adService->HideLoader();
-    }
+    co_await ShowChapterInterstitial(AdReasonType::STORY, *_storyParams, *_adService, *_bookService, DestroyToken());
     if (!IsDestroyed()) {
         OnAdvClose();
+    }
+}
+
+Task<> InStoryAds::ShowChapterInterstitial(const char* reason, const StoryParams& story, AdService& adService,
+                                           BookService& bookService, CancellationToken token) {
+    const auto info = New<AdInfo>(AdInfo{
+        .Type = reason,
+        .BookId = story.BookId,
+        .BookKey = bookService.GetBook(story.BookId)->BookKey,
+        .ChapterId = story.Chapter->Id,
+        .ChapterIndex = story.Chapter->Index,
+    });
+    try {
+        co_await adService.ShowInterstitialGroup(info, std::move(token));
+    } catch (const Exception&) {
+        adService.HideLoader();
     }
 }
 

@@ -27,6 +27,10 @@ public:
     Task<> ShowAd();
     /// Opens one of the category's links, if it is meant for this reader, and goes on.
     void ShowExternalAd(bool newbe, const QString& category);
+    /// A full-screen ad for the chapter being played, told why it is shown. A failure only hides the ad's loader:
+    /// the chapter goes on either way.
+    static Task<> ShowChapterInterstitial(const char* reason, const StoryParams& story, AdService& adService,
+                                          BookService& bookService, CancellationToken token);
 
 private:
     void Awake() override;

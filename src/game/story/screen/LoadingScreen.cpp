@@ -15,6 +15,7 @@
 #include "game/player/service/BookLoaders.h"
 #include "game/story/bootstrap/StoryBootstrap.h"
 #include "game/story/context/StoryContext.h"
+#include "game/story/scene/InStoryAds.h"
 #include "game/story/screen/StoryExit.h"
 #include "game/story/screen/StoryScreen.h"
 
@@ -117,17 +118,8 @@ Task<> LoadingScreen::ShowAd() {
     if (_gameConfig->AdGeneral().AdBannerBeforeChapter()) {
         co_await DialogManagerHelper::ShowAndWait<AdAlert>(_dialogManager.Require());
     }
-    const Chapter& chapter = *_storyParams->Chapter;
-    const auto info = New<AdInfo>(AdInfo{.Type = AdReasonType::STORY_LOADING,
-                                         .BookId = _bookId,
-                                         .BookKey = _bookService->GetBook(_bookId)->BookKey,
-                                         .ChapterId = chapter.Id,
-                                         .ChapterIndex = chapter.Index});
-    try {
-        co_await _adService->ShowInterstitialGroup(info, DestroyToken());
-    } catch (const Exception&) {
-        _adService->HideLoader();
-    }
+    co_await InStoryAds::ShowChapterInterstitial(AdReasonType::STORY_LOADING, *_storyParams, *_adService, *_bookService,
+                                                 DestroyToken());
     if (!IsDestroyed()) {
         OnAdvClose();
     }

@@ -64,6 +64,12 @@ void VibratorService::StopAll() {
     BeepStop();
 }
 
+void VibratorService::OnApplicationPause(bool paused) {
+    if (paused) {
+        StopAll();
+    }
+}
+
 bool VibratorService::CanPlayPatterns() const {
     return PlatformUtils::IsAndroid() && HasVibrator();
 }

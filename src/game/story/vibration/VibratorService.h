@@ -25,6 +25,11 @@ public:
     void BeepStop() { _isBeepVibrating = false; }
     void StopAll();
 
+protected:
+    /// A game in the background or gone does not go on buzzing.
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override { StopAll(); }
+
 private:
     bool CanPlayPatterns() const;
     Task<> BeepAsync(float delay, int repeat);
