@@ -1,9 +1,11 @@
 #include "core/events/MessageBus.h"
 #include "core/stats/StatsEvents.h"
+#include "game/ads/diamonds/AdDiamondDialog.h"
 #include "game/analytics/stats/StatsMediator.h"
 #include "game/store/vip/VipDialog.h"
 #include "game/support/StoryTest.h"
 #include "platform/vendors/VendorScript.h"
+#include "platform/vendors/ads/MaxSdk.h"
 #include "platform/vendors/analytics/AnalyticsRecorder.h"
 #include "platform/vendors/analytics/FirebaseSdk.h"
 #include "platform/vendors/signin/FacebookSdk.h"
@@ -130,6 +132,41 @@ TEST_F(Stats, QuittingSendsTheTimeSpentButOnlyProductionTellsAppMetrica) {
     Quit();
     EXPECT_NEAR(Server().Last("tandrix/spentTime").Param("seconds").toInt(), 610, 10);
     EXPECT_TRUE(AnalyticsRecorder::Read(AppMetricaSdk::SERVICE).empty());
+}
+
+TEST_F(Stats, ARewardedViewReportsItsFunnelAndItsRevenue) {
+    StartAtHome();
+    Tap("pfHomePageAdButton");
+    WaitForDialog<AdDiamondDialog>();
+    WaitFor("an open position", [] { return VisibleTexts().contains(Translate("#adButtonTake")); });
+    Tap(FindAll("pfAdDiamondItem/pfButton").at(0));
+    WaitFor("pfStandInAd");
+    Step(MaxFullScreenAds::REWARDED_SECONDS + 0.5);
+    Tap("CloseStandInAd");
+
+    const StandIn::LoggedRequest reward = WaitForRequest("tandrix/rewardAd");
+    EXPECT_EQ(reward.Param("type"), "rewardedVideo");
+    EXPECT_EQ(reward.Param("reward"), "1");
+    const QString unitId = reward.Param("adId");
+    ASSERT_FALSE(unitId.isEmpty());
+    for (const char* step : {"tandrix/requestAd", "tandrix/startAd"}) {
+        EXPECT_EQ(WaitForRequest(step).Param("adId"), unitId) << step;
+    }
+    EXPECT_EQ(Server().Count("tandrix/failAd"), 0);
+    EXPECT_EQ(Recorded(AppsFlyerSdk::SERVICE, "rewarded_video").size(), 1U);
+
+    // The network's figures arrive unchanged, and the names that it left out stay out.
+    const JsonValue revenue = WaitForRecord(AppMetricaSdk::SERVICE, "adRevenue");
+    EXPECT_DOUBLE_EQ(revenue["amount"].get<double>(), 0.0125);
+    EXPECT_EQ(revenue["currency"], "USD");
+    EXPECT_EQ(revenue["adType"], "rewarded");
+    EXPECT_EQ(revenue["adUnitId"], unitId.toStdString());
+    EXPECT_EQ(revenue["adNetwork"], "StandIn");
+    EXPECT_EQ(revenue["adPlacementName"], ("standin/" + unitId).toStdString());
+    EXPECT_EQ(revenue["precision"], "exact");
+    for (const char* absent : {"adPlacementId", "adUnitName"}) {
+        EXPECT_TRUE(!revenue.contains(absent) || revenue[absent].is_null()) << absent;
+    }
 }
 
 TEST_F(Stats, AFailingProviderDoesNotStopTheNext) {
