@@ -53,8 +53,42 @@ function(taleon_embed_module target module folder)
     endforeach()
     set(qmldir_file ${CMAKE_CURRENT_BINARY_DIR}/embedded/${module}.qmldir)
     file(CONFIGURE OUTPUT ${qmldir_file} CONTENT "${qmldir}")
+    _taleon_lint_module(${module} ${folder} "${qmldir}" "${files}")
     list(TRANSFORM files REPLACE "^.+$" "Taleon/${module}/\\0=${folder}/\\0")
     taleon_embed_files(${target} module_${module} ${files} Taleon/${module}/qmldir=${qmldir_file})
+endfunction()
+
+# qmllint reads a module from a folder: the same qmldir, naming the types of its C++ items, beside links to its files.
+set(TALEON_LINT_MODULES ${CMAKE_BINARY_DIR}/qml)
+function(_taleon_lint_module module folder qmldir files)
+    set(lint_folder ${TALEON_LINT_MODULES}/Taleon/${module})
+    file(REMOVE_RECURSE ${lint_folder})
+    foreach(file IN LISTS files)
+        cmake_path(GET file PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${lint_folder}/${parent})
+        file(CREATE_LINK ${folder}/${file} ${lint_folder}/${file} SYMBOLIC)
+    endforeach()
+    get_property(described GLOBAL PROPERTY TALEON_QML_TYPES_${module})
+    if(described)
+        string(APPEND qmldir "typeinfo ${module}.qmltypes\n")
+    endif()
+    file(CONFIGURE OUTPUT ${lint_folder}/qmldir CONTENT "${qmldir}depends QtQuick\n")
+endfunction()
+
+# Describes the C++ items of module Taleon.<module> for qmllint, from moc's descriptions of their classes.
+function(taleon_qml_types module)
+    get_target_property(moc Qt6::moc IMPORTED_LOCATION)
+    cmake_path(GET moc PARENT_PATH tools)
+    file(GLOB foreign ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBS}/metatypes/qt6*_metatypes.json)
+    list(FILTER foreign INCLUDE REGEX "/qt6(core|gui|qml|quick)_[a-z]+_metatypes\\.json$")
+    list(JOIN foreign "," foreign)
+    set(output ${TALEON_LINT_MODULES}/Taleon/${module}/${module}.qmltypes)
+    add_custom_command(OUTPUT ${output} DEPENDS ${ARGN} COMMENT "Describing Taleon.${module} for qmllint"
+                       COMMAND ${tools}/qmltyperegistrar --import-name Taleon.${module} --major-version 1
+                               --generate-qmltypes=${output} --foreign-types=${foreign}
+                               -o ${CMAKE_CURRENT_BINARY_DIR}/${module}_registrations.cpp ${ARGN})
+    add_custom_target(qml_types_${module} DEPENDS ${output})
+    set_property(GLOBAL PROPERTY TALEON_QML_TYPES_${module} ON)
 endfunction()
 
 # Merges every "texts/<language>.txt" below src/ into one translation file a language, and embeds those.

@@ -3,6 +3,7 @@
 #include "platform/base/Geometry.h"
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace Taleon {
 
@@ -12,6 +13,7 @@ class SceneObject;
 /// "Node" in QML: the item behind a scene object. The y-up rectangle becomes Qt's geometry here and nowhere else.
 class NodeItem : public QQuickItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Node)
     Q_PROPERTY(QString name MEMBER Name NOTIFY nameChanged)
     Q_PROPERTY(bool active MEMBER _active WRITE SetActive NOTIFY activeChanged)
     Q_PROPERTY(QQuickItem* contentItem READ ContentItem WRITE SetContentItem)

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Sprite.h"
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace Taleon {
 
@@ -9,6 +10,7 @@ namespace Taleon {
 /// are painted on the processor, at the size shown, when they change.
 class PictureItem : public QQuickItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(PictureItem)
     Q_PROPERTY(QString source MEMBER _source WRITE SetSource NOTIFY spriteChanged)
     Q_PROPERTY(bool hasSprite READ HasSprite NOTIFY spriteChanged)
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY changed)

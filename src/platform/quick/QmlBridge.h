@@ -2,12 +2,15 @@
 
 #include "platform/base/Event.h"
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace Taleon {
 
 /// "Texts" in QML: what labels need in order to translate and to show tags.
 class TextsSingleton : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Texts)
+    QML_SINGLETON
     Q_PROPERTY(int revision MEMBER _revision NOTIFY revisionChanged)
 
 public:

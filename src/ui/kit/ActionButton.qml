@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Kit
 
 // The button with a caption. What is declared inside, such as a PriceTag, follows the caption.
 TapArea {

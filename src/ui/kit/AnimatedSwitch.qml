@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // The looks of a CustomToggleComponent: a switch that its animator moves.
 Button {

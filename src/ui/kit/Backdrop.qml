@@ -1,4 +1,5 @@
 import QtQuick
+import Taleon.Kit
 
 // The night sky behind a whole screen or panel. It covers its parent.
 Rectangle {
@@ -21,6 +22,8 @@ Rectangle {
     Repeater {
         model: backdrop.stars
 
+        // Qt 6.4's qmllint takes the file's ids for unknown names inside a delegate.
+        // qmllint disable unqualified
         Glyph {
             required property int index
 
@@ -30,5 +33,6 @@ Rectangle {
             y: backdrop.scatter(index * 3 + 2) ** 2 * backdrop.height * 0.8
             opacity: 0.08 + backdrop.scatter(index * 3 + 3) * 0.25
         }
+        // qmllint enable unqualified
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // The rose dot, or count, on its parent's top right corner that says something is new.
 Node {

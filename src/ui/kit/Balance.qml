@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Kit
 
 // The button that shows how much of a currency the player has.
 TapArea {

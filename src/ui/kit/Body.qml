@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // Running text, centred, and the base of the kit's other texts. A "#key" is translated, from a template or from code.
 Label {

@@ -1,4 +1,5 @@
 import QtQuick
+import Taleon.Kit
 
 // Small, quiet text.
 Body {

@@ -1,4 +1,5 @@
 import QtQuick
+import Taleon.Kit
 
 // A column on a raised, or sunken, plate.
 VBox {

@@ -1,4 +1,5 @@
 import QtQuick
+import Taleon.Kit
 
 // The fill of a card.
 Plate {

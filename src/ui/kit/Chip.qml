@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // A small pill for a tag, a state, a discount or a countdown.
 RowNode {

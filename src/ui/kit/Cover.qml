@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // A rounded, cropped picture over a placeholder that shows until its sprite arrives.
 Picture {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // The usual dialog: a gold-edged plate with a title, and a column of whatever is declared inside.
 DialogRoot {

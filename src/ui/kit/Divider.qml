@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Kit
 
 // A quiet line between the rows of a list.
 Rectangle {

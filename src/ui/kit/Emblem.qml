@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // A full-colour icon of the folder "icons". With a name, code can give it any other sprite.
 Picture {

@@ -1,4 +1,5 @@
 import QtQuick
+import Taleon.Kit
 
 // What a list shows in place of rows that it does not have.
 VBox {

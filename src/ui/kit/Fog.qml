@@ -1,4 +1,5 @@
 import QtQuick
+import Taleon.Kit
 
 // The backdrop of a dialog.
 Panel {

@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // A soft pool of light, or of shadow, that fades towards its edge.
 Node {

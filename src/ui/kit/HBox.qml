@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // A row with the theme's spacing: as wide as it may be, or, when `centered`, as wide as its content.
 RowNode {
@@ -9,6 +10,6 @@ RowNode {
     spacing: centered ? Theme.gapSmall : Theme.gap
     fillsWidth: true
     Layout.fillWidth: true
-    Layout.maximumWidth: centered ? implicitWidth : Number.POSITIVE_INFINITY
+    Layout.maximumWidth: centered ? implicitWidth : Infinity
     Layout.alignment: Qt.AlignCenter
 }

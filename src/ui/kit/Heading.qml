@@ -1,4 +1,5 @@
 import QtQuick
+import Taleon.Kit
 
 // The title of a section or a card.
 Body {

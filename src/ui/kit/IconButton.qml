@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Kit
 
 // A round button with a glyph or an emblem. It takes touches over at least the theme's touch size.
 TapArea {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Kit
 
 // One row of a list: a glyph, a text, and whatever is declared inside at its right end.
 HBox {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Kit
 
 // A ListRow that is a button, with a chevron at its end.
 TapArea {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // One destination of the bottom bar: a glyph over a caption, lit while it is on.
 Toggle {

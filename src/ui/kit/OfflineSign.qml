@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // The looks of a NetworkErrorPanel: a pill whose glyph pulses.
 Node {

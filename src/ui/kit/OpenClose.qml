@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // The animator of anything that comes and goes. Bind opacity, scale or shift to `shown`, which runs from 0 to 1.
 Animator {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Kit
 
 // The gold rule with a spark in its middle that stands under a title.
 Item {
@@ -14,6 +15,8 @@ Item {
     Repeater {
         model: 2
 
+        // Qt 6.4's qmllint takes the file's ids for unknown names inside a delegate.
+        // qmllint disable unqualified
         Rectangle {
             id: rule
 
@@ -29,6 +32,7 @@ Item {
                 GradientStop { position: 1; color: Theme.alpha(ornament.color, 1 - rule.index) }
             }
         }
+        // qmllint enable unqualified
     }
     Glyph { anchors.centerIn: parent; glyph: "sparkle"; filled: true; weight: 0; size: 34; color: ornament.color }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // One page of a carousel; it stretches while it is on.
 Toggle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // The bar on top of a full panel: a back button, the title, and whatever is declared inside at its right end.
 Node {

@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // The rounded, edged fill under buttons, tags and cards. It covers its parent.
 // It is a picture because the software renderer leaves the corners of a scaled Rectangle jagged, and draws a Shape that

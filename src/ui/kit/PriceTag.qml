@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // A currency's emblem and an amount. On a light ActionButton it brings a dark pill, or a gold key would vanish.
 RowNode {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // A bar that fills with `value`. Code binds it as a Slider.
 Slider {

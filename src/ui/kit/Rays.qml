@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // The slowly turning sunburst behind a reward.
 Node {

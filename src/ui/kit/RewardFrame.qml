@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Kit
 
 // The celebration of a prize: a title, the prize in a sunburst, and a column of whatever is declared inside.
 DialogRoot {

@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // Dims the whole screen and takes its touches, from wherever in the tree it is.
 Node {

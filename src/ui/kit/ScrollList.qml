@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // A column that scrolls. Code fills the node `listName`. In a dialog it grows with its rows up to `maxHeight`.
 ScrollView {

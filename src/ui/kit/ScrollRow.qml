@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // A shelf that scrolls sideways, as high as its tallest tile. Code fills the node `listName`.
 ScrollView {

@@ -1,4 +1,5 @@
 import QtQuick
+import Taleon.Kit
 
 // The heading over a shelf or a group of cards, with whatever is declared inside at its right end.
 HBox {

@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // A drop-down list. Its open list lies above every dialog.
 Dropdown {
@@ -37,6 +38,8 @@ Dropdown {
                 clip: true
                 model: root.expanded ? root.options : []
                 currentIndex: root.currentIndex
+                // Qt 6.4's qmllint takes the file's ids for unknown names inside a delegate.
+                // qmllint disable unqualified
                 delegate: Body {
                     required property int index
                     required property string modelData
@@ -48,6 +51,7 @@ Dropdown {
                     color: index === root.currentIndex ? Theme.gold : Theme.text
                     onClicked: root.choose(index)
                 }
+                // qmllint enable unqualified
             }
         }
     }

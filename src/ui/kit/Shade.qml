@@ -1,4 +1,5 @@
 import QtQuick
+import Taleon.Kit
 
 // A fade to the night colour that keeps text readable over art.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Kit
 
 // A number or a short caption, only as wide as its text. Short of room, it takes a second line.
 Body {

@@ -1,5 +1,6 @@
 import QtQuick
 import Taleon.Scene
+import Taleon.Kit
 
 // A button without looks of its own: what is inside sinks when pressed and fades when it is not interactable.
 Button {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // A field to type in: one line, or a wrapping area of `lines`.
 InputField {

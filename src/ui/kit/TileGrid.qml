@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
+import Taleon.Kit
 
 // A grid of tiles that have a size of their own, filled from the top left and centred as a whole.
 GridNode {

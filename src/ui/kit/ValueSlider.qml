@@ -1,4 +1,5 @@
 import QtQuick
+import Taleon.Kit
 
 // A bar whose knob the player drags.
 ProgressBar {

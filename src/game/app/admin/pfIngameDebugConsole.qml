@@ -13,7 +13,7 @@ Panel {
         if (entries.count >= keptEntries)
             entries.remove(0);
         entries.append({level, entry});
-        Qt.callLater(log.positionViewAtEnd);
+        log.positionViewAtEnd();
     }
 
     function clear() {
@@ -50,6 +50,8 @@ Panel {
                 spacing: 10
                 model: ListModel { id: entries }
                 // A long entry is folded until it is tapped, unless it is the newest.
+                // Qt 6.4's qmllint takes the file's ids for unknown names inside a delegate.
+                // qmllint disable unqualified
                 delegate: Label {
                     id: row
 
@@ -69,6 +71,7 @@ Panel {
 
                     MouseArea { anchors.fill: parent; onClicked: row.unfolded = !row.unfolded }
                 }
+                // qmllint enable unqualified
             }
             HBox {
                 spacing: 8

@@ -5,6 +5,8 @@ import Taleon.Kit
 
 DialogFrame {
     component Prize: Card {
+        id: prize
+
         property string currency
         property alias picture: icon.source
 
@@ -14,8 +16,8 @@ DialogFrame {
         Layout.preferredWidth: 1
 
         Emblem { id: icon; size: 220 }
-        Title { name: currency + "Count"; font.pixelSize: Theme.fontDisplay }
-        Caption { name: currency + "Word" }
+        Title { name: prize.currency + "Count"; font.pixelSize: Theme.fontDisplay }
+        Caption { name: prize.currency + "Word" }
     }
 
     titleName: "Title"; emblem: "gift"

@@ -5,14 +5,16 @@ import Taleon.Kit
 
 RewardFrame {
     component Prize: HBox {
+        id: prize
+
         property string stem
         property alias emblem: icon.emblem
 
         centered: true
 
         Emblem { id: icon; size: 92 }
-        Strong { name: stem + "RewardText"; font { pixelSize: Theme.fontHeading; weight: Font.Bold } }
-        Strong { name: stem + "Text"; color: Theme.textMuted }
+        Strong { name: prize.stem + "RewardText"; font { pixelSize: Theme.fontHeading; weight: Font.Bold } }
+        Strong { name: prize.stem + "Text"; color: Theme.textMuted }
     }
 
     title: "#promoAwardTitle"

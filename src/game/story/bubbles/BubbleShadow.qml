@@ -10,6 +10,8 @@ Repeater {
 
     model: 3
 
+    // Qt 6.4's qmllint takes the file's ids for unknown names inside a delegate.
+    // qmllint disable unqualified
     Plate {
         required property int index
 
@@ -19,4 +21,5 @@ Repeater {
         bottomColor: topColor
         edgeWidth: 0
     }
+    // qmllint enable unqualified
 }

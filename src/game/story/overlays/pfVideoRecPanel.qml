@@ -12,6 +12,8 @@ FadingPanel {
         Repeater {
             model: 4
 
+            // Qt 6.4's qmllint takes the file's ids for unknown names inside a delegate.
+            // qmllint disable unqualified
             Item {
                 required property int index
 
@@ -24,6 +26,7 @@ FadingPanel {
                 Rectangle { width: 150; height: 10; color: "white" }
                 Rectangle { width: 10; height: 150; color: "white" }
             }
+            // qmllint enable unqualified
         }
         Item {
             x: 44; y: 44; width: clock.implicitWidth + 56; height: 80

@@ -9,9 +9,12 @@ Node {
     property bool premium: false
 
     function pentagon(radius: real, paint: string): string {
-        const corners = [0, 1, 2, 3, 4].map(i => i * 2 * Math.PI / 5)
-            .map(angle => `${50 + radius * Math.sin(angle)},${52 - radius * Math.cos(angle)}`);
-        return `<polygon points="${corners.join(" ")}" stroke-linejoin="round" ${paint}/>`;
+        let corners = "";
+        for (let i = 0; i < 5; ++i) {
+            const angle = i * 2 * Math.PI / 5;
+            corners += `${i ? " " : ""}${50 + radius * Math.sin(angle)},${52 - radius * Math.cos(angle)}`;
+        }
+        return `<polygon points="${corners}" stroke-linejoin="round" ${paint}/>`;
     }
 
     sizeDelta: Qt.point(640, 640)
