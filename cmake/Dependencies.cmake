@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Quick Svg Network Multimedia Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui DBus Quick Svg Network Multimedia Test)
 find_package(Qt6Keychain REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)

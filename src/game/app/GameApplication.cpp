@@ -28,8 +28,8 @@ const auto LOG = LoggerFactory::GetLogger("GameApplication");
 
 constexpr int FRAME_RATE = 60;
 constexpr auto APP_URI = "market://details?id=com.corvana.taleon";
-constexpr auto IOS_URI = "itms-apps://itunes.apple.com/app/id1000000000";
-constexpr auto DEF_URI = "https://builds.taleon.example/";
+constexpr auto IOS_URI = TALEON_IOS_STORE_URL;
+constexpr auto DEF_URI = TALEON_TEST_BUILDS_URL;
 
 WeakRef<GameApplication> instance;
 
@@ -76,6 +76,7 @@ void GameApplication::Awake() {
     Failures::UnhandledRejection().Subscribe(this, &HandlePromiseException);
     Failures::UnobservedTask().Subscribe(this, &GameApplication::HandleTaskException);
     instance = this;
+    Application::KeepScreenOn();
     Application::SetTargetFrameRate(FRAME_RATE);
     Owner()->DontDestroyOnLoad();
     MainThreadDispatcher::Enqueue(Bind(this, &GameApplication::InitApp));

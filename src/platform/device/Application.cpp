@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QCommandLineParser>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QStandardPaths>
 
@@ -107,6 +109,24 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+void KeepScreenOn() {
+    // The desktop's screen saver lifts a hold by itself once the program that took it has gone. Without a session
+    // bus there is no desktop to ask, and asking anyway would start a bus of its own.
+    static bool held = false;
+    if (held || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    held = true;
+    QDBusMessage inhibit = QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                                                          "org.freedesktop.ScreenSaver", "Inhibit");
+    inhibit << Identifier() << QString("Reading");
+    bus.send(inhibit);
 }
 
 Event<bool>& PauseChanged() {

@@ -49,6 +49,8 @@ void SetClipboard(const QString& text);
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
+/// Holds the screen saver and the display's dimming off until the program ends, where the desktop allows it.
+void KeepScreenOn();
 
 /// True when the program goes to the background, false when it returns. Losing the window's focus is not a pause.
 Event<bool>& PauseChanged();

@@ -149,6 +149,7 @@ Task<bool> LoadRemoteConfigTask::TryLoadConfig() {
         Report(LogLevel::INFO, "Config received, merging...");
         MergeConfigs(*config, result.GetConfig("config"));
         LOG->Info("[LoadRemoteConfigTask] Config merged successfully from " + url);
+        EngineLog::Write(LogLevel::INFO, "[LoadRemoteConfigTask] Config merged successfully");
         co_return true;
     } catch (const Exception& failure) {
         Report(LogLevel::ERROR, "Error loading config, will retry: " + failure.Message(), std::current_exception());

@@ -2,6 +2,7 @@
 
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerConfigurator.h"
+#include "core/logging/LoggerFactory.h"
 #include "core/services/ConsoleService.h"
 #include "game/ads/AdService.h"
 #include "game/analytics/push/FirebaseService.h"
@@ -30,6 +31,8 @@ namespace Taleon {
 using AppContext::Resolve;
 
 namespace {
+
+const auto CRASH_LOG = LoggerFactory::GetLogger("UpdateCrashlyticsTask");
 
 constexpr Vector2 CONSOLE_RESOLUTION{800, 700};
 
@@ -84,8 +87,13 @@ Task<> InitPriceTiersTask::Run(Ref<BootstrapContext> /*context*/) {
 }
 
 Task<> UpdateCrashlyticsTask::Run(Ref<BootstrapContext> /*context*/) {
-    if (const auto player = Resolve<PlayerService>()->Player()) {
-        CrashReports::SetUserId(QString::number(player->Id));
+    // Crash reports are a help, never a reason to stop the start-up.
+    try {
+        if (const auto player = Resolve<PlayerService>()->Player()) {
+            CrashReports::SetUserId(QString::number(player->Id));
+        }
+    } catch (const Exception& failure) {
+        CRASH_LOG->Warn("GameBootstrap: Crashlytics.SetUserId", failure);
     }
     co_return;
 }
