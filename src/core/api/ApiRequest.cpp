@@ -11,23 +11,10 @@ ApiRequest::Builder ApiRequest::Create(QString path) {
     return Builder(std::move(path));
 }
 
-ApiRequest::Builder::Builder(QString path) {
-    _request.Path = std::move(path);
-    _request.RetryCount = DEFAULT_RETRY_COUNT;
-}
-
-ApiRequest::Builder& ApiRequest::Builder::MaxRetryCount(int count) {
-    _request.RetryCount = count;
-    return *this;
-}
+ApiRequest::Builder::Builder(QString path) : FormRequestBuilder(std::move(path), DEFAULT_RETRY_COUNT) {}
 
 ApiRequest::Builder& ApiRequest::Builder::RetryOnApiError(bool retry) {
     _request.RetryOnApiError = retry;
-    return *this;
-}
-
-ApiRequest::Builder& ApiRequest::Builder::IgnoreAuth(bool ignore) {
-    _request.IgnoreAuth = ignore;
     return *this;
 }
 

@@ -15,16 +15,9 @@ struct ApiRequest : FormRequest {
 };
 
 /// Starts from 30 retries, a time-out of 30 seconds, authorisation required and the error event on.
-class ApiRequest::Builder {
+class ApiRequest::Builder : public FormRequestBuilder<ApiRequest::Builder, ApiRequest> {
 public:
     explicit Builder(QString path);
-
-    /// Replaces an earlier value of that name. See `FormParameters` for how values travel.
-    template <class T>
-    Builder& AddParam(const QString& name, const T& value) {
-        _request.Parameters.Set(name, value);
-        return *this;
-    }
 
     /// Throws `ArgumentException` at a name that is already there.
     template <class Map>
@@ -35,17 +28,11 @@ public:
         return *this;
     }
 
-    /// -1 is without limit.
-    Builder& MaxRetryCount(int count);
     Builder& RetryOnApiError(bool retry);
-    Builder& IgnoreAuth(bool ignore);
     Builder& Timeout(int seconds);
     Builder& FireOnError(bool fire);
 
     Ref<ApiRequest> Build() const;
-
-private:
-    ApiRequest _request;
 };
 
 } // namespace Taleon

@@ -40,4 +40,35 @@ struct FormRequest {
     HttpRequest ToHttp(const QString& baseUrl) const;
 };
 
+/// The setters that the builders of both web clients share. `Self` is the builder, `Request` what it builds.
+template <class Self, class Request>
+class FormRequestBuilder {
+public:
+    /// Replaces an earlier value of that name. See `FormParameters` for how values travel.
+    template <class T>
+    Self& AddParam(const QString& name, const T& value) {
+        _request.Parameters.Set(name, value);
+        return static_cast<Self&>(*this);
+    }
+
+    /// `UNLIMITED_RETRIES` is without limit.
+    Self& MaxRetryCount(int count) {
+        _request.RetryCount = count;
+        return static_cast<Self&>(*this);
+    }
+
+    Self& IgnoreAuth(bool ignore) {
+        _request.IgnoreAuth = ignore;
+        return static_cast<Self&>(*this);
+    }
+
+protected:
+    FormRequestBuilder(QString path, int retryCount) {
+        _request.Path = std::move(path);
+        _request.RetryCount = retryCount;
+    }
+
+    Request _request;
+};
+
 } // namespace Taleon

@@ -16,22 +16,11 @@ struct ApiRequest : FormRequest {
 };
 
 /// Starts from retries without limit and a token required.
-class ApiRequest::Builder {
+class ApiRequest::Builder : public FormRequestBuilder<ApiRequest::Builder, ApiRequest> {
 public:
-    explicit Builder(QString path);
+    explicit Builder(QString path) : FormRequestBuilder(std::move(path), UNLIMITED_RETRIES) {}
 
-    template <class T>
-    Builder& AddParam(const QString& name, const T& value) {
-        _request.Parameters.Set(name, value);
-        return *this;
-    }
-
-    Builder& MaxRetryCount(int count);
-    Builder& IgnoreAuth(bool ignore);
     Ref<ApiRequest> Build() const { return New<ApiRequest>(_request); }
-
-private:
-    ApiRequest _request;
 };
 
 } // namespace Taleon::WebApi
