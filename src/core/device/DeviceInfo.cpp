@@ -7,7 +7,7 @@
 
 namespace Taleon {
 
-// The facts that the system does not tell, mostly of the graphics adapter, stay empty.
+// The facts that the system does not tell, those of the graphics adapter, stay empty.
 DeviceInfo DeviceInfo::Collect() {
     const Rect safeArea = Screen::SafeArea();
     return {.DeviceModel = SystemInfo::DeviceModel(),
@@ -22,6 +22,7 @@ DeviceInfo DeviceInfo::Collect() {
             .ScreenSafeAreaHeight = static_cast<int>(safeArea.Height),
             .OperatingSystem = SystemInfo::OperatingSystem(),
             .ProcessorCount = SystemInfo::ProcessorCount(),
+            .ProcessorFrequency = SystemInfo::ProcessorFrequencyMhz(),
             .ProcessorType = SystemInfo::ProcessorType(),
             .AspectRatio = AspectRatioUtils::GetAspectRatio(Screen::Width(), Screen::Height()),
             .Network = SystemInfo::IsNetworkReachable() ? "wifi" : "carrier",

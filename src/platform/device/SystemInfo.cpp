@@ -2,12 +2,39 @@
 
 #include "platform/device/Application.h"
 #include "platform/storage/KeyValueFile.h"
+#include <QFile>
 #include <QNetworkInterface>
+#include <QTextStream>
 #include <QThread>
 #include <QUuid>
 #include <unistd.h>
 
 namespace Taleon {
+
+namespace {
+
+/// The first value of each field of the kernel's processor list; empty where the system has none.
+const QHash<QString, QString>& CpuInfo() {
+    static const QHash<QString, QString> fields = [] {
+        QHash<QString, QString> found;
+        QFile file("/proc/cpuinfo");
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            return found;
+        }
+        QTextStream lines(&file);
+        for (QString line = lines.readLine(); !line.isNull(); line = lines.readLine()) {
+            const qsizetype colon = line.indexOf(':');
+            const QString name = line.left(colon).trimmed();
+            if (colon > 0 && !found.contains(name)) {
+                found.insert(name, line.mid(colon + 1).trimmed());
+            }
+        }
+        return found;
+    }();
+    return fields;
+}
+
+} // namespace
 
 namespace SystemInfo {
 
@@ -35,7 +62,20 @@ QString OperatingSystem() {
 }
 
 QString ProcessorType() {
-    return QSysInfo::currentCpuArchitecture();
+    const QString model = CpuInfo().value("model name");
+    return model.isEmpty() ? QSysInfo::currentCpuArchitecture() : model;
+}
+
+int ProcessorFrequencyMhz() {
+    QFile highest("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+    bool known = false;
+    if (highest.open(QIODevice::ReadOnly)) {
+        const int kilohertz = highest.readAll().trimmed().toInt(&known);
+        if (known) {
+            return kilohertz / 1000;
+        }
+    }
+    return qRound(CpuInfo().value("cpu MHz").toDouble());
 }
 
 int ProcessorCount() {

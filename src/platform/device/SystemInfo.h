@@ -12,7 +12,10 @@ QString DeviceUniqueIdentifier();
 QString DeviceModel();
 QString DeviceName();
 QString OperatingSystem();
+/// The processor's model name where the system gives it, else its architecture.
 QString ProcessorType();
+/// The highest clock of the first processor, or 0 where the system does not tell.
+int ProcessorFrequencyMhz();
 int ProcessorCount();
 int SystemMemoryMb();
 qint64 ResidentMemoryBytes();
