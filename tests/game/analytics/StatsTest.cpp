@@ -90,6 +90,16 @@ TEST_F(Stats, AChoiceAndAFinishedChapterReachTheirServices) {
     EXPECT_EQ(_facebook["fb_mobile_level_achieved"].Parameters.Get("fb_level"), 1);
 }
 
+TEST_F(Stats, BoughtDiamondsSpentOnAnAnswerReachFacebookAndAppMetrica) {
+    Server().PatchPlayer({{"diamondCount", 20}, {"boughtDiamonds", 10}});
+    PlayScript("*choice Well?\n*option Stay\n    Stayed.\n*option Go | price=15 product=go\n    Gone.\n*end\n");
+    Pick(1);
+    // The last five of the ten bought diamonds went on it.
+    EXPECT_EQ(WaitForRecord(AppMetricaSdk::SERVICE, "spent_diamonds")["countDiamonds"], 5);
+    WaitFor("Facebook's event", [&] { return _facebook.contains("fb_mobile_spent_credits"); });
+    EXPECT_EQ(_facebook["fb_mobile_spent_credits"].ValueToSum, 5.0F);
+}
+
 TEST_F(Stats, TheStartAClickAndAnOfferAreReported) {
     StartAtHome();
     EXPECT_EQ(WaitForRecord(AppMetricaSdk::SERVICE, "loading_steps")["stepId"], "load_bundles_end");

@@ -1,12 +1,11 @@
 #include "game/player/service/BookLoaders.h"
 
-#include "core/events/MessageBus.h"
 #include "core/ioc/AppContext.h"
-#include "core/stats/StatsEvents.h"
 #include "game/app/admin/AdminService.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
+#include "game/store/diamondshop/ProductService.h"
 #include "game/story/api/CharactersEndpoint.h"
 #include "game/story/api/ScriptEndpoint.h"
 
@@ -43,10 +42,7 @@ Task<Ref<StoryParams>> ReadingBookLoader::LoadParams(int bookId) {
     const bool isFirstInstall = Progress()->BookProgressMap().IsEmpty();
     Progress()->UpdateBookProgress(response->BookProgress);
     Progress()->UpdateChapterProgress(response->ChapterProgress);
-    if (response->RealDiamondsSpent > 0) {
-        AppContext::Resolve<Publisher<SpentRealDiamondsEvent>>()->Publish(SpentRealDiamondsEvent::INFO,
-                                                                          {response->RealDiamondsSpent});
-    }
+    AppContext::Resolve<ProductService>()->LogSpentRealDiamonds(response->RealDiamondsSpent);
     co_return StoryParams::Builder().FromResponse(*response, script, characters).IsFirstInstall(isFirstInstall).Build();
 }
 

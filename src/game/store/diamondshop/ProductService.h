@@ -33,10 +33,11 @@ public:
     Task<ChoicePassResponseStatus> UseChoicePass(int bookId, Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass);
     Task<Ref<DiamondShopResponse>> BuyItem(int bookId, int chapterId, Ref<InventoryItem> item,
                                            PlacePurchaseType placePurchaseItem);
+    /// Tells the statistics how many bought diamonds a purchase or a chapter took; none is not news.
+    void LogSpentRealDiamonds(int amount) const;
 
 private:
     void ApplyPurchase(int bookId, const DiamondShopResponse& answer);
-    void LogSpentRealDiamonds(int amount) const;
 
     Ref<GameApiClient> _api;
     Ref<PlayerService> _players;
