@@ -1,4 +1,5 @@
 #include "game/common/ConnectErrorDialog.h"
+#include "game/player/service/ReadingService.h"
 #include "game/store/choicepass/ChoicePassService.h"
 #include "game/store/promo/PromoService.h"
 #include "game/store/shop/FastBuyDialog.h"
@@ -59,6 +60,21 @@ TEST_F(TextChoice, AnAnswerIsPaidForOnce) {
     EXPECT_EQ(LineText(), "Paid");
     EXPECT_EQ(Server().Count(BUY), 1);
     EXPECT_EQ(Server().Diamonds(), diamonds - 12);
+}
+
+TEST_F(TextChoice, ABoughtAnswerIsStillFreeWhenTheChapterIsPlayedAgain) {
+    ReachPaidChoice();
+    Pick(1);
+    const int diamonds = Server().Diamonds();
+
+    Get<ReadingService>()->RequestReplayChapter(LIGHTHOUSE, nullptr, ChapterReadState::START);
+    WaitFor("the chapter to start again", [] { return Controller() && LineText().contains("mile up"); });
+    ASSERT_EQ(ReadOn(), Prompt::ANSWER);
+    EXPECT_FALSE(Find("PriceCountText"));
+    Pick(1);
+    EXPECT_EQ(LineText(), "Paid");
+    EXPECT_EQ(Server().Count(BUY), 1);
+    EXPECT_EQ(Server().Diamonds(), diamonds);
 }
 
 TEST_F(TextChoice, EveryRefusalIsExplainedAndTheChoiceComesBack) {
