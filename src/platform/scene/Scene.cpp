@@ -78,10 +78,19 @@ void CollectHits(QQuickItem& item, QPointF windowPoint, std::vector<Ref<SceneObj
     if (item.clip() && !isInside()) {
         return;
     }
-    QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    std::for_each(children.rbegin(), children.rend(),
-                  [&](QQuickItem* child) { CollectHits(*child, windowPoint, hits); });
+    // Most items keep their children in z order already, and copying the list for each would cost every touch.
+    const QList<QQuickItem*>& children = item.childItems();
+    const auto visit = [&](const QList<QQuickItem*>& ordered) {
+        std::for_each(ordered.rbegin(), ordered.rend(),
+                      [&](QQuickItem* child) { CollectHits(*child, windowPoint, hits); });
+    };
+    if (std::ranges::is_sorted(children, {}, &QQuickItem::z)) {
+        visit(children);
+    } else {
+        QList<QQuickItem*> sorted = children;
+        std::ranges::stable_sort(sorted, {}, &QQuickItem::z);
+        visit(sorted);
+    }
 
     const auto* node = qobject_cast<NodeItem*>(&item);
     if (!node || !node->BlocksInput() || !isInside()) {
