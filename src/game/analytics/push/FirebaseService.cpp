@@ -44,19 +44,11 @@ Task<> FirebaseService::InitFirebaseForMobile() {
 void FirebaseService::FirebaseInitialized() {
     _pushNotificationService->Init();
     LOG->Debug("FirebaseInitialized");
-    _inited = true;
-    _onInit(NAME);
-}
-
-void FirebaseService::AddInitListener(Object* owner, Action<QString> listener) {
-    if (_inited) {
-        listener(NAME);
-    }
-    _onInit.Subscribe(owner, std::move(listener));
+    ReportInited(NAME);
 }
 
 void FirebaseService::TryLogEvent(const QString& eventName, const QString& parameterName, float parameterValue) const {
-    if (_inited) {
+    if (Inited()) {
         LOG->Info(QString("Firebase TryLogEvent - %1: %2 = %3")
                       .arg(eventName, parameterName, Numbers::ToText(parameterValue)));
         FirebaseSdk::LogEvent(eventName, parameterName, parameterValue);

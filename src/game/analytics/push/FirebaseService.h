@@ -3,7 +3,6 @@
 #include "core/ioc/Injection.h"
 #include "core/stats/IInitService.h"
 #include "platform/async/Task.h"
-#include "platform/base/Event.h"
 
 namespace Taleon {
 
@@ -17,8 +16,6 @@ public:
     static void Describe(Injections<FirebaseService>& d);
 
     void Init();
-    void AddInitListener(Object* owner, Action<QString> listener) override;
-    void RemoveInitListener(const Object* owner) override { _onInit.Unsubscribe(owner); }
     /// Does nothing until Firebase is ready.
     void TryLogEvent(const QString& eventName, const QString& parameterName, float parameterValue) const;
 
@@ -27,8 +24,6 @@ private:
     void FirebaseInitialized();
 
     Ref<PushNotificationService> _pushNotificationService;
-    Event<QString> _onInit;
-    bool _inited = false;
 };
 
 } // namespace Taleon

@@ -27,15 +27,7 @@ Task<> CurrencyService::Init() {
     _currency = PriceText::GetCurencyByLang();
     _tiers = co_await GetTiers(_currency);
     _tiersUsd = co_await GetTiers(CurrencyType::USD);
-    _inited = true;
-    _onInit(SENDER);
-}
-
-void CurrencyService::AddInitListener(Object* owner, Action<QString> listener) {
-    if (_inited) {
-        listener(SENDER);
-    }
-    _onInit.Subscribe(owner, std::move(listener));
+    ReportInited(SENDER);
 }
 
 Money CurrencyService::GetPackMoney(const QString& packId, int tier) const {

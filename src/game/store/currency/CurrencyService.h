@@ -32,9 +32,6 @@ public:
 
     /// Loads the tiers in the interface language's currency, which they then keep for the run, and in dollars.
     Task<> Init();
-    bool Inited() const { return _inited; }
-    void AddInitListener(Object* owner, Action<QString> listener) override;
-    void RemoveInitListener(const Object* owner) override { _onInit.Unsubscribe(owner); }
 
     /// What a screen shows for a pack. Administrators always see the tier's price.
     QString GetPackPrice(const QString& packId, int tier) const { return GetPrice(ShownProduct(packId), tier); }
@@ -66,8 +63,6 @@ private:
     CurrencyType _currency = CurrencyType::USD;
     TierTable _tiers;
     TierTable _tiersUsd;
-    bool _inited = false;
-    Event<QString> _onInit;
 };
 
 } // namespace Taleon
