@@ -1,3 +1,6 @@
+#include "game/app/bootstrap/CheckMemoryService.h"
+#include "game/catalog/ui/page/ChapterSelectDialog.h"
+#include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/service/ReadingService.h"
@@ -143,6 +146,28 @@ TEST_F(ChapterSaving, ASaveWhileLoadingKeepsTheStepAndADeclinedDownloadEndsTheSa
 
     Tap("pfDownloadConfirmDialog/noButton");
     WaitForScreen<HomeScreen>();
+    EXPECT_FALSE(Get<StoryContext>()->StoryStateService());
+}
+
+TEST_F(ChapterSaving, TooLittleRoomForAChapterSaysHowMuchIsMissingAndGoesBackToTheBook) {
+    // Others write to the disk too, so the figure is large and the check loose.
+    constexpr float MISSING = 50000;
+    Allow("not enouth memory");
+    Server().SetScript(FIRST_CHAPTER, "*background name=bCastle\n@author Far away.\n");
+    StartAtHome();
+    CloseDialogs();
+    Server().SetConfig("minFreeSpace", QString::number(int(CheckMemoryService::GetFreeSpaceInMb() + MISSING)));
+    Relaunch();
+    CloseDialogs();
+    Server().ClearRequests();
+
+    StartLoading();
+    WaitForDialog<Alert>();
+    EXPECT_NEAR(QRegularExpression(R"(([\d.]+).MB)").match(TextOf("MessageText")).captured(1).toFloat(), MISSING, 2000);
+    Tap("OkButton");
+    WaitForScreen<HomeScreen>();
+    WaitForDialog<ChapterSelectDialog>();
+    EXPECT_EQ(Server().Count("assets/bundles/*/bcastle*"), 0) << "nothing was downloaded";
     EXPECT_FALSE(Get<StoryContext>()->StoryStateService());
 }
 
