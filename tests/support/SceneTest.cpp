@@ -10,6 +10,7 @@
 #include "platform/scene/Controls.h"
 #include "platform/scene/Scene.h"
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -91,7 +92,7 @@ SceneTest::SceneTest() {
     qInstallMessageHandler(OnQtMessage);
     // Qt complains on a display without a sound server, which the game does without.
     Allow("pa_context_connect");
-    Application::Options() = {.DataDir = _dataDir.path(), .UseKeyStore = false};
+    Application::Options() = {.DataDir = _dataDir.path(), .WindowSize = ChosenWindowSize(), .UseKeyStore = false};
     Application::UrlOpened().Subscribe(this, [] {});
     for (auto* notice : {&Failures::Unhandled(), &Failures::UnobservedTask(), &Failures::UnhandledRejection()}) {
         notice->Subscribe(this,
@@ -269,6 +270,23 @@ Ref<SceneObject> SceneTest::CreateCanvas(int order) {
 
 Ref<SceneObject> SceneTest::Instantiate(const QString& templateName, const Ref<SceneObject>& parent) {
     return ObjectTemplate::FindEmbedded(templateName)->Instantiate(parent);
+}
+
+QSize SceneTest::ChosenWindowSize() {
+    static const QRegularExpression FORM(R"(^(\d+)x(\d+)$)");
+    const QString chosen = qEnvironmentVariable("TALEON_SIZE");
+    if (chosen.isEmpty()) {
+        return LaunchOptions().WindowSize;
+    }
+    const QRegularExpressionMatch size = FORM.match(chosen);
+    if (!size.hasMatch()) {
+        qFatal("TALEON_SIZE should read WIDTHxHEIGHT, as 540x1200");
+    }
+    return {size.captured(1).toInt(), size.captured(2).toInt()};
+}
+
+QString SceneTest::ChosenLanguage() {
+    return qEnvironmentVariable("TALEON_LANG", "en").toUpper();
 }
 
 QImage SceneTest::Screenshot() {

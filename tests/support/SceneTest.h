@@ -56,6 +56,11 @@ public:
     static Ref<SceneObject> CreateCanvas(int order = 0);
     static Ref<SceneObject> Instantiate(const QString& templateName, const Ref<SceneObject>& parent = nullptr);
 
+    /// The window size and interface language that TALEON_SIZE ("540x1200") and TALEON_LANG ("ru") choose, for
+    /// pictures of other screens and languages; else 540 x 960 and English.
+    static QSize ChosenWindowSize();
+    static QString ChosenLanguage();
+
     static QImage Screenshot();
     /// Saves NAME.png in the folder that TALEON_SHOTS names, if it is set.
     static void Shot(const QString& name);

@@ -54,6 +54,8 @@ public:
     /// The panels no longer follow the pointer; a release still slides.
     void SwitchOffSwipe() { _canSwipe = false; }
     int CurrentIndex() const { return _currentIndex; }
+    /// Puts the panels side by side again, after their width has changed.
+    void Realign() { SetShift(_shift); }
 
     Event<> OnScrollStart;
     Event<int> OnScrollComplete;

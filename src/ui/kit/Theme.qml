@@ -34,7 +34,8 @@ QtObject {
     readonly property color textDark: "#2A1D0C"
 
     // The serif has no complete bold face: titles take their weight from size and colour.
-    readonly property string serif: "EB Garamond"
+    // EB Garamond with lining figures, made at build time by tools/lining_figures.py.
+    readonly property string serif: "EB Garamond Lining"
     readonly property string sans: "Inter"
     readonly property int fontDisplay: 104
     readonly property int fontTitle: 76

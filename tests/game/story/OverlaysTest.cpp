@@ -1,5 +1,7 @@
 #include "game/home/HomeScreen.h"
 #include "game/support/StoryTest.h"
+#include "platform/scene/Controls.h"
+#include "platform/scene/Scene.h"
 
 namespace Taleon {
 
@@ -38,6 +40,32 @@ TEST_F(Overlays, AChatAndACallTakeLinesAndClose) {
 
     ReadUntil("After");
     EXPECT_FALSE(Find("pfCallPhonePanel"));
+}
+
+TEST_F(Overlays, AChatScrollsByHandAndADragIsNoTap) {
+    QString script = "*background name=bFerry pan=20\n@author Before\n*phone title=\"Elias\"\n";
+    for (int message = 1; message <= 9; ++message) {
+        script += QString("@elias Message %1 of the tide, the rocks, the old lamp and the boat that has not come in.\n")
+                      .arg(message);
+    }
+    PlayScript(script + "*phoneEnd\n@author After\n");
+    ReadLines(9);
+    Step(1);
+    const QString chat = TextOf("SmsContainer");
+    ASSERT_TRUE(chat.endsWith("Message 9 of the tide, the rocks, the old lamp and the boat that has not come in."));
+    const auto scroll = WaitFor("pfSmsPhonePanel/Scroll")->GetComponent<ScrollView>();
+    ASSERT_GT(scroll->MaxOffset().Y, 0) << "the messages fill more than the phone";
+    const float atEnd = scroll->Offset().Y;
+
+    const Vector2 middle = scroll->Owner()->WorldRect().Center();
+    Drag(middle, middle - Vector2(0, Screen::Size().Y * 0.25F));
+    Step(1);
+    EXPECT_LT(scroll->Offset().Y, atEnd) << "the earlier messages come back into view";
+    EXPECT_EQ(TextOf("SmsContainer"), chat) << "the drag read nothing on";
+
+    TapScenery();
+    Step(1);
+    EXPECT_EQ(LineText(), "After") << "a tap still reads on";
 }
 
 TEST_F(Overlays, TheSocialOnesOpenCloseAndComeBackWithTheChapter) {

@@ -111,6 +111,27 @@ TEST_F(VisualChoice, ACarouselStaysOpenForAReaderWhoIsShortAndTurnsBySwipes) {
     EXPECT_EQ(LineText(), "Free");
 }
 
+TEST_F(VisualChoice, AnOpenCarouselFollowsTheWindow) {
+    PlayScript(OUTFITS);
+    const Ref<SceneObject> priced = Preview(1);
+    const Ref<SceneObject> strip = WaitFor("ScrollBannersContainer");
+    for (const QSize screen : {QSize(768, 1024), QSize(540, 1200)}) {
+        Screen::Resize(screen.width(), screen.height());
+        Step(0.2);
+        const Rect shown = strip->WorldRect();
+        EXPECT_NEAR(shown.Center().X, float(screen.width()) / 2, 1);
+        const auto pages = strip->Children();
+        EXPECT_TRUE(std::ranges::any_of(pages,
+                                        [&](const Ref<SceneObject>& page) {
+                                            return std::abs(page->WorldRect().Center().X - shown.Center().X) < 1 &&
+                                                   std::abs(page->WorldRect().Width - shown.Width) < 1;
+                                        }))
+            << "the page in the middle fills the strip at " << screen.width() << "x" << screen.height();
+    }
+    Tap(priced);
+    WaitFor("the line that follows the answer", [] { return LineText() == "Paid"; });
+}
+
 TEST_F(VisualChoice, AnOutfitComesBackAfterAFailedPurchaseAndIsPaidForOnce) {
     Allow("Api Request error");
     PlayScript(OUTFITS);

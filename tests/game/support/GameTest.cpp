@@ -44,7 +44,7 @@ GameTest::GameTest() : _logTap(std::make_shared<LogTap>(*this)) {
     EngineLog::Clear();
     Application::Options().ConfigUrl = _server.ConfigUrl();
     UseDevice(DEVICE_ID);
-    SettingsData::SetLang("EN");
+    SettingsData::SetLang(ChosenLanguage());
     StoredSettings::SetString(AdTrackingService::STATUS_KEY, EnumName(TrackingStatus::AUTHORIZED));
 }
 

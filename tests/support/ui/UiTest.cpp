@@ -1,6 +1,7 @@
 #include "support/ui/UiTest.h"
 
 #include "core/l10n/L10nService.h"
+#include "core/l10n/LangUtils.h"
 #include "core/logging/LogRouter.h"
 #include "resources/L10nLoader.h"
 #include "resources/ResourcesModule.h"
@@ -37,6 +38,7 @@ UiTest::UiTest() : _tap(std::make_shared<LogTap>(*this)) {
 
     Service<ResourcePackManager>()->AddResourcePack("embededsync", New<EmbededSyncPack>());
     Service<L10nLoader>()->LoadEmbededLangs();
+    Service<IL10nService>()->SetLang(LangUtils::ValueOf(ChosenLanguage()));
     Screens()->LoadScreen<BlankScreen>();
 }
 

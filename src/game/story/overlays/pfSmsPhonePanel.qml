@@ -21,8 +21,8 @@ FadingPanel {
             name: "Scroll"
             anchors { fill: parent; margins: 44; topMargin: 214; bottomMargin: 180 }
             endPadding: Theme.gap
-            // The story's tap must reach the screen through it.
-            enabled: false
+            // It scrolls by hand, but the story's tap must reach the screen through it.
+            blocksInput: false
 
             VBox { name: "SmsContainer"; y: Theme.gap; width: parent.width; spacing: 26 }
         }

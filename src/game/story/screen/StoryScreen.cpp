@@ -12,6 +12,8 @@
 #include "game/story/screen/StoryTopPanel.h"
 #include "platform/scene/Input.h"
 #include "resources/audio/AudioManager.h"
+#include <QGuiApplication>
+#include <QStyleHints>
 
 namespace Taleon {
 
@@ -57,9 +59,14 @@ void StoryScreen::ShowCurrentLineNumber(int line) const {
     _debugPanel->SetLineNumber(QString::number(line));
 }
 
-// A touch that a button or a dialog took is theirs alone.
-void StoryScreen::OnAnyTouch(const PointerEvent& touch) const {
-    if (touch.Phase == PointerPhase::ENDED && !touch.BeganOnControl) {
+// A touch that a button or a dialog took is theirs alone, and a drag, such as one that scrolls a chat, is no tap.
+void StoryScreen::OnAnyTouch(const PointerEvent& touch) {
+    if (touch.Phase == PointerPhase::BEGAN) {
+        _touchStart = touch.Position;
+    }
+    const float dragDistance = 2.0F * float(QGuiApplication::styleHints()->startDragDistance());
+    if (touch.Phase == PointerPhase::ENDED && !touch.BeganOnControl &&
+        (touch.Position - _touchStart).Magnitude() < dragDistance) {
         DoTap();
     }
 }

@@ -44,7 +44,7 @@ private:
     Task<> OnScreenLoaded();
     Task<> CreateDebugPanel();
     void ShowCurrentLineNumber(int line) const;
-    void OnAnyTouch(const PointerEvent& touch) const;
+    void OnAnyTouch(const PointerEvent& touch);
     void DoTap() const;
     void ApiOnRetry(bool retrying) const;
 
@@ -60,6 +60,8 @@ private:
     Ref<StoryDebugPanel> _debugPanel;
     Ref<AutoplayPanel> _autoplayPanel;
     std::vector<Timer> _autoplay;
+    /// Where the present touch began.
+    Vector2 _touchStart;
 };
 
 } // namespace Taleon

@@ -12,17 +12,19 @@ Panel {
         name: "Scroll"
         anchors.fill: parent
         // The last row can be scrolled clear of the floating buttons.
-        endPadding: buttons.height + Theme.gapLarge
+        endPadding: buttons.height / 2 + Theme.gapLarge
         opacity: root.ready ? 1 : 0
 
         Behavior on opacity { NumberAnimation { duration: Theme.normal } }
         data: Attach { type: "RecyclingList" }
     }
-    RowNode {
+    // A column at the edge, where a shelf shows only the start of its next cover: a row would hide the captions
+    // of the first shelf.
+    ColumnNode {
         id: buttons
 
         name: "Viewport"
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 24; bottomMargin: 20 }
-        spacing: Theme.gapSmall
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 20 }
+        spacing: 16
     }
 }

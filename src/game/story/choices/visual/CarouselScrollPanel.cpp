@@ -5,6 +5,8 @@
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/choices/visual/ScrollItemPanels.h"
 #include "game/story/scene/StoryView.h"
+#include "platform/async/FrameClock.h"
+#include "platform/scene/Scene.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -42,10 +44,25 @@ std::vector<Ref<ChoiceOptionModel>> CarouselScrollPanel::GetDataProvider() {
     return _choice->Options;
 }
 
-void CarouselScrollPanel::Start() {
+void CarouselScrollPanel::FitToScenery() const {
     const Ref<SceneObject> scenery = _storyView->BackgroundPanel()->Owner();
     _scrollBannersContainer->SetSize(scenery->Size());
     _scrollBannersContainer->SetWorldPosition(scenery->WorldRect().Center());
+}
+
+// The scenery itself is fitted at the end of the frame of the resize.
+Task<> CarouselScrollPanel::FitAfterResize() {
+    co_await EndOfFrame(DestroyToken());
+    co_await EndOfFrame(DestroyToken());
+    if (_storyView) {
+        FitToScenery();
+        _bannerController->Realign();
+    }
+}
+
+void CarouselScrollPanel::Start() {
+    FitToScenery();
+    Screen::Resized().Subscribe(this, &CarouselScrollPanel::FitAfterResize);
     _bannerController->Init(*this,
                             Bind(this,
                                  [this](Ref<ChoiceOptionModel> option, Action<Ref<SceneObject>> onCreated) {

@@ -29,6 +29,9 @@ private:
     void OnDestroy() override;
     Task<> CreatePage(Ref<ChoiceOptionModel> option, Action<Ref<SceneObject>> onCreated);
     void SetCentred(const Ref<ChoiceOptionModel>& option) const;
+    /// Covers the scenery, which the window's size decides.
+    void FitToScenery() const;
+    Task<> FitAfterResize();
 
     Ref<UIService> _uiService;
     Ref<SceneObject> _scrollBannersContainer;
