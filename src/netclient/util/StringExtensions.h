@@ -1,17 +1,18 @@
 #pragma once
 
+#include "core/util/StringExtensions.h"
 #include <QByteArray>
 #include <QString>
 
 /// The name conversions of the wire format.
 namespace Taleon::Net::StringExtensions {
 
-QString Capitalize(QString text);
-QString Uncapitalize(QString text);
+using StringExtension::Capitalize;
+using StringExtension::Uncapitalize;
 /// "maxValue" and "MaxValue" give "MAX_VALUE".
-QString CamelCaseToUnderscore(const QString& text);
+using StringExtension::CamelCaseToUnderscore;
 /// "MAX_VALUE" gives "MaxValue".
-QString UnderscoreToCamelCase(const QString& text);
+using StringExtension::UnderscoreToCamelCase;
 /// Throws ProtocolError for an odd length or a character that is no hexadecimal digit.
 QByteArray HexToByteArray(const QString& hex);
 
