@@ -4,6 +4,7 @@
 #include "game/accounts/library/AccountAdapterManager.h"
 #include "game/accounts/model/AuthExceptions.h"
 #include "game/player/accrual/RewardEffectDialog.h"
+#include "platform/scene/Graphics.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace Taleon {
@@ -113,6 +114,16 @@ TEST_F(Binding, TheFacebookBannerPaysItsAwardAndGoes) {
     EXPECT_EQ(Get<PlayerService>()->Player()->DiamondCount, StandIn::START_DIAMONDS + award);
     EXPECT_EQ(StoredSettings::GetInt("bindFacebook"), 1);
     EXPECT_FALSE(banner);
+
+    // The profile shows the account's name and picture, which went to the server with the binding.
+    CloseDialogs();
+    Tap("ProfileToggle");
+    const Ref<Image> photo = WaitFor("PlayerPhoto")->GetComponent<Image>();
+    WaitFor("the picture", [&] { return bool(photo->GetSprite()); });
+    EXPECT_EQ(TextOf("PlayerName"), "reader Standin");
+    EXPECT_TRUE(Server().Last("auth/attach").Param("picture").startsWith("data:image/png;base64,"));
+    Step(1);
+    Shot("profile-with-picture");
 }
 
 TEST_F(Binding, DeletingWaitsFiveSecondsAndStartsAfresh) {

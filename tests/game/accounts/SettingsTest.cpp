@@ -131,6 +131,8 @@ protected:
     Vibration() {
         Vibrator::Played().Subscribe(this, [this](const Vibrator::Pattern& pattern) { _played.push_back(pattern); });
     }
+    // The service stops vibrating when the scene goes, after the members here are gone.
+    ~Vibration() override { Vibrator::Played().Unsubscribe(this); }
 
     Patterns TakePlayed() { return std::exchange(_played, {}); }
 

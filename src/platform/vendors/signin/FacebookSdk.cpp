@@ -4,6 +4,9 @@
 #include "platform/device/Application.h"
 #include "platform/json/Json.h"
 #include "platform/vendors/signin/SignInSheet.h"
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 
 namespace Taleon {
 
@@ -12,13 +15,35 @@ namespace {
 const SavedSignIn SAVED("facebook");
 constexpr int TOKEN_LIFETIME_DAYS = 60;
 
+/// The account's initial on a colour of its own. An address that holds its picture needs no server to be fetched from.
+QString PictureUrl(const QString& id) {
+    constexpr int SIZE = 96;
+    constexpr int HUES = 360;
+    QImage picture(SIZE, SIZE, QImage::Format_RGB32);
+    picture.fill(QColor::fromHsv(int(qChecksum(id.toUtf8()) % HUES), 120, 190));
+    QPainter painter(&picture);
+    QFont font = painter.font();
+    font.setPixelSize(SIZE / 2);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, id.left(1).toUpper());
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+}
+
 JsonValue GraphUser(const QString& id) {
     const std::string name = id.toStdString();
     return {{"id", name},
             {"first_name", name},
             {"last_name", "Standin"},
             {"email", name + "@mail.example"},
-            {"gender", "female"}};
+            {"gender", "female"},
+            {"picture", {{"data", {{"url", PictureUrl(id).toStdString()}}}}}};
 }
 
 } // namespace
@@ -73,7 +98,11 @@ std::optional<FacebookSdk::Profile> FacebookSdk::CurrentProfile() const {
         return std::nullopt;
     }
     const QString id = SAVED.AccountId();
-    return Profile{.UserId = id, .FirstName = id, .LastName = "Standin", .Email = id + "@mail.example"};
+    return Profile{.UserId = id,
+                   .FirstName = id,
+                   .LastName = "Standin",
+                   .Email = id + "@mail.example",
+                   .ImageUrl = PictureUrl(id)};
 }
 
 Task<std::optional<FacebookSdk::Result>> FacebookSdk::Api(QString url) {
