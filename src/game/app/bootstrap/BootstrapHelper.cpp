@@ -1,6 +1,7 @@
 #include "game/app/bootstrap/BootstrapHelper.h"
 
 #include "core/ioc/AppContext.h"
+#include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/app/GameApplication.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
@@ -26,13 +27,18 @@ void BootstrapHelper::Awake() {
     AppContext::Inject(*this);
 }
 
-QString BootstrapHelper::SizeText(float size) {
-    return Numbers::ToText(Numbers::Round(size, 1));
+QString BootstrapHelper::SizeText(float size, int decimals) {
+    return Numbers::ToText(Numbers::Round(size, decimals));
+}
+
+Task<> BootstrapHelper::ShowShortfallAlert(Ref<DialogManager> dialogs, const IL10nService& l10n, float missingMb,
+                                           int decimals) {
+    const QString message = l10n.Message("#notFreeMemoryOnLoad", {{"size", SizeText(missingMb, decimals)}});
+    return DialogManagerHelper::ShowAlert(std::move(dialogs), "#attention", message);
 }
 
 Task<> BootstrapHelper::ShowFreeMemoryAlert(float size) {
-    co_await DialogManagerHelper::ShowAlert(_dialogManager.Get(), "#attention",
-                                            _l10n->Message("#notFreeMemoryOnLoad", {{"size", SizeText(size)}}));
+    co_await ShowShortfallAlert(_dialogManager.Get(), *_l10n, size, 1);
     throw Exception("not enough memory");
 }
 
@@ -43,9 +49,9 @@ Task<bool> BootstrapHelper::ShowDownloadDialogAsync(float size) {
 }
 
 Task<bool> BootstrapHelper::ApproveDownload(float size, bool mayAsk) {
-    if (size > 0 && !_checkMemoryService->IsEnoughMemory(size)) {
+    if (const std::optional<float> missing = _checkMemoryService->Shortfall(size)) {
         LOG->Warn("GameBootstrap LoadBundles: not enough memory");
-        co_await ShowFreeMemoryAlert(_checkMemoryService->CalculateEnoughSize(size));
+        co_await ShowFreeMemoryAlert(*missing);
     }
     const bool asks = mayAsk && _gameConfig->DownloadConfirm() && size > _gameConfig->DownloadMinSize();
     if (asks && !co_await ShowDownloadDialogAsync(size)) {

@@ -15,8 +15,11 @@ class IL10nService;
 class BootstrapHelper final : public Component {
 public:
     static void Describe(Injections<BootstrapHelper>& d);
-    /// To one decimal, in its shortest form: "3", "12.5".
-    static QString SizeText(float size);
+    /// Rounded to `decimals` (ties to even), in its shortest form: "3", "12.5".
+    static QString SizeText(float size, int decimals = 1);
+    /// The alert that a download lacks `missingMb` megabytes of room; completes when it is closed.
+    static Task<> ShowShortfallAlert(Ref<DialogManager> dialogs, const IL10nService& l10n, float missingMb,
+                                     int decimals);
 
     /// Fails with "not enough memory" once the alert is closed.
     Task<> ShowFreeMemoryAlert(float size);

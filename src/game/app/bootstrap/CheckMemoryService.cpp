@@ -17,6 +17,14 @@ float CheckMemoryService::CalculateEnoughSize(float downloadSize) const {
     return float(_gameConfig->MinFreeSpace()) + downloadSize - GetFreeSpaceInMb();
 }
 
+std::optional<float> CheckMemoryService::Shortfall(float downloadSize) const {
+    if (downloadSize <= 0) {
+        return std::nullopt;
+    }
+    const float missing = CalculateEnoughSize(downloadSize);
+    return missing > 0 ? std::optional(missing) : std::nullopt;
+}
+
 float CheckMemoryService::GetFreeSpaceInMb() {
     return ConvertSizeToMb(FileUtils::GetFreeSpace());
 }

@@ -2,6 +2,8 @@
 
 #include "core/ioc/Injection.h"
 
+#include <optional>
+
 namespace Taleon {
 
 class GameConfig;
@@ -15,6 +17,8 @@ public:
     /// How much is missing; zero or less when it fits.
     float CalculateEnoughSize(float downloadSize) const;
     bool IsEnoughMemory(float downloadSize) const { return CalculateEnoughSize(downloadSize) <= 0; }
+    /// The megabytes missing for a download; nothing when there is nothing to download or it fits.
+    std::optional<float> Shortfall(float downloadSize) const;
     static float GetFreeSpaceInMb();
 
 private:

@@ -8,7 +8,6 @@
 #include "game/app/bootstrap/CheckMemoryService.h"
 #include "game/app/bootstrap/GameBootstrapException.h"
 #include "game/app/config/GameConfig.h"
-#include "game/common/DialogManagerHelper.h"
 #include "game/story/bootstrap/StoryTasks.h"
 #include "game/story/model/StoryParams.h"
 #include "game/story/screen/StoryExit.h"
@@ -140,9 +139,9 @@ Task<bool> LoadStoryBundlesTask::MayDownload(float size) {
     if (size <= 0 || _storyParams->IsEditor) {
         co_return true;
     }
-    if (!_checkMemoryService->IsEnoughMemory(size)) {
+    if (const std::optional<float> missing = _checkMemoryService->Shortfall(size)) {
         LOG->Warn("StoryBootstrap LoadBundles: not enough memory");
-        co_await ShowFreeMemoryAlert(_checkMemoryService->CalculateEnoughSize(size));
+        co_await ShowFreeMemoryAlert(*missing);
         co_return false;
     }
     co_return !_gameConfig->DownloadConfirm() ||
@@ -150,9 +149,7 @@ Task<bool> LoadStoryBundlesTask::MayDownload(float size) {
 }
 
 Task<> LoadStoryBundlesTask::ShowFreeMemoryAlert(float shortfall) {
-    const QString message =
-        _l10NService->Message("#notFreeMemoryOnLoad", {{"size", Numbers::ToText(Numbers::Round(shortfall, 2))}});
-    co_await DialogManagerHelper::ShowAlert(_dialogManager.Require(), "#attention", message);
+    co_await BootstrapHelper::ShowShortfallAlert(_dialogManager.Require(), *_l10NService, shortfall, 2);
     LOG->Error("StoryBootstrap: not enouth memory");
 }
 

@@ -3,11 +3,10 @@
 #include "core/ioc/AppContext.h"
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
+#include "game/app/bootstrap/BootstrapHelper.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
 #include "game/app/bootstrap/GameBootstrapException.h"
 #include "game/app/config/GameConfig.h"
-#include "game/common/DialogManagerHelper.h"
-#include "platform/base/Numbers.h"
 #include "resources/bundles/BundleLoader.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 #include "resources/packs/ResourcePackManager.h"
@@ -37,9 +36,9 @@ Task<> CutsceneDownloader::LoadCutscenes(QStringList names) {
         loader->DestroyComponent();
     });
     downloadSize = co_await CalculateDownloadSize(loader);
-    if (downloadSize > 0 && !_checkMemoryService->IsEnoughMemory(downloadSize)) {
+    if (const std::optional<float> missing = _checkMemoryService->Shortfall(downloadSize)) {
         LOG->Warn("StoryBootstrap LoadBundles: not enough memory");
-        co_await ShowFreeMemoryAlert(_checkMemoryService->CalculateEnoughSize(downloadSize));
+        co_await ShowFreeMemoryAlert(*missing);
     } else {
         co_await loader->Load();
     }
@@ -72,9 +71,7 @@ Task<float> CutsceneDownloader::CalculateDownloadSize(Ref<BundleLoader> loader) 
 }
 
 Task<> CutsceneDownloader::ShowFreeMemoryAlert(float size) {
-    const QString missing = Numbers::ToText(float(Numbers::Round(size, 2)));
-    co_await DialogManagerHelper::ShowAlert(_dialogs, "#attention",
-                                            _l10n->Message("#notFreeMemoryOnLoad", {{"size", missing}}));
+    co_await BootstrapHelper::ShowShortfallAlert(_dialogs, *_l10n, size, 2);
     LOG->Error("StoryBootstrap: not enouth memory");
 }
 
