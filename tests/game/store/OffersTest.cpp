@@ -65,6 +65,7 @@ TEST_F(Offers, ASaleNamesItsLastDayAndSellsInTheGiftCentre) {
     StartWith("sale");
     const QDate end = TimeUtils::FromTimestamp(Get<PlayerOfferService>()->GetPlayerOffer("sale")->EndTime).date();
     EXPECT_EQ(TextOf("DateMainText"), "Until " + end.toString("d MMMM"));
+    Shot("sale");
     Tap("pfCrossButton");
     OpenGiftCentre();
     EXPECT_EQ(TextOf("KeysDiamondsText"), "300 diamonds and 15 keys");

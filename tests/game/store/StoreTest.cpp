@@ -29,6 +29,7 @@ void StoreTest::Redeem(const QString& code) {
     Tap("pfPromoCodeStockBanner");
     Tap("PromoCodeInput");
     Type(code);
+    Shot("promo-code");
     Tap("ApplyButton");
 }
 

@@ -67,12 +67,14 @@ protected:
     static bool HasDialog() {
         return AppContext::Container() && Dialogs()->HasDialog<T>();
     }
-    /// These two return once the dialog has finished opening.
+    /// These two return once the dialog has finished opening. For the tour, each dialog is pictured under its
+    /// class's name.
     template <class T>
     Ref<T> WaitForDialog() {
         WaitFor("the dialog " + TypeName<T>(), [] { return HasDialog<T>() && Dialogs()->GetNewestOpenDialog<T>(); });
         const Ref<T> dialog = Dialogs()->GetNewestOpenDialog<T>();
         Step(SETTLE_SECONDS);
+        Shot(ShortTypeName<T>());
         return dialog;
     }
     template <class T, class... Args>

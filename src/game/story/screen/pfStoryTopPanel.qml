@@ -7,7 +7,8 @@ Panel {
     Node {
         x: Theme.gap
         y: Theme.topBarHeight
-        width: 640
+        // Room for the longest entry in German, "Übersetzung vorschlagen", on one line.
+        width: 760
         height: entries.implicitHeight + 2 * Theme.gapSmall
         visible: motion.shown > 0
         opacity: motion.shown

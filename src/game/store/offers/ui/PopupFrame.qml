@@ -27,7 +27,7 @@ Panel {
             Title {
                 id: heading
 
-                anchors { left: parent.left; right: parent.right; margins: 130 }
+                anchors { left: parent.left; right: parent.right; margins: 150 }
                 y: 36
                 height: 96
                 fontSizeMode: Text.Fit
