@@ -76,7 +76,7 @@ void LeftMenuPanel::ShowOpened(bool opened) {
     _openButton->SetActive(!opened);
 }
 
-Task<> LeftMenuPanel::Slide(const QString& fogTrigger, float position) {
+Task<> LeftMenuPanel::Slide(QString fogTrigger, float position) {
     _isLockedClick = true;
     _fogAnimator->SetTrigger(fogTrigger);
     co_await Tweens::AnchorPosX(_drawer, position, MENU_OPEN_TIME);

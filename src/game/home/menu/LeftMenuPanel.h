@@ -20,7 +20,7 @@ private:
     Task<> OnOpenButtonClick();
     Task<> OnCloseButtonClick();
     void ShowOpened(bool opened);
-    Task<> Slide(const QString& fogTrigger, float position);
+    Task<> Slide(QString fogTrigger, float position);
     void OnCopyPIDClick();
     void OnPrivacyPolicyClick();
     void OnRulesClick();

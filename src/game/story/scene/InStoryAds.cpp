@@ -53,25 +53,25 @@ Task<> InStoryAds::ShowAd() {
 }
 
 Task<> InStoryAds::ShowAdVideo() {
-    co_await ShowChapterInterstitial(AdReasonType::STORY, *_storyParams, *_adService, *_bookService, DestroyToken());
+    co_await ShowChapterInterstitial(AdReasonType::STORY, _storyParams, _adService, _bookService, DestroyToken());
     if (!IsDestroyed()) {
         OnAdvClose();
     }
 }
 
-Task<> InStoryAds::ShowChapterInterstitial(const char* reason, const StoryParams& story, AdService& adService,
-                                           BookService& bookService, CancellationToken token) {
+Task<> InStoryAds::ShowChapterInterstitial(const char* reason, Ref<StoryParams> story, Ref<AdService> adService,
+                                           Ref<BookService> bookService, CancellationToken token) {
     const auto info = New<AdInfo>(AdInfo{
         .Type = reason,
-        .BookId = story.BookId,
-        .BookKey = bookService.GetBook(story.BookId)->BookKey,
-        .ChapterId = story.Chapter->Id,
-        .ChapterIndex = story.Chapter->Index,
+        .BookId = story->BookId,
+        .BookKey = bookService->GetBook(story->BookId)->BookKey,
+        .ChapterId = story->Chapter->Id,
+        .ChapterIndex = story->Chapter->Index,
     });
     try {
-        co_await adService.ShowInterstitialGroup(info, std::move(token));
+        co_await adService->ShowInterstitialGroup(info, std::move(token));
     } catch (const Exception&) {
-        adService.HideLoader();
+        adService->HideLoader();
     }
 }
 

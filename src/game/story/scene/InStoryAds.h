@@ -29,8 +29,8 @@ public:
     void ShowExternalAd(bool newbe, const QString& category);
     /// A full-screen ad for the chapter being played, told why it is shown. A failure only hides the ad's loader:
     /// the chapter goes on either way.
-    static Task<> ShowChapterInterstitial(const char* reason, const StoryParams& story, AdService& adService,
-                                          BookService& bookService, CancellationToken token);
+    static Task<> ShowChapterInterstitial(const char* reason, Ref<StoryParams> story, Ref<AdService> adService,
+                                          Ref<BookService> bookService, CancellationToken token);
 
 private:
     void Awake() override;

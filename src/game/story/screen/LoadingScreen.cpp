@@ -118,7 +118,7 @@ Task<> LoadingScreen::ShowAd() {
     if (_gameConfig->AdGeneral().AdBannerBeforeChapter()) {
         co_await DialogManagerHelper::ShowAndWait<AdAlert>(_dialogManager.Require());
     }
-    co_await InStoryAds::ShowChapterInterstitial(AdReasonType::STORY_LOADING, *_storyParams, *_adService, *_bookService,
+    co_await InStoryAds::ShowChapterInterstitial(AdReasonType::STORY_LOADING, _storyParams, _adService, _bookService,
                                                  DestroyToken());
     if (!IsDestroyed()) {
         OnAdvClose();
