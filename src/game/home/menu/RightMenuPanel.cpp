@@ -16,7 +16,7 @@ void Run(const Action<>& action) {
 } // namespace
 
 void SlidingDialog::Describe(Describer<SlidingDialog>& d) {
-    d.Inject(&SlidingDialog::_dialogs);
+    d.Inject(&SlidingDialog::_dialogs, &SlidingDialog::_screenStructure);
     d.Bind("GeneralContainer", &SlidingDialog::_generalContainer);
 }
 
@@ -24,6 +24,11 @@ Task<> SlidingDialog::Place() {
     _generalContainer->SetLocalScale({0, 1});
     co_await NextFrame(DestroyToken());
     _generalContainer->SetLocalScale({1, 1});
+    // On a screen taller than the design, dialogs have a box in its middle; a panel takes the whole safe area.
+    const Ref<ScreenLayout> layout = _screenStructure->ScreenLayout();
+    if (const float lacking = layout->SafeAreaScreenSize().Y - layout->AspectAreaScreenSize().Y; lacking > 0) {
+        _generalContainer->SetSizeDelta(_generalContainer->SizeDelta() + Vector2(0, lacking));
+    }
     _generalContainer->SetAnchoredPosition({_generalContainer->Width(), _generalContainer->AnchoredPosition().Y});
 }
 

@@ -18,6 +18,7 @@ protected:
     Task<> SlideOut();
 
     Ref<DialogManager> _dialogs;
+    Ref<ScreenStructureManager> _screenStructure;
 
 private:
     Ref<SceneObject> _generalContainer;
