@@ -104,6 +104,22 @@ TEST_F(Bundles, ATemplateDrawsAndAnimatesAfterItsPackIsUnloadedAndGoesWithItsLas
     EXPECT_FALSE(pixels);
 }
 
+TEST_F(Bundles, APictureStillShownIsNotDecodedAgainWhenItsPackIsReadAfresh) {
+    Server.Write("bundles/sky/Moon.svg", Svg("red"));
+    Server.Write("bundles/night/Moon.svg", Svg("blue"));
+    Install({"sky", "night"});
+    // Only the pixels are kept, under a sprite of the caller's own, and the pack is unloaded after each load.
+    Ref<Texture> shown = Load<Sprite>("Moon@sky")->GetTexture();
+    EXPECT_EQ(Load<Sprite>("Moon@sky")->GetTexture(), shown);
+    const Ref<Sprite> namesake = Load<Sprite>("Moon@night");
+    EXPECT_NE(namesake->GetTexture(), shown) << "same path, other file";
+    EXPECT_EQ(namesake->ToImage().pixelColor(10, 10), QColor("blue"));
+
+    const WeakRef<Texture> former = std::exchange(shown, nullptr);
+    EXPECT_FALSE(former);
+    EXPECT_EQ(Load<Sprite>("Moon@sky")->ToImage().pixelColor(10, 10), QColor("red"));
+}
+
 TEST_F(Bundles, AHostileBundleFailsWithItsReason) {
     const QByteArray nested = QByteArray(R"({"children":[)").repeated(20'000);
     const std::vector<std::pair<QByteArray, QString>> cases = {

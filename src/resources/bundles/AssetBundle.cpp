@@ -7,6 +7,34 @@
 
 namespace Taleon {
 
+namespace {
+
+/// The pixels of every picture that is still shown, by its place and file. A pack is unloaded as soon as its last load
+/// is done, so the next load of the same picture reads a fresh copy of the pack, often while the first copy is shown.
+QHash<QString, WeakRef<Texture>>& ShownPictures() {
+    static QHash<QString, WeakRef<Texture>> shown;
+    return shown;
+}
+
+QString ShownPictureKey(const BundleEntry& entry) {
+    return QStringList{entry.Path,
+                       QString::number(entry.Size.X),
+                       QString::number(entry.Size.Y),
+                       QString::number(entry.Offset.X),
+                       QString::number(entry.Offset.Y),
+                       QString::number(entry.Bytes.size()),
+                       QString::number(qHash(entry.Bytes), 16)}
+        .join('|');
+}
+
+void RememberShownPicture(const QString& key, const Ref<Texture>& texture) {
+    QHash<QString, WeakRef<Texture>>& shown = ShownPictures();
+    shown.removeIf([](const auto& picture) { return !picture.value(); });
+    shown.insert(key, texture);
+}
+
+} // namespace
+
 Task<Ref<AssetBundle>> AssetBundle::LoadFromFile(QString path) {
     co_return New<AssetBundle>(
         co_await Background::Compute([path] { return BundleContents::Read(Files::ReadAll(path)); }));
@@ -72,9 +100,14 @@ Task<Ref<Sprite>> AssetBundle::LoadSprite(const BundleEntry* entry) {
 }
 
 Task<Ref<Sprite>> AssetBundle::DecodeSprite(const BundleEntry* entry) {
-    const QImage pixels = co_await Background::Compute([bytes = entry->Bytes] { return Decoding::Picture(bytes); });
-    const auto texture = New<Texture>(pixels, QSize(int(entry->Size.X), int(entry->Size.Y)),
-                                      QPoint(int(entry->Offset.X), int(entry->Offset.Y)));
+    const QString key = ShownPictureKey(*entry);
+    Ref<Texture> texture = ShownPictures().value(key).Lock();
+    if (!texture) {
+        const QImage pixels = co_await Background::Compute([bytes = entry->Bytes] { return Decoding::Picture(bytes); });
+        texture = New<Texture>(pixels, QSize(int(entry->Size.X), int(entry->Size.Y)),
+                               QPoint(int(entry->Offset.X), int(entry->Offset.Y)));
+        RememberShownPicture(key, texture);
+    }
     const Borders border{entry->Border[0], entry->Border[1], entry->Border[2], entry->Border[3]};
     const auto sprite = New<Sprite>(texture, Rect{0, 0, entry->Size.X, entry->Size.Y}, entry->Pivot, border);
     texture->SetName(entry->Name);
