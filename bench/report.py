@@ -17,6 +17,11 @@ DEVICE = "bench"
 LAUNCHES = 5
 WARM_CHAPTERS = 3
 BACKGROUNDS = ["bCottageDay", "bHarbourDay", "bCave"]
+# The waits that the game is asked to make, which the aims leave out. At launch: the pause before the local bundles are
+# unpacked. Before a first line: the curtain opens over the saved scenery, closes and opens again for the chapter's own
+# scenery (0.35 s each), and the first speaker waits 0.15 s.
+LAUNCH_WAITS = 0.1
+FIRST_LINE_WAITS = 3 * 0.35 + 0.15
 SCRIPT = """*music name=mHearth
 *ambient name=aSurf
 *background name={background} in=0
@@ -71,10 +76,14 @@ def figures(launches, reading):
     """Rows of what, value, unit and aim."""
     memory = reading["chapter_mb"]
     third = memory[WARM_CHAPTERS - 1]
+    launch = statistics.median(launches)
+    first_line = statistics.median(reading["first_line_s"])
     return [
-        ("Launch to home", statistics.median(launches), "s", 1.0),
+        ("Launch to home", launch, "s", None),
+        ("Launch to home, less prescribed waits", launch - LAUNCH_WAITS, "s", 1.0),
         ("Play to the story screen", statistics.median(reading["story_screen_s"]), "s", None),
-        ("Play to the first line", statistics.median(reading["first_line_s"]), "s", 0.4),
+        ("Play to the first line", first_line, "s", None),
+        ("Play to the first line, less prescribed waits", first_line - FIRST_LINE_WAITS, "s", 0.4),
         ("Frame while reading, drawing aside, 99th percentile", percentile(reading["read_frame_ms"], 0.99), "ms", 4),
         ("Frame while scrolling, drawing aside, 99th percentile", percentile(reading["scroll_frame_ms"], 0.99), "ms", 4),
         ("Drawing while reading, median", statistics.median(reading["read_draw_ms"]), "ms", None),
@@ -102,8 +111,11 @@ def main():
             game = [options.programs / "game_bench", "--config-url", config_url, "--data-dir", f"{data}/game",
                     "--device-id", DEVICE, "--size", "540x960"]
             play(game, 0)  # Fills the download cache.
+            loads = [os.getloadavg()[0]]
             launches = [play(game, 0)["launch_s"][0] for _ in range(LAUNCHES)]
+            loads.append(os.getloadavg()[0])
             reading = play(game, options.chapters)
+            loads.append(os.getloadavg()[0])
         finally:
             server.terminate()
 
@@ -111,7 +123,9 @@ def main():
         verdict = "" if aim is None else f"aim {aim:g}" + (", MISSED" if value > aim else "")
         print(f"{what:56}{value:8.2f} {unit:3} {verdict}")
     print("Memory by chapter, MB:", *(round(megabytes) for megabytes in reading["chapter_mb"]))
-    print(f"Load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+    print("Launches:", *(f"{seconds:.2f}" for seconds in launches), "s")
+    print(f"Load average {loads[0]:.1f} before the launches, {loads[1]:.1f} before reading and {loads[2]:.1f} after,",
+          f"on {os.cpu_count()} cores")
 
 
 if __name__ == "__main__":
