@@ -102,6 +102,7 @@ Task<> ReadChapter(bool restOnFirstLine) {
     Meters::Report("story_screen_s", Meters::MonotonicSeconds() - asked);
     co_await WaitUntil([&] { return !story->LastTextFromStory.isEmpty(); });
     Meters::Report("first_line_s", Meters::MonotonicSeconds() - asked);
+    Meters::Report("first_line_step", story->LastStepFromStory());
     if (restOnFirstLine) {
         co_await MeasureRest("line_rest_percent");
     }

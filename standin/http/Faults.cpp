@@ -11,7 +11,7 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
 }
 
 void Faults::Add(Fault fault) {
-    if (!std::set<std::string>{"fail", "answer", "hang", "drop"}.contains(fault.Kind)) {
+    if (!std::set<std::string>{"fail", "answer", "hang", "drop", "refuse"}.contains(fault.Kind)) {
         Form::Refuse("kind");
     }
     const std::lock_guard lock(_mutex);
@@ -34,6 +34,10 @@ Answer Faults::Apply(const std::string& name, const std::function<Answer()>& act
         return {.Status = fault->Status,
                 .ContentType = Json::accept(fault->Body) ? "application/json" : "text/html",
                 .Body = fault->Body};
+    }
+    if (fault && fault->Kind == "refuse") {
+        // Headers go out, and then the connection closes: the client sees a broken connection.
+        return {.Body = " ", .Dropped = true};
     }
     Answer answer = act();
     answer.Dropped = fault && fault->Kind == "drop";

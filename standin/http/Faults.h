@@ -15,7 +15,7 @@ struct Fault {
     /// A request's name, with shell wildcards.
     std::string Path;
     /// "fail" answers the error Code, "answer" the Status and Body, "hang" waits to be healed, "drop" acts and hangs
-    /// up.
+    /// up, "refuse" hangs up without acting.
     std::string Kind;
     /// How many more requests it hits; negative for all.
     int Times = -1;

@@ -151,6 +151,10 @@ void StandIn::Drop(const QString& path, int times) {
     AddFault(path, "drop", times);
 }
 
+void StandIn::Refuse(const QString& path, int times) {
+    AddFault(path, "refuse", times);
+}
+
 void StandIn::Heal(const QString& path) {
     Control("heal", {{"path", path.toStdString()}});
 }

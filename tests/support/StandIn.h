@@ -91,6 +91,8 @@ public:
     void Hang(const QString& path, int times = ALWAYS);
     /// Acts, and then closes the connection in place of the answer.
     void Drop(const QString& path, int times = 1);
+    /// Closes the connection without acting, as a server that is down would.
+    void Refuse(const QString& path, int times = ALWAYS);
     void Heal(const QString& path = "*");
 
     // The server's clock, in Unix seconds.

@@ -21,8 +21,8 @@ enum class BuildType { CLIENT, EDITOR };
 enum class WebRequestResult { IN_PROGRESS, SUCCESS, CONNECTION_ERROR, PROTOCOL_ERROR };
 
 /// The client of the game's web API. It renews the access token when that is due, resends failed requests at once
-/// while their retries last, and then fails with `ApiException`. An answer that does not parse gives `T()`, as does
-/// every request of an inactive client.
+/// while their retries last, and then fails with `ApiException`. An answer of the wrong shape gives `T()`, as does
+/// every request of an inactive client; one that is not JSON at all fails.
 class ApiClient : public Object {
 public:
     static void Describe(Injections<ApiClient>& d);
@@ -33,7 +33,9 @@ public:
 
     template <class T>
     Task<T> Request(Ref<ApiRequest> request, BuildType buildType = BuildType::CLIENT) {
-        co_return JsonUtils::FromJson<T>(co_await RequestText(request, buildType));
+        const QString answer = co_await RequestText(request, buildType);
+        RequireJsonAnswer(answer);
+        co_return JsonUtils::FromJson<T>(answer);
     }
 
     Task<JsonValue> RequestObj(Ref<ApiRequest> request, BuildType buildType = BuildType::CLIENT);

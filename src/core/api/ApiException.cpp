@@ -24,4 +24,16 @@ QString ApiException::FormatMessage(const ApiErrorResponse& response, int status
              JsonUtils::PlainText(response.Data));
 }
 
+void RequireJsonAnswer(const QString& answer) {
+    if (QStringView(answer).trimmed().isEmpty()) {
+        return;
+    }
+    try {
+        JsonRules::Parse(answer);
+    } catch (const JsonException& failure) {
+        JsonUtils::WarnUnreadable(answer, failure);
+        throw ApiException("The answer is not JSON", true);
+    }
+}
+
 } // namespace Taleon

@@ -65,4 +65,8 @@ private:
     bool _fromNetwork = false;
 };
 
+/// Throws a network `ApiException` for an answer that is not JSON at all: a garbled answer is a failed request, and
+/// must not pass for an empty one. A blank answer passes.
+void RequireJsonAnswer(const QString& answer);
+
 } // namespace Taleon

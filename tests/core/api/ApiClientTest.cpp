@@ -111,9 +111,10 @@ TEST_F(Api, GivesUpOnASilentServer) {
     EXPECT_THAT(_retries, ElementsAre(true));
 }
 
-TEST_F(Api, AnUnreadableAnswerGivesTheDefaultAndNoSecretReachesTheLog) {
+TEST_F(Api, AGarbledAnswerFailsAndNoSecretReachesTheLog) {
     _server.Answers = {{R"({"accessToken":"hunter2)"}};
-    EXPECT_FALSE(Await(_client->Request<Ref<TokenPair>>(Get().AddParam("password", "hunter2").Build())));
+    const Task<Ref<TokenPair>> sent = _client->Request<Ref<TokenPair>>(Get().AddParam("password", "hunter2").Build());
+    EXPECT_TRUE(FailureOf<ApiException>(sent).FromNetwork());
     EXPECT_TRUE(_log->Text.contains(R"(Api request [get]{"password":"***"})"));
     EXPECT_TRUE(_log->Text.contains("error deserialize json"));
     EXPECT_FALSE(_log->Text.contains("hunter2"));

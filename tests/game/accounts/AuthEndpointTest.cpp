@@ -39,7 +39,7 @@ TEST_F(Auth, ARemovedAccountOrAnEmptyAnswerFailsWithoutASession) {
     EXPECT_THROW(Await(Get<AuthEndpoint>()->Authenticate(Device("veteran"))), GdprException);
     EXPECT_THROW(Await(Get<AuthEndpoint>()->Login("2", "veteran")), GdprException);
     Server().Garbage("auth/login");
-    EXPECT_THROW(Await(Get<AuthEndpoint>()->Login("1", "admin")), InvalidOperationException);
+    EXPECT_THROW(Await(Get<AuthEndpoint>()->Login("1", "admin")), ApiException);
     EXPECT_FALSE(Get<ApiClient>()->Authorized());
 }
 

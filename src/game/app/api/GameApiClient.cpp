@@ -37,7 +37,7 @@ bool GameApiClient::Authorized() const {
 }
 
 Task<> GameApiClient::Request(Ref<ApiRequest> request) {
-    co_await RequestText(request);
+    RequireJsonAnswer(co_await RequestText(request));
 }
 
 Task<QString> GameApiClient::RequestText(Ref<ApiRequest> request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/ApiException.h"
 #include "core/api/ApiRequest.h"
 #include "core/ioc/AppContext.h"
 #include "core/util/JsonUtils.h"
@@ -64,7 +65,9 @@ public:
 
     template <class T>
     Task<T> Request(Ref<ApiRequest> request) {
-        co_return JsonUtils::FromJson<T>(co_await RequestText(request));
+        const QString answer = co_await RequestText(request);
+        RequireJsonAnswer(answer);
+        co_return JsonUtils::FromJson<T>(answer);
     }
 
     bool Authorized() const;

@@ -1,0 +1,92 @@
+#include "game/home/HomeScreen.h"
+#include "game/story/player/StoryController.h"
+#include "game/story/screen/StoryScreen.h"
+#include "game/support/StoryTest.h"
+#include "platform/storage/Files.h"
+
+#include <QDirIterator>
+
+namespace Taleon {
+
+namespace {
+
+/// How a file that the game wrote is found at the next start.
+enum class Damage { GARBAGE, EMPTY, CUT_IN_HALF };
+ENUM_TABLE(Damage, GARBAGE, EMPTY, CUT_IN_HALF)
+
+struct Case {
+    /// Below the data folder, with shell wildcards.
+    const char* Files;
+    Damage How;
+};
+
+class DamagedFile : public StoryTest, public testing::WithParamInterface<Case> {
+protected:
+    void Damage() {
+        int damaged = 0;
+        for (QDirIterator found(DataDir(), QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+            const QString path = found.next();
+            const QString name = QDir(DataDir()).relativeFilePath(path);
+            if (!QDir::match(GetParam().Files, name)) {
+                continue;
+            }
+            const QByteArray bytes = Files::ReadAll(path);
+            switch (GetParam().How) {
+            case Damage::GARBAGE: Files::WriteAll(path, QByteArray(bytes.size(), '\x9b')); break;
+            case Damage::EMPTY: Files::WriteAll(path, {}); break;
+            case Damage::CUT_IN_HALF: Files::WriteAll(path, bytes.left(bytes.size() / 2)); break;
+            }
+            ++damaged;
+        }
+        ASSERT_GT(damaged, 0) << "the game wrote no " << GetParam().Files;
+    }
+};
+
+const Case CASES[] = {
+    {"settings.json", Damage::GARBAGE},       {"settings.json", Damage::EMPTY},
+    {"settings.json", Damage::CUT_IN_HALF},   {"credentials.json", Damage::GARBAGE},
+    {"credentials.json", Damage::EMPTY},      {"credentials.json", Damage::CUT_IN_HALF},
+    {"bundleVersions.json", Damage::GARBAGE}, {"bundleVersions.json", Damage::CUT_IN_HALF},
+};
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    QString files = info.param.Files;
+    files.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+    return (files + "_" + EnumName(info.param.How)).toStdString();
+}
+
+} // namespace
+
+TEST_P(DamagedFile, IsRepairedAndTheReaderGoesOnWhereTheyWere) {
+    Allow("");
+    RegisterReader();
+    Server().FinishChapters(LIGHTHOUSE);
+    SilenceArrival();
+    StartAtHome();
+    OpenChapter();
+    const QString line = ReadLines(3).back();
+    Controller()->SaveProgress();
+    Step(2);
+    Quit();
+    Damage();
+
+    Launch();
+    WaitFor(
+        "home",
+        [this] {
+            for (const char* button : {"pfConnectErrorDialog/RetryButton", "pfAlert/OkButton", "OKButton"}) {
+                if (const auto found = Find(button); found && IsReachable(found)) {
+                    TapAt(found->WorldRect().Center());
+                }
+            }
+            return IsScreen<HomeScreen>();
+        },
+        120);
+    CloseDialogs();
+    OpenChapter();
+    EXPECT_EQ(LineText(), line);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(CASES), CaseName);
+
+} // namespace Taleon
