@@ -29,7 +29,10 @@ void StoreTest::Redeem(const QString& code) {
     Tap("pfPromoCodeStockBanner");
     Tap("PromoCodeInput");
     Type(code);
-    Shot("promo-code");
+    if (!qEnvironmentVariableIsEmpty("TALEON_SHOTS")) {
+        Step(0.5);
+        Shot("promo-code");
+    }
     Tap("ApplyButton");
 }
 
