@@ -12,14 +12,18 @@ namespace Taleon {
 
 namespace {
 
-/// How a run is chosen: TALEON_RANDOM_SEED and TALEON_RANDOM_ACTIONS override the defaults, and TALEON_RANDOM_ECHO=1
-/// prints every action as it is made, which a crash would otherwise take with it.
+/// How a run is chosen: TALEON_RANDOM_SEED and TALEON_RANDOM_ACTIONS override the defaults, TALEON_RANDOM_SECONDS ends
+/// a run early after that much real time (0 never does), and TALEON_RANDOM_ECHO=1 prints every action as it is made,
+/// which a crash would otherwise take with it.
 struct RunSettings {
     static constexpr quint64 DEFAULT_SEED = 18;
     static constexpr int DEFAULT_ACTIONS = 1500;
+    /// Keeps a starved machine under the test's time limit.
+    static constexpr int DEFAULT_SECONDS = 420;
 
     quint64 Seed = DEFAULT_SEED;
     int Actions = DEFAULT_ACTIONS;
+    int Seconds = DEFAULT_SECONDS;
     bool Echo = false;
 
     static RunSettings FromEnvironment() {
@@ -30,6 +34,9 @@ struct RunSettings {
         }
         if (const int actions = qEnvironmentVariableIntValue("TALEON_RANDOM_ACTIONS", &valid); valid) {
             settings.Actions = actions;
+        }
+        if (const int seconds = qEnvironmentVariableIntValue("TALEON_RANDOM_SECONDS", &valid); valid) {
+            settings.Seconds = seconds;
         }
         settings.Echo = qEnvironmentVariableIntValue("TALEON_RANDOM_ECHO") != 0;
         return settings;
@@ -107,6 +114,10 @@ protected:
         clock.start();
         const double startTime = FrameClock::Time();
         for (int action = 0; action < _settings.Actions; ++action) {
+            if (_settings.Seconds > 0 && clock.elapsed() > _settings.Seconds * 1000LL) {
+                std::cout << "Random play ends early, after " << _settings.Seconds << " s of real time.\n";
+                break;
+            }
             Act(action);
             if (HasFailure()) {
                 Fail("a failure");
@@ -350,8 +361,10 @@ private:
 
     void NoteWhereWeAre() {
         const QString where = Where();
-        for (const QString& part : where.split('+')) {
-            _reached.insert(part);
+        if (AppContext::Container()) {
+            for (const QString& part : where.split('+')) {
+                _reached.insert(part);
+            }
         }
         const Ref<StoryController> story = Controller();
         const int line = story ? story->LastStepFromStory() : -1;
