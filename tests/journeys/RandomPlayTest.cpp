@@ -209,7 +209,7 @@ private:
         if (StoryWaitsForTap() && random() % 4 != 0) {
             return Kind::STORY;
         }
-        if (FocusedField() && random() % 3 == 0) {
+        if (random() % 3 == 0 && FocusedField()) {
             return Kind::TEXT;
         }
         static const std::vector<std::pair<Kind, double>> KINDS = {
@@ -277,7 +277,7 @@ private:
         }
         ++_kindCounts[done.section(' ', 0, 0)];
         // Now quick as a second tap, now slow enough for what opens to settle.
-        Step(random() % 4 == 0 ? FRAME : Uniform(0.05, 0.4));
+        Step(random() % 2 == 0 ? FRAME : Uniform(0.05, 0.3));
         _log.append(QString("%1 %2: %3").arg(number).arg(where, done));
         if (_settings.Echo) {
             std::cerr << _log.back().toStdString() << std::endl;
