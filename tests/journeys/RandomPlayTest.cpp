@@ -17,9 +17,9 @@ namespace {
 /// which a crash would otherwise take with it.
 struct RunSettings {
     static constexpr quint64 DEFAULT_SEED = 18;
-    static constexpr int DEFAULT_ACTIONS = 1500;
+    static constexpr int DEFAULT_ACTIONS = 2000;
     /// Keeps a starved machine under the test's time limit.
-    static constexpr int DEFAULT_SECONDS = 420;
+    static constexpr int DEFAULT_SECONDS = 300;
 
     quint64 Seed = DEFAULT_SEED;
     int Actions = DEFAULT_ACTIONS;
