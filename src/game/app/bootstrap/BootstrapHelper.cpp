@@ -5,10 +5,12 @@
 #include "core/logging/LoggerFactory.h"
 #include "game/app/GameApplication.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
+#include "game/app/bootstrap/GameBootstrapException.h"
 #include "game/app/config/GameConfig.h"
 #include "game/app/ui/StartupDialogs.h"
 #include "game/common/DialogManagerHelper.h"
 #include "platform/base/Numbers.h"
+#include "resources/bundles/BundleLoader.h"
 
 namespace Taleon {
 
@@ -29,6 +31,14 @@ void BootstrapHelper::Awake() {
 
 QString BootstrapHelper::SizeText(float size, int decimals) {
     return Numbers::ToText(Numbers::Round(size, decimals));
+}
+
+Task<float> BootstrapHelper::CalculateDownloadSize(Ref<BundleLoader> loader) {
+    try {
+        co_return co_await loader->GetDownloadSize();
+    } catch (...) {
+        throw GameBootstrapException(ErrorStatus::BUNDLE_LOAD_FAILED, "Bundle load failed", std::current_exception());
+    }
 }
 
 Task<> BootstrapHelper::ShowShortfallAlert(Ref<DialogManager> dialogs, const IL10nService& l10n, float missingMb,

@@ -6,6 +6,7 @@
 
 namespace Taleon {
 
+class BundleLoader;
 class CheckMemoryService;
 class DialogManager;
 class GameConfig;
@@ -17,6 +18,8 @@ public:
     static void Describe(Injections<BootstrapHelper>& d);
     /// Rounded to `decimals` (ties to even), in its shortest form: "3", "12.5".
     static QString SizeText(float size, int decimals = 1);
+    /// What the loader would still download; any failure becomes a failed bundle load.
+    static Task<float> CalculateDownloadSize(Ref<BundleLoader> loader);
     /// The alert that a download lacks `missingMb` megabytes of room; completes when it is closed.
     static Task<> ShowShortfallAlert(Ref<DialogManager> dialogs, const IL10nService& l10n, float missingMb,
                                      int decimals);

@@ -6,7 +6,6 @@
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
 #include "game/app/bootstrap/BootstrapHelper.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
-#include "game/app/bootstrap/GameBootstrapException.h"
 #include "game/app/config/GameConfig.h"
 #include "game/story/bootstrap/StoryTasks.h"
 #include "game/story/model/StoryParams.h"
@@ -33,14 +32,6 @@ void AddBundlesOf(const Ref<Item>& item, NameSet& bundles) {
         if (const QString bundle = resource.Bundle(); !bundle.isEmpty()) {
             bundles.insert(bundle);
         }
-    }
-}
-
-Task<float> GetDownloadSize(Ref<BundleLoader> loader) {
-    try {
-        co_return co_await loader->GetDownloadSize();
-    } catch (const Exception&) {
-        throw GameBootstrapException(ErrorStatus::BUNDLE_LOAD_FAILED, "Bundle load failed", std::current_exception());
     }
 }
 
@@ -73,7 +64,7 @@ Task<> LoadStoryBundlesTask::Run(Ref<BootstrapContext> context) {
         loader->LogDownloadSpeed(size);
         loader->DestroyComponent();
     });
-    size = co_await GetDownloadSize(loader);
+    size = co_await BootstrapHelper::CalculateDownloadSize(loader);
     if (!co_await MayDownload(size)) {
         StoryExit::ToHome(HomeScreenArguments::Chapter(_storyParams->BookId));
         throw OperationCanceledException(BootstrapPipeline::BUNDLE_STOP_LOADED);

@@ -4,7 +4,6 @@
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/app/bootstrap/BootstrapHelper.h"
-#include "game/app/bootstrap/GameBootstrapException.h"
 #include "game/app/bootstrap/StartCoversService.h"
 #include "game/app/config/GameConfig.h"
 #include "game/catalog/service/BookCatalogService.h"
@@ -51,14 +50,6 @@ void RemoveLoader(const Ref<BundleLoader>& loader, float size) {
     }
 }
 
-Task<float> CalculateDownloadSize(Ref<BundleLoader> loader) {
-    try {
-        co_return co_await loader->GetDownloadSize();
-    } catch (const Exception&) {
-        throw GameBootstrapException(ErrorStatus::BUNDLE_LOAD_FAILED, "Bundle load failed", std::current_exception());
-    }
-}
-
 NameSet CollectTopRatingCovers() {
     NameSet bundles;
     const auto books = Resolve<BookService>();
@@ -89,7 +80,7 @@ Task<> LoadStartCoversTask::UpdateLoadingCover(QString bundle, QString cover) {
     const auto loader = PrepareLoader(_host, {bundle});
     float size = 0;
     const Finally removeLoader([&] { RemoveLoader(loader, size); });
-    size = co_await CalculateDownloadSize(loader);
+    size = co_await BootstrapHelper::CalculateDownloadSize(loader);
     if (co_await _host.Helper->ApproveDownload(size)) {
         co_await LoadCover(loader);
         co_await SetCover(cover);
@@ -180,7 +171,7 @@ Task<> LoadBundlesTask::LoadBundles(NameSet bundles, bool ignoreHash, NameSet lo
     loader->AddBundles(loadableBundles, false)->IgnoreHash(ignoreHash);
     float size = 0;
     const Finally removeLoader([&] { RemoveLoader(loader, size); });
-    size = co_await CalculateDownloadSize(loader);
+    size = co_await BootstrapHelper::CalculateDownloadSize(loader);
     if (!co_await _host.Helper->ApproveDownload(size, _scope != BundleScope::ONLY_GAME_NEWS)) {
         co_return;
     }

@@ -5,7 +5,6 @@
 #include "core/logging/LoggerFactory.h"
 #include "game/app/bootstrap/BootstrapHelper.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
-#include "game/app/bootstrap/GameBootstrapException.h"
 #include "game/app/config/GameConfig.h"
 #include "resources/bundles/BundleLoader.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
@@ -35,7 +34,7 @@ Task<> CutsceneDownloader::LoadCutscenes(QStringList names) {
         loader->LogDownloadSpeed(downloadSize);
         loader->DestroyComponent();
     });
-    downloadSize = co_await CalculateDownloadSize(loader);
+    downloadSize = co_await BootstrapHelper::CalculateDownloadSize(loader);
     if (const std::optional<float> missing = _checkMemoryService->Shortfall(downloadSize)) {
         LOG->Warn("StoryBootstrap LoadBundles: not enough memory");
         co_await ShowFreeMemoryAlert(*missing);
@@ -60,14 +59,6 @@ Ref<BundleLoader> CutsceneDownloader::PrepareLoader(const QStringList& names) {
         ->AddBundles(bundles, false)
         ->StopAtError(false);
     return loader;
-}
-
-Task<float> CutsceneDownloader::CalculateDownloadSize(Ref<BundleLoader> loader) {
-    try {
-        co_return co_await loader->GetDownloadSize();
-    } catch (...) {
-        throw GameBootstrapException(ErrorStatus::BUNDLE_LOAD_FAILED, "Bundle load failed", std::current_exception());
-    }
 }
 
 Task<> CutsceneDownloader::ShowFreeMemoryAlert(float size) {

@@ -25,7 +25,6 @@ public:
 private:
     void Awake() override;
     Ref<BundleLoader> PrepareLoader(const QStringList& names);
-    static Task<float> CalculateDownloadSize(Ref<BundleLoader> loader);
     Task<> ShowFreeMemoryAlert(float size);
 
     Ref<AssetDescriptorAccess> _assetDescriptors;
