@@ -17,10 +17,14 @@ namespace {
 
 class News : public GameTest {
 protected:
+    /// 14.11.2023 22:13 UTC: an evening hour tells the 24-hour clock from the 12-hour one.
+    static constexpr int PUBLISHED = 1700000000;
+
     void Publish(const std::vector<int>& ids) {
         StandIn::Json news = StandIn::Json::array();
         for (const int id : ids) {
             news.push_back({{"id", id},
+                            {"showTime", PUBLISHED + id * 60},
                             {"bannerName", id == 1 ? "Welcome" : "Aurora"},
                             {"title", {{"en", "Item " + std::to_string(id)}}},
                             {"text", {{"en", "A new chapter is out."}}}});
@@ -41,6 +45,7 @@ TEST_F(News, ComesLastFirstAndOnlyUntilItHasBeenClosed) {
     StoredSettings::SetString(GameNewsService::SHOWN_GAME_NEWS, "{damaged");
     Publish({1, 2, 3});
     StartAsReturningReader();
+    WaitForText("14.11.2023 22:16");
     Read("Item 3");
     Read("Item 2");
     WaitForText("Item 1");

@@ -1,6 +1,5 @@
 #include "game/analytics/news/GameNewsDialog.h"
 
-#include "core/util/TimeUtils.h"
 #include "game/analytics/news/GameNewsService.h"
 
 namespace Taleon {
@@ -19,7 +18,7 @@ void GameNewsDialog::Describe(Describer<GameNewsDialog>& d) {
 Task<> GameNewsDialog::Init(GameNewsResponse gameNews, Action<> onClose) {
     _onClose = std::move(onClose);
     _title->RenderText(gameNews.Title);
-    _date->RenderText(TimeUtils::FromTimestamp(gameNews.ShowTime).toString("dd.MM.yyyy HH:mm"));
+    _date->RenderText(GameNewsService::DateText(gameNews));
     _description->RenderText(gameNews.Text);
     const Ref<Sprite> banner = co_await _gameNewsService->LoadBannerAsset(gameNews.BannerName);
     _banner->SetSprite(banner);

@@ -3,6 +3,7 @@
 #include "core/bootstrap/BootstrapContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SpriteUtils.h"
+#include "core/util/TimeUtils.h"
 #include "game/analytics/geoip/GeoIpService.h"
 #include "game/analytics/news/GameNewsDialog.h"
 #include "game/analytics/news/GameNewsEndpoint.h"
@@ -43,6 +44,10 @@ void MarkNewsAsShown(int id) {
 void GameNewsService::Describe(Injections<GameNewsService>& d) {
     d.Inject(&GameNewsService::_apiClient, &GameNewsService::_resourceService, &GameNewsService::_dialogManager,
              &GameNewsService::_geoIpService);
+}
+
+QString GameNewsService::DateText(const GameNewsResponse& news) {
+    return TimeUtils::FromTimestamp(news.ShowTime).toString(u"dd.MM.yyyy HH:mm");
 }
 
 Task<> GameNewsService::Init(Ref<BootstrapContext> context) {

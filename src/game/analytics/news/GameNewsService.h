@@ -20,6 +20,8 @@ public:
     static constexpr int MAX_SHOWN_NEWS = 50;
 
     static void Describe(Injections<GameNewsService>& d);
+    /// When the item was published, as the news panels and pop-ups show it: UTC, "dd.MM.yyyy HH:mm".
+    static QString DateText(const GameNewsResponse& news);
 
     /// Fetches the news, and names their banners' bundles in the context for the task that loads bundles.
     Task<> Init(Ref<BootstrapContext> context);

@@ -1,6 +1,5 @@
 #include "game/home/menu/NewsPanels.h"
 
-#include "core/util/TimeUtils.h"
 #include "game/analytics/news/GameNewsService.h"
 
 namespace Taleon {
@@ -17,7 +16,7 @@ void NewsContainer::Describe(Describer<NewsContainer>& d) {
 
 Task<> NewsContainer::Init(GameNewsResponse news) {
     _newsTitle->RenderText(news.Title);
-    _newsDate->RenderText(TimeUtils::FromTimestamp(news.ShowTime).toString("dd.MM.yyyy HH:mm"));
+    _newsDate->RenderText(GameNewsService::DateText(news));
     _description->RenderText(news.Text);
     if (const Ref<Sprite> banner = co_await _gameNewsService->LoadBannerAsset(news.BannerName);
         banner && !IsDestroyed()) {
