@@ -92,6 +92,10 @@ float Clamp(float value, float min, float max) {
     return value < min ? min : std::min(value, max);
 }
 
+int SaturateToInt(qint64 value) {
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 float ClampWithStep(float value, float min, float max, float step) {
     while (value < min && !IsFloatEquals(value, min)) {
         value += step;

@@ -29,6 +29,8 @@ float RadiansToDegree(float angleInRadians, bool isInterval0To360 = false);
 float Min(std::initializer_list<float> values);
 float Max(std::initializer_list<float> values);
 float Clamp(float value, float min, float max);
+/// The nearest 32-bit integer: a value out of range stops at the smallest or largest.
+int SaturateToInt(qint64 value);
 /// Moves the value into the range in whole steps.
 float ClampWithStep(float value, float min, float max, float step);
 QVector3D ClampWithStep(QVector3D point, QVector3D minPoint, QVector3D maxPoint, float step);

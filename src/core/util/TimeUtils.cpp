@@ -1,5 +1,6 @@
 #include "core/util/TimeUtils.h"
 
+#include "core/util/MathUtils.h"
 #include "platform/async/FrameClock.h"
 
 #include <QTimeZone>
@@ -10,10 +11,6 @@ namespace {
 constexpr qint64 MS_IN_SEC = 1000;
 constexpr qint64 SEC_IN_DAY = 86400;
 
-int Saturate(qint64 value) {
-    return static_cast<int>(std::clamp<qint64>(value, INT_MIN, INT_MAX));
-}
-
 QTime WithinDay(qint64 seconds) {
     return QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::abs(seconds) % SEC_IN_DAY * MS_IN_SEC));
 }
@@ -21,7 +18,7 @@ QTime WithinDay(qint64 seconds) {
 } // namespace
 
 int Now() {
-    return Saturate(NowMs() / MS_IN_SEC);
+    return MathUtils::SaturateToInt(NowMs() / MS_IN_SEC);
 }
 
 qint64 NowMs() {
@@ -29,7 +26,7 @@ qint64 NowMs() {
 }
 
 int ToUnixTimestamp(const QDateTime& date) {
-    return Saturate(ToMsTimestamp(date) / MS_IN_SEC);
+    return MathUtils::SaturateToInt(ToMsTimestamp(date) / MS_IN_SEC);
 }
 
 qint64 ToMsTimestamp(const QDateTime& date) {
@@ -62,7 +59,7 @@ QString ConvertToDateTimeFormat(int unixSeconds) {
 }
 
 int MinToSec(int minutes) {
-    return Saturate(qint64{minutes} * SEC_IN_MINUTE);
+    return MathUtils::SaturateToInt(qint64{minutes} * SEC_IN_MINUTE);
 }
 
 int TimeZoneOffset() {

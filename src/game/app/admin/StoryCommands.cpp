@@ -1,5 +1,6 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/EngineLog.h"
+#include "core/util/MathUtils.h"
 #include "engine/state/StoredKeys.h"
 #include "engine/state/StoryState.h"
 #include "game/app/admin/AdminCommands.h"
@@ -18,8 +19,6 @@ using AppContext::Resolve;
 
 namespace {
 
-constexpr qint64 PROPERTY_MIN = std::numeric_limits<int>::min();
-constexpr qint64 PROPERTY_MAX = std::numeric_limits<int>::max();
 constexpr qint64 RELATION_MIN = -999;
 constexpr qint64 RELATION_MAX = 999;
 
@@ -89,8 +88,7 @@ template <Change CHANGE>
 void ChangeProperty(const QString& property, int value) {
     const auto story = RunningStory();
     if (story && Resolve<AssetDescriptorAccess>()->HasProperty(property)) {
-        story->ChangeProperty(
-            property, int(std::clamp(Apply(CHANGE, story->GetProperty(property), value), PROPERTY_MIN, PROPERTY_MAX)));
+        story->ChangeProperty(property, MathUtils::SaturateToInt(Apply(CHANGE, story->GetProperty(property), value)));
     } else if (story) {
         EngineLog::Info("Not founded property with name = " + property);
     }

@@ -2,6 +2,7 @@
 
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
+#include "core/util/MathUtils.h"
 #include "engine/StoryEngine.h"
 #include "game/story/choices/RelationTypeUtils.h"
 #include "game/story/context/StoryCharacterService.h"
@@ -15,13 +16,9 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("StoryController");
 
-int Saturate(qint64 value) {
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 /// The command gives the direction, whatever the sign of its value.
 int Shifted(int current, qint64 by, bool isUp) {
-    return Saturate(isUp ? current + std::abs(by) : current - std::abs(by));
+    return MathUtils::SaturateToInt(isUp ? current + std::abs(by) : current - std::abs(by));
 }
 
 } // namespace
