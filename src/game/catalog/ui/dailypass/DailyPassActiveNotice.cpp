@@ -1,7 +1,5 @@
 #include "game/catalog/ui/dailypass/DailyPassActiveNotice.h"
 
-#include "core/util/TimeUtils.h"
-
 namespace Taleon {
 
 void DailyPassActiveNotice::Describe(Describer<DailyPassActiveNotice>& d) {
@@ -12,22 +10,19 @@ void DailyPassActiveNotice::Describe(Describer<DailyPassActiveNotice>& d) {
 }
 
 void DailyPassActiveNotice::Init(int expirationTimeRemaining, Action<> onExpired) {
-    _expirationTimeRemaining = expirationTimeRemaining;
-    _onExpired = std::move(onExpired);
-    if (_expirationTimeRemaining > 0) {
-        _ticks = Timer::Repeat(this, 0, REPEAT_SECONDS, [this] { UpdateTimer(); });
+    if (expirationTimeRemaining <= 0) {
+        return;
     }
-}
-
-void DailyPassActiveNotice::UpdateTimer() {
-    if (--_expirationTimeRemaining == 0) {
-        _ticks.Stop();
-        if (_onExpired) {
-            _onExpired();
+    const auto show = [this](const QString& left) {
+        if (_timerText->Owner()->IsActiveSelf()) {
+            _timer->RenderText(left);
         }
-    } else if (_timerText->Owner()->IsActiveSelf()) {
-        _timer->RenderText(TimeUtils::ConvertToTimerFormat(_expirationTimeRemaining));
-    }
+    };
+    _countdown.Start(this, expirationTimeRemaining, show, [onExpired = std::move(onExpired)] {
+        if (onExpired) {
+            onExpired();
+        }
+    });
 }
 
 } // namespace Taleon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/Countdown.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -13,15 +14,9 @@ public:
     void Init(int expirationTimeRemaining, Action<> onExpired);
 
 private:
-    static constexpr float REPEAT_SECONDS = 1;
-
-    void UpdateTimer();
-
     Ref<UILabel> _timerText;
     Ref<UILabel> _timer;
-    int _expirationTimeRemaining = 0;
-    Action<> _onExpired;
-    Timer _ticks;
+    Countdown _countdown;
 };
 
 } // namespace Taleon
