@@ -1,16 +1,10 @@
 #include "game/store/PassRewardDialog.h"
 
 #include "core/l10n/IL10nService.h"
-#include "core/logging/LoggerFactory.h"
 #include "game/catalog/service/BookService.h"
+#include "game/catalog/ui/common/CoverContainerPanel.h"
 
 namespace Taleon {
-
-namespace {
-
-const auto LOG = LoggerFactory::GetLogger<PassRewardDialog>();
-
-}
 
 void PassRewardDialog::Describe(Describer<PassRewardDialog>& d) {
     d.Base<EffectDialog>();
@@ -25,22 +19,7 @@ QString PassRewardDialog::BookTitle(int bookId, const QString& color) const {
 }
 
 Task<> PassRewardDialog::LoadCover(int bookId) {
-    const QString complaint = QString("cover for bookId = %1 is not loaded").arg(bookId);
-    try {
-        const Ref<Sprite> cover = co_await _books->LoadSmallCover(bookId);
-        if (IsDestroyed()) {
-            co_return;
-        }
-        if (cover) {
-            _cover->SetSprite(cover);
-        } else {
-            LOG->Warn(complaint);
-        }
-    } catch (...) {
-        if (!IsDestroyed()) {
-            LOG->Warn(complaint + ", message = " + ExceptionMessage(std::current_exception()));
-        }
-    }
+    return ShowSmallCover(_books, bookId, _cover);
 }
 
 } // namespace Taleon

@@ -3,6 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "game/catalog/service/BookService.h"
+#include "game/catalog/ui/common/CoverContainerPanel.h"
 #include "game/player/service/ReadingService.h"
 #include "game/store/choicepass/ChoicePassService.h"
 #include "game/store/dailypass/DailyPassService.h"
@@ -27,15 +28,7 @@ void PassTile::Describe(Describer<PassTile>& d) {
 
 Task<> PassTile::ShowBook(int bookId) {
     _bookName->RenderText(_bookService->GetBook(bookId)->Title);
-    const Ref<Sprite> cover = co_await _bookService->LoadSmallCover(bookId);
-    if (IsDestroyed()) {
-        co_return;
-    }
-    if (cover) {
-        _cover->SetSprite(cover);
-    } else {
-        LOG->Warn(QString("cover for bookId = %1 is not loaded").arg(bookId));
-    }
+    co_await ShowSmallCover(_bookService, bookId, _cover);
 }
 
 void DailyPassPanel::Describe(Describer<DailyPassPanel>& d) {

@@ -40,4 +40,16 @@ Task<Ref<Sprite>> CoverOrNull(int bookId, Task<Ref<Sprite>> load) {
     co_return nullptr;
 }
 
+Task<> ShowSmallCover(Ref<BookService> books, int bookId, Ref<Image> image) {
+    const Ref<Sprite> cover = co_await CoverOrNull(bookId, books->LoadSmallCover(bookId));
+    if (IsDestroyed(image)) {
+        co_return;
+    }
+    if (cover) {
+        image->SetSprite(cover);
+    } else {
+        LOG->Warn(QString("cover for bookId = %1 is not loaded").arg(bookId));
+    }
+}
+
 } // namespace Taleon

@@ -24,5 +24,8 @@ private:
 
 /// Awaits a book's picture, and gives null after a warning when that fails.
 Task<Ref<Sprite>> CoverOrNull(int bookId, Task<Ref<Sprite>> load);
+/// Puts the book's small cover into `image` once it has come, unless the image is gone by then. A cover that is
+/// missing or fails is warned about, and the image keeps what it shows.
+Task<> ShowSmallCover(Ref<BookService> books, int bookId, Ref<Image> image);
 
 } // namespace Taleon

@@ -1,14 +1,11 @@
 #include "game/catalog/ui/library/LibraryBookPanel.h"
 
-#include "core/logging/LoggerFactory.h"
 #include "game/catalog/service/BookService.h"
 #include "game/catalog/ui/common/CoverContainerPanel.h"
 
 namespace Taleon {
 
 namespace {
-
-const auto LOG = LoggerFactory::GetLogger("LibraryBookPanel");
 
 constexpr int TAGS_FOR_SHOWING_FIRST_DOT = 2;
 constexpr int TAGS_FOR_SHOWING_SECOND_DOT = 4;
@@ -50,15 +47,7 @@ void LibraryBookPanel::UpdateTags(const QStringList& tags) {
 }
 
 Task<> LibraryBookPanel::UpdateCover() {
-    const Ref<Sprite> cover = co_await CoverOrNull(_bookId, _bookService->LoadSmallCover(_bookId));
-    if (!Owner()) {
-        co_return;
-    }
-    if (cover) {
-        _cover->SetSprite(cover);
-    } else {
-        LOG->Warn(QString("cover for bookId = %1 is not loaded").arg(_bookId));
-    }
+    return ShowSmallCover(_bookService, _bookId, _cover);
 }
 
 } // namespace Taleon
