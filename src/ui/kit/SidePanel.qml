@@ -14,7 +14,15 @@ Panel {
             name: "GeneralContainer"
             blocksInput: true
 
-            PanelHeader { id: header; width: root.width; titleName: "TitleTC"; backName: "CloseButton" }
+            // As wide as the body, so that on a tablet the back button stands above the content's edge.
+            PanelHeader {
+                id: header
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: body.width
+                titleName: "TitleTC"
+                backName: "CloseButton"
+            }
             Node {
                 id: body
                 anchors { top: header.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
