@@ -47,6 +47,8 @@ struct RunSettings {
 /// with no way on.
 constexpr double NO_WAY_ON_SECONDS = 40;
 constexpr int UNCHANGED_ACTIONS = 400;
+/// Taps on a story that waits for one, with no dialog open, that bring no line.
+constexpr int IDLE_STORY_TAPS = 20;
 constexpr int LOGGED_ACTIONS = 80;
 /// Of the controls that a finger reaches, this many are weighed against each other.
 constexpr int SAMPLED_CONTROLS = 8;
@@ -238,6 +240,7 @@ private:
         case Kind::STORY: {
             const Vector2 point{float(Screen::Size().X * Uniform(0.15, 0.85)),
                                 float(Screen::Size().Y * Uniform(0.55, 0.85))};
+            _storyTapped = !Where().contains('+');
             TapAt(point);
             done = "story tap at " + Format(point);
             break;
@@ -370,6 +373,9 @@ private:
         const int line = story ? story->LastStepFromStory() : -1;
         if (story && line != _lastLine) {
             ++_storyLines;
+            _idleStoryTaps = 0;
+        } else if (std::exchange(_storyTapped, false) && ++_idleStoryTaps == IDLE_STORY_TAPS) {
+            Fail(QString("no way on: %1 taps on the story brought no line").arg(IDLE_STORY_TAPS));
         }
         _lastLine = line;
         const QString state = where + "#" + QString::number(line);
@@ -417,6 +423,8 @@ private:
     int _unchangedActions = 0;
     int _lastLine = -1;
     int _storyLines = 0;
+    int _idleStoryTaps = 0;
+    bool _storyTapped = false;
 };
 
 } // namespace
