@@ -33,6 +33,19 @@ QString BootstrapHelper::SizeText(float size, int decimals) {
     return Numbers::ToText(Numbers::Round(size, decimals));
 }
 
+Ref<BundleLoader> BootstrapHelper::AddBundleLoader(const Ref<SceneObject>& host, const GameConfig& config) {
+    const auto loader = host->AddComponent<BundleLoader>();
+    loader->BundlesUrl(config.BundlesUrl())->MirrorUrl(config.BundlesMirrorUrl())->BundlesDir(GameConfig::BundlesDir());
+    return loader;
+}
+
+void BootstrapHelper::RemoveBundleLoader(const Ref<BundleLoader>& loader, float sizeMb) {
+    if (loader) {
+        loader->LogDownloadSpeed(sizeMb);
+        loader->DestroyComponent();
+    }
+}
+
 Task<float> BootstrapHelper::CalculateDownloadSize(Ref<BundleLoader> loader) {
     try {
         co_return co_await loader->GetDownloadSize();

@@ -11,6 +11,7 @@ class CheckMemoryService;
 class DialogManager;
 class GameConfig;
 class IL10nService;
+class SceneObject;
 
 /// Asks the reader what a download needs to have asked. Sizes are in megabytes.
 class BootstrapHelper final : public Component {
@@ -18,6 +19,10 @@ public:
     static void Describe(Injections<BootstrapHelper>& d);
     /// Rounded to `decimals` (ties to even), in its shortest form: "3", "12.5".
     static QString SizeText(float size, int decimals = 1);
+    /// A loader on `host`, pointed at the configured bundle servers and the bundle folder.
+    static Ref<BundleLoader> AddBundleLoader(const Ref<SceneObject>& host, const GameConfig& config);
+    /// Reports how fast the loader fetched `sizeMb`, and takes it off its object. Null is passed over.
+    static void RemoveBundleLoader(const Ref<BundleLoader>& loader, float sizeMb);
     /// What the loader would still download; any failure becomes a failed bundle load.
     static Task<float> CalculateDownloadSize(Ref<BundleLoader> loader);
     /// The alert that a download lacks `missingMb` megabytes of room; completes when it is closed.

@@ -60,10 +60,7 @@ Task<> LoadStoryBundlesTask::Run(Ref<BootstrapContext> context) {
 
     const Ref<BundleLoader> loader = PrepareLoader(NotLoaded(items) << PROPERTIES_BUNDLE, NotLoaded(general) + custom);
     float size = 0;
-    const Finally removeLoader([&] {
-        loader->LogDownloadSpeed(size);
-        loader->DestroyComponent();
-    });
+    const Finally removeLoader([&] { BootstrapHelper::RemoveBundleLoader(loader, size); });
     size = co_await BootstrapHelper::CalculateDownloadSize(loader);
     if (!co_await MayDownload(size)) {
         StoryExit::ToHome(HomeScreenArguments::Chapter(_storyParams->BookId));
@@ -115,11 +112,8 @@ NameSet LoadStoryBundlesTask::NotLoaded(NameSet bundles) const {
 }
 
 Ref<BundleLoader> LoadStoryBundlesTask::PrepareLoader(const NameSet& notUnloadable, const NameSet& unloadable) const {
-    return _host->AddComponent<BundleLoader>()
+    return BootstrapHelper::AddBundleLoader(_host.Lock(), *_gameConfig)
         ->IgnoreHash(_storyParams->IsInstall)
-        ->BundlesUrl(_gameConfig->BundlesUrl())
-        ->MirrorUrl(_gameConfig->BundlesMirrorUrl())
-        ->BundlesDir(GameConfig::BundlesDir())
         ->AddBundles(notUnloadable, true)
         ->AddBundles(unloadable, false)
         ->StopAtError(false)

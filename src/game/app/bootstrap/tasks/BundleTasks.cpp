@@ -34,20 +34,9 @@ constexpr float PROGRESS_INTERVAL = 0.3F;
 constexpr float EXTRACT_DELAY = 0.1F;
 
 Ref<BundleLoader> PrepareLoader(const BootstrapHost& host, const NameSet& bundles) {
-    const auto config = Resolve<GameConfig>();
-    const auto loader = host.Object->AddComponent<BundleLoader>();
-    loader->BundlesUrl(config->BundlesUrl())
-        ->MirrorUrl(config->BundlesMirrorUrl())
-        ->BundlesDir(GameConfig::BundlesDir());
+    const auto loader = BootstrapHelper::AddBundleLoader(host.Object, *Resolve<GameConfig>());
     loader->AddBundles(bundles, true)->StopAtError(false)->OnRetry(host.OnRetry);
     return loader;
-}
-
-void RemoveLoader(const Ref<BundleLoader>& loader, float size) {
-    if (loader) {
-        loader->LogDownloadSpeed(size);
-        loader->DestroyComponent();
-    }
 }
 
 NameSet CollectTopRatingCovers() {
@@ -79,7 +68,7 @@ Task<> LoadStartCoversTask::Run(Ref<BootstrapContext> /*context*/) {
 Task<> LoadStartCoversTask::UpdateLoadingCover(QString bundle, QString cover) {
     const auto loader = PrepareLoader(_host, {bundle});
     float size = 0;
-    const Finally removeLoader([&] { RemoveLoader(loader, size); });
+    const Finally removeLoader([&] { BootstrapHelper::RemoveBundleLoader(loader, size); });
     size = co_await BootstrapHelper::CalculateDownloadSize(loader);
     if (co_await _host.Helper->ApproveDownload(size)) {
         co_await LoadCover(loader);
@@ -170,7 +159,7 @@ Task<> LoadBundlesTask::LoadBundles(NameSet bundles, bool ignoreHash, NameSet lo
     const auto loader = PrepareLoader(_host, bundles);
     loader->AddBundles(loadableBundles, false)->IgnoreHash(ignoreHash);
     float size = 0;
-    const Finally removeLoader([&] { RemoveLoader(loader, size); });
+    const Finally removeLoader([&] { BootstrapHelper::RemoveBundleLoader(loader, size); });
     size = co_await BootstrapHelper::CalculateDownloadSize(loader);
     if (!co_await _host.Helper->ApproveDownload(size, _scope != BundleScope::ONLY_GAME_NEWS)) {
         co_return;

@@ -30,10 +30,7 @@ void CutsceneDownloader::Awake() {
 Task<> CutsceneDownloader::LoadCutscenes(QStringList names) {
     const Ref<BundleLoader> loader = PrepareLoader(names);
     float downloadSize = 0;
-    const Finally done([&] {
-        loader->LogDownloadSpeed(downloadSize);
-        loader->DestroyComponent();
-    });
+    const Finally done([&] { BootstrapHelper::RemoveBundleLoader(loader, downloadSize); });
     downloadSize = co_await BootstrapHelper::CalculateDownloadSize(loader);
     if (const std::optional<float> missing = _checkMemoryService->Shortfall(downloadSize)) {
         LOG->Warn("StoryBootstrap LoadBundles: not enough memory");
@@ -52,12 +49,8 @@ Ref<BundleLoader> CutsceneDownloader::PrepareLoader(const QStringList& names) {
         }
     }
     bundles.removeDuplicates();
-    const auto loader = Owner()->AddComponent<BundleLoader>();
-    loader->BundlesUrl(_gameConfig->BundlesUrl())
-        ->MirrorUrl(_gameConfig->BundlesMirrorUrl())
-        ->BundlesDir(GameConfig::BundlesDir())
-        ->AddBundles(bundles, false)
-        ->StopAtError(false);
+    const auto loader = BootstrapHelper::AddBundleLoader(Owner(), *_gameConfig);
+    loader->AddBundles(bundles, false)->StopAtError(false);
     return loader;
 }
 
