@@ -28,6 +28,9 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
     const bool harmless = message.contains("No RHI backend. Using CPU conversion");
     if (harmless || type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg || !test ||
         QThread::currentThread() != qApp->thread()) {
+        if (type == QtWarningMsg || type == QtCriticalMsg) {
+            SceneTest::ShowProblem(harmless ? "allowed" : "qt", message);
+        }
         fprintf(stderr, "%s\n", qPrintable(message));
     } else {
         test->ReportProblem(message);
@@ -113,8 +116,19 @@ SceneTest::~SceneTest() {
 void SceneTest::ReportProblem(const QString& text) {
     if (std::ranges::any_of(_allowed, [&](const QString& allowed) { return text.contains(allowed); })) {
         _passed.append(text);
+        ShowProblem("allowed", text);
     } else {
+        ShowProblem("failed", text);
         ADD_FAILURE() << text.toStdString();
+    }
+}
+
+void SceneTest::ShowProblem(const QString& kind, const QString& text) {
+    static const bool shown = qEnvironmentVariableIsSet("TALEON_PROBLEMS");
+    if (shown) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        const QString name = test ? QString("%1.%2").arg(test->test_suite_name(), test->name()) : QString("-");
+        fprintf(stderr, "PROBLEM %s %s: %s\n", qPrintable(kind), qPrintable(name), qPrintable(text));
     }
 }
 

@@ -71,6 +71,9 @@ public:
     const QStringList& AllowedProblems() const { return _passed; }
     /// Fails the test, unless it is allowed.
     void ReportProblem(const QString& text);
+    /// With TALEON_PROBLEMS set, prints a warning, a failure or an allowed problem on the standard error stream,
+    /// marked with its kind and the test, so that a run of many tests can be searched for them.
+    static void ShowProblem(const QString& kind, const QString& text);
 
     QString DataDir() const { return _dataDir.path(); }
     /// How long, in real time, the clock is held for one request. Shorten it where one is meant to hang.

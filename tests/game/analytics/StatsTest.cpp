@@ -68,6 +68,16 @@ TEST_F(Stats, APurchaseReachesEveryOutsideService) {
     EXPECT_EQ(_facebook["fb_mobile_purchase"].ValueToSum, 4.99F);
 }
 
+TEST_F(Stats, AWebPaymentCollectedAtTheStartIsReportedToo) {
+    Server().SetConfig("billing.detectExternalPyxStore", "true");
+    const int player = RegisterReader();
+    Server().Send("POST", "/pyx/pay", {{"productId", "com.corvana.taleon.diamonds1"}, {"userId", player}});
+    StartAtHome();
+    const JsonValue purchase = WaitForRecord(AppsFlyerSdk::SERVICE, "af_purchase");
+    EXPECT_EQ(purchase["STORE_ID"], "com.corvana.taleon.diamonds1");
+    EXPECT_EQ(purchase["af_currency"], "RUB");
+}
+
 TEST_F(Stats, AChoiceAndAFinishedChapterReachTheirServices) {
     Server().SetDiamonds(10);
     PlayScript("*choice Well?\n*option Stay\n    Stayed.\n*option Go | price=15 product=go\n    Gone.\n*end\n");

@@ -77,10 +77,13 @@ TEST_F(Gallery, ShowsStillAnimatedAndVideoCutscenesInChapterOrder) {
 TEST_F(Gallery, StillBuildsItsCellsWhenTheDownloadFails) {
     GoHome();
     Server().Garbage("assets/bundles/*");
-    Allow("");
+    Allow("FillCutscenes error. Not loaded cutscenes: ");
     OpenTab("GalleryToggle", "pfProfileCutScene");
     EXPECT_TRUE(Log().contains("FillCutscenes error. Not loaded cutscenes: "));
     EXPECT_EQ(FindAll("pfProfileCutScene").size(), 4);
+    // The opened ones stay without their pictures, and ask for none.
+    Step(1);
+    EXPECT_EQ(AllowedProblems().size(), 1);
 }
 
 } // namespace

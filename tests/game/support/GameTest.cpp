@@ -22,6 +22,9 @@ public:
     void Write(const LogEvent& event, const OrderedMap<QString, QString>& /*globalProperties*/) override {
         const std::scoped_lock lock(_lock);
         _lines.append(event.ToLine());
+        if (event.Level >= LogLevel::WARN) {
+            ShowProblem(EnumName(event.Level).toLower(), _lines.back());
+        }
         if (event.Level == LogLevel::ERROR) {
             _test.ReportProblem(_lines.back());
         }

@@ -106,7 +106,7 @@ void StatsMediator::ListenToApplication() {
 
 void StatsMediator::OnPurchaseConfirmed(const BillingPurchaseEvent& event) {
     try {
-        const Ref<BillingProductModel> model = _purchaseService->RequireStoreModelByStoreId(event.ProductId);
+        const Ref<BillingProductModel> model = StoreModelOf(event);
         Log(PURCHASE, {{Key::CURRENCY, model->ISOCurrencyCode},
                        {Key::PRICE_STRING, model->LocalizedPriceString},
                        {Key::TRANSACTION_ID, event.Product->Transaction.Id},
@@ -116,6 +116,15 @@ void StatsMediator::OnPurchaseConfirmed(const BillingPurchaseEvent& event) {
     } catch (const NullReferenceException& failure) {
         LOG->Warn("OnPurchaseConfirmed, billingProduct null value: " + failure.Message());
     }
+}
+
+Ref<BillingProductModel> StatsMediator::StoreModelOf(const BillingPurchaseEvent& event) const {
+    // The web store hands over the receipts it still holds while it starts, and the app store that is started next
+    // takes its product list away before they are confirmed. The delivered product still tells its price.
+    if (event.Product && !_purchaseService->FindStoreProduct(event.ProductId)) {
+        return BillingService::ModelOf(*event.Product);
+    }
+    return _purchaseService->RequireStoreModelByStoreId(event.ProductId);
 }
 
 void StatsMediator::OnChoiceCompleted(const ChoiceEvent& event) {

@@ -11,6 +11,7 @@ class PurchaseService;
 class ReadingService;
 struct AdRevenueEvent;
 struct AdShowEvent;
+struct BillingProductModel;
 struct BillingPurchaseEvent;
 struct ChoiceEvent;
 
@@ -32,6 +33,7 @@ private:
     void ListenToApplication();
 
     void OnPurchaseConfirmed(const BillingPurchaseEvent& event);
+    Ref<BillingProductModel> StoreModelOf(const BillingPurchaseEvent& event) const;
     void OnChoiceCompleted(const ChoiceEvent& event);
     void OnRewardAd(const AdShowEvent& event);
     void OnAdRevenueReceived(const AdRevenueEvent& event);

@@ -6,6 +6,8 @@
 #include "platform/scene/Sprite.h"
 #include "resources/AssetManager.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
+#include "resources/catalogue/AssetMetaDescriptor.h"
+#include "resources/packs/ResourcePackManager.h"
 #include "resources/previews/VideoPreviewerService.h"
 
 namespace Taleon {
@@ -13,7 +15,8 @@ namespace Taleon {
 void ProfileCutscene::Describe(Describer<ProfileCutscene>& d) {
     using T = ProfileCutscene;
     d.Template("UI/Panel/Home/Profile/pfProfileCutScene@embededsync");
-    d.Inject(&T::_l10n, &T::_assetManager, &T::_dialogs, &T::_assetDescriptors, &T::_videoPreviewer, &T::_gameConfig);
+    d.Inject(&T::_l10n, &T::_assetManager, &T::_dialogs, &T::_assetDescriptors, &T::_videoPreviewer, &T::_gameConfig,
+             &T::_packs);
     d.Bind("ChapterLabel", &T::_chapterLabel);
     d.Bind("Container", &T::_container);
     d.OnClick("", &T::OnClick);
@@ -29,6 +32,10 @@ void ProfileCutscene::Init(int chapterIndex, const CutsceneMeta& cutscene, Cutsc
     _cutscene = cutscene;
     _descriptor = _assetDescriptors->GetAsset(cutscene.Name);
     _vidBack = _descriptor && videoCutscenes.Contains(cutscene.Name);
+    if (_descriptor && !_vidBack && !_packs->IsPackLoaded(_descriptor->Bundle())) {
+        // The gallery has fetched the bundles of its pictures, and reported those that failed: this one has none.
+        _descriptor = nullptr;
+    }
     Owner()->View().Write("opened", true);
     Owner()->View().Write("video", _vidBack);
     if (_vidBack) {

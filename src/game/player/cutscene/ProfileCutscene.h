@@ -9,6 +9,7 @@ class AssetDescriptorAccess;
 class AssetManager;
 class AssetMetaDescriptor;
 class GameConfig;
+class ResourcePackManager;
 class VideoPreviewerService;
 
 /// A cell of the gallery: an opened cutscene, which a tap shows in full, or the place of one that is still closed.
@@ -30,6 +31,7 @@ private:
     Ref<AssetDescriptorAccess> _assetDescriptors;
     Ref<VideoPreviewerService> _videoPreviewer;
     Ref<GameConfig> _gameConfig;
+    Ref<ResourcePackManager> _packs;
     Ref<UILabel> _chapterLabel;
     Ref<SceneObject> _container;
 

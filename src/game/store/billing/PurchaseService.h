@@ -38,6 +38,8 @@ public:
 
     /// Null until the store is ready, and for what it does not sell.
     Ref<BillingProductModel> GetBillingProduct(const QString& productId) const;
+    /// Null for what the store does not list.
+    Ref<BillingProductModel> FindStoreProduct(const QString& productId) const;
     /// Throws NullReferenceException for what the store does not list.
     Ref<BillingProductModel> RequireStoreModelByStoreId(const QString& id) const;
     /// The packs whose conditions the player meets now.
@@ -54,7 +56,6 @@ private:
     void ReportFailure(const PaymentEvent& payment, const std::exception_ptr& failure);
     void LogSocialPurchase(const QString& productId) const;
 
-    Ref<BillingProductModel> FindStoreProduct(const QString& productId) const;
     Inapps WithConditionsMet(Inapps packs) const;
 
     Ref<PlayerService> _players;

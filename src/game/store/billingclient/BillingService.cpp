@@ -60,14 +60,17 @@ std::vector<Ref<BillingProductModel>> BillingService::AvailableProducts() const 
         return available;
     }
     for (const auto& product : _listener->Products()) {
-        const ProductMetadata& about = product->Metadata;
         if (product->AvailableToPurchase) {
-            available.push_back(
-                New<BillingProductModel>(BillingProductModel{product->Definition.Id, about.Title, about.Description,
-                                                             about.IsoCurrencyCode, about.Price, about.PriceText}));
+            available.push_back(ModelOf(*product));
         }
     }
     return available;
+}
+
+Ref<BillingProductModel> BillingService::ModelOf(const StoreProduct& product) {
+    const ProductMetadata& about = product.Metadata;
+    return New<BillingProductModel>(BillingProductModel{product.Definition.Id, about.Title, about.Description,
+                                                        about.IsoCurrencyCode, about.Price, about.PriceText});
 }
 
 Promise<QString> BillingService::Purchase(const QString& productId) {

@@ -24,6 +24,8 @@ public:
     bool IsFakeUi() const { return _config.Fake(); }
     /// Empty unless initialised.
     std::vector<Ref<BillingProductModel>> AvailableProducts() const;
+    /// What the store tells of one of its products.
+    static Ref<BillingProductModel> ModelOf(const StoreProduct& product);
 
     /// Resolves with the id once the server has accepted the receipt; rejects with BillingPurchaseException.
     /// While one purchase runs, a second caller gets that one's outcome.
