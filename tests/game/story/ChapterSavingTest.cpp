@@ -219,7 +219,9 @@ TEST_F(ChapterSaving, AReaderWithoutAServerStillGetsHome) {
     StartAtHome();
     OpenChapter();
     Server().Stop();
-    Allow("");
+    Allow("Connection refused");
+    // Qt's, when the requests still under way are dropped with the scene.
+    Allow("QNetworkReplyImplPrivate::error");
 
     Controller()->TryStopChapter();
 
