@@ -1,4 +1,5 @@
 #include "game/home/HomeScreen.h"
+#include "game/player/service/ReadingService.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
@@ -40,6 +41,22 @@ protected:
         }
         ASSERT_GT(damaged, 0) << "the game wrote no " << GetParam().Files;
     }
+
+    /// A message about the damage is fine, as long as it offers a way on.
+    void TakeTheOffersToRetryUntil(const QString& what, const std::function<bool()>& condition) {
+        constexpr double PATIENCE_SECONDS = 120;
+        WaitFor(
+            what,
+            [&] {
+                for (const char* button : {"pfConnectErrorDialog/RetryButton", "pfAlert/OkButton", "OKButton"}) {
+                    if (const auto found = Find(button); found && IsReachable(found)) {
+                        TapAt(found->WorldRect().Center());
+                    }
+                }
+                return condition();
+            },
+            PATIENCE_SECONDS);
+    }
 };
 
 const Case CASES[] = {
@@ -47,6 +64,8 @@ const Case CASES[] = {
     {"settings.json", Damage::CUT_IN_HALF},   {"credentials.json", Damage::GARBAGE},
     {"credentials.json", Damage::EMPTY},      {"credentials.json", Damage::CUT_IN_HALF},
     {"bundleVersions.json", Damage::GARBAGE}, {"bundleVersions.json", Damage::CUT_IN_HALF},
+    {"bundles/*", Damage::GARBAGE},           {"bundles/*", Damage::EMPTY},
+    {"bundles/*", Damage::CUT_IN_HALF},
 };
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
@@ -71,19 +90,11 @@ TEST_P(DamagedFile, IsRepairedAndTheReaderGoesOnWhereTheyWere) {
     Damage();
 
     Launch();
-    WaitFor(
-        "home",
-        [this] {
-            for (const char* button : {"pfConnectErrorDialog/RetryButton", "pfAlert/OkButton", "OKButton"}) {
-                if (const auto found = Find(button); found && IsReachable(found)) {
-                    TapAt(found->WorldRect().Center());
-                }
-            }
-            return IsScreen<HomeScreen>();
-        },
-        120);
+    TakeTheOffersToRetryUntil("home", &IsScreen<HomeScreen>);
     CloseDialogs();
-    OpenChapter();
+    Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
+    TakeTheOffersToRetryUntil("the chapter", [] { return IsScreen<StoryScreen>() && Controller(); });
+    WaitForPrompt();
     EXPECT_EQ(LineText(), line);
 }
 
