@@ -156,7 +156,8 @@ private:
 
     /// Closes what tells of a failure, taking the offer to retry; true when there was such a message.
     bool CloseMessage() {
-        for (const char* button : {"pfConnectErrorDialog/RetryButton", "pfAlert/OkButton", "pfWifiError/RetryButton"}) {
+        for (const char* button : {"pfConnectErrorDialog/RetryButton", "pfAlert/OkButton", "pfWifiError/RetryButton",
+                                   "pfConnectErrorDialog/CancelButton", "pfConfirmStopDialog/CancelButton"}) {
             if (TapIfReachable(button)) {
                 Step(1);
                 return true;
@@ -288,14 +289,10 @@ std::vector<Case> Cases() {
         {Place::FINISH, "progress/finish"},
         {Place::AWARD, "progress/takeAward"},
     };
-    // Not yet survived: a garbled answer to these leaves the chapter waiting with no way on.
-    const std::pair<Place, Fault> stuck[] = {{Place::CHOICE, Fault::GARBAGE}, {Place::FINISH, Fault::GARBAGE}};
     std::vector<Case> cases;
     for (const auto& [place, path] : requests) {
         for (const Fault fault : EnumValues<Fault>()) {
-            if (std::ranges::find(stuck, std::pair(place, fault)) == std::end(stuck)) {
-                cases.push_back({place, path, fault});
-            }
+            cases.push_back({place, path, fault});
         }
     }
     return cases;

@@ -7,6 +7,8 @@
 
 #include <QDirIterator>
 
+#include <sys/mount.h>
+
 namespace Taleon {
 
 namespace {
@@ -99,5 +101,98 @@ TEST_P(DamagedFile, IsRepairedAndTheReaderGoesOnWhereTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(CASES), CaseName);
+
+namespace {
+
+/// What is wrong with the volume that holds the data folder.
+enum class Volume { READ_ONLY, FULL };
+ENUM_TABLE(Volume, READ_ONLY, FULL)
+
+/// The data folder on a small volume of its own, which needs the right to mount one.
+class DataVolume : public StoryTest, public testing::WithParamInterface<Volume> {
+protected:
+    static constexpr auto ROOMY = "size=256m";
+    static constexpr auto CRAMPED = "size=3m";
+
+    void SetUp() override {
+        // What the fixture has written already goes onto the new volume.
+        std::map<QString, QByteArray> written;
+        for (QDirIterator found(DataDir(), QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+            const QString path = found.next();
+            written[path] = Files::ReadAll(path);
+        }
+        const bool cramped = GetParam() == Volume::FULL;
+        if (mount("tmpfs", DataDir().toUtf8(), "tmpfs", 0, cramped ? CRAMPED : ROOMY) != 0) {
+            GTEST_SKIP() << "a volume cannot be mounted here: " << std::strerror(errno);
+        }
+        _mounted = true;
+        for (const auto& [path, bytes] : written) {
+            Files::WriteAll(path, bytes);
+        }
+    }
+
+    void TearDown() override {
+        if (_mounted) {
+            Quit();
+            umount2(DataDir().toUtf8(), MNT_DETACH);
+        }
+    }
+
+    void MakeReadOnly() { ASSERT_EQ(mount(nullptr, DataDir().toUtf8(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0); }
+
+    /// Home, or a message that offers a way on; never a screen that waits for nothing.
+    void WaitForHomeOrAMessage() {
+        WaitFor(
+            "home or a message",
+            [] {
+                for (const char* button : {"pfAlert/OkButton", "pfConnectErrorDialog/CancelButton"}) {
+                    if (const auto found = Find(button); found && IsReachable(found)) {
+                        return true;
+                    }
+                }
+                return IsScreen<HomeScreen>() && !Dialogs()->HasAnyDialog();
+            },
+            120);
+        if (!IsScreen<HomeScreen>()) {
+            const QString expected = GetParam() == Volume::FULL ? "There isn’t enough room" : "cannot save its files";
+            EXPECT_TRUE(TextOf("MessageText").contains(expected)) << TextOf("MessageText").toStdString();
+        }
+    }
+
+private:
+    bool _mounted = false;
+};
+
+} // namespace
+
+TEST_P(DataVolume, GivesAClearMessageOrGoesOn) {
+    Allow("");
+    RegisterReader();
+    Server().FinishChapters(LIGHTHOUSE);
+    SilenceArrival();
+    if (GetParam() == Volume::READ_ONLY) {
+        StartAtHome();
+        Quit();
+        MakeReadOnly();
+    }
+    Launch();
+    WaitForHomeOrAMessage();
+    Step(1);
+    Shot("data-volume-" + EnumName(GetParam()).toLower());
+    if (IsScreen<HomeScreen>()) {
+        Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
+        WaitFor(
+            "the chapter or a message",
+            [] {
+                return (IsScreen<StoryScreen>() && Controller() && CurrentPrompt() != Prompt::NONE) ||
+                       Find("pfAlert/OkButton") || Find("pfConnectErrorDialog/CancelButton");
+            },
+            120);
+        Shot("data-volume-chapter-" + EnumName(GetParam()).toLower());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DataVolume, testing::ValuesIn(EnumValues<Volume>()),
+                         [](const auto& test) { return EnumName(test.param).toStdString(); });
 
 } // namespace Taleon

@@ -88,14 +88,12 @@ class Game:
                 _, name, value = line.split()
                 self.reports[name].append(float(value))
 
-    def phase(self):
+    def phase(self, fresh):
         if self.reports["first_line_s"]:
             return "reading"
         if self.reports["home_at"]:
-            return "home"
-        if any("download" in line.lower() or ".bundle" in line for line in self.lines):
-            return "downloading"
-        return "starting"
+            return "opening a chapter"
+        return "downloading a fresh install" if fresh else "starting"
 
     def resumed(self):
         steps = self.reports["first_line_step"]
@@ -128,7 +126,8 @@ def run(options):
                        "--device-id", DEVICE, "--size", "540x960"]
             expected = saved_position(config_url, player)
             for kill in range(options.kills + 1):
-                if kill % FRESH_INSTALL_EVERY == FRESH_INSTALL_EVERY - 1:
+                fresh = kill % FRESH_INSTALL_EVERY == FRESH_INSTALL_EVERY - 1
+                if fresh:
                     shutil.rmtree(game_data, ignore_errors=True)
                 last = kill == options.kills
                 moment = START_PATIENCE_S if last else rng.uniform(0, LONGEST_MOMENT_S)
@@ -152,7 +151,7 @@ def run(options):
                     if expected is not None:
                         sys.exit(f"The last start never reached its chapter; its log:\n{''.join(game.lines[-60:])}")
                     break
-                phases[game.phase()] += 1
+                phases[game.phase(fresh)] += 1
                 moments.append(time.monotonic() - game.began)
                 game.kill()
                 # A request that arrived whole is still acted on.

@@ -45,7 +45,7 @@ Task<> CoversLoadingScreen::Guard(Task<> work, QString warning, QString alert) {
     } catch (const Exception& failure) {
         LOG->Warn(warning, failure);
         LOG->Error("GameBootstrap failed.", failure);
-        GameApplication::AlertAndRestart(alert);
+        GameApplication::AlertAndRestart(dynamic_cast<const IOException*>(&failure) ? "#storageWriteError" : alert);
     }
 }
 

@@ -118,6 +118,10 @@ void WelcomeScreen::ShowErrorAlert(const std::exception_ptr& failure) {
             _l10n->Message("#gdprRemovedAlert") + " <u>" + _l10n->Message("#gdprRemovedAlertEmail") + "</u>", {});
     } else if (const auto* known = ExceptionAs<GameBootstrapException>(failure)) {
         HandleBootstrapError(*known);
+    } else if (ExceptionAs<IOException>(failure)) {
+        // Trying again helps only once the reader has mended the storage, so the alert says what is wrong with it.
+        LOG->Error("GameBootstrap failed.", failure);
+        GameApplication::AlertAndRestart("#storageWriteError");
     } else {
         LOG->Error("GameBootstrap failed.", failure);
         GameApplication::AlertAndRestart("#welcomeLoadingError");
