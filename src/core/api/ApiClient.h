@@ -3,6 +3,7 @@
 #include "core/api/ApiException.h"
 #include "core/api/ApiRequest.h"
 #include "core/api/IApiTokenResolver.h"
+#include "core/api/JsonAnswer.h"
 #include "core/api/PendingResponse.h"
 #include "core/api/TokenPair.h"
 #include "core/util/JsonUtils.h"
@@ -33,9 +34,7 @@ public:
 
     template <class T>
     Task<T> Request(Ref<ApiRequest> request, BuildType buildType = BuildType::CLIENT) {
-        const QString answer = co_await RequestText(request, buildType);
-        RequireJsonAnswer(answer);
-        co_return JsonUtils::FromJson<T>(answer);
+        co_return ReadJsonAnswer<T>(co_await RequestText(request, buildType));
     }
 
     Task<JsonValue> RequestObj(Ref<ApiRequest> request, BuildType buildType = BuildType::CLIENT);

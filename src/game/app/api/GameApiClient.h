@@ -2,6 +2,7 @@
 
 #include "core/api/ApiException.h"
 #include "core/api/ApiRequest.h"
+#include "core/api/JsonAnswer.h"
 #include "core/ioc/AppContext.h"
 #include "core/util/JsonUtils.h"
 #include "platform/async/Task.h"
@@ -65,9 +66,7 @@ public:
 
     template <class T>
     Task<T> Request(Ref<ApiRequest> request) {
-        const QString answer = co_await RequestText(request);
-        RequireJsonAnswer(answer);
-        co_return JsonUtils::FromJson<T>(answer);
+        co_return ReadJsonAnswer<T>(co_await RequestText(request));
     }
 
     bool Authorized() const;
