@@ -12,6 +12,8 @@ from lib.portrait import draw_figure
 WREN = "Fair fCustomFace247 fHair52 fJeans fBreton fRaincoat"
 ELIAS = "Tan mCustomFace205 mHair147 mJeans mSweater"
 CAT = "cat"
+# The interface languages, as the bundle names spell them.
+LANGUAGES = ("En", "Ru", "Tr", "Pl", "De", "Nl", "Fi", "Fr", "Es", "Pt", "It")
 INK = "#0c0a24"
 
 
@@ -187,8 +189,10 @@ def write_book(prefix, cover):
     Bundle(prefix + "lang").picture(prefix + "Normal", (1152, 2048), partial(normal, cover=cover))
     Bundle(prefix + "square").picture(prefix + "Square", (400, 400), partial(square, cover=cover))
     Bundle("ee" + prefix).picture("ee" + prefix, (1536, 2048), partial(chapter_end, cover=cover), "ENDEPISODE")
-    # Every active language needs bundles of its own. German readers get the books under their English titles.
-    for language, words in (("En", cover.english), ("Ru", cover.russian), ("De", cover.english)):
+    # Every interface language needs bundles of its own. Readers of a language other than Russian get the books
+    # under their English titles.
+    for language in LANGUAGES:
+        words = cover.russian if language == "Ru" else cover.english
         extra, lettering = Bundle(prefix + "extra" + language), Bundle(prefix + "title" + language)
         extra.picture(prefix + "Small", (480, 720), partial(small, cover=cover, words=words))
         extra.picture(prefix + "Banner", (1080, 720), partial(banner, cover=cover))

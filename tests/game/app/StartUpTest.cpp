@@ -1,3 +1,4 @@
+#include "core/l10n/LangUtils.h"
 #include "core/settings/SettingsData.h"
 #include "game/accounts/referral/ReferralService.h"
 #include "game/app/GameApplication.h"
@@ -112,6 +113,28 @@ TEST_F(StartUp, AReaderWithProgressGoesStraightHome) {
     EXPECT_EQ(Server().Count("books/released"), 1);
     EXPECT_EQ(Server().Count("*.bundle"), 0) << "the covers were on the device";
 }
+
+/// A start in one interface language, whichever the server's active ones are.
+class StartInLanguage : public GameTest, public testing::WithParamInterface<BookLanguage> {};
+
+TEST_P(StartInLanguage, ReachesHomeWithEveryBundleOfItsLanguage) {
+    const Lang lang = LangUtils::GetLangByBook(int(GetParam()));
+    SettingsData::SetLang(LangUtils::GetName(lang));
+    RegisterReader();
+    Server().FinishChapters(1);
+    Launch();
+    WaitForScreen<HomeScreen>();
+    EXPECT_EQ(Get<IL10nService>()->Lang(), lang);
+    const QString suffix = LangUtils::GetName(lang) + "_*.bundle";
+    EXPECT_GT(Server().Count("*extra" + suffix), 0);
+    EXPECT_GT(Server().Count("*title" + suffix), 0);
+    for (const StandIn::LoggedRequest& request : Server().Requests("*.bundle")) {
+        EXPECT_EQ(request.Status, 200) << request.Path.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartInLanguage, testing::ValuesIn(BookLanguageUtil::All()),
+                         [](const auto& info) { return EnumName(info.param).toStdString(); });
 
 TEST_F(StartUp, OnlyTheFirstTapAmongTheStartBooksCounts) {
     StartAsNewReader();
