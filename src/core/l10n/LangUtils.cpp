@@ -71,5 +71,26 @@ QString GetDeviceLang() {
     return SystemInfo::LanguageCode();
 }
 
+QLocale LocaleOf(Lang lang) {
+    return QLocale(lang == Lang::UNKNOWN ? QString("en") : LangTypeExtensions::EngineLocale(GetName(lang)));
+}
+
+QString LocalNumber(Lang lang, const QString& invariant) {
+    static const QRegularExpression NUMBER(R"(^(-?)(\d+)(?:\.(\d+))?$)",
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = NUMBER.match(invariant);
+    bool fits = false;
+    const qlonglong whole = match.hasMatch() ? match.captured(2).toLongLong(&fits) : 0;
+    if (!fits) {
+        return invariant;
+    }
+    const QLocale locale = LocaleOf(lang);
+    QString text = (match.capturedLength(1) > 0 ? locale.negativeSign() : QString()) + locale.toString(whole);
+    if (match.capturedLength(3) > 0) {
+        text += locale.decimalPoint() + match.captured(3);
+    }
+    return text;
+}
+
 } // namespace LangUtils
 } // namespace Taleon

@@ -18,5 +18,11 @@ Lang GetLangByBook(int bookLang);
 Lang GetLangByDevice(const QStringList& activeLangs = {});
 /// The device's language code, such as "ru".
 QString GetDeviceLang();
+/// The locale whose rules of writing the language follows (English for none).
+QLocale LocaleOf(Lang lang);
+/// A number as the language writes it: "0.6" is "0,6" in German and "1490.5" is "1 490,5" in Russian. Takes the
+/// invariant text of `Numbers` (a dot and no grouping), so that the digits stay as they were chosen. Any other text
+/// comes back as it is.
+QString LocalNumber(Lang lang, const QString& invariant);
 
 } // namespace Taleon::LangUtils

@@ -80,5 +80,23 @@ TEST(Lang, StrictAndForgivingConversionsDiffer) {
     EXPECT_EQ(LangUtils::GetLangByBook(11), Lang::EN);
 }
 
+TEST(Lang, NumbersAreWrittenAsEachLanguageWritesThem) {
+    const std::tuple<Lang, QString, QString> cases[] = {
+        {Lang::EN, "0.6", "0.6"},
+        {Lang::DE, "0.6", "0,6"},
+        {Lang::FR, "4.50", "4,50"},
+        {Lang::RU, "1490.5", "1\u00a0490,5"},
+        {Lang::DE, "-12345", "-12.345"},
+        {Lang::EN, "12345", "12,345"},
+        {Lang::ES, "3", "3"},
+        {Lang::DE, "NaN", "NaN"},
+        {Lang::DE, "1e5", "1e5"},
+        {Lang::UNKNOWN, "2.5", "2.5"},
+    };
+    for (const auto& [lang, invariant, written] : cases) {
+        EXPECT_EQ(LangUtils::LocalNumber(lang, invariant), written) << qPrintable(EnumName(lang) + ' ' + invariant);
+    }
+}
+
 } // namespace
 } // namespace Taleon

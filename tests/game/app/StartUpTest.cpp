@@ -286,7 +286,7 @@ TEST_F(StartUp, ALargerDownloadAsksAndARefusalRestarts) {
     Launch();
     WaitForDialog<DownloadConfirmDialog>();
     Shot("download-confirm");
-    EXPECT_TRUE(Shows("0.6\u00a0MB"));
+    EXPECT_TRUE(Shows(LangUtils::LocalNumber(Get<IL10nService>()->Lang(), "0.6") + "\u00a0"));
     ExpectRestartBy("noButton");
 
     WaitForDialog<DownloadConfirmDialog>();
@@ -305,7 +305,11 @@ TEST_F(StartUp, TooLittleRoomSaysHowMuchIsMissing) {
     Server().SetConfig("minFreeSpace", QString::number(int(CheckMemoryService::GetFreeSpaceInMb() + MISSING - 140)));
     Launch();
     WaitForDialog<Alert>();
-    EXPECT_NEAR(QRegularExpression(R"(([\d.]+).MB)").match(TextOf("MessageText")).captured(1).toFloat(), MISSING, 2000);
+    const QString figure = QRegularExpression(R"(\d[\d.,\s]*\d)", QRegularExpression::UseUnicodePropertiesOption)
+                               .match(TextOf("MessageText"))
+                               .captured();
+    EXPECT_NEAR(LangUtils::LocaleOf(Get<IL10nService>()->Lang()).toFloat(figure), MISSING, 2000)
+        << figure.toStdString();
     Tap("OkButton");
     WaitForText(Translate("#welcomeLoadingError"));
     EXPECT_EQ(Server().Count("*/vipoffermusic_*"), 0);

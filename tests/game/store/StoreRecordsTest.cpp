@@ -53,7 +53,10 @@ TEST_F(StoreRecords, PricesKeepTheirDigitsAndTakeTheirCurrencysForm) {
     EXPECT_EQ(GetPrice("brl", Decimal(990, 2)), "$9.90");
     EXPECT_EQ(GetPricePerDay("USD", Decimal(499, 2), 7), "$0.71");
     SettingsData::SetLang("RU");
-    EXPECT_EQ(GetPricePerDay("RUB", 299, 30), "9.97 руб.");
+    EXPECT_EQ(GetPricePerDay("RUB", 299, 30), "9,97 руб.");
+    SettingsData::SetLang("DE");
+    EXPECT_EQ(GetPrice("EUR", Decimal(499, 2)), "EUR 4,99");
+    EXPECT_EQ(GetPrice("EUR", Decimal(1049, 0)), "EUR 1.049");
     SettingsData::SetLang("FR");
     EXPECT_EQ(GetCurencyByLang(), CurrencyType::USD);
 

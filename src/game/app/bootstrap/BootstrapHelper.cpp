@@ -2,6 +2,7 @@
 
 #include "core/ioc/AppContext.h"
 #include "core/l10n/IL10nService.h"
+#include "core/l10n/LangUtils.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/app/GameApplication.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
@@ -29,8 +30,8 @@ void BootstrapHelper::Awake() {
     AppContext::Inject(*this);
 }
 
-QString BootstrapHelper::SizeText(float size, int decimals) {
-    return Numbers::ToText(Numbers::Round(size, decimals));
+QString BootstrapHelper::SizeText(const IL10nService& l10n, float size, int decimals) {
+    return LangUtils::LocalNumber(l10n.Lang(), Numbers::ToText(Numbers::Round(size, decimals)));
 }
 
 Ref<BundleLoader> BootstrapHelper::AddBundleLoader(const Ref<SceneObject>& host, const GameConfig& config) {
@@ -56,7 +57,7 @@ Task<float> BootstrapHelper::CalculateDownloadSize(Ref<BundleLoader> loader) {
 
 Task<> BootstrapHelper::ShowShortfallAlert(Ref<DialogManager> dialogs, const IL10nService& l10n, float missingMb,
                                            int decimals) {
-    const QString message = l10n.Message("#notFreeMemoryOnLoad", {{"size", SizeText(missingMb, decimals)}});
+    const QString message = l10n.Message("#notFreeMemoryOnLoad", {{"size", SizeText(l10n, missingMb, decimals)}});
     return DialogManagerHelper::ShowAlert(std::move(dialogs), "#attention", message);
 }
 
@@ -68,7 +69,7 @@ Task<> BootstrapHelper::ShowFreeMemoryAlert(float size) {
 Task<bool> BootstrapHelper::ShowDownloadDialogAsync(float size) {
     return DialogManagerHelper::Ask<DownloadConfirmDialog>(
         _dialogManager.Get(), QString("#downloadTitle"),
-        _l10n->Message("#downloadConfirm", {{"value", SizeText(size)}}));
+        _l10n->Message("#downloadConfirm", {{"value", SizeText(*_l10n, size)}}));
 }
 
 Task<bool> BootstrapHelper::ApproveDownload(float size, bool mayAsk) {

@@ -17,8 +17,8 @@ class SceneObject;
 class BootstrapHelper final : public Component {
 public:
     static void Describe(Injections<BootstrapHelper>& d);
-    /// Rounded to `decimals` (ties to even), in its shortest form: "3", "12.5".
-    static QString SizeText(float size, int decimals = 1);
+    /// Rounded to `decimals` (ties to even), in its shortest form and as the language writes it: "3", "12.5", "12,5".
+    static QString SizeText(const IL10nService& l10n, float size, int decimals = 1);
     /// A loader on `host`, pointed at the configured bundle servers and the bundle folder.
     static Ref<BundleLoader> AddBundleLoader(const Ref<SceneObject>& host, const GameConfig& config);
     /// Reports how fast the loader fetched `sizeMb`, and takes it off its object. Null is passed over.

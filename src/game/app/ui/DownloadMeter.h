@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/l10n/IL10nService.h"
+#include "core/l10n/LangUtils.h"
 #include "core/util/FileUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -13,8 +14,9 @@ struct DownloadMeter {
 
     bool IsShown() const { return SizeMb >= MIN_SHOWN_MB; }
     float Share(float bytes) const { return SizeUtils::ConvertByteToMbyte(bytes) / SizeMb; }
-    Substitutions Placeholders(float bytes) const {
-        return {{"current", Numbers::ToText(SizeUtils::ConvertByteToMbyte(bytes))}, {"size", Numbers::ToText(SizeMb)}};
+    Substitutions Placeholders(float bytes, Lang lang) const {
+        return {{"current", LangUtils::LocalNumber(lang, Numbers::ToText(SizeUtils::ConvertByteToMbyte(bytes)))},
+                {"size", LangUtils::LocalNumber(lang, Numbers::ToText(SizeMb))}};
     }
 
     float SizeMb = 0;

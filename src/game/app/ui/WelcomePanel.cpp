@@ -55,7 +55,7 @@ void WelcomePanel::UpdateTaskName(const QString& name, const QString& title, int
 
 void WelcomePanel::UpdateProgress(float bytes) {
     if (_download.IsShown()) {
-        _loadingText->SetText(_l10n->Message("#loadingProgress", _download.Placeholders(bytes)));
+        _loadingText->SetText(_l10n->Message("#loadingProgress", _download.Placeholders(bytes, _l10n->Lang())));
         _progressLine->SetValue(_download.Share(bytes));
     }
 }

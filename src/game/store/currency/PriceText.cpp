@@ -31,6 +31,7 @@ QString PriceText::GetPrice(CurrencyType currencyType, const Decimal& price) {
     if (amount.endsWith(".00")) {
         amount.chop(3);
     }
+    amount = LangUtils::LocalNumber(LangUtils::ValueOf(SettingsData::Lang()), amount);
     if (currencyType == CurrencyType::RUB) {
         return amount + (SettingsData::Lang() == "RU" ? " руб." : " rub.");
     }

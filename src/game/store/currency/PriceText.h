@@ -15,7 +15,8 @@ namespace PriceText {
 /// Of the interface language.
 CurrencyType GetCurencyByLang();
 
-/// "$4.99", "EUR 5" or "149 rub.". The amount keeps its digits, but for a ".00".
+/// "$4.99", "EUR 5" or "149 rub.". The amount keeps its digits, but for a ".00", and is written as the interface
+/// language writes numbers: "EUR 4,99" in German.
 QString GetPrice(CurrencyType currencyType, const Decimal& price);
 /// A code that is none of the five counts as dollars.
 QString GetPrice(const QString& currency, const Decimal& price);

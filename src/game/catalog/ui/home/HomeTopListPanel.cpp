@@ -1,5 +1,7 @@
 #include "game/catalog/ui/home/HomeTopListPanel.h"
 
+#include "core/l10n/IL10nService.h"
+#include "core/l10n/LangUtils.h"
 #include "core/scene/SpriteUtils.h"
 #include "game/catalog/service/BookCatalogService.h"
 #include "game/catalog/service/BookService.h"
@@ -34,7 +36,7 @@ void TopRatingBookPanel::Describe(Describer<TopRatingBookPanel>& d) {
     using T = TopRatingBookPanel;
     d.Base<BookButton>();
     d.Template("UI/Panel/Home/TopList/pfTopListBook@embededsync");
-    d.Inject(&T::_bookService);
+    d.Inject(&T::_bookService, &T::_l10n);
     d.Bind("RatingContainer", &T::_ratingContainer);
     d.Bind("ViewsContainer", &T::_viewsContainer);
     d.Bind("BookCover", &T::_bookCover);
@@ -62,7 +64,7 @@ Task<> TopRatingBookPanel::Init(int index, TopRatingBook ratingBook) {
     _bookTags->RenderText(ratingBook.Tags.value(0));
     _ratingContainer->SetActive(ratingBook.RatingType == TopRatingBookType::RATING);
     _viewsContainer->SetActive(ratingBook.RatingType == TopRatingBookType::VIEWS);
-    _ratingText->RenderText(Numbers::ToText(ratingBook.RatingValue));
+    _ratingText->RenderText(LangUtils::LocalNumber(_l10n->Lang(), Numbers::ToText(ratingBook.RatingValue)));
     _viewsText->RenderText(ViewsText(ratingBook.RatingValue));
 
     const Ref<Sprite> cover = co_await CoverOrNull(_bookId, _bookService->LoadSquareCover(_bookId));

@@ -7,6 +7,7 @@ namespace Taleon {
 
 class BookCatalogService;
 class BookService;
+class IL10nService;
 
 /// The month's best rated and most read books, side by side.
 class HomeTopListPanel final : public Component {
@@ -36,6 +37,7 @@ public:
 
 private:
     Ref<BookService> _bookService;
+    Ref<IL10nService> _l10n;
     Ref<SceneObject> _ratingContainer;
     Ref<SceneObject> _viewsContainer;
     Ref<Image> _bookCover;

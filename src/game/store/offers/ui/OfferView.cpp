@@ -61,7 +61,7 @@ void OfferView::StartCountdown(const Ref<SceneObject>& container, const Ref<UILa
 }
 
 QString OfferView::ActiveUntilText() const {
-    const QLocale locale(LangTypeExtensions::EngineLocale(LangUtils::GetName(_l10n->Lang())));
+    const QLocale locale = LangUtils::LocaleOf(_l10n->Lang());
     return _l10n->Message("#activeUntil") + ' ' +
            locale.toString(TimeUtils::FromTimestamp(_offer->EndTime).date(), "d MMMM");
 }
