@@ -8,6 +8,7 @@ from lib.body import BUILDS, SIZE, SKINS, draw_body
 from lib.bundle import Bundle, image, output
 from lib.cat import draw_cat
 from lib.clothes import GARMENTS
+from lib.extras import EXTRA_CLOTHES, MAKEUP, blush
 from lib.face import EXPRESSIONS, FACES, draw_face, draw_puzzlement
 from lib.hair import BEARDS, HAIRSTYLES, draw_beard
 from lib.portrait import BELOW_HAT
@@ -15,6 +16,8 @@ from lib.portrait import BELOW_HAT
 SEXES = {"f": "female", "m": "male"}
 PREMIUM = {"fGownStarlight", "fGownEmber", "fCap"}
 catalogues = defaultdict(list)
+# The editor files entries by category. The first entry of each kind stays at the top, beside the folders.
+first_of_kind = set()
 
 
 def slot(name, *children):
@@ -71,12 +74,15 @@ def write_containers():
 def register(family, item, kind, resources, **attributes):
     """`family` is "appearances" or "clothes"; `resources` maps view layers to templates."""
     sex = SEXES[item[0]]
+    kind_key = (sex, family, kind)
+    category = {} if kind_key not in first_of_kind else {"category": "Taleon"}
+    first_of_kind.add(kind_key)
     entry = ElementTree.Element(
         "appearance" if family == "appearances" else "clothesItem",
         id=item,
         type=kind,
         characterType=sex,
-        category="Taleon",
+        **category,
         **attributes,
     )
     for layer, path in resources.items():
@@ -149,8 +155,13 @@ def write_hair():
         )
 
 
+def write_makeup():
+    for item, colour in MAKEUP.items():
+        register("appearances", item, "makeup", {"makeup": layer("appearances", item, partial(blush, colour=colour))})
+
+
 def write_clothes():
-    for item, (kind, view, draw) in GARMENTS.items():
+    for item, (kind, view, draw) in {**GARMENTS, **EXTRA_CLOTHES}.items():
         template = layer("clothes", item, partial(draw, build=BUILDS[item[0]]))
         register("clothes", item, kind, {view: template}, bodyType="custom", premium=str(item in PREMIUM).lower())
 
@@ -194,5 +205,14 @@ def write_catalogues():
         )
 
 
-for write in (write_containers, write_bodies, write_faces, write_hair, write_clothes, write_cat, write_catalogues):
+for write in (
+    write_containers,
+    write_bodies,
+    write_faces,
+    write_hair,
+    write_makeup,
+    write_clothes,
+    write_cat,
+    write_catalogues,
+):
     write()

@@ -1,5 +1,6 @@
 #include "engine/characters/model/Character.h"
 #include "engine/characters/model/DiffPreset.h"
+#include "engine/characters/model/DifferentItemUtils.h"
 #include "engine/state/StoryState.h"
 
 namespace Taleon {
@@ -68,6 +69,25 @@ TEST(Character, CopiesShareClothesItemsButNotAppearanceItems) {
 
     EXPECT_TRUE(!copy->Released && copy->AvatarPosition == anna->AvatarPosition);
     EXPECT_TRUE(anna->Clone()->Released && anna->Clone()->AvatarPosition->IsDefault());
+}
+
+TEST(DifferentItemUtils, ComparesTheEntryExactlyAndEveryPlacementValue) {
+    const CharactersTabItem worn{"s1", 1, 2, 3, 4};
+    struct Case {
+        CharactersTabItem Other;
+        bool Different;
+    };
+    for (const auto& [other, different] : {
+             Case{{"s1", 1, 2, 3, 4}, false},
+             Case{{"S1", 1, 2, 3, 4}, true},
+             Case{{"s1", 0, 2, 3, 4}, true},
+             Case{{"s1", 1, 3, 3, 4}, true},
+             Case{{"s1", 1, 2, 0, 4}, true},
+             Case{{"s1", 1, 2, 3, 5}, true},
+         }) {
+        EXPECT_EQ(DifferentItemUtils::IsDifferentItem(worn, other), different) << other.Id.toStdString();
+    }
+    EXPECT_FALSE(DifferentItemUtils::IsDifferentItem(CharactersTabItem{}, CharactersTabItem{}));
 }
 
 TEST(Character, KeepsItsWireForm) {

@@ -2,6 +2,7 @@
 #include "engine/Playthrough.h"
 #include "engine/characters/CharacterModule.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
+#include "engine/characters/service/CharacterGenerateService.h"
 #include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/service/CustomCharacterViewService.h"
 #include "engine/characters/service/PresetBuilder.h"
@@ -256,6 +257,44 @@ TEST_F(CharacterViews, GeneratedPresetsGiveADressedCharacter) {
         EXPECT_TRUE(drawn.contains("Body") && drawn.contains("Face") && drawn.contains("Hair")) << drawn.toStdString();
     }
     EXPECT_THAT(problems.Messages(), IsEmpty());
+}
+
+QStringList PresetNames(const auto& presets) {
+    QStringList names;
+    for (const auto& preset : presets) {
+        names << preset->Name;
+    }
+    return names;
+}
+
+TEST_F(CharacterViews, NewCharactersGetOneDefaultPresetOfEachTypeTheirPartTakes) {
+    const auto generate = Container->Resolve<CharacterGenerateService>();
+    const auto hero = New<Character>(Character{.CharacterType = CharacterType::MALE, .Hero = true});
+    hero->Clothes = {New<ClothesPreset>()};
+    generate->GenerateIn(*hero);
+    EXPECT_THAT(PresetNames(hero->Clothes),
+                ElementsAre("DefaultCustom_body", "DefaultClothes", "DefaultGlasses", "DefaultHat", "DefaultCoulomb",
+                            "DefaultBag", "DefaultEarring", "DefaultBracelet", "DefaultRing", "DefaultTattoo",
+                            "DefaultDecor"));
+    EXPECT_TRUE(std::ranges::all_of(hero->Clothes, [](const auto& preset) {
+        return preset->Default && preset->BodyType == BodyType::CUSTOM && preset->Type != ClothesPresetType::ALL;
+    }));
+    EXPECT_THAT(PresetNames(hero->Appearances), ElementsAre("DefaultHead", "DefaultHair", "DefaultFace_special"));
+    EXPECT_EQ(hero->Clothes.at(1)->RequireItem(ClothesItemType::SHIRT)->Id,
+              Catalogue()->FindClothesItems(CharacterType::MALE, ClothesItemType::SHIRT, BodyType::CUSTOM).back()->Id);
+
+    const auto side = generate->Generate(CharacterType::FEMALE);
+    EXPECT_THAT(PresetNames(side->Clothes), ElementsAre("Default"));
+    EXPECT_THAT(PresetNames(side->Appearances), ElementsAre("Default"));
+    EXPECT_EQ(side->Clothes.front()->Type, ClothesPresetType::ALL);
+    EXPECT_TRUE(side->Name.isNull() && side->Id == 0 && !side->Hero);
+
+    const auto blank = generate->GenerateClothesPreset(CharacterType::FEMALE, ClothesPresetType::CLOTHES, false);
+    EXPECT_TRUE(blank->Name.isEmpty() && !blank->Default && blank->ContainsAnyItem(ClothesItemType::PANTS));
+
+    const auto cat = generate->Generate(CharacterType::CUSTOM);
+    EXPECT_EQ(cat->CustomPrefabId, "cBosun");
+    EXPECT_TRUE(cat->Clothes.empty() && cat->Appearances.empty());
 }
 
 } // namespace

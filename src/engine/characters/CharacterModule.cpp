@@ -1,6 +1,7 @@
 #include "engine/characters/CharacterModule.h"
 
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
+#include "engine/characters/service/CharacterGenerateService.h"
 #include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/service/CustomCharacterViewService.h"
 #include "engine/characters/service/LayerViewBuilders.h"
@@ -13,6 +14,7 @@ void CharacterModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<CharacterViewService>();
     container.RegisterSingleton<CustomCharacterViewService>();
     container.RegisterSingleton<CharacterDescriptorAccess>();
+    container.RegisterSingleton<CharacterGenerateService>();
 }
 
 } // namespace Taleon

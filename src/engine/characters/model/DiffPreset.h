@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/characters/model/Presets.h"
+#include "engine/characters/model/DifferentItemUtils.h"
 
 namespace Taleon {
 
@@ -21,7 +21,7 @@ struct DiffPreset {
         }
         const auto isReleased = [this](const auto& entry) {
             const auto released = ReleasedPreset->FindItem(entry.first);
-            return released && *released == *entry.second;
+            return released && !DifferentItemUtils::IsDifferentItem(*released, *entry.second);
         };
         const bool same = ReleasedPreset->Items.Count() == CurrentPreset->Items.Count() &&
                           std::ranges::all_of(CurrentPreset->Items, isReleased);
