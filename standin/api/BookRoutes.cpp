@@ -51,10 +51,6 @@ Json OldBooks(Call& call) {
     return BooksWhere(call, [&](const Book& book) { return std::ranges::count(call.Rules().OldBooks, book.Id) > 0; });
 }
 
-Json Characters(Call& call) {
-    return call.NamedBook().Characters;
-}
-
 bool IsPublished(const Call& call, const Book& book, const Chapter& chapter) {
     return call.WantsDrafts() || (book.IsReleased() && chapter.Status != 0);
 }
@@ -126,7 +122,6 @@ Routes BookRoutes() {
         {"books/all", {All}},
         {"books/startBooks", {StartBooks}},
         {"books/oldBooks", {OldBooks}},
-        {"characters/byBook", {Characters}},
         {"scripts/getScriptByDraft", {Script}},
         {"scripts/getAvailableCutscenes", {AvailableCutscenes}},
         {"cutscene/getByPlayerAndBook", {OpenedCutscenes}},

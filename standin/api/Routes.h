@@ -23,6 +23,7 @@ Routes AuthRoutes();
 Routes BookRoutes();
 Routes BookCatalogRoutes();
 Routes BookOfferRoutes();
+Routes CharacterRoutes();
 Routes CurrencyRoutes();
 Routes DailyRewardRoutes();
 Routes DailyTaskRoutes();
