@@ -8,7 +8,7 @@ enum class BannerType { LAST_READED_BOOK, BOOK };
 enum class ChartType { RATING, VIEWS };
 
 const Book* FindReleased(const Call& call, int id) {
-    const Book* book = FindBy(call.Game.Books(), &Book::Id, id);
+    const Book* book = FindBy(call.Books(), &Book::Id, id);
     return book && book->IsReleased() ? book : nullptr;
 }
 
@@ -20,7 +20,7 @@ std::vector<int> ReleasedAmong(const Call& call, std::vector<int> ids) {
 /// An empty genre stands for all of them.
 std::vector<int> ReleasedOfGenre(const Call& call, const std::string& genre) {
     std::vector<int> ids;
-    for (const Book& book : call.Game.Books()) {
+    for (const Book& book : call.Books()) {
         if (book.IsReleased() && (genre.empty() || book.Genre == genre)) {
             ids.push_back(book.Id);
         }
@@ -58,7 +58,7 @@ Json HomePage(Call& call) {
 /// All books first, then the genres in the order of their first books.
 Json LibraryPage(Call& call) {
     std::vector<std::string> names = {""};
-    for (const Book& book : call.Game.Books()) {
+    for (const Book& book : call.Books()) {
         if (book.IsReleased() && std::ranges::count(names, book.Genre) == 0) {
             names.push_back(book.Genre);
         }

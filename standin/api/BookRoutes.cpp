@@ -7,7 +7,7 @@ namespace {
 
 Json Packs(const Call& call, bool withDrafts) {
     Json packs = Json::array();
-    for (const Book& book : call.Game.Books()) {
+    for (const Book& book : call.Books()) {
         if (!withDrafts && !book.IsReleased()) {
             continue;
         }
@@ -35,7 +35,7 @@ Json All(Call& call) {
 
 Json BooksWhere(const Call& call, auto matches) {
     Json books = Json::array();
-    for (const Book& book : call.Game.Books()) {
+    for (const Book& book : call.Books()) {
         if (book.IsReleased() && matches(book)) {
             books.push_back(BookJson(book, call.Me().Lang));
         }
@@ -57,10 +57,10 @@ bool IsPublished(const Call& call, const Book& book, const Chapter& chapter) {
 
 Json Script(Call& call) {
     const int chapterId = call.Params.Int("chapterId");
-    for (const Book& book : call.Game.Books()) {
+    for (const Book& book : call.Books()) {
         if (const Chapter* chapter = FindBy(book.Chapters, &Chapter::Id, chapterId);
             chapter && IsPublished(call, book, *chapter)) {
-            return {{"script", chapter->Text}};
+            return {{"script", call.WantsDrafts() ? chapter->DraftText : chapter->Text}};
         }
     }
     throw ApiError(ErrorCode::NOT_FOUND, "chapter not found");
@@ -68,7 +68,7 @@ Json Script(Call& call) {
 
 Json AvailableCutscenes(Call& call) {
     Json infos = Json::array();
-    for (const Book& book : call.Game.Books()) {
+    for (const Book& book : call.Books()) {
         for (const Chapter& chapter : book.Chapters) {
             if (IsPublished(call, book, chapter) && !chapter.Scan.Cutscenes.empty()) {
                 infos.push_back(

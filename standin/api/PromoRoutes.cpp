@@ -17,7 +17,7 @@ Json GrantPass(Call& call, const PromoRule& promo) {
         return GrantChoicePass(call, promo.BookId);
     }
     const int bookId =
-        promo.BookId != 0 ? promo.BookId : Require(FindBy(call.Game.Books(), &Book::StartBook, true), "start book").Id;
+        promo.BookId != 0 ? promo.BookId : Require(FindBy(call.Books(), &Book::StartBook, true), "start book").Id;
     GrantDailyPass(call, bookId, call.Rules().DailyPassSec);
     return {{"bookId", bookId}, {"shelfLife", call.Rules().DailyPassSec}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,12 @@ T& Require(T* record, const std::string& what) {
         throw ApiError(ErrorCode::NOT_FOUND, what + " not found");
     }
     return *record;
+}
+
+/// As above, for a record that was read as a copy.
+template <class T>
+T Require(std::optional<T> record, const std::string& what) {
+    return std::move(Require(record ? &*record : nullptr, what));
 }
 
 } // namespace Taleon::Standin

@@ -53,7 +53,7 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     _connection.reset(connection);
     Check(status);
     Check(sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS));
-    Check(sqlite3_exec(connection, SCHEMA, nullptr, nullptr, nullptr));
+    Execute(SCHEMA);
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, Values values) {
@@ -75,6 +75,10 @@ std::vector<Database::Row> Database::Run(const char* sql, Values values) {
     }
     Check(status);
     return rows;
+}
+
+void Database::Execute(const char* statements) {
+    Check(sqlite3_exec(_connection.get(), statements, nullptr, nullptr, nullptr));
 }
 
 std::optional<std::string> Database::Value(const char* sql, Values values) {

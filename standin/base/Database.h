@@ -38,6 +38,9 @@ public:
 
     std::vector<Row> Run(const char* sql, Values values = {});
 
+    /// Runs statements that take no values, such as a schema.
+    void Execute(const char* statements);
+
     /// The first column of the first row, if there is one.
     std::optional<std::string> Value(const char* sql, Values values = {});
 

@@ -7,10 +7,30 @@ namespace Taleon::Standin {
 
 enum class ChapterPrice { KEYS, FREE, DIAMONDS };
 
+/// A saved or published version of a chapter's script, as a book.json may seed it.
+struct ScriptVersion {
+    int Id = 0;
+    int ChapterId = 0;
+    /// The version's number in the chapter's history, from 1.
+    int Index = 0;
+    std::string Author;
+    Seconds SaveTime = 0;
+    std::string Description;
+    std::string Script;
+    /// Only in a seed: the version was published too.
+    bool Published = false;
+
+    STANDIN_RECORD(Id, ChapterId, Index, Author, SaveTime, Description, Script, Published)
+};
+
 /// A chapter of a book.json. Title and summary are texts, or texts by language.
 struct Chapter {
     int Id = 0;
+    int BookId = 0;
     int Index = 0;
+    int Season = 1;
+    /// The chapter's number within its season; 0 takes the index.
+    int Serie = 0;
     Json Title = "";
     Json Summary = "";
     int Price = 0;
@@ -18,12 +38,21 @@ struct Chapter {
     /// 0 while it is listed but not yet open for reading.
     int Status = 1;
     int EngineVersion = 1;
+    std::string Cover;
+    std::string Banner;
     /// The script's file beside the book.json, unless Text is given.
     std::string Script;
+    /// The published script; empty while none is.
     std::string Text;
+    /// The newest saved script, which administrators read in place of the published one.
+    std::string DraftText;
+    /// Older versions that a seed gives the chapter, oldest first; the script above is saved and published after
+    /// them.
+    std::vector<ScriptVersion> Versions;
     ScriptScan Scan;
 
-    STANDIN_RECORD(Id, Index, Title, Summary, Price, PriceType, Status, EngineVersion, Script, Text)
+    STANDIN_RECORD(Id, BookId, Index, Season, Serie, Title, Summary, Price, PriceType, Status, EngineVersion, Cover,
+                   Banner, Script, Text, Versions)
 };
 
 /// A book.json. Chapters are kept in the order of their index.
@@ -42,13 +71,18 @@ struct Book {
     int State = 0;
     bool StartBook = false;
     int ChaptersPlanned = 0;
+    /// The one language in which the editor shows and writes the texts, a book-language number.
+    int Language = 1;
+    bool OldBook = false;
     std::vector<Chapter> Chapters;
+    /// The cast as the content seeds it; a record with "released" false has no released version yet, and one with
+    /// "parentId" is a linked copy of that character.
     Json Characters = Json::array();
 
     bool IsReleased() const { return Status != 0; }
 
     STANDIN_RECORD(Id, BookKey, Title, Summary, Genre, Tags, CoverPrefix, EndEpisodeBack, WardrobeBack, Status, State,
-                   StartBook, ChaptersPlanned, Chapters, Characters)
+                   StartBook, ChaptersPlanned, Language, OldBook, Chapters, Characters)
 };
 
 } // namespace Taleon::Standin

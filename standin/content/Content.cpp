@@ -10,6 +10,8 @@ namespace Taleon::Standin {
 namespace {
 
 constexpr const char* CONFIG_FILE = "server/config.xml";
+/// Books that only the editor's work needs: drafts, a translation, old resources.
+constexpr const char* EDITOR_SEED_FILE = "server/editor-books.json";
 constexpr std::string_view ADDRESS_MARK = "{server}";
 constexpr const char* RULE_FILES[] = {"players", "catalog", "store", "rewards"};
 constexpr int CHAPTER_IDS_PER_BOOK = 100;
@@ -113,6 +115,13 @@ void Content::LoadBooks() {
             const Json record = Json::parse(*text);
             sources[record.at("id").get<int>()] = {record, folder};
         }
+    }
+    if (const auto text = File(EDITOR_SEED_FILE)) {
+        const Json seed = Json::parse(*text);
+        for (const Json& record : seed.value("books", Json::array())) {
+            sources[record.at("id").get<int>()] = {record, "server/"};
+        }
+        _editorAccess = seed.value("allowed", Json::array()).get<std::vector<BookAccess>>();
     }
     for (const Json& patch : _overrides.Books) {
         sources[patch.at("id").get<int>()].Record.merge_patch(patch);

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "game/AccountTable.h"
 #include "game/PlayerTable.h"
+#include "store/BookStore.h"
 
 namespace Taleon::Standin {
 
@@ -16,12 +17,23 @@ struct Call {
     Seconds Now;
     PlayerTable Players{Db};
     AccountTable Accounts{Db};
+    BookStore Store{Db};
     /// The signed-in player; null on an open path.
     Player* Caller = nullptr;
+    /// What Books() has read, for the rest of the request.
+    mutable std::shared_ptr<const std::vector<Book>> ReadBooks;
 
     Player& Me() const { return Require(Caller, "player"); }
     const GameRules& Rules() const { return Game.Rules(); }
     const GameDescriptors& Descriptors() const { return Game.Descriptors(); }
+
+    /// The stored books as the game reads them, in the order of their ids; read once a request.
+    const std::vector<Book>& Books() const {
+        if (!ReadBooks) {
+            ReadBooks = std::make_shared<const std::vector<Book>>(Store.GameBooks());
+        }
+        return *ReadBooks;
+    }
 
     Seconds Today() const { return Now / DAY; }
     Seconds UntilTomorrow() const { return DAY - Now % DAY; }
@@ -31,7 +43,7 @@ struct Call {
 
     /// The book that "bookId" names; drafts are there only for administrators.
     const Book& NamedBook() const {
-        const Book* book = FindBy(Game.Books(), &Book::Id, Params.Int("bookId"));
+        const Book* book = FindBy(Books(), &Book::Id, Params.Int("bookId"));
         return Require(book && (book->IsReleased() || Me().Admin) ? book : nullptr, "book");
     }
 };

@@ -242,6 +242,10 @@ void CharacterTable::SeedBook(int bookId) {
         const int id = IntField(character, "id");
         const int characterId = IntField(character, "characterId") != 0 ? IntField(character, "characterId") : id;
         Store(id, bookId, characterId, false, character);
+        // The editor's seed books have casts that were never released.
+        if (!character.value("released", true)) {
+            continue;
+        }
         Json released = character;
         released["id"] = id + RELEASED_SEED_OFFSET;
         Store(id + RELEASED_SEED_OFFSET, bookId, characterId, true, released);

@@ -48,8 +48,8 @@ Json ChapterJson(const Book& book, const Chapter& chapter, int lang) {
             {"index", chapter.Index},
             {"price", chapter.Price},
             {"priceType", chapter.PriceType},
-            {"season", 1},
-            {"serie", chapter.Index}};
+            {"season", chapter.Season},
+            {"serie", chapter.Serie != 0 ? chapter.Serie : chapter.Index}};
 }
 
 Json BookList(const std::vector<int>& ids) {

@@ -1,5 +1,7 @@
 #include "game/World.h"
 
+#include "store/Seed.h"
+
 #include <ctime>
 
 namespace Taleon::Standin {
@@ -14,7 +16,9 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
         _staging = Json::parse(*stored).get<Staging>();
     }
     _content = std::make_shared<Content>(_source, _staging.Overrides);
+    BookStore::CreateTables(_database);
     Transact(Form(""), SeedPlayers);
+    Transact(Form(""), SeedBooks);
 }
 
 Json World::Transact(const Form& params, const std::function<Json(Call&)>& action) {
@@ -36,11 +40,22 @@ void World::Stage(const std::function<void(Staging&)>& change) {
     const std::lock_guard lock(_mutex);
     Staging changed = _staging;
     change(changed);
+    Database::Transaction transaction(_database);
+    std::shared_ptr<const Content> content = _content;
     if (Json(changed.Overrides) != Json(_staging.Overrides)) {
-        _content = std::make_shared<Content>(_source, changed.Overrides);
+        content = std::make_shared<Content>(_source, changed.Overrides);
+        Call call{.Params = Form(""), .Game = *content, .Db = _database, .Now = changed.Now()};
+        SeedBooks(call);
     }
     _database.Run("REPLACE INTO settings VALUES ('staging', ?)", {ToText(changed)});
+    transaction.Commit();
+    _content = std::move(content);
     _staging = std::move(changed);
+}
+
+Json World::SeedBooks(Call& call) {
+    SeedStore(call.Store, call.Db, call.Game, call.Now);
+    return nullptr;
 }
 
 Json World::SeedPlayers(Call& call) {

@@ -35,6 +35,7 @@ public:
 
 private:
     static Json SeedPlayers(Call& call);
+    static Json SeedBooks(Call& call);
 
     std::mutex _mutex;
     ContentSource _source;

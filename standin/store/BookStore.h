@@ -1,0 +1,66 @@
+#pragma once
+
+#include "content/Book.h"
+#include "store/RecordTable.h"
+
+namespace Taleon::Standin {
+
+/// The books, chapters and scripts that the game reads and the editor writes, seeded from the content. A table per
+/// record; books own chapters, chapters own script versions. Casts are kept by `CharacterTable`.
+class BookStore {
+public:
+    /// Ids below these belong to the content; the editor's new records get higher ones.
+    static constexpr int FIRST_CREATED_BOOK_ID = 1000;
+    static constexpr int FIRST_CREATED_ID = 100000;
+
+    explicit BookStore(Database& database);
+
+    static void CreateTables(Database& database);
+
+    /// Book records without chapters and characters (owner 0).
+    RecordTable Books;
+    /// Chapter records without scripts and versions, owned by their book.
+    RecordTable Chapters;
+    /// Saved scripts, `ScriptVersion` records owned by their chapter.
+    RecordTable Snapshots;
+    /// Published scripts, as above. The newest one is what readers get.
+    RecordTable Revisions;
+
+    std::optional<Book> FindBook(int id) const;
+    /// In the order of their ids, without chapters.
+    std::vector<Book> AllBooks() const;
+    /// Keeps the book's own fields; its chapters and characters are not written.
+    void PutBook(const Book& book);
+    /// With its chapters, their versions and its users.
+    void RemoveBook(int id);
+
+    std::optional<Chapter> FindChapter(int id) const;
+    /// In the order of their index, without scripts.
+    std::vector<Chapter> ChaptersOf(int bookId) const;
+    void PutChapter(const Chapter& chapter);
+    /// With its versions.
+    void RemoveChapter(int id);
+
+    /// Newest first, at most `limit`.
+    std::vector<ScriptVersion> SnapshotsOf(int chapterId, std::size_t limit) const;
+    std::vector<ScriptVersion> RevisionsOf(int chapterId, std::size_t limit) const;
+    /// Gives the version its id and the next index of its chapter's history.
+    ScriptVersion AddSnapshot(ScriptVersion version);
+    ScriptVersion AddRevision(ScriptVersion version);
+
+    /// The editor users who may work on a book, by user id.
+    std::vector<int> UsersOf(int bookId) const;
+    std::vector<int> BooksOf(int userId) const;
+    void AssignUsers(int bookId, const std::vector<int>& userIds);
+
+    /// The books as the game reads them: chapters with the published and the newest saved script, no characters.
+    std::vector<Book> GameBooks() const;
+
+private:
+    static std::vector<ScriptVersion> Newest(const RecordTable& table, int chapterId, std::size_t limit);
+    static ScriptVersion Add(RecordTable& table, ScriptVersion version);
+
+    Database& _database;
+};
+
+} // namespace Taleon::Standin

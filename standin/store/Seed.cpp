@@ -1,0 +1,63 @@
+#include "store/Seed.h"
+
+#include "base/Database.h"
+#include "game/CharacterTable.h"
+
+namespace Taleon::Standin {
+namespace {
+
+constexpr const char* SEED_AUTHOR = "Taleon";
+
+std::string Fingerprint(const Book& book) {
+    return std::to_string(std::hash<std::string>{}(ToText(Json(book))));
+}
+
+void SeedChapter(BookStore& store, const Book& book, Chapter chapter, Seconds now) {
+    chapter.BookId = book.Id;
+    chapter.Serie = chapter.Serie != 0 ? chapter.Serie : chapter.Index;
+    store.PutChapter(chapter);
+    for (ScriptVersion version : chapter.Versions) {
+        version.ChapterId = chapter.Id;
+        const bool published = version.Published;
+        store.AddSnapshot(version);
+        if (published) {
+            store.AddRevision(version);
+        }
+    }
+    if (!chapter.Text.empty()) {
+        const ScriptVersion current{
+            .ChapterId = chapter.Id, .Author = SEED_AUTHOR, .SaveTime = now, .Script = chapter.Text};
+        store.AddSnapshot(current);
+        store.AddRevision(current);
+    }
+}
+
+/// The cast itself is seeded by its own table when it is first asked for; a seed's linked copies name their source.
+void SeedLinks(Database& database, const Content& content, const Book& book) {
+    CharacterTable characters(database, content);
+    for (const Json& character : book.Characters) {
+        if (const auto parent = character.find("parentId"); parent != character.end()) {
+            characters.Link(character.value("id", 0), parent->get<int>());
+        }
+    }
+}
+
+} // namespace
+
+void SeedStore(BookStore& store, Database& database, const Content& content, Seconds now) {
+    for (const Book& book : content.Books()) {
+        const std::string fingerprint = Fingerprint(book);
+        if (database.Value("SELECT hash FROM book_seeds WHERE book = ?", {book.Id}) == fingerprint) {
+            continue;
+        }
+        store.RemoveBook(book.Id);
+        store.PutBook(book);
+        for (const Chapter& chapter : book.Chapters) {
+            SeedChapter(store, book, chapter, now);
+        }
+        SeedLinks(database, content, book);
+        database.Run("REPLACE INTO book_seeds VALUES (?, ?)", {book.Id, fingerprint});
+    }
+}
+
+} // namespace Taleon::Standin

@@ -1,0 +1,63 @@
+#include "standin/StandInTest.h"
+
+namespace Taleon {
+namespace {
+
+class StandInBookStore : public StandInTest {
+protected:
+    static constexpr int DRAFT_BOOK = 20;
+    static constexpr int DRAFT_CHAPTER = 2001;
+    static constexpr int AURORA = 2;
+
+    Json AsAdmin(const QString& path, const Json& params = Json::object()) {
+        return _server.Call(path, params, StandIn::ADMIN);
+    }
+
+    static std::vector<int> BookIds(const Json& packs) {
+        std::vector<int> ids;
+        for (const Json& pack : packs) {
+            ids.push_back(pack["book"]["id"]);
+        }
+        return ids;
+    }
+};
+
+TEST_F(StandInBookStore, TheEditorsSeedBooksAreDraftsThatOnlyAdministratorsRead) {
+    const std::vector<int> released = BookIds(Call("books/released"));
+    const std::vector<int> all = BookIds(AsAdmin("books/all"));
+    EXPECT_EQ(std::ranges::count(released, DRAFT_BOOK), 0);
+    EXPECT_EQ(std::ranges::count(all, DRAFT_BOOK), 1);
+    EXPECT_EQ(all.size(), released.size() + 2);
+
+    const Json draft = AsAdmin("scripts/getScriptByDraft", {{"chapterId", DRAFT_CHAPTER}, {"useDraft", "True"}});
+    EXPECT_NE(draft["script"].get<std::string>().find("@gardener =| Every morning."), std::string::npos);
+    EXPECT_THROW(Call("scripts/getScriptByDraft", {{"chapterId", DRAFT_CHAPTER}}), std::runtime_error);
+
+    EXPECT_EQ(AsAdmin("characters/byBook", {{"bookId", DRAFT_BOOK}}).size(), 0) << "a cast that was never released";
+    EXPECT_EQ(AsAdmin("characters/byBook", {{"bookId", DRAFT_BOOK}, {"useDraft", "True"}}).size(), 2);
+}
+
+TEST_F(StandInBookStore, TheGameReadsTheReleasedCastAndTheSeasonsOfTheStore) {
+    const Json cast = Call("characters/byBook", {{"bookId", AURORA}});
+    ASSERT_EQ(cast.size(), 2);
+    EXPECT_EQ(cast[0]["name"], "hero");
+    EXPECT_EQ(cast[0]["released"], true);
+
+    const Json packs = Call("books/released");
+    const auto aurora = std::ranges::find_if(packs, [](const Json& pack) { return pack["book"]["id"] == AURORA; });
+    ASSERT_NE(aurora, packs.end());
+    EXPECT_EQ((*aurora)["chapters"][1]["season"], 1);
+    EXPECT_EQ((*aurora)["chapters"][1]["serie"], 2);
+}
+
+TEST_F(StandInBookStore, AnOverrideSeedsItsBookAgainAndARestartKeepsTheStore) {
+    _server.SetScript(5001, "@author Rewritten.\n");
+    EXPECT_EQ(CallBook("scripts/getScriptByDraft", {{"chapterId", 5001}})["script"], "@author Rewritten.\n");
+
+    _server.Restart();
+    EXPECT_EQ(CallBook("scripts/getScriptByDraft", {{"chapterId", 5001}})["script"], "@author Rewritten.\n");
+    EXPECT_EQ(Call("books/released").back()["book"]["title"], "Pier");
+}
+
+} // namespace
+} // namespace Taleon
