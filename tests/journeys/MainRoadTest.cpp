@@ -86,7 +86,7 @@ TEST_F(MainRoad, LeadsFromAFirstStartThroughAChapterAndBackToTheLineThatWasLeft)
     Shot("main-road-home");
     Tap("pfCatalogBookPanel");
     ASSERT_EQ(WaitForDialog<ChapterSelectDialog>()->BookId(), LIGHTHOUSE);
-    EXPECT_EQ(TextOf("StartBookText"), "Continue");
+    EXPECT_EQ(TextOf("StartBookText"), Translate("#continue"));
     Play();
 
     EXPECT_EQ(LineText(), line);

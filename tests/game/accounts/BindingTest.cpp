@@ -25,6 +25,12 @@ protected:
         OpenSettings();
     }
 
+    /// What an account card says of its player.
+    static QString CardText(int playerId, int chapters) {
+        return Translate("#idAccount", {{"id", QString::number(playerId)}}) + '\n' +
+               Translate("#episodeAccount", {{"count", QString::number(chapters)}});
+    }
+
     void ConfirmDeletion() {
         Tap("pfDeleteAccount");
         Tap("pfConfirm/yesButton");
@@ -39,9 +45,9 @@ TEST_F(Binding, AProviderIsBoundAndUnbound) {
     Allow("Sign-in failed");
     Allow("Attach");
     BindFromSettings("Google", "CancelSignIn");
-    CloseAlert("The sign-in was cancelled.");
+    CloseAlert(Translate("#recoveryCancelled"));
     BindFromSettings("Google", "FailSignIn");
-    CloseAlert("We could not link your Google account");
+    CloseAlert(Translate("#cantBind", {{"type", "Google"}}));
     EXPECT_EQ(Server().Count("auth/attach"), 0);
 
     Tap("GoogleAccount/EnabledButton");
@@ -49,12 +55,12 @@ TEST_F(Binding, AProviderIsBoundAndUnbound) {
     Step(0.4);
     Shot("sign-in-stand-in");
     Tap("SignInAsReader");
-    CloseAlert("Your Google account is now linked.");
+    CloseAlert(Translate("#bindOk", {{"type", "Google"}}));
     EXPECT_EQ(BoundTypes(), Types({DEVICE, GOOGLE}));
     EXPECT_EQ(Server().Last("auth/attach").Param("email"), "reader@mail.example");
 
     Tap("GoogleAccount/DisabledButton");
-    CloseAlert("Your Google account is no longer linked.");
+    CloseAlert(Translate("#detachOk", {{"type", "Google"}}));
     EXPECT_EQ(BoundTypes(), Types{DEVICE});
     EXPECT_TRUE(Find("GoogleAccount/EnabledButton"));
 }
@@ -65,8 +71,8 @@ TEST_F(Binding, ChoosingTheOtherPlayerRestartsAsThem) {
         BindFromSettings(provider, "SignInAsVeteran");
         WaitForDialog<ChoiceAccountDialog>();
         Shot("account-choice");
-        EXPECT_TRUE(TextOf("LocalAccountCard").contains(QString("ID %1\nChapters: 0").arg(PlayerId())));
-        EXPECT_TRUE(TextOf("SavedAccountCard").contains("ID 2\nChapters: 1"));
+        EXPECT_TRUE(TextOf("LocalAccountCard").contains(CardText(PlayerId(), 0)));
+        EXPECT_TRUE(TextOf("SavedAccountCard").contains(CardText(2, 1)));
         Tap("SavedAccountCard/CloseButton");
         RestartBy([this] { Tap("SignInAsVeteran"); });
         EXPECT_EQ(PlayerId(), StandIn::VETERAN);
@@ -90,7 +96,7 @@ TEST_F(Binding, KeepingThisPlayerTakesTheProviderOver) {
 
     Tap("GoogleAccount/EnabledButton");
     Tap("LocalAccountCard/CloseButton");
-    CloseAlert("Your Google account is now linked.");
+    CloseAlert(Translate("#bindOk", {{"type", "Google"}}));
     EXPECT_EQ(Server().Count("auth/replace"), 1);
     EXPECT_EQ(StoredUser().Id.toInt(), player);
     EXPECT_EQ(BoundTypes(), Types({DEVICE, GOOGLE}));
@@ -103,12 +109,12 @@ TEST_F(Binding, TheFacebookBannerPaysItsAwardAndGoes) {
     const int award = TextOf("pfFacebookStockBanner/Diamonds").section(' ', 0, 0).toInt();
     Tap(banner);
     Tap("CancelSignIn");
-    CloseAlert("Linking Facebook was cancelled.");
+    CloseAlert(Translate("#attachingFacebookCanceledDescription"));
     Shot("facebook-banner");
 
     Tap(banner);
     Tap("SignInAsReader");
-    CloseAlert("Your Facebook account is now linked.");
+    CloseAlert(Translate("#bindOk", {{"type", "Facebook"}}));
     WaitForDialog<RewardEffectDialog>();
     EXPECT_GT(award, 0);
     EXPECT_EQ(Get<PlayerService>()->Player()->DiamondCount, StandIn::START_DIAMONDS + award);
@@ -131,7 +137,7 @@ TEST_F(Binding, DeletingWaitsFiveSecondsAndStartsAfresh) {
     const AuthUser before = StoredUser();
     Server().Answer("auth/detachAll", false, 1);
     ConfirmDeletion();
-    CloseAlert("We could not delete your account");
+    CloseAlert(Translate("#removeAccountFailed"));
     EXPECT_EQ(StoredUser(), before);
 
     Server().ClearRequests();
@@ -154,7 +160,7 @@ TEST_F(Binding, DeletingAnAppleAccountRevokesItFirst) {
     StartInSettings();
     EXPECT_FALSE(Find("GoogleAccount"));
     BindFromSettings("Apple", "SignInAsReader");
-    CloseAlert("Your Apple account is now linked.");
+    CloseAlert(Translate("#bindOk", {{"type", "Apple"}}));
     EXPECT_FALSE(Server().Last("auth/attach").Param("identifyToken").isEmpty());
 
     // The second sign-in is the silent one.
@@ -172,10 +178,10 @@ TEST_F(Binding, RecoveryExplainsItsFailuresAndRestartsAsTheOwner) {
     EXPECT_FALSE(Find("GoogleButton"));
     Tap("FacebookButton");
     Tap("CancelSignIn");
-    CloseAlert("The sign-in was cancelled.");
+    CloseAlert(Translate("#recoveryCancelled"));
     Tap("FacebookButton");
     Tap("SignInAsReader");
-    CloseAlert("No progress is saved with this account.");
+    CloseAlert(Translate("#recoveryErrorNoAccount"));
 
     Tap("AppleButton");
     RestartBy([this] { Tap("SignInAsVeteran"); });

@@ -44,9 +44,9 @@ TEST_F(Referral, TheOwnerTakesTheAwardOnceAFriendHasReadAChapter) {
     CloseDialogs();
     OpenReferral();
     EnterCode("NOSUCH");
-    CloseAlert("There is no such code.");
+    CloseAlert(Translate("#codeStatusNotFound"));
     EnterCode(code);
-    CloseAlert("The code is accepted.");
+    CloseAlert(Translate("#codeStatusOk"));
     EXPECT_FALSE(Find("CodeFriendContainer"));
     Server().FinishChapters(1);
 

@@ -30,6 +30,7 @@ protected:
 };
 
 TEST_F(Settings, PickingDeutschTellsTheServerAndReloadsInGerman) {
+    SettingsData::SetLang("EN");
     StartAtHome();
     OpenSettings();
     Shot("settings");
@@ -50,6 +51,14 @@ TEST_F(Settings, PickingDeutschTellsTheServerAndReloadsInGerman) {
     OpenSettings();
     EXPECT_TRUE(Shows("Einstellungen"));
     Shot("settings-german");
+}
+
+TEST_F(Settings, ALanguageThatIsNoLongerOfferedIsShownAsChosen) {
+    SettingsData::SetLang("FR");
+    StartAtHome();
+    OpenSettings();
+    EXPECT_EQ(Languages()->Options(), QStringList({"English", "Русский", "Deutsch", "Français"}));
+    EXPECT_EQ(Languages()->Value(), 3);
 }
 
 TEST_F(Settings, TheSwitchesTakeEffectAndLast) {

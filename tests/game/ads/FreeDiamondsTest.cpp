@@ -134,7 +134,7 @@ TEST_F(FreeDiamonds, AVipWithoutFillIsToldSo) {
 TEST_F(FreeDiamonds, TheBannerOffersTheNextAwardAfterItsCountdown) {
     StartAtHome();
     Tap("GiftToggle");
-    WaitForText("Get 1");
+    WaitForText(Translate("#adDiamondsReward", {{"award", "1"}}));
     Tap("pfFreeDiamondsStockBanner");
     WatchAd();
     CollectReward();
@@ -142,7 +142,7 @@ TEST_F(FreeDiamonds, TheBannerOffersTheNextAwardAfterItsCountdown) {
     EXPECT_TRUE(TextOf("AdDiamondText").startsWith("00:00:1"));
 
     Server().AdvanceClock(PAUSE_SECONDS);
-    WaitForText("Get 2");
+    WaitForText(Translate("#adDiamondsReward", {{"award", "2"}}));
 }
 
 } // namespace

@@ -305,11 +305,7 @@ TEST_F(StartUp, TooLittleRoomSaysHowMuchIsMissing) {
     Server().SetConfig("minFreeSpace", QString::number(int(CheckMemoryService::GetFreeSpaceInMb() + MISSING - 140)));
     Launch();
     WaitForDialog<Alert>();
-    const QString figure = QRegularExpression(R"(\d[\d.,\s]*\d)", QRegularExpression::UseUnicodePropertiesOption)
-                               .match(TextOf("MessageText"))
-                               .captured();
-    EXPECT_NEAR(LangUtils::LocaleOf(Get<IL10nService>()->Lang()).toFloat(figure), MISSING, 2000)
-        << figure.toStdString();
+    EXPECT_NEAR(NumberIn(TextOf("MessageText")), MISSING, 2000);
     Tap("OkButton");
     WaitForText(Translate("#welcomeLoadingError"));
     EXPECT_EQ(Server().Count("*/vipoffermusic_*"), 0);

@@ -74,7 +74,7 @@ TEST_F(BookPage, AFailedOfferLeavesTheFullPriceOfAReplay) {
     Allow("failed by a test");
     Tap("pfReplayButton");
     WaitForDialog<RestartDialog>();
-    EXPECT_EQ(TextOf("RepeatChapterButton"), "Replay chapter 2\n3");
+    EXPECT_EQ(TextOf("RepeatChapterButton"), Translate("#repeatChapter", {{"chapter", "2"}}) + "\n3");
 }
 
 TEST_F(BookPage, TheBannerStartsTheLastReadBookAtOnce) {

@@ -39,8 +39,11 @@ TEST_F(Gallery, ShowsStillAnimatedAndVideoCutscenesInChapterOrder) {
     EXPECT_EQ(VisibleTexts(Find("TabsContainer")), (QStringList{"The Lighthouse", "The Aurora Express"}));
     const auto cells = FindAll("pfProfileCutScene");
     ASSERT_EQ(cells.size(), 4);
-    EXPECT_EQ(VisibleTexts(Find("CutsceneContainer")),
-              (QStringList{"1 chapter", "2 chapter", "3 chapter", "4 chapter"}));
+    QStringList chapters;
+    for (const int chapter : {1, 2, 3, 4}) {
+        chapters += Translate("#chapter", {{"chapter", QString::number(chapter)}});
+    }
+    EXPECT_EQ(VisibleTexts(Find("CutsceneContainer")), chapters);
     WaitFor("the pictures", [&] { return PictureIn(cells[0]) && PictureIn(cells[1]) && PictureIn(cells[2]); });
     EXPECT_TRUE(PictureIn(cells[1])->GetComponent<UniBackSettings>()->HiddenElements.Get("flame")->IsActiveSelf());
     EXPECT_FALSE(cells[2]->GetComponentInChildren<VideoPlayer>());

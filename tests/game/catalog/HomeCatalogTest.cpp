@@ -162,7 +162,7 @@ TEST_F(HomeCatalog, TheVipButtonCountsDaysUntilVipEnds) {
     RegisterReader();
     Server().GiveVip(2 * 86400 + 600);
     GoHome();
-    EXPECT_EQ(TextOf("pfHomePageVipButton/TimerText"), "2 days");
+    EXPECT_EQ(TextOf("pfHomePageVipButton/TimerText"), "2 " + Plural("#days", 2));
     EXPECT_TRUE(Find("pfHomePageVipButton/RewardBadge"));
     Tap("pfHomePageVipButton");
     WaitForDialog<VipDialog>();
@@ -170,7 +170,7 @@ TEST_F(HomeCatalog, TheVipButtonCountsDaysUntilVipEnds) {
 
     SkipTime(2 * 86400);
     Step(1.1);
-    EXPECT_EQ(TextOf("pfHomePageVipButton/TimerText"), "1 day");
+    EXPECT_EQ(TextOf("pfHomePageVipButton/TimerText"), "1 " + Plural("#days", 1));
     SkipTime(700);
     Step(1.1);
     EXPECT_FALSE(Find("pfHomePageVipButton/TimerPanel"));

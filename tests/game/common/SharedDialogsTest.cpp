@@ -36,7 +36,7 @@ TEST_F(SharedDialogs, TheTimedQuestionTakesAYesOnlyAfterItsCountdown) {
     TapAt(Find("yesButton")->WorldRect().Center());
     Step(1.6);
     EXPECT_FALSE(agreed.IsCompleted());
-    EXPECT_EQ(VisibleTexts(Find("yesButton")), QStringList{"Yes"});
+    EXPECT_EQ(VisibleTexts(Find("yesButton")), QStringList{Service<IL10nService>()->Message("#yes")});
     Tap("yesButton");
     EXPECT_TRUE(Await(agreed));
 }

@@ -52,8 +52,8 @@ TEST_F(CurrencyDialogs, AnAccrualIsAnnouncedAndThenCelebratedForEachCurrency) {
 
     WaitForDialog<RewardContestDialog>();
     EXPECT_TRUE(Shows(Translate("#contestTitle")));
-    EXPECT_EQ(TextOf("DiamondsContainer"), "10\ndiamonds");
-    EXPECT_EQ(TextOf("KeysContainer"), "3\nkeys");
+    EXPECT_EQ(TextOf("DiamondsContainer"), "10\n" + Plural("#diamonds", 10));
+    EXPECT_EQ(TextOf("KeysContainer"), "3\n" + Plural("#keys", 3));
     EXPECT_EQ(Player().DiamondCount, StandIn::START_DIAMONDS);
     Shot("accrual");
     Tap("pfRewardСontestDialog/CloseButton");

@@ -1,5 +1,8 @@
+#include "core/l10n/LangUtils.h"
+#include "game/store/AmountText.h"
 #include "game/store/StoreTest.h"
 #include "game/store/choicepass/ChoicePassService.h"
+#include "game/store/currency/PriceText.h"
 #include "game/store/offers/PlayerOfferService.h"
 #include "game/store/promo/PromoDialogs.h"
 #include "game/store/vip/VipDialog.h"
@@ -24,7 +27,8 @@ protected:
 
 TEST_F(Offers, GreetTheReaderCountDownAndSell) {
     StartWith("starter");
-    EXPECT_TRUE(TextOf("pfOfferDialog/DeadlinesMainText").contains(QRegularExpression("^Ends in (11:59|12:00):")));
+    EXPECT_TRUE(TextOf("pfOfferDialog/DeadlinesMainText")
+                    .contains(QRegularExpression('^' + Translate("#leftTime") + " (11:59|12:00):")));
     Step(0.5);
     Shot("OfferPopup");
     // A cancelled purchase must not claim that the offer has ended.
@@ -41,8 +45,8 @@ TEST_F(Offers, GreetTheReaderCountDownAndSell) {
     Shot("ShopWithOffer");
     Tap("pfScrollOfferBannerItemPanel");
     Tap("StorePayButton");
-    EXPECT_EQ(TakeReward(), "Congratulations! 100");
-    EXPECT_EQ(TakeReward(), "Congratulations! 5");
+    EXPECT_EQ(TakeReward(), Reward("#congratulationDescription", 100));
+    EXPECT_EQ(TakeReward(), Reward("#congratulationDescription", 5));
     EXPECT_EQ(Server().Last("purchase/buy").Param("descriptorId"), "starter");
     EXPECT_EQ(HeldDiamonds(), StandIn::START_DIAMONDS + 100);
     EXPECT_TRUE(Find("pfMockBanner"));
@@ -64,16 +68,19 @@ TEST_F(Offers, AnEndedOfferIsNotSold) {
 TEST_F(Offers, ASaleNamesItsLastDayAndSellsInTheGiftCentre) {
     StartWith("sale");
     const QDate end = TimeUtils::FromTimestamp(Get<PlayerOfferService>()->GetPlayerOffer("sale")->EndTime).date();
-    EXPECT_EQ(TextOf("DateMainText"), "Until " + end.toString("d MMMM"));
+    EXPECT_EQ(TextOf("DateMainText"), Translate("#activeUntil") + ' ' +
+                                          LangUtils::LocaleOf(Get<IL10nService>()->Lang()).toString(end, "d MMMM"));
     Shot("sale");
     Tap("pfCrossButton");
     OpenGiftCentre();
-    EXPECT_EQ(TextOf("KeysDiamondsText"), "300 diamonds and 15 keys");
+    const IL10nService& l10n = *Get<IL10nService>();
+    EXPECT_EQ(TextOf("KeysDiamondsText"),
+              AmountText(l10n, "#diamonds", 300) + ' ' + Translate("#and") + ' ' + AmountText(l10n, "#keys", 15));
     Step(0.5);
     Shot("GiftCentreWithSale");
     Tap("pfSaleStockBanner");
     Tap("StorePayButton");
-    EXPECT_EQ(TakeReward(), "Congratulations! 300");
+    EXPECT_EQ(TakeReward(), Reward("#congratulationDescription", 300));
     EXPECT_EQ(Server().Last("purchase/buy").Param("reasonType"), "stockOffer");
 }
 
@@ -88,16 +95,18 @@ protected:
 TEST_F(Vip, IsBoughtAndPaysItsAwardOnceADay) {
     StartAtHome();
     OpenVip();
-    EXPECT_EQ(TextOf("OldPrice") + ' ' + TextOf("NewPrice"), "$9.98 $4.99");
+    EXPECT_EQ(TextOf("OldPrice") + ' ' + TextOf("NewPrice"),
+              PriceText::GetPrice(CurrencyType::USD, Decimal(998, 2)) + ' ' +
+                  PriceText::GetPrice(CurrencyType::USD, Decimal(499, 2)));
     Tap("BuyButton");
     Tap("StorePayButton");
-    EXPECT_EQ(TakeReward(), "Welcome to VIP! 50");
+    EXPECT_EQ(TakeReward(), Reward("#buyVipDescription", 50));
     WaitUntilClosed<VipBackgroundDialog>();
 
     SkipTime(24 * HOUR);
     OpenVip();
     Tap("CollectRewardButton");
-    EXPECT_EQ(TakeReward(), "Your daily VIP reward 10");
+    EXPECT_EQ(TakeReward(), Reward("#awardVipDescription", 10));
     EXPECT_EQ(HeldDiamonds(), StandIn::START_DIAMONDS + 60);
 
     OpenVip();
@@ -111,10 +120,11 @@ TEST_F(Vip, IsAdvertisedOnArrivalUntilItIsBought) {
     Server().PatchRules({{"offers", StandIn::Json::array()}});
     Server().PatchPlayer({{"level", 5}});
     StartAsReturningReader();
-    EXPECT_EQ(TextOf("pfVipOfferDialog/StockMainText"), "Only $0.17 a day");
+    EXPECT_EQ(TextOf("pfVipOfferDialog/StockMainText"),
+              Translate("#vipSlotPerDay", {{"currency", PriceText::GetPrice(CurrencyType::USD, Decimal(17, 2))}}));
     Tap("pfPriceStoreButton");
     Tap("StorePayButton");
-    EXPECT_EQ(TakeReward(), "Welcome to VIP! 50");
+    EXPECT_EQ(TakeReward(), Reward("#buyVipDescription", 50));
 
     Relaunch();
     EXPECT_FALSE(StepUntil([] { return bool(Find("pfVipOfferDialog")); }, 5));
@@ -127,17 +137,20 @@ TEST_F(PromoCodes, PayOnce) {
     OpenGiftCentre();
     Redeem("WELCOME");
     WaitForDialog<PromoAwardDialog>();
-    EXPECT_EQ(TextOf("pfPromocodeRewardDialog"), "Code accepted\n50\ndiamonds\n2\nkeys\nTake");
+    EXPECT_EQ(TextOf("pfPromocodeRewardDialog"),
+              QStringList({Translate("#promoAwardTitle"), "50", Plural("#diamonds", 50), "2", Plural("#keys", 2),
+                           Translate("#takeButtonTitle")})
+                  .join('\n'));
     Tap("GetRewardButton");
     WaitFor("the balance", [] { return HeldDiamonds() == StandIn::START_DIAMONDS + 50; });
 
     Redeem("WELCOME");
-    WaitForText("This code has already been used.");
+    WaitForText(Translate("#promoErrorMessage2"));
     Tap("OkButton");
     EXPECT_EQ(Server().Diamonds(), StandIn::START_DIAMONDS + 50);
 
     Redeem("COINS");
-    EXPECT_EQ(TakeReward(), "Your reward 100");
+    EXPECT_EQ(TakeReward(), Reward("#rewardTitle", 100));
 }
 
 } // namespace

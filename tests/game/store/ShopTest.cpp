@@ -1,10 +1,12 @@
 #include "core/events/MessageBus.h"
 #include "core/stats/StatsEvents.h"
 #include "game/player/service/PlayerService.h"
+#include "game/store/AmountText.h"
 #include "game/store/StoreTest.h"
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/billing/ShopService.h"
 #include "game/store/billingclient/BillingModels.h"
+#include "game/store/currency/PriceText.h"
 #include "game/store/shop/FastBuyDialog.h"
 #include "platform/storage/Files.h"
 #include "platform/vendors/store/StandInStore.h"
@@ -20,10 +22,12 @@ TEST_F(Shop, BuyingAPackRaisesTheBalanceClosesTheShopAndCongratulates) {
     OpenShop();
     Step(1);
     Shot("Shop");
-    EXPECT_EQ(TextOf(Pack("diamonds3")), "120\n+20% bonus\n$4.99\nBest value");
+    EXPECT_EQ(TextOf(Pack("diamonds3")), "120\n" + Translate("#shopDiscount", {{"discount", "20"}}) + '\n' +
+                                             PriceText::GetPrice(CurrencyType::USD, Decimal(499, 2)) + '\n' +
+                                             Translate("#bestPrice"));
     Tap(Pack("diamonds3"));
     Tap("StorePayButton");
-    EXPECT_EQ(TakeReward(), "Congratulations! 120");
+    EXPECT_EQ(TakeReward(), Reward("#congratulationDescription", 120));
 
     EXPECT_FALSE(Find("DiamondsContainer"));
     EXPECT_EQ(HeldDiamonds(), StandIn::START_DIAMONDS + 120);
@@ -77,10 +81,11 @@ TEST_F(Shop, OffersOnlyPacksWhoseConditionsHoldButFastBuyOffersAll) {
     EXPECT_FALSE(Find(Pack("keys2")));
 
     OpenDialog<FastBuyDialog>(2, 5, true);
-    EXPECT_EQ(TextOf("DescriptionText"), "You are 2 keys short of this chapter.");
+    EXPECT_EQ(TextOf("DescriptionText"),
+              Translate("#fastBuyKeyDescription", {{"keys", AmountText(*Get<IL10nService>(), "#keys", 2)}}));
     Tap("ItemContainer/" + Pack("keys2"));
     Tap("StorePayButton");
-    EXPECT_EQ(TakeReward(), "Congratulations! 10");
+    EXPECT_EQ(TakeReward(), Reward("#congratulationDescription", 10));
     EXPECT_EQ(Server().Last("purchase/buy").Param("reasonType"), "keyFastBuy");
 
     OpenDialog<FastBuyDialog>(1, 0, false);
@@ -107,7 +112,7 @@ TEST_F(Shop, APurchaseThroughTheWebStoreCompletes) {
     Step(0.5);
     Shot("WebStore");
     Tap("pay");
-    EXPECT_EQ(TakeReward(), "Congratulations! 20");
+    EXPECT_EQ(TakeReward(), Reward("#congratulationDescription", 20));
     EXPECT_EQ(Server().Diamonds(), StandIn::START_DIAMONDS + 20);
     EXPECT_EQ(Server().Last("purchase/buy").Param("storeType"), "pyx");
     EXPECT_EQ(Server().Count("pyx/completeReceipt"), 1);

@@ -13,6 +13,10 @@ protected:
     void OpenGiftCentre();
     /// Waits for the reward dialog, dismisses it and gives its title and amount.
     QString TakeReward();
+    /// What TakeReward gives for the dialog of that title.
+    static QString Reward(const QString& titleKey, int amount) {
+        return Translate(titleKey) + ' ' + QString::number(amount);
+    }
     void Redeem(const QString& code);
     static int HeldDiamonds();
 };

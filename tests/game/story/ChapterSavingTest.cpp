@@ -163,7 +163,7 @@ TEST_F(ChapterSaving, TooLittleRoomForAChapterSaysHowMuchIsMissingAndGoesBackToT
 
     StartLoading();
     WaitForDialog<Alert>();
-    EXPECT_NEAR(QRegularExpression(R"(([\d.]+).MB)").match(TextOf("MessageText")).captured(1).toFloat(), MISSING, 2000);
+    EXPECT_NEAR(NumberIn(TextOf("MessageText")), MISSING, 2000);
     Tap("OkButton");
     WaitForScreen<HomeScreen>();
     WaitForDialog<ChapterSelectDialog>();

@@ -31,7 +31,7 @@ TEST_F(Overlays, AChatAndACallTakeLinesAndClose) {
     TapScenery();
     Step(1.5);
     Shot("overlay-call-card");
-    EXPECT_TRUE(Shows("Incoming call"));
+    EXPECT_TRUE(Shows(Translate("#inCall")));
     EXPECT_FALSE(Find("pfSmsPhonePanel"));
     WaitForPrompt();
     Step(1);
@@ -100,7 +100,7 @@ TEST_F(Overlays, TheSocialOnesOpenCloseAndComeBackWithTheChapter) {
             WaitForScreen<HomeScreen>();
             OpenChapter();
             EXPECT_EQ(LineText(), "One");
-            EXPECT_EQ(TextOf("SubscribeText"), "Subscribe 1K");
+            EXPECT_EQ(TextOf("SubscribeText"), Translate("#notSubscribed", {{"count", "1K"}}));
         }
     }
     ReadUntil("After");
@@ -144,7 +144,7 @@ TEST_F(Overlays, AChangedSuggestionReachesTheServer) {
     PlayScript("@author Before\n@author After\n");
     TapMenuEntry("SuggestButton");
     Tap("SendButton");
-    WaitForText("Change the text");
+    WaitForText(Translate("#suggestNoChanged"));
     Tap("OkButton");
     Tap("EnterText");
     Type("!");

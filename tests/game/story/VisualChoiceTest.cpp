@@ -228,7 +228,7 @@ TEST_F(VisualChoice, AnItemIsShownAndHoldsTheStoryUntilItIsTaken) {
     Shot("take-item");
     EXPECT_TRUE(HasPicture("pfPentaPanel/Image"));
     EXPECT_EQ(TextOf("pfItemChoicePanel/DescriptionText"), "The keeper's key");
-    EXPECT_EQ(TextOf("ConfirmTitle"), "Take");
+    EXPECT_EQ(TextOf("ConfirmTitle"), Translate("#take"));
     TapScenery();
     Step(2);
     EXPECT_EQ(CurrentPrompt(), Prompt::ITEM);

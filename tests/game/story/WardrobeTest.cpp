@@ -98,7 +98,7 @@ TEST_F(WardrobeTest, AnAccessoryComesOffAgainAndAnotherActorHasTwoTabs) {
     for (const bool worn : {true, false}) {
         Tap(In("ActionButton"));
         EXPECT_EQ(Wears("Glasses"), worn);
-        EXPECT_EQ(TextOf(In("ActionButton")), worn ? "Take off" : "Put on");
+        EXPECT_EQ(TextOf(In("ActionButton")), Translate(worn ? "#takeOff" : "#putOn"));
     }
     Look("wardrobe-accessories");
 

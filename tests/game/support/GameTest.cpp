@@ -1,6 +1,7 @@
 #include "game/support/GameTest.h"
 
 #include "core/events/MessageBus.h"
+#include "core/l10n/LangUtils.h"
 #include "core/logging/EngineLog.h"
 #include "core/logging/LogRouter.h"
 #include "core/settings/SettingsData.h"
@@ -130,6 +131,14 @@ void GameTest::Quit() {
     Http::Flush(1);
     Scene::Close();
     Scene::Open();
+}
+
+double GameTest::NumberIn(const QString& text) {
+    static const QRegularExpression NUMBER(R"(\d([\d.,\s]*\d)?)", QRegularExpression::UseUnicodePropertiesOption);
+    bool read = false;
+    const double value =
+        LangUtils::LocaleOf(Get<IL10nService>()->Lang()).toDouble(NUMBER.match(text).captured(), &read);
+    return read ? value : std::nan("");
 }
 
 void GameTest::Relaunch() {

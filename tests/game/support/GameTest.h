@@ -93,7 +93,14 @@ protected:
     /// The texts at and below the first active object of that path, one a line.
     QString TextOf(const QString& path);
     /// What the game makes of a "#key".
-    static QString Translate(const QString& text) { return Get<IL10nService>()->Message(text); }
+    static QString Translate(const QString& text, const Substitutions& substitutions = {}) {
+        return Get<IL10nService>()->Message(text, substitutions);
+    }
+    static QString Plural(const QString& text, int count, const Substitutions& substitutions = {}) {
+        return Get<IL10nService>()->Plural(text, count, substitutions);
+    }
+    /// The first number in a text, read as the interface language writes numbers; NaN for none.
+    static double NumberIn(const QString& text);
     /// Every log record so far, one a line.
     QString Log() const;
     /// The start-up tasks that have begun since the last launch or restart.

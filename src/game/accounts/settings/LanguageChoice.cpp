@@ -33,6 +33,10 @@ void LanguageChoice::Init() {
     _codes =
         _playerService->Player()->Admin ? QStringList(all.begin(), all.end()) : _localizationService->GetActiveLangs();
     _codes.removeIf([](const QString& code) { return !ADMIN_LANGS.Contains(code); });
+    // A language that is no longer offered stays the one shown while the reader keeps it.
+    if (!_codes.contains(SettingsData::Lang()) && ADMIN_LANGS.Contains(SettingsData::Lang())) {
+        _codes.append(SettingsData::Lang());
+    }
     QStringList names;
     for (const QString& code : _codes) {
         names.append(ADMIN_LANGS.At(code));

@@ -25,7 +25,7 @@ void ProfileCutscene::Describe(Describer<ProfileCutscene>& d) {
 
 void ProfileCutscene::Init(int chapterIndex, const CutsceneMeta& cutscene, CutsceneType cutsceneType,
                            const OrderedMap<QString, QString>& videoCutscenes) {
-    _chapterLabel->RenderText(QString::number(chapterIndex) + ' ' + _l10n->Message("#chapter"));
+    _chapterLabel->RenderText(_l10n->Message("#chapter", {{"chapter", QString::number(chapterIndex)}}));
     if (cutsceneType == CutsceneType::CLOSED) {
         return;
     }
