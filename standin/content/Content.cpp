@@ -121,7 +121,6 @@ void Content::LoadBooks() {
         for (const Json& record : seed.value("books", Json::array())) {
             sources[record.at("id").get<int>()] = {record, "server/"};
         }
-        _editorAccess = seed.value("allowed", Json::array()).get<std::vector<BookAccess>>();
     }
     for (const Json& patch : _overrides.Books) {
         sources[patch.at("id").get<int>()].Record.merge_patch(patch);

@@ -24,14 +24,6 @@ struct ContentOverrides {
     STANDIN_RECORD(Rules, Books, Scripts, Config, Files)
 };
 
-/// Editor users, by login, and the books on which each may work.
-struct BookAccess {
-    std::string Login;
-    std::vector<int> Books;
-
-    STANDIN_RECORD(Login, Books)
-};
-
 /// Where the packed content lies, and the address under which it is served.
 struct ContentSource {
     std::filesystem::path Folder;
@@ -49,7 +41,6 @@ public:
     /// The books of the content folder and the editor's seed books, in the order of their ids. The game reads the
     /// store, which they seed.
     const std::vector<Book>& Books() const { return _books; }
-    const std::vector<BookAccess>& EditorAccess() const { return _editorAccess; }
 
     std::string ConfigXml() const;
     std::string DeviceSecret() const;
@@ -69,7 +60,6 @@ private:
     GameRules _rules;
     GameDescriptors _descriptors;
     std::vector<Book> _books;
-    std::vector<BookAccess> _editorAccess;
 };
 
 } // namespace Taleon::Standin

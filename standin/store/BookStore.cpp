@@ -12,10 +12,7 @@ constexpr const char* CHAPTERS = "chapters";
 constexpr const char* SNAPSHOTS = "snapshots";
 constexpr const char* REVISIONS = "revisions";
 
-constexpr const char* USERS_AND_SEEDS = R"(
-    CREATE TABLE IF NOT EXISTS book_users (book INTEGER, user INTEGER, PRIMARY KEY (book, user));
-    CREATE TABLE IF NOT EXISTS book_seeds (book INTEGER PRIMARY KEY, hash TEXT NOT NULL);
-)";
+constexpr const char* SEEDS = "CREATE TABLE IF NOT EXISTS book_seeds (book INTEGER PRIMARY KEY, hash TEXT NOT NULL)";
 
 /// Scanning every script on every request would cost more than the request; a script's scan never changes.
 const ScriptScan& ScanOf(const std::string& script) {
@@ -29,28 +26,19 @@ const ScriptScan& ScanOf(const std::string& script) {
     return scans.emplace(key, ScanScript(script)).first->second;
 }
 
-std::vector<int> Ints(const std::vector<Database::Row>& rows) {
-    std::vector<int> values;
-    for (const Database::Row& row : rows) {
-        values.push_back(std::stoi(row.front()));
-    }
-    return values;
-}
-
 } // namespace
 
 BookStore::BookStore(Database& database)
     : Books(database, BOOKS),
       Chapters(database, CHAPTERS),
       Snapshots(database, SNAPSHOTS),
-      Revisions(database, REVISIONS),
-      _database(database) {}
+      Revisions(database, REVISIONS) {}
 
 void BookStore::CreateTables(Database& database) {
     for (const char* name : {BOOKS, CHAPTERS, SNAPSHOTS, REVISIONS}) {
         RecordTable::Create(database, name);
     }
-    database.Execute(USERS_AND_SEEDS);
+    database.Execute(SEEDS);
 }
 
 std::optional<Book> BookStore::FindBook(int id) const {
@@ -72,7 +60,6 @@ void BookStore::RemoveBook(int id) {
     for (const Chapter& chapter : ChaptersOf(id)) {
         RemoveChapter(chapter.Id);
     }
-    AssignUsers(id, {});
     Books.Remove(id);
 }
 
@@ -114,21 +101,6 @@ ScriptVersion BookStore::AddSnapshot(ScriptVersion version) {
 
 ScriptVersion BookStore::AddRevision(ScriptVersion version) {
     return Add(Revisions, std::move(version));
-}
-
-std::vector<int> BookStore::UsersOf(int bookId) const {
-    return Ints(_database.Run("SELECT user FROM book_users WHERE book = ? ORDER BY user", {bookId}));
-}
-
-std::vector<int> BookStore::BooksOf(int userId) const {
-    return Ints(_database.Run("SELECT book FROM book_users WHERE user = ? ORDER BY book", {userId}));
-}
-
-void BookStore::AssignUsers(int bookId, const std::vector<int>& userIds) {
-    _database.Run("DELETE FROM book_users WHERE book = ?", {bookId});
-    for (const int userId : userIds) {
-        _database.Run("INSERT OR IGNORE INTO book_users VALUES (?, ?)", {bookId, userId});
-    }
 }
 
 std::vector<Book> BookStore::GameBooks() const {

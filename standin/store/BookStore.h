@@ -31,7 +31,7 @@ public:
     std::vector<Book> AllBooks() const;
     /// Keeps the book's own fields; its chapters and characters are not written.
     void PutBook(const Book& book);
-    /// With its chapters, their versions and its users.
+    /// With its chapters and their versions.
     void RemoveBook(int id);
 
     std::optional<Chapter> FindChapter(int id) const;
@@ -48,19 +48,12 @@ public:
     ScriptVersion AddSnapshot(ScriptVersion version);
     ScriptVersion AddRevision(ScriptVersion version);
 
-    /// The editor users who may work on a book, by user id.
-    std::vector<int> UsersOf(int bookId) const;
-    std::vector<int> BooksOf(int userId) const;
-    void AssignUsers(int bookId, const std::vector<int>& userIds);
-
     /// The books as the game reads them: chapters with the published and the newest saved script, no characters.
     std::vector<Book> GameBooks() const;
 
 private:
     static std::vector<ScriptVersion> Newest(const RecordTable& table, int chapterId, std::size_t limit);
     static ScriptVersion Add(RecordTable& table, ScriptVersion version);
-
-    Database& _database;
 };
 
 } // namespace Taleon::Standin

@@ -1,5 +1,7 @@
 #include "game/catalog/model/Book.h"
+#include "game/catalog/model/BookStateUtil.h"
 #include "game/catalog/model/CatalogPages.h"
+#include "game/catalog/ui/common/BookButton.h"
 #include "platform/json/Json.h"
 
 namespace Taleon {
@@ -21,6 +23,21 @@ TEST(Book, NamesItsPicturesAndBundles) {
     EXPECT_EQ(bare.CoverAssetName() + bare.GetTitleSprite("en") + bare.GetSmallCoverBundle("en") +
                   bare.EndEpisodeCoverId(),
               "");
+}
+
+TEST(BookStateUtil, NamesTheFourStatesAndTakesNumbersAsTheyStand) {
+    EXPECT_EQ(BookStateUtil::All(), (std::vector<int>{0, 1, 2, 4}));
+    for (const auto& [name, state] : std::vector<std::pair<QString, int>>{
+             {"new", 4}, {"New", 4}, {"NEW", 4}, {"updated", 2}, {"no_changes", 0}, {"3", 3}, {"-1", -1}}) {
+        EXPECT_EQ(BookStateUtil::IndexOf(name), state) << qPrintable(name);
+    }
+    for (const QString& bad : {"#newTag", "", " 3", "announce"}) {
+        EXPECT_THROW(BookStateUtil::IndexOf(bad), ArgumentException) << qPrintable(bad);
+    }
+    EXPECT_EQ(BookStateUtil::ValueOf(3), 3);
+    EXPECT_EQ(BookStateTag(BookStateUtil::ValueOf(3)), "");
+    EXPECT_EQ(BookStateTag(BookStateUtil::ValueOf(4)), "#newTag");
+    EXPECT_EQ(BookStateUtil::NameOf(2), "UPDATED");
 }
 
 TEST(CatalogPages, LoseAnOldBookAndWhatIsEmptyAfterwards) {

@@ -1,6 +1,7 @@
 #include "game/catalog/ui/common/BookButton.h"
 
 #include "game/catalog/model/Book.h"
+#include "game/catalog/model/BookStateUtil.h"
 #include "game/player/service/ReadingService.h"
 
 namespace Taleon {
@@ -35,7 +36,7 @@ void BookTile::SetBook(const Book& book) {
 }
 
 QString BookStateTag(int state) {
-    switch (state) {
+    switch (BookStateUtil::ValueOf(state)) {
     case BookStates::ANNOUNCED: return "#announceTag";
     case BookStates::UPDATED: return "#updatedTag";
     case BookStates::NEW: return "#newTag";
