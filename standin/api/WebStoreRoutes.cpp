@@ -13,6 +13,15 @@ Player& NamedUser(Call& call) {
     return Require(call.Players.Find(call.Params.Int("userId")), "user");
 }
 
+/// The routes that a signed-in client calls may touch only the caller's own receipts.
+Player& OwnUser(Call& call) {
+    Player& user = NamedUser(call);
+    if (user.Id != call.Me().Id) {
+        throw ApiError(ErrorCode::ACCESS_DENIED, "another player's receipts");
+    }
+    return user;
+}
+
 Json ReceiptJson(const WebReceipt& receipt) {
     Json json = receipt;
     json["status"] = PAID;
@@ -52,7 +61,7 @@ Json RetrieveProducts(Call& call) {
 
 Json LoadActiveReceipts(Call& call) {
     Json receipts = Json::array();
-    for (const WebReceipt& receipt : NamedUser(call).WebReceipts) {
+    for (const WebReceipt& receipt : OwnUser(call).WebReceipts) {
         receipts.push_back(ReceiptJson(receipt));
     }
     return receipts;
@@ -66,9 +75,13 @@ Json Pay(Call& call) {
     return ReceiptJson(user.WebReceipts.back());
 }
 
+/// Completing a receipt twice, after a lost answer, is no error.
 Json CompleteReceipt(Call& call) {
     const std::string id = call.Params.Text("receiptId");
     Player& user = Require(call.Players.Find(ParseInt(id.substr(0, id.find('-'))).value_or(0)), "receipt");
+    if (user.Id != call.Me().Id) {
+        throw ApiError(ErrorCode::ACCESS_DENIED, "another player's receipt");
+    }
     std::erase_if(user.WebReceipts, [&](const WebReceipt& receipt) { return receipt.PurchaseId == id; });
     return true;
 }
@@ -78,9 +91,9 @@ Json CompleteReceipt(Call& call) {
 Routes WebStoreRoutes() {
     return {
         {"pyx/retrieveProducts", {RetrieveProducts, Access::OPEN}},
-        {"pyx/loadActiveReceipts", {LoadActiveReceipts, Access::OPEN}},
+        {"pyx/loadActiveReceipts", {LoadActiveReceipts, Access::PLAYER}},
         {"pyx/pay", {Pay, Access::OPEN}},
-        {"pyx/completeReceipt", {CompleteReceipt, Access::OPEN}},
+        {"pyx/completeReceipt", {CompleteReceipt, Access::PLAYER}},
     };
 }
 

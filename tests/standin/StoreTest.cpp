@@ -84,7 +84,7 @@ TEST_F(StandInStore, VipPaysDailyAndBettersTheCoinRate) {
 }
 
 TEST_F(StandInStore, AWebReceiptStaysOpenUntilItIsCompleted) {
-    const auto open = [&] { return _server.Send("POST", "/pyx/loadActiveReceipts", {{"userId", _player}}).Parsed(); };
+    const auto open = [&] { return Call("pyx/loadActiveReceipts", {{"userId", _player}}); };
     const QByteArray page =
         "/pyx/purchase/?projectId=taleon&productId=com.corvana.taleon.keys1&userId=" + QByteArray::number(_player);
     EXPECT_TRUE(_server.Send("GET", page).Body.contains("No money is charged"));
@@ -96,8 +96,24 @@ TEST_F(StandInStore, AWebReceiptStaysOpenUntilItIsCompleted) {
     EXPECT_TRUE(paid.contains(receiptId.c_str()));
     EXPECT_EQ(Buy("keys1", "forged", "pyx")["receiptValidationStatus"], 6);
     EXPECT_EQ(Buy("keys1", receiptId, "pyx")["player"]["keyCount"], StandIn::START_KEYS + 3);
-    _server.Send("POST", "/pyx/completeReceipt", {{"receiptId", receiptId}});
+    Call("pyx/completeReceipt", {{"receiptId", receiptId}});
     EXPECT_EQ(open(), Json::array());
+}
+
+TEST_F(StandInStore, AWebReceiptIsListedAndCompletedOnlyByItsOwnSignedInPlayer) {
+    _server.Send("GET", "/pyx/purchase/?projectId=taleon&productId=com.corvana.taleon.keys1&action=pay&userId=" +
+                            QByteArray::number(_player));
+    const std::string receiptId = Call("pyx/loadActiveReceipts", {{"userId", _player}}).at(0)["purchaseId"];
+    const std::string stranger = VeteranToken();
+    const Json list = {{"userId", _player}};
+    const Json complete = {{"receiptId", receiptId}};
+    for (const auto& [path, params] : {std::pair{"pyx/loadActiveReceipts", list}, {"pyx/completeReceipt", complete}}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(_server.Send("POST", QByteArray("/") + path, params).Parsed()["code"], 101);
+        EXPECT_EQ(Post(path, params, "forged").Parsed()["code"], 101);
+        EXPECT_EQ(Post(path, params, stranger).Status, 403);
+    }
+    EXPECT_EQ(_server.Call("pyx/loadActiveReceipts", list, _player).size(), 1);
 }
 
 } // namespace

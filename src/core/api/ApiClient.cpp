@@ -65,6 +65,14 @@ Task<std::optional<HttpResponse>> ApiClient::ValidationUrlRequest(QString url) {
     co_return response.IsSuccess() ? std::optional(std::move(response)) : std::nullopt;
 }
 
+Task<QString> ApiClient::FreshAccessToken(BuildType buildType) {
+    RequireAuthorized();
+    if (_tokenPair->ShouldRefresh(_timeDelta)) {
+        _tokenPair = co_await RefreshToken(buildType);
+    }
+    co_return _tokenPair->AccessToken;
+}
+
 bool ApiClient::Authorized() const {
     return _tokenPair && !_tokenPair->IsRefreshExpired(_timeDelta);
 }

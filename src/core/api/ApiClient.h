@@ -57,6 +57,10 @@ public:
     /// Asks for a new pair, which the caller stores. While a renewal runs, other callers wait and get the held pair.
     Task<Ref<Taleon::TokenPair>> RefreshToken(BuildType buildType, std::optional<QString> refreshToken = std::nullopt);
 
+    /// The access token, renewed first when it is due, for a request that another client sends. Fails when not
+    /// authorized.
+    Task<QString> FreshAccessToken(BuildType buildType = BuildType::CLIENT);
+
     /// A pair is held whose refresh token has not expired.
     bool Authorized() const;
     const Ref<Taleon::TokenPair>& TokenPair() const { return _tokenPair; }

@@ -1,5 +1,6 @@
 #include "game/store/billingclient/pyx/PyxEndpoint.h"
 
+#include "core/api/ApiClient.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/services/InAppWebBrowserService.h"
 #include "core/webapi/ApiClient.h"
@@ -38,7 +39,7 @@ PurchaseReceiptDto ReadReceipt(const QString& message) {
 
 void PyxEndpoint::Describe(Injections<PyxEndpoint>& d) {
     d.Inject(&PyxEndpoint::_apiClient, PYX_API_CLIENT);
-    d.Inject(&PyxEndpoint::_browser);
+    d.Inject(&PyxEndpoint::_browser, &PyxEndpoint::_gameApi);
 }
 
 void PyxEndpoint::Configure(const QString& apiUrl, const QString& projectId, const QString& currencyCode,
@@ -56,9 +57,15 @@ Task<std::vector<StoreProductDto>> PyxEndpoint::RetrieveProducts() {
         Call("retrieveProducts").AddParam("projectId", _projectId).AddParam("currencyCode", _currencyCode).Build());
 }
 
+Task<Ref<WebApi::ApiRequest>> PyxEndpoint::SignedIn(Ref<WebApi::ApiRequest> request) {
+    request->Headers.Set("Authorization", "Bearer " + co_await _gameApi->FreshAccessToken());
+    co_return request;
+}
+
 Task<std::vector<PurchaseReceiptDto>> PyxEndpoint::LoadActiveReceipts() {
-    return _apiClient->Request<std::vector<PurchaseReceiptDto>>(
+    const Ref<WebApi::ApiRequest> request = co_await SignedIn(
         Call("loadActiveReceipts").AddParam("projectId", _projectId).AddParam("userId", _userId).Build());
+    co_return co_await _apiClient->Request<std::vector<PurchaseReceiptDto>>(request);
 }
 
 Task<PurchaseReceiptDto> PyxEndpoint::Purchase(QString productId) {
@@ -80,8 +87,9 @@ Task<PurchaseReceiptDto> PyxEndpoint::Purchase(QString productId) {
 Task<> PyxEndpoint::FinishTransaction(QString productId, QString transactionId) {
     LOG->Debug("PyxEndpoint.FinishTransaction receiptId=" + transactionId + ", productId=" + productId + " to " +
                _apiUrl + "/completeReceipt");
-    co_await _apiClient->Request(
+    const Ref<WebApi::ApiRequest> request = co_await SignedIn(
         Call("completeReceipt").AddParam("receiptId", transactionId).AddParam("productId", productId).Build());
+    co_await _apiClient->Request(request);
 }
 
 } // namespace Taleon

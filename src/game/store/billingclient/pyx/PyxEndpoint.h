@@ -6,11 +6,13 @@
 
 namespace Taleon {
 
+class ApiClient;
 class IInAppWebBrowserService;
 
 namespace WebApi {
 class ApiClient;
-}
+struct ApiRequest;
+} // namespace WebApi
 
 /// The web store's server and its payment page.
 class PyxEndpoint : public Object {
@@ -30,7 +32,11 @@ public:
     Task<> FinishTransaction(QString productId, QString transactionId);
 
 private:
+    /// The player's own receipts are read and completed with the game's token.
+    Task<Ref<WebApi::ApiRequest>> SignedIn(Ref<WebApi::ApiRequest> request);
+
     Ref<WebApi::ApiClient> _apiClient;
+    IoCProvider<ApiClient> _gameApi;
     Ref<IInAppWebBrowserService> _browser;
     QString _apiUrl;
     QString _projectId;
