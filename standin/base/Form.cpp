@@ -3,6 +3,7 @@
 #include "base/ApiError.h"
 #include "base/Text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Taleon::Standin {
@@ -10,6 +11,8 @@ namespace {
 
 /// Copying and writing JSON recurse, so deeper input could overflow the stack.
 constexpr int MAX_JSON_DEPTH = 64;
+/// No path takes more than a few dozen fields. Within the limit, the ordered fields' linear look-up stays cheap.
+constexpr std::ptrdiff_t MAX_FIELDS = 256;
 
 std::string Decode(std::string_view encoded) {
     std::string text;
@@ -30,6 +33,9 @@ std::string Decode(std::string_view encoded) {
 } // namespace
 
 Form::Form(std::string_view encoded) {
+    if (std::ranges::count(encoded, '&') >= MAX_FIELDS) {
+        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "the form has more fields than any path takes");
+    }
     while (!encoded.empty()) {
         const std::string_view pair = encoded.substr(0, encoded.find('&'));
         encoded.remove_prefix(std::min(encoded.size(), pair.size() + 1));

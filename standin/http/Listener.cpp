@@ -1,5 +1,7 @@
 #include "http/Listener.h"
 
+#include "http/ConnectionPool.h"
+
 #include <httplib.h>
 
 namespace Taleon::Standin {
@@ -7,12 +9,15 @@ namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{32} << 20;
-constexpr int IDLE_CONNECTION_SEC = 120;
+constexpr std::chrono::seconds IDLE_CONNECTION_LIMIT{120};
+/// Enough for the requests that tests hold open and the game's parallel downloads, with room to spare.
+constexpr std::size_t SERVING_THREADS = 64;
 constexpr int OK = 200;
 
-class ThreadPerConnection : public httplib::TaskQueue {
+/// The accepting thread only hands each new socket to the pool, which is quick.
+class HandOver : public httplib::TaskQueue {
 public:
-    void enqueue(std::function<void()> serve) override { std::thread(std::move(serve)).detach(); }
+    void enqueue(std::function<void()> handOver) override { handOver(); }
     void shutdown() override {}
 };
 
@@ -45,17 +50,32 @@ void Send(Answer answer, httplib::Response& response) {
 
 } // namespace
 
+/// Lets the pool, not the library, decide which thread serves a connection and when.
 class Listener::Server : public httplib::Server {
 public:
     /// The library's backlog of 5 makes parallel downloads wait a second for their connections.
     void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        _pool.Add(socket);
+        return true;
+    }
+
+    bool ServeOne(httplib::Stream& stream) {
+        bool closed = false;
+        return process_request(stream, false, closed, [](httplib::Request& /*request*/) {}) && !closed;
+    }
+
+    ConnectionPool _pool{SERVING_THREADS, IDLE_CONNECTION_LIMIT,
+                         [this](httplib::Stream& stream) { return ServeOne(stream); }};
 };
 
 Listener::Listener(int port) : _server(std::make_unique<Server>()) {
-    _server->new_task_queue = [] { return new ThreadPerConnection; };
+    _server->new_task_queue = [] { return new HandOver; };
     _server->set_tcp_nodelay(true);
     _server->set_keep_alive_max_count(SIZE_MAX);
-    _server->set_keep_alive_timeout(IDLE_CONNECTION_SEC);
+    _server->set_keep_alive_timeout(IDLE_CONNECTION_LIMIT.count());
     _server->set_payload_max_length(MAX_BODY_BYTES);
     // The library's default would let two servers share one port.
     _server->set_socket_options([](socket_t socket) {

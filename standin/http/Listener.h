@@ -6,7 +6,7 @@
 
 namespace Taleon::Standin {
 
-/// Speaks HTTP on a loopback port. Each connection has its own thread, so that a held request blocks no other.
+/// Speaks HTTP on a loopback port. A held request blocks only its own connection, and idle connections hold no thread.
 class Listener {
 public:
     /// Port 0 takes a free one. Throws when the port is taken.

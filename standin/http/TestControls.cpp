@@ -14,6 +14,15 @@ Json IssueToken(Call& call, const Player* player) {
     return call.Accounts.IssueSecret(SecretKind::ACCESS_TOKEN, {Require(player, "player").Id, INT32_MAX});
 }
 
+/// A form that the site refuses is still logged, without its fields.
+Json LoggedFields(const std::string& form) {
+    try {
+        return Form(form).Fields();
+    } catch (const ApiError&) {
+        return Json::object();
+    }
+}
+
 } // namespace
 
 Answer TestControls::Respond(const Request& request) {
@@ -41,7 +50,7 @@ Answer TestControls::RespondAndLog(const Request& request) {
     const std::uint64_t number = ++_requestCount;
     _log[number] = {{"path", name},
                     {"method", request.Method},
-                    {"params", Form(request.Form).Fields()},
+                    {"params", LoggedFields(request.Form)},
                     {"version", request.Version},
                     {"status", 0}};
     lock.unlock();

@@ -2,6 +2,7 @@
 
 #include "support/Paths.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTcpSocket>
 
@@ -110,6 +111,48 @@ TEST_F(StandInSite, AHungRequestIsLoggedAndServedOnceHealed) {
     _server.Heal();
     ASSERT_TRUE(client.waitForReadyRead());
     EXPECT_TRUE(client.readAll().startsWith("HTTP/1.1 200"));
+}
+
+TEST_F(StandInSite, AFormOfMoreFieldsThanAnyPathTakesIsRefusedAtOnce) {
+    const QByteArray authorization = "Authorization: Bearer " + QByteArray::fromStdString(VeteranToken()) + "\r\n";
+    const auto fields = [](int count) {
+        QByteArrayList pairs;
+        for (int i = 0; i < count; ++i) {
+            pairs << "f" + QByteArray::number(i) + "=1";
+        }
+        return pairs.join('&');
+    };
+    EXPECT_EQ(_server.SendForm("POST", "/api/player/get", fields(200), authorization).Status, 200);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(_server.SendForm("POST", "/api/player/get", fields(40'000), authorization).Parsed()["code"], 201);
+    EXPECT_EQ(_server.SendForm("GET", "/pyx/purchase/?a=1", fields(40'000)).Status, 400);
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+TEST_F(StandInSite, IdleConnectionsHoldNoThreadAndDelayNoRequest) {
+    const auto port = static_cast<quint16>(QUrl(_server.BaseUrl()).port());
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 500; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost("127.0.0.1", port);
+        ASSERT_TRUE(idle.back()->waitForConnected());
+    }
+    // Two requests in one write: the second waits in the connection's buffer.
+    QTcpSocket client;
+    client.connectToHost("127.0.0.1", port);
+    client.write("GET /descriptors/keys.xml HTTP/1.1\r\n\r\nGET /config HTTP/1.1\r\nConnection: close\r\n\r\n");
+    QByteArray answers;
+    while (client.waitForReadyRead(1000)) {
+        answers += client.readAll();
+    }
+    EXPECT_EQ(answers.count("HTTP/1.1 200 OK"), 2);
+
+    QFile status("/proc/" + QString::number(_server.ProcessId()) + "/status");
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QByteArray text = status.readAll();
+    const qsizetype threads = text.indexOf("Threads:") + 8;
+    EXPECT_LT(text.mid(threads, text.indexOf('\n', threads) - threads).trimmed().toInt(), 100);
 }
 
 TEST(StandInProgram, APatchBeforeTheFirstRegistrationIsForNewPlayers) {

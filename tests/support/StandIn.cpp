@@ -239,7 +239,11 @@ void StandIn::SetFile(const QString& path, const QString& text) {
 
 StandIn::Reply StandIn::Send(const QByteArray& method, const QByteArray& target, const Json& params,
                              const QByteArray& headers) const {
-    const QByteArray form = EncodeForm(params);
+    return SendForm(method, target, EncodeForm(params), headers);
+}
+
+StandIn::Reply StandIn::SendForm(const QByteArray& method, const QByteArray& target, const QByteArray& form,
+                                 const QByteArray& headers) const {
     QTcpSocket socket;
     socket.setProxy(QNetworkProxy::NoProxy);
     socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(_port));
@@ -254,6 +258,10 @@ StandIn::Reply StandIn::Send(const QByteArray& method, const QByteArray& target,
         bytes += socket.readAll();
     }
     return ParseReply(bytes, method != "HEAD");
+}
+
+qint64 StandIn::ProcessId() const {
+    return _process->processId();
 }
 
 Json StandIn::Control(const QString& name, Json params, int playerId) const {

@@ -147,6 +147,10 @@ public:
     /// One plain HTTP request, as a client would send it. `target` starts with a slash and is sent as it stands.
     Reply Send(const QByteArray& method, const QByteArray& target, const Json& params = Json::object(),
                const QByteArray& headers = {}) const;
+    /// As Send, with a form that is sent as it stands.
+    Reply SendForm(const QByteArray& method, const QByteArray& target, const QByteArray& form,
+                   const QByteArray& headers = {}) const;
+    qint64 ProcessId() const;
 
 private:
     Json Control(const QString& name, Json params, int playerId = CURRENT) const;
