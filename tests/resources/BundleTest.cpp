@@ -44,6 +44,15 @@ QByteArray Zip(const std::vector<ZipFile>& files) {
     return zip.left(qsizetype(used));
 }
 
+/// The same archive, whose directory says that each file unpacks to a single byte.
+QByteArray UnderstatedSizes(QByteArray zip) {
+    constexpr qsizetype UNPACKED_SIZE_OFFSET = 24;
+    for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4)) {
+        zip.replace(at + UNPACKED_SIZE_OFFSET, 4, QByteArray("\x01\0\0\0", 4));
+    }
+    return zip;
+}
+
 QByteArray BundleOf(const QByteArray& entry, const QByteArray& data = "x") {
     return Zip({{"index.json", R"({"format":1,"name":"evil","assets":[{"file":"0",)" + entry + "}]}"}, {"0", data}});
 }
@@ -129,6 +138,8 @@ TEST_F(Bundles, AHostileBundleFailsWithItsReason) {
         {Zip({{"index.json", R"({"format":2})"}}), "unknown bundle format 2"},
         {Zip({{"../index.json", "{}"}}), "unsafe file name"},
         {Zip({{"bomb", QByteArray(qsizetype(1024) * 1024, '\0'), 257}}), "more data than allowed"},
+        {Zip({{"index.json", R"({"format":1,"name":"a","assets":[]})"}, {"index.json", "{}"}}), "two files named"},
+        {UnderstatedSizes(Zip({{"index.json", QByteArray(qsizetype(1024) * 1024, ' ')}})), "more than it declares"},
         {BundleOf(R"("path":"../up","type":"text")"), "unsafe asset path"},
         {BundleOf(R"("path":"a","type":"qml")"), "unknown asset type"},
         {BundleOf(R"("path":"a","type":"sprite","size":[1e9,1])"), "bad measures"},

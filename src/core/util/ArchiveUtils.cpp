@@ -10,6 +10,16 @@ constexpr qint64 BLOCK_SIZE = 512;
 constexpr qsizetype NAME_LENGTH = 100;
 constexpr qsizetype SIZE_OFFSET = 124;
 constexpr qsizetype SIZE_LENGTH = 12;
+constexpr qsizetype TYPE_OFFSET = 156;
+constexpr char PAX_ENTRY = 'x';
+constexpr char PAX_GLOBAL = 'g';
+constexpr qint64 MAX_PAX_BYTES = 64 * 1024;
+
+/// What a PAX extended header says of the entry after it, in place of the fields of that entry's own header.
+struct PaxFields {
+    std::optional<QString> Path;
+    std::optional<qint64> Size;
+};
 
 QString ReadField(const QByteArray& header, qsizetype offset, qsizetype length) {
     QString text;
@@ -33,6 +43,64 @@ qint64 ReadSize(const QByteArray& header) {
     return digits.toLongLong(nullptr, 8);
 }
 
+std::optional<qint64> ReadDecimal(const QByteArray& digits) {
+    constexpr qsizetype MAX_DIGITS = 18;
+    if (digits.isEmpty() || digits.size() > MAX_DIGITS ||
+        !std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return std::nullopt;
+    }
+    return digits.toLongLong();
+}
+
+/// Records of the form "<length> <key>=<value>\n", the length counting the whole record.
+PaxFields ReadPax(const QByteArray& records) {
+    const auto damaged = [] { return FormatException("The TAR archive holds a damaged extended header."); };
+    PaxFields fields;
+    for (qsizetype at = 0; at < records.size();) {
+        const qsizetype space = records.indexOf(' ', at);
+        const std::optional<qint64> length = space < 0 ? std::nullopt : ReadDecimal(records.mid(at, space - at));
+        if (!length || *length <= space - at + 1 || *length > records.size() - at ||
+            records[at + *length - 1] != '\n') {
+            throw damaged();
+        }
+        const QByteArray record = records.mid(space + 1, at + *length - space - 2);
+        at += *length;
+        const qsizetype equals = record.indexOf('=');
+        if (equals < 0) {
+            throw damaged();
+        }
+        const QByteArray key = record.left(equals);
+        const QByteArray value = record.mid(equals + 1);
+        if (key == "path") {
+            fields.Path = QString::fromUtf8(value);
+        } else if (key == "size") {
+            fields.Size = ReadDecimal(value);
+            if (!fields.Size) {
+                throw damaged();
+            }
+        }
+    }
+    return fields;
+}
+
+char TypeOf(const QByteArray& header) {
+    return header.size() > TYPE_OFFSET ? header[TYPE_OFFSET] : '\0';
+}
+
+void SkipPadding(QIODevice& stream, qint64 size) {
+    stream.skip((BLOCK_SIZE - size % BLOCK_SIZE) % BLOCK_SIZE);
+}
+
+QByteArray ReadExtendedHeader(QIODevice& stream, const QByteArray& header) {
+    const qint64 size = ReadSize(header);
+    if (header.size() < BLOCK_SIZE || size > MAX_PAX_BYTES || size > stream.bytesAvailable()) {
+        throw FormatException("The TAR archive holds a damaged extended header.");
+    }
+    QByteArray records = stream.read(size);
+    SkipPadding(stream, size);
+    return records;
+}
+
 void WriteEntry(const QString& outputDir, const QString& name, const QByteArray& bytes) {
     const QString path = QDir(outputDir).filePath(name);
     if (name.endsWith(u'/')) {
@@ -46,13 +114,24 @@ void WriteEntry(const QString& outputDir, const QString& name, const QByteArray&
 
 void ExtractTar(QIODevice& stream, const QString& outputDir, const std::function<void(const QString&)>& onEntry,
                 const QSet<QString>& ignored) {
+    PaxFields extended;
     while (true) {
         const QByteArray header = stream.read(BLOCK_SIZE);
-        const QString name = ReadField(header, 0, NAME_LENGTH);
-        if (name.trimmed().isEmpty()) {
+        if (ReadField(header, 0, NAME_LENGTH).trimmed().isEmpty()) {
             return;
         }
-        const qint64 size = ReadSize(header);
+        if (TypeOf(header) == PAX_ENTRY) {
+            extended = ReadPax(ReadExtendedHeader(stream, header));
+            continue;
+        }
+        // A global header's records concern no file that is written here.
+        if (TypeOf(header) == PAX_GLOBAL) {
+            ReadExtendedHeader(stream, header);
+            continue;
+        }
+        const QString name = extended.Path ? *extended.Path : ReadField(header, 0, NAME_LENGTH);
+        const qint64 size = extended.Size ? *extended.Size : ReadSize(header);
+        extended = {};
         if (!FileUtils::IsConfinedPath(name)) {
             throw FormatException("The TAR entry lies outside the output folder: " + name);
         }
@@ -68,7 +147,7 @@ void ExtractTar(QIODevice& stream, const QString& outputDir, const std::function
         if (onEntry) {
             onEntry(name);
         }
-        stream.skip((BLOCK_SIZE - size % BLOCK_SIZE) % BLOCK_SIZE);
+        SkipPadding(stream, size);
     }
 }
 

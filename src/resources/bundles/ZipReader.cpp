@@ -23,14 +23,20 @@ void CheckRoom(qint64 bytesLeft) {
     }
 }
 
-/// Counts what really comes out: the sizes that an archive declares may lie.
-QByteArray ReadEntry(archive* reader, qint64& bytesLeft) {
+/// Counts what really comes out: the sizes that an archive declares may lie, and a lie ends the reading at once.
+QByteArray ReadEntry(archive* reader, archive_entry* entry, qint64& bytesLeft) {
+    const std::optional<qint64> declared =
+        archive_entry_size_is_set(entry) ? std::optional(archive_entry_size(entry)) : std::nullopt;
     QByteArray bytes;
     std::vector<char> chunk(CHUNK_SIZE);
     while (const la_ssize_t count = archive_read_data(reader, chunk.data(), chunk.size())) {
         Check(reader, count);
         bytesLeft -= count;
         CheckRoom(bytesLeft);
+        if (declared && bytes.size() + count > *declared) {
+            throw FormatException("the file '" + QString::fromUtf8(archive_entry_pathname(entry)) +
+                                  "' unpacks to more than it declares");
+        }
         bytes.append(chunk.data(), count);
     }
     bytes.squeeze();
@@ -57,8 +63,11 @@ OrderedMap<QString, QByteArray> ReadAll(const QByteArray& zip, qint64 maxBytes) 
             throw FormatException("the archive holds too many files");
         }
         CheckRoom(maxBytes - std::max<qint64>(archive_entry_size(entry), 0));
+        if (files.Contains(name)) {
+            throw FormatException("the archive holds two files named '" + name + "'");
+        }
         if (archive_entry_filetype(entry) == AE_IFREG) {
-            files.Set(name, ReadEntry(reader, maxBytes));
+            files.Set(name, ReadEntry(reader, entry, maxBytes));
         }
     }
     return files;

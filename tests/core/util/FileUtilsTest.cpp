@@ -19,6 +19,20 @@ QByteArray TarEntry(const QByteArray& name, const QByteArray& data, QByteArray s
            data.leftJustified((data.size() + 511) / 512 * 512, '\0');
 }
 
+/// An extended header of the given type, holding these records.
+QByteArray PaxEntry(char type, const QByteArray& records) {
+    QByteArray entry = TarEntry("PaxHeader/x", records);
+    entry[156] = type;
+    return entry;
+}
+
+QByteArray PaxRecord(const QByteArray& keyAndValue) {
+    const qsizetype length = keyAndValue.size() + 2;
+    const qsizetype digits = QByteArray::number(length).size();
+    return QByteArray::number(length + digits + (QByteArray::number(length + digits).size() > digits)) + ' ' +
+           keyAndValue + '\n';
+}
+
 class Tar : public testing::Test {
 protected:
     QStringList Extract(QByteArray archive, const QSet<QString>& ignored = {}) {
@@ -54,6 +68,22 @@ TEST_F(Tar, RefusesDamagedAndEscapingEntries) {
           TarEntry(_folder.filePath("a").toUtf8(), "x")}) {
         EXPECT_THROW(Extract(archive), FormatException) << archive.constData();
         EXPECT_TRUE(QDir(_folder.path()).isEmpty());
+    }
+}
+
+TEST_F(Tar, TakesTheNameAndSizeOfAnExtendedHeader) {
+    const QByteArray longName = QByteArray("bundles/").append(QByteArray(120, 'n')) + ".bundle";
+    const QByteArray entry = PaxRecord("path=" + longName) + PaxRecord("mtime=1.5") + PaxRecord("size=4");
+    EXPECT_THAT(Extract(PaxEntry('g', PaxRecord("comment=for all")) + PaxEntry('x', entry) +
+                        TarEntry(longName.left(100), "data", "777") + TarEntry("c", "plain")),
+                ElementsAre(QString(longName), "c"));
+    EXPECT_EQ(File(longName), "data");
+    EXPECT_EQ(File("c"), "plain");
+    EXPECT_FALSE(QFileInfo::exists(_folder.filePath("out/PaxHeader")));
+
+    for (const QByteArray& records : {QByteArray("12 path=a\n"), QByteArray("x path=a\n"), PaxRecord("size=-1"),
+                                      PaxRecord("pathonly"), PaxRecord("path=../escape")}) {
+        EXPECT_THROW(Extract(PaxEntry('x', records) + TarEntry("a", "x")), FormatException) << records.constData();
     }
 }
 
