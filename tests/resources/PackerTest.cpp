@@ -44,5 +44,18 @@ TEST(Packer, SaysWhichSourceIsWrong) {
     }
 }
 
+TEST(Packer, RefusesALinkThatLeavesTheContentFolder) {
+    const AssetServer server;
+    const QTemporaryDir outside;
+    const QString secret = outside.filePath("secret.txt");
+    Files::WriteAll(secret, "not for publishing");
+    server.Write("bundles/a/note.txt", "kept");
+    ASSERT_TRUE(QFile::link(server.Source("bundles/a/note.txt"), server.Source("bundles/a/same.txt")));
+    ASSERT_EQ(server.Pack(), "");
+
+    ASSERT_TRUE(QFile::link(secret, server.Source("bundles/a/leak.txt")));
+    EXPECT_THAT(server.Pack(), Mentions("bundles/a/leak.txt: a symbolic link that leaves"));
+}
+
 } // namespace
 } // namespace Taleon

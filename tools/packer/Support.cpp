@@ -68,11 +68,28 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     }
 }
 
+namespace {
+
+/// What is packed is published, so a link may only point at another file of the same folder.
+void RefuseLinkOut(const QDir& root, const QFileInfo& file) {
+    const QString target = file.canonicalFilePath();
+    const QString inside = root.canonicalPath() + '/';
+    if (!target.startsWith(inside)) {
+        Fail(root.relativeFilePath(file.filePath()) + ": a symbolic link that leaves " + root.path() + " (to " +
+             file.symLinkTarget() + ")");
+    }
+}
+
+} // namespace
+
 FileMap ListFiles(const QString& folder) {
     FileMap files;
     const QDir root(folder);
     for (QDirIterator it(root.absolutePath(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
+        if (it.fileInfo().isSymLink()) {
+            RefuseLinkOut(root, it.fileInfo());
+        }
         if (it.fileName() != "README.md" && !path.endsWith(".pyc")) {
             files[root.relativeFilePath(path)] = path;
         }
