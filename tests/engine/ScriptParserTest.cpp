@@ -6,6 +6,8 @@
 #include "engine/parser/CutscenesParser.h"
 #include "engine/parser/ScriptProductParser.h"
 
+#include <QElapsedTimer>
+
 namespace Taleon {
 namespace {
 
@@ -61,7 +63,20 @@ TEST(ScriptParser, RefusesNestingThatWouldOverflowTheStack) {
         "*set $a = " + QString("f(").repeated(DEPTH), "*set $a = " + QString("1 + ").repeated(DEPTH) + "1",
     };
     for (const QString& script : scripts) {
-        EXPECT_TRUE(ScriptParser().Parse(script).ErrorMessage().endsWith("nested too deeply"));
+        EXPECT_THAT(ScriptParser().Parse(script).ErrorMessage().toStdString(), testing::HasSubstr("nested too deeply"));
+    }
+}
+
+TEST(ScriptParser, RefusesAHugeLineAtOnce) {
+    const QString lines[] = {"*set $a = " + QString("1+").repeated(2'500'000) + "1",
+                             "*call " + QString("a ").repeated(2'500'000), "*call " + QString("#").repeated(5'000'000)};
+    for (const QString& line : lines) {
+        QElapsedTimer timer;
+        timer.start();
+        const ParseResult result = ScriptParser().Parse(line + "\nHello\n*set $b = 1");
+        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_THAT(result.ErrorMessage().toStdString(), testing::HasSubstr("line is too long"));
+        EXPECT_LE(result.Errors.size(), 1'000U);
     }
 }
 

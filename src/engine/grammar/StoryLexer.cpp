@@ -13,6 +13,11 @@ constexpr TokenSet MAY_HOLD_LINE_FEED = {SingleLineComment, NextLine, CommandEnd
 
 // Typical scripts have a token to every ten units or so; reserving a little more spares the regrowth.
 constexpr qsizetype UNITS_PER_TOKEN = 6;
+/// Far more than any command line that the parser accepts. Beyond it the line is skipped unread, so that a huge
+/// expression costs the time of one scan and no memory.
+constexpr int MAX_TOKENS_IN_LINE = 2'000;
+/// Once a line has failed this often, more messages about it help nobody.
+constexpr int MAX_UNRECOGNISED_IN_LINE = 10;
 
 struct Keyword {
     std::string_view LowerCaseName;
@@ -66,6 +71,9 @@ TokenType KeywordOrIdent(QStringView name) {
 
 Token StoryLexer::NextToken() {
     while (true) {
+        if (_mode != Mode::DEFAULT_MODE && _tokensInLine > MAX_TOKENS_IN_LINE) {
+            SkipLongLine();
+        }
         const Match match = MatchInCurrentMode();
         const Token token{.Text = _input.mid(_position, match.Length),
                           .Line = _line,
@@ -77,8 +85,10 @@ Token StoryLexer::NextToken() {
             CountLines(token);
         }
         if (!match.Type) {
+            ++_tokensInLine;
             ReportUnrecognised(token);
         } else if (!DISCARDED.Contains(token.Type)) {
+            ++_tokensInLine;
             SwitchModeAfter(token.Type);
             return token;
         }
@@ -192,6 +202,13 @@ StoryLexer::Match StoryLexer::MatchString() const {
     return {StringLiteral, closingQuote - _position + 1};
 }
 
+void StoryLexer::SkipLongLine() {
+    Report(_line, static_cast<int>(_position - _lineStart), "line is too long");
+    _mode = Mode::COMMAND;
+    _position += Span(0, IsInLine);
+    _tokensInLine = 0;
+}
+
 void StoryLexer::SwitchModeAfter(TokenType type) {
     if (type == CommandStart || type == RawText) {
         _mode = Mode::COMMAND;
@@ -205,16 +222,24 @@ void StoryLexer::SwitchModeAfter(TokenType type) {
 void StoryLexer::CountLines(const Token& token) {
     for (qsizetype i = 0; i < token.Text.size(); ++i) {
         if (token.Text[i] == u'\n') {
+            _tokensInLine = 0;
+            _unrecognisedInLine = 0;
             ++_line;
             _lineStart = token.StartIndex + i + 1;
         }
     }
 }
 
-void StoryLexer::ReportUnrecognised(const Token& token) const {
-    const QString message = "token recognition error at: " + Vocabulary::Quote(token.Text);
+void StoryLexer::ReportUnrecognised(const Token& token) {
+    if (++_unrecognisedInLine > MAX_UNRECOGNISED_IN_LINE) {
+        return;
+    }
+    Report(token.Line, token.Column, "token recognition error at: " + Vocabulary::Quote(token.Text));
+}
+
+void StoryLexer::Report(int line, int column, const QString& message) const {
     for (ISyntaxErrorListener* listener : _errorListeners) {
-        listener->SyntaxError(token.Line, token.Column, message);
+        listener->SyntaxError(line, column, message);
     }
 }
 

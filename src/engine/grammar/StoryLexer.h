@@ -43,15 +43,21 @@ private:
     template <class Predicate>
     qsizetype Span(qsizetype offset, Predicate accepts) const;
 
+    /// Passes over the rest of a line of too many tokens, up to its line end.
+    void SkipLongLine();
     void SwitchModeAfter(TokenType type);
     void CountLines(const Token& token);
-    void ReportUnrecognised(const Token& token) const;
+    void ReportUnrecognised(const Token& token);
+    void Report(int line, int column, const QString& message) const;
 
     QStringView _input;
     qsizetype _position = 0;
     qsizetype _lineStart = 0;
     int _line = 1;
     Mode _mode = Mode::DEFAULT_MODE;
+    /// Tokens and unrecognised input since the last line feed.
+    int _tokensInLine = 0;
+    int _unrecognisedInLine = 0;
     std::vector<ISyntaxErrorListener*> _errorListeners;
 };
 

@@ -13,9 +13,15 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("ScriptParser");
 
+/// Nobody reads further, and a hostile script could otherwise give one error to every few characters.
+constexpr std::size_t MAX_ERRORS = 1'000;
+
 class ScriptErrorListener final : public ISyntaxErrorListener {
 public:
     void SyntaxError(int line, int column, const QString& message) override {
+        if (_errors.size() >= MAX_ERRORS) {
+            return;
+        }
         LOG->Info(QString("SyntaxError line = %1, charPositionInLine = %2, message = %3 ")
                       .arg(line)
                       .arg(column)

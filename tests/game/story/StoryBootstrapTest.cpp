@@ -1,7 +1,11 @@
 #include "game/story/bootstrap/StoryBootstrap.h"
 #include "engine/StoryEngine.h"
 #include "engine/instruction/ChoiceInstruction.h"
+#include "game/catalog/ui/page/ChapterSelectDialog.h"
+#include "game/common/Alert.h"
+#include "game/common/ConnectErrorDialog.h"
 #include "game/player/service/BookLoaders.h"
+#include "game/player/service/ReadingService.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/support/StoryTest.h"
@@ -93,6 +97,22 @@ TEST_F(StoryLoading, ABrokenScriptIsAnErrorAndNoCompletion) {
 
     EXPECT_TRUE(Error.startsWith("script parse failed: "));
     EXPECT_FALSE(Engine);
+}
+
+using UnreadableChapter = StoryTest;
+
+TEST_F(UnreadableChapter, SaysThatItCannotBeOpenedAndLeadsBackToItsBook) {
+    Allow("story bootstrap failed: script parse failed");
+    Server().SetScript(FIRST_CHAPTER, "*if\n");
+    StartAtHome();
+    Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#chapterUnreadableTitle"));
+    EXPECT_FALSE(HasDialog<ConnectErrorDialog>());
+
+    Tap("OkButton");
+    WaitForDialog<ChapterSelectDialog>();
+    EXPECT_FALSE(HasDialog<Alert>());
 }
 
 } // namespace

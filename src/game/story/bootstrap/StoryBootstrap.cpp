@@ -11,6 +11,7 @@
 #include "game/story/bootstrap/StoryTasks.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/model/StoryParams.h"
+#include "platform/async/Background.h"
 #include "platform/async/FrameClock.h"
 
 namespace Taleon {
@@ -19,10 +20,15 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("StoryBootstrap");
 
+/// A long chapter takes a while to parse, and the loading screen goes on moving meanwhile.
+Task<ParseResult> ParseAside(QString script) {
+    co_return co_await Background::Compute([script] { return ScriptParser().Parse(script); });
+}
+
 } // namespace
 
 void StoryBootstrap::Describe(Injections<StoryBootstrap>& d) {
-    d.Inject(&StoryBootstrap::_storyContext, &StoryBootstrap::_scriptParser, &StoryBootstrap::_characterDescriptors,
+    d.Inject(&StoryBootstrap::_storyContext, &StoryBootstrap::_characterDescriptors,
              &StoryBootstrap::_storyLoadPublisher);
 }
 
@@ -47,8 +53,12 @@ void StoryBootstrap::Load() {
 Task<> StoryBootstrap::Retry() {
     co_await NextFrame(DestroyToken());
     const ParseResult parsed =
-        _storyParams->Instruction ? ParseResult{_storyParams->Instruction} : _scriptParser->Parse(_storyParams->Script);
-    if (parsed.Failed()) {
+        _storyParams->Instruction ? ParseResult{_storyParams->Instruction} : co_await ParseAside(_storyParams->Script);
+    if (IsDestroyed()) {
+        co_return;
+    }
+    _scriptUnreadable = parsed.Failed();
+    if (_scriptUnreadable) {
         co_return OnError("script parse failed: " + parsed.ErrorMessage());
     }
 

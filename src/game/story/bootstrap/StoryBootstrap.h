@@ -10,7 +10,6 @@
 namespace Taleon {
 
 class BlockInstruction;
-class ScriptParser;
 class StoryContext;
 class StoryEngine;
 struct StoryLoadEvent;
@@ -38,6 +37,8 @@ public:
     void Init(Ref<StoryParams> storyParams, Options options);
     void Load();
     Task<> Retry();
+    /// The last error came from a script that does not parse, which no retry mends.
+    bool ScriptUnreadable() const { return _scriptUnreadable; }
 
 private:
     void Awake() override;
@@ -48,7 +49,6 @@ private:
     void PublishLoadTime() const;
 
     Ref<StoryContext> _storyContext;
-    Ref<ScriptParser> _scriptParser;
     Ref<CharacterDescriptorAccess> _characterDescriptors;
     Ref<Publisher<StoryLoadEvent>> _storyLoadPublisher;
     Ref<StoryParams> _storyParams;
@@ -56,6 +56,7 @@ private:
     int _startTime = 0;
     /// From the first task until the engine is handed over.
     bool _ownsContext = false;
+    bool _scriptUnreadable = false;
 };
 
 } // namespace Taleon

@@ -9,6 +9,7 @@
 #include "game/app/config/GameConfig.h"
 #include "game/app/ui/LoadingScreenViewPanel.h"
 #include "game/catalog/service/BookService.h"
+#include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/WaitDialog.h"
@@ -89,7 +90,15 @@ void LoadingScreen::OnRetry(bool retrying) const {
 
 void LoadingScreen::OnBootstrapError(const QString& error) {
     LOG->Error("story bootstrap failed: " + error);
+    if (_bootstrap->ScriptUnreadable()) {
+        return ShowUnreadableChapter();
+    }
     ShowConnectError(Bind(_bootstrap.Get(), &StoryBootstrap::Retry));
+}
+
+void LoadingScreen::ShowUnreadableChapter() const {
+    _dialogManager->ShowModal<Alert>("#chapterUnreadableTitle", "#chapterUnreadableMessage",
+                                     [bookId = _bookId] { StoryExit::ToHome(HomeScreenArguments::Chapter(bookId)); });
 }
 
 void LoadingScreen::ShowConnectError(Action<> retry) const {

@@ -34,6 +34,8 @@ private:
     void OnRetry(bool retrying) const;
     void OnBootstrapError(const QString& error);
     void ShowConnectError(Action<> retry) const;
+    /// A script that does not parse fails the same way on every retry: the reader goes back to the book.
+    void ShowUnreadableChapter() const;
     void OnComplete(const Ref<StoryEngine>& engine);
     bool CanShowAd() const;
     Task<> ShowAd();
