@@ -2,7 +2,10 @@
 
 #include "core/config/Configuration.h"
 #include "core/ioc/AppContext.h"
+#include "core/ioc/IoCContainer.h"
 #include "core/logging/LoggerFactory.h"
+#include "resources/bundles/BundleLoaderServices.h"
+#include "resources/packs/BundlePack.h"
 #include "resources/packs/EmbededPacks.h"
 #include "resources/packs/ResourcePackManager.h"
 
@@ -134,16 +137,25 @@ Task<Ref<Asset>> ResourceService::Load(QString resourceName, AssetKind kind) {
 Task<Ref<ResourcePack>> ResourceService::HoldPack(QString resourceName, AssetKind kind) {
     const QString packName = GetPackName(resourceName);
     const QString type = EnumXmlName(kind);
-    try {
-        if (!IsShuttingDown()) {
-            co_return co_await _packManager->LoadPack(packName);
+    for (bool mayRefetch = true;; mayRefetch = false) {
+        std::exception_ptr failure;
+        try {
+            if (!IsShuttingDown()) {
+                co_return co_await _packManager->LoadPack(packName);
+            }
+        } catch (const std::exception& error) {
+            if (!IsShuttingDown()) {
+                LOG->Warn(
+                    QString("Error at load pack '%1' for resource '%2' of type '%3'").arg(packName, resourceName, type),
+                    error);
+                failure = std::current_exception();
+            }
         }
-    } catch (const std::exception& error) {
-        if (!IsShuttingDown()) {
-            LOG->Warn(
-                QString("Error at load pack '%1' for resource '%2' of type '%3'").arg(packName, resourceName, type),
-                error);
-            throw;
+        if (!failure) {
+            break;
+        }
+        if (!mayRefetch || !co_await RefetchDamaged(packName)) {
+            std::rethrow_exception(failure);
         }
     }
     LOG->Debug(QString("Trying to load pack when ResourceService is destroyed, pack=%1, resource=%2, type=%3")
@@ -178,6 +190,16 @@ Task<> ResourceService::LoadAndCall(QString resourceName, AssetKind kind, LoadCa
                        what,
                    error);
     }
+}
+
+Task<bool> ResourceService::RefetchDamaged(QString packName) {
+    const auto* disk = dynamic_cast<const DiskBundlePack*>(_packManager->FindPack(packName).Get());
+    if (!disk || disk->HasFile() || IsShuttingDown()) {
+        co_return false;
+    }
+    const std::vector<Ref<IBundleRefetch>> refetchers =
+        AppContext::RequireContainer().ResolveCollection<IBundleRefetch>();
+    co_return !refetchers.empty() && co_await refetchers.front()->Refetch(packName) && !IsShuttingDown();
 }
 
 bool ResourceService::IsShuttingDown() const {

@@ -69,7 +69,10 @@ private:
     void Awake() override;
 
     Task<Ref<Asset>> Load(QString resourceName, AssetKind kind);
+    /// A pack whose cached file did not load is fetched again once, and then loaded again.
     Task<Ref<ResourcePack>> HoldPack(QString resourceName, AssetKind kind);
+    /// True when the pack's damaged file has been replaced.
+    Task<bool> RefetchDamaged(QString packName);
     Task<> LoadAndCall(QString resourceName, AssetKind kind, LoadCallback<Asset> callback, WeakRef<Object> owner);
     bool IsShuttingDown() const;
 

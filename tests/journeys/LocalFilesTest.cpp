@@ -52,6 +52,7 @@ protected:
             [&] {
                 for (const char* button : {"pfConnectErrorDialog/RetryButton", "pfAlert/OkButton", "OKButton"}) {
                     if (const auto found = Find(button); found && IsReachable(found)) {
+                        _messages << TextOf("MessageText");
                         TapAt(found->WorldRect().Center());
                     }
                 }
@@ -59,6 +60,11 @@ protected:
             },
             PATIENCE_SECONDS);
     }
+
+    /// A bundle is fetched again from the server, which the reader need not hear of.
+    static bool DamagesOnlyBundles() { return QString(GetParam().Files).startsWith("bundles/"); }
+
+    QStringList _messages;
 };
 
 const Case CASES[] = {
@@ -98,6 +104,13 @@ TEST_P(DamagedFile, IsRepairedAndTheReaderGoesOnWhereTheyWere) {
     TakeTheOffersToRetryUntil("the chapter", [] { return IsScreen<StoryScreen>() && Controller(); });
     WaitForPrompt();
     EXPECT_EQ(LineText(), line);
+    if (DamagesOnlyBundles()) {
+        ReadLines(3);
+        EXPECT_EQ(_messages, QStringList()) << "a message for bundles that could be fetched again at once";
+        // The chapter's pictures and sounds, which are loaded only when shown, are whole again too.
+        const QStringList errors = Log().split('\n').filter("[ERROR]");
+        EXPECT_EQ(errors, QStringList());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(CASES), CaseName);
@@ -140,6 +153,13 @@ protected:
 
     void MakeReadOnly() { ASSERT_EQ(mount(nullptr, DataDir().toUtf8(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0); }
 
+    /// The start cover and the game's bundles both lack room, and the reader hears of it once.
+    void ExpectOneMessage() {
+        constexpr double SETTLE_SECONDS = 5;
+        Step(SETTLE_SECONDS);
+        EXPECT_EQ(FindAll("pfAlert").size(), 1U);
+    }
+
     /// Home, or a message that offers a way on; never a screen that waits for nothing.
     void WaitForHomeOrAMessage() {
         WaitFor(
@@ -154,6 +174,7 @@ protected:
             },
             120);
         if (!IsScreen<HomeScreen>()) {
+            ExpectOneMessage();
             const QString expected = GetParam() == Volume::FULL ? "There isn’t enough room" : "cannot save its files";
             EXPECT_TRUE(TextOf("MessageText").contains(expected)) << TextOf("MessageText").toStdString();
         }

@@ -95,15 +95,22 @@ TEST_F(BundleLoading, TurnsToTheMirrorAfterTwoTriesAndGivesUpAfterSix) {
     EXPECT_EQ(Server.TakeRequests("unlisted_.bundle").size(), 6);
 }
 
-TEST_F(BundleLoading, DropsABundleThatWasDamagedOnDiskAndFetchesItAgain) {
-    Await(NewBundleLoader({"a"})->Load());
+TEST_F(BundleLoading, FetchesABundleThatWasDamagedOnDiskAgainAtOnce) {
+    Await(NewBundleLoader({"a", "b"})->Load());
     Files::WriteAll(BundlesDir() + "/a.bundle", "rubbish");
-    EXPECT_THAT(FailureOf(NewBundleLoader({"a"}, true)->Load()), Mentions("could't load pack: a"));
-    EXPECT_FALSE(QFile::exists(BundlesDir() + "/a.bundle"));
-    EXPECT_FALSE(BundleVersions::Load().Exists("a"));
-
-    EXPECT_EQ(DownloadsOf(NewBundleLoader({"a"}, true)), QStringList{"a"});
+    EXPECT_EQ(DownloadsOf(NewBundleLoader({"a", "b"}, true)), QStringList{"a"});
     EXPECT_EQ(Note("a"), "first");
+    EXPECT_TRUE(BundleVersions::Load().Exists("a"));
+    EXPECT_EQ(DownloadsOf(NewBundleLoader({"a", "b"}, true)), QStringList());
+}
+
+TEST_F(BundleLoading, FetchesNoBundleTwiceThatTheServerCannotGive) {
+    Server.SetFault(
+        [](const QString& path) { return path.endsWith(".bundle") ? AssetServer::CUT_OFF : AssetServer::SERVE; });
+    Server.TakeRequests();
+    EXPECT_THAT(FailureOf(NewBundleLoader({"a"}, true)->Load()), Mentions("could't load pack: a"));
+    EXPECT_EQ(Server.TakeRequests(".bundle").size(), 6);
+    EXPECT_FALSE(BundleVersions::Load().Exists("a"));
 }
 
 TEST_F(BundleLoading, KeepsTheOldBundleAndRecordWhenADownloadGoesWrong) {

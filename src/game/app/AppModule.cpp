@@ -4,6 +4,7 @@
 #include "core/webapi/ApiClient.h"
 #include "engine/parser/ScriptParser.h"
 #include "game/app/api/GameApiClient.h"
+#include "game/app/bootstrap/BundleRefetcher.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
 #include "game/app/config/DescriptorAccess.h"
 #include "game/app/config/GameConfig.h"
@@ -20,6 +21,7 @@ void AppModule::Configure(IoCContainer& container) {
     container.RegisterAlias<IManifestConfig, GameConfig>();
     container.RegisterSingleton<ScriptParser>();
     container.RegisterSingleton<CheckMemoryService>();
+    container.RegisterSingleton<IBundleRefetch, BundleRefetcher>();
     container.Register<DescriptorAccess>();
 }
 

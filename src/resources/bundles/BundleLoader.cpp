@@ -26,6 +26,14 @@ bool IsSafe(const BundleInfo& bundle) {
     return FileUtils::IsConfinedPath(bundle.Name);
 }
 
+QStringList NamesOf(const std::vector<BundleInfo>& bundles) {
+    QStringList names;
+    for (const BundleInfo& bundle : bundles) {
+        names << bundle.Name;
+    }
+    return names;
+}
+
 template <class T>
 Ref<T> ResolveOptional() {
     const std::vector<Ref<T>> services = AppContext::RequireContainer().ResolveCollection<T>();
@@ -60,18 +68,28 @@ Task<float> BundleLoader::GetDownloadSize() {
 
 Task<> BundleLoader::Load() {
     const auto versions = co_await LoadBundleVersionsDescriptor();
-    const Ref<AssetLoader> loader = PrepareAssetLoader(false, _stopAtError);
-    const Finally destroyLoader([&] { loader->DestroyComponent(); });
-    loader->LogError(Bind(this, &BundleLoader::LogLoadError));
-    for (const BundleInfo& bundle : PrepareBundles(*versions)) {
-        loader->AddDiskBundle(bundle.Name, bundle.DownloadPath(), _bundlesDir, bundle.LocalFilePath(), bundle.Size,
-                              bundle.Crc);
-    }
-
     _startMs = FrameClock::NowMs();
-    const AssetLoadResult result = co_await loader->Load();
+    const AssetLoadResult result = co_await Download(PrepareBundles(*versions));
     _endMs = FrameClock::NowMs();
-    co_await RegisterBundles(result, *versions);
+    const std::vector<BundleInfo> bundles = GetBundles(*versions);
+    const QSet<QString> cached = CachedBundles(bundles, result);
+    const RegisterOutcome outcome = co_await RegisterBundles(bundles, result, versions);
+    if (!outcome.Failure) {
+        co_return;
+    }
+    // A file from an earlier run that does not load has been deleted and forgotten by its pack. Fetching it now spares
+    // the reader a failure and a retry; a file fetched in this run that does not load is the server's fault.
+    const std::vector<BundleInfo> damaged = DamagedCachedBundles(outcome.Failed, cached);
+    if (damaged.size() != outcome.Failed.size()) {
+        std::rethrow_exception(outcome.Failure);
+    }
+    LOG->Warn("Bundles in the cache did not load and are fetched again: " + NamesOf(damaged).join(", "));
+    const AssetLoadResult again = co_await Download(damaged);
+    _endMs = FrameClock::NowMs();
+    const RegisterOutcome retried = co_await RegisterBundles(damaged, again, versions);
+    if (retried.Failure) {
+        std::rethrow_exception(retried.Failure);
+    }
 }
 
 Task<> BundleLoader::TryRegisterLocalBundles(QSet<QString> ids) {
@@ -167,29 +185,73 @@ bool BundleLoader::NeedsDownload(const BundleInfo& bundle, const BundleVersions&
     return !QFile::exists(GetFilePath(bundle.Name)) || (!_ignoreHash && !record.Matches(bundle.Name, versions));
 }
 
-Task<> BundleLoader::RegisterBundles(const AssetLoadResult& result, const BundleVersionsDescriptor& versions) {
-    const std::vector<BundleInfo> bundles = GetBundles(versions);
+Task<AssetLoadResult> BundleLoader::Download(std::vector<BundleInfo> bundles) {
+    const Ref<AssetLoader> loader = PrepareAssetLoader(false, _stopAtError);
+    const Finally destroyLoader([&] { loader->DestroyComponent(); });
+    loader->LogError(Bind(this, &BundleLoader::LogLoadError));
+    for (const BundleInfo& bundle : bundles) {
+        loader->AddDiskBundle(bundle.Name, bundle.DownloadPath(), _bundlesDir, bundle.LocalFilePath(), bundle.Size,
+                              bundle.Crc);
+    }
+    co_return co_await loader->Load();
+}
 
+Task<BundleLoader::RegisterOutcome> BundleLoader::RegisterBundles(std::vector<BundleInfo> bundles,
+                                                                  AssetLoadResult result,
+                                                                  Ref<BundleVersionsDescriptor> versions) {
     // Saved before any pack loads, and not again: a pack that fails to load removes its own entry.
     BundleVersions record = BundleVersions::Load();
     for (const BundleInfo& bundle : bundles) {
         if (result.ContainsDiskBundle(bundle.Name)) {
-            record.Override(bundle.Name, versions);
+            record.Override(bundle.Name, *versions);
         }
     }
     record.Save();
 
-    std::vector<AnyTask> loads;
+    std::vector<std::pair<BundleInfo, Promise<>>> loads;
     for (const BundleInfo& bundle : bundles) {
         if (!IsSafe(bundle)) {
             continue;
         }
         AddPack(bundle.Name);
         if (bundle.NotUnloadable) {
-            loads.push_back(_packManager->RegisterNotUnloadablePackName(bundle.Name));
+            loads.emplace_back(bundle, _packManager->RegisterNotUnloadablePackName(bundle.Name));
         }
     }
-    return WhenAll(loads);
+    // Every load is waited for, so that the failed ones are all known.
+    RegisterOutcome outcome;
+    for (auto& [bundle, load] : loads) {
+        try {
+            co_await load;
+        } catch (const std::exception&) {
+            outcome.Failed.push_back(bundle);
+            if (!outcome.Failure) {
+                outcome.Failure = std::current_exception();
+            }
+        }
+    }
+    co_return outcome;
+}
+
+QSet<QString> BundleLoader::CachedBundles(const std::vector<BundleInfo>& bundles, const AssetLoadResult& result) const {
+    QSet<QString> cached;
+    for (const BundleInfo& bundle : bundles) {
+        if (IsSafe(bundle) && !result.ContainsDiskBundle(bundle.Name) && QFile::exists(GetFilePath(bundle.Name))) {
+            cached.insert(bundle.Name);
+        }
+    }
+    return cached;
+}
+
+std::vector<BundleInfo> BundleLoader::DamagedCachedBundles(const std::vector<BundleInfo>& failed,
+                                                           const QSet<QString>& cached) const {
+    std::vector<BundleInfo> damaged;
+    for (const BundleInfo& bundle : failed) {
+        if (cached.contains(bundle.Name) && !QFile::exists(GetFilePath(bundle.Name))) {
+            damaged.push_back(bundle);
+        }
+    }
+    return damaged;
 }
 
 void BundleLoader::AddPack(const QString& name) {

@@ -80,7 +80,20 @@ private:
     std::vector<BundleInfo> PrepareBundles(const BundleVersionsDescriptor& versions) const;
     bool NeedsDownload(const BundleInfo& bundle, const BundleVersions& record,
                        const BundleVersionsDescriptor& versions) const;
-    Task<> RegisterBundles(const AssetLoadResult& result, const BundleVersionsDescriptor& versions);
+    /// The packs that must stay loaded and did not load, and the first failure among them.
+    struct RegisterOutcome {
+        std::vector<BundleInfo> Failed;
+        std::exception_ptr Failure;
+    };
+
+    Task<AssetLoadResult> Download(std::vector<BundleInfo> bundles);
+    Task<RegisterOutcome> RegisterBundles(std::vector<BundleInfo> bundles, AssetLoadResult result,
+                                          Ref<BundleVersionsDescriptor> versions);
+    /// Those whose file was on the device before this run, and not fetched by it.
+    QSet<QString> CachedBundles(const std::vector<BundleInfo>& bundles, const AssetLoadResult& result) const;
+    /// Those of the cache that failed to load and whose file their pack has dropped.
+    std::vector<BundleInfo> DamagedCachedBundles(const std::vector<BundleInfo>& failed,
+                                                 const QSet<QString>& cached) const;
     void AddPack(const QString& name);
     QString GetFilePath(const QString& name) const;
     void LogLoadError(const LoaderItem& item) const;

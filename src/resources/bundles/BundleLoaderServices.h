@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Task.h"
 #include "platform/base/OrderedMap.h"
 
 namespace Taleon {
@@ -21,6 +22,15 @@ public:
     virtual void SendError(const QString& type, const QString& message, const OrderedMap<QString, QString>& fields) = 0;
     /// A point whose one field is "value".
     virtual void SendPoint(const QString& name, int value) = 0;
+};
+
+/// Fetches a bundle of the bundle folder again once its file has proved damaged. It may be left unbound.
+class IBundleRefetch {
+public:
+    virtual ~IBundleRefetch() = default;
+
+    /// True when a sound file is in place again; false when none came, or the bundle was fetched once already.
+    virtual Task<bool> Refetch(QString bundle) = 0;
 };
 
 } // namespace Taleon

@@ -118,6 +118,10 @@ QString DiskBundlePack::ResolvePath(const QString& resourceName) const {
     return name.contains('/') ? QStringList{AssetBundle::PREFIX, PackName(), name}.join('/') : name;
 }
 
+bool DiskBundlePack::HasFile() const {
+    return QFile::exists(Path());
+}
+
 void DiskBundlePack::ClearCache() const {
     QFile::remove(Path());
     BundleVersions record = BundleVersions::Load();

@@ -70,6 +70,8 @@ public:
     QString ResolvePath(const QString& resourceName) const;
     /// Forgets the pack's build and deletes its file.
     void ClearCache() const;
+    /// False once a file that did not load has been dropped.
+    bool HasFile() const;
 
 private:
     QString DropFile() override;

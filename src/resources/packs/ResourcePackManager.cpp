@@ -45,6 +45,10 @@ bool ResourcePackManager::IsUnloadablePack(const QString& packName) const {
     });
 }
 
+Ref<ResourcePack> ResourcePackManager::FindPack(const QString& packName) const {
+    return _resourcePacks.Get(packName);
+}
+
 Promise<Ref<ResourcePack>> ResourcePackManager::LoadPack(const QString& packName) {
     ++_loadPackCount;
     const Promise<Ref<ResourcePack>> result;

@@ -25,6 +25,8 @@ public:
     /// Whether the name is registered, in memory or not.
     bool IsPackLoaded(const QString& packName) const { return _resourcePacks.Contains(packName); }
     bool IsUnloadablePack(const QString& packName) const;
+    /// Null when no pack has that name.
+    Ref<ResourcePack> FindPack(const QString& packName) const;
 
     /// Holds the pack and its direct dependencies until `FreePack`. A load that fails holds nothing.
     Promise<Ref<ResourcePack>> LoadPack(const QString& packName);

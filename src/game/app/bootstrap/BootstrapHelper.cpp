@@ -62,7 +62,10 @@ Task<> BootstrapHelper::ShowShortfallAlert(Ref<DialogManager> dialogs, const IL1
 }
 
 Task<> BootstrapHelper::ShowFreeMemoryAlert(float size) {
-    co_await ShowShortfallAlert(_dialogManager.Get(), *_l10n, size, 1);
+    if (!_shortfallAlert) {
+        _shortfallAlert = ShowShortfallAlert(_dialogManager.Get(), *_l10n, size, 1);
+    }
+    co_await *_shortfallAlert;
     throw Exception("not enough memory");
 }
 

@@ -29,7 +29,8 @@ public:
     static Task<> ShowShortfallAlert(Ref<DialogManager> dialogs, const IL10nService& l10n, float missingMb,
                                      int decimals);
 
-    /// Fails with "not enough memory" once the alert is closed.
+    /// Fails with "not enough memory" once the alert is closed. The start cover and the game's bundles may both lack
+    /// room: the reader is told once, and a later call waits for the same alert.
     Task<> ShowFreeMemoryAlert(float size);
     /// True when the reader agrees to the download.
     Task<bool> ShowDownloadDialogAsync(float size);
@@ -43,6 +44,7 @@ private:
     Ref<GameConfig> _gameConfig;
     Ref<CheckMemoryService> _checkMemoryService;
     IoCProvider<DialogManager> _dialogManager;
+    std::optional<Task<>> _shortfallAlert;
 };
 
 } // namespace Taleon
