@@ -1,4 +1,5 @@
 #include "game/catalog/CatalogTest.h"
+#include "game/catalog/service/BookService.h"
 #include "game/common/WaitDialog.h"
 #include "game/player/cutscene/CutsceneDialog.h"
 #include "platform/media/VideoPlayer.h"
@@ -36,7 +37,8 @@ protected:
 TEST_F(Gallery, ShowsStillAnimatedAndVideoCutscenesInChapterOrder) {
     GoHome();
     OpenTab("GalleryToggle", "pfProfileCutScene");
-    EXPECT_EQ(VisibleTexts(Find("TabsContainer")), (QStringList{"The Lighthouse", "The Aurora Express"}));
+    EXPECT_EQ(VisibleTexts(Find("TabsContainer")), (QStringList{Get<BookService>()->GetBook(LIGHTHOUSE)->Title,
+                                                                Get<BookService>()->GetBook(AURORA)->Title}));
     const auto cells = FindAll("pfProfileCutScene");
     ASSERT_EQ(cells.size(), 4);
     QStringList chapters;

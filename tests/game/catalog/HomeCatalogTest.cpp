@@ -1,3 +1,4 @@
+#include "core/l10n/LangUtils.h"
 #include "game/catalog/CatalogTest.h"
 #include "game/catalog/service/BookService.h"
 #include "game/catalog/service/MainMenuService.h"
@@ -7,6 +8,8 @@
 #include "game/common/Alert.h"
 #include "game/store/vip/VipDialog.h"
 #include "platform/device/Application.h"
+#include "platform/storage/Files.h"
+#include "support/Paths.h"
 
 namespace Taleon {
 
@@ -22,6 +25,15 @@ protected:
             books.push_back({{"id", id}});
         }
         return {{"name", name}, {"hideLink", hideLink}, {"books", books}};
+    }
+
+    /// A name that the server gives in the chosen interface language: {"blocks", 0, "name"}.
+    static QString ServedName(const std::vector<Json>& path) {
+        Json name = Json::parse(Files::ReadAll(SourcePath("content/server/catalog.json")).toStdString());
+        for (const Json& step : path) {
+            name = step.is_string() ? name[step.get<std::string>()] : name[step.get<int>()];
+        }
+        return QString::fromStdString(name[ChosenLanguage().toLower().toStdString()].get<std::string>());
     }
 
     void SetHomePage(const Json& banners, const Json& blocks) {
@@ -44,14 +56,14 @@ protected:
 TEST_F(HomeCatalog, ShowsBannersShelvesAndTopLists) {
     GoHome();
     EXPECT_EQ(FindAll("pfMainBannerItem").size(), 4);
-    EXPECT_EQ(TextOf("BannerTitle"), "The Lighthouse");
-    EXPECT_EQ(TextOf("TitleMyBooks"), "Editors' choice");
+    EXPECT_EQ(TextOf("BannerTitle"), Get<BookService>()->GetBook(LIGHTHOUSE)->Title);
+    EXPECT_EQ(TextOf("TitleMyBooks"), ServedName({"blocks", 0, "name"}));
     Shot("home-catalog");
 
     ScrollToEnd();
     Step(0.3);
     EXPECT_EQ(BooksOf("RatingListContainer/pfTopListBook").front(), LIGHTHOUSE);
-    EXPECT_EQ(TextOf("RatingListContainer/RatingText"), "4.9");
+    EXPECT_EQ(TextOf("RatingListContainer/RatingText"), LangUtils::LocalNumber(Get<IL10nService>()->Lang(), "4.9"));
     EXPECT_EQ(TextOf("ViewListContainer/ViewsText"), "51k");
     Shot("home-top-lists");
     OpenBook(AURORA, "ViewListContainer/pfTopListBook");
@@ -67,7 +79,7 @@ TEST_F(HomeCatalog, LeavesOutWhatItCannotShowAndPutsTheOfferFirst) {
     GoHome();
 
     EXPECT_EQ(FindAll("pfMainBannerItem").size(), 1);
-    EXPECT_EQ(TextOf("BannerTitle"), "The Aurora Express");
+    EXPECT_EQ(TextOf("BannerTitle"), Get<BookService>()->GetBook(AURORA)->Title);
     EXPECT_EQ(TextOf("TitleMyBooks"), "Free this week");
     EXPECT_EQ(BooksOf("pfCatalogBookPanel"), (Ids{5, 2, 1}));
     EXPECT_EQ(FindAll("SeeAllButton").size(), 1);
@@ -100,16 +112,17 @@ TEST_F(HomeCatalog, KeepsAScreenfulOfRowsAndRefillsThemWithTheirNewBlock) {
 }
 
 TEST_F(HomeCatalog, SeeAllOpensTheGenreWhateverItsLetterCase) {
-    SetHomePage(Json::array(), Json::array({Block("MYSTERY", {1})}));
+    const QString mystery = ServedName({"genreNames", "mystery"});
+    SetHomePage(Json::array(), Json::array({Block(mystery.toUpper().toStdString(), {1})}));
     GoHome();
     OpenTab("SeeAllButton", "pfLibraryBookPanel");
-    EXPECT_EQ(VisibleTexts(Find("pfCustomTab/Selected")->Parent()), QStringList{"Mystery"});
+    EXPECT_EQ(VisibleTexts(Find("pfCustomTab/Selected")->Parent()), QStringList{mystery});
     const Ids mysteries = BooksOf("pfLibraryBookPanel");
     EXPECT_EQ(std::ranges::count(mysteries, LIGHTHOUSE), 1);
 
     Tap(FindAll("pfCustomTab").front());
     Step(0.5);
-    EXPECT_EQ(Get<MainMenuService>()->CurrentLibraryGenre(), "All");
+    EXPECT_EQ(Get<MainMenuService>()->CurrentLibraryGenre(), ServedName({"genreNames", ""}));
     EXPECT_GT(BooksOf("pfLibraryBookPanel").size(), mysteries.size());
     Shot("library");
 }

@@ -1,3 +1,4 @@
+#include "game/catalog/service/BookService.h"
 #include "game/store/StoreTest.h"
 #include "game/store/choicepass/ChoicePassRewardEffectDialog.h"
 #include "game/store/choicepass/ChoicePassService.h"
@@ -48,7 +49,7 @@ TEST_F(Passes, ADailyPassFromACodeHidesThePriceAndPaysTheKeys) {
             while (!banner->FindDescendant("KeyIcon")) {
                 banner = banner->Parent();
             }
-            if (VisibleTexts(title).contains("The Lighthouse")) {
+            if (VisibleTexts(title).contains(Get<BookService>()->GetBook(LIGHTHOUSE)->Title)) {
                 return banner->FindDescendant("KeyIcon")->IsActiveInHierarchy();
             }
         }
