@@ -97,7 +97,7 @@ TEST_F(Shop, SaysSoWhenTheStoreIsOutOfReach) {
     KeyValueFile(StandInStore::FILE_NAME).Set(StandInStore::OUTAGE_KEY, "SERVICE_DISCONNECTED");
     StartAtHome();
     OpenDialog<FastBuyDialog>(0, 1, false);
-    EXPECT_EQ(TextOf(Pack("diamonds1")), "20\n$0.99");
+    EXPECT_EQ(TextOf(Pack("diamonds1")), "20\n" + PriceText::GetPrice(CurrencyType::USD, Decimal(99, 2)));
     Tap(Pack("diamonds1"));
     WaitForText(Translate("#billingNotInitMessage"));
 }
@@ -126,7 +126,7 @@ TEST_F(Shop, AWebPaymentMadeOutsideTheGameIsCollectedBeforeTheAppStoreStarts) {
     OpenShop();
     EXPECT_EQ(HeldDiamonds(), StandIn::START_DIAMONDS + 20);
     EXPECT_EQ(Server().Count("pyx/completeReceipt"), 1);
-    EXPECT_EQ(TextOf(Pack("diamonds1")), "20\n$0.99");
+    EXPECT_EQ(TextOf(Pack("diamonds1")), "20\n" + PriceText::GetPrice(CurrencyType::USD, Decimal(99, 2)));
 }
 
 /// Where, between the payment and its confirmation, the purchase is cut short.
