@@ -242,6 +242,9 @@ void CharacterTable::SeedBook(int bookId) {
         const int id = IntField(character, "id");
         const int characterId = IntField(character, "characterId") != 0 ? IntField(character, "characterId") : id;
         Store(id, bookId, characterId, false, character);
+        if (const int parentId = IntField(character, "parentId"); parentId != 0) {
+            Link(id, parentId);
+        }
         // The editor's seed books have casts that were never released.
         if (!character.value("released", true)) {
             continue;
