@@ -1,9 +1,11 @@
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
 #include "support/SceneTest.h"
+#include <QCoreApplication>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QThread>
 
 namespace Taleon {
 
@@ -38,6 +40,33 @@ TEST_F(HttpClient, GivesUpOnASilentServer) {
         Http::Send({.Url = QString("http://127.0.0.1:%1/").arg(silent.serverPort()), .TimeoutSeconds = 3});
 
     EXPECT_EQ(Await(request, 3.1).Result, HttpResult::TIMEOUT);
+}
+
+TEST_F(HttpClient, DropsRequestsWithoutFailingThemTwice) {
+    QTcpServer gone;
+    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+    const QString url = QString("http://127.0.0.1:%1/").arg(gone.serverPort());
+    gone.close();
+    const auto send = [&](const CancellationToken& token = {}) {
+        return Http::Send({.Method = "POST", .Url = url, .Body = "a=1"}, token);
+    };
+    EXPECT_EQ(Await(send()).Result, HttpResult::CONNECTION_ERROR);
+
+    // Dropped before they start, and after their refusal is on its way.
+    const std::vector<Task<HttpResponse>> unstarted = {send(), send(), send()};
+    Http::AbandonAll();
+    QCoreApplication::sendPostedEvents();
+    CancellationSource cancel;
+    const Task<HttpResponse> refused = send(cancel.Token());
+    QCoreApplication::sendPostedEvents();
+    QThread::msleep(100);
+    cancel.Cancel();
+    Step(1);
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(std::ranges::none_of(unstarted, &AnyTask::IsCompleted));
 }
 
 } // namespace Taleon

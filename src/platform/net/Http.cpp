@@ -90,9 +90,10 @@ HttpResponse ReadResponse(QNetworkReply& reply) {
     return response;
 }
 
+/// Deleting a reply stops its request without a word. Aborting it would fail it at once, and then, in this version of
+/// Qt, fail it again with a warning when the start or failure already queued for it comes through.
 void Drop(QNetworkReply& reply) {
     reply.disconnect(&reply);
-    reply.abort();
     reply.deleteLater();
 }
 

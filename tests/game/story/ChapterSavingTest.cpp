@@ -220,8 +220,6 @@ TEST_F(ChapterSaving, AReaderWithoutAServerStillGetsHome) {
     OpenChapter();
     Server().Stop();
     Allow("Connection refused");
-    // Qt's, when the requests still under way are dropped with the scene.
-    Allow("QNetworkReplyImplPrivate::error");
 
     Controller()->TryStopChapter();
 
