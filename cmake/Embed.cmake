@@ -91,16 +91,27 @@ function(taleon_qml_types module)
     set_property(GLOBAL PROPERTY TALEON_QML_TYPES_${module} ON)
 endfunction()
 
-# Merges every "texts/<language>.txt" below src/ into one translation file a language, and embeds those.
-function(taleon_embed_texts target)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.txt)
+# Merges every "texts/<language>.txt" below <folder> (but not below SKIP) into one file "<name><Language>.xml" a
+# language, and embeds those as "Config/Translation/<name><Language>.xml".
+function(taleon_embed_texts target name folder)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "SKIP" "LANGUAGES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.txt)
     list(FILTER sources INCLUDE REGEX "/texts/[a-z]+\\.txt$")
-    set(folder ${CMAKE_CURRENT_BINARY_DIR}/embedded/texts)
+    set(skip_option "")
+    if(arg_SKIP)
+        list(FILTER sources EXCLUDE REGEX "^${arg_SKIP}/")
+        set(skip_option --skip ${arg_SKIP})
+    endif()
+    set(output_folder ${CMAKE_CURRENT_BINARY_DIR}/embedded/texts)
     set(languages Ru En Tr Pl De Nl Fi Fr Es Pt It)
-    list(TRANSFORM languages REPLACE "^.+$" "${folder}/lang\\0.xml" OUTPUT_VARIABLE outputs)
-    list(TRANSFORM languages REPLACE "^.+$" "Config/Translation/lang\\0.xml=${folder}/lang\\0.xml" OUTPUT_VARIABLE pairs)
+    if(arg_LANGUAGES)
+        set(languages ${arg_LANGUAGES})
+    endif()
+    list(TRANSFORM languages REPLACE "^.+$" "${output_folder}/${name}\\0.xml" OUTPUT_VARIABLE outputs)
+    list(TRANSFORM languages REPLACE "^.+$" "Config/Translation/${name}\\0.xml=${output_folder}/${name}\\0.xml"
+         OUTPUT_VARIABLE pairs)
     set(script ${CMAKE_SOURCE_DIR}/tools/merge_texts.py)
-    add_custom_command(OUTPUT ${outputs} DEPENDS ${script} ${sources} COMMENT "Merging texts"
-                       COMMAND Python3::Interpreter ${script} ${CMAKE_SOURCE_DIR}/src ${outputs})
-    taleon_embed_files(${target} texts ${pairs})
+    add_custom_command(OUTPUT ${outputs} DEPENDS ${script} ${sources} COMMENT "Merging the texts of ${name}"
+                       COMMAND Python3::Interpreter ${script} ${folder} ${skip_option} ${outputs})
+    taleon_embed_files(${target} texts_${name} ${pairs})
 endfunction()

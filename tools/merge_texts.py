@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Merges the features' "texts/<language>.txt" files into the translation files that the game embeds.
 
-usage: merge_texts.py SOURCE_FOLDER OUTPUT...      (each OUTPUT is named lang<Language>.xml)
+usage: merge_texts.py SOURCE_FOLDER [--skip FOLDER] OUTPUT...      (each OUTPUT is named <name><Language>.xml)
+
+The files below the folder that --skip names are left out.
 
 One text a line; "\\n" is a line break, and a line that starts with "//" is a comment:
 
@@ -36,19 +38,25 @@ def to_element(key, kind, text):
     return f"<{kind} key={quoteattr(key)}>{body}</{kind}>\n"
 
 
-def merge(source, language):
+def merge(source, skipped, language):
     elements = {}
     for path in sorted(source.rglob(f"texts/{language}.txt")):
+        if skipped and path.is_relative_to(skipped):
+            continue
         for key, kind, text in read_entries(path):
             elements.setdefault(key, to_element(key, kind, text))
     return f'<config><lang name="{language}">\n{"".join(elements.values())}</lang></config>\n'
 
 
 def main():
-    for output in map(Path, sys.argv[2:]):
+    arguments = sys.argv[2:]
+    skipped = None
+    if arguments[:1] == ["--skip"]:
+        skipped, arguments = Path(arguments[1]), arguments[2:]
+    for output in map(Path, arguments):
         output.parent.mkdir(parents=True, exist_ok=True)
-        language = output.stem.removeprefix("lang").lower()
-        output.write_text(merge(Path(sys.argv[1]), language), encoding="utf-8")
+        language = re.search(r"[A-Z][a-z]*$", output.stem)[0].lower()
+        output.write_text(merge(Path(sys.argv[1]), skipped, language), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -98,9 +98,8 @@ Json LoginAs(Call& call, const std::string& login) {
     if (!player) {
         return Result(LoginResult::LOGIN_NOT_FOUND);
     }
-    const auto owner = call.Accounts.FindSecret(SecretKind::PASSWORD, password);
-    return owner && owner->PlayerId == player->Id ? SignIn(call, *player, password)
-                                                  : Result(LoginResult::INVALID_PASSWORD);
+    return call.Accounts.HasPassword(player->Id, password) ? SignIn(call, *player, password)
+                                                           : Result(LoginResult::INVALID_PASSWORD);
 }
 
 Json Login(Call& call) {

@@ -68,6 +68,20 @@ std::string Sha256Hex(std::string_view text) {
     return DigestHex(text, EVP_sha256());
 }
 
+std::string SaltedHash(std::string_view password) {
+    const std::string salt = RandomSecret();
+    return salt + ':' + Sha256Hex(salt + std::string(password));
+}
+
+bool MatchesSaltedHash(std::string_view password, const std::string& stored) {
+    const std::size_t colon = stored.find(':');
+    if (colon == std::string::npos) {
+        return stored == Sha256Hex(password);
+    }
+    const std::string salt = stored.substr(0, colon);
+    return stored.substr(colon + 1) == Sha256Hex(salt + std::string(password));
+}
+
 std::string RandomSecret() {
     std::random_device source;
     std::array<unsigned char, 16> bytes{};

@@ -17,6 +17,11 @@ std::optional<int> ParseInt(std::string_view text);
 
 std::string Md5Hex(std::string_view text);
 std::string Sha256Hex(std::string_view text);
+/// "salt:hash" of a password, with a random salt.
+std::string SaltedHash(std::string_view password);
+/// Whether the password gives that salted hash. A hash without a salt, as stored by earlier versions, is compared
+/// plainly.
+bool MatchesSaltedHash(std::string_view password, const std::string& stored);
 
 /// 32 hex digits that cannot be guessed.
 std::string RandomSecret();

@@ -58,6 +58,10 @@ std::string Content::ConfigXml() const {
     return WithAddress(std::move(out).str());
 }
 
+std::string Content::EditorConfigXml() const {
+    return WithAddress(RequireFile("server/editor-config.xml"));
+}
+
 std::string Content::DeviceSecret() const {
     return ParseConfig(RequireFile(CONFIG_FILE), _overrides).child("config").child_value("deviceSecret");
 }

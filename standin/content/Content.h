@@ -43,6 +43,8 @@ public:
     const std::vector<Book>& Books() const { return _books; }
 
     std::string ConfigXml() const;
+    /// The editor's remote configuration, with the server's address filled in.
+    std::string EditorConfigXml() const;
     std::string DeviceSecret() const;
 
     /// A file below the content folder; nothing when it is missing or the path would lead elsewhere.

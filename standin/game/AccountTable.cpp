@@ -40,8 +40,16 @@ void AccountTable::UnbindAll(int playerId) {
 }
 
 void AccountTable::AddSecret(SecretKind kind, const std::string& secret, SecretOwner owner) {
+    // Tokens are random and long, so a plain hash finds them; a password gets a salt.
+    const std::string hash = kind == SecretKind::PASSWORD ? SaltedHash(secret) : Sha256Hex(secret);
     _database.Run("REPLACE INTO secrets VALUES (?, ?, ?, ?)",
-                  {static_cast<int>(kind), Sha256Hex(secret), owner.PlayerId, owner.Expires});
+                  {static_cast<int>(kind), hash, owner.PlayerId, owner.Expires});
+}
+
+bool AccountTable::HasPassword(int playerId, const std::string& password) {
+    const auto rows = _database.Run("SELECT hash FROM secrets WHERE kind = ? AND player = ?",
+                                    {static_cast<int>(SecretKind::PASSWORD), playerId});
+    return std::ranges::any_of(rows, [&](const Database::Row& row) { return MatchesSaltedHash(password, row[0]); });
 }
 
 std::string AccountTable::IssueSecret(SecretKind kind, SecretOwner owner) {

@@ -17,15 +17,16 @@ struct Account {
     std::string Login;
 };
 
-enum class SecretKind { PASSWORD, ACCESS_TOKEN, REFRESH_TOKEN };
+/// The editor's tokens name editor users, never players, so neither API takes the other's.
+enum class SecretKind { PASSWORD, ACCESS_TOKEN, REFRESH_TOKEN, EDITOR_ACCESS_TOKEN, EDITOR_REFRESH_TOKEN };
 
 struct SecretOwner {
     int PlayerId;
     Seconds Expires;
 };
 
-/// Which player owns which account, and the players' passwords and tokens. Only hashes of those are kept, so every
-/// sign-in through a provider is given a password of its own.
+/// Which player owns which account, and the players' passwords and tokens. Only hashes of those are kept, passwords
+/// with a salt of their own, so every sign-in through a provider is given a password of its own.
 class AccountTable {
 public:
     explicit AccountTable(Database& database) : _database(database) {}
@@ -43,7 +44,9 @@ public:
 
     void AddSecret(SecretKind kind, const std::string& secret, SecretOwner owner);
     std::string IssueSecret(SecretKind kind, SecretOwner owner);
+    /// Not for passwords, whose hashes are salted: see HasPassword.
     std::optional<SecretOwner> FindSecret(SecretKind kind, const std::string& secret);
+    bool HasPassword(int playerId, const std::string& password);
 
 private:
     Database& _database;

@@ -1,5 +1,6 @@
 #include "game/World.h"
 
+#include "editor/EditorUsers.h"
 #include "store/Seed.h"
 
 #include <ctime>
@@ -19,6 +20,10 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     BookStore::CreateTables(_database);
     Transact(Form(""), SeedPlayers);
     Transact(Form(""), SeedBooks);
+    Transact(Form(""), [](Call& call) {
+        EditorUsers(call.Db).Seed();
+        return Json();
+    });
 }
 
 Json World::Transact(const Form& params, const std::function<Json(Call&)>& action) {

@@ -9,6 +9,8 @@ namespace Taleon::Standin {
 namespace {
 
 constexpr std::string_view API_PREFIX = "api/";
+/// The editor's API has a base of its own, over the same store.
+constexpr std::string_view EDITOR_API_PREFIX = "editor-api/";
 constexpr std::string_view BEARER = "Bearer ";
 constexpr const char* XML = "application/xml";
 constexpr const char* HTML = "text/html; charset=utf-8";
@@ -43,11 +45,32 @@ void Admit(Call& call, Access needs, const std::string& authorization) {
     }
 }
 
+/// Only the editor's own tokens open its paths: a player's are refused, as the editor's are by the game's API.
+void AdmitEditor(EditorCall& call, Permission needs, const std::string& authorization) {
+    if (needs == Permission::OPEN) {
+        return;
+    }
+    const auto owner =
+        authorization.starts_with(BEARER)
+            ? call.Base.Accounts.FindSecret(SecretKind::EDITOR_ACCESS_TOKEN, authorization.substr(BEARER.size()))
+            : std::nullopt;
+    if (!owner) {
+        throw ApiError(ErrorCode::INVALID_ACCESS_TOKEN, "invalid access token");
+    }
+    if (owner->Expires < call.Base.Now) {
+        throw ApiError(ErrorCode::ACCESS_TOKEN_EXPIRED, "access token expired");
+    }
+    call.Caller = call.Users.Find(owner->PlayerId);
+    RequirePermission(call, needs);
+}
+
 /// The file of the content folder that a URL stands for. Scripts and rules have no URL.
 std::optional<std::string> ContentPath(const std::string& urlPath) {
     // Production builds put their runtime's version into the URL, and all builds their platform; the files are the
     // same.
-    static const std::regex ASSET("(?:assets|mirror)/(?:current-[^/]*/)?(?:(bundles)/[^/]*|(meta))/(.+)");
+    // The editor's bundles are below "editor/", after the editor's version in production.
+    static const std::regex ASSET(
+        "(?:assets|mirror)/(?:current-[^/]*/|[0-9][^/]*/)?(?:((?:editor/)?bundles)/[^/]*|(meta))/(.+)");
     constexpr std::size_t MAX_PATH_LENGTH = 512;
     if (std::smatch parts; urlPath.size() <= MAX_PATH_LENGTH && std::regex_match(urlPath, parts, ASSET)) {
         return parts.str(1) + parts.str(2) + "/" + parts.str(3);
@@ -86,7 +109,25 @@ std::string Site::NameOf(const Request& request) {
 }
 
 Answer Site::Respond(const Request& request) {
-    return request.Method == "POST" ? CallRoute(request, NameOf(request)) : Guarded([&] { return Download(request); });
+    if (request.Method != "POST") {
+        return Guarded([&] { return Download(request); });
+    }
+    return request.Path.starts_with(EDITOR_API_PREFIX)
+               ? CallEditorRoute(request, request.Path.substr(EDITOR_API_PREFIX.size()))
+               : CallRoute(request, NameOf(request));
+}
+
+Answer Site::CallEditorRoute(const Request& request, const std::string& name) {
+    const auto route = _editorRoutes.find(name);
+    if (route == _editorRoutes.end()) {
+        return ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
+    }
+    const auto handle = [&](Call& base) {
+        EditorCall call{.Base = base};
+        AdmitEditor(call, route->second.Needs, request.Authorization);
+        return route->second.Handle(call);
+    };
+    return Guarded([&] { return Answer{.Body = ToText(_world.Transact(Form(request.Form), handle))}; });
 }
 
 Answer Site::CallRoute(const Request& request, const std::string& name) {
@@ -111,7 +152,8 @@ Answer Site::CallRoute(const Request& request, const std::string& name) {
 Answer Site::Download(const Request& request) {
     const std::shared_ptr<const Content> content = _world.CurrentContent();
     if (request.Path == "config") {
-        return {.ContentType = XML, .Body = content->ConfigXml()};
+        const bool forEditor = Form(request.Form).TextOrEmpty("profile") == "editor";
+        return {.ContentType = XML, .Body = forEditor ? content->EditorConfigXml() : content->ConfigXml()};
     }
     if (request.Path.starts_with("pyx/purchase")) {
         const Form query(request.Form);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Routes.h"
+#include "editor/EditorRoutes.h"
 #include "http/Exchange.h"
 
 namespace Taleon::Standin {
@@ -26,10 +27,12 @@ public:
 
 private:
     Answer CallRoute(const Request& request, const std::string& name);
+    Answer CallEditorRoute(const Request& request, const std::string& name);
     Answer Download(const Request& request);
 
     World& _world;
     const Routes _routes = AllRoutes();
+    const EditorRoutes _editorRoutes = AllEditorRoutes();
 };
 
 } // namespace Taleon::Standin

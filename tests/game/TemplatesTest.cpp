@@ -31,7 +31,14 @@ QString UniqueName(ControllerType type, size_t index) {
     return namesakes > 1 ? type.Name() + QString::number(index) : type.Name();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Templates, testing::ValuesIn(ControllerType::All()),
+/// The editor's controllers have a check of their own, which reaches their templates through its pack "main".
+std::vector<ControllerType> GameControllers() {
+    std::vector<ControllerType> types = ControllerType::All();
+    std::erase_if(types, [](ControllerType type) { return type.QualifiedName().startsWith("Taleon::Editor::"); });
+    return types;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Templates, testing::ValuesIn(GameControllers()),
                          [](const auto& test) { return UniqueName(test.param, test.index).toStdString(); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Templates);
 
@@ -43,11 +50,18 @@ QStringList SourceFiles(const QStringList& patterns) {
     return paths;
 }
 
+/// The editor's texts are its own, and its check reads them.
+QStringList GameSourceFiles(const QStringList& patterns) {
+    QStringList paths = SourceFiles(patterns);
+    paths.removeIf([](const QString& path) { return path.startsWith(SourcePath("src/editor/")); });
+    return paths;
+}
+
 using TemplatesAndCode = UiTest;
 
 TEST_F(TemplatesAndCode, UseOnlyKeysThatHaveAnEnglishAndARussianText) {
     const Ref<TranslationRepository> texts = Service<TranslationRepository>();
-    for (const QString& path : SourceFiles({"*.h", "*.cpp", "*.qml"})) {
+    for (const QString& path : GameSourceFiles({"*.h", "*.cpp", "*.qml"})) {
         QFile file(path);
         ASSERT_TRUE(file.open(QFile::ReadOnly));
         for (const QString& key : FindTextKeys(QString::fromUtf8(file.readAll()))) {

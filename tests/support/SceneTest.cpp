@@ -286,11 +286,11 @@ Ref<SceneObject> SceneTest::Instantiate(const QString& templateName, const Ref<S
     return ObjectTemplate::FindEmbedded(templateName)->Instantiate(parent);
 }
 
-QSize SceneTest::ChosenWindowSize() {
+QSize SceneTest::ChosenWindowSize(QSize programs) {
     static const QRegularExpression FORM(R"(^(\d+)x(\d+)$)");
     const QString chosen = qEnvironmentVariable("TALEON_SIZE");
     if (chosen.isEmpty()) {
-        return LaunchOptions().WindowSize;
+        return programs.isEmpty() ? LaunchOptions().WindowSize : programs;
     }
     const QRegularExpressionMatch size = FORM.match(chosen);
     if (!size.hasMatch()) {

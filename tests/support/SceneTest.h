@@ -57,8 +57,8 @@ public:
     static Ref<SceneObject> Instantiate(const QString& templateName, const Ref<SceneObject>& parent = nullptr);
 
     /// The window size and interface language that TALEON_SIZE ("540x1200") and TALEON_LANG ("ru") choose, for
-    /// pictures of other screens and languages; else 540 x 960 and English.
-    static QSize ChosenWindowSize();
+    /// pictures of other screens and languages; else the program's window (540 x 960) and English.
+    static QSize ChosenWindowSize(QSize programs = {});
     static QString ChosenLanguage();
 
     static QImage Screenshot();

@@ -105,9 +105,10 @@ TEST_F(ScreenTest, TheEditorsCanvasHasAFixedScaleAndItsSafeAreaFillsAnyWindow) {
     Screens()->LoadScreen<BlankScreen>();
     Structure()->ScreenUiContainer()->AddComponent<ScreenScaler>();
     Step(0.1);
-    EXPECT_VECTOR(Layout()->SafeAreaScreenSize(), 1600, 900);
+    // A pixel of a desktop holds two and a half of the kit's units.
+    EXPECT_VECTOR(Layout()->SafeAreaScreenSize(), 4000, 2250);
     Resize(1200, 1200);
-    EXPECT_VECTOR(Layout()->SafeAreaScreenSize(), 1200, 1200);
+    EXPECT_VECTOR(Layout()->SafeAreaScreenSize(), 3000, 3000);
 }
 
 TEST_F(ScreenTest, TheDebuggerSimulatesAndDrawsASmallerSafeArea) {

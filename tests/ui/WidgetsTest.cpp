@@ -205,6 +205,19 @@ TEST_F(Widgets, TabsAndFormFieldsReportWhatTheUserDoes) {
     EXPECT_EQ(Seen, QStringList({"TabB", "5", "5", "5", "b", "a"}));
 }
 
+TEST_F(Widgets, ADropdownGivesTheKeyOfTheChosenPlaceAmongOptionsOfOneText) {
+    const auto dropdown = Widget<Dropdown>("Select");
+    dropdown->AddOptions({{"first", "Same"}, {"second", "Same"}, {"third", "Other"}});
+    for (const auto& [index, key] : {std::pair(0, "first"), {1, "second"}, {2, "third"}}) {
+        dropdown->SetValueIndex(index);
+        EXPECT_EQ(dropdown->Value(), key);
+        EXPECT_EQ(dropdown->GetOptionIndex(key), index);
+    }
+    dropdown->SetValue("second");
+    EXPECT_EQ(dropdown->ValueIndex(), 1);
+    EXPECT_EQ(dropdown->GetOptionIndex("missing"), -1);
+}
+
 TEST_F(Widgets, TheKeyboardOffersATooLongTextOnceMore) {
     AppContext::Container()->RegisterModule(InputModule());
     Find("UI")->AddComponent<KeyboardService>()->StartInput([this](const QString& text) { Seen << text; }, "abc", 10);

@@ -15,6 +15,9 @@ using Output = std::map<QString, QByteArray>;
 
 constexpr auto BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
+/// The editor's own bundles: a bundle set of their own, with its own versions file, that only the editor loads.
+constexpr auto EDITOR_BUNDLES = "editor/bundles";
+
 /// Lists what the last run wrote, so that nothing but our own stale files is ever removed.
 constexpr auto MANIFEST = "/.packed";
 
@@ -38,13 +41,15 @@ void AddPlainFiles(const FileMap& sources, Output& served, Output& packaged) {
             packaged[rest] = ReadFile(file);
         } else if (folder == "loose") {
             served["bundles/" + rest] = ReadFile(file);
-        } else if (folder != "bundles") {
+        } else if (folder != "bundles" && !path.startsWith(QString(EDITOR_BUNDLES) + '/')) {
             served[path] = ReadFile(file);
         }
     }
 }
 
-void AddBundles(const std::vector<BundleSource>& bundles, const Cache& cache, Output& served, Output& packaged) {
+/// Builds the bundles below `folder` of the served files, with their versions file; the packaged ones go to `packaged`.
+void AddBundles(const std::vector<BundleSource>& bundles, const Cache& cache, const QString& folder, Output& served,
+                Output* packaged) {
     std::vector<QByteArray> files(bundles.size());
     ParallelFor(bundles.size(), [&](size_t index) { files[index] = bundles[index].Build(cache); });
 
@@ -55,16 +60,18 @@ void AddBundles(const std::vector<BundleSource>& bundles, const Cache& cache, Ou
         const QString& name = bundles[i].Name();
         const QString hash = Hash(files[i]);
         const QString version = VersionEntry(name, hash, files[i]);
-        served["bundles/" + name + '_' + hash + ".bundle"] = files[i];
+        served[folder + '/' + name + '_' + hash + ".bundle"] = files[i];
         servedVersions += version;
-        if (bundles[i].IsPackaged()) {
+        if (packaged && bundles[i].IsPackaged()) {
             packagedBundles.push_back({name + ".bundle", files[i]});
             packagedVersions += version;
         }
     }
-    served["bundles/assetBundlesVersions.xml"] = BYTE_ORDER_MARK + VersionsFile(servedVersions);
-    packaged["asset_bundles_versions.xml"] = VersionsFile(packagedVersions);
-    packaged["bundles.tar"] = MakeTar(packagedBundles);
+    served[folder + "/assetBundlesVersions.xml"] = BYTE_ORDER_MARK + VersionsFile(servedVersions);
+    if (packaged) {
+        (*packaged)["asset_bundles_versions.xml"] = VersionsFile(packagedVersions);
+        (*packaged)["bundles.tar"] = MakeTar(packagedBundles);
+    }
 }
 
 void Write(const QString& folder, const Output& output) {
@@ -93,7 +100,8 @@ void Pack(const Folders& folders) {
     Output served;
     Output packaged;
     AddPlainFiles(sources, served, packaged);
-    AddBundles(bundles, cache, served, packaged);
+    AddBundles(bundles, cache, "bundles", served, &packaged);
+    AddBundles(BundleSource::FindAll(Below(sources, EDITOR_BUNDLES)), cache, EDITOR_BUNDLES, served, nullptr);
     for (const auto& [path, bytes] : BuildCatalogue(bundles, Below(sources, "meta"))) {
         served["meta/" + path] = bytes;
     }

@@ -38,8 +38,8 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments, LaunchOptions d
     if (!platform || size.isEmpty()) {
         Refuse(parser, platform ? "size" : "platform");
     }
-    return {parser.value("config-url"), parser.value("data-dir"), *platform, parser.value("device-id"), size,
-            defaults.UseKeyStore};
+    return {parser.value("config-url"), parser.value("data-dir"),  *platform, parser.value("device-id"), size,
+            defaults.UseKeyStore,       defaults.DefaultDataFolder};
 }
 
 namespace Application {
@@ -71,9 +71,9 @@ std::optional<QString> InstallerName() {
 
 QString PersistentDataPath() {
     const QString& chosen = Options().DataDir;
-    const QDir folder(chosen.isEmpty()
-                          ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/taleon/game"
-                          : chosen);
+    const QDir folder(chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' +
+                                             Options().DefaultDataFolder
+                                       : chosen);
     folder.mkpath(".");
     return folder.absolutePath();
 }

@@ -19,6 +19,8 @@ struct LaunchOptions {
     QSize WindowSize{540, 960};
     /// Off under tests, which must not touch the user's key store.
     bool UseKeyStore = true;
+    /// Below the user's data folder, where `DataDir` is not given.
+    QString DefaultDataFolder = "taleon/game";
 
     /// Exits with a message on a bad option.
     static LaunchOptions Parse(const QStringList& arguments, LaunchOptions defaults);

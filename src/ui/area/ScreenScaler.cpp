@@ -18,6 +18,8 @@ constexpr float DIFF = 0.001f;
 
 /// Each factor holds above its width.
 constexpr std::pair<int, float> WIDTH_SCALES[] = {{3200, 2}, {2500, 1.5f}, {1500, 1}, {0, 0.95f}};
+/// Pixels to a unit of the kit, whose sizes are a phone's: at a desk the eye is closer and the pointer is finer.
+constexpr float DESKTOP_DENSITY = 0.4f;
 
 } // namespace
 
@@ -55,7 +57,7 @@ void ScreenScaler::DoScale() {
                   .arg(Screen::Height()));
     LOG->Info("DPI: " + QString::number(Screen::Dpi()) + ", device: " + JsonUtils::ToJson(DeviceInfo::Collect()));
     const Ref<CanvasScaler> scaler = Owner()->GetComponent<CanvasScaler>();
-    scaler->SetConstantScaleFactor(CountWidthScale(Screen::Width()));
+    scaler->SetConstantScaleFactor(CountWidthScale(Screen::Width()) * DESKTOP_DENSITY);
     LOG->Info("canvas scale updated: " + QString::number(scaler->ScaleFactor()));
 }
 

@@ -4,7 +4,8 @@
 
 namespace Taleon {
 
-/// Gives the editor's canvas a fixed scale by the window's width, and again when the screen's DPI changes.
+/// Gives the editor's canvas a fixed scale by the window's width, and again when the screen's DPI changes. The kit's
+/// units are a phone's, so a desktop pixel holds more than one of them.
 class ScreenScaler final : public Component {
 public:
     static float CountWidthScale(int width);

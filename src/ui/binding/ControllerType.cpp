@@ -23,6 +23,10 @@ QString ControllerType::Name() const {
     return _class ? ShortTypeName(QString::fromLatin1(_class->Name.data(), qsizetype(_class->Name.size()))) : QString();
 }
 
+QString ControllerType::QualifiedName() const {
+    return _class ? QString::fromLatin1(_class->Name.data(), qsizetype(_class->Name.size())) : QString();
+}
+
 Ref<Component> ControllerType::FindOn(const SceneObject& object) const {
     for (const Ref<Component>& component : object.Components()) {
         if (component && Require().Matches(component.Get())) {

@@ -32,6 +32,8 @@ public:
 
     /// Without its namespaces.
     QString Name() const;
+    /// With its namespaces: "Taleon::Editor::Alert".
+    QString QualifiedName() const;
     const TemplateBinding& Binding() const { return Require().Binding(); }
     Ref<Component> CreateInstance() const { return Require().Create(); }
     /// The object's component of this class, or null.

@@ -33,8 +33,10 @@ QString Dropdown::GetOptionValue(int index) const {
 }
 
 int Dropdown::GetOptionIndex(const QString& key) const {
-    const QString text = _options.Get(key);
-    return text.isEmpty() ? -1 : int(Field()->Options().indexOf(text));
+    // By the key's place, not its text: two options may show the same text.
+    const std::vector<QString> keys = _options.Keys();
+    const auto found = std::ranges::find(keys, key);
+    return found == keys.end() ? -1 : int(found - keys.begin());
 }
 
 int Dropdown::ValueIndex() const {
@@ -49,20 +51,20 @@ QString Dropdown::Value() const {
     if (IsEmpty()) {
         throw IndexOutOfRangeException("The drop-down has no options");
     }
-    const QString text = GetOptionValue(ValueIndex());
-    const auto found = std::ranges::find(_options, text, &Options::value_type::second);
-    if (found == _options.end()) {
-        throw ArgumentException("invalid value: " + text);
+    const std::vector<QString> keys = _options.Keys();
+    const int index = ValueIndex();
+    if (index < 0 || index >= int(keys.size())) {
+        throw ArgumentException("invalid value index: " + QString::number(index));
     }
-    return found->first;
+    return keys[size_t(index)];
 }
 
 void Dropdown::SetValue(const QString& key) {
-    const qsizetype index = Field()->Options().indexOf(_options.At(key));
+    const int index = GetOptionIndex(key);
     if (index < 0) {
         throw ArgumentException("invalid value: " + key);
     }
-    SetValueIndex(int(index));
+    SetValueIndex(index);
 }
 
 bool Dropdown::Interactable() const {

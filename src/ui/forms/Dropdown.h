@@ -23,7 +23,7 @@ public:
 
     int ValueIndex() const;
     void SetValueIndex(int index);
-    /// The chosen option's key.
+    /// The chosen option's key: that of its place, also where another option shows the same text.
     QString Value() const;
     void SetValue(const QString& key);
     bool Interactable() const;

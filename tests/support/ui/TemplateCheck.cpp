@@ -16,8 +16,8 @@ void BindWithoutInit(const Ref<SceneObject>& object, ControllerType type) {
     type.Binding().BindMembers(type, *controller, BindWithoutInit);
 }
 
-Ref<ObjectTemplate> RequireTemplate(const QString& name) {
-    const Ref<ObjectTemplate> found = ObjectTemplate::FindEmbedded(name);
+Ref<ObjectTemplate> RequireTemplate(const QString& name, const TemplateFinder& find) {
+    const Ref<ObjectTemplate> found = find ? find(name) : ObjectTemplate::FindEmbedded(name);
     if (!found) {
         throw FileNotFoundException("No template " + name);
     }
@@ -39,17 +39,17 @@ QStringList CheckDialogStates(const SceneObject& root, const ControllerDeclarati
 
 } // namespace
 
-QStringList CheckTemplate(ControllerType type) {
+QStringList CheckTemplate(ControllerType type, const TemplateFinder& find) {
     const ControllerDeclaration& declaration = type.Binding().Declaration;
     const Ref<SceneObject> asleep = SceneObject::Create("TemplateCheck");
     asleep->SetActive(false);
     QStringList faults;
     try {
-        const Ref<SceneObject> root = RequireTemplate(declaration.TemplateName)->Instantiate(asleep);
+        const Ref<SceneObject> root = RequireTemplate(declaration.TemplateName, find)->Instantiate(asleep);
         BindWithoutInit(root, type);
         // Only a class that names a fog is known to be a dialog; a panel's triggers may lead anywhere.
         if (!declaration.FogTemplate.isEmpty() || declaration.FogController) {
-            RequireTemplate(DialogController::FogTemplateOf(type))->Instantiate(asleep);
+            RequireTemplate(DialogController::FogTemplateOf(type), find)->Instantiate(asleep);
             faults += CheckDialogStates(*root, declaration);
         }
     } catch (const std::exception&) {

@@ -1,0 +1,29 @@
+#include "editor/app/AppModule.h"
+
+#include "core/api/ApiClient.h"
+#include "editor/app/api/EditorApiClient.h"
+#include "editor/app/config/EditorConfig.h"
+#include "engine/parser/ScriptParser.h"
+#include "game/app/api/GameApiClient.h"
+#include "game/app/bootstrap/CheckMemoryService.h"
+#include "game/app/config/DescriptorAccess.h"
+#include "game/app/config/GameConfig.h"
+#include "resources/ResourcesModule.h"
+
+namespace Taleon::Editor {
+
+void AppModule::Configure(IoCContainer& container) {
+    container.Register<ApiClient>();
+    container.RegisterSingleton<GameApiClient>();
+    container.RegisterModule(ResourcesModule());
+    container.RegisterSingleton<GameConfig>();
+    container.RegisterAlias<IManifestConfig, GameConfig>();
+    container.RegisterSingleton<ScriptParser>();
+    container.RegisterSingleton<EditorApiClient>();
+    container.RegisterSingleton<EditorConfig>();
+    container.RegisterSingleton<CheckMemoryService>();
+    // The chapter screen's embedded web view service comes here.
+    container.Register<DescriptorAccess>();
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,106 @@
+#include "editor/app/EditorContextBootstrap.h"
+
+#include "core/events/EventBusModule.h"
+#include "core/ioc/AppContext.h"
+#include "core/services/AdTrackingModule.h"
+#include "core/services/InAppWebBrowserService.h"
+#include "editor/app/AppModule.h"
+#include "editor/app/ITranslationGpt.h"
+#include "editor/app/users/UserModule.h"
+#include "editor/liveops/FortuneWardrobeService.h"
+#include "engine/characters/CharacterModule.h"
+#include "game/accounts/AccountModule.h"
+#include "game/accounts/auth/AuthModule.h"
+#include "game/accounts/language/LanguageModule.h"
+#include "game/accounts/rate/RateService.h"
+#include "game/accounts/referral/ReferralModule.h"
+#include "game/ads/AdModule.h"
+#include "game/analytics/AnalyticsModule.h"
+#include "game/analytics/geoip/GeoIpService.h"
+#include "game/analytics/metrics/MonitoringModule.h"
+#include "game/app/abtest/AbTestService.h"
+#include "game/app/admin/AdminModule.h"
+#include "game/catalog/BookCatalogModule.h"
+#include "game/player/PlayerModule.h"
+#include "game/player/ProfileModule.h"
+#include "game/player/ProgressModule.h"
+#include "game/rewards/RewardsModule.h"
+#include "game/store/StoreModule.h"
+#include "game/story/StoryModule.h"
+#include "game/story/award/StoryAwardModule.h"
+#include "game/story/cutscene/CutsceneModule.h"
+#include "game/story/vibration/VibratorService.h"
+#include "platform/scene/SceneObject.h"
+#include "resources/previews/PrerendersService.h"
+#include "resources/previews/VideoPreviewerService.h"
+#include "ui/UiModule.h"
+#include "ui/area/SafeAreaLocalService.h"
+
+namespace Taleon::Editor {
+
+void EditorContextBootstrap::Awake() {
+    const Ref<IoCContainer> container = Owner()->AddComponent<IoCContainer>();
+    AppContext::SetContainer(container);
+    Configure(*container);
+    DestroyComponent();
+}
+
+// A module may rely on the bindings of those before it. A feature of the editor adds its one line at its place; where
+// the game groups several of these modules in one, that one stands at the place of the first.
+void EditorContextBootstrap::Configure(IoCContainer& container) {
+    container.RegisterModule(EventBusModule(true));
+    container.RegisterModule(AbTestModule());
+    container.RegisterModule(AccountModule());
+    container.RegisterModule(AdminModule());
+    container.RegisterModule(AdModule());
+    container.RegisterModule(AdTrackingModule());
+    container.RegisterModule(AppModule());
+    container.RegisterModule(AuthModule());
+    // The billing library and the game's purchases, passes, offers, shop and VIP.
+    container.RegisterModule(StoreModule());
+    container.RegisterModule(BookCatalogModule());
+    // BookModule (books)
+    // CallValidatorsModule (script)
+    // ChapterEditorModule (script)
+    // ChapterModule (books)
+    // ChapterTestVariablesModule (chapter)
+    container.RegisterModule(CharacterModule());
+    // CharactersModule (characters)
+    container.RegisterModule(CutsceneModule());
+    // The daily tasks, daily gifts and the fortune wheel.
+    container.RegisterModule(RewardsModule());
+    // ExportPngModule (live-ops)
+    // FdxExportModule (live-ops)
+    container.RegisterModule(GeoIpModule());
+    container.RegisterModule(InAppWebBrowserModule());
+    // UserManagementModule (administration)
+    container.RegisterModule(LanguageModule());
+    container.RegisterModule(MonitoringModule());
+    // NotificationsModule (live-ops)
+    container.RegisterModule(PlayerModule());
+    container.RegisterModule(ProfileModule());
+    container.RegisterModule(ProgressModule());
+    // PromoModule (live-ops)
+    container.RegisterModule(RateAppModule());
+    container.RegisterModule(StoryModule());
+    container.RegisterModule(UiModule());
+    container.RegisterModule(UserModule());
+    // WebBookOfferModule (administration)
+    // WebNewsModule (live-ops)
+    // XliffModule (translation)
+    // SuggestModule (translation)
+    container.RegisterModule(VibratorModule());
+    // TextDiffModule (translation)
+    container.RegisterModule(SafeAreaLocalModule());
+    // The game's news and the analytics.
+    container.RegisterModule(AnalyticsModule());
+    // TranslationModule (translation) binds the machine-translation tool; until then, this platform has none.
+    container.RegisterSingleton<ITranslationGpt, UnsupportedTranslationGpt>();
+    container.RegisterModule(FortuneWardrobeModule());
+    container.RegisterModule(StoryAwardModule());
+    container.RegisterModule(PrerendersModule());
+    container.RegisterModule(ReferralModule());
+    container.RegisterModule(VideoPreviewerModule());
+}
+
+} // namespace Taleon::Editor

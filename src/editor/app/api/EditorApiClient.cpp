@@ -1,0 +1,60 @@
+#include "editor/app/api/EditorApiClient.h"
+
+#include "core/api/ApiClient.h"
+#include "core/logging/LoggerFactory.h"
+
+namespace Taleon::Editor {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("EditorApiClient");
+
+} // namespace
+
+void EditorApiClient::Describe(Injections<EditorApiClient>& d) {
+    d.Constructor<Ref<ApiClient>>();
+}
+
+EditorApiClient::EditorApiClient(Ref<ApiClient> apiClient) : _apiClient(std::move(apiClient)) {}
+
+void EditorApiClient::Init(QString url, QString version, bool active) {
+    _apiClient->Init(std::move(url), std::move(version), active);
+    InitEndpoints();
+}
+
+void EditorApiClient::InitEndpoints() {
+    _endpoints.clear();
+    _hasEndpoints = true;
+}
+
+Task<> EditorApiClient::Login(QString login, QString password) {
+    const Ref<ApiRequest> request = ApiRequest::Create("auth/login")
+                                        .AddParam("login", login)
+                                        .AddParam("password", password)
+                                        .IgnoreAuth(true)
+                                        .Build();
+    const auto pair = co_await RequestAsync<TokenPair>(request);
+    _apiClient->SetTokenPair(New<TokenPair>(pair));
+}
+
+void EditorApiClient::Logout() {
+    _apiClient->SetTokenPair(nullptr);
+}
+
+bool EditorApiClient::Authorized() const {
+    return _apiClient->Authorized();
+}
+
+Task<> EditorApiClient::RequestAsync(Ref<ApiRequest> request) {
+    co_await RequestText(request);
+}
+
+Task<QString> EditorApiClient::RequestText(Ref<ApiRequest> request) {
+    try {
+        co_return co_await _apiClient->RequestText(request, BuildType::EDITOR);
+    } catch (...) {
+        LOG->Warn("EditorApiClient request error", std::current_exception());
+        throw;
+    }
+}
+
+} // namespace Taleon::Editor

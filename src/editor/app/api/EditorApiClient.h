@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/api/ApiException.h"
+#include "core/api/ApiRequest.h"
+#include "core/api/JsonAnswer.h"
+#include "core/ioc/Injection.h"
+#include "platform/async/Task.h"
+
+#include <typeindex>
+
+namespace Taleon {
+class ApiClient;
+struct TokenPair;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+// One line each, here and in the list below: the endpoints of the editor's features.
+class UserEndpoint;
+
+/// The editor's one entry to the editor API, with an endpoint for each feature: `_api->User()->Current()`.
+/// Every request goes with the build type EDITOR. A failure is logged once here and reaches the caller unchanged.
+class EditorApiClient : public Object {
+public:
+    static void Describe(Injections<EditorApiClient>& d);
+
+    explicit EditorApiClient(Ref<ApiClient> apiClient);
+
+    /// Sets the base URL, the version sent with every request and whether anything is sent, then makes the endpoints.
+    void Init(QString url, QString version, bool active);
+    /// Replaces every endpoint with a new one, made on first use.
+    void InitEndpoints();
+
+    /// Takes a token pair for this login and password. A failure keeps the pair that was held.
+    Task<> Login(QString login, QString password);
+    /// Forgets the token pair. Nothing is sent.
+    void Logout();
+    bool Authorized() const;
+
+    Task<> RequestAsync(Ref<ApiRequest> request);
+    template <class T>
+    Task<T> RequestAsync(Ref<ApiRequest> request) {
+        co_return ReadJsonAnswer<T>(co_await RequestText(request));
+    }
+
+// Each accessor is a template, so that only those who call it need to include its endpoint's header. Before Init there
+// is none.
+#define EDITOR_ENDPOINT(Name, Class)                                                                                   \
+    template <class E = Taleon::Editor::Class>                                                                         \
+    Ref<E> Name() {                                                                                                    \
+        return Endpoint<E>();                                                                                          \
+    }
+
+    // Book, BookRating, Chapter and Script come with the books and the script model.
+    EDITOR_ENDPOINT(User, UserEndpoint)
+    // Character, Notification, UserManagement, Promo, TestVariables, WebNews, WebBookOffer, Suggest and
+    // FortuneWardrobe come with their features.
+#undef EDITOR_ENDPOINT
+
+private:
+    template <class E>
+    Ref<E> Endpoint() {
+        if (!_hasEndpoints) {
+            return nullptr;
+        }
+        Ref<Object>& endpoint = _endpoints[typeid(E)];
+        if (!endpoint) {
+            endpoint = New<E>(*this);
+        }
+        return endpoint.As<E>();
+    }
+
+    Task<QString> RequestText(Ref<ApiRequest> request);
+
+    Ref<ApiClient> _apiClient;
+    std::map<std::type_index, Ref<Object>> _endpoints;
+    bool _hasEndpoints = false;
+};
+
+} // namespace Taleon::Editor

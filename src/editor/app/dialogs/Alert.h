@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/Controller.h"
+
+namespace Taleon::Editor {
+
+/// A message with an OK button. Both of its buttons, Return and Escape close it; the callback runs once it is hidden.
+class Alert final : public Component {
+public:
+    static void Describe(Describer<Alert>& d);
+    void Init(const QString& message, Action<> onClose);
+    void Close();
+
+private:
+    void Start() override;
+    void OnKey(int key, Qt::KeyboardModifiers modifiers);
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<UILabel> _messageText;
+    Action<> _onClose;
+};
+
+/// A message without buttons, shown while something long runs. Its caller finds it and closes it.
+class AlertWithoutButton final : public Component {
+public:
+    static void Describe(Describer<AlertWithoutButton>& d);
+    void Init(const QString& message, Action<> onClose);
+    void Close();
+
+private:
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<UILabel> _messageText;
+    Action<> _onClose;
+};
+
+/// A question: the chosen action runs, then the dialog closes.
+class ConfirmModel : public Component {
+public:
+    static void Describe(Describer<ConfirmModel>& d);
+    void Init(const QString& title, const QString& message, Action<> yesCallback, Action<> noCallback);
+    void OnYesClick();
+    void OnNoClick();
+    void Close();
+
+private:
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<UILabel> _titleText;
+    Ref<UILabel> _messageText;
+    Action<> _yesCallback;
+    Action<> _noCallback;
+};
+
+class Confirm final : public ConfirmModel {
+public:
+    static void Describe(Describer<Confirm>& d);
+};
+
+/// A question whose message may be long, in a scrolling box.
+class ConfirmScroll final : public ConfirmModel {
+public:
+    static void Describe(Describer<ConfirmScroll>& d);
+};
+
+/// A long message in the screen itself, not among the dialogs. It goes at once.
+class LongAlert final : public Component {
+public:
+    static void Describe(Describer<LongAlert>& d);
+    void Init(const QString& message);
+    void Close();
+
+private:
+    void Start() override;
+    void OnKey(int key, Qt::KeyboardModifiers modifiers);
+
+    Ref<UILabel> _messageText;
+};
+
+/// Which of two versions of a chapter's script to keep: true for the server's, false for the local draft.
+class ScriptConflictDialog final : public Component {
+public:
+    static void Describe(Describer<ScriptConflictDialog>& d);
+    void Init(const QString& title, const QString& message, const QString& externalScript, const QString& currentScript,
+              Action<bool> onClose);
+    void OnYesClick();
+    void OnNoClick();
+    void Close();
+
+private:
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<UILabel> _titleText;
+    Ref<UILabel> _messageText;
+    Ref<UILabel> _externalScriptText;
+    Ref<UILabel> _currentScriptText;
+    Action<bool> _onClose;
+};
+
+} // namespace Taleon::Editor

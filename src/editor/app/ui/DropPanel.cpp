@@ -1,0 +1,40 @@
+#include "editor/app/ui/DropPanel.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/Controls.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TemplateSettings.h"
+
+namespace Taleon::Editor {
+
+REGISTER_COMPONENT(DropPanel);
+
+void DropPanel::Awake() {
+    if (const Ref<SceneObject> button = Owner()->FindDescendant(Settings().Read<QString>("button"))) {
+        _dropButton = button->GetComponent<Button>();
+    }
+    if (const Ref<SceneObject> animated = Owner()->FindDescendant(Settings().Read<QString>("animator"))) {
+        _animator = animated->GetComponent<Animator>();
+    }
+    if (_dropButton) {
+        _dropButton->OnClick.Subscribe(this, &DropPanel::OnDropClick);
+    }
+}
+
+void DropPanel::OnDestroy() {
+    if (_dropButton) {
+        _dropButton->OnClick.Unsubscribe(this);
+    }
+}
+
+void DropPanel::OnDropClick() {
+    _animator->SetTrigger(std::exchange(_isOpened, !_isOpened) ? CLOSE : OPEN);
+}
+
+void DropPanel::Close() {
+    if (std::exchange(_isOpened, false)) {
+        _animator->SetTrigger(CLOSE);
+    }
+}
+
+} // namespace Taleon::Editor

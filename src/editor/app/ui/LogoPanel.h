@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/Controller.h"
+
+namespace Taleon::Editor {
+
+/// The full-screen logo behind the start-up: a status line and the editor's version.
+class LogoPanel final : public Component {
+public:
+    static void Describe(Describer<LogoPanel>& d);
+    void Init();
+
+    QString Text() const;
+    /// Shown as it stands: the start-up's titles are plain texts.
+    void SetText(const QString& text);
+
+private:
+    Ref<UILabel> _text;
+    Ref<UILabel> _versionText;
+};
+
+} // namespace Taleon::Editor

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The editor's start: the logo, the task that runs, and the version.
+Panel {
+    blocksInput: true
+
+    Backdrop {}
+    VBox {
+        anchors.centerIn: parent
+        width: 1600
+        spacing: Theme.gap
+
+        Title { text: "Taleon"; font.pixelSize: Theme.fontDisplay * 1.6 }
+        Caption { text: "#eEditorSubtitle"; font.pixelSize: Theme.fontHeading; color: Theme.goldLight }
+        Ornament { Layout.alignment: Qt.AlignHCenter }
+        Body { name: "Text"; font.pixelSize: Theme.fontHeading; Layout.topMargin: Theme.gapLarge }
+    }
+    Caption {
+        name: "VersionText"
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+    }
+}

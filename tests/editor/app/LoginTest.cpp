@@ -1,0 +1,93 @@
+#include "editor/app/bootstrap/EditorLoadTasks.h"
+#include "editor/app/dialogs/Alert.h"
+#include "editor/app/ui/LoginDialog.h"
+#include "editor/app/ui/LoginScreen.h"
+#include "editor/app/ui/LogoPanel.h"
+#include "editor/app/users/UserService.h"
+#include "editor/books/ui/BookScreen.h"
+#include "editor/support/EditorTest.h"
+
+namespace Taleon::Editor {
+namespace {
+
+using Login = EditorTest;
+
+TEST_F(Login, ShowsTheStartUpTitlesInOrderThenTheDialogAndOpensTheBooksWithTheUsersName) {
+    Launch();
+    QStringList titles;
+    WaitFor("the login dialog", [&] {
+        const Ref<LoginScreen> screen = IsScreen<LoginScreen>() ? WaitForScreen<LoginScreen>() : nullptr;
+        if (screen && screen->Logo()) {
+            const QString text = screen->Logo()->Text();
+            if (!text.isEmpty() && (titles.isEmpty() || titles.back() != text)) {
+                titles += text;
+            }
+        }
+        return HasDialog<LoginDialog>();
+    });
+    // Quick tasks pass within a frame, and a download shows its progress in place of the title.
+    const QStringList inOrder{"Завариваем кофе...",
+                              "Подготавливаем батон колбасы...",
+                              "Устраняем душнил...",
+                              "Убираем котика с клавиатуры...",
+                              "Перемешиваем кнопки интерфейса...",
+                              "Выпускаем из подвала...",
+                              "Опять вводим PIN...",
+                              "Приятного рабочего дня :)"};
+    qsizetype next = 0;
+    for (const QString& title : titles.filter(QRegularExpression("[а-я]"))) {
+        next = inOrder.indexOf(title, next);
+        ASSERT_GE(next, 0) << title.toStdString() << " out of order in " << titles.join(", ").toStdString();
+    }
+    EXPECT_EQ(titles.back(), inOrder.back());
+    WaitForDialog<LoginDialog>();
+    LogIn(UserRole::ADMIN);
+    EXPECT_TRUE(Shows("Anna Admin"));
+}
+
+TEST_F(Login, TabSwitchesTheFieldsAndReturnLogsInOnce) {
+    LaunchToLogin();
+    Type("admin");
+    PressKey(Qt::Key_Tab);
+    Type("admin");
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+    WaitForScreen<BookScreen>();
+    EXPECT_EQ(Server().Count("editor-api/auth/login"), 1);
+}
+
+TEST_F(Login, TheNextStartSkipsTheDialogAndLogoutAsksAgainWithoutAStartUp) {
+    StartAs(UserRole::EDITOR);
+    Relaunch();
+    WaitForScreen<BookScreen>();
+    WaitFor("pfTopPanel");
+    EXPECT_TRUE(Shows("Egor Editor"));
+    Server().ClearRequests();
+    Tap("DropButton");
+    Tap("LogoutButton");
+    WaitForDialog<LoginDialog>();
+    EXPECT_TRUE(Shows(LoginScreen::CONNECTING));
+    EXPECT_EQ(Server().Count("config"), 0);
+    EXPECT_FALSE(Get<UserService>()->HasAutologin());
+}
+
+TEST_F(Login, AWrongPasswordShowsTheAlertAndLetsTheUserTryAgain) {
+    LaunchToLogin();
+    Tap("LoginInput");
+    Type("admin");
+    Tap("PassInput");
+    Type("wrong");
+    Tap("LoginButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#invalidLogin")));
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<Alert>();
+    Tap("PassInput");
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    Type("admin");
+    Tap("LoginButton");
+    WaitForScreen<BookScreen>();
+}
+
+} // namespace
+} // namespace Taleon::Editor

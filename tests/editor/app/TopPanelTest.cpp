@@ -1,0 +1,58 @@
+#include "editor/app/ui/TopPanel.h"
+#include "editor/app/ui/ProfileDialog.h"
+#include "editor/support/EditorTest.h"
+
+namespace Taleon::Editor {
+namespace {
+
+class TopPanelRoles : public EditorTest, public testing::WithParamInterface<UserRole> {};
+
+TEST_P(TopPanelRoles, OnTheBookListAdministratorsAndContentManagersAloneSeeTheTools) {
+    StartAs(GetParam());
+    const bool administers = GetParam() == UserRole::ADMIN || GetParam() == UserRole::CM;
+    for (const QString& button : TopPanel::ADMIN_BUTTONS) {
+        EXPECT_EQ(bool(Find(button)), administers) << button.toStdString();
+    }
+    for (const QString& button : TopPanel::CONTENT_BUTTONS) {
+        EXPECT_TRUE(IsReachable(Find(button))) << button.toStdString();
+    }
+    EXPECT_FALSE(Find("BackButton"));
+    EXPECT_FALSE(Find("GptButton"));
+    Shot("TopPanel" + EnumName(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TopPanelRoles,
+                         testing::Values(UserRole::ADMIN, UserRole::REVIEWER, UserRole::CM, UserRole::EDITOR,
+                                         UserRole::LIMITED_EDITOR),
+                         [](const auto& test) { return EnumName(test.param).toStdString(); });
+
+using Profile = EditorTest;
+
+TEST_F(Profile, ShowsTheNameAndKeepsOnlyAValidAddress) {
+    StartAs(UserRole::REVIEWER);
+    Tap("DropButton");
+    Tap("ProfileButton");
+    WaitForDialog<ProfileDialog>();
+    EXPECT_TRUE(Shows("Roman"));
+    EXPECT_TRUE(Shows("Reviewer"));
+    Tap("EmailInput");
+    Type("roman@example.");
+    Tap("SaveButton");
+    WaitForText(Translate("#invalidEmail"));
+    PressKey(Qt::Key_Return);
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(HasDialog<ProfileDialog>());
+    Tap("EmailInput");
+    Type("com");
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<ProfileDialog>();
+    Tap("DropButton");
+    Tap("ProfileButton");
+    WaitForDialog<ProfileDialog>();
+    EXPECT_EQ(Find("EmailInput")->GetComponent<InputField>()->Text(), "roman@example.com");
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<ProfileDialog>();
+}
+
+} // namespace
+} // namespace Taleon::Editor

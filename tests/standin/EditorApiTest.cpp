@@ -1,0 +1,79 @@
+#include "standin/StandInTest.h"
+
+namespace Taleon {
+namespace {
+
+class StandInEditorApi : public StandInTest {
+protected:
+    StandIn::Reply PostEditor(const QByteArray& path, const Json& params = Json::object(),
+                              const std::string& token = "") {
+        return _server.Send("POST", "/editor-api/" + path, params,
+                            "Authorization: Bearer " + QByteArray::fromStdString(token) + "\r\n");
+    }
+
+    std::string EditorToken(const std::string& role) {
+        return PostEditor("auth/login", {{"login", role}, {"password", role}}).Parsed()["accessToken"];
+    }
+};
+
+TEST_F(StandInEditorApi, EachRoleLogsInWithItsNameAndGetsItsUserAndBooks) {
+    struct Case {
+        std::string Login;
+        int Id;
+        int Role;
+        const char* BookIds;
+    };
+    for (const auto& [login, id, role, books] :
+         {Case{"admin", 1, 0, "[]"}, Case{"reviewer", 2, 1, "[]"}, Case{"cm", 3, 2, "[2]"}, Case{"editor", 4, 3, "[1]"},
+          Case{"limited_editor", 5, 4, "[1]"}}) {
+        SCOPED_TRACE(login);
+        const Json pair = PostEditor("auth/login", {{"login", login}, {"password", login}}).Parsed();
+        EXPECT_EQ(pair.size(), 4);
+        const Json current = PostEditor("user/current", {}, pair["accessToken"]).Parsed();
+        EXPECT_EQ(current["user"]["id"], id);
+        EXPECT_EQ(current["user"]["login"], login);
+        EXPECT_EQ(current["user"]["role"], role);
+        EXPECT_FALSE(current["user"]["firstName"].get<std::string>().empty());
+        EXPECT_EQ(current["bookIds"].dump(), books);
+    }
+}
+
+TEST_F(StandInEditorApi, AWrongPairIsTheApisErrorAndNeverATokenPair) {
+    for (const Json& form : {Json{{"login", "admin"}, {"password", "Admin"}},
+                             Json{{"login", "nobody"}, {"password", "x"}}, Json{{"login", "admin"}}}) {
+        const StandIn::Reply reply = PostEditor("auth/login", form);
+        EXPECT_EQ(reply.Status, 400);
+        EXPECT_EQ(reply.Parsed()["code"], 105);
+        EXPECT_FALSE(reply.Parsed().contains("accessToken"));
+    }
+}
+
+TEST_F(StandInEditorApi, EditorAndGameTokensAreRefusedAcrossTheTwoApis) {
+    const std::string editor = EditorToken("admin");
+    EXPECT_EQ(PostEditor("user/current", {}, "forged").Parsed()["code"], 101);
+    EXPECT_EQ(PostEditor("user/current").Parsed()["code"], 101);
+    EXPECT_EQ(PostEditor("user/current", {}, VeteranToken()).Parsed()["code"], 101);
+    EXPECT_EQ(Post("player/get", {}, editor).Parsed()["code"], 101);
+    const Json refreshed =
+        PostEditor("auth/refresh",
+                   {{"refreshToken",
+                     PostEditor("auth/login", {{"login", "cm"}, {"password", "cm"}}).Parsed()["refreshToken"]}})
+            .Parsed();
+    EXPECT_EQ(PostEditor("user/current", {}, refreshed["accessToken"]).Parsed()["user"]["login"], "cm");
+}
+
+TEST_F(StandInEditorApi, UsersAreSeededOnceAndListedByRole) {
+    _server.Restart();
+    const std::string token = EditorToken("editor");
+    const Json all = PostEditor("user/byRoleEqualOrLess", {{"role", 0}}, token).Parsed();
+    EXPECT_EQ(all.size(), 5);
+    const Json assignable = PostEditor("user/byRoleEqualOrLess", {{"role", 2}}, token).Parsed();
+    ASSERT_EQ(assignable.size(), 3);
+    EXPECT_EQ(assignable[0]["login"], "cm");
+    EXPECT_EQ(PostEditor("user/byRole", {{"role", 1}}, token).Parsed()[0]["login"], "reviewer");
+    EXPECT_EQ(PostEditor("user/allowed", {{"bookId", 1}}, token).Parsed().size(), 2);
+    EXPECT_EQ(PostEditor("user/getByIds", {{"ids", "[1,3]"}}, token).Parsed().size(), 2);
+}
+
+} // namespace
+} // namespace Taleon
