@@ -1,0 +1,99 @@
+#pragma once
+
+#include "editor/script/model/instructions/ScriptInstruction.h"
+#include "platform/base/OrderedMap.h"
+
+namespace Taleon::Editor {
+
+class LineWriter;
+
+/// An answer line of a choice ("*itemOption dress1 | price=5"), and the clothes and appearance commands that share
+/// its fields. `ItemId` is the option's first text.
+class OptionInstruction : public IScriptInstruction {
+public:
+    QString ItemId;
+    ScriptInt Price;
+    QString Product;
+    ScriptBool Once;
+    QString Show; ///< The visibility condition as written.
+    QString Relation;
+    QString Prop;
+    ScriptBool IsAd;
+    /// The line's values that the option writes no piece for, in line order: they are written back as they stand.
+    /// Keys that are positions hold values written without a name.
+    OrderedMap<QString, QString> OtherValues;
+
+    OptionInstruction(QString type, QString itemId, const CallParameters& parameters);
+
+    QString Type() const override { return _type; }
+    QString GetNavigatePreview() const override { return ItemId; }
+
+protected:
+    /// Keeps every value of the line whose key is not among `ownKeys` (the first text never is).
+    void KeepOtherValues(const CallParameters& parameters, const QStringList& ownKeys);
+    QString Command() const { return u'*' + _type; }
+
+    /// "first text | " when there is one.
+    void WriteFirstText(LineWriter& line) const;
+    void WritePrice(LineWriter& line) const;
+    void WriteProduct(LineWriter& line) const;
+    void WriteOnce(LineWriter& line) const;
+    void WriteShow(LineWriter& line) const;
+    void WriteAd(LineWriter& line) const;
+    void WriteOtherValues(LineWriter& line) const;
+    bool IsPlain() const;
+
+private:
+    QString _type;
+};
+
+/// "*clothes", "*heroClothes", "*appearance" and "*heroAppearance": `ItemId` is the preset's name.
+class ClothesAndAppearanceInstruction : public OptionInstruction {
+public:
+    static constexpr auto OFF = "off";
+
+    QString Actor;
+
+    ClothesAndAppearanceInstruction(QString type, QString itemId, const CallParameters& parameters);
+    QString ToString() const override;
+
+protected:
+    /// The hero commands name nobody; the others always name their actor, the hero included.
+    virtual bool WritesActor() const { return true; }
+};
+
+class ClothesInstruction : public ClothesAndAppearanceInstruction {
+public:
+    ClothesInstruction(QString itemId, const CallParameters& parameters)
+        : ClothesAndAppearanceInstruction("clothes", std::move(itemId), parameters) {}
+
+protected:
+    using ClothesAndAppearanceInstruction::ClothesAndAppearanceInstruction;
+};
+
+class HeroClothesInstruction final : public ClothesInstruction {
+public:
+    HeroClothesInstruction(QString itemId, const CallParameters& parameters);
+
+protected:
+    bool WritesActor() const override { return false; }
+};
+
+class AppearanceInstruction : public ClothesAndAppearanceInstruction {
+public:
+    AppearanceInstruction(QString itemId, const CallParameters& parameters)
+        : ClothesAndAppearanceInstruction("appearance", std::move(itemId), parameters) {}
+
+protected:
+    using ClothesAndAppearanceInstruction::ClothesAndAppearanceInstruction;
+};
+
+class HeroAppearanceInstruction final : public AppearanceInstruction {
+public:
+    HeroAppearanceInstruction(QString itemId, const CallParameters& parameters);
+
+protected:
+    bool WritesActor() const override { return false; }
+};
+
+} // namespace Taleon::Editor

@@ -1,0 +1,67 @@
+#include "editor/script/service/InstructionService.h"
+
+#include "core/ioc/Injection.h"
+#include "core/logging/LoggerFactory.h"
+#include "editor/script/service/parsers/InstructionParsers.h"
+#include "ui/UIService.h"
+
+#include <unordered_map>
+
+namespace Taleon::Editor {
+namespace {
+
+const std::vector<std::unique_ptr<IInstructionParser>>& Parsers() {
+    static const auto PARSERS = [] {
+        std::vector<std::unique_ptr<IInstructionParser>> parsers;
+        parsers.push_back(std::make_unique<CallInstructionParser>());
+        parsers.push_back(std::make_unique<ChoiceInstructionParser>());
+        parsers.push_back(std::make_unique<OptionInstructionParser>());
+        return parsers;
+    }();
+    return PARSERS;
+}
+
+std::unordered_map<std::type_index, ControllerType>& Panels() {
+    static std::unordered_map<std::type_index, ControllerType> PANELS;
+    return PANELS;
+}
+
+} // namespace
+
+void InstructionService::Describe(Injections<InstructionService>& d) {
+    d.Inject(&InstructionService::_uiService);
+}
+
+Ref<IScriptInstruction> InstructionService::Parse(const QString& row) {
+    try {
+        for (const auto& parser : Parsers()) {
+            if (Ref<IScriptInstruction> instruction = parser->Parse(row)) {
+                return instruction;
+            }
+        }
+    } catch (const FormatException&) {
+        // An author can type a value that the instruction cannot hold; the line then simply has no instruction.
+    }
+    return nullptr;
+}
+
+Promise<Ref<Component>> InstructionService::PreparePanel(const QString& scriptLine, InitParameters parameters) {
+    const Ref<IScriptInstruction> instruction = Parse(scriptLine);
+    const std::optional<ControllerType> panel = instruction ? FindPanel(*instruction) : std::nullopt;
+    if (!panel) {
+        return Promise<Ref<Component>>::Resolved(nullptr);
+    }
+    parameters.insert(parameters.begin(), InitParameter(instruction));
+    return _uiService->Create(UiModel::Create(*panel, std::move(parameters)));
+}
+
+void InstructionService::RegisterPanel(std::type_index instruction, ControllerType panel) {
+    Panels().insert_or_assign(instruction, panel);
+}
+
+std::optional<ControllerType> InstructionService::FindPanel(const IScriptInstruction& instruction) {
+    const auto found = Panels().find(typeid(instruction));
+    return found == Panels().end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace Taleon::Editor
