@@ -151,7 +151,7 @@ ShakeBackgroundInstruction::ShakeBackgroundInstruction(const CallParameters& par
     if (Name.isEmpty()) {
         Name = QStringLiteral("bBlack");
     }
-    if (ShakeType.isEmpty() || !ShakeTypeUtil::TryParse(ShakeType)) {
+    if (!ShakeTypeUtil::TryParse(ShakeType) && !IsIntLiteral(ShakeType)) {
         ShakeType = EnumName(Taleon::ShakeType::POSITION);
     }
     if (Duration == 0 && !Duration.Written()) {

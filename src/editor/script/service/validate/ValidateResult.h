@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/base/Enums.h"
+#include "platform/base/Ref.h"
+
+#include <QSet>
+#include <vector>
+
+namespace Taleon {
+class AssetDescriptorAccess;
+class BaseInstruction;
+struct Character;
+class CharacterDescriptorAccess;
+class StoryEngine;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+enum class AnnotationType { ERROR, WARNING, INFO };
+ENUM_TABLE(AnnotationType, ERROR, WARNING, INFO)
+
+namespace AnnotationTypeExtensions {
+/// "error", "warning" or "info", as the code page expects; ArgumentException for any other value.
+QString GetValue(AnnotationType type);
+} // namespace AnnotationTypeExtensions
+
+/// One finding, on a row of the code page (from 0).
+struct RowAnnotation {
+    QString Text;
+    int Line = 0;
+    AnnotationType Type = AnnotationType::ERROR;
+
+    static RowAnnotation Error(int line, const QString& text) { return {text, line, AnnotationType::ERROR}; }
+    static RowAnnotation Warning(int line, const QString& text) { return {text, line, AnnotationType::WARNING}; }
+    static RowAnnotation Message(int line, const QString& text) { return {text, line, AnnotationType::INFO}; }
+};
+
+/// The findings of one check. The Add operations take the script's line, from 1.
+struct ValidateResult {
+    std::vector<RowAnnotation> Annotations; ///< Errors and warnings, in the order found.
+    std::vector<RowAnnotation> Messages;    ///< Notes.
+
+    void AddError(int line, const QString& message) { Annotations.push_back(RowAnnotation::Error(line - 1, message)); }
+    void AddWarning(int line, const QString& message) {
+        Annotations.push_back(RowAnnotation::Warning(line - 1, message));
+    }
+    void AddMessage(int line, const QString& message) { Messages.push_back(RowAnnotation::Message(line - 1, message)); }
+
+    /// Warnings fail it too.
+    bool Failed() const { return !Annotations.empty(); }
+    bool Notified() const { return !Messages.empty(); }
+};
+
+/// What the validators consult.
+struct ValidateContext {
+    Ref<AssetDescriptorAccess> AssetDescriptors;
+    Ref<CharacterDescriptorAccess> CharacterDescriptors;
+    /// Built on the parsed script and never run: it evaluates parameters.
+    Ref<StoryEngine> Engine;
+    QSet<QString> Labels;
+    std::vector<Ref<Character>> Characters;
+
+    Ref<Character> FindCharacter(const QString& name) const;
+    Ref<Character> FindActor(const QString& name) const { return FindCharacter(name); }
+    bool ContainsCharacter(const QString& name) const { return bool(FindCharacter(name)); }
+    Ref<Character> FindHero() const;
+};
+
+/// Checks one instruction of the parsed script and adds what it finds.
+class IInstructionValidator {
+public:
+    virtual ~IInstructionValidator() = default;
+    virtual void Validate(BaseInstruction& instruction, ValidateContext& ctx, ValidateResult& result) = 0;
+};
+
+} // namespace Taleon::Editor
