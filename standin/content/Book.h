@@ -19,8 +19,15 @@ struct ScriptVersion {
     std::string Script;
     /// Only in a seed: the version was published too.
     bool Published = false;
+    /// The editor user who saved or published it; 0 for the seed.
+    int AuthorId = 0;
+    /// Of a snapshot: 2 when saved on top of the latest, 1 when another save came between.
+    int Status = 2;
+    /// Of a revision: the story engine it was published for.
+    int EngineVersion = 0;
 
-    STANDIN_RECORD(Id, ChapterId, Index, Author, SaveTime, Description, Script, Published)
+    STANDIN_RECORD(Id, ChapterId, Index, Author, SaveTime, Description, Script, Published, AuthorId, Status,
+                   EngineVersion)
 };
 
 /// A chapter of a book.json. Title and summary are texts, or texts by language.

@@ -8,6 +8,8 @@
 #include "editor/app/ITranslationGpt.h"
 #include "editor/app/users/UserModule.h"
 #include "editor/liveops/FortuneWardrobeService.h"
+#include "editor/script/ChapterEditorModule.h"
+#include "editor/script/service/validate/CallValidators.h"
 #include "engine/characters/CharacterModule.h"
 #include "game/accounts/AccountModule.h"
 #include "game/accounts/auth/AuthModule.h"
@@ -60,8 +62,8 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(StoreModule());
     container.RegisterModule(BookCatalogModule());
     // BookModule (books)
-    // CallValidatorsModule (script)
-    // ChapterEditorModule (script)
+    container.RegisterModule(CallValidatorsModule());
+    container.RegisterModule(ChapterEditorModule());
     // ChapterModule (books)
     // ChapterTestVariablesModule (chapter)
     container.RegisterModule(CharacterModule());

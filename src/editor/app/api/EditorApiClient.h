@@ -16,6 +16,7 @@ struct TokenPair;
 namespace Taleon::Editor {
 
 // One line each, here and in the list below: the endpoints of the editor's features.
+class ScriptEndpoint;
 class UserEndpoint;
 
 /// The editor's one entry to the editor API, with an endpoint for each feature: `_api->User()->Current()`.
@@ -51,7 +52,8 @@ public:
         return Endpoint<E>();                                                                                          \
     }
 
-    // Book, BookRating, Chapter and Script come with the books and the script model.
+    // Book, BookRating and Chapter come with the books.
+    EDITOR_ENDPOINT(Script, ScriptEndpoint)
     EDITOR_ENDPOINT(User, UserEndpoint)
     // Character, Notification, UserManagement, Promo, TestVariables, WebNews, WebBookOffer, Suggest and
     // FortuneWardrobe come with their features.

@@ -1,0 +1,23 @@
+#include "editor/script/ChapterEditorModule.h"
+
+#include "editor/script/service/ChapterEditorService.h"
+#include "editor/script/service/ContentPreviewService.h"
+#include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/InstructionService.h"
+#include "editor/script/service/ScriptLocalStorage.h"
+#include "editor/script/service/StatisticService.h"
+#include "editor/script/service/VariableService.h"
+
+namespace Taleon::Editor {
+
+void ChapterEditorModule::Configure(IoCContainer& container) {
+    container.RegisterSingleton<ChapterEditorService>();
+    container.RegisterSingleton<ScriptLocalStorage>();
+    container.RegisterSingleton<InstructionService>();
+    container.RegisterSingleton<StatisticService>();
+    container.RegisterSingleton<VariableService>();
+    container.RegisterSingleton<ContentPreviewService>();
+    container.RegisterSingleton<EditorScriptManager>();
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editor/script/model/ScriptRecords.h"
+#include "platform/async/Task.h"
+
+namespace Taleon {
+template <class T>
+class Injections;
+}
+
+namespace Taleon::Editor {
+
+class EditorApiClient;
+
+/// The chapter-script requests for the chapter editor, the history dialog and the translation tools.
+class ChapterEditorService : public Object {
+public:
+    static constexpr int HISTORY_LIMIT = 50;
+
+    static void Describe(Injections<ChapterEditorService>& d);
+
+    Task<Ref<ScriptSnapshot>> GetCurrentSnapshot(int chapterId);
+    Task<ScriptSnapshotResponse> GetLastSnapshots(int chapterId);
+    /// Sends the snapshot's id and index as the predecessor; its two groups are the caller's to set.
+    Task<ScriptSaveResult> SaveSnapshot(int chapterId, QString description, Ref<ScriptSnapshot> snapshot);
+    Task<std::vector<Ref<ScriptRevision>>> GetLastRevisions(int chapterId);
+    Task<Ref<ScriptRevision>> SaveRevision(int chapterId, QString description, int engineVersion);
+    Task<Ref<ScriptRevision>> GetCurrentRevision(int chapterId);
+    Task<Ref<ScriptRevision>> GetRevisionById(int revisionId);
+    Task<Ref<ScriptSnapshot>> GetSnapshotById(int snapshotId);
+    Task<std::vector<ChapterScript>> GetScriptsByBook(int bookId);
+
+private:
+    Ref<EditorApiClient> _apiClient;
+};
+
+} // namespace Taleon::Editor

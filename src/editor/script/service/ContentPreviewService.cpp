@@ -1,0 +1,294 @@
+#include "editor/script/service/ContentPreviewService.h"
+
+#include "editor/script/ui/AssetBackgroundPreview.h"
+#include "editor/script/ui/BackgroundUtils.h"
+#include "engine/characters/descriptor/CharacterDescriptorAccess.h"
+#include "engine/characters/descriptor/CharacterDescriptors.h"
+#include "engine/characters/model/Character.h"
+#include "engine/characters/service/CharacterViewService.h"
+#include "engine/characters/service/CustomCharacterViewService.h"
+#include "engine/characters/view/CharacterView.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/Graphics.h"
+#include "platform/scene/SceneObject.h"
+#include "resources/ResourceService.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
+#include "resources/catalogue/AssetMetaDescriptor.h"
+#include "ui/text/UILabel.h"
+
+namespace Taleon::Editor {
+namespace {
+
+constexpr float CHARACTER_SCALE = 0.5F;
+constexpr float CLOTHES_SCALE = 0.18F;
+constexpr float CLOTHES_Y = 55;
+
+template <class Presets, class Load>
+ContentPreview PresetItems(const Presets& presets, Load load) {
+    std::vector<ContentViewModel> items;
+    for (const auto& preset : presets) {
+        items.push_back({.Id = preset->Name, .ContentLoader = [load, preset] { return load(preset); }});
+    }
+    return ContentPreview(std::move(items));
+}
+
+Ref<SceneObject> Scaled(const Ref<CharacterView>& view, float scale) {
+    const Ref<SceneObject> object = view->Owner();
+    object->SetLocalScale({scale, scale});
+    return object;
+}
+
+} // namespace
+
+void ContentPreviewService::Describe(Injections<ContentPreviewService>& d) {
+    d.Inject(&ContentPreviewService::_assets, &ContentPreviewService::_resourceService,
+             &ContentPreviewService::_characterViewService, &ContentPreviewService::_customCharacterViewService,
+             &ContentPreviewService::_characterDescriptors, &ContentPreviewService::_uiService);
+}
+
+ContentPreview ContentPreviewService::GetAssets(AssetType type) const {
+    switch (type) {
+    case AssetType::BACKGROUNDANIM:
+    case AssetType::BACKGROUNDSLIMANIM:
+    case AssetType::UNIBACK: return GetAnimBackgrounds();
+    case AssetType::MUSIC:
+    case AssetType::AMBIENT:
+    case AssetType::SOUND: return GetAudios(type);
+    case AssetType::BACKGROUND:
+    case AssetType::VIDBACK: return GetBackgrounds();
+    default: return GetGenericAssets(type);
+    }
+}
+
+ContentPreview ContentPreviewService::GetBackgrounds() const {
+    std::vector<ContentViewModel> items = AssetItems(AssetType::BACKGROUND, &ContentPreviewService::PrepareBackground);
+    const ContentPreview animated = GetAnimBackgrounds();
+    items.insert(items.end(), animated.Items().begin(), animated.Items().end());
+    for (ContentViewModel& item : AssetItems(AssetType::VIDBACK, &ContentPreviewService::PrepareBackground)) {
+        items.push_back(std::move(item));
+    }
+    return ContentPreview(std::move(items));
+}
+
+ContentPreview ContentPreviewService::GetAnimBackgrounds() const {
+    std::vector<ContentViewModel> items;
+    for (const AssetType type : {AssetType::BACKGROUNDANIM, AssetType::BACKGROUNDSLIMANIM, AssetType::UNIBACK}) {
+        for (ContentViewModel& item : AssetItems(type, &ContentPreviewService::PrepareAnimBackground)) {
+            items.push_back(std::move(item));
+        }
+    }
+    return ContentPreview(std::move(items));
+}
+
+ContentPreview ContentPreviewService::GetAudios(AssetType type) const {
+    return ContentPreview(AssetItems(type, &ContentPreviewService::LoadAudioContent));
+}
+
+ContentPreview ContentPreviewService::GetGenericAssets(AssetType type) const {
+    return ContentPreview(AssetItems(type, &ContentPreviewService::LoadAssetContent));
+}
+
+ContentPreview ContentPreviewService::GetHairs(const Ref<Character>& character) const {
+    return AppearanceItems(character, character->GetAppearancesByType(AppearancePresetType::HAIR, true), false);
+}
+
+ContentPreview ContentPreviewService::GetHeads(const Ref<Character>& character) const {
+    return AppearanceItems(character, character->GetAppearancesByType(AppearancePresetType::HEAD, true), true);
+}
+
+ContentPreview ContentPreviewService::GetAppearances(const Ref<Character>& character) const {
+    return AppearanceItems(character, character->GetAppearancesByType(AppearancePresetType::ALL, true), false);
+}
+
+ContentPreview ContentPreviewService::GetAppearancesFull(const Ref<Character>& character) const {
+    return AppearanceItems(character, character->GetAppearancesFull(true), false);
+}
+
+ContentPreview ContentPreviewService::GetClothes(const Ref<Character>& character,
+                                                 ClothesPresetType clothesPresetType) const {
+    const Ref<ContentPreviewService> self(const_cast<ContentPreviewService*>(this));
+    return PresetItems(character->GetClothesByType(clothesPresetType, true),
+                       [self, character](const Ref<ClothesPreset>& preset) {
+                           return Promise<Ref<SceneObject>>(self->LoadClothesContent(character, preset));
+                       });
+}
+
+ContentPreview ContentPreviewService::GetAccessories(const Ref<Character>& character,
+                                                     ClothesPresetType presetType) const {
+    return GetClothes(character, presetType);
+}
+
+ContentPreview ContentPreviewService::GetCustomAppearances(const Ref<Character>& character) const {
+    const Ref<CustomCharacterMetaDescriptor> entry =
+        _characterDescriptors->GetCustomCharacter(character->CustomPrefabId);
+    if (!entry) {
+        return ContentPreview({});
+    }
+    const Ref<ContentPreviewService> self(const_cast<ContentPreviewService*>(this));
+    std::vector<ContentViewModel> items;
+    for (const QString& name : entry->Appearances) {
+        items.push_back({.Id = name, .ContentLoader = [self, character, name] {
+                             return Promise<Ref<SceneObject>>(self->LoadCustomContent(character, name));
+                         }});
+    }
+    return ContentPreview(std::move(items));
+}
+
+std::optional<ContentViewModel> ContentPreviewService::GetAsset(const QString& id) const {
+    const Ref<AssetMetaDescriptor> descriptor = _assets->GetAsset(id);
+    if (!descriptor) {
+        return std::nullopt;
+    }
+    return AssetItem(descriptor, &ContentPreviewService::LoadAssetContent);
+}
+
+ContentViewModel ContentPreviewService::RequireAsset(const QString& id) const {
+    std::optional<ContentViewModel> asset = GetAsset(id);
+    if (!asset) {
+        throw ArgumentException("asset not found: " + id);
+    }
+    return std::move(*asset);
+}
+
+void ContentPreviewService::GetEmptyContent(Action<Ref<SceneObject>> callback) {
+    SendEmptyContent(std::move(callback));
+}
+
+Task<> ContentPreviewService::SendEmptyContent(Action<Ref<SceneObject>> callback) {
+    const Ref<ObjectTemplate> frame = co_await _resourceService->LoadTemplateAsync(IMAGE_TEMPLATE);
+    callback(frame->Instantiate());
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::PrepareBackground(Ref<AssetMetaDescriptor> descriptor) {
+    Ref<Sprite> sprite;
+    if (descriptor->Type == AssetType::VIDBACK) {
+        sprite = co_await BackgroundUtils::TryGetSpriteFromVideoBackground(descriptor);
+    }
+    if (!sprite) {
+        sprite = co_await _resourceService->LoadSpriteAsync(descriptor->ResourcePath());
+    }
+    const Ref<AssetBackgroundPreview> preview =
+        co_await _uiService->CreateAsync<AssetBackgroundPreview>(Owner(), descriptor->Id);
+    preview->SetStaticBackground(sprite);
+    co_return preview->Owner();
+}
+
+Promise<Ref<SceneObject>> ContentPreviewService::PrepareBackgroundAsPromise(Ref<AssetMetaDescriptor> descriptor) {
+    return PrepareBackground(std::move(descriptor));
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::PrepareAnimBackground(Ref<AssetMetaDescriptor> descriptor) {
+    const Ref<ObjectTemplate> animated = co_await _resourceService->LoadTemplateAsync(descriptor->ResourcePath());
+    const Ref<SceneObject> copy = animated->Instantiate();
+    const Ref<AssetBackgroundPreview> preview =
+        co_await _uiService->CreateAsync<AssetBackgroundPreview>(Owner(), descriptor->Id);
+    preview->SetUniBackground(copy, descriptor->Type);
+    co_return preview->Owner();
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::LoadAssetContent(Ref<AssetMetaDescriptor> descriptor) {
+    const Ref<ObjectTemplate> frame = co_await _resourceService->LoadTemplateAsync(IMAGE_TEMPLATE);
+    Ref<SceneObject> copy;
+    if (descriptor->IsAnimated) {
+        const Ref<ObjectTemplate> animated = co_await _resourceService->LoadTemplateAsync(descriptor->ResourcePath());
+        copy = PrepareTemplateObj(*frame, *animated);
+    } else {
+        copy = PrepareImageObj(*frame, co_await _resourceService->LoadSpriteAsync(descriptor->ResourcePath()));
+    }
+    UpdateAssetInfo(copy, descriptor->Type, descriptor->Id);
+    co_return copy;
+}
+
+Ref<SceneObject> ContentPreviewService::PrepareTemplateObj(const ObjectTemplate& frame,
+                                                           const ObjectTemplate& animated) {
+    const Ref<SceneObject> copy = frame.Instantiate();
+    BackgroundUtils::AttachToParent(animated.Instantiate(copy->FindDescendant(BackgroundUtils::ANIM_CONTAINER_NAME)));
+    return copy;
+}
+
+Ref<SceneObject> ContentPreviewService::PrepareImageObj(const ObjectTemplate& frame, const Ref<Sprite>& sprite) {
+    const Ref<SceneObject> copy = frame.Instantiate();
+    if (const Ref<SceneObject> image = copy->FindDescendant(BackgroundUtils::STATIC_CONTAINER_NAME)) {
+        image->GetComponent<Image>()->SetSprite(sprite);
+    }
+    return copy;
+}
+
+void ContentPreviewService::UpdateAssetInfo(const Ref<SceneObject>& copy, AssetType type, const QString& id) {
+    // Only news banners carry a caption: their pictures look alike.
+    if (type != AssetType::GAMENEWS) {
+        return;
+    }
+    if (const Ref<SceneObject> caption = copy->FindDescendant("NameText")) {
+        caption->GetComponent<UILabel>()->RenderText(id);
+    }
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::LoadAudioContent(Ref<AssetMetaDescriptor> descriptor) {
+    const Ref<AudioClip> clip = co_await _resourceService->LoadResourceAsync<AudioClip>(descriptor->ResourcePath());
+    const Ref<SceneObject> object = SceneObject::Create(descriptor->Id);
+    object->AddComponent<AudioContent>()->AudioClip = clip;
+    co_return object;
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::LoadHairContent(Ref<Character> character, Ref<AppearancePreset> preset) {
+    return LoadAppearance(std::move(character), std::move(preset));
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::LoadHeadContent(Ref<Character> character, Ref<AppearancePreset> preset) {
+    return LoadAppearance(std::move(character), std::move(preset));
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::LoadAppearance(Ref<Character> character, Ref<AppearancePreset> preset) {
+    const Ref<CharacterView> view =
+        character->IsCustom()
+            ? co_await _customCharacterViewService->Build(character, ViewEmotionType::NEUTRAL, QString(), true)
+            : co_await _characterViewService->Build(BuildInfo(character, AppearancePresets{preset}));
+    co_return Scaled(view, CHARACTER_SCALE);
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::LoadClothesContent(Ref<Character> character, Ref<ClothesPreset> preset) {
+    const Ref<CharacterView> view =
+        character->IsCustom()
+            ? co_await _customCharacterViewService->Build(character, ViewEmotionType::NEUTRAL, QString(), true)
+            : co_await _characterViewService->Build(BuildInfo(character, ClothesPresets{preset}));
+    const Ref<SceneObject> object = Scaled(view, CLOTHES_SCALE);
+    object->SetAnchoredPosition({0, CLOTHES_Y});
+    co_return object;
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::LoadCustomContent(Ref<Character> character, QString appearanceName) {
+    const Ref<CharacterView> view =
+        co_await _customCharacterViewService->Build(character, ViewEmotionType::NEUTRAL, appearanceName, true);
+    co_return Scaled(view, CHARACTER_SCALE);
+}
+
+std::vector<ContentViewModel> ContentPreviewService::AssetItems(AssetType type, AssetLoader loader) const {
+    std::vector<ContentViewModel> items;
+    for (const Ref<AssetMetaDescriptor>& descriptor : _assets->GetByType(type)) {
+        items.push_back(AssetItem(descriptor, loader));
+    }
+    return items;
+}
+
+ContentViewModel ContentPreviewService::AssetItem(const Ref<AssetMetaDescriptor>& descriptor,
+                                                  AssetLoader loader) const {
+    const Ref<ContentPreviewService> self(const_cast<ContentPreviewService*>(this));
+    return {.Id = descriptor->Id,
+            .ContentLoader = [self, descriptor,
+                              loader] { return Promise<Ref<SceneObject>>((self.Get()->*loader)(descriptor)); },
+            .Tags = descriptor->Tags,
+            .Date = descriptor->Date,
+            .AssetType = descriptor->Type};
+}
+
+ContentPreview ContentPreviewService::AppearanceItems(const Ref<Character>& character, const AppearancePresets& presets,
+                                                      bool asHead) const {
+    const Ref<ContentPreviewService> self(const_cast<ContentPreviewService*>(this));
+    return PresetItems(presets, [self, character, asHead](const Ref<AppearancePreset>& preset) {
+        return Promise<Ref<SceneObject>>(asHead ? self->LoadHeadContent(character, preset)
+                                                : self->LoadHairContent(character, preset));
+    });
+}
+
+} // namespace Taleon::Editor

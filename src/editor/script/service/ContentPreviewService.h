@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "editor/script/model/ContentPreview.h"
+#include "engine/characters/model/Presets.h"
+#include "platform/scene/Component.h"
+
+namespace Taleon {
+class AssetDescriptorAccess;
+class CharacterDescriptorAccess;
+class CharacterViewService;
+class CustomCharacterViewService;
+class ObjectTemplate;
+class Sprite;
+class ResourceService;
+class UIService;
+class AssetMetaDescriptor;
+struct Character;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+/// The editor's one source of pickable content: lists of assets and of a character's presets, whose previews are
+/// built only when a tile asks. Lists load nothing; every preview is new and belongs to the caller.
+class ContentPreviewService final : public Component {
+public:
+    static constexpr auto IMAGE_TEMPLATE = "UI/ChapterEditor/Preview/pfAssetPreview.prefab@main";
+
+    static void Describe(Injections<ContentPreviewService>& d);
+
+    /// Either background kind gives every background: static, animated, then video.
+    ContentPreview GetAssets(AssetType type) const;
+    ContentPreview GetBackgrounds() const;
+    ContentPreview GetAnimBackgrounds() const;
+    ContentPreview GetAudios(AssetType type) const;
+    ContentPreview GetGenericAssets(AssetType type) const;
+    ContentPreview GetHairs(const Ref<Character>& character) const;
+    ContentPreview GetHeads(const Ref<Character>& character) const;
+    ContentPreview GetAppearances(const Ref<Character>& character) const;
+    ContentPreview GetAppearancesFull(const Ref<Character>& character) const;
+    ContentPreview GetClothes(const Ref<Character>& character, ClothesPresetType clothesPresetType) const;
+    ContentPreview GetAccessories(const Ref<Character>& character, ClothesPresetType presetType) const;
+    ContentPreview GetCustomAppearances(const Ref<Character>& character) const;
+
+    /// Null when the catalogue has no such asset.
+    std::optional<ContentViewModel> GetAsset(const QString& id) const;
+    /// ArgumentException "asset not found: <id>" when the catalogue has none.
+    ContentViewModel RequireAsset(const QString& id) const;
+    /// Hands `callback` a copy of the empty asset preview; never called when the template cannot be loaded.
+    void GetEmptyContent(Action<Ref<SceneObject>> callback);
+
+    Task<Ref<SceneObject>> PrepareBackground(Ref<AssetMetaDescriptor> descriptor);
+    Promise<Ref<SceneObject>> PrepareBackgroundAsPromise(Ref<AssetMetaDescriptor> descriptor);
+    Task<Ref<SceneObject>> PrepareAnimBackground(Ref<AssetMetaDescriptor> descriptor);
+    Task<Ref<SceneObject>> LoadAssetContent(Ref<AssetMetaDescriptor> descriptor);
+    Task<Ref<SceneObject>> LoadAudioContent(Ref<AssetMetaDescriptor> descriptor);
+    Task<Ref<SceneObject>> LoadHairContent(Ref<Character> character, Ref<AppearancePreset> preset);
+    Task<Ref<SceneObject>> LoadHeadContent(Ref<Character> character, Ref<AppearancePreset> preset);
+    Task<Ref<SceneObject>> LoadClothesContent(Ref<Character> character, Ref<ClothesPreset> preset);
+    Task<Ref<SceneObject>> LoadCustomContent(Ref<Character> character, QString appearanceName);
+
+private:
+    using AssetLoader = Task<Ref<SceneObject>> (ContentPreviewService::*)(Ref<AssetMetaDescriptor>);
+
+    std::vector<ContentViewModel> AssetItems(AssetType type, AssetLoader loader) const;
+    ContentViewModel AssetItem(const Ref<AssetMetaDescriptor>& descriptor, AssetLoader loader) const;
+    ContentPreview AppearanceItems(const Ref<Character>& character, const AppearancePresets& presets,
+                                   bool asHead) const;
+    Task<Ref<SceneObject>> LoadAppearance(Ref<Character> character, Ref<AppearancePreset> preset);
+    Task<> SendEmptyContent(Action<Ref<SceneObject>> callback);
+    static Ref<SceneObject> PrepareTemplateObj(const ObjectTemplate& frame, const ObjectTemplate& animated);
+    static Ref<SceneObject> PrepareImageObj(const ObjectTemplate& frame, const Ref<Sprite>& sprite);
+    static void UpdateAssetInfo(const Ref<SceneObject>& copy, AssetType type, const QString& id);
+
+    Ref<AssetDescriptorAccess> _assets;
+    Ref<ResourceService> _resourceService;
+    Ref<CharacterViewService> _characterViewService;
+    Ref<CustomCharacterViewService> _customCharacterViewService;
+    Ref<CharacterDescriptorAccess> _characterDescriptors;
+    Ref<UIService> _uiService;
+};
+
+} // namespace Taleon::Editor

@@ -1,0 +1,228 @@
+#include "editor/script/service/EditorScriptManager.h"
+
+#include "core/l10n/IL10nService.h"
+#include "core/logging/LoggerFactory.h"
+#include "core/util/StringExtensions.h"
+#include "editor/app/dialogs/Alert.h"
+#include "editor/script/service/ChapterEditorService.h"
+#include "editor/script/service/ScriptLocalStorage.h"
+#include "engine/parser/CutscenesParser.h"
+#include "engine/parser/ScriptParser.h"
+#include "engine/parser/ScriptProductParser.h"
+#include "platform/device/Application.h"
+#include "ui/dialogs/DialogManager.h"
+
+#include <QDateTime>
+#include <QSet>
+
+namespace Taleon::Editor {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("EditorScriptManager");
+
+QString TextOf(const Ref<ScriptSnapshot>& snapshot) {
+    return snapshot ? snapshot->Text.value_or(QString()) : QString();
+}
+
+} // namespace
+
+void EditorScriptManager::Describe(Injections<EditorScriptManager>& d) {
+    d.Inject(&EditorScriptManager::_dialogManager, &EditorScriptManager::_editorService,
+             &EditorScriptManager::_localStorage, &EditorScriptManager::_translator,
+             &EditorScriptManager::_scriptParser);
+    d.Injected(&EditorScriptManager::SubscribeToQuit);
+}
+
+void EditorScriptManager::SubscribeToQuit() {
+    Application::Quitting().Subscribe(this, [this] {
+        try {
+            SaveOnDirty();
+        } catch (const Exception& failure) {
+            LOG->Error("the local draft could not be written at quit", failure);
+        }
+    });
+}
+
+void EditorScriptManager::InitCurrentContext(int chapterId, ChapterEditorSettings settings) {
+    _chapterId = chapterId;
+    _settings = std::move(settings);
+    // Nothing of the chapter opened before may reach this one's draft.
+    _modified = false;
+    _dirty = false;
+    _snapshot = New<ScriptSnapshot>();
+    _snapshot->Text = QString();
+    if (!Readonly()) {
+        StartDraftLoop();
+    }
+}
+
+Task<> EditorScriptManager::Load() {
+    if (_settings.Revision) {
+        co_return;
+    }
+    if (_settings.Snapshot) {
+        _snapshot = _settings.Snapshot;
+        co_return;
+    }
+    const int chapterId = _chapterId;
+    Ref<ScriptSnapshot> remote = co_await _editorService->GetCurrentSnapshot(chapterId);
+    if (!remote) {
+        remote = New<ScriptSnapshot>();
+        remote->Text = QString();
+    }
+    const Ref<ScriptSnapshot> local = _localStorage->Load(chapterId);
+    if (Readonly() || !local) {
+        _snapshot = remote;
+    } else if (local->Id == remote->Id) {
+        _snapshot = local;
+        _modified = TextOf(local) != TextOf(remote);
+    } else if (co_await ShowConflictScriptDialog(remote)) {
+        _snapshot = remote;
+    } else {
+        _snapshot = local;
+        _modified = true;
+    }
+}
+
+Task<bool> EditorScriptManager::Save(QString description) {
+    if (Readonly()) {
+        throw InvalidOperationException("saving in readonly mode");
+    }
+    const Ref<ScriptSnapshot> snapshot = _snapshot;
+    const QString sent = TextOf(snapshot);
+    snapshot->CutsceneGroup = TakeCutscenes(sent);
+    snapshot->ProductsGroup = TakeProducts(sent);
+    const ScriptSaveResult answer = co_await _editorService->SaveSnapshot(_chapterId, description, snapshot);
+    const Ref<ScriptSnapshot> stored = answer.Current;
+    if (!stored) {
+        throw InvalidOperationException("the save was answered without a snapshot");
+    }
+    if (_snapshot == snapshot && TextOf(snapshot) == sent) {
+        _snapshot = stored;
+        DeleteLocal();
+    } else {
+        // The author typed on while the save was out: the newer text stays, still to be saved, on the stored ids.
+        const QString newer = TextOf(_snapshot);
+        _snapshot = stored;
+        _snapshot->Text = newer;
+        _modified = true;
+        _dirty = true;
+    }
+    co_return answer.Conflicting;
+}
+
+Task<bool> EditorScriptManager::SaveWithoutContext(QString description, QString script, int chapterId) {
+    const auto snapshot = New<ScriptSnapshot>();
+    snapshot->Text = script;
+    snapshot->CutsceneGroup = TakeCutscenes(script);
+    snapshot->ProductsGroup = TakeProducts(script);
+    const ScriptSaveResult answer = co_await _editorService->SaveSnapshot(chapterId, description, snapshot);
+    co_return answer.Conflicting;
+}
+
+Task<> EditorScriptManager::Publish(QString description, int engineVersion, Action<> onClose) {
+    const Ref<ScriptRevision> revision = co_await _editorService->SaveRevision(_chapterId, description, engineVersion);
+    _dialogManager->ShowModal<Alert>(_translator->Message(revision ? "#publishOK" : "#publishError"),
+                                     std::move(onClose));
+}
+
+void EditorScriptManager::UpdateText(const QString& text) {
+    if (Readonly()) {
+        throw InvalidOperationException("updating text in readonly mode");
+    }
+    _snapshot->Text = text;
+    _modified = true;
+    _dirty = true;
+}
+
+void EditorScriptManager::DeleteLocal() {
+    _modified = false;
+    _dirty = false;
+    _localStorage->Delete(_chapterId);
+}
+
+void EditorScriptManager::MarkModified(bool modified) {
+    _dirty = modified;
+    _modified = modified;
+}
+
+void EditorScriptManager::SaveOnDirty() {
+    if (_dirty && !Readonly()) {
+        _localStorage->Save(_chapterId, *_snapshot);
+    }
+}
+
+QString EditorScriptManager::ClearComments(const QString& script) const {
+    QSet<int> instructionLines;
+    if (const ParseResult parsed = _scriptParser->Parse(script); parsed.Instruction) {
+        parsed.Instruction->Walk(
+            [&instructionLines](BaseInstruction& instruction) { instructionLines.insert(instruction.Line); });
+    }
+    QString result;
+    const QStringList lines = script.split(QLatin1String(LINE_END));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const qsizetype comment = line.indexOf(QLatin1String(COMMENT_START));
+        const qsizetype command = line.indexOf(QLatin1String(COMMAND_START));
+        const bool keep = instructionLines.contains(i + 1) || comment < 0 || (command >= 0 && command < comment);
+        result += (keep ? line : QString()) + QLatin1String(LINE_END);
+    }
+    return result;
+}
+
+QString EditorScriptManager::Text() const {
+    const QString text = _settings.Revision ? _settings.Revision->Text.value_or(QString()) : TextOf(_snapshot);
+    return StringExtenstions::StripIncompatibleSymbols(text);
+}
+
+int EditorScriptManager::VersionIndex() const {
+    return _settings.Revision ? _settings.Revision->Index : _snapshot->Index;
+}
+
+Task<bool> EditorScriptManager::ShowConflictScriptDialog(Ref<ScriptSnapshot> remote) {
+    const auto answer = std::make_shared<std::optional<bool>>();
+    _dialogManager->ShowModal<ScriptConflictDialog>(_translator->Message("#attention"), PrepareConflictMessage(*remote),
+                                                    _translator->Message("#externalScriptText"),
+                                                    _translator->Message("#currentScriptText"),
+                                                    [answer](bool takeServer) { *answer = takeServer; });
+    co_await WaitUntil([answer] { return answer->has_value(); });
+    co_return **answer;
+}
+
+QString EditorScriptManager::PrepareConflictMessage(const ScriptSnapshot& remote) const {
+    const QString author = remote.Author.value_or(QString()).isEmpty() ? UNKNOWN_AUTHOR : *remote.Author;
+    const QString time =
+        QDateTime::fromSecsSinceEpoch(remote.SaveTime, Qt::UTC).toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    return _translator->Message("#serverScriptNewer", {{"author", author}, {"time", time}});
+}
+
+Ref<CutsceneGroup> EditorScriptManager::TakeCutscenes(const QString& text) const {
+    const ParseResult parsed = _scriptParser->Parse(text);
+    return parsed.Instruction ? CutscenesParser::GetCutscenes(parsed.Instruction) : New<CutsceneGroup>();
+}
+
+Ref<ProductsGroup> EditorScriptManager::TakeProducts(const QString& text) const {
+    const ParseResult parsed = _scriptParser->Parse(text);
+    return parsed.Instruction ? ScriptProductParser::GetProducts(parsed.Instruction) : New<ProductsGroup>();
+}
+
+void EditorScriptManager::StartDraftLoop() {
+    if (!_draftLoop || !_draftLoop->IsRunning()) {
+        _draftLoop = Timer::Repeat(this, CHECK_INTERVAL, CHECK_INTERVAL, [this] { CheckDirty(); });
+    }
+}
+
+void EditorScriptManager::CheckDirty() {
+    if (!_dirty || Readonly()) {
+        return;
+    }
+    try {
+        _localStorage->Save(_chapterId, *_snapshot);
+        _dirty = false;
+    } catch (const Exception& failure) {
+        // The text stays dirty, so the next tick tries again.
+        LOG->Error("the local draft could not be written", failure);
+    }
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "editor/script/model/ChapterEditorSettings.h"
+#include "platform/async/FrameClock.h"
+
+namespace Taleon {
+class DialogManager;
+class IL10nService;
+class ScriptParser;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+class ChapterEditorService;
+class ScriptLocalStorage;
+
+/// The one holder of the chapter script being edited: which chapter, how it was opened, the snapshot whose text is
+/// edited, and whether that text is modified (unsaved) and dirty (not yet in the local draft). While a chapter is
+/// open for editing, a changed text reaches its draft every 10 seconds.
+class EditorScriptManager : public Object {
+public:
+    static constexpr float CHECK_INTERVAL = 10;
+    static constexpr auto COMMENT_START = "//";
+    static constexpr auto COMMAND_START = "*";
+    static constexpr auto LINE_END = "\n";
+    static constexpr auto UNKNOWN_AUTHOR = "Неизвестный";
+
+    static void Describe(Injections<EditorScriptManager>& d);
+
+    /// Opens a chapter: its flags and text start afresh.
+    void InitCurrentContext(int chapterId, ChapterEditorSettings settings);
+    /// Decides the text: the viewed revision or snapshot, else the server's current one reconciled with the draft.
+    Task<> Load();
+    /// Saves the text as a new snapshot; true when it was saved over one that is not the latest.
+    Task<bool> Save(QString description);
+    /// Saves a text as a new snapshot of any chapter, without touching the open one.
+    Task<bool> SaveWithoutContext(QString description, QString script, int chapterId);
+    /// Publishes the chapter and tells the outcome in an alert, which calls `onClose`.
+    Task<> Publish(QString description, int engineVersion, Action<> onClose);
+
+    void UpdateText(const QString& text);
+    /// Forgets the changes' marks and the draft.
+    void DeleteLocal();
+    void MarkModified(bool modified);
+    /// Writes the draft now when the text changed since the last write.
+    void SaveOnDirty();
+    /// The script with every line that only holds a comment made empty; line numbers stay.
+    QString ClearComments(const QString& script) const;
+
+    bool Modified() const { return _modified; }
+    bool Dirty() const { return _dirty; }
+    bool Readonly() const { return _settings.Readonly; }
+    int ChapterId() const { return _chapterId; }
+    const ChapterEditorSettings& Settings() const { return _settings; }
+    const Ref<ScriptSnapshot>& Snapshot() const { return _snapshot; }
+    QString Text() const;
+    int VersionIndex() const;
+
+private:
+    /// A changed text reaches its draft when the program quits, too.
+    void SubscribeToQuit();
+    Task<bool> ShowConflictScriptDialog(Ref<ScriptSnapshot> remote);
+    QString PrepareConflictMessage(const ScriptSnapshot& remote) const;
+    Ref<CutsceneGroup> TakeCutscenes(const QString& text) const;
+    Ref<ProductsGroup> TakeProducts(const QString& text) const;
+    void StartDraftLoop();
+    void CheckDirty();
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<ChapterEditorService> _editorService;
+    Ref<ScriptLocalStorage> _localStorage;
+    Ref<IL10nService> _translator;
+    Ref<ScriptParser> _scriptParser;
+
+    bool _modified = false;
+    bool _dirty = false;
+    int _chapterId = 0;
+    ChapterEditorSettings _settings;
+    Ref<ScriptSnapshot> _snapshot = New<ScriptSnapshot>();
+    std::optional<Timer> _draftLoop;
+};
+
+} // namespace Taleon::Editor

@@ -1,0 +1,35 @@
+import QtQuick
+import Taleon.Scene
+import Taleon.Kit
+
+// The tile of one background: its picture or a resting copy of its animation, its id, and a button that plays and
+// stops the animation.
+Node {
+    implicitWidth: 320
+    implicitHeight: 220
+
+    Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
+    Picture { name: "Image"; anchors { fill: parent; margins: 8; bottomMargin: 44 } fillMode: Image.PreserveAspectFit }
+    Node { name: "AnimPrefabContainer"; anchors { fill: parent; margins: 8; bottomMargin: 44 } clip: true }
+    Caption {
+        name: "NameText"
+        anchors { left: parent.left; right: playAnim.left; bottom: parent.bottom; margins: 10 }
+        color: Theme.text
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+    Node {
+        id: playAnim
+
+        property bool playing: false
+
+        name: "PlayAnim"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+        width: 40
+        height: 40
+        blocksInput: true
+
+        Plate { anchors.fill: parent; tone: "glass"; radius: width / 2 }
+        Glyph { anchors.centerIn: parent; glyph: playAnim.playing ? "pause" : "play"; size: 24; color: Theme.gold }
+    }
+}

@@ -1,0 +1,162 @@
+#include "editor/EditorRoutes.h"
+
+#include <algorithm>
+
+namespace Taleon::Standin {
+namespace {
+
+constexpr int CONFLICT = 1;
+constexpr int SAVED = 2;
+
+std::string AuthorName(const EditorUser& user) {
+    const std::string name = user.FirstName + (user.LastName.empty() ? "" : " " + user.LastName);
+    return name.empty() ? user.Login : name;
+}
+
+Json SnapshotJson(const ScriptVersion& version) {
+    return {{"id", version.Id},
+            {"scriptId", version.ChapterId},
+            {"saveTime", version.SaveTime},
+            {"index", version.Index},
+            {"description", version.Description},
+            {"text", version.Script},
+            {"authorId", version.AuthorId},
+            {"status", version.Status},
+            {"author", version.Author}};
+}
+
+Json RevisionJson(const ScriptVersion& version) {
+    return {{"id", version.Id},
+            {"scriptId", version.ChapterId},
+            {"authorId", version.AuthorId},
+            {"description", version.Description},
+            {"index", version.Index},
+            {"saveTime", version.SaveTime},
+            {"text", version.Script},
+            {"author", version.Author},
+            {"engineVersion", version.EngineVersion}};
+}
+
+template <class Write>
+Json ListOf(const std::vector<ScriptVersion>& versions, Write write) {
+    Json list = Json::array();
+    for (const ScriptVersion& version : versions) {
+        list.push_back(write(version));
+    }
+    return list;
+}
+
+Json LatestOr(const std::vector<ScriptVersion>& newest, Json (*write)(const ScriptVersion&)) {
+    return newest.empty() ? Json(nullptr) : write(newest.front());
+}
+
+Chapter NamedChapter(EditorCall& call) {
+    return Require(call.Base.Store.FindChapter(call.Params().Int("chapterId")), "chapter");
+}
+
+/// ADMIN and REVIEWER change every book, the others the books they are given.
+void RequireBookChange(EditorCall& call, int bookId) {
+    const Role role = call.Me().UserRole;
+    if (role != Role::ADMIN && role != Role::REVIEWER &&
+        std::ranges::count(call.Users.BookIds(call.Me().Id), bookId) == 0) {
+        throw ApiError(ErrorCode::ACCESS_DENIED, "not allowed for this book");
+    }
+}
+
+std::size_t Limit(EditorCall& call) {
+    constexpr int MAX_LIMIT = 1000;
+    return static_cast<std::size_t>(call.Params().IntBetween("limit", 1, MAX_LIMIT));
+}
+
+Json Snapshots(EditorCall& call) {
+    const int chapterId = NamedChapter(call).Id;
+    return {{"snapshots", ListOf(call.Base.Store.SnapshotsOf(chapterId, Limit(call)), SnapshotJson)},
+            {"current", LatestOr(call.Base.Store.SnapshotsOf(chapterId, 1), SnapshotJson)}};
+}
+
+Json Revisions(EditorCall& call) {
+    return ListOf(call.Base.Store.RevisionsOf(NamedChapter(call).Id, Limit(call)), RevisionJson);
+}
+
+/// Stored in any case: a save over a snapshot that is no longer the latest is marked, and the client is told.
+Json Save(EditorCall& call) {
+    const Chapter chapter = NamedChapter(call);
+    RequireBookChange(call, chapter.BookId);
+    const std::vector<ScriptVersion> latest = call.Base.Store.SnapshotsOf(chapter.Id, 1);
+    const int prevId = call.Params().Int("prevHistoryId");
+    const int prevIndex = call.Params().Int("prevIndex");
+    const bool conflicting =
+        latest.empty() ? prevId != 0 : prevId != latest.front().Id || prevIndex != latest.front().Index;
+    ScriptVersion version{.ChapterId = chapter.Id,
+                          .Author = AuthorName(call.Me()),
+                          .SaveTime = call.Base.Now,
+                          .Description = call.Params().TextOrEmpty("description"),
+                          .Script = call.Params().TextOrEmpty("text")};
+    version.AuthorId = call.Me().Id;
+    version.Status = conflicting ? CONFLICT : SAVED;
+    return {{"conflicting", conflicting}, {"current", SnapshotJson(call.Base.Store.AddSnapshot(version))}};
+}
+
+/// The latest snapshot becomes the revision that readers get.
+Json Publish(EditorCall& call) {
+    const Chapter chapter = NamedChapter(call);
+    const std::vector<ScriptVersion> latest = call.Base.Store.SnapshotsOf(chapter.Id, 1);
+    if (latest.empty()) {
+        return nullptr;
+    }
+    ScriptVersion version = latest.front();
+    version.Author = AuthorName(call.Me());
+    version.AuthorId = call.Me().Id;
+    version.SaveTime = call.Base.Now;
+    version.Description = call.Params().TextOrEmpty("description");
+    version.EngineVersion = call.Params().Int("engineVersion");
+    return RevisionJson(call.Base.Store.AddRevision(version));
+}
+
+Json CurrentSnapshot(EditorCall& call) {
+    return LatestOr(call.Base.Store.SnapshotsOf(NamedChapter(call).Id, 1), SnapshotJson);
+}
+
+Json CurrentRevision(EditorCall& call) {
+    return LatestOr(call.Base.Store.RevisionsOf(NamedChapter(call).Id, 1), RevisionJson);
+}
+
+Json SnapshotById(EditorCall& call) {
+    return SnapshotJson(
+        Require(call.Base.Store.Snapshots.FindAs<ScriptVersion>(call.Params().Int("snapshotId")), "snapshot"));
+}
+
+Json RevisionById(EditorCall& call) {
+    return RevisionJson(
+        Require(call.Base.Store.Revisions.FindAs<ScriptVersion>(call.Params().Int("revisionId")), "revision"));
+}
+
+/// Each chapter's index in its book, from 1, and its latest saved text.
+Json ScriptsByBook(EditorCall& call) {
+    Json scripts = Json::array();
+    for (const Chapter& chapter : call.Base.Store.ChaptersOf(call.Params().Int("bookId"))) {
+        const std::vector<ScriptVersion> latest = call.Base.Store.SnapshotsOf(chapter.Id, 1);
+        scripts.push_back({{"chapter", chapter.Index}, {"script", latest.empty() ? "" : latest.front().Script}});
+    }
+    return scripts;
+}
+
+EditorRoutes ScriptRoutes() {
+    return {
+        {"scripts/snapshots", {&Snapshots, Permission::USER}},
+        {"scripts/revisions", {&Revisions, Permission::USER}},
+        {"scripts/save", {&Save, Permission::USER}},
+        {"scripts/publish", {&Publish, Permission::ADMIN}},
+        {"scripts/currentSnapshot", {&CurrentSnapshot, Permission::USER}},
+        {"scripts/currentRevision", {&CurrentRevision, Permission::USER}},
+        {"scripts/snapshot", {&SnapshotById, Permission::USER}},
+        {"scripts/revision", {&RevisionById, Permission::USER}},
+        {"scripts/getScriptsByBook", {&ScriptsByBook, Permission::USER}},
+    };
+}
+
+} // namespace
+
+EDITOR_ROUTES(ScriptRoutes);
+
+} // namespace Taleon::Standin

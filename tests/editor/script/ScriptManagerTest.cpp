@@ -1,0 +1,152 @@
+#include "editor/script/service/EditorScriptManager.h"
+
+#include "editor/app/dialogs/Alert.h"
+#include "editor/books/ui/BookScreen.h"
+#include "editor/script/service/ScriptLocalStorage.h"
+#include "editor/support/EditorTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+constexpr int CHAPTER = 101; // The first chapter of "The Lighthouse".
+constexpr int OTHER_CHAPTER = 102;
+
+class ScriptManager : public EditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    static Ref<EditorScriptManager> Manager() { return Get<EditorScriptManager>(); }
+
+    void Open(int chapterId, ChapterEditorSettings settings = {}) {
+        Manager()->InitCurrentContext(chapterId, std::move(settings));
+        Await(Manager()->Load());
+    }
+
+    /// Saves a text as another user would, on top of whatever is the latest.
+    void SaveAsAnotherUser(const QString& text) {
+        const auto latest =
+            PostEditorApi("scripts/currentSnapshot", EditorToken(UserRole::REVIEWER), {{"chapterId", CHAPTER}})
+                .Parsed();
+        PostEditorApi("scripts/save", EditorToken(UserRole::REVIEWER),
+                      {{"chapterId", CHAPTER},
+                       {"prevHistoryId", latest.at("id")},
+                       {"prevIndex", latest.at("index")},
+                       {"text", text.toStdString()},
+                       {"description", "theirs"}});
+    }
+};
+
+TEST_F(ScriptManager, BringsTypedTextBackAfterAKillAsModifiedWithoutAsking) {
+    Open(CHAPTER);
+    const QString typed = Manager()->Text() + "\nThe keeper lit the lamp.";
+    Manager()->UpdateText(typed);
+    Step(EditorScriptManager::CHECK_INTERVAL + 1);
+    EXPECT_FALSE(Manager()->Dirty());
+
+    Relaunch();
+    WaitForScreen<BookScreen>();
+    Open(CHAPTER);
+    EXPECT_EQ(Manager()->Text(), typed);
+    EXPECT_TRUE(Manager()->Modified());
+    EXPECT_FALSE(HasDialog<ScriptConflictDialog>());
+}
+
+TEST_F(ScriptManager, AsksAboutADraftOfAnotherSnapshotNamingItsAuthorAndTime) {
+    Open(CHAPTER);
+    ScriptSnapshot draft = *Manager()->Snapshot();
+    draft.Text = "*label mine";
+    Get<ScriptLocalStorage>()->Save(CHAPTER, draft);
+    Server().Answer("editor-api/scripts/currentSnapshot",
+                    {{"id", 999}, {"index", 7}, {"text", "*label theirs"}, {"saveTime", 1709820309}});
+
+    Manager()->InitCurrentContext(CHAPTER, {});
+    const Task<> loading = Manager()->Load();
+    WaitForDialog<ScriptConflictDialog>();
+    EXPECT_TRUE(Shows("Неизвестный"));
+    EXPECT_TRUE(Shows("03/07/2024 14:05:09"));
+    Tap("NoButton");
+    Await(loading);
+    EXPECT_EQ(Manager()->Text(), "*label mine");
+    EXPECT_TRUE(Manager()->Modified());
+}
+
+TEST_F(ScriptManager, SavesTheNextVersionAndStoresAConflictingSave) {
+    Open(CHAPTER);
+    const int version = Manager()->VersionIndex();
+    Manager()->UpdateText("*label first");
+    EXPECT_FALSE(Await(Manager()->Save("one")));
+    EXPECT_EQ(Manager()->VersionIndex(), version + 1);
+    EXPECT_FALSE(Manager()->Modified());
+
+    SaveAsAnotherUser("*label theirs");
+    Manager()->UpdateText("*label mine");
+    EXPECT_TRUE(Await(Manager()->Save("two")));
+    EXPECT_EQ(Manager()->VersionIndex(), version + 3);
+    EXPECT_EQ(Manager()->Text(), "*label mine");
+    EXPECT_EQ(Server().Last("editor-api/scripts/save").Param("prevIndex"), QString::number(version + 1));
+}
+
+TEST_F(ScriptManager, KeepsTextTypedWhileASaveIsOut) {
+    Open(CHAPTER);
+    const int version = Manager()->VersionIndex();
+    Manager()->UpdateText("*label sent");
+    const Task<bool> saving = Manager()->Save("one");
+    Manager()->UpdateText("*label typed meanwhile");
+    Await(saving);
+    EXPECT_EQ(Manager()->Text(), "*label typed meanwhile");
+    EXPECT_EQ(Manager()->VersionIndex(), version + 1);
+    EXPECT_TRUE(Manager()->Modified());
+    EXPECT_TRUE(Manager()->Dirty());
+}
+
+TEST_F(ScriptManager, StartsEachChapterAfreshAndWritesDraftsOnlyWhenEditable) {
+    Open(CHAPTER);
+    Manager()->UpdateText("*label typed");
+    const auto revision = New<ScriptRevision>();
+    revision->Text = "*label published";
+    revision->Index = 4;
+    Open(OTHER_CHAPTER, ChapterEditorSettings::ViewRevision(revision));
+    EXPECT_FALSE(Manager()->Modified());
+    EXPECT_TRUE(Manager()->Readonly());
+    EXPECT_EQ(Manager()->Text(), "*label published");
+    EXPECT_EQ(Manager()->VersionIndex(), 4);
+    EXPECT_THROW(Manager()->UpdateText("x"), InvalidOperationException);
+    Step(EditorScriptManager::CHECK_INTERVAL + 1);
+    EXPECT_FALSE(Get<ScriptLocalStorage>()->Load(OTHER_CHAPTER));
+    EXPECT_FALSE(Get<ScriptLocalStorage>()->Load(CHAPTER));
+}
+
+TEST_F(ScriptManager, OpensEmptyOnlyForANullAnswer) {
+    Server().Answer("editor-api/scripts/currentSnapshot", nullptr, 1);
+    Open(CHAPTER);
+    EXPECT_EQ(Manager()->Text(), "");
+    EXPECT_EQ(Manager()->Snapshot()->Id, 0);
+
+    Server().Answer("editor-api/scripts/currentSnapshot", {{"id", "not a number"}}, 1);
+    Manager()->InitCurrentContext(CHAPTER, {});
+    Allow("EditorApiClient request error");
+    EXPECT_ANY_THROW(Await(Manager()->Load()));
+}
+
+TEST_F(ScriptManager, PublishesAndSaysSo) {
+    Open(CHAPTER);
+    Manager()->UpdateText("*label published now");
+    Await(Manager()->Save("for readers"));
+    bool closed = false;
+    Manager()->Publish("for readers", 1, [&closed] { closed = true; });
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#publishOK")));
+    Tap("OkButton");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Server().Count("editor-api/scripts/publish"), 1);
+}
+
+TEST_F(ScriptManager, BlanksLinesThatOnlyHoldAComment) {
+    const QString script = "Hello // a greeting\n// just a note\n*label a // where we go\n\"quoted // text\"";
+    EXPECT_EQ(Manager()->ClearComments(script), "Hello // a greeting\n\n*label a // where we go\n\"quoted // text\"\n");
+}
+
+} // namespace
+} // namespace Taleon::Editor
