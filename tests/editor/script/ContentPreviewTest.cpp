@@ -51,5 +51,20 @@ TEST_F(ContentPreviews, BuildAPreviewOnlyWhenAskedAndAFreshOneEachTime) {
     EXPECT_NE(first, second);
 }
 
+TEST_F(ContentPreviews, ShowABackgroundTileWithItsPictureAndName) {
+    const auto service = Get<ContentPreviewService>();
+    const ContentPreview backgrounds = service->GetBackgrounds();
+    ASSERT_FALSE(backgrounds.Items().empty());
+    const ContentViewModel& first = backgrounds.Items().front();
+    const Ref<SceneObject> tile = Await(Task<Ref<SceneObject>>(first.ContentLoader()));
+    tile->SetParent(Get<ScreenStructureManager>()->ScreenUiContainer());
+    tile->SetLocalScale({2, 2});
+    Step(SETTLE_SECONDS);
+    Shot("BackgroundTile");
+    EXPECT_TRUE(Shows(first.Id));
+    EXPECT_TRUE(tile->FindDescendant("Image")->GetComponent<Image>()->GetSprite());
+    EXPECT_FALSE(tile->FindDescendant("PlayAnim")->IsActiveSelf());
+}
+
 } // namespace
 } // namespace Taleon::Editor

@@ -5,8 +5,9 @@ import Taleon.Kit
 // The tile of one background: its picture or a resting copy of its animation, its id, and a button that plays and
 // stops the animation.
 Node {
-    implicitWidth: 320
-    implicitHeight: 220
+    // Story backgrounds are upright, as the phone holds them.
+    implicitWidth: 220
+    implicitHeight: 340
 
     Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
     Picture { name: "Image"; anchors { fill: parent; margins: 8; bottomMargin: 44 } fillMode: Image.PreserveAspectFit }
