@@ -25,6 +25,13 @@ TEST(StatisticService, CountsVisibleCharacters) {
 }
 
 TEST(StatisticService, CountsEveryChoiceAndPaidOptionWhateverTheConditions) {
+    const auto single = Parse("*choice Pick\n*option A | price=0\n*option B | price=5 product=\"b\"\n"
+                              "*option C | price=10 product=\"c\"\n*end\n");
+    const ChoiceStatistic one = StatisticService().CalculateChoices(*single, StoryEngine(single));
+    EXPECT_EQ(one.Choices, 1);
+    EXPECT_EQ(one.PaidOptions, 2);
+    EXPECT_EQ(one.Diamonds, 15);
+
     const auto root = Parse("*choice Pick\n"
                             "*option A | price=0\n"
                             "*option B | price=5 product=\"b\"\n"
