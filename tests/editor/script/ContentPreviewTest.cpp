@@ -1,6 +1,7 @@
 #include "editor/script/service/ContentPreviewService.h"
 
 #include "editor/support/EditorTest.h"
+#include "engine/characters/model/Character.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,33 @@ TEST_F(ContentPreviews, ShowABackgroundTileWithItsPictureAndName) {
     EXPECT_TRUE(Shows(first.Id));
     EXPECT_TRUE(tile->FindDescendant("Image")->GetComponent<Image>()->GetSprite());
     EXPECT_FALSE(tile->FindDescendant("PlayAnim")->IsActiveSelf());
+}
+
+TEST_F(ContentPreviews, ListACharactersPresetsNewestFirstWithoutTags) {
+    const auto character = New<Character>();
+    for (const char* name : {"curls", "bob"}) {
+        character->Appearances.push_back(
+            New<AppearancePreset>(AppearancePreset{{.Name = name, .Type = AppearancePresetType::HAIR}}));
+    }
+    character->Appearances.push_back(
+        New<AppearancePreset>(AppearancePreset{{.Name = "face", .Type = AppearancePresetType::HEAD}}));
+    character->Clothes.push_back(
+        New<ClothesPreset>(ClothesPreset{{.Name = "coat", .Type = ClothesPresetType::CLOTHES}}));
+    character->Clothes.push_back(New<ClothesPreset>(ClothesPreset{{.Name = "hat", .Type = ClothesPresetType::HAT}}));
+
+    const auto service = Get<ContentPreviewService>();
+    const ContentPreview hairs = service->GetHairs(character);
+    EXPECT_EQ(Ids(hairs), QStringList({"bob", "curls"}));
+    EXPECT_TRUE(hairs.GetTags().isEmpty());
+    EXPECT_TRUE(hairs.Items().front().Tags.isEmpty());
+    EXPECT_TRUE(hairs.Items().front().Date.isNull());
+    EXPECT_EQ(Ids(service->GetHeads(character)), QStringList({"face"}));
+    EXPECT_EQ(Ids(service->GetClothes(character, ClothesPresetType::CLOTHES)), QStringList({"coat"}));
+    EXPECT_EQ(Ids(service->GetAccessories(character, ClothesPresetType::HAT)), QStringList({"hat"}));
+    // A custom model without its catalogue entry has no appearances to offer.
+    character->CharacterType = CharacterType::CUSTOM;
+    character->CustomPrefabId = "noSuchModel";
+    EXPECT_TRUE(service->GetCustomAppearances(character).Items().empty());
 }
 
 } // namespace
