@@ -97,7 +97,11 @@ Task<bool> EditorScriptManager::Save(QString description) {
     if (!stored) {
         throw InvalidOperationException("the save was answered without a snapshot");
     }
-    if (_snapshot == snapshot && TextOf(snapshot) == sent) {
+    if (_snapshot != snapshot) {
+        // Another chapter was opened meanwhile: its text and flags are its own.
+        co_return answer.Conflicting;
+    }
+    if (TextOf(snapshot) == sent) {
         _snapshot = stored;
         DeleteLocal();
     } else {
