@@ -3,6 +3,7 @@
 #include "core/logging/EngineLog.h"
 #include "core/logging/LogRouter.h"
 #include "editor/app/EditorApplication.h"
+#include "editor/app/dialogs/Alert.h"
 #include "editor/app/ui/LoginDialog.h"
 #include "editor/books/ui/BookScreen.h"
 #include "platform/device/Application.h"
@@ -69,14 +70,22 @@ void EditorTest::LaunchToLogin() {
     WaitForDialog<LoginDialog>();
 }
 
-void EditorTest::LogIn(UserRole role) {
-    const Ref<LoginDialog> dialog = Dialogs()->GetNewestOpenDialog<LoginDialog>();
-    ASSERT_TRUE(dialog) << "no login dialog";
+void EditorTest::TypeLogin(UserRole role) {
+    ASSERT_TRUE(Dialogs()->GetNewestOpenDialog<LoginDialog>()) << "no login dialog";
     Tap("LoginInput");
     Type(LoginOf(role));
     Tap("PassInput");
     Type(LoginOf(role));
     Tap("LoginButton");
+}
+
+void EditorTest::LogInExpectingFailure(UserRole role) {
+    TypeLogin(role);
+    WaitForDialog<Alert>();
+}
+
+void EditorTest::LogIn(UserRole role) {
+    TypeLogin(role);
     WaitForScreen<BookScreen>();
     WaitFor("pfTopPanel");
     Step(SETTLE_SECONDS);

@@ -25,6 +25,8 @@ protected:
     /// Types the role's login and password (both its name in lower case) into the open login dialog, and returns
     /// once the book screen is there.
     void LogIn(UserRole role);
+    /// The same, for a login that is to fail: returns once the alert is open.
+    void LogInExpectingFailure(UserRole role);
     /// Launches, and logs in as the role.
     void StartAs(UserRole role);
     /// Quits as a closed window does, and launches again on the same data folder.
@@ -84,6 +86,8 @@ protected:
 
 private:
     class LogTap;
+
+    void TypeLogin(UserRole role);
 
     StandIn _server;
     std::shared_ptr<LogTap> _logTap;

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Taleon.Scene
 import Taleon.Kit
 
-// The editor's start: the logo, the task that runs, and the version.
+// The editor's start: the logo, the task that runs, and the version. Its texts are plain: the editor's texts are loaded
+// only during the start-up that it shows.
 Panel {
     blocksInput: true
 
@@ -14,7 +15,7 @@ Panel {
         spacing: Theme.gap
 
         Title { text: "Taleon"; font.pixelSize: Theme.fontDisplay * 1.6 }
-        Caption { text: "#eEditorSubtitle"; font.pixelSize: Theme.fontHeading; color: Theme.goldLight }
+        Caption { text: "Редактор историй · Story editor"; font.pixelSize: Theme.fontHeading; color: Theme.goldLight }
         Ornament { Layout.alignment: Qt.AlignHCenter }
         Body { name: "Text"; font.pixelSize: Theme.fontHeading; Layout.topMargin: Theme.gapLarge }
     }

@@ -4,45 +4,64 @@ import Taleon.Scene
 import Taleon.Kit
 
 // The bar on top of the editor's screens. Which of its buttons show is the controller's choice.
+// The administrative tools, when shown, take a second row.
 Node {
     anchors { left: parent.left; right: parent.right; top: parent.top }
-    height: bar.implicitHeight
+    height: rows.implicitHeight
     blocksInput: true
 
     Plate { radius: 0; edgeWidth: 0; topColor: Theme.surface; bottomColor: Theme.ink }
     Divider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
 
-    RowNode {
-        id: bar
+    ColumnLayout {
+        id: rows
 
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        spacing: 0
+
+        RowNode {
+            id: bar
+
+            // Above the second row, which the user's menu drops over.
+            z: 1
+            spacing: Theme.gapSmall
+            Layout.fillWidth: true
+
+            IconButton { name: "BackButton"; glyph: "back"; active: false }
+            Title { name: "BookTitleText"; active: false; elide: Text.ElideRight; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+
+            ToolButton { name: "BackgroundButton"; glyph: "gallery"; text: "#eBackgrounds" }
+            ToolButton { name: "MusicButton"; glyph: "music"; text: "#eMusic" }
+            ToolButton { name: "AmbientButton"; glyph: "sound"; text: "#eAmbient" }
+            ToolButton { name: "SoundButton"; glyph: "sound"; text: "#eSounds" }
+            ToolButton { name: "ItemsButton"; glyph: "hanger"; text: "#eItems" }
+            ToolButton { name: "LanguageButton"; glyph: "globe"; text: "#eLanguages" }
+            ToolButton { name: "BundlesButton"; glyph: "download"; text: "#eBundles" }
+
+        }
+        RowNode {
+            spacing: Theme.gapSmall
+            visible: notifications.active
+            Layout.fillWidth: true
+
+            ToolButton { id: notifications; name: "NotificationButton"; glyph: "bell"; text: "#eNotifications"; active: false }
+            ToolButton { name: "IncreaseRewardButton"; glyph: "gift"; text: "#eRewards"; active: false }
+            ToolButton { name: "PromoButton"; glyph: "ticket"; text: "#ePromoCodes"; active: false }
+            ToolButton { name: "GameNewsButton"; glyph: "news"; text: "#eGameNews"; active: false }
+            ToolButton { name: "BookOfferButton"; glyph: "shop"; text: "#eBookOffers"; active: false }
+            ToolButton { name: "SuggestTranslationsButton"; glyph: "chat"; text: "#eSuggestions"; active: false }
+            ToolButton { name: "RatingsButton"; glyph: "star"; text: "#eRatings"; active: false }
+            ToolButton { name: "RemoveItemButton"; glyph: "trash"; text: "#eRemoveItem"; active: false }
+            ToolButton { name: "GdprButton"; glyph: "shield"; text: "#eDataProtection"; active: false }
+            ToolButton { name: "FortuneWardrobeButton"; glyph: "wheel"; text: "#eWheelWardrobe"; active: false }
+        }
+    }
+
+    // The user's name, and the machine translation where there is one, at the right end of the first row.
+    RowLayout {
+        anchors { right: parent.right; top: parent.top; rightMargin: Theme.gap }
+        z: 2
         spacing: Theme.gapSmall
-
-        IconButton { name: "BackButton"; glyph: "back"; active: false }
-        Title { name: "BookTitleText"; active: false; elide: Text.ElideRight; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-
-        ToolButton { name: "BackgroundButton"; glyph: "gallery"; text: "#eBackgrounds" }
-        ToolButton { name: "MusicButton"; glyph: "music"; text: "#eMusic" }
-        ToolButton { name: "AmbientButton"; glyph: "sound"; text: "#eAmbient" }
-        ToolButton { name: "SoundButton"; glyph: "sound"; text: "#eSounds" }
-        ToolButton { name: "ItemsButton"; glyph: "hanger"; text: "#eItems" }
-        ToolButton { name: "LanguageButton"; glyph: "globe"; text: "#eLanguages" }
-        ToolButton { name: "BundlesButton"; glyph: "download"; text: "#eBundles" }
-
-        Divider { Layout.preferredWidth: Theme.line; Layout.preferredHeight: 110; visible: notifications.active }
-
-        ToolButton { id: notifications; name: "NotificationButton"; glyph: "bell"; text: "#eNotifications"; active: false }
-        ToolButton { name: "IncreaseRewardButton"; glyph: "gift"; text: "#eRewards"; active: false }
-        ToolButton { name: "PromoButton"; glyph: "ticket"; text: "#ePromoCodes"; active: false }
-        ToolButton { name: "GameNewsButton"; glyph: "news"; text: "#eGameNews"; active: false }
-        ToolButton { name: "BookOfferButton"; glyph: "shop"; text: "#eBookOffers"; active: false }
-        ToolButton { name: "SuggestTranslationsButton"; glyph: "chat"; text: "#eSuggestions"; active: false }
-        ToolButton { name: "RatingsButton"; glyph: "star"; text: "#eRatings"; active: false }
-        ToolButton { name: "RemoveItemButton"; glyph: "trash"; text: "#eRemoveItem"; active: false }
-        ToolButton { name: "GdprButton"; glyph: "shield"; text: "#eDataProtection"; active: false }
-        ToolButton { name: "FortuneWardrobeButton"; glyph: "wheel"; text: "#eWheelWardrobe"; active: false }
-
-        Spacer {}
 
         ToolButton {
             name: "GptButton"; glyph: "sparkle"; text: "#eMachineTranslation"; active: false
