@@ -1,6 +1,9 @@
 #include "editor/app/ui/TopPanel.h"
+#include "core/events/MessageBus.h"
+#include "core/events/TranslationGptProcessEvent.h"
 #include "editor/app/ui/ProfileDialog.h"
 #include "editor/support/EditorTest.h"
+#include "platform/animation/Animator.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -25,6 +28,29 @@ INSTANTIATE_TEST_SUITE_P(, TopPanelRoles,
                          testing::Values(UserRole::ADMIN, UserRole::REVIEWER, UserRole::CM, UserRole::EDITOR,
                                          UserRole::LIMITED_EDITOR),
                          [](const auto& test) { return EnumName(test.param).toStdString(); });
+
+using TopPanelTools = EditorTest;
+
+TEST_F(TopPanelTools, TheMachineTranslationIconPlaysWhatItsProcessesTell) {
+    StartAs(UserRole::ADMIN);
+    const Ref<Animator> icon = Find("pfTopPanel")->FindDescendant("GptButtonImage")->GetComponent<Animator>();
+    for (const char* topic : {TranslationGptProcessEvent::ADD, TranslationGptProcessEvent::SHOWED}) {
+        Get<Publisher<TranslationGptProcessEvent>>()->Publish(topic);
+        Step();
+        EXPECT_EQ(icon->CurrentStateName(), topic);
+    }
+}
+
+TEST_F(TopPanelTools, ButtonsWithoutACallbackDoNothingAndTheScreensCallbacksRun) {
+    StartAs(UserRole::CM);
+    const Ref<TopPanel> panel = Find("pfTopPanel")->GetComponent<TopPanel>();
+    Tap("RatingsButton");
+    int promos = 0;
+    panel->OnPromo = [&promos] { ++promos; };
+    Tap("PromoButton");
+    EXPECT_EQ(promos, 1);
+    EXPECT_FALSE(Dialogs()->HasAnyDialog());
+}
 
 using Profile = EditorTest;
 

@@ -1,5 +1,7 @@
 #include "editor/app/ui/TopPanel.h"
 
+#include "core/events/MessageBus.h"
+#include "core/events/TranslationGptProcessEvent.h"
 #include "editor/app/ITranslationGpt.h"
 #include "editor/app/ui/DropPanel.h"
 #include "editor/app/ui/LoginScreen.h"
@@ -25,11 +27,13 @@ const QStringList TopPanel::CONTENT_BUTTONS{"BackgroundButton", "MusicButton",  
 
 void TopPanel::Describe(Describer<TopPanel>& d) {
     d.Template("UI/pfTopPanel.prefab@main");
-    d.Inject(&TopPanel::_userService, &TopPanel::_screenManager, &TopPanel::_dialogManager, &TopPanel::_translationGpt);
+    d.Inject(&TopPanel::_userService, &TopPanel::_screenManager, &TopPanel::_dialogManager, &TopPanel::_translationGpt,
+             &TopPanel::_gptProcesses);
     d.Bind("BookTitleText", &TopPanel::_bookTitleText);
     d.Bind("BackButton", &TopPanel::_backButton);
     d.Bind("NameText", &TopPanel::_login);
     d.Bind("GptButton", &TopPanel::_gptButton);
+    d.Bind("GptButtonImage", &TopPanel::_gptButtonIcon);
     d.Bind("LoginPanel", &TopPanel::_loginPanel);
     d.OnClick("BackButton", &TopPanel::OnBackClick);
     d.OnClick("LogoutButton", &TopPanel::OnLogoutClick);
@@ -66,6 +70,7 @@ void TopPanel::Init(const QString& title, Action<> back, bool showTitle) {
     if (_translationGpt->IsSupportPlatform()) {
         _gptButton->SetActive(true);
     }
+    ListenToMachineTranslation();
     const User& user = _userService->Current();
     _login->RenderText(user.FirstName + ' ' + user.LastName);
 }
@@ -75,6 +80,13 @@ void TopPanel::SetShown(const QStringList& buttons, bool shown) {
         if (const Ref<SceneObject> button = Owner()->FindDescendant(name)) {
             button->SetActive(shown);
         }
+    }
+}
+
+void TopPanel::ListenToMachineTranslation() {
+    // The icon plays the state named as the topic; the subscriptions end with the panel.
+    for (const char* topic : {TranslationGptProcessEvent::ADD, TranslationGptProcessEvent::SHOWED}) {
+        _gptProcesses->Subscribe(topic, this, [this, topic] { _gptButtonIcon->Play(topic); });
     }
 }
 

@@ -2,6 +2,12 @@
 
 #include "ui/Controller.h"
 
+namespace Taleon {
+struct TranslationGptProcessEvent;
+template <class Message>
+class Subscriber;
+} // namespace Taleon
+
 namespace Taleon::Editor {
 
 class DropPanel;
@@ -36,6 +42,7 @@ private:
     void OnGptClick();
     void OnBundlesClick();
     void SetShown(const QStringList& buttons, bool shown);
+    void ListenToMachineTranslation();
     /// A button that only hands its click to the screen.
     template <Action<> TopPanel::* Callback>
     void Forward() {
@@ -48,6 +55,8 @@ private:
     Ref<ScreenManager> _screenManager;
     IoCProvider<DialogManager> _dialogManager;
     Ref<ITranslationGpt> _translationGpt;
+    Ref<Subscriber<TranslationGptProcessEvent>> _gptProcesses;
+    Ref<Animator> _gptButtonIcon;
     Ref<UILabel> _bookTitleText;
     Ref<SceneObject> _backButton;
     Ref<UILabel> _login;
