@@ -119,6 +119,22 @@ TEST_F(StoryScene, NarrationPanelsFitTheirLinesAndTypingMovesNothing) {
     Shot("story-system-text");
 }
 
+TEST_F(StoryScene, ANarrationKeepsItsTextUntilItHasFoldedAwayForTheNextBackground) {
+    PlayScript("*background name=bStage pan=50\n@author Start\n*background name=bHarbourDay\n@author Next\n");
+    const Ref<Animator> box = Find("BottomPanel")->GetComponent<Animator>();
+    const Ref<Label> text = LabelOf("Question");
+    TapScenery();
+    int emptyFrames = 0;
+    WaitFor("the narration to fold away", [&] {
+        const bool folded = !box || (box->CurrentStateName() == "anCloseBottomPanel" && box->NormalizedTime() >= 1);
+        emptyFrames += !folded && text && text->Text().isEmpty() ? 1 : 0;
+        return folded;
+    });
+    EXPECT_EQ(emptyFrames, 0);
+    WaitForPrompt();
+    EXPECT_EQ(LineText(), "Next");
+}
+
 TEST_F(StoryScene, AFigureThatWasStillLeavingIsNotTakenForTheNextSpeaker) {
     PlayScript("@bosun Mrrow.\n@elias One.\n@osgood Two.\n@bosun Mrrow again.\n");
     const auto view = Find("pfStoryView")->GetComponent<StoryView>();

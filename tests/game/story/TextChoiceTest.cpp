@@ -150,6 +150,11 @@ TEST_F(TextChoice, GatedAnswersUnlockAndAnAdAnswerIsFree) {
     Step(1);
     Shot("story-choice-gated");
     const Ref<SceneObject> locked = Find("Option0");
+    const auto pictures = locked->FindDescendant("AvatarContainer")->GetComponentsInChildren<Image>();
+    EXPECT_FALSE(pictures.empty()) << "the avatar was not drawn";
+    for (const Ref<Image>& picture : pictures) {
+        EXPECT_LT(picture->Color().lightnessF(), 0.5) << "a locked answer's avatar is dimmed like the rest";
+    }
     TapAt(locked->WorldRect().Center());
     Step(0.5);
     EXPECT_TRUE(locked);

@@ -79,8 +79,10 @@ Task<> BaseBubblePanel::Hide() {
 
 Task<> BaseBubblePanel::Close() {
     ++_request;
-    _textAnimation->HideTextImages();
+    // The text folds away with its panel, not before it.
+    _textAnimation->StopTyping();
     if (co_await PlayThrough(_bottomPanelAnimator, CLOSE_BOTTOM)) {
+        _textAnimation->HideTextImages();
         _isVisible = false;
         co_await PlayThrough(_topPanelAnimator, CLOSE_TOP);
     }

@@ -15,6 +15,8 @@ public:
     void InitTextImages(int linesCount);
     /// Stops the typing and empties the label.
     void HideTextImages();
+    /// Stops the typing and leaves the label as it is.
+    void StopTyping() { _typing.Cancel(); }
     /// Calls `callback`, which may be empty, as soon as the typing has begun. Complete after a short fixed time, when a
     /// long text is still being typed.
     Task<> ShowText(Ref<Label> label, QString text, Action<> callback = {});

@@ -42,11 +42,15 @@ Ref<Part> PartOf(const Ref<SceneObject>& button, const QString& name) {
     return RequireChildRecursive(button, name)->GetComponent<Part>();
 }
 
-void SetDisabledButton(const Ref<SceneObject>& button) {
-    button->SetInteractable(false);
-    for (const Ref<Graphic>& graphic : button->GetComponentsInChildren<Graphic>()) {
+void Dim(const Ref<SceneObject>& part) {
+    for (const Ref<Graphic>& graphic : part->GetComponentsInChildren<Graphic>()) {
         graphic->SetColor(DISABLED_COLOR);
     }
+}
+
+void SetDisabledButton(const Ref<SceneObject>& button) {
+    button->SetInteractable(false);
+    Dim(button);
 }
 
 } // namespace
@@ -124,14 +128,19 @@ void AnswerList::ShowRelation(const Ref<SceneObject>& button, const ChoiceOption
     if (!option.RelationActive) {
         SetDisabledButton(button);
     }
-    PrepareRelationAvatar(option.RelationActor, RequireChildRecursive(button, "AvatarContainer")).Forget();
+    PrepareRelationAvatar(option.RelationActor, RequireChildRecursive(button, "AvatarContainer"),
+                          !option.RelationActive)
+        .Forget();
 }
 
-Task<> AnswerList::PrepareRelationAvatar(QString actor, Ref<SceneObject> frame) {
+Task<> AnswerList::PrepareRelationAvatar(QString actor, Ref<SceneObject> frame, bool locked) {
     const auto characters = _storyContext->CharacterService();
     if (const auto character = characters->GetCharacter(actor)) {
         const Ref<CharacterView> avatar = co_await characters->BuildView(CharacterBuildView::CurrentLook(actor));
         AligningAvatarUtil::PlaceAvatar(avatar->Owner(), frame, character->Character->AvatarPosition);
+        if (locked) {
+            Dim(avatar->Owner());
+        }
     }
 }
 

@@ -34,7 +34,8 @@ private:
                  Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback);
     void ShowProperty(const Ref<SceneObject>& button, const ChoiceOptionModel& option);
     void ShowRelation(const Ref<SceneObject>& button, const ChoiceOptionModel& option);
-    Task<> PrepareRelationAvatar(QString actor, Ref<SceneObject> frame);
+    /// A locked answer's avatar comes after the answer was dimmed, and is dimmed by itself.
+    Task<> PrepareRelationAvatar(QString actor, Ref<SceneObject> frame, bool locked);
 
     Ref<UIService> _uiService;
     Ref<ChoicePassService> _choicePassService;
