@@ -78,7 +78,7 @@ TEST_F(Referral, ALinkThatComesBeforeTheLoginIsActedOnAfterIt) {
     WaitFor("the services", [] { return bool(AppContext::Container()); });
     Get<IDeeplinksTracking>()->OnDeeplinkParams({{"code", "TALE2"}, {"network", "ads"}, {"startBook", "4"}});
     Get<IDeeplinksTracking>()->OnDeeplinkParams({{"code", ""}, {"adSet", "spring"}, {"startBook", "none"}});
-    Tap("OKButton");
+    AcceptTerms();
     WaitForScreen<StoryScreen>();
     EXPECT_EQ(Server().Count("referral/code"), 1);
     EXPECT_EQ(Server().Count("deeplink/info"), 1);

@@ -74,6 +74,9 @@ TEST_F(StartUp, RunsItsTasksInOrderAndShowsTheCoverWhileItLogsIn) {
 }
 
 TEST_F(StartUp, ANewReaderAcceptsTheTermsOnceAndChoosesAmongTheStartBooks) {
+    if (ChosenLanguage() == "RU") {
+        SettingsData::SetLang("EN");
+    }
     QStringList opened;
     Application::UrlOpened().Subscribe(this, [&](const QString& url) { opened += url; });
     Launch();
@@ -154,7 +157,7 @@ TEST_F(StartUp, TheOnlyStartBookOpensByItself) {
         StandIn::Json::array({Server().Call("books/startBooks", StandIn::Json::object(), StandIn::VETERAN).at(0)}));
     Launch();
     WaitForStartUp();
-    Tap("OKButton");
+    AcceptTerms();
     WaitForScreen<StoryScreen>();
     EXPECT_EQ(Server().Last("progress/read").Param("bookId"), "1");
 }
@@ -163,7 +166,7 @@ TEST_F(StartUp, TheBookOfALinkGoesBeforeTheStartBooks) {
     Launch();
     WaitForScreen<WelcomeScreen>();
     Get<ReferralService>()->SetLoadBookId(3);
-    Tap("OKButton");
+    AcceptTerms();
     WaitForScreen<StoryScreen>();
     EXPECT_EQ(Server().Last("progress/read").Param("bookId"), "3");
 }

@@ -6,6 +6,7 @@
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/billing/ShopService.h"
 #include "game/store/billingclient/BillingModels.h"
+#include "game/store/currency/CurrencyService.h"
 #include "game/store/currency/PriceText.h"
 #include "game/store/shop/FastBuyDialog.h"
 #include "platform/storage/Files.h"
@@ -97,7 +98,8 @@ TEST_F(Shop, SaysSoWhenTheStoreIsOutOfReach) {
     KeyValueFile(StandInStore::FILE_NAME).Set(StandInStore::OUTAGE_KEY, "SERVICE_DISCONNECTED");
     StartAtHome();
     OpenDialog<FastBuyDialog>(0, 1, false);
-    EXPECT_EQ(TextOf(Pack("diamonds1")), "20\n" + PriceText::GetPrice(CurrencyType::USD, Decimal(99, 2)));
+    // Without the store, the price is the tier's in the interface language's currency.
+    EXPECT_EQ(TextOf(Pack("diamonds1")), "20\n" + Get<CurrencyService>()->GetDefaultPriceString(1));
     Tap(Pack("diamonds1"));
     WaitForText(Translate("#billingNotInitMessage"));
 }
@@ -106,7 +108,7 @@ TEST_F(Shop, APurchaseThroughTheWebStoreCompletes) {
     Server().PatchRules({{"geoIp", {{"country", "RU"}}}});
     StartAtHome();
     OpenShop();
-    EXPECT_EQ(TextOf(Pack("diamonds1")), "20\n99 rub.");
+    EXPECT_EQ(TextOf(Pack("diamonds1")), "20\n" + PriceText::GetPrice(CurrencyType::RUB, Decimal(99)));
     Tap(Pack("diamonds1"));
     WaitFor("pay");
     Step(0.5);

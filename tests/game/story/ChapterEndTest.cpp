@@ -12,6 +12,7 @@
 #include "game/story/player/StoryController.h"
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
 
 namespace Taleon {
 
@@ -65,7 +66,7 @@ TEST_F(ChapterEnd, AnUnratedChapterEndsWithFadeAwardRatingAndTheBooksPage) {
     Shot("game-menu");
     ReadToEnd();
     EXPECT_EQ(Find("pfBookCoverPanel/Cover")->Alpha(), 1);
-    EXPECT_TRUE(Shows("Courage"));
+    EXPECT_TRUE(Shows(Get<AssetDescriptorAccess>()->GetPropertyByName("courage")->Title));
     Shot("chapter-award");
     const int award = TextOf("DiamondRewardText").toInt();
     const int before = Server().Diamonds();

@@ -5,6 +5,7 @@
 #include "game/support/StoryTest.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/Scene.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
 #include <QFont>
 #include <QThread>
 
@@ -291,7 +292,7 @@ TEST_F(StoryScene, ABranchIsRevealedAndTheChapterGoesOnByItself) {
     TapScenery();
     WaitFor("pfOnePentaBranchPanel");
     Step(2);
-    EXPECT_TRUE(Shows("Courage"));
+    EXPECT_TRUE(Shows(Get<AssetDescriptorAccess>()->GetPropertyByName("courage")->Title));
     Shot("story-branch-property");
     WaitFor("pfTwoPentaBranchPanel");
     Step(2);

@@ -113,6 +113,12 @@ void GameTest::StartAsNewReader() {
     Step(SETTLE_SECONDS);
 }
 
+void GameTest::AcceptTerms() {
+    if (LangUtils::ValueOf(SettingsData::Lang()) != Lang::RU) {
+        Tap("OKButton");
+    }
+}
+
 void GameTest::StartAsReturningReader() {
     _server.Answer("progress/hasLangProgress", true);
     Launch();

@@ -43,6 +43,8 @@ protected:
     void Relaunch();
     void Quit();
 
+    /// Accepts the terms of a first start, which every reader but a Russian one is asked to accept.
+    void AcceptTerms();
     /// Closes every dialog, and those that follow them, without tapping anything.
     void CloseDialogs();
     /// Moves the date on the device and on the server, and steps one frame. Timers do not run for that long: see Step.
