@@ -7,6 +7,7 @@
 #include "editor/app/AppModule.h"
 #include "editor/app/ITranslationGpt.h"
 #include "editor/app/users/UserModule.h"
+#include "editor/characters/module/CharactersModule.h"
 #include "editor/liveops/FortuneWardrobeService.h"
 #include "editor/script/ChapterEditorModule.h"
 #include "editor/script/service/validate/CallValidators.h"
@@ -67,7 +68,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     // ChapterModule (books)
     // ChapterTestVariablesModule (chapter)
     container.RegisterModule(CharacterModule());
-    // CharactersModule (characters)
+    container.RegisterModule(CharactersModule());
     container.RegisterModule(CutsceneModule());
     // The daily tasks, daily gifts and the fortune wheel.
     container.RegisterModule(RewardsModule());

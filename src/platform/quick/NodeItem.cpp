@@ -33,6 +33,9 @@ NodeItem::NodeItem(QQuickItem* parent) {
 }
 
 NodeItem::~NodeItem() {
+    // The base's destructor still leaves the parent, whose size may then change: this part must hear nothing of it.
+    disconnect(_parentWatches[0]);
+    disconnect(_parentWatches[1]);
     if (_host) {
         _host->deleteLater();
     }

@@ -16,6 +16,7 @@ struct TokenPair;
 namespace Taleon::Editor {
 
 // One line each, here and in the list below: the endpoints of the editor's features.
+class CharacterEndpoint;
 class ScriptEndpoint;
 class UserEndpoint;
 
@@ -53,9 +54,10 @@ public:
     }
 
     // Book, BookRating and Chapter come with the books.
+    EDITOR_ENDPOINT(Character, CharacterEndpoint)
     EDITOR_ENDPOINT(Script, ScriptEndpoint)
     EDITOR_ENDPOINT(User, UserEndpoint)
-    // Character, Notification, UserManagement, Promo, TestVariables, WebNews, WebBookOffer, Suggest and
+    // Notification, UserManagement, Promo, TestVariables, WebNews, WebBookOffer, Suggest and
     // FortuneWardrobe come with their features.
 #undef EDITOR_ENDPOINT
 

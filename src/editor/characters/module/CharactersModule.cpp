@@ -1,0 +1,11 @@
+#include "editor/characters/module/CharactersModule.h"
+
+#include "editor/characters/service/EditorCharacterService.h"
+
+namespace Taleon::Editor {
+
+void CharactersModule::Configure(IoCContainer& container) {
+    container.RegisterSingleton<EditorCharacterService>();
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,245 @@
+#include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "core/scene/SceneObjectExtensions.h"
+#include "editor/characters/service/CharacterEditing.h"
+#include "editor/characters/service/EditorCharacterService.h"
+#include "editor/characters/ui/appearances/AppearancePresetPanel.h"
+#include "editor/characters/ui/appearances/AppearanceTabs.h"
+#include "editor/characters/ui/appearances/EditorAvatarAlign.h"
+#include "editor/characters/ui/common/PositionPanel.h"
+#include "editor/characters/ui/common/ViewScale.h"
+#include "editor/characters/ui/diff/DiffPanels.h"
+#include "engine/characters/service/CharacterViewService.h"
+#include "engine/characters/service/CustomCharacterViewService.h"
+#include "platform/scene/Scene.h"
+
+namespace Taleon::Editor {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("AppearanceEditorDialog");
+
+} // namespace
+
+void AppearanceEditorDialog::Describe(Describer<AppearanceEditorDialog>& d) {
+    using Self = AppearanceEditorDialog;
+    d.Template("UI/PersonEditor/pfPersonEditorLook@main").Fog("UI/Fog/pfDarkFog.prefab@main");
+    d.Inject(&Self::_dialogManager, &Self::_characterService, &Self::_uiService, &Self::_viewService,
+             &Self::_customViewService);
+    d.Bind("CharacterContainer", &Self::_characterContainer);
+    d.Bind("LeftPanel", &Self::_leftPanel);
+    d.Bind("EmotionsContainer", &Self::_emotionsContainer);
+    d.Bind("DiffChangesContainer", &Self::_diffChangesContainer);
+    d.Bind("MainPanel", &Self::_mainPanel);
+    d.BindController(AppearanceTabContainer::PATH, &Self::_tabContainer);
+    d.OnClick("CloseButton", &Self::OnCloseClick);
+    d.OnClick("AppearancePositionButton", &Self::OnAppearancePositionClick);
+    d.OnClick("ReturnButton", &Self::OnReturnButtonClick);
+    d.OnClick("AvatarButton", &Self::OnAvatarButtonClick);
+    d.Created(&Self::Init);
+}
+
+void AppearanceEditorDialog::Init(Ref<Taleon::Character> character, Action<Ref<Taleon::Character>> onSave,
+                                  Action<> reloadCallback) {
+    _character = CharacterEditing::WorkingCopy(*character);
+    _onSave = std::move(onSave);
+    _reloadCallback = std::move(reloadCallback);
+    ApplyViewScale(Owner(), {_characterContainer});
+}
+
+void AppearanceEditorDialog::Start() {
+    if (!std::exchange(_started, true)) {
+        StartAsync().Forget();
+    }
+}
+
+Task<> AppearanceEditorDialog::StartAsync() {
+    std::vector<Ref<Taleon::Character>> released = co_await _characterService->GetReleasedByBook(_character->BookId);
+    co_await LoadPresetPanel(std::move(released));
+    _currentPreset = _presetPanel->CurrentPreset();
+    RenderCharacterView({}).Forget();
+    BuildTabs();
+    _emotionsPanel = co_await _uiService->CreateAsync<EmotionsPanel>(_emotionsContainer);
+    _emotionsPanel->OnEmotionChanged.Subscribe(this, &AppearanceEditorDialog::OnEmotionChanged);
+}
+
+void AppearanceEditorDialog::BuildTabs() {
+    // The tabs need a current preset; without one they come with the first one chosen.
+    if (_tabsBuilt || !_currentPreset) {
+        return;
+    }
+    _tabsBuilt = true;
+    _tabContainer->Init(_character, _currentPreset, Bind(this, &AppearanceEditorDialog::OnSelectTab));
+    _tabContainer->onSelect.Subscribe(this, &AppearanceEditorDialog::HandleItemSelect);
+}
+
+Task<> AppearanceEditorDialog::LoadPresetPanel(std::vector<Ref<Taleon::Character>> released) {
+    QStringList names;
+    const auto match = std::ranges::find_if(
+        released, [this](const Ref<Taleon::Character>& it) { return it->CharacterId == _character->CharacterId; });
+    if (match != released.end()) {
+        for (const Ref<AppearancePreset>& preset : (*match)->Appearances) {
+            names << preset->Name;
+        }
+    }
+    Scene::ReleaseUnusedAssets();
+    _presetPanel =
+        co_await _uiService->CreateAsync<AppearancePresetPanel>(_leftPanel, _character, names, _characterContainer);
+    _presetPanel->onSelect.Subscribe(this, &AppearanceEditorDialog::HandlePresetSelect);
+    _presetPanel->onSave = SaveHandler();
+    co_await _presetPanel->LoadPresets();
+}
+
+void AppearanceEditorDialog::RerenderWithPreset(Ref<AppearancePreset> preset, Action<> onRender) {
+    _currentPreset = std::move(preset);
+    RenderCharacterView(std::move(onRender)).Forget();
+}
+
+Task<> AppearanceEditorDialog::RenderCharacterView(Action<> onRender) {
+    const int request = ++_latestRender;
+    if (!_closing && _presetPanel) {
+        Ref<CharacterView> view;
+        if (_character->IsCustom()) {
+            view = co_await _customViewService->Build(_character, _currentEmotion, {}, true);
+        } else {
+            BuildInfo info(_character, _presetPanel->ActivePresets(), _currentEmotion);
+            info.IsPreview = true;
+            view = co_await _viewService->Build(info);
+        }
+        if (request != _latestRender || !_characterContainer) {
+            view->Owner()->Destroy();
+        } else {
+            SceneObjectExtension::RemoveChildren(_characterContainer);
+            view->Owner()->SetParent(_characterContainer);
+        }
+    }
+    if (onRender) {
+        onRender();
+    }
+}
+
+void AppearanceEditorDialog::HandlePresetSelect(Ref<AppearancePreset> preset) {
+    RerenderWithPreset(preset, {});
+    if (!_currentPreset) {
+        return;
+    }
+    if (!_tabsBuilt) {
+        BuildTabs();
+        return;
+    }
+    _tabContainer->UpdateWithPreset(_currentPreset);
+}
+
+void AppearanceEditorDialog::OnSelectTab(AppearanceItemType type) {
+    _currentItemType = type;
+    if (_positionPanel) {
+        _positionPanel->UpdatePositionPanel(_currentPreset ? _currentPreset->FindItem(type) : nullptr);
+    }
+}
+
+void AppearanceEditorDialog::HandleItemSelect(AppearanceItemType type, Ref<AppearanceItem> item, bool byUser) {
+    if (!_currentPreset) {
+        return;
+    }
+    if (byUser) {
+        _currentItemType = type;
+    }
+    if (item) {
+        if (const Ref<AppearanceItem> old = _currentPreset->FindItem(type)) {
+            item->PosX = old->PosX;
+            item->PosY = old->PosY;
+            item->ScaleX = old->ScaleX;
+            item->ScaleY = old->ScaleY;
+        }
+        if (_positionPanel && type == _currentItemType) {
+            _positionPanel->UpdatePositionPanel(item);
+        }
+        _currentPreset->PutItem(type, item);
+    } else if (AppearanceItemTypeExtensions::IsOptional(type)) {
+        _currentPreset->RemoveItem(type);
+        if (_positionPanel && type == _currentItemType) {
+            _positionPanel->UpdatePositionPanel(nullptr);
+        }
+    }
+    RenderCharacterView({}).Forget();
+}
+
+void AppearanceEditorDialog::OnEmotionChanged(ViewEmotionType emotion) {
+    _currentEmotion = emotion;
+    _presetPanel->CurrentEmotion = emotion;
+    RenderCharacterView({}).Forget();
+}
+
+Task<> AppearanceEditorDialog::OnAppearancePositionClick() {
+    if (_positionPanel) {
+        co_return;
+    }
+    const Ref<AppearanceItem> item = _currentPreset ? _currentPreset->FindItem(_currentItemType) : nullptr;
+    _positionPanel = co_await _uiService->CreateAsync<AppearancePositionPanel>(
+        _mainPanel, Ref<CharactersTabItem>(item), Bind(this, [this] { RenderCharacterView({}).Forget(); }));
+}
+
+std::function<Task<bool>()> AppearanceEditorDialog::SaveHandler() {
+    return [weak = WeakRef<AppearanceEditorDialog>(this)]() -> Task<bool> {
+        const Ref<AppearanceEditorDialog> alive = weak.Lock();
+        return alive ? alive->HandlePresetSave() : Task<bool>::FromResult(false);
+    };
+}
+
+Task<bool> AppearanceEditorDialog::HandlePresetSave() {
+    _pendingSave = Save(_pendingSave);
+    co_return co_await _pendingSave;
+}
+
+Task<bool> AppearanceEditorDialog::Save(Task<bool> previous) {
+    try {
+        co_await previous;
+    } catch (const std::exception&) {
+        // Reported to its own caller.
+    }
+    const CharacterUpdateResult result = co_await _characterService->UpdateCharacter(_character);
+    if (!result.Succeed || !result.Result) {
+        LOG->Error("failed to save character");
+        co_return false;
+    }
+    _character->UpdateTime = result.Result->UpdateTime;
+    if (_onSave) {
+        _onSave(result.Result);
+    }
+    co_return true;
+}
+
+void AppearanceEditorDialog::OnReturnButtonClick() {
+    _uiService
+        ->Create(UiModel::Create<AppearanceDiffChangesPanel>(
+                     _character, _onSave, Action<>(Bind(this, &AppearanceEditorDialog::OnRollbackCharacter)))
+                     .Container(_diffChangesContainer))
+        .Done();
+}
+
+void AppearanceEditorDialog::OnAvatarButtonClick() {
+    _uiService
+        ->Create(UiModel::Create<EditorAvatarAlign>(_character, EditorAvatarAlign::SaveHandler(SaveHandler()))
+                     .Container(_diffChangesContainer))
+        .Done();
+}
+
+void AppearanceEditorDialog::OnRollbackCharacter() {
+    const Action<> reload = _reloadCallback;
+    Close();
+    if (reload) {
+        reload();
+    }
+}
+
+void AppearanceEditorDialog::OnCloseClick() {
+    Close();
+}
+
+void AppearanceEditorDialog::Close() {
+    Scene::ReleaseUnusedAssets();
+    _closing = true;
+    _dialogManager->Hide(Owner());
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/characters/model/Character.h"
+#include "ui/Controller.h"
+
+namespace Taleon {
+class CharacterViewService;
+class CustomCharacterViewService;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+class AppearancePositionPanel;
+class AppearancePresetPanel;
+class AppearanceTabContainer;
+class EditorCharacterService;
+class EmotionsPanel;
+
+/// The looks of one character: face, hair, face details and make-up, shown with any of thirteen emotions, and the
+/// avatar's placement. The twin of the clothes editor: it works on a copy of its own, and only Save sends it.
+class AppearanceEditorDialog final : public Component {
+public:
+    static void Describe(Describer<AppearanceEditorDialog>& d);
+    void Init(Ref<Taleon::Character> character, Action<Ref<Taleon::Character>> onSave, Action<> reloadCallback);
+    Task<> StartAsync();
+    void RerenderWithPreset(Ref<AppearancePreset> preset, Action<> onRender);
+    void Close();
+
+    const Ref<Taleon::Character>& WorkingCopy() const { return _character; }
+    ViewEmotionType CurrentEmotion() const { return _currentEmotion; }
+
+private:
+    void Start() override;
+    Task<> LoadPresetPanel(std::vector<Ref<Taleon::Character>> released);
+    Task<> RenderCharacterView(Action<> onRender);
+    void HandlePresetSelect(Ref<AppearancePreset> preset);
+    void HandleItemSelect(AppearanceItemType type, Ref<AppearanceItem> item, bool byUser);
+    void OnSelectTab(AppearanceItemType type);
+    void OnEmotionChanged(ViewEmotionType emotion);
+    /// The save that the preset panel and the avatar frame start; it does nothing once the editor is gone.
+    std::function<Task<bool>()> SaveHandler();
+    Task<bool> HandlePresetSave();
+    Task<bool> Save(Task<bool> previous);
+    Task<> OnAppearancePositionClick();
+    void OnReturnButtonClick();
+    void OnAvatarButtonClick();
+    void OnRollbackCharacter();
+    void OnCloseClick();
+    void BuildTabs();
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<EditorCharacterService> _characterService;
+    Ref<UIService> _uiService;
+    Ref<CharacterViewService> _viewService;
+    Ref<CustomCharacterViewService> _customViewService;
+    Ref<SceneObject> _characterContainer;
+    Ref<SceneObject> _leftPanel;
+    Ref<SceneObject> _emotionsContainer;
+    Ref<SceneObject> _diffChangesContainer;
+    Ref<SceneObject> _mainPanel;
+    Ref<AppearanceTabContainer> _tabContainer;
+
+    Ref<Taleon::Character> _character;
+    Action<Ref<Taleon::Character>> _onSave;
+    Action<> _reloadCallback;
+    Ref<AppearancePreset> _currentPreset;
+    Ref<AppearancePresetPanel> _presetPanel;
+    Ref<EmotionsPanel> _emotionsPanel;
+    Ref<AppearancePositionPanel> _positionPanel;
+    ViewEmotionType _currentEmotion = ViewEmotionType::NEUTRAL;
+    AppearanceItemType _currentItemType = AppearanceItemType::BODY;
+    bool _closing = false;
+    bool _started = false;
+    bool _tabsBuilt = false;
+    int _latestRender = 0;
+    Task<bool> _pendingSave = Task<bool>::FromResult(true);
+};
+
+} // namespace Taleon::Editor

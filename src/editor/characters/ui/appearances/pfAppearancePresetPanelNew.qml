@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The appearance presets of a character by type; the buttons act on the chosen one.
+Node {
+    anchors.fill: parent
+
+    CardPlate { sunken: true }
+    ColumnLayout {
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: Theme.gapSmall
+
+        Heading { text: "#chPresets" }
+        ScrollView {
+            id: scroll
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentName: "Scrolled"
+
+            contents: ColumnNode { name: "Content"; width: scroll.width; spacing: Theme.gap }
+        }
+        GridLayout {
+            columns: 3
+            columnSpacing: Theme.gapSmall
+            rowSpacing: 0
+            Layout.fillWidth: true
+
+            ActionButton { name: "CreateButton"; text: "#chCreate"; tone: "ink"; compact: true; glyph: "plus"; Layout.fillWidth: true }
+            ActionButton { name: "DublicateButton"; text: "#chDuplicate"; tone: "ink"; compact: true; glyph: "copy"; Layout.fillWidth: true }
+            ActionButton { name: "EditButton"; text: "#chEdit"; tone: "ink"; compact: true; glyph: "edit"; Layout.fillWidth: true }
+            ActionButton { name: "DeleteButton"; text: "#chDelete"; tone: "ink"; compact: true; glyph: "trash"; Layout.fillWidth: true }
+            ActionButton { name: "CopyButton"; text: "#chCopyLook"; tone: "ink"; compact: true; glyph: "copy"; Layout.fillWidth: true; active: false }
+            ActionButton { name: "PasteButton"; text: "#chPasteLook"; tone: "ink"; compact: true; glyph: "forward"; Layout.fillWidth: true; active: false }
+        }
+        RowLayout {
+            spacing: Theme.gapSmall
+            Layout.fillWidth: true
+
+            ActionButton { name: "SaveButton"; text: "#chSave"; glyph: "check"; Layout.fillWidth: true }
+            Chip { name: "pfPresetSave"; active: false; text: "#chSaved"; tone: "mint"; glyph: "check" }
+        }
+    }
+}

@@ -1,0 +1,221 @@
+#include "editor/characters/ui/clothes/ClothesEditorDialog.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "core/scene/SceneObjectExtensions.h"
+#include "editor/characters/service/CharacterEditing.h"
+#include "editor/characters/service/EditorCharacterService.h"
+#include "editor/characters/ui/clothes/ClothesPresetPanel.h"
+#include "editor/characters/ui/clothes/ClothesTabs.h"
+#include "editor/characters/ui/common/PositionPanel.h"
+#include "editor/characters/ui/common/ViewScale.h"
+#include "editor/characters/ui/diff/DiffPanels.h"
+#include "engine/characters/service/CharacterViewService.h"
+#include "engine/characters/service/CustomCharacterViewService.h"
+#include "platform/scene/Scene.h"
+
+namespace Taleon::Editor {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("ClothesEditorDialog");
+
+} // namespace
+
+void ClothesEditorDialog::Describe(Describer<ClothesEditorDialog>& d) {
+    using Self = ClothesEditorDialog;
+    d.Template("UI/PersonEditor/pfPersonEditorClothes@main").Fog("UI/Fog/pfDarkFog.prefab@main");
+    d.Inject(&Self::_dialogManager, &Self::_uiService, &Self::_viewService, &Self::_customViewService,
+             &Self::_characterService);
+    d.Bind("CharacterContainer", &Self::_characterContainer);
+    d.Bind("LeftPanel", &Self::_leftPanel);
+    d.Bind("MainPanel", &Self::_mainPanel);
+    d.Bind("DiffChangesContainer", &Self::_diffChangesContainer);
+    d.BindController(ClothesTabContainer::PATH, &Self::_tabContainer);
+    d.OnClick("CloseButton", &Self::OnCloseClick);
+    d.OnClick("ClothesPositionButton", &Self::OnClothesPositionClick);
+    d.OnClick("ReturnButton", &Self::OnReturnButtonClick);
+    d.Created(&Self::Init);
+}
+
+void ClothesEditorDialog::Init(Ref<Taleon::Character> character, Action<Ref<Taleon::Character>> onSave,
+                               Action<> reloadCallback) {
+    // The copy owns its items and placement, so that what is abandoned never reaches the opener's record.
+    _character = CharacterEditing::WorkingCopy(*character);
+    _onSave = std::move(onSave);
+    _reloadCallback = std::move(reloadCallback);
+    ApplyViewScale(Owner(), {_characterContainer});
+    Open().Forget();
+}
+
+Task<> ClothesEditorDialog::Open() {
+    std::vector<Ref<Taleon::Character>> released = co_await _characterService->GetReleasedByBook(_character->BookId);
+    co_await LoadPresetPanel(std::move(released));
+    _currentPreset = _presetPanel->CurrentPreset();
+    RenderCharacterView({}).Forget();
+    if (!_currentPreset) {
+        // The tabs need a current preset; they come with the first one chosen.
+        co_return;
+    }
+    _tabContainer->Init(_character, _currentPreset, Bind(this, &ClothesEditorDialog::OnSelectTab));
+    _tabContainer->onSelect.Subscribe(this, &ClothesEditorDialog::HandleItemSelect);
+}
+
+Task<> ClothesEditorDialog::LoadPresetPanel(std::vector<Ref<Taleon::Character>> released) {
+    Scene::ReleaseUnusedAssets();
+    QStringList names;
+    const auto match = std::ranges::find_if(
+        released, [this](const Ref<Taleon::Character>& it) { return it->CharacterId == _character->CharacterId; });
+    if (match != released.end()) {
+        for (const Ref<ClothesPreset>& preset : (*match)->Clothes) {
+            names << preset->Name;
+        }
+    }
+    _presetPanel =
+        co_await _uiService->CreateAsync<ClothesPresetPanel>(_leftPanel, _character, names, _characterContainer);
+    _presetPanel->onSelect.Subscribe(this, &ClothesEditorDialog::HandlePresetSelect);
+    _presetPanel->onSave = SaveHandler();
+    co_await _presetPanel->LoadPresets();
+}
+
+void ClothesEditorDialog::RerenderWithPreset(Ref<ClothesPreset> preset, Action<> onRender) {
+    _currentPreset = std::move(preset);
+    RenderCharacterView(std::move(onRender)).Forget();
+}
+
+Task<> ClothesEditorDialog::RenderCharacterView(Action<> onRender) {
+    const int request = ++_latestRender;
+    if (!_closing && _presetPanel) {
+        Ref<CharacterView> view;
+        if (_character->IsCustom()) {
+            view = co_await _customViewService->Build(_character, ViewEmotionType::NEUTRAL, {}, true);
+        } else {
+            BuildInfo info(_character, _presetPanel->ActivePresets());
+            info.IsPreview = true;
+            view = co_await _viewService->Build(info);
+        }
+        if (request != _latestRender || !_characterContainer) {
+            // A later drawing was asked for meanwhile: only the latest is shown.
+            view->Owner()->Destroy();
+        } else {
+            SceneObjectExtension::RemoveChildren(_characterContainer);
+            view->Owner()->SetParent(_characterContainer);
+        }
+    }
+    if (onRender) {
+        onRender();
+    }
+}
+
+void ClothesEditorDialog::HandlePresetSelect(Ref<ClothesPreset> preset) {
+    RerenderWithPreset(preset, {});
+    if (!_currentPreset) {
+        return;
+    }
+    if (_tabContainer->onSelect.IsEmpty()) {
+        _tabContainer->Init(_character, _currentPreset, Bind(this, &ClothesEditorDialog::OnSelectTab));
+        _tabContainer->onSelect.Subscribe(this, &ClothesEditorDialog::HandleItemSelect);
+        return;
+    }
+    _tabContainer->UpdateWithPreset(_currentPreset);
+}
+
+void ClothesEditorDialog::OnSelectTab(ClothesItemType type) {
+    _currentItemType = type;
+    if (_positionPanel) {
+        _positionPanel->UpdatePositionPanel(_currentPreset ? _currentPreset->FindItem(type) : nullptr);
+    }
+}
+
+void ClothesEditorDialog::HandleItemSelect(ClothesItemType type, Ref<ClothesItem> item, bool byUser) {
+    if (!_currentPreset) {
+        return;
+    }
+    // The grids' own marking of what the preset wears is no choice: it must not move the placement panel elsewhere.
+    if (byUser) {
+        _currentItemType = type;
+    }
+    if (item) {
+        if (const Ref<ClothesItem> old = _currentPreset->FindItem(type)) {
+            item->PosX = old->PosX;
+            item->PosY = old->PosY;
+            item->ScaleX = old->ScaleX;
+            item->ScaleY = old->ScaleY;
+        }
+        if (_positionPanel && type == _currentItemType) {
+            _positionPanel->UpdatePositionPanel(item);
+        }
+        _currentPreset->PutItem(type, item);
+    } else {
+        _currentPreset->RemoveItem(type);
+        if (_positionPanel && type == _currentItemType) {
+            _positionPanel->UpdatePositionPanel(nullptr);
+        }
+    }
+    RenderCharacterView({}).Forget();
+}
+
+Task<> ClothesEditorDialog::OnClothesPositionClick() {
+    if (_positionPanel) {
+        co_return;
+    }
+    const Ref<ClothesItem> item = _currentPreset ? _currentPreset->FindItem(_currentItemType) : nullptr;
+    _positionPanel = co_await _uiService->CreateAsync<ClothesPositionPanel>(
+        _mainPanel, Ref<CharactersTabItem>(item), Bind(this, [this] { RenderCharacterView({}).Forget(); }));
+}
+
+std::function<Task<bool>()> ClothesEditorDialog::SaveHandler() {
+    return [weak = WeakRef<ClothesEditorDialog>(this)]() -> Task<bool> {
+        const Ref<ClothesEditorDialog> alive = weak.Lock();
+        return alive ? alive->HandlePresetSave() : Task<bool>::FromResult(false);
+    };
+}
+
+Task<bool> ClothesEditorDialog::HandlePresetSave() {
+    // One save at a time: a second waits for the first, and then sends what the copy holds by then.
+    _pendingSave = Save(_pendingSave);
+    co_return co_await _pendingSave;
+}
+
+Task<bool> ClothesEditorDialog::Save(Task<bool> previous) {
+    try {
+        co_await previous;
+    } catch (const std::exception&) {
+        // The earlier failure was reported to its own caller.
+    }
+    const CharacterUpdateResult result = co_await _characterService->UpdateCharacter(_character);
+    if (!result.Succeed || !result.Result) {
+        LOG->Error("failed to save character");
+        co_return false;
+    }
+    _character->UpdateTime = result.Result->UpdateTime;
+    if (_onSave) {
+        _onSave(result.Result);
+    }
+    co_return true;
+}
+
+void ClothesEditorDialog::OnReturnButtonClick() {
+    _uiService
+        ->Create(UiModel::Create<ClothesDiffChangesPanel>(
+                     _character, _onSave, Action<>(Bind(this, &ClothesEditorDialog::OnRollbackCharacter)))
+                     .Container(_diffChangesContainer))
+        .Done();
+}
+
+void ClothesEditorDialog::OnRollbackCharacter() {
+    const Action<> reload = _reloadCallback;
+    Close();
+    if (reload) {
+        reload();
+    }
+}
+
+void ClothesEditorDialog::OnCloseClick() {
+    Close();
+}
+
+void ClothesEditorDialog::Close() {
+    _closing = true;
+    _dialogManager->Hide(Owner());
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The name, default flag and race of an appearance preset, and the copy of its look.
+DialogFrame {
+    titleName: "TitleText"
+    glyph: "edit"
+    closeName: "CloseButton"
+    frameWidth: 1300
+
+    Caption { text: "#chName"; centered: false }
+    TextField { name: "NameInput"; Attach { type: "TextInput" } }
+    CheckBox { name: "DefaultCheckBox"; text: "#chDefault" }
+    CheckBox { name: "RaceCheckBox"; text: "#chRaceDependent" }
+    RowLayout {
+        spacing: Theme.gap
+        Layout.fillWidth: true
+
+        Caption { text: "#chRace"; centered: false }
+        Select { name: "TypeDropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }
+    }
+    RowLayout {
+        spacing: Theme.gap
+        Layout.fillWidth: true
+
+        ActionButton { name: "CopyButton"; text: "#chCopyLook"; tone: "ink"; glyph: "copy" }
+        ActionButton { name: "PasteButton"; text: "#chPasteLook"; tone: "ink"; glyph: "forward" }
+    }
+    ActionButton { name: "SaveButton"; text: "#chSave"; Layout.topMargin: Theme.gapSmall }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// Each appearance preset of both versions, coloured by what changed since the release.
+Node {
+    anchors.fill: parent
+
+    CardPlate { sunken: true }
+    ColumnLayout {
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: Theme.gapSmall
+
+        ScrollView {
+            id: scroll
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentName: "Scrolled"
+
+            contents: ColumnNode { name: "Content"; width: scroll.width; spacing: Theme.gap }
+        }
+        RowLayout {
+            spacing: Theme.gapSmall
+            Layout.fillWidth: true
+
+            ActionButton { name: "ReturnButton"; text: "#chReturn"; tone: "ink"; glyph: "replay" }
+            ActionButton { name: "ReturnAllButton"; text: "#chReturnAll"; tone: "danger"; glyph: "replay" }
+        }
+    }
+}

@@ -1,0 +1,160 @@
+#include "editor/EditorRoutes.h"
+#include "game/CharacterTable.h"
+
+namespace Taleon::Standin {
+namespace {
+
+CharacterTable Characters(EditorCall& call) {
+    return CharacterTable(call.Base.Db, call.Base.Game);
+}
+
+Json ListOf(std::vector<Json> records) {
+    Json list = Json::array();
+    for (Json& record : records) {
+        list.push_back(std::move(record));
+    }
+    return list;
+}
+
+Json OrNull(std::optional<Json> record) {
+    return record ? std::move(*record) : Json(nullptr);
+}
+
+/// The one role check of the editor's paths, for a book that the request names inside a record.
+void RequireForBook(EditorCall& call, int bookId, Permission needs) {
+    const Form named("bookId=" + std::to_string(bookId));
+    Call scoped{.Params = named, .Game = call.Base.Game, .Db = call.Base.Db, .Now = call.Base.Now};
+    EditorCall inner{.Base = scoped, .Caller = call.Caller};
+    RequirePermission(inner, needs);
+}
+
+int BookOf(EditorCall& call, int characterId) {
+    const auto record = Characters(call).Find(characterId);
+    return Require(record ? &*record : nullptr, "character").value("bookId", 0);
+}
+
+Json SentCharacter(EditorCall& call) {
+    Json character = call.Params().Object("character");
+    if (!character.value("bookId", Json(0)).is_number_integer()) {
+        Form::Refuse("character");
+    }
+    return character;
+}
+
+Json ById(EditorCall& call) {
+    return OrNull(Characters(call).Find(call.Params().Int("id")));
+}
+
+/// The editor reads what it left; the game's client, which says "useDraft", reads the released cast without it.
+Json ByBook(EditorCall& call) {
+    const int bookId = call.Params().Int("bookId");
+    const bool released = call.Params().Has("useDraft") && !call.Params().Flag("useDraft");
+    return ListOf(released ? Characters(call).Released(bookId) : Characters(call).Current(bookId));
+}
+
+Json HeroByBook(EditorCall& call) {
+    for (Json& character : Characters(call).Current(call.Params().Int("bookId"))) {
+        if (character.value("hero", false)) {
+            return character;
+        }
+    }
+    return nullptr;
+}
+
+Json ReleasedByBook(EditorCall& call) {
+    return ListOf(Characters(call).Released(call.Params().Int("bookId")));
+}
+
+Json ActorNames(EditorCall& call) {
+    Json names = Json::array();
+    for (const Json& character : Characters(call).Current(call.Params().Int("bookId"))) {
+        names.push_back(character.value("name", ""));
+    }
+    return names;
+}
+
+Json Create(EditorCall& call) {
+    Json character = SentCharacter(call);
+    RequireForBook(call, character["bookId"], Permission::CHANGE_BOOK);
+    return Characters(call).Create(std::move(character), call.Base.Now);
+}
+
+Json Update(EditorCall& call) {
+    Json character = SentCharacter(call);
+    const int id = character.value("id", Json(0)).is_number_integer() ? character["id"].get<int>() : 0;
+    const auto stored = Characters(call).Find(id);
+    if (!stored) {
+        return {{"succeed", false}};
+    }
+    const int bookId = (*stored).value("bookId", 0);
+    RequireForBook(call, bookId, Permission::CHANGE_CHARACTERS);
+    RequireForBook(call, bookId, Permission::SAVE_PRESETS);
+    const auto result = Characters(call).Update(std::move(character), call.Base.Now);
+    return {{"succeed", result.has_value()}, {"result", OrNull(result)}};
+}
+
+Json Delete(EditorCall& call) {
+    return Characters(call).Delete(call.Params().Int("characterId"));
+}
+
+Json Release(EditorCall& call) {
+    Characters(call).Release(call.Params().Int("bookId"));
+    return true;
+}
+
+Json CreateLink(EditorCall& call) {
+    const int childId = call.Params().Int("characterId");
+    const int parentId = call.Params().Int("parentId");
+    RequireForBook(call, BookOf(call, childId), Permission::CHANGE_BOOK);
+    BookOf(call, parentId);
+    Characters(call).Link(childId, parentId);
+    return true;
+}
+
+Json IsLink(EditorCall& call) {
+    return Characters(call).IsLink(call.Params().Int("characterId"));
+}
+
+Json HasLink(EditorCall& call) {
+    return Characters(call).HasLinks(call.Params().Int("parentId"));
+}
+
+Json ByParent(EditorCall& call) {
+    return ListOf(Characters(call).Children(call.Params().Int("parentId")));
+}
+
+Json Parent(EditorCall& call) {
+    return OrNull(Characters(call).Parent(call.Params().Int("childId")));
+}
+
+Json Clean(EditorCall& call) {
+    const int bookId = call.Params().Int("bookId");
+    const std::string logs = Characters(call).Clean(bookId);
+    return {{"characters", ListOf(Characters(call).Current(bookId))}, {"logs", logs}};
+}
+
+EditorRoutes CharacterRoutes() {
+    return {
+        {"characters/byId", {&ById, Permission::USER}},
+        {"characters/byBook", {&ByBook, Permission::USER}},
+        {"characters/heroByBook", {&HeroByBook, Permission::USER}},
+        {"characters/getParentCharacter", {&Parent, Permission::USER}},
+        {"characters/releasedByBook", {&ReleasedByBook, Permission::USER}},
+        {"characters/getActorNames", {&ActorNames, Permission::USER}},
+        {"characters/create", {&Create, Permission::USER}},
+        {"characters/update", {&Update, Permission::USER}},
+        {"characters/delete", {&Delete, Permission::ADMIN}},
+        {"characters/release", {&Release, Permission::ADMIN}},
+        {"characters/createCharacterLink", {&CreateLink, Permission::USER}},
+        {"characters/isCharacterLink", {&IsLink, Permission::USER}},
+        {"characters/hasCharacterLink", {&HasLink, Permission::USER}},
+        {"characters/getCharactersByParent", {&ByParent, Permission::USER}},
+        {"characters/cleanCharactersByBook", {&Clean, Permission::ADMIN}},
+    };
+}
+
+} // namespace
+
+EDITOR_ROUTES(CharacterRoutes);
+
+} // namespace Taleon::Standin

@@ -1,0 +1,84 @@
+#include "editor/characters/CharacterEditorTest.h"
+#include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
+#include "editor/characters/ui/appearances/AppearancePresetPanel.h"
+#include "editor/characters/ui/appearances/AppearanceTabs.h"
+#include "editor/characters/ui/appearances/EditorAvatarAlign.h"
+#include "ui/forms/Inputs.h"
+
+namespace Taleon::Editor {
+namespace {
+
+class AppearanceEditor : public CharacterEditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    Ref<AppearanceEditorDialog> Open(const QString& name) {
+        const auto dialog = OpenEditor<AppearanceEditorDialog>(name);
+        WaitFor("the emotions", [] { return FindAll("pfEmotionButton").size() == 13; });
+        Settle();
+        return dialog;
+    }
+
+    static bool ShowsFace(const QString& emotion) {
+        const Ref<SceneObject> view = ViewIn("CharacterContainer");
+        return view && Drawn(view).filter(emotion).size() > 0;
+    }
+};
+
+TEST_F(AppearanceEditor, AHeroHasThreeGroupsAndAnEmotionStaysThroughLaterDrawings) {
+    const auto dialog = Open("hero");
+    using enum AppearancePresetType;
+    std::vector<AppearancePresetType> types;
+    for (const auto& group : dialog->Owner()->GetComponentsInChildren<AppearancePresetGroupPanel>()) {
+        types.push_back(group->Type);
+    }
+    EXPECT_EQ(types, (std::vector{HEAD, HAIR, FACE_SPECIAL}));
+    EXPECT_TRUE(Find("MakeupTab") && Find("CustomFaceTab") && !Find("HairTab"));
+    EXPECT_TRUE(ShowsFace("Neutral"));
+
+    Tap(FindAll("pfEmotionButton").at(1));
+    Settle();
+    EXPECT_EQ(dialog->CurrentEmotion(), ViewEmotionType::HAPPY);
+    EXPECT_TRUE(ShowsFace("Happy"));
+    Tap(Row("Bob"));
+    Settle();
+    EXPECT_TRUE(ShowsFace("Happy")) << "a new preset is drawn with the emotion chosen";
+    EXPECT_TRUE(Find("HairTab"));
+}
+
+TEST_F(AppearanceEditor, QuickClicksEndOnTheLastViewAlone) {
+    const auto dialog = Open("hero");
+    // Ten emotions in one frame: each asks for a drawing before any is done.
+    const EmotionType order[] = {
+        EmotionType::NEUTRAL, EmotionType::HAPPY,  EmotionType::SURPRISE, EmotionType::ANGRY,   EmotionType::CONTEMPT,
+        EmotionType::FEAR,    EmotionType::SORROW, EmotionType::CONFUSE,  EmotionType::DISGUST, EmotionType::CUSTOM1};
+    for (const EmotionType emotion : order) {
+        dialog->Owner()->GetComponentInChildren<EmotionsPanel>()->OnEmotionChanged(
+            EmotionTypeExtensions::ConvertToView(emotion));
+    }
+    Settle();
+    EXPECT_EQ(Find("CharacterContainer")->ChildCount(), 1);
+    EXPECT_TRUE(ShowsFace("Custom1"));
+}
+
+TEST_F(AppearanceEditor, TheAvatarFrameStoresHundredthsOfItsWidthAndSavesThemOnTheServer) {
+    const auto dialog = Open("nadia");
+    Tap("AvatarButton");
+    WaitFor("the avatar frame", [] { return bool(Find("pfAvatarPanel")); });
+    Settle();
+    ASSERT_FLOAT_EQ(Find("pfAvatarPanel")->Width(), 200);
+    Find("PosXInput")->GetComponent<NumericInput>()->SetValue(40);
+    Settle();
+    ASSERT_TRUE(dialog->WorkingCopy()->AvatarPosition);
+    EXPECT_FLOAT_EQ(dialog->WorkingCopy()->AvatarPosition->PosX, 20);
+    EXPECT_FALSE(Record->AvatarPosition && Record->AvatarPosition->PosX != 0) << "the tab's record is not the copy";
+
+    Tap("pfAvatarAlign/SaveButton");
+    WaitFor("the save", [this] { return bool(Saved); });
+    EXPECT_EQ(Server().Count("editor-api/characters/update"), 1);
+    EXPECT_FLOAT_EQ(Saved->AvatarPosition->PosX, 20);
+    EXPECT_EQ(Stored(Record->Id).at("avatarPosition").at("posX"), 20);
+}
+
+} // namespace
+} // namespace Taleon::Editor

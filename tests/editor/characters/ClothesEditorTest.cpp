@@ -1,0 +1,139 @@
+#include "editor/app/dialogs/Alert.h"
+#include "editor/characters/CharacterEditorTest.h"
+#include "editor/characters/ui/clothes/ClothesEditorDialog.h"
+#include "editor/characters/ui/clothes/ClothesPresetPanel.h"
+#include "editor/characters/ui/clothes/ClothesTabs.h"
+#include "editor/characters/ui/common/PositionPanel.h"
+#include "ui/forms/Inputs.h"
+
+namespace Taleon::Editor {
+namespace {
+
+class ClothesEditor : public CharacterEditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    Ref<ClothesEditorDialog> Open(const QString& name) { return OpenEditor<ClothesEditorDialog>(name); }
+
+    static std::vector<ClothesPresetType> Groups(const Ref<ClothesEditorDialog>& dialog) {
+        std::vector<ClothesPresetType> types;
+        for (const auto& group : dialog->Owner()->GetComponentsInChildren<ClothesPresetGroupPanel>()) {
+            types.push_back(group->Type);
+        }
+        return types;
+    }
+
+    static Ref<ClothesPreset> DefaultOf(const Ref<Character>& character) {
+        return character->GetClothesByType(ClothesPresetType::ALL).front();
+    }
+
+    static Ref<SceneObject> ShirtLayer() {
+        const Ref<SceneObject> slot = Find("CharacterContainer/shirtTop");
+        return slot && slot->ChildCount() > 0 ? slot->GetChild(0) : nullptr;
+    }
+
+    static void SetNumber(const QString& input, int value) {
+        Find(input)->GetComponent<NumericInput>()->SetValue(value);
+    }
+};
+
+TEST_F(ClothesEditor, AHeroHasAGroupForEachTypeOfClothesAndAnyOtherCharacterOne) {
+    const auto hero = Open("hero");
+    using enum ClothesPresetType;
+    EXPECT_EQ(Groups(hero),
+              (std::vector{CLOTHES, GLASSES, HAT, COULOMB, BAG, EARRING, BRACELET, RING, TATTOO, DECOR, CUSTOM_BODY}));
+    EXPECT_TRUE(Find("PantsTab") && !Find("HatTab")) << "a clothes preset shows its seven tabs";
+    EXPECT_TRUE(ViewIn("CharacterContainer"));
+    Shot("ClothesEditorHero");
+    hero->Close();
+    WaitUntilClosed<ClothesEditorDialog>();
+
+    const auto side = Open("elias");
+    EXPECT_EQ(Groups(side), (std::vector{ALL}));
+    Shot("ClothesEditorSide");
+    EXPECT_TRUE(Find("HatTab") && Find("BodyPropTab"));
+    EXPECT_TRUE(Find("EditButton") && Find("DeleteButton") && Find("SaveButton"));
+}
+
+TEST_F(ClothesEditor, PlacementDoublesAShirtStaysWithTheNextAndIsLostUnsaved) {
+    const auto dialog = Open("elias");
+    Tap("ShirtTab");
+    Tap("ClothesPositionButton");
+    WaitFor("the placement panel", [] { return bool(Find("ScaleXInput")); });
+    SetNumber("ScaleXInput", 200);
+    SetNumber("ScaleYInput", 200);
+    SetNumber("PosXInput", -250);
+    Settle();
+    const Ref<ClothesItem> shirt = DefaultOf(dialog->WorkingCopy())->RequireItem(ClothesItemType::SHIRT);
+    EXPECT_EQ(shirt->ScaleX, 200);
+    EXPECT_EQ(shirt->PosX, -200) << "the inputs take -200 to 200";
+    ASSERT_TRUE(ShirtLayer());
+    EXPECT_FLOAT_EQ(ShirtLayer()->LocalScale().X, 2);
+    Shot("ClothesEditorPlacement");
+
+    Tap("ShirtContainer/" + QString("pfClothesItemSlot"));
+    Settle();
+    const Ref<ClothesItem> other = DefaultOf(dialog->WorkingCopy())->RequireItem(ClothesItemType::SHIRT);
+    EXPECT_EQ(other->ScaleX, 200);
+    EXPECT_EQ(Find("ScaleXInput")->GetComponent<NumericInput>()->Value(), 200);
+
+    Tap("CloseButton");
+    WaitUntilClosed<ClothesEditorDialog>();
+    EXPECT_EQ(DefaultOf(Record)->RequireItem(ClothesItemType::SHIRT)->ScaleX, 0);
+    EXPECT_EQ(Server().Count("editor-api/characters/update"), 0);
+    EXPECT_FALSE(Saved);
+}
+
+TEST_F(ClothesEditor, SaveSendsOneUpdateAndNoticesOnlyWhatTheServerStored) {
+    const auto dialog = Open("nadia");
+    DefaultOf(dialog->WorkingCopy())->RequireItem(ClothesItemType::SHIRT)->PosY = 12;
+    Tap("SaveButton");
+    WaitFor("the save", [this] { return bool(Saved); });
+    EXPECT_EQ(Server().Count("editor-api/characters/update"), 1);
+    EXPECT_TRUE(Find("pfPresetSave"));
+    EXPECT_FALSE(Saved->Released);
+    EXPECT_EQ(Stored(Record->Id).at("clothes").at(0).at("items").at("shirt").at("posY"), 12);
+    Step(1.3);
+    EXPECT_FALSE(Find("pfPresetSave"));
+
+    Allow("failed to save character");
+    Server().Answer("editor-api/characters/update", {{"succeed", false}});
+    Saved = nullptr;
+    Tap("SaveButton");
+    WaitFor("the refusal", [this] { return Server().Count("editor-api/characters/update") == 2; });
+    Settle();
+    EXPECT_FALSE(Find("pfPresetSave"));
+    EXPECT_FALSE(Saved);
+}
+
+TEST_F(ClothesEditor, ACopyOwnsItsItemsAndADefaultPresetStays) {
+    const auto dialog = Open("elias");
+    Tap("DublicateButton");
+    Settle();
+    const Ref<Character> copy = dialog->WorkingCopy();
+    const Ref<ClothesPreset> duplicate = copy->FindClothes("Default_1");
+    ASSERT_TRUE(duplicate);
+    EXPECT_FALSE(duplicate->Default);
+    duplicate->RequireItem(ClothesItemType::SHIRT)->PosX = 44;
+    EXPECT_EQ(copy->FindClothes("Default")->RequireItem(ClothesItemType::SHIRT)->PosX, 12);
+
+    Tap(Row("Default"));
+    Settle();
+    Tap("DeleteButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#presetIsDefault")));
+    Tap("OkButton");
+    EXPECT_TRUE(copy->FindClothes("Default"));
+}
+
+using ClothesEditorAsCm = CharacterEditorTest;
+
+TEST_F(ClothesEditorAsCm, AContentManagerOfAnotherBookSeesNoSave) {
+    StartAs(UserRole::CM);
+    OpenEditor<ClothesEditorDialog>("elias");
+    EXPECT_FALSE(Find("SaveButton"));
+    EXPECT_FALSE(Find("EditButton") || Find("DeleteButton"));
+}
+
+} // namespace
+} // namespace Taleon::Editor
