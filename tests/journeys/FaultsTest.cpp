@@ -2,6 +2,7 @@
 #include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/home/HomeScreen.h"
+#include "game/player/service/PlayerService.h"
 #include "game/store/StoreTest.h"
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/shop/FastBuyDialog.h"
@@ -43,17 +44,23 @@ ENUM_TABLE(Fault, FAILS, REFUSED, HANGS, ANSWER_LOST, GARBAGE)
 
 /// The places on the road, in the order in which the reader passes them. A case's fault is set on arrival at its
 /// place, so that it hits the request that the next move sends.
-enum class Place { START, SHOP, BOOK_PAGE, FAST_BUY, CHAPTER, SAVE, CHOICE, FINISH, AWARD };
-ENUM_TABLE(Place, START, SHOP, BOOK_PAGE, FAST_BUY, CHAPTER, SAVE, CHOICE, FINISH, AWARD)
+enum class Place { START, SHOP, PAYMENT_PAGE, BOOK_PAGE, FAST_BUY, CHAPTER, SAVE, CHOICE, FINISH, AWARD };
+ENUM_TABLE(Place, START, SHOP, PAYMENT_PAGE, BOOK_PAGE, FAST_BUY, CHAPTER, SAVE, CHOICE, FINISH, AWARD)
+
+/// Where the reader pays: the app store's own dialog, or the web store's page in the game's browser.
+enum class Store { APP, WEB };
+ENUM_TABLE(Store, APP, WEB)
 
 struct Case {
     Place Where;
     const char* Path;
     Fault What;
+    Store Shop = Store::APP;
 };
 
 /// A returning reader's road: start-up and login, home, a diamond pack from the shop, the book page, keys by fast-buy,
-/// the chapter with its autosave and a paid answer, its end and its award, and home again.
+/// the chapter with its autosave and a paid answer, its end and its award, and home again. A reader in Russia pays on
+/// the web store's page.
 class FaultOnTheRoad : public StoreTest, public testing::WithParamInterface<Case> {
 protected:
     FaultOnTheRoad() {
@@ -70,6 +77,9 @@ protected:
         Server().SetKeys(0);
         Server().SetScript(SECOND_CHAPTER, CHAPTER);
         Server().SetConfig("adGeneral.adBannerBeforeChapter", "false");
+        if (GetParam().Shop == Store::WEB) {
+            Server().PatchRules({{"geoIp", {{"country", "RU"}}}});
+        }
         SilenceArrival();
         _diamonds = Server().Diamonds();
     }
@@ -118,6 +128,9 @@ protected:
     }
 
     int Diamonds() const { return _diamonds; }
+
+    /// The web store's receipts that are paid and not yet handed over.
+    StandIn::Json OpenWebReceipts() { return Server().Player().value("webReceipts", StandIn::Json::array()); }
 
 private:
     void Arm() {
@@ -188,8 +201,21 @@ private:
         }
     }
 
+    /// Pays, or leaves a page that has nothing to pay with after a while.
+    void MoveOnThePaymentPage() {
+        constexpr int PATIENT_ROUNDS = 8;
+        if (Find("pay")) {
+            ArriveAt(Place::PAYMENT_PAGE);
+            TapIfReachable("pay");
+        } else if (++_roundsOnThePage > PATIENT_ROUNDS && TapIfReachable("CloseBrowserButton")) {
+            _roundsOnThePage = 0;
+        }
+    }
+
     void MoveAtHome() {
-        if (Find("StorePayButton")) {
+        if (Find("CloseBrowserButton")) {
+            MoveOnThePaymentPage();
+        } else if (Find("StorePayButton")) {
             TapIfReachable("StorePayButton");
         } else if (HasDialog<FastBuyDialog>()) {
             ArriveAt(Place::FAST_BUY);
@@ -263,6 +289,7 @@ private:
     double _hangStarted = -1;
     int _sentBefore = 0;
     int _diamonds = 0;
+    int _roundsOnThePage = 0;
 
 protected:
     int _savedStep = -1;
@@ -278,6 +305,11 @@ std::vector<Case> Cases() {
         {Place::START, "progress/getProgress"},
         {Place::START, "bookCatalog/getHomePage"},
         {Place::START, "descriptors/inapps.xml"},
+        {Place::START, "descriptors/adDiamonds.xml"},
+        {Place::START, "descriptors/keys.xml"},
+        {Place::START, "descriptors/referral.xml"},
+        {Place::START, "descriptors/storeSlots.xml"},
+        {Place::START, "descriptors/vip.xml"},
         {Place::SHOP, "purchase/buy"},
         {Place::BOOK_PAGE, "progress/getBookProgress"},
         {Place::FAST_BUY, "purchase/buy"},
@@ -290,9 +322,27 @@ std::vector<Case> Cases() {
         {Place::AWARD, "progress/takeAward"},
     };
     std::vector<Case> cases;
-    for (const auto& [place, path] : requests) {
-        for (const Fault fault : EnumValues<Fault>()) {
+    const std::pair<Place, const char*> webRequests[] = {
+        {Place::START, "pyx/retrieveProducts"},
+        {Place::START, "pyx/loadActiveReceipts"},
+        {Place::SHOP, "pyx/purchase*"},
+        {Place::PAYMENT_PAGE, "pyx/purchase*"},
+        {Place::SHOP, "purchase/buy"},
+        {Place::SHOP, "pyx/completeReceipt"},
+        {Place::FAST_BUY, "pyx/purchase*"},
+        {Place::FAST_BUY, "purchase/buy"},
+        {Place::FAST_BUY, "pyx/completeReceipt"},
+    };
+    for (const Fault fault : EnumValues<Fault>()) {
+        for (const auto& [place, path] : requests) {
             cases.push_back({place, path, fault});
+        }
+        for (const auto& [place, path] : webRequests) {
+            // A payment that hangs on the provider's page, and goes through only once the reader has left the page
+            // and paid again, is two payments: the game hands both over, and only the provider can tell them apart.
+            if (place != Place::PAYMENT_PAGE || fault != Fault::HANGS) {
+                cases.push_back({place, path, fault, Store::WEB});
+            }
         }
     }
     return cases;
@@ -301,7 +351,8 @@ std::vector<Case> Cases() {
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
     QString path = info.param.Path;
     path.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
-    return (EnumName(info.param.Where) + "_" + path + "_" + EnumName(info.param.What)).toStdString();
+    const QString store = info.param.Shop == Store::WEB ? "WEB_" : "";
+    return (store + EnumName(info.param.Where) + "_" + path + "_" + EnumName(info.param.What)).toStdString();
 }
 
 } // namespace
@@ -314,9 +365,10 @@ TEST_P(FaultOnTheRoad, LeavesAWayOnChargesOnceAndLosesNoProgress) {
 
     // Whatever was paid for and not yet credited is credited at the next start.
     Relaunch();
-    WaitFor("the open purchases", [] {
+    WaitFor("the open purchases", [this] {
         KeyValueFile store(StandInStore::FILE_NAME);
-        return Get<PurchaseService>()->Inited() && !store.Get(Pack("diamonds1")) && !store.Get(Pack("keys1"));
+        return Get<PurchaseService>()->Inited() && !store.Get(Pack("diamonds1")) && !store.Get(Pack("keys1")) &&
+               OpenWebReceipts().empty();
     });
     EXPECT_EQ(Server().Diamonds(), Diamonds() + PACK_DIAMONDS - CHOICE_PRICE + CHAPTER_AWARD);
     EXPECT_EQ(Server().Keys(), PACK_KEYS - 1);
@@ -328,5 +380,46 @@ TEST_P(FaultOnTheRoad, LeavesAWayOnChargesOnceAndLosesNoProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultOnTheRoad, testing::ValuesIn(Cases()), CaseName);
+
+namespace {
+
+/// A reader who comes home with free keys to collect.
+class FreeKeysUnderFault : public StoreTest, public testing::WithParamInterface<Fault> {};
+
+} // namespace
+
+TEST_P(FreeKeysUnderFault, AreCollectedWithoutAWordAndOnlyOnce) {
+    constexpr int HOURS_AWAY = 2;
+    constexpr int FREE_KEYS = 3;
+    Allow("add free key failed");
+    Allow("Api Request error [player/addFreeKey]");
+    RegisterReader();
+    Server().PatchPlayer({{"keyCount", 0}, {"lastFreeKeyTime", Server().Now() - HOURS_AWAY * 3600}});
+    switch (GetParam()) {
+    case Fault::FAILS: Server().FailHttp("player/addFreeKey", 500, 1); break;
+    case Fault::REFUSED: Server().Refuse("player/addFreeKey", 1); break;
+    case Fault::HANGS: Server().Hang("player/addFreeKey", 1); break;
+    case Fault::ANSWER_LOST: Server().Drop("player/addFreeKey", 1); break;
+    case Fault::GARBAGE: Server().Garbage("player/addFreeKey", 1); break;
+    }
+    StartAtHome();
+    bool toldOfAFailure = false;
+    WaitFor(
+        "the free keys",
+        [&] {
+            // While the request hangs, the game's clock runs on to its time-out.
+            SetPatience(Server().Count("player/addFreeKey") == 1 && GetParam() == Fault::HANGS ? 0.05 : 15);
+            toldOfAFailure = toldOfAFailure || HasDialog<ConnectErrorDialog>() || HasDialog<Alert>();
+            return Get<PlayerService>()->Player()->KeyCount == FREE_KEYS;
+        },
+        120);
+    Server().Heal();
+    SetPatience(15);
+    EXPECT_EQ(Server().Keys(), FREE_KEYS);
+    EXPECT_FALSE(toldOfAFailure);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FreeKeysUnderFault, testing::ValuesIn(EnumValues<Fault>()),
+                         [](const auto& test) { return EnumName(test.param).toStdString(); });
 
 } // namespace Taleon

@@ -64,12 +64,30 @@ Task<> ApiClient::Send(Ref<ApiRequest> request, Reader read) {
         co_await Task<>(_refreshPromise);
     }
     HttpResponse response = co_await Transfer(request);
-    while (!response.IsSuccess()) {
-        HandleFailure(*request, response);
+    while (!response.IsSuccess() || IsGarbled(*request, response)) {
+        if (!response.IsSuccess()) {
+            HandleFailure(*request, response);
+        } else {
+            UpdateRetrying(*request, true);
+        }
         response = co_await Transfer(request);
     }
     UpdateRetrying(*request, false);
     ReadAnswer(*request, response, read);
+}
+
+bool ApiClient::IsGarbled(const ApiRequest& request, const HttpResponse& response) {
+    if (!request.CanRetry() || response.Body.trimmed().isEmpty()) {
+        return false;
+    }
+    try {
+        JsonRules::Parse(response.Body);
+        return false;
+    } catch (const JsonException&) {
+        // Like a lost connection, a garbled answer is asked again, as far as the request may be.
+        LOG->Warn("Api Request error, an answer that is not JSON is asked again " + request.DumpString());
+        return true;
+    }
 }
 
 Task<> ApiClient::FetchToken() {

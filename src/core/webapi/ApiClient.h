@@ -96,6 +96,8 @@ private:
     }
 
     void ReadAnswer(const ApiRequest& request, const HttpResponse& response, const Reader& read);
+    /// True for an answer that is not JSON, when the request may be sent again.
+    static bool IsGarbled(const ApiRequest& request, const HttpResponse& response);
     /// Returns when the request is to be sent again.
     void HandleFailure(ApiRequest& request, const HttpResponse& response);
     [[noreturn]] void DispatchError(const ApiRequest& request, const ApiException& failure);

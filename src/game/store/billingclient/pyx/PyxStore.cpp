@@ -87,7 +87,25 @@ Task<std::vector<ProductDescription>> PyxStore::RetrieveProducts(std::vector<Pro
     }
 }
 
+Task<std::optional<PurchaseReceiptDto>> PyxStore::FindOpenReceipt(QString productId) {
+    try {
+        const std::vector<PurchaseReceiptDto> receipts = co_await _endpoint->LoadActiveReceipts();
+        if (const auto open = std::ranges::find(receipts, productId, &PurchaseReceiptDto::ProductId);
+            open != receipts.end() && open->IsPaid()) {
+            co_return *open;
+        }
+    } catch (const std::exception& failure) {
+        LOG->Warn("pyx open receipts unknown before a purchase", failure);
+    }
+    co_return std::nullopt;
+}
+
 Task<StoreTransaction> PyxStore::Purchase(ProductDefinition product) {
+    // A payment whose page lost its answer is still open on the server: it is handed over, not charged again.
+    if (const std::optional<PurchaseReceiptDto> open = co_await FindOpenReceipt(product.Id)) {
+        LOG->Info("pyx hands over the open receipt of product=" + product.Id);
+        co_return TransactionOf(*open);
+    }
     PurchaseReceiptDto receipt;
     try {
         receipt = co_await _endpoint->Purchase(product.Id);

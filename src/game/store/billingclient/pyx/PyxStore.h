@@ -6,6 +6,7 @@
 namespace Taleon {
 
 class PyxEndpoint;
+struct PurchaseReceiptDto;
 
 /// The web payment store, as one more store of the purchasing service.
 class PyxStore : public Object, public IStore {
@@ -20,6 +21,9 @@ public:
     void FinishTransaction(const StoreTransaction& transaction) override;
 
 private:
+    /// The paid receipt of the product that the server still holds open; nothing when it holds none, or cannot say.
+    Task<std::optional<PurchaseReceiptDto>> FindOpenReceipt(QString productId);
+
     Ref<PyxEndpoint> _endpoint;
 };
 
