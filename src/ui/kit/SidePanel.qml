@@ -14,19 +14,17 @@ Panel {
             name: "GeneralContainer"
             blocksInput: true
 
-            // As wide as the body, so that on a tablet the back button stands above the content's edge.
+            // The whole width of the safe area, which is wider than the design on a tablet.
             PanelHeader {
                 id: header
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: body.width
+                width: parent.width
                 titleName: "TitleTC"
                 backName: "CloseButton"
             }
             Node {
                 id: body
-                anchors { top: header.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-                width: Math.min(root.width, 1080)
+                anchors { top: header.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
             }
         },
         OpenClose { openDuration: 0; closeDuration: 0 }

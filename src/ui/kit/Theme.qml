@@ -49,6 +49,8 @@ QtObject {
     readonly property int gap: 32
     readonly property int gapLarge: 56
     readonly property int margin: 48
+    // The design's width; a tablet's safe area is wider, a phone's is as wide.
+    readonly property int designWidth: 1080
     readonly property int radiusSmall: 18
     readonly property int radius: 32
     readonly property int radiusLarge: 52

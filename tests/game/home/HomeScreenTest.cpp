@@ -16,6 +16,7 @@
 #include "game/store/vip/VipDialog.h"
 #include "game/support/GameTest.h"
 #include "platform/device/Application.h"
+#include "platform/scene/Scene.h"
 
 namespace Taleon {
 
@@ -201,6 +202,35 @@ TEST_F(Home, CountsDownForAVipAboveTheUsualKeyLimit) {
     Server().GiveVip();
     Arrive(HomeScreenArguments::Normal());
     EXPECT_TRUE(Find("FreeKeysTimerText"));
+}
+
+TEST_F(Home, OnATabletTheShopTheGiftCentreAndTheSettingsTakeTheWholeWidth) {
+    Screen::Resize(768, 1024);
+    StartAtHome();
+    const auto spansTheScreen = [this](const QString& path) {
+        const float width = WaitFor(path)->WorldRect().Width;
+        EXPECT_GT(width, 0.85F * float(Screen::Width())) << path.toStdString() << " is a column in the middle";
+    };
+    Tap("GiftToggle");
+    Step(1);
+    spansTheScreen("OffersContainer");
+
+    Tap("DiamondsButton");
+    Step(1);
+    spansTheScreen("DiamondsContainer");
+    const auto packs = Find("DiamondsContainer")->Children();
+    EXPECT_EQ(
+        std::ranges::count(packs, packs.front()->WorldRect().Y, [](const auto& pack) { return pack->WorldRect().Y; }),
+        std::ssize(packs))
+        << "the packs share one row";
+    Shot("shop-tablet");
+    Tap("CloseShop");
+    Step(1);
+
+    Tap("OpenButton");
+    Tap("SettingButton");
+    WaitForDialog<RightMenuSettingsPanel>();
+    spansTheScreen("LanguageRow");
 }
 
 TEST_F(Home, GiftCentreListsItsBannersAndSurvivesAFailedOne) {

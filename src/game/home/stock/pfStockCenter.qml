@@ -12,7 +12,7 @@ Panel {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 20
-        width: Math.min(root.width, 1080) - 2 * Theme.margin
+        width: root.width - 2 * Theme.margin
         spacing: Theme.gapSmall
 
         ActionButton { name: "StockTab"; labelName: "StockTitleText"; text: "#offers"; glyph: "gift"; compact: true; tone: stock.active ? "gold" : "ink"; Layout.fillWidth: true; Layout.preferredWidth: 400 }

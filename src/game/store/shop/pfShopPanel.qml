@@ -6,6 +6,9 @@ import Taleon.Kit
 Panel {
     id: root
 
+    // On a screen wider than the design, as the safe area is on a tablet, a shelf takes all its packs in one row.
+    readonly property bool wide: root.width > 1.2 * Theme.designWidth
+
     component Shelf: TileGrid {
         columnSpacing: 22
         fillsWidth: true
@@ -18,8 +21,7 @@ Panel {
 
     PanelHeader { id: header; width: root.width; title: "#shopTitle"; backName: "CloseShop" }
     ScrollList {
-        anchors { top: header.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        width: Math.min(root.width, 1080)
+        anchors { top: header.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
         endPadding: Theme.gapLarge
 
         VBox { name: "BannersContainer" }
@@ -28,7 +30,7 @@ Panel {
             Layout.rightMargin: Theme.margin
 
             SectionHeader { titleName: "DiamondsTextTitle"; title: "#shopDiamonds"; emblem: "diamond"; Hint { text: "#shopDiamondsHint" } }
-            Shelf { name: "DiamondsContainer" }
+            Shelf { name: "DiamondsContainer"; columns: root.wide ? 6 : 3 }
             SectionHeader { titleName: "KeysTextTitle"; title: "#shopKeys"; emblem: "key"; Layout.topMargin: Theme.gapSmall; Hint { text: "#shopKeysHint" } }
             Shelf { name: "KeysContainer"; columns: 4 }
         }
