@@ -48,7 +48,8 @@ Json StartBooks(Call& call) {
 }
 
 Json OldBooks(Call& call) {
-    return BooksWhere(call, [&](const Book& book) { return std::ranges::count(call.Rules().OldBooks, book.Id) > 0; });
+    return BooksWhere(
+        call, [&](const Book& book) { return book.OldBook || std::ranges::count(call.Rules().OldBooks, book.Id) > 0; });
 }
 
 bool IsPublished(const Call& call, const Book& book, const Chapter& chapter) {

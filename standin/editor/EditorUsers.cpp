@@ -104,4 +104,13 @@ std::vector<EditorUser> EditorUsers::AllowedOn(int bookId) {
         {bookId}));
 }
 
+void EditorUsers::AssignBook(int bookId, const std::vector<int>& userIds) {
+    _database.Run("DELETE FROM editor_books WHERE book = ?", {bookId});
+    for (const int userId : userIds) {
+        if (Find(userId)) {
+            _database.Run("INSERT OR IGNORE INTO editor_books VALUES (?, ?)", {userId, bookId});
+        }
+    }
+}
+
 } // namespace Taleon::Standin

@@ -38,6 +38,8 @@ public:
     std::vector<int> BookIds(int userId);
     /// The users who may change the book.
     std::vector<EditorUser> AllowedOn(int bookId);
+    /// Exactly these users may change the book from now on.
+    void AssignBook(int bookId, const std::vector<int>& userIds);
 
 private:
     void Create(const EditorUser& user, const std::string& password, const std::vector<int>& bookIds);

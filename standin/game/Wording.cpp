@@ -4,13 +4,29 @@
 
 namespace Taleon::Standin {
 
-Json InLanguage(const Json& text, int lang) {
+namespace {
+
+const char* LanguageCode(int lang) {
     constexpr std::array CODES = {"ru", "en", "tr", "pl", "de", "nl", "fi", "fr", "es", "pt", "it"};
+    const auto index = static_cast<std::size_t>(lang);
+    return index < CODES.size() ? CODES[index] : "en";
+}
+
+} // namespace
+
+Json InLanguage(const Json& text, int lang) {
     if (!text.is_object()) {
         return text;
     }
-    const auto index = static_cast<std::size_t>(lang);
-    return text.value(index < CODES.size() ? CODES[index] : "en", text.value("en", ""));
+    return text.value(LanguageCode(lang), text.value("en", ""));
+}
+
+void SetInLanguage(Json& text, int lang, const std::string& value) {
+    if (text.is_object()) {
+        text[LanguageCode(lang)] = value;
+    } else {
+        text = value;
+    }
 }
 
 Json TagsInLanguage(const Book& book, int lang) {

@@ -7,6 +7,8 @@ namespace Taleon::Standin {
 
 /// A text, or from texts by language code the one of this language, else the English one.
 Json InLanguage(const Json& text, int lang);
+/// Writes the text of one language: into the texts by language code, or in place of a plain text.
+void SetInLanguage(Json& text, int lang, const std::string& value);
 
 Json TagsInLanguage(const Book& book, int lang);
 Json BookJson(const Book& book, int lang);

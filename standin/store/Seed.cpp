@@ -1,7 +1,6 @@
 #include "store/Seed.h"
 
 #include "base/Database.h"
-#include "game/CharacterTable.h"
 
 namespace Taleon::Standin {
 namespace {
@@ -32,16 +31,6 @@ void SeedChapter(BookStore& store, const Book& book, Chapter chapter, Seconds no
     }
 }
 
-/// The cast itself is seeded by its own table when it is first asked for; a seed's linked copies name their source.
-void SeedLinks(Database& database, const Content& content, const Book& book) {
-    CharacterTable characters(database, content);
-    for (const Json& character : book.Characters) {
-        if (const auto parent = character.find("parentId"); parent != character.end()) {
-            characters.Link(character.value("id", 0), parent->get<int>());
-        }
-    }
-}
-
 } // namespace
 
 void SeedStore(BookStore& store, Database& database, const Content& content, Seconds now) {
@@ -55,7 +44,6 @@ void SeedStore(BookStore& store, Database& database, const Content& content, Sec
         for (const Chapter& chapter : book.Chapters) {
             SeedChapter(store, book, chapter, now);
         }
-        SeedLinks(database, content, book);
         database.Run("REPLACE INTO book_seeds VALUES (?, ?)", {book.Id, fingerprint});
     }
 }

@@ -7,6 +7,7 @@
 #include "editor/app/AppModule.h"
 #include "editor/app/ITranslationGpt.h"
 #include "editor/app/users/UserModule.h"
+#include "editor/books/BookModule.h"
 #include "editor/characters/module/CharactersModule.h"
 #include "editor/liveops/FortuneWardrobeService.h"
 #include "editor/script/ChapterEditorModule.h"
@@ -62,10 +63,10 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     // The billing library and the game's purchases, passes, offers, shop and VIP.
     container.RegisterModule(StoreModule());
     container.RegisterModule(BookCatalogModule());
-    // BookModule (books)
+    container.RegisterModule(BookModule());
     container.RegisterModule(CallValidatorsModule());
     container.RegisterModule(ChapterEditorModule());
-    // ChapterModule (books)
+    container.RegisterModule(ChapterModule());
     // ChapterTestVariablesModule (chapter)
     container.RegisterModule(CharacterModule());
     container.RegisterModule(CharactersModule());

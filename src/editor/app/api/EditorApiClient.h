@@ -16,6 +16,8 @@ struct TokenPair;
 namespace Taleon::Editor {
 
 // One line each, here and in the list below: the endpoints of the editor's features.
+class BookEndpoint;
+class ChapterEndpoint;
 class CharacterEndpoint;
 class ScriptEndpoint;
 class UserEndpoint;
@@ -53,7 +55,9 @@ public:
         return Endpoint<E>();                                                                                          \
     }
 
-    // Book, BookRating and Chapter come with the books.
+    // BookRating comes with the administrative tools.
+    EDITOR_ENDPOINT(Book, BookEndpoint)
+    EDITOR_ENDPOINT(Chapter, ChapterEndpoint)
     EDITOR_ENDPOINT(Character, CharacterEndpoint)
     EDITOR_ENDPOINT(Script, ScriptEndpoint)
     EDITOR_ENDPOINT(User, UserEndpoint)

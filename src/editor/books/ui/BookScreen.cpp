@@ -1,20 +1,120 @@
 #include "editor/books/ui/BookScreen.h"
 
+#include "core/scene/SceneObjectExtensions.h"
 #include "editor/app/ui/TopPanel.h"
+#include "editor/app/users/UserService.h"
+#include "editor/books/service/BookService.h"
+#include "editor/books/ui/BookPanel.h"
+#include "editor/books/ui/EditBookDialog.h"
+#include "platform/async/FrameClock.h"
+#include "platform/storage/StoredSettings.h"
 #include "ui/area/ScreenScaler.h"
 
 namespace Taleon::Editor {
 
 void BookScreen::Describe(Describer<BookScreen>& d) {
-    d.Inject(&BookScreen::_uiService, &BookScreen::_structure);
+    d.Inject(&BookScreen::_bookService, &BookScreen::_uiService, &BookScreen::_screenManager, &BookScreen::_structure,
+             &BookScreen::_dialogManager, &BookScreen::_userService);
     d.Created(&BookScreen::Init);
 }
 
-Task<> BookScreen::Init() {
+void BookScreen::Init() {
     _structure->ScreenUiContainer()->AddComponent<ScreenScaler>();
-    // The book list itself comes here, before the panel, which is drawn above it.
-    _topPanel = co_await _uiService->CreateAsync<TopPanel>(ContainerType::SAFE_AREA, QString(), Action<>(), false);
+    CreateTopPanel();
+}
+
+void BookScreen::Start() {
+    StartUp();
+}
+
+Task<> BookScreen::CreateTopPanel() {
+    const Ref<TopPanel> top =
+        co_await _uiService->CreateAsync<TopPanel>(ContainerType::SAFE_AREA, QString(), Action<>(), false);
+    top->OnLanguage = Bind(this, &BookScreen::OnLanguage);
+    _topPanel = top;
     _topPanel->UpdateHierarchy();
+}
+
+Task<> BookScreen::StartUp() {
+    const Ref<SceneObject> grid = co_await _uiService->CreateWithoutControllerAsync(SCROLL_VIEW);
+    grid->SetParent(_structure->ScreenUiContainer());
+    _bookContainer = TransformExtensions::FindChildRecursive(grid, "Content");
+    _scroll = grid->GetComponentInChildren<ScrollView>(true);
+    if (_topPanel) {
+        _topPanel->UpdateHierarchy();
+    }
+
+    const User& user = _userService->Current();
+    const bool seesAll = UserRoleExtensions::IsGreaterOrEquals(user.Role, UserRole::EDITOR);
+    const QList<Ref<Book>> books = co_await (seesAll ? _bookService->GetAll() : _bookService->GetAvailableBooks(user));
+    AddBookPanels(books);
+}
+
+Task<> BookScreen::AddBookPanels(QList<Ref<Book>> books) {
+    if (UserRoleExtensions::IsGreaterOrEquals(_userService->Current().Role, UserRole::REVIEWER)) {
+        _uiService->Create(
+            UiModel::Create<Editor::CreateBookPanel>(Action<Ref<Book>>(Bind(this, &BookScreen::OnBookCreated)))
+                .Container(_bookContainer));
+        // The tile that creates a translated book comes with the translation tools.
+    }
+    std::ranges::stable_sort(books, std::ranges::greater(), [](const Ref<Book>& book) { return book->Id; });
+    for (const Ref<Book>& book : books) {
+        co_await CreateBookPanel(book);
+    }
+    co_await UpdateScrollPosition(GetScrollPosition());
+}
+
+Task<> BookScreen::CreateBookPanel(Ref<Book> book) {
+    if (StoredSettings::HasKey(CURRENT_LANG_FILTER)) {
+        _currentLanguage = StoredSettings::GetInt(CURRENT_LANG_FILTER);
+    }
+    const Ref<BookPanel> panel = co_await _uiService->CreateAsync<BookPanel>(_bookContainer, book);
+    _bookPanels.push_back(panel);
+    panel->Owner()->SetActive(IsShown(*book));
+}
+
+void BookScreen::OnBookCreated(Ref<Book> book) {
+    CreateBookPanel(std::move(book));
+}
+
+bool BookScreen::IsShown(const Book& book) const {
+    return _currentLanguage < 0 || book.Language == _currentLanguage;
+}
+
+void BookScreen::UpdateBooks() {
+    for (const Ref<BookPanel>& panel : _bookPanels) {
+        if (!::Taleon::IsDestroyed(panel)) {
+            panel->Owner()->SetActive(IsShown(*panel->GetBook()));
+        }
+    }
+}
+
+void BookScreen::OnLanguage() {
+    _dialogManager.Require()->ShowModal<LanguageDialog>(_currentLanguage, Bind(this, &BookScreen::OnLanguageChosen));
+}
+
+void BookScreen::OnLanguageChosen(int language) {
+    _currentLanguage = language;
+    StoredSettings::SetInt(CURRENT_LANG_FILTER, language);
+    UpdateBooks();
+}
+
+float BookScreen::GetScrollPosition() {
+    return StoredSettings::HasKey(BOOKS_SCROLL_POSITION) ? StoredSettings::GetFloat(BOOKS_SCROLL_POSITION) : 1;
+}
+
+void BookScreen::SaveScrollPosition() {
+    StoredSettings::SetFloat(BOOKS_SCROLL_POSITION, _scroll->NormalizedPosition().Y);
+}
+
+/// Subscribes before it moves, so that restoring the position also stores it.
+Task<> BookScreen::UpdateScrollPosition(float position) {
+    co_await NextFrame(Owner()->DestroyToken());
+    _scroll->OnValueChanged.Subscribe(this, [this](Vector2) { SaveScrollPosition(); });
+    _scroll->SetNormalizedPosition({_scroll->NormalizedPosition().X, position});
+    if (_topPanel) {
+        _topPanel->UpdateHierarchy();
+    }
 }
 
 } // namespace Taleon::Editor

@@ -4,19 +4,58 @@
 
 namespace Taleon::Editor {
 
+class BookPanel;
+class BookService;
 class TopPanel;
+class UserService;
+struct Book;
 
-/// The list of books, the editor's screen after the login, under the top panel.
+/// The editor's home after the login: the books that the user's role may see as tiles, newest first, with two
+/// creation tiles in front for reviewers and administrators, filtered by language, under the top panel with its tools.
+/// The filter and the scroll position outlive the screen and the run.
 class BookScreen final : public Component {
 public:
+    static constexpr auto SCROLL_VIEW = "UI/Components/Elements/ScrollView/pfGridScrollView@main";
+    static constexpr auto CURRENT_LANG_FILTER = "currentLangFilter";
+    static constexpr auto BOOKS_SCROLL_POSITION = "booksScrollPosition";
+
     static void Describe(Describer<BookScreen>& d);
-    Task<> Init();
+    void Init();
 
     const Ref<TopPanel>& Top() const { return _topPanel; }
+    const std::vector<Ref<BookPanel>>& BookPanels() const { return _bookPanels; }
+    int CurrentLanguage() const { return _currentLanguage; }
+
+    void OnBookCreated(Ref<Book> book);
+    void UpdateBooks();
+    static float GetScrollPosition();
 
 private:
+    void Start() override;
+    Task<> CreateTopPanel();
+    Task<> StartUp();
+    Task<> AddBookPanels(QList<Ref<Book>> books);
+    Task<> CreateBookPanel(Ref<Book> book);
+    bool IsShown(const Book& book) const;
+    void SaveScrollPosition();
+    Task<> UpdateScrollPosition(float position);
+
+    /// The top panel's other tools are wired by their own features.
+    void OnLanguage();
+    void OnLanguageChosen(int language);
+
+    Ref<BookService> _bookService;
     Ref<UIService> _uiService;
+    Ref<ScreenManager> _screenManager;
     Ref<ScreenStructureManager> _structure;
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<UserService> _userService;
+    Ref<SceneObject> _ui;
+
+    Ref<SceneObject> _bookContainer;
+    Ref<ScrollView> _scroll;
+    std::vector<Ref<BookPanel>> _bookPanels;
+    int _currentLanguage = -1;
     Ref<TopPanel> _topPanel;
 };
 

@@ -1,0 +1,17 @@
+#include "editor/books/BookModule.h"
+
+#include "editor/books/chapters/service/ChapterService.h"
+#include "editor/books/service/BookService.h"
+
+namespace Taleon::Editor {
+
+void BookModule::Configure(IoCContainer& container) {
+    container.RegisterSingleton<BookService>();
+    // The book rating service of the administrative tools follows here.
+}
+
+void ChapterModule::Configure(IoCContainer& container) {
+    container.RegisterSingleton<ChapterService>();
+}
+
+} // namespace Taleon::Editor

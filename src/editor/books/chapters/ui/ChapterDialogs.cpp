@@ -1,0 +1,176 @@
+#include "editor/books/chapters/ui/ChapterDialogs.h"
+
+#include "editor/app/dialogs/Alert.h"
+#include "editor/app/users/UserService.h"
+#include "editor/books/chapters/service/ChapterService.h"
+#include "editor/books/ui/BooksUi.h"
+#include "ui/forms/Dropdown.h"
+#include "ui/forms/Inputs.h"
+
+namespace Taleon::Editor {
+namespace {
+
+void FillPrices(Dropdown& dropdown, const IL10nService& translator, PriceType selected) {
+    QStringList names;
+    for (const PriceType price : EnumValues<PriceType>()) {
+        names << EnumName(price);
+    }
+    dropdown.AddOptions(DropdownUtils::ConvertToOptions(names, translator));
+    dropdown.SetValue(EnumName(selected));
+}
+
+PriceType SelectedPrice(const Dropdown& dropdown) {
+    return ParseEnum<PriceType>(dropdown.Value()).value_or(PriceType::USUAL);
+}
+
+} // namespace
+
+void ChapterDescriptionDialog::Describe(Describer<ChapterDescriptionDialog>& d) {
+    d.Template("UI/Chapter/pfChapterDescriptionDialog@main").Fog(EDITOR_FOG);
+    d.Inject(&ChapterDescriptionDialog::_dialogManager, &ChapterDescriptionDialog::_translator,
+             &ChapterDescriptionDialog::_chapterService, &ChapterDescriptionDialog::_userService);
+    d.Bind("TitleInput", &ChapterDescriptionDialog::_titleInput);
+    d.Bind("DescriptionInput", &ChapterDescriptionDialog::_descriptionInput);
+    d.Bind("SeasonInput", &ChapterDescriptionDialog::_seasonInput);
+    d.Bind("ChapterInput", &ChapterDescriptionDialog::_chapterInput);
+    d.Bind("PriceDropdown", &ChapterDescriptionDialog::_priceDropdown);
+    d.Bind("SaveButton", &ChapterDescriptionDialog::_saveButton);
+    d.Bind("PublishButton", &ChapterDescriptionDialog::_publishButton);
+    d.Bind("PublishLabel", &ChapterDescriptionDialog::_publishLabel);
+    d.Bind("DeleteButton", &ChapterDescriptionDialog::_deleteButton);
+    d.OnClick("CloseButton", &ChapterDescriptionDialog::Close);
+    d.OnClick("SaveButton", &ChapterDescriptionDialog::OnSaveClick);
+    d.OnClick("PublishButton", &ChapterDescriptionDialog::OnPublishClick);
+    d.OnClick("DeleteButton", &ChapterDescriptionDialog::OnDeleteClick);
+    d.Created(&ChapterDescriptionDialog::Init);
+}
+
+void ChapterDescriptionDialog::Init(Ref<Chapter> chapter, bool readOnly, SaveAction onSave, Action<> onPublish,
+                                    Action<> onDelete) {
+    _chapter = std::move(chapter);
+    _readOnly = readOnly;
+    _onSave = std::move(onSave);
+    _onPublish = std::move(onPublish);
+    _onDelete = std::move(onDelete);
+
+    // The controls report what code writes into them too, so they are filled before anybody listens.
+    _titleInput->SetText(_chapter->Title.value_or(QString()));
+    _descriptionInput->SetText(_chapter->Summary.value_or(QString()));
+    FillPrices(*_priceDropdown, *_translator, _chapter->PriceType);
+    _seasonInput->SetValue(_chapter->Season);
+    _chapterInput->SetValue(_chapter->Serie);
+    for (const Ref<InputField>& input : {_titleInput, _descriptionInput}) {
+        input->OnValueChanged.Subscribe(this, [this](const QString&) { ValidateSaveButton(); });
+    }
+    _priceDropdown->OnDropdownValueChanged.Subscribe(this, [this](int, const QString&) { ValidateSaveButton(); });
+
+    _publishLabel->SetText(_chapter->Status != 0 ? "#closeAccess" : "#openAccess");
+    const bool isAdmin = UserRoleExtensions::IsGreaterOrEquals(_userService->Current().Role, UserRole::ADMIN);
+    _deleteButton->SetActive(isAdmin && _chapter->Status == 0);
+    _titleInput->SetInteractable(!_readOnly);
+    _descriptionInput->SetInteractable(!_readOnly);
+    _priceDropdown->SetInteractable(!_readOnly);
+    _saveButton->Owner()->SetActive(!_readOnly);
+    _publishButton->SetActive(isAdmin);
+    ValidateSaveButton();
+}
+
+/// A longer summary is cut; the cut text reports a change of its own, which validates again.
+void ChapterDescriptionDialog::ValidateSaveButton() {
+    const QString summary = _descriptionInput->Text();
+    if (summary.size() > SUMMARY_LENGTH) {
+        _descriptionInput->SetText(summary.left(SUMMARY_LENGTH));
+        return;
+    }
+    _saveButton->SetInteractable(!_titleInput->Text().isEmpty() && !summary.isEmpty());
+}
+
+void ChapterDescriptionDialog::OnSaveClick() {
+    if (_onSave) {
+        _onSave(_titleInput->Text(), _descriptionInput->Text(), SelectedPrice(*_priceDropdown), _seasonInput->Value(),
+                _chapterInput->Value());
+    }
+    Close();
+}
+
+void ChapterDescriptionDialog::OnPublishClick() {
+    _dialogManager.Require()->ShowModal<Confirm>(_translator->Message("#publishTitle"),
+                                                 _translator->Message("#publishChapterMessage"),
+                                                 Action<>(Bind(this, [this] { AskServerAndPublish(); })), Action<>());
+}
+
+Task<> ChapterDescriptionDialog::AskServerAndPublish() {
+    const bool allowed = _chapter->Status == 1 ? co_await _chapterService->CanUnpublish(_chapter->BookId, _chapter->Id)
+                                               : co_await _chapterService->CanPublish(_chapter->BookId, _chapter->Id);
+    if (!allowed) {
+        _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#changeStatusAlert"), Action<>());
+        co_return;
+    }
+    if (_onPublish) {
+        _onPublish();
+    }
+    Close();
+}
+
+void ChapterDescriptionDialog::OnDeleteClick() {
+    _dialogManager.Require()->ShowModal<Confirm>(_translator->Message("#removeTitle"),
+                                                 _translator->Message("#removeChapterMessage"),
+                                                 Action<>(Bind(this,
+                                                               [this] {
+                                                                   if (_onDelete) {
+                                                                       _onDelete();
+                                                                   }
+                                                                   Close();
+                                                               })),
+                                                 Action<>());
+}
+
+void ChapterDescriptionDialog::Close() {
+    _dialogManager.Require()->Hide(Owner());
+}
+
+void DescriptionDialog::Describe(Describer<DescriptionDialog>& d) {
+    d.Template("UI/Chapter/pfDescriptionDialog@main").Fog(EDITOR_FOG);
+    d.Inject(&DescriptionDialog::_dialogManager, &DescriptionDialog::_translator);
+    d.Bind("TitleText", &DescriptionDialog::_titleText);
+    d.Bind("TitleInput", &DescriptionDialog::_titleInput);
+    d.Bind("DescriptionInput", &DescriptionDialog::_descriptionInput);
+    d.Bind("SeasonInput", &DescriptionDialog::_seasonInput);
+    d.Bind("ChapterInput", &DescriptionDialog::_chapterInput);
+    d.Bind("PriceDropdown", &DescriptionDialog::_priceDropdown);
+    d.Bind("SaveButton", &DescriptionDialog::_saveButton);
+    d.OnClick("CloseButton", &DescriptionDialog::Close);
+    d.OnClick("SaveButton", &DescriptionDialog::OnSaveClick);
+    d.Created(&DescriptionDialog::Init);
+}
+
+void DescriptionDialog::Init(const QString& dialogTitle, const QString& title, const QString& description,
+                             SaveAction onSave) {
+    _onSave = std::move(onSave);
+    _titleText->RenderText(dialogTitle);
+    _titleInput->SetText(title);
+    _descriptionInput->SetText(description);
+    for (const Ref<InputField>& input : {_titleInput, _descriptionInput}) {
+        input->OnValueChanged.Subscribe(this, [this](const QString&) { OnValueChanged(); });
+    }
+    FillPrices(*_priceDropdown, *_translator, PriceType::USUAL);
+    OnValueChanged();
+}
+
+void DescriptionDialog::OnValueChanged() {
+    _saveButton->SetInteractable(!_titleInput->Text().isEmpty() && !_descriptionInput->Text().isEmpty());
+}
+
+void DescriptionDialog::OnSaveClick() {
+    if (_onSave) {
+        _onSave(_titleInput->Text(), _descriptionInput->Text(), _seasonInput->Value(), _chapterInput->Value(),
+                SelectedPrice(*_priceDropdown));
+    }
+    Close();
+}
+
+void DescriptionDialog::Close() {
+    _dialogManager.Require()->Hide(Owner());
+}
+
+} // namespace Taleon::Editor

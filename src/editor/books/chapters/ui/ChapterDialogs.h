@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/characters/model/CharacterEnums.h"
+#include "ui/Controller.h"
+
+namespace Taleon {
+class Dropdown;
+class NumericInput;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+class ChapterService;
+class UserService;
+struct Chapter;
+
+/// Edits an existing chapter's description, and publishes, unpublishes or deletes it behind a question. It writes
+/// nothing into the chapter: the row does, after it has closed.
+class ChapterDescriptionDialog final : public Component {
+public:
+    static constexpr int SUMMARY_LENGTH = 250;
+    /// Title, summary, price type, season, number within the season.
+    using SaveAction = Action<QString, QString, PriceType, int, int>;
+
+    static void Describe(Describer<ChapterDescriptionDialog>& d);
+    void Init(Ref<Chapter> chapter, bool readOnly, SaveAction onSave, Action<> onPublish, Action<> onDelete);
+
+private:
+    void ValidateSaveButton();
+    void OnSaveClick();
+    void OnPublishClick();
+    Task<> AskServerAndPublish();
+    void OnDeleteClick();
+    void Close();
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<IL10nService> _translator;
+    Ref<ChapterService> _chapterService;
+    Ref<UserService> _userService;
+
+    Ref<InputField> _titleInput;
+    Ref<InputField> _descriptionInput;
+    Ref<NumericInput> _seasonInput;
+    Ref<NumericInput> _chapterInput;
+    Ref<Dropdown> _priceDropdown;
+    Ref<Button> _saveButton;
+    Ref<SceneObject> _publishButton;
+    Ref<UILabel> _publishLabel;
+    Ref<SceneObject> _deleteButton;
+
+    Ref<Chapter> _chapter;
+    bool _readOnly = false;
+    SaveAction _onSave;
+    Action<> _onPublish;
+    Action<> _onDelete;
+};
+
+/// Collects the description of a new chapter for the tab, which creates it.
+class DescriptionDialog final : public Component {
+public:
+    /// Title, summary, season, number within the season, price type.
+    using SaveAction = Action<QString, QString, int, int, PriceType>;
+
+    static void Describe(Describer<DescriptionDialog>& d);
+    void Init(const QString& dialogTitle, const QString& title, const QString& description, SaveAction onSave);
+
+private:
+    void OnValueChanged();
+    void OnSaveClick();
+    void Close();
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<IL10nService> _translator;
+    Ref<UILabel> _titleText;
+    Ref<InputField> _titleInput;
+    Ref<InputField> _descriptionInput;
+    Ref<NumericInput> _seasonInput;
+    Ref<NumericInput> _chapterInput;
+    Ref<Dropdown> _priceDropdown;
+    Ref<Button> _saveButton;
+    SaveAction _onSave;
+};
+
+} // namespace Taleon::Editor

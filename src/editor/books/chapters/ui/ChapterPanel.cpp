@@ -1,0 +1,157 @@
+#include "editor/books/chapters/ui/ChapterPanel.h"
+
+#include "editor/books/chapters/service/ChapterService.h"
+#include "editor/books/chapters/ui/ChapterDialogs.h"
+#include "resources/ResourceService.h"
+
+namespace Taleon::Editor {
+
+void ChapterPanel::Describe(Describer<ChapterPanel>& d) {
+    d.Template("UI/Chapter/pfChapterPanel@main");
+    d.Inject(&ChapterPanel::_dialogManager, &ChapterPanel::_chapterService, &ChapterPanel::_resourceService,
+             &ChapterPanel::_screenManager);
+    d.Bind("IndexText", &ChapterPanel::_indexText);
+    d.Bind("TitleText", &ChapterPanel::_titleText);
+    d.Bind("SeasonText", &ChapterPanel::_seasonText);
+    d.Bind("StatusImage", &ChapterPanel::_statusImage);
+    d.Bind("ImagePanel", &ChapterPanel::_imagePanel);
+    d.Bind("SelectCheckBlock", &ChapterPanel::_selectCheckBlock);
+    d.Bind("SelectCheckToggle", &ChapterPanel::_selectCheckToggle);
+    d.Bind("ResultCheckBlock", &ChapterPanel::_resultCheckBlock);
+    d.OnClick("", &ChapterPanel::OnRowClick);
+    d.OnClick("EditorButton", &ChapterPanel::OnEditorClick);
+    d.OnClick("DescriptionButton", &ChapterPanel::OnDescriptionClick);
+    d.OnClick("VersionsButton", &ChapterPanel::OnVersionsClick);
+    d.Created(&ChapterPanel::Init);
+}
+
+void ChapterPanel::Init(Ref<Chapter> chapter, Ref<Chapter> originalChapter, const QString& currentBookName,
+                        std::optional<QString> originalBookName, bool readOnly, Action<> onRemoveChapter) {
+    _chapter = std::move(chapter);
+    _originalChapter = std::move(originalChapter);
+    _currentBookName = currentBookName;
+    _originalBookName = std::move(originalBookName);
+    _readOnly = readOnly;
+    _onRemoveChapter = std::move(onRemoveChapter);
+    Owner()->View().Connect("hoveredChanged", this,
+                            [this] { Owner()->View().Read<bool>("hovered") ? OnPointerEnter() : OnPointerExit(); });
+    UpdateInfo();
+}
+
+void ChapterPanel::UpdateInfo() {
+    _indexText->RenderText(QString::number(_chapter->Index));
+    _titleText->RenderText(_chapter->Title.value_or(QString()));
+    _seasonText->RenderText("Сезон " + QString::number(_chapter->Season));
+    UpdateStatusIcon();
+    // The stored result of an episode check comes with the translation tools.
+}
+
+/// A late icon of a row that has gone is dropped.
+void ChapterPanel::UpdateStatusIcon() {
+    _resourceService->LoadSprite(
+        _chapter->Status != 0 ? PUBLISH : DRAFT,
+        [this](const Ref<Sprite>& icon) {
+            if (icon) {
+                _statusImage->SetSprite(icon);
+            }
+        },
+        this);
+}
+
+void ChapterPanel::ShowSelectPlace(bool isShow) {
+    if (isShow) {
+        _selectCheckToggle->SetIsOn(false);
+    }
+    _selectCheckBlock->SetActive(isShow);
+    _isSelectable = isShow;
+}
+
+bool ChapterPanel::ToCheck() const {
+    return _selectCheckToggle->IsOn();
+}
+
+void ChapterPanel::SetToCheck(bool toCheck) {
+    _selectCheckToggle->SetIsOn(toCheck);
+}
+
+void ChapterPanel::AddRangeSelectedChapter(QList<Ref<Chapter>>& selectedChapters) const {
+    if (ToCheck()) {
+        selectedChapters.append(_chapter);
+    }
+}
+
+void ChapterPanel::OnPointerEnter() {
+    _imagePanel->SetColor(_isSelectable ? COLOR_ENTER : COLOR_EXIT);
+}
+
+void ChapterPanel::OnPointerExit() {
+    _imagePanel->SetColor(COLOR_EXIT);
+}
+
+void ChapterPanel::OnRowClick() {
+    if (_isSelectable) {
+        _selectCheckToggle->SetIsOn(!_selectCheckToggle->IsOn());
+    }
+}
+
+void ChapterPanel::OnEditorClick() {
+    // The chapter editor screen opens here with its settings, read-only as the row is.
+}
+
+void ChapterPanel::OnDescriptionClick() {
+    _dialogManager.Require()->ShowModal<ChapterDescriptionDialog>(
+        _chapter, _readOnly,
+        ChapterDescriptionDialog::SaveAction(Bind(
+            this, [this](QString title, QString description, PriceType priceType, int season,
+                         int serie) { OnSave(std::move(title), std::move(description), priceType, season, serie); })),
+        Action<>(Bind(this, &ChapterPanel::OnPublish)), Action<>(Bind(this, [this] { OnRemove(); })));
+}
+
+void ChapterPanel::OnVersionsClick() {
+    // The versions dialog opens here, over the chapter editor's version lists.
+}
+
+Task<> ChapterPanel::OnSave(QString title, QString description, PriceType priceType, int season, int serie) {
+    _chapter->Title = title;
+    _chapter->Summary = description;
+    _chapter->PriceType = priceType;
+    _chapter->Season = season;
+    _chapter->Serie = serie;
+    co_await _chapterService->UpdateChapter(_chapter);
+    UpdateInfo();
+}
+
+void ChapterPanel::OnPublish() {
+    if (_chapter->Status != 0) {
+        Unpublish();
+    } else {
+        Publish();
+    }
+}
+
+Task<> ChapterPanel::Publish() {
+    if (co_await _chapterService->Publish(_chapter->BookId, _chapter->Id)) {
+        _chapter->Status = 1;
+        UpdateStatusIcon();
+    }
+}
+
+Task<> ChapterPanel::Unpublish() {
+    if (co_await _chapterService->Unpublish(_chapter->BookId, _chapter->Id)) {
+        _chapter->Status = 0;
+        UpdateStatusIcon();
+    }
+}
+
+Task<> ChapterPanel::OnRemove() {
+    if (!co_await _chapterService->Delete(_chapter->BookId, _chapter->Id)) {
+        co_return;
+    }
+    Owner()->SetParent(nullptr);
+    Owner()->Destroy();
+    if (_onRemoveChapter) {
+        _onRemoveChapter();
+    }
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,226 @@
+#include "editor/books/chapters/ui/ChaptersPanel.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "core/scene/SceneObjectExtensions.h"
+#include "editor/app/ITranslationGpt.h"
+#include "editor/app/dialogs/Alert.h"
+#include "editor/app/users/UserService.h"
+#include "editor/books/chapters/service/ChapterService.h"
+#include "editor/books/chapters/ui/ChapterDialogs.h"
+#include "editor/books/chapters/ui/ChapterPanel.h"
+#include "editor/books/service/BookService.h"
+#include "platform/async/FrameClock.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace Taleon::Editor {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("ChaptersPanel");
+
+} // namespace
+
+void ChaptersPanel::Describe(Describer<ChaptersPanel>& d) {
+    d.Template("UI/BookDetail/pfChaptersPanel@main");
+    d.Inject(&ChaptersPanel::_userService, &ChaptersPanel::_uiService, &ChaptersPanel::_dialogManager,
+             &ChaptersPanel::_translator, &ChaptersPanel::_chapterService, &ChaptersPanel::_bookService,
+             &ChaptersPanel::_translationGpt);
+    d.Bind("Content", &ChaptersPanel::_content);
+    d.Bind("pfVerticalScrollView", &ChaptersPanel::_scrollView);
+    d.Bind("pfCreateChapterPanel", &ChaptersPanel::_createChapterPanel);
+    d.Bind("SelectChapterBlock", &ChaptersPanel::_selectChapterBlock);
+    d.Bind("pfCheckButton", &ChaptersPanel::_checkButton);
+    d.Bind("pfCheckStartButton", &ChaptersPanel::_checkStartButton);
+    d.Bind("CleanResults", &ChaptersPanel::_cleanResults);
+    d.Bind("pfToTranslateButton", &ChaptersPanel::_toTranslateButton);
+    d.Bind("pfToTranslateStartButton", &ChaptersPanel::_toTranslateStartButton);
+    d.Bind("BorderLine", &ChaptersPanel::_borderLine);
+    d.OnClick("pfBlueButton", &ChaptersPanel::OnCreateClick);
+    d.OnClick("pfTranslatedButton", &ChaptersPanel::OnTranslateClick);
+    d.OnClick("pfCheckButton", &ChaptersPanel::OnCheckClick);
+    d.OnClick("pfToTranslateButton", &ChaptersPanel::OnToTranslateClick);
+    d.OnClick("pfSelectCancelButton", &ChaptersPanel::OnSelectCancelClick);
+    d.OnClick("pfSelectAllButton", &ChaptersPanel::OnSelectAllClick);
+    d.OnClick("pfUnselectAllButton", &ChaptersPanel::OnUnselectAllClick);
+    d.Created(&ChaptersPanel::Init);
+}
+
+void ChaptersPanel::Init(int bookId, QList<Ref<Chapter>> chapters, const QString& bookTitle) {
+    _bookId = bookId;
+    _bookTitle = bookTitle;
+    _createChapterPanel->SetActive(_userService->IsBookAllowed(_bookId));
+    CreateChapterPanels(std::move(chapters));
+    UpdateBookInfo();
+    if (_translationGpt->IsSupportPlatform()) {
+        _toTranslateButton->SetActive(true);
+        _borderLine->SetActive(true);
+    }
+}
+
+/// Without its book the tab would show no chapters at all: a failure is logged, and the rows get no original.
+Task<> ChaptersPanel::UpdateBookInfo() {
+    try {
+        co_await LoadBookInfo();
+    } catch (const std::exception& failure) {
+        LOG->Warn("book information of " + QString::number(_bookId) +
+                  " not loaded: " + QString::fromUtf8(failure.what()));
+        _originalBook = nullptr;
+        _originalChapters.reset();
+    }
+    _loadBooks.TrySetResult();
+}
+
+Task<> ChaptersPanel::LoadBookInfo() {
+    _currentBook = co_await _bookService->Get(_bookId);
+    // A translated book is found through its hero, a linked copy of the original's: that comes with the cast's
+    // service.
+}
+
+Task<> ChaptersPanel::CreateChapterPanels(QList<Ref<Chapter>> chapters) {
+    co_await _loadBooks.GetTask();
+    for (const Ref<Chapter>& chapter : chapters) {
+        co_await CreateChapterPanel(chapter);
+    }
+    co_await UpdateScrollPosition(GetScrollPosition());
+}
+
+Task<> ChaptersPanel::CreateChapterPanel(Ref<Chapter> chapter) {
+    const Ref<Chapter> original = TryGetOriginalChapter(*chapter);
+    const QString currentTitle = _currentBook ? _currentBook->Title : _bookTitle;
+    const std::optional<QString> originalTitle =
+        _originalBook ? std::optional(_originalBook->Title) : std::optional<QString>();
+    const Ref<ChapterPanel> panel = co_await _uiService->CreateAsync<ChapterPanel>(
+        _content, chapter, original, currentTitle, originalTitle, !_userService->IsBookAllowed(_bookId),
+        Action<>(Bind(this, [this] { OnRemoveChapter(); })));
+    _chapterPanels.push_back(panel);
+    if (panel->HasCheckingResult()) {
+        _cleanResults->SetActive(true);
+    }
+}
+
+/// Of two originals with the same season and series, the first in the server's order.
+Ref<Chapter> ChaptersPanel::TryGetOriginalChapter(const Chapter& chapter) const {
+    if (!_originalChapters) {
+        return nullptr;
+    }
+    for (const Ref<Chapter>& original : *_originalChapters) {
+        if (original->Serie == chapter.Serie && original->Season == chapter.Season) {
+            return original;
+        }
+    }
+    return nullptr;
+}
+
+float ChaptersPanel::GetScrollPosition() {
+    return StoredSettings::HasKey(CHAPTERS_SCROLL_POSITION) ? StoredSettings::GetFloat(CHAPTERS_SCROLL_POSITION) : 1;
+}
+
+void ChaptersPanel::SaveScrollPosition() {
+    StoredSettings::SetFloat(CHAPTERS_SCROLL_POSITION, _scrollView->NormalizedPosition().Y);
+}
+
+Task<> ChaptersPanel::UpdateScrollPosition(float position) {
+    co_await NextFrame(Owner()->DestroyToken());
+    _scrollView->OnValueChanged.Subscribe(this, [this](Vector2) { SaveScrollPosition(); });
+    _scrollView->SetNormalizedPosition({_scrollView->NormalizedPosition().X, position});
+}
+
+void ChaptersPanel::CloseSelectionMode() {
+    if (_currentCloseActivity) {
+        _currentCloseActivity();
+    }
+}
+
+void ChaptersPanel::OnCreateClick() {
+    CloseSelectionMode();
+    _dialogManager.Require()->ShowModal<DescriptionDialog>(
+        _translator->Message("#chapterCreate"), QString(), QString(),
+        DescriptionDialog::SaveAction(
+            Bind(this, [this](QString title, QString description, int season, int serie, PriceType priceType) {
+                CreateChapter(std::move(title), std::move(description), season, serie, priceType);
+            })));
+}
+
+Task<> ChaptersPanel::CreateChapter(QString title, QString description, int season, int serie, PriceType priceType) {
+    const Ref<Chapter> chapter = New<Chapter>();
+    chapter->BookId = _bookId;
+    chapter->Title = title;
+    chapter->Summary = description;
+    chapter->Season = season;
+    chapter->Serie = serie;
+    chapter->PriceType = priceType;
+    const Ref<Chapter> stored = co_await _chapterService->CreateChapter(chapter);
+    co_await CreateChapterPanel(stored);
+    co_await UpdateScrollPosition(0);
+}
+
+Task<> ChaptersPanel::OnRemoveChapter() {
+    SceneObjectExtension::RemoveChildren(_content);
+    _chapterPanels.clear();
+    const QList<Ref<Chapter>> chapters = co_await _chapterService->GetByBook(_bookId);
+    CreateChapterPanels(chapters);
+}
+
+Task<> ChaptersPanel::OnTranslateClick() {
+    CloseSelectionMode();
+    co_await _loadBooks.GetTask();
+    if (!_originalBook) {
+        _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#noTranslatedBook"), Action<>());
+    }
+    // With an original, the translated chapters' dialog of the translation tools opens here.
+}
+
+void ChaptersPanel::OnCheckClick() {
+    CloseSelectionMode();
+    CheckClick(true);
+    _currentCloseActivity = Bind(this, [this] { CheckClick(false); });
+}
+
+void ChaptersPanel::OnToTranslateClick() {
+    CloseSelectionMode();
+    ToTranslateClick(true);
+    _currentCloseActivity = Bind(this, [this] { ToTranslateClick(false); });
+}
+
+void ChaptersPanel::CheckClick(bool isOpen) {
+    _checkButton->SetActive(!isOpen);
+    _checkStartButton->SetActive(isOpen);
+    ShowSelectPlace(isOpen);
+}
+
+void ChaptersPanel::ToTranslateClick(bool isOpen) {
+    _toTranslateButton->SetActive(!isOpen);
+    _toTranslateStartButton->SetActive(isOpen);
+    ShowSelectPlace(isOpen);
+}
+
+void ChaptersPanel::ShowSelectPlace(bool isShow) {
+    _selectChapterBlock->SetActive(isShow);
+    for (const Ref<ChapterPanel>& panel : _chapterPanels) {
+        panel->ShowSelectPlace(isShow);
+    }
+    if (isShow) {
+        _cleanState = _cleanResults->IsActiveSelf();
+        _cleanResults->SetActive(false);
+    } else {
+        _cleanResults->SetActive(_cleanState);
+    }
+}
+
+void ChaptersPanel::OnSelectCancelClick() {
+    ShowSelectPlace(false);
+    CloseSelectionMode();
+}
+
+void ChaptersPanel::OnSelectAllClick() {
+    for (const Ref<ChapterPanel>& panel : _chapterPanels) {
+        panel->SetToCheck(true);
+    }
+}
+
+void ChaptersPanel::OnUnselectAllClick() {
+    for (const Ref<ChapterPanel>& panel : _chapterPanels) {
+        panel->SetToCheck(false);
+    }
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "ui/Controller.h"
+
+namespace Taleon {
+class Dropdown;
+class NumericInput;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+class BookService;
+class UserBookItemPanel;
+class UserService;
+struct Book;
+struct User;
+
+/// The form of a book's own data, for a new book and for one shown: it checks the texts and the cover, writes what was
+/// entered into the opener's book and hands it on with the users who may work on it. It sends no book request.
+class EditBookDialog final : public Component {
+public:
+    /// The users are none while their rows are still being made, or when their requests failed: an empty list would
+    /// take the book from everybody.
+    using SaveCallback = Action<Ref<Book>, std::optional<QList<int>>>;
+    enum class TypeValidation { CanSave, CoverPrefix };
+
+    static inline const QColor COLOR_VALID = QColor::fromRgbF(1, 1, 1, 1);
+    static inline const QColor COLOR_INVALID = QColor::fromRgbF(1, 0.7f, 0.7f, 1);
+
+    static void Describe(Describer<EditBookDialog>& d);
+    void Init(const QString& title, Ref<Book> book, SaveCallback onSave);
+
+    const std::vector<Ref<UserBookItemPanel>>& UserPanels() const { return _userPanels; }
+
+private:
+    void UpdateTextInputs(const QString& title);
+    void OnValueChanged();
+    Task<> LoadUsers();
+    Task<> CreateUserPanels(QList<User> all, QList<User> toggled);
+    void UpdateLanguages();
+    void UpdateStates();
+    Task<> OnSave();
+    Task<bool> IsValidCoverName();
+    void ShowAlert(TypeValidation type);
+    void OnStartBookToggle(bool on);
+    void OnOldBookToggle(bool on);
+    void Close();
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<UserService> _userService;
+    Ref<UIService> _uiService;
+    Ref<IL10nService> _translator;
+    Ref<BookService> _bookService;
+
+    Ref<UILabel> _titleText;
+    Ref<InputField> _titleInput;
+    Ref<InputField> _descriptionInput;
+    Ref<InputField> _coverPrefixInput;
+    Ref<InputField> _endEpisodeBackInput;
+    Ref<InputField> _wardrobeBackInput;
+    Ref<InputField> _bookKeyInput;
+    Ref<NumericInput> _chaptersPlannedInput;
+    Ref<Dropdown> _languageDropdown;
+    Ref<Dropdown> _stateDropdown;
+    Ref<Toggle> _startBookToggle;
+    Ref<Toggle> _oldBookToggle;
+    Ref<Button> _saveButton;
+    Ref<SceneObject> _userContent;
+
+    Ref<Book> _book;
+    SaveCallback _onSave;
+    std::vector<Ref<UserBookItemPanel>> _userPanels;
+    bool _usersComplete = false;
+};
+
+/// One editor user of the book dialog, with a tick when the user may work on the book.
+class UserBookItemPanel final : public Component {
+public:
+    static void Describe(Describer<UserBookItemPanel>& d);
+    void Init(const User& user, bool toggled);
+
+    int UserId() const { return _userId; }
+    bool Toggled() const;
+
+private:
+    Ref<UILabel> _label;
+    Ref<Toggle> _toggle;
+    int _userId = 0;
+};
+
+/// Picks the book screen's language filter: all languages (-1) or one book language.
+class LanguageDialog final : public Component {
+public:
+    static void Describe(Describer<LanguageDialog>& d);
+    void Init(int current, Action<int> callback);
+
+private:
+    void OnSaveClick();
+    void OnCloseClick();
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<IL10nService> _translator;
+    Ref<Dropdown> _languageDropdown;
+    Action<int> _callback;
+};
+
+} // namespace Taleon::Editor

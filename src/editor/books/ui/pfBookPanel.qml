@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// One book of the book screen: its banner, its title and whether it is published.
+Node {
+    implicitWidth: 720
+    implicitHeight: 470
+
+    CardPlate {}
+    Cover {
+        name: "ImageContainer"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gapSmall }
+        height: 340
+        placeholderGlyph: "book"
+    }
+    RowLayout {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }
+        height: 96
+        spacing: Theme.gapSmall
+
+        Glyph { name: "StatusImage"; glyph: "edit"; size: 56; color: Theme.textMuted }
+        Heading { name: "TitleText"; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true }
+        IconButton { name: "DeleteButton"; glyph: "trash"; tone: "danger"; size: 90; active: false }
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The first tile of the book screen: a new book.
+Node {
+    implicitWidth: 720
+    implicitHeight: 470
+
+    CardPlate { sunken: true }
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: Theme.gapSmall
+
+        Glyph { glyph: "plus"; size: 140; color: Theme.gold; Layout.alignment: Qt.AlignHCenter }
+        Heading { text: "#eNewBook"; Layout.alignment: Qt.AlignHCenter }
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The description of a new chapter.
+DialogFrame {
+    titleName: "TitleText"
+    glyph: "plus"
+    closeName: "CloseButton"
+    frameWidth: 1500
+
+    ChapterFields {}
+    ActionButton { name: "SaveButton"; text: "#eSave"; Layout.topMargin: Theme.gapSmall; opacity: interactable ? 1 : Theme.disabledOpacity }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The book screen's grid: it fills the screen below the top panel, and code fills "Content".
+ScrollView {
+    id: root
+
+    name: "GridScroll"
+    anchorMin: Qt.point(0, 0)
+    anchorMax: Qt.point(1, 1)
+    sizeDelta: Qt.point(0, -(Theme.topBarHeight + Theme.gap))
+    anchoredPosition: Qt.point(0, -(Theme.topBarHeight + Theme.gap) / 2)
+    // The only "Content" here is the grid.
+    contentName: "GridScrollContent"
+    endPadding: Theme.margin
+
+    VBox {
+        width: root.width
+
+        TileGrid {
+            name: "Content"
+            columns: Math.max(1, Math.floor((root.width - Theme.margin) / (720 + Theme.gap)))
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.gap
+        }
+    }
+}

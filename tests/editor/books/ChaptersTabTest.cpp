@@ -1,0 +1,72 @@
+#include "editor/books/chapters/model/Chapter.h"
+#include "editor/books/chapters/ui/ChapterDialogs.h"
+#include "editor/books/chapters/ui/ChapterPanel.h"
+#include "editor/books/chapters/ui/ChaptersPanel.h"
+#include "editor/books/model/Book.h"
+#include "editor/books/ui/BookDetailScreen.h"
+#include "editor/books/ui/BookPanel.h"
+#include "editor/books/ui/BookScreen.h"
+#include "editor/support/EditorTest.h"
+#include "ui/forms/Inputs.h"
+
+namespace Taleon::Editor {
+namespace {
+
+class ChaptersTab : public EditorTest {
+protected:
+    static constexpr int DRAFT_BOOK = 20;
+
+    Ref<ChaptersPanel> OpenBook(UserRole role, int bookId) {
+        StartAs(role);
+        const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+        WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
+        for (const Ref<BookPanel>& panel : books->BookPanels()) {
+            if (panel->GetBook()->Id == bookId) {
+                Tap(panel->Owner());
+            }
+        }
+        WaitForScreen<BookDetailScreen>();
+        WaitFor("the rows", [] { return FindAll("SeasonText").size() >= 2; });
+        Step(SETTLE_SECONDS);
+        return Find("ChaptersContent")->GetComponentInChildren<ChaptersPanel>();
+    }
+};
+
+TEST_F(ChaptersTab, ANewChapterOfTheThirdSeasonIsAppendedAndShown) {
+    const Ref<ChaptersPanel> tab = OpenBook(UserRole::ADMIN, DRAFT_BOOK);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->ChapterPanels().size(), 2U);
+    EXPECT_TRUE(Shows("Сезон 1"));
+    Shot("ChaptersTab");
+
+    Tap("pfBlueButton");
+    WaitForDialog<DescriptionDialog>();
+    Tap("TitleInput");
+    Type("The Orchard Wall");
+    Tap("DescriptionInput");
+    Type("Someone climbs it at night.");
+    Find("SeasonInput")->GetComponent<NumericInput>()->SetValue(3);
+    Tap("SaveButton");
+    WaitUntilClosed<DescriptionDialog>();
+    WaitFor("the new row", [&] { return tab->ChapterPanels().size() == 3; });
+    const Ref<Chapter> created = tab->ChapterPanels().back()->GetChapter();
+    EXPECT_EQ(created->Title, "The Orchard Wall");
+    EXPECT_EQ(created->Season, 3);
+    EXPECT_EQ(created->Index, 3);
+    EXPECT_TRUE(Shows("Сезон 3"));
+    EXPECT_EQ(Server().Requests("editor-api/chapters/create").back().Params["season"], "3");
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(IsReachable(tab->ChapterPanels().back()->Owner())) << "scrolled to the new row";
+    Shot("ChaptersTabNewRow");
+}
+
+TEST_F(ChaptersTab, AnEditorNotAllowedOnTheBookGetsReadOnlyRowsAndNoCreation) {
+    const Ref<ChaptersPanel> tab = OpenBook(UserRole::EDITOR, DRAFT_BOOK);
+    EXPECT_FALSE(Find("pfBlueButton"));
+    for (const Ref<ChapterPanel>& row : tab->ChapterPanels()) {
+        EXPECT_TRUE(row->IsReadOnly());
+    }
+}
+
+} // namespace
+} // namespace Taleon::Editor
