@@ -106,6 +106,8 @@ TEST_P(DamagedFile, IsRepairedAndTheReaderGoesOnWhereTheyWere) {
     EXPECT_EQ(LineText(), line);
     if (DamagesOnlyBundles()) {
         ReadLines(3);
+        Step(1);
+        Shot("damaged-bundles-chapter-" + EnumName(GetParam().How).toLower());
         EXPECT_EQ(_messages, QStringList()) << "a message for bundles that could be fetched again at once";
         // The chapter's pictures and sounds, which are loaded only when shown, are whole again too.
         const QStringList errors = Log().split('\n').filter("[ERROR]");
