@@ -7,6 +7,7 @@
 #include "editor/script/service/ScriptLocalStorage.h"
 #include "editor/script/service/StatisticService.h"
 #include "editor/script/service/VariableService.h"
+#include "editor/script/service/validate/ScriptValidateService.h"
 
 namespace Taleon::Editor {
 
@@ -14,6 +15,7 @@ void ChapterEditorModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<ChapterEditorService>();
     container.RegisterSingleton<ScriptLocalStorage>();
     container.RegisterSingleton<InstructionService>();
+    container.RegisterSingleton<ScriptValidateService>();
     container.RegisterSingleton<StatisticService>();
     container.RegisterSingleton<VariableService>();
     container.RegisterSingleton<ContentPreviewService>();

@@ -1,0 +1,366 @@
+#include "editor/script/service/validate/ScriptValidateService.h"
+
+#include "core/ioc/AppContext.h"
+#include "core/ioc/Injection.h"
+#include "core/logging/LoggerFactory.h"
+#include "editor/characters/service/EditorCharacterService.h"
+#include "editor/script/service/VariableService.h"
+#include "editor/script/service/validate/CallValidators.h"
+#include "engine/StoryEngine.h"
+#include "engine/characters/model/Character.h"
+#include "engine/characters/model/EmotionType.h"
+#include "engine/instruction/CallInstruction.h"
+#include "engine/instruction/ChoiceInstruction.h"
+#include "engine/instruction/FlowInstructions.h"
+#include "engine/instruction/IfInstruction.h"
+#include "engine/instruction/TextInstruction.h"
+#include "engine/method/CallRegistrations.h"
+#include "engine/parser/ScriptParser.h"
+#include "engine/state/GlobalVarsState.h"
+#include "engine/state/StoryState.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
+
+#include <typeindex>
+#include <unordered_map>
+
+namespace Taleon::Editor {
+namespace {
+
+constexpr auto EMPTY = "empty";
+constexpr auto TYPE_ACCESSORY = "typeAccessories";
+
+Ref<StoryEngine> CreateEngine(const Ref<BlockInstruction>& root) {
+    return New<StoryEngine>(root, 0, New<StoryState>(), New<GlobalVarsState>());
+}
+
+QString Evaluate(const ParameterExpressions& parameters, const QString& name, const IEvalContext& engine) {
+    const ExpressionPtr* expression = parameters.Find(name);
+    return expression && *expression ? (*expression)->Evaluate(engine).AsString() : QString();
+}
+
+template <class Presets>
+bool HasPresetNamed(const Presets& presets, const QString& name) {
+    return std::ranges::any_of(presets, [&name](const auto& preset) { return preset && preset->Name == name; });
+}
+
+/// Hands a call to the validator of its command.
+class CallValidator final : public IInstructionValidator {
+public:
+    void Validate(BaseInstruction& instruction, ValidateContext& ctx, ValidateResult& result) override {
+        const auto& call = *instruction.As<CallInstruction>();
+        if (const auto create = Validators().find(call.Method); create != Validators().end()) {
+            create->second()->Validate(instruction, ctx, result);
+        } else if (!CallRegistrations::Contains(call.Method)) {
+            result.AddWarning(call.Line, "undefined call command");
+        }
+    }
+
+private:
+    using Resolver = std::function<Ref<IInstructionValidator>()>;
+
+    template <class T>
+    static Resolver Resolve() {
+        return [] { return Ref<IInstructionValidator>(AppContext::Resolve<T>()); };
+    }
+
+    static const std::unordered_map<QString, Resolver>& Validators() {
+        static const std::unordered_map<QString, Resolver> VALIDATORS = {
+            {"background", Resolve<BackgroundValidator>()},
+            {"item", Resolve<ItemValidator>()},
+            {"music", Resolve<AudioValidator>()},
+            {"sound", Resolve<AudioValidator>()},
+            {"ambient", Resolve<AudioValidator>()},
+            {"instagram", Resolve<InstagramValidator>()},
+            {"inventory", Resolve<InventoryValidator>()},
+            {"appearance", Resolve<AppearanceValidator>()},
+            {"heroAppearance", Resolve<HeroAppearanceValidator>()},
+            {"clothes", Resolve<ClothesValidator>()},
+            {"heroClothes", Resolve<HeroClothesValidator>()},
+            {"relationUp", Resolve<RelationValidator>()},
+            {"relationDown", Resolve<RelationValidator>()},
+            {"relationSet", Resolve<RelationValidator>()},
+            {"relationType", Resolve<RelationTypeValidator>()},
+            {"relationChange", Resolve<RelationTypeValidator>()},
+            {"relationIf", Resolve<RelationIfValidator>()},
+            {"confirmLook", Resolve<ConfirmLookValidator>()},
+            {"youtube", Resolve<YoutubeValidator>()},
+            {"twitch", Resolve<TwitchValidator>()},
+            {"videoPlayer", Resolve<VideoPlayerValidator>()},
+            {"actorName", Resolve<ActorNameValidator>()},
+            {"chooseActorName", Resolve<ChangeActorNameValidator>()},
+            {"effect", Resolve<EffectValidator>()},
+            {"propSet", Resolve<PropertyValidator>()},
+            {"propUp", Resolve<PropertyValidator>()},
+            {"propDown", Resolve<PropertyValidator>()},
+            {"propIf", Resolve<PropertyIfValidator>()},
+            {"callphone", Resolve<CallPhoneValidator>()},
+            {"changeHero", Resolve<ChangeHeroValidator>()},
+            {"zoom", Resolve<ZoomValidator>()},
+            {"globalSet", Resolve<GlobalSetValidator>()},
+            {"globalGet", Resolve<GlobalGetValidator>()},
+            {"silhouette", Resolve<SilhouetteValidator>()},
+            {"bShake", Resolve<BackgroundShakeValidator>()},
+            {"ballon", Resolve<BallonValidator>()},
+            {"saveCutscene", Resolve<CutsceneValidator>()},
+            {"vibr", Resolve<VibrValidator>()},
+            {"beep", Resolve<BeepValidator>()},
+            {"playAnim", Resolve<PlayAnimValidator>()},
+            {"switchAnim", Resolve<SwitchAnimValidator>()},
+            {"videoSettings", Resolve<VideoSettingsValidator>()},
+        };
+        return VALIDATORS;
+    }
+};
+
+class GotoValidator final : public IInstructionValidator {
+public:
+    void Validate(BaseInstruction& instruction, ValidateContext& ctx, ValidateResult& result) override {
+        const auto& jump = *instruction.As<GotoInstruction>();
+        if (!ctx.Labels.contains(jump.Name)) {
+            result.AddWarning(jump.Line, "Missing goto label");
+        }
+    }
+};
+
+class ChoiceValidator final : public IInstructionValidator {
+public:
+    void Validate(BaseInstruction& instruction, ValidateContext& ctx, ValidateResult& result) override {
+        const auto& choice = *instruction.As<ChoiceInstruction>();
+        if (choice.Options().empty()) {
+            result.AddWarning(choice.Line, "Choice hasn't options");
+            return;
+        }
+        const ChoiceOptionInstruction& first = *choice.Options().front();
+        if (first.Type != ChoiceType::ACTOR && first.Type != ChoiceType::HERO) {
+            return;
+        }
+        const QString actor = first.GetActor(*ctx.Engine);
+        for (const ChoiceOptionInstruction* option : choice.Options()) {
+            if (option->GetActor(*ctx.Engine) != actor) {
+                result.AddWarning(choice.Line, "Different actors in actorOptions");
+                return;
+            }
+        }
+    }
+};
+
+class ChoiceOptionValidator final : public IInstructionValidator {
+public:
+    void Validate(BaseInstruction& instruction, ValidateContext& ctx, ValidateResult& result) override {
+        const auto& option = *instruction.As<ChoiceOptionInstruction>();
+        const int price = option.GetPrice(*ctx.Engine);
+        const bool hasProduct = !option.GetProduct(*ctx.Engine).isEmpty();
+        if (price < 1 && hasProduct) {
+            result.AddWarning(option.Line, "Product for free choice not allowed");
+        } else if (price >= 1 && !hasProduct) {
+            result.AddWarning(option.Line, "Missing product for paid option");
+        }
+        if (const QString finding = CheckKind(option, ctx); !finding.isEmpty()) {
+            result.AddWarning(option.Line, finding);
+        }
+    }
+
+private:
+    static QString CheckKind(const ChoiceOptionInstruction& option, const ValidateContext& ctx) {
+        const QString& text = option.Text;
+        const Ref<Character> hero = ctx.FindHero();
+        switch (option.Type) {
+        case ChoiceType::TEXT: return {};
+        case ChoiceType::HAIR:
+            if (!hero) {
+                return "missing hero character";
+            }
+            return HasPresetNamed(hero->GetAppearancesByType(AppearancePresetType::HAIR), text)
+                       ? QString()
+                       : "missing hair preset: " + text;
+        case ChoiceType::CLOTHES:
+            if (!hero) {
+                return "missing hero character";
+            }
+            return HasPresetNamed(hero->GetClothesByType(ClothesPresetType::CLOTHES), text)
+                       ? QString()
+                       : "missing clothes preset: " + text;
+        case ChoiceType::ITEM: return ctx.AssetDescriptors->Contains(text) ? QString() : "missing item asset: " + text;
+        case ChoiceType::BACKGROUND:
+            return ctx.AssetDescriptors->Contains(text) ? QString() : "missing background asset: " + text;
+        case ChoiceType::ACTOR: return CheckActor(option, ctx);
+        case ChoiceType::HERO:
+            if (!hero) {
+                return "missing hero character";
+            }
+            return HasPresetNamed(hero->GetAppearancesByType(AppearancePresetType::HEAD), text)
+                       ? QString()
+                       : "missing head preset: " + text;
+        case ChoiceType::ACCESSORIES: return CheckAccessory(option, ctx, hero);
+        case ChoiceType::CHARACTER: return CheckCharacter(option, ctx);
+        }
+        return {};
+    }
+
+    static QString CheckActor(const ChoiceOptionInstruction& option, const ValidateContext& ctx) {
+        if (!option.Parameters.Contains("actor")) {
+            return "actorOption missing actor";
+        }
+        const QString actor = option.GetActor(*ctx.Engine);
+        const Ref<Character> character = ctx.FindCharacter(actor);
+        if (!character) {
+            return "actorOption missing character: " + actor;
+        }
+        return character->FindAppearance(option.Text) ? QString() : "actorOption missing appearance: " + actor;
+    }
+
+    static QString CheckAccessory(const ChoiceOptionInstruction& option, const ValidateContext& ctx,
+                                  const Ref<Character>& hero) {
+        if (!hero) {
+            return "missing hero character";
+        }
+        if (option.Text.isEmpty() || option.Text.contains(TYPE_ACCESSORY)) {
+            return "missing accessory name";
+        }
+        if (!option.Parameters.Contains(TYPE_ACCESSORY)) {
+            return "accessoriesOption missing typeAccessories";
+        }
+        const auto type = ParseEnum<ClothesPresetType>(Evaluate(option.Parameters, TYPE_ACCESSORY, *ctx.Engine));
+        return HasPresetNamed(hero->GetClothesByType(type.value_or(ClothesPresetType::ALL)), option.Text)
+                   ? QString()
+                   : "missing accessories preset: " + option.Text;
+    }
+
+    static QString CheckCharacter(const ChoiceOptionInstruction& option, const ValidateContext& ctx) {
+        if (!option.Parameters.Contains("actor")) {
+            return "characterOption missing actor";
+        }
+        const QString actor = option.GetActor(*ctx.Engine);
+        const Ref<Character> character = ctx.FindCharacter(actor);
+        if (!character) {
+            return "characterOption missing character: " + actor;
+        }
+        if (actor == QLatin1String("hero")) {
+            return "characterOption shouldn't contains hero";
+        }
+        if (character->CharacterType == CharacterType::CUSTOM) {
+            return {};
+        }
+        const QString appearance = option.GetAppearance(*ctx.Engine);
+        if (appearance != EMPTY) {
+            return character->FindAppearance(appearance) ? QString() : "appearance doesn't exist: " + actor;
+        }
+        const QString clothes = option.GetClothes(*ctx.Engine);
+        if (clothes == EMPTY) {
+            return {};
+        }
+        const Ref<ClothesPreset> preset = character->FindClothes(clothes);
+        return preset && !preset->IsEmpty() ? QString() : "clothes doesn't exist: " + actor;
+    }
+};
+
+IInstructionValidator* FindValidator(const BaseInstruction& instruction) {
+    static CallValidator CALLS;
+    static ChoiceOptionValidator OPTIONS;
+    static GotoValidator JUMPS;
+    static ChoiceValidator CHOICES;
+    static const std::unordered_map<std::type_index, IInstructionValidator*> VALIDATORS = {
+        {typeid(CallInstruction), &CALLS},
+        {typeid(ChoiceOptionInstruction), &OPTIONS},
+        {typeid(GotoInstruction), &JUMPS},
+        {typeid(ChoiceInstruction), &CHOICES},
+    };
+    const auto found = VALIDATORS.find(typeid(instruction));
+    return found == VALIDATORS.end() ? nullptr : found->second;
+}
+
+/// The labels outside conditions, as the engine's jumps find them; a second of a name is reported.
+void CollectLabels(const BlockInstruction& block, QSet<QString>& labels, ValidateResult& result) {
+    for (const auto& child : block.Instructions()) {
+        if (const auto* label = child->As<LabelInstruction>()) {
+            if (labels.contains(label->Name)) {
+                result.AddWarning(label->Line, "label duplicate");
+            }
+            labels.insert(label->Name);
+        } else if (const auto* nested = child->As<BlockInstruction>()) {
+            CollectLabels(*nested, labels, result);
+        }
+    }
+}
+
+void ValidateBlock(BlockInstruction& block, ValidateContext& ctx, ValidateResult& result) {
+    for (const auto& child : block.Instructions()) {
+        if (IInstructionValidator* validator = FindValidator(*child)) {
+            validator->Validate(*child, ctx, result);
+        }
+        if (auto* nested = child->As<BlockInstruction>()) {
+            ValidateBlock(*nested, ctx, result);
+        }
+        if (auto* condition = child->As<IfInstruction>()) {
+            ValidateBlock(condition->IfBlockInstruction(), ctx, result);
+            ValidateBlock(condition->ElseBlockInstruction(), ctx, result);
+        }
+    }
+}
+
+} // namespace
+
+void ScriptValidateService::Describe(Injections<ScriptValidateService>& d) {
+    d.Inject(&ScriptValidateService::_assets, &ScriptValidateService::_characterDescriptors,
+             &ScriptValidateService::_scriptParser, &ScriptValidateService::_characterService,
+             &ScriptValidateService::_variableService);
+}
+
+Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script, int chapterIndex) {
+    ValidateResult result;
+    std::optional<std::vector<ChapterVariables>> variables;
+    if (chapterIndex > 1) {
+        variables = co_await _variableService->FindVariablesToChapter(bookId, chapterIndex - 1);
+    }
+    const ParseResult parsed = _scriptParser->Parse(script, variables);
+    for (const ErrorMessage& error : parsed.Errors) {
+        result.AddError(error.Row, error.Message);
+    }
+    if (!parsed.Instruction) {
+        co_return result;
+    }
+    // Without the cast the checks would pass unseen faults, so a failed request fails the validation.
+    std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(bookId);
+    ValidateTree(parsed.Instruction, std::move(characters), result);
+    co_return result;
+}
+
+void ScriptValidateService::ValidateTree(const Ref<BlockInstruction>& root, std::vector<Ref<Character>> characters,
+                                         ValidateResult& result) const {
+    try {
+        ValidateContext ctx{_assets, _characterDescriptors, CreateEngine(root), {}, std::move(characters)};
+        CollectLabels(*root, ctx.Labels, result);
+        ValidateBlock(*root, ctx, result);
+    } catch (const Exception& failure) {
+        LoggerFactory::GetLogger<ScriptValidateService>()->Warn("validation stopped: " + failure.Message());
+    }
+}
+
+ValidateResult ScriptValidateService::CheckPhrases(const QString& script, const PhrasePredicate& checkPhrasePredicate,
+                                                   const SystemTextPredicate& checkSystemTextPredicate) const {
+    ValidateResult result;
+    const ParseResult parsed = _scriptParser->Parse(script);
+    if (!parsed.Instruction) {
+        return result;
+    }
+    const Ref<StoryEngine> engine = CreateEngine(parsed.Instruction);
+    parsed.Instruction->Walk([&](BaseInstruction& instruction) {
+        if (const auto* text = instruction.As<TextInstruction>()) {
+            const bool isThinking = text->Actor == QLatin1String("think");
+            if (!checkPhrasePredicate(isThinking, EmotionTypeUtils::ClearSmile(text->Text))) {
+                result.AddMessage(text->Line, "Phrase size exceeds 9 lines");
+            }
+        } else if (const auto* call = instruction.As<CallInstruction>();
+                   call && call->Method == QLatin1String("system") && !call->Parameters.IsEmpty()) {
+            const ExpressionPtr* named = call->Parameters.Find("text");
+            const ExpressionPtr& expression = named ? *named : call->Parameters.begin()->second;
+            const QString systemText = expression ? expression->Evaluate(*engine).AsString() : QString();
+            if (!checkSystemTextPredicate(systemText)) {
+                result.AddMessage(call->Line, "SystemText size exceeds 9 lines");
+            }
+        }
+    });
+    return result;
+}
+
+} // namespace Taleon::Editor

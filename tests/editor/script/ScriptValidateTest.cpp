@@ -1,0 +1,98 @@
+#include "editor/script/service/validate/ScriptValidateService.h"
+
+#include "editor/script/service/EditorScriptManager.h"
+#include "editor/support/EditorTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+constexpr int BOOK = 1; // "The Lighthouse"
+
+class ScriptValidation : public EditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    ValidateResult Validate(const QString& script, int chapterIndex = 1) {
+        return Await(Get<ScriptValidateService>()->Validate(BOOK, script, chapterIndex));
+    }
+
+    static QStringList Findings(const ValidateResult& result) {
+        QStringList findings;
+        for (const RowAnnotation& annotation : result.Annotations) {
+            findings.append(QStringLiteral("%1 %2 %3")
+                                .arg(annotation.Line)
+                                .arg(AnnotationTypeExtensions::GetValue(annotation.Type), annotation.Text));
+        }
+        return findings;
+    }
+};
+
+TEST_F(ScriptValidation, ReportsEachFindingOnItsRow) {
+    const ValidateResult result = Validate("Hello\n*goto nowhere\n*zoom posX='101'\n*vibr line=\"100, x\"\n");
+    EXPECT_EQ(Findings(result),
+              QStringList({"1 warning Missing goto label", "2 error zoom pos X can't be less -100 or more 100",
+                           "3 error vibration parameter 'x' is incorrect"}));
+    EXPECT_TRUE(result.Failed());
+}
+
+TEST_F(ScriptValidation, ChecksCommandsAgainstTheCastAndTheCatalogue) {
+    const ValidateResult result =
+        Validate("*background nowhereBack\n"
+                 "*zoom posX=left posY=(1 + 200)\n"
+                 "*backgroundx bg\n"
+                 "*label a\n*label a\n"
+                 "*youtube hero \"Title\" \"Channel\"\n"
+                 "*videoSettings loop=sometimes\n"
+                 "*choice Pick\n*option Buy | price=10\n*option Free | price=0 product=x\n*end\n");
+    EXPECT_EQ(Findings(result),
+              QStringList({"4 warning label duplicate", "0 warning missing background asset",
+                           "1 error parametr 'posX' is not a number", "2 warning undefined call command",
+                           "5 warning youtube missing likes", "5 warning youtube missing dislikes",
+                           "5 warning youtube missing views", "5 warning youtube missing subscribers",
+                           "6 error parametrs read error", "8 warning Missing product for paid option",
+                           "9 warning Product for free choice not allowed"}));
+}
+
+TEST_F(ScriptValidation, ChecksCallsAndOptionsAgainstTheBooksCast) {
+    const ValidateResult result = Validate("*clothes nobody dress\n"
+                                           "*heroClothes noSuchPreset\n"
+                                           "*heroClothes off\n"
+                                           "*relationUp nobody x\n"
+                                           "*ballon author\n"
+                                           "*choice Look\n*hairOption noSuchHair\n*end\n");
+    EXPECT_EQ(Findings(result),
+              QStringList({"0 warning missing character: nobody", "1 warning missing clothes preset: noSuchPreset",
+                           "3 warning wrong actor name", "3 error this is not number",
+                           "6 warning missing hair preset: noSuchHair"}));
+}
+
+TEST_F(ScriptValidation, FailsWhenTheCastCannotBeRead) {
+    Server().Fail("editor-api/characters/byBook");
+    Allow("Api Request error [characters/byBook]");
+    Allow("EditorApiClient request error");
+    EXPECT_ANY_THROW(Validate("Hello"));
+}
+
+TEST_F(ScriptValidation, KnowsTheVariablesOfEarlierChapters) {
+    Await(Get<EditorScriptManager>()->SaveWithoutContext("first", "*Set $a = 1\nHi", 101));
+    EXPECT_TRUE(Findings(Validate("*set $b = $a + 1\nHi", 2)).isEmpty());
+    EXPECT_EQ(Findings(Validate("*set $b = $zz\nHi", 2)), QStringList({"0 error Variable '$zz' is not defined."}));
+    EXPECT_TRUE(Findings(Validate("*set $b = $zz\nHi", 1)).isEmpty());
+}
+
+TEST_F(ScriptValidation, MeasuresPhrasesAndSystemTexts) {
+    const auto fits = [](bool, const QString& text) { return text.size() < 10; };
+    const auto systemFits = [](const QString& text) { return text.size() < 5; };
+    const ValidateResult result = Get<ScriptValidateService>()->CheckPhrases(
+        "=) Short\nA rather long phrase\n*system \"Too long\"\n", fits, systemFits);
+    ASSERT_EQ(result.Messages.size(), 2U);
+    EXPECT_EQ(result.Messages[0].Line, 1);
+    EXPECT_EQ(result.Messages[0].Text, "Phrase size exceeds 9 lines");
+    EXPECT_EQ(result.Messages[1].Text, "SystemText size exceeds 9 lines");
+    EXPECT_TRUE(Get<ScriptValidateService>()->CheckPhrases("", fits, systemFits).Messages.empty());
+}
+
+} // namespace
+} // namespace Taleon::Editor
