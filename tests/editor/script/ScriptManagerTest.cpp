@@ -5,6 +5,7 @@
 #include "editor/script/service/ScriptLocalStorage.h"
 #include "editor/support/EditorTest.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace Taleon::Editor {
@@ -141,6 +142,34 @@ TEST_F(ScriptManager, PublishesAndSaysSo) {
     Tap("OkButton");
     EXPECT_TRUE(closed);
     EXPECT_EQ(Server().Count("editor-api/scripts/publish"), 1);
+}
+
+TEST_F(ScriptManager, SendsTheScriptsProductsAndCutscenesWithASave) {
+    const QString script = "*saveCutscene name=bSea group=\"Shore\" shown=\"gull\"\n"
+                           "*choice Buy?\n*option Yes | price=5 product=\"ABCoins\"\n*option No\n*end\n";
+    // It names no predecessor, so over the chapter's seeded snapshot it is stored as conflicting.
+    EXPECT_TRUE(Await(Manager()->SaveWithoutContext("import", script, OTHER_CHAPTER)));
+    const auto sent = Server().Last("editor-api/scripts/save");
+    EXPECT_EQ(sent.Param("prevHistoryId"), "0");
+    EXPECT_EQ(sent.Param("prevIndex"), "0");
+    EXPECT_EQ(sent.Param("productsGroup"), R"({"products":{"abCoins":5},"items":{"abCoins":"Yes"}})");
+    EXPECT_EQ(sent.Param("cutsceneGroup"), R"({"cutscenes":{"shore":["bSea^gull"]}})");
+    EXPECT_EQ(sent.Param("text"), script);
+}
+
+TEST_F(ScriptManager, TriesAFailedDraftWriteAgainAtTheNextCheck) {
+    Open(CHAPTER);
+    const QString draft = Get<ScriptLocalStorage>()->ResolveFilePath(CHAPTER);
+    ASSERT_TRUE(QDir().mkpath(draft)); // A folder where the file should be makes the write fail.
+    Allow("the local draft could not be written");
+    Manager()->UpdateText("*label kept");
+    Step(EditorScriptManager::CHECK_INTERVAL + 1);
+    EXPECT_TRUE(Manager()->Dirty());
+
+    ASSERT_TRUE(QDir(draft).removeRecursively());
+    Step(EditorScriptManager::CHECK_INTERVAL + 1);
+    EXPECT_FALSE(Manager()->Dirty());
+    EXPECT_EQ(Get<ScriptLocalStorage>()->Load(CHAPTER)->Text, "*label kept");
 }
 
 TEST_F(ScriptManager, BlanksLinesThatOnlyHoldAComment) {
