@@ -46,7 +46,7 @@ void ContentPreviewService::Describe(Injections<ContentPreviewService>& d) {
              &ContentPreviewService::_characterDescriptors, &ContentPreviewService::_uiService);
 }
 
-ContentPreview ContentPreviewService::GetAssets(AssetType type) const {
+ContentPreview ContentPreviewService::GetAssets(AssetType type) {
     switch (type) {
     case AssetType::BACKGROUNDANIM:
     case AssetType::BACKGROUNDSLIMANIM:
@@ -60,7 +60,7 @@ ContentPreview ContentPreviewService::GetAssets(AssetType type) const {
     }
 }
 
-ContentPreview ContentPreviewService::GetBackgrounds() const {
+ContentPreview ContentPreviewService::GetBackgrounds() {
     std::vector<ContentViewModel> items = AssetItems(AssetType::BACKGROUND, &ContentPreviewService::PrepareBackground);
     const ContentPreview animated = GetAnimBackgrounds();
     items.insert(items.end(), animated.Items().begin(), animated.Items().end());
@@ -70,7 +70,7 @@ ContentPreview ContentPreviewService::GetBackgrounds() const {
     return ContentPreview(std::move(items));
 }
 
-ContentPreview ContentPreviewService::GetAnimBackgrounds() const {
+ContentPreview ContentPreviewService::GetAnimBackgrounds() {
     std::vector<ContentViewModel> items;
     for (const AssetType type : {AssetType::BACKGROUNDANIM, AssetType::BACKGROUNDSLIMANIM, AssetType::UNIBACK}) {
         for (ContentViewModel& item : AssetItems(type, &ContentPreviewService::PrepareAnimBackground)) {
@@ -80,51 +80,49 @@ ContentPreview ContentPreviewService::GetAnimBackgrounds() const {
     return ContentPreview(std::move(items));
 }
 
-ContentPreview ContentPreviewService::GetAudios(AssetType type) const {
+ContentPreview ContentPreviewService::GetAudios(AssetType type) {
     return ContentPreview(AssetItems(type, &ContentPreviewService::LoadAudioContent));
 }
 
-ContentPreview ContentPreviewService::GetGenericAssets(AssetType type) const {
+ContentPreview ContentPreviewService::GetGenericAssets(AssetType type) {
     return ContentPreview(AssetItems(type, &ContentPreviewService::LoadAssetContent));
 }
 
-ContentPreview ContentPreviewService::GetHairs(const Ref<Character>& character) const {
+ContentPreview ContentPreviewService::GetHairs(const Ref<Character>& character) {
     return AppearanceItems(character, character->GetAppearancesByType(AppearancePresetType::HAIR, true), false);
 }
 
-ContentPreview ContentPreviewService::GetHeads(const Ref<Character>& character) const {
+ContentPreview ContentPreviewService::GetHeads(const Ref<Character>& character) {
     return AppearanceItems(character, character->GetAppearancesByType(AppearancePresetType::HEAD, true), true);
 }
 
-ContentPreview ContentPreviewService::GetAppearances(const Ref<Character>& character) const {
+ContentPreview ContentPreviewService::GetAppearances(const Ref<Character>& character) {
     return AppearanceItems(character, character->GetAppearancesByType(AppearancePresetType::ALL, true), false);
 }
 
-ContentPreview ContentPreviewService::GetAppearancesFull(const Ref<Character>& character) const {
+ContentPreview ContentPreviewService::GetAppearancesFull(const Ref<Character>& character) {
     return AppearanceItems(character, character->GetAppearancesFull(true), false);
 }
 
-ContentPreview ContentPreviewService::GetClothes(const Ref<Character>& character,
-                                                 ClothesPresetType clothesPresetType) const {
-    const Ref<ContentPreviewService> self(const_cast<ContentPreviewService*>(this));
+ContentPreview ContentPreviewService::GetClothes(const Ref<Character>& character, ClothesPresetType clothesPresetType) {
+    const Ref<ContentPreviewService> self(this);
     return PresetItems(character->GetClothesByType(clothesPresetType, true),
                        [self, character](const Ref<ClothesPreset>& preset) {
                            return Promise<Ref<SceneObject>>(self->LoadClothesContent(character, preset));
                        });
 }
 
-ContentPreview ContentPreviewService::GetAccessories(const Ref<Character>& character,
-                                                     ClothesPresetType presetType) const {
+ContentPreview ContentPreviewService::GetAccessories(const Ref<Character>& character, ClothesPresetType presetType) {
     return GetClothes(character, presetType);
 }
 
-ContentPreview ContentPreviewService::GetCustomAppearances(const Ref<Character>& character) const {
+ContentPreview ContentPreviewService::GetCustomAppearances(const Ref<Character>& character) {
     const Ref<CustomCharacterMetaDescriptor> entry =
         _characterDescriptors->GetCustomCharacter(character->CustomPrefabId);
     if (!entry) {
         return ContentPreview({});
     }
-    const Ref<ContentPreviewService> self(const_cast<ContentPreviewService*>(this));
+    const Ref<ContentPreviewService> self(this);
     std::vector<ContentViewModel> items;
     for (const QString& name : entry->Appearances) {
         items.push_back({.Id = name, .ContentLoader = [self, character, name] {
@@ -134,7 +132,7 @@ ContentPreview ContentPreviewService::GetCustomAppearances(const Ref<Character>&
     return ContentPreview(std::move(items));
 }
 
-std::optional<ContentViewModel> ContentPreviewService::GetAsset(const QString& id) const {
+std::optional<ContentViewModel> ContentPreviewService::GetAsset(const QString& id) {
     const Ref<AssetMetaDescriptor> descriptor = _assets->GetAsset(id);
     if (!descriptor) {
         return std::nullopt;
@@ -142,7 +140,7 @@ std::optional<ContentViewModel> ContentPreviewService::GetAsset(const QString& i
     return AssetItem(descriptor, &ContentPreviewService::LoadAssetContent);
 }
 
-ContentViewModel ContentPreviewService::RequireAsset(const QString& id) const {
+ContentViewModel ContentPreviewService::RequireAsset(const QString& id) {
     std::optional<ContentViewModel> asset = GetAsset(id);
     if (!asset) {
         throw ArgumentException("asset not found: " + id);
@@ -263,7 +261,7 @@ Task<Ref<SceneObject>> ContentPreviewService::LoadCustomContent(Ref<Character> c
     co_return Scaled(view, CHARACTER_SCALE);
 }
 
-std::vector<ContentViewModel> ContentPreviewService::AssetItems(AssetType type, AssetLoader loader) const {
+std::vector<ContentViewModel> ContentPreviewService::AssetItems(AssetType type, AssetLoader loader) {
     std::vector<ContentViewModel> items;
     for (const Ref<AssetMetaDescriptor>& descriptor : _assets->GetByType(type)) {
         items.push_back(AssetItem(descriptor, loader));
@@ -271,9 +269,8 @@ std::vector<ContentViewModel> ContentPreviewService::AssetItems(AssetType type, 
     return items;
 }
 
-ContentViewModel ContentPreviewService::AssetItem(const Ref<AssetMetaDescriptor>& descriptor,
-                                                  AssetLoader loader) const {
-    const Ref<ContentPreviewService> self(const_cast<ContentPreviewService*>(this));
+ContentViewModel ContentPreviewService::AssetItem(const Ref<AssetMetaDescriptor>& descriptor, AssetLoader loader) {
+    const Ref<ContentPreviewService> self(this);
     return {.Id = descriptor->Id,
             .ContentLoader = [self, descriptor,
                               loader] { return Promise<Ref<SceneObject>>((self.Get()->*loader)(descriptor)); },
@@ -283,8 +280,8 @@ ContentViewModel ContentPreviewService::AssetItem(const Ref<AssetMetaDescriptor>
 }
 
 ContentPreview ContentPreviewService::AppearanceItems(const Ref<Character>& character, const AppearancePresets& presets,
-                                                      bool asHead) const {
-    const Ref<ContentPreviewService> self(const_cast<ContentPreviewService*>(this));
+                                                      bool asHead) {
+    const Ref<ContentPreviewService> self(this);
     return PresetItems(presets, [self, character, asHead](const Ref<AppearancePreset>& preset) {
         return Promise<Ref<SceneObject>>(asHead ? self->LoadHeadContent(character, preset)
                                                 : self->LoadHairContent(character, preset));

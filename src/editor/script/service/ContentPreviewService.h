@@ -29,23 +29,23 @@ public:
     static void Describe(Injections<ContentPreviewService>& d);
 
     /// Either background kind gives every background: static, animated, then video.
-    ContentPreview GetAssets(AssetType type) const;
-    ContentPreview GetBackgrounds() const;
-    ContentPreview GetAnimBackgrounds() const;
-    ContentPreview GetAudios(AssetType type) const;
-    ContentPreview GetGenericAssets(AssetType type) const;
-    ContentPreview GetHairs(const Ref<Character>& character) const;
-    ContentPreview GetHeads(const Ref<Character>& character) const;
-    ContentPreview GetAppearances(const Ref<Character>& character) const;
-    ContentPreview GetAppearancesFull(const Ref<Character>& character) const;
-    ContentPreview GetClothes(const Ref<Character>& character, ClothesPresetType clothesPresetType) const;
-    ContentPreview GetAccessories(const Ref<Character>& character, ClothesPresetType presetType) const;
-    ContentPreview GetCustomAppearances(const Ref<Character>& character) const;
+    ContentPreview GetAssets(AssetType type);
+    ContentPreview GetBackgrounds();
+    ContentPreview GetAnimBackgrounds();
+    ContentPreview GetAudios(AssetType type);
+    ContentPreview GetGenericAssets(AssetType type);
+    ContentPreview GetHairs(const Ref<Character>& character);
+    ContentPreview GetHeads(const Ref<Character>& character);
+    ContentPreview GetAppearances(const Ref<Character>& character);
+    ContentPreview GetAppearancesFull(const Ref<Character>& character);
+    ContentPreview GetClothes(const Ref<Character>& character, ClothesPresetType clothesPresetType);
+    ContentPreview GetAccessories(const Ref<Character>& character, ClothesPresetType presetType);
+    ContentPreview GetCustomAppearances(const Ref<Character>& character);
 
     /// Null when the catalogue has no such asset.
-    std::optional<ContentViewModel> GetAsset(const QString& id) const;
+    std::optional<ContentViewModel> GetAsset(const QString& id);
     /// ArgumentException "asset not found: <id>" when the catalogue has none.
-    ContentViewModel RequireAsset(const QString& id) const;
+    ContentViewModel RequireAsset(const QString& id);
     /// Hands `callback` a copy of the empty asset preview; never called when the template cannot be loaded.
     void GetEmptyContent(Action<Ref<SceneObject>> callback);
 
@@ -62,10 +62,9 @@ public:
 private:
     using AssetLoader = Task<Ref<SceneObject>> (ContentPreviewService::*)(Ref<AssetMetaDescriptor>);
 
-    std::vector<ContentViewModel> AssetItems(AssetType type, AssetLoader loader) const;
-    ContentViewModel AssetItem(const Ref<AssetMetaDescriptor>& descriptor, AssetLoader loader) const;
-    ContentPreview AppearanceItems(const Ref<Character>& character, const AppearancePresets& presets,
-                                   bool asHead) const;
+    std::vector<ContentViewModel> AssetItems(AssetType type, AssetLoader loader);
+    ContentViewModel AssetItem(const Ref<AssetMetaDescriptor>& descriptor, AssetLoader loader);
+    ContentPreview AppearanceItems(const Ref<Character>& character, const AppearancePresets& presets, bool asHead);
     Task<Ref<SceneObject>> LoadAppearance(Ref<Character> character, Ref<AppearancePreset> preset);
     Task<> SendEmptyContent(Action<Ref<SceneObject>> callback);
     static Ref<SceneObject> PrepareTemplateObj(const ObjectTemplate& frame, const ObjectTemplate& animated);
