@@ -4,6 +4,7 @@
 #include "Meters.h"
 #include "core/ioc/AppContext.h"
 #include "game/app/GameApplication.h"
+#include "game/catalog/service/MainMenuService.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/service/ReadingService.h"
 #include "game/story/dialogs/CongratulationDialog.h"
@@ -73,17 +74,39 @@ Task<> HomeIsLoaded() {
     co_await NextFrame();
 }
 
-Task<> MeasureRest(const char* name) {
+Task<> MeasureRest(std::string name) {
     co_await Delay(SETTLE_SECONDS);
     const double began = Meters::MonotonicSeconds();
     const double used = Meters::ProcessorSeconds();
     co_await Delay(REST_SECONDS);
-    Meters::Report(name, 100 * (Meters::ProcessorSeconds() - used) / (Meters::MonotonicSeconds() - began));
+    Meters::Report(name.c_str(), 100 * (Meters::ProcessorSeconds() - used) / (Meters::MonotonicSeconds() - began));
+}
+
+ControllerType TopDialog() {
+    const auto& types = ControllerType::All();
+    const auto top = std::ranges::find_if(types, [](ControllerType type) { return Dialogs()->IsDialogTop(type); });
+    return top == types.end() ? ControllerType() : *top;
+}
+
+/// Rests under each dialog that the home screen opens by itself, and closes it, until the next has had time to come.
+Task<> MeasureStartUpDialogs() {
+    co_await Delay(SETTLE_SECONDS);
+    while (const ControllerType dialog = TopDialog()) {
+        co_await MeasureRest("dialog_rest_percent_" + dialog.Name().toStdString());
+        Dialogs()->Hide(Dialogs()->GetDialog(dialog));
+        co_await Delay(SETTLE_SECONDS);
+    }
+    Dialogs()->HideAll();
+}
+
+Task<> MeasureShop() {
+    AppContext::Resolve<MainMenuService>()->SwitchMenuPanel(HomePanelType::SHOP, false);
+    co_await MeasureRest("shop_rest_percent");
+    AppContext::Resolve<MainMenuService>()->SwitchMenuPanel(HomePanelType::HOME, false);
 }
 
 Task<> MeasureHome() {
-    co_await Delay(SETTLE_SECONDS);
-    Dialogs()->HideAll();
+    co_await MeasureStartUpDialogs();
     co_await MeasureRest("home_rest_percent");
     Meters::Report("home_mb", Meters::ResidentMegabytes());
     Meters::ReportFrames();
@@ -92,6 +115,7 @@ Task<> MeasureHome() {
         co_await Swipe(down ? 0.8 : 0.3, down ? 0.3 : 0.8, SWIPE_FRAMES);
     }
     Meters::ReportFrames("scroll_frame_ms", "scroll_draw_ms");
+    co_await MeasureShop();
 }
 
 Task<> ReadChapter(bool restOnFirstLine) {

@@ -21,6 +21,7 @@ BACKGROUNDS = ["bCottageDay", "bHarbourDay", "bCave"]
 # unpacked. Before a first line: the curtain opens over the saved scenery, closes and opens again for the chapter's own
 # scenery (0.35 s each), and the first speaker waits 0.15 s.
 LAUNCH_WAITS = 0.1
+DIALOG_REST = "dialog_rest_percent_"
 FIRST_LINE_WAITS = 3 * 0.35 + 0.15
 SCRIPT = """*music name=mHearth
 *ambient name=aSurf
@@ -50,6 +51,12 @@ def seed(config_url, chapter_count):
     player = control(config_url, "createPlayer", accountId=DEVICE, accountType=1)
     opened = control(config_url, "api/progress/read", bookId=1, asPlayer=player)
     control(config_url, "api/progress/finish", bookId=1, state=opened["bookProgress"]["storyState"], asPlayer=player)
+
+
+def greet(config_url):
+    """From now on the home screen greets the reader with the daily gift and the news, as on a new day."""
+    catalog = json.loads((pathlib.Path(__file__).parent.parent / "content/server/catalog.json").read_text())
+    control(config_url, "override", rules={"news": catalog["news"], "gifts": {"enabled": True}})
 
 
 def play(command, chapters):
@@ -91,9 +98,11 @@ def figures(launches, reading):
         ("Resident memory on home", reading["home_mb"][0], "MB", 250),
         ("Resident memory in a chapter, highest", max(memory), "MB", 330),
         (f"Growth from chapter {WARM_CHAPTERS} to {len(memory)}", 100 * (memory[-1] / third - 1), "%", 5),
-        ("Processor on a story line at rest", reading["line_rest_percent"][0], "%", 3),
-        ("Processor on home at rest", reading["home_rest_percent"][0], "%", None),
-    ]
+        ("Processor at rest on a story line", reading["line_rest_percent"][0], "%", 3),
+        ("Processor at rest on home", reading["home_rest_percent"][0], "%", 3),
+        ("Processor at rest in the shop", reading["shop_rest_percent"][0], "%", 3),
+    ] + [(f"Processor at rest under {name.removeprefix(DIALOG_REST)}", values[0], "%", 3)
+         for name, values in reading.items() if name.startswith(DIALOG_REST)]
 
 
 def main():
@@ -114,6 +123,7 @@ def main():
             loads = [os.getloadavg()[0]]
             launches = [play(game, 0)["launch_s"][0] for _ in range(LAUNCHES)]
             loads.append(os.getloadavg()[0])
+            greet(config_url)
             reading = play(game, options.chapters)
             loads.append(os.getloadavg()[0])
         finally:

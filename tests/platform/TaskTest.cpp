@@ -89,4 +89,29 @@ TEST_F(Tasks, BackgroundWorkComesBackWithItsResult) {
     EXPECT_THROW(Await(Background::Run([] { throw IOException(); })), IOException);
 }
 
+TEST_F(Tasks, DeferrableWorkTakesTheFirstPieceOfEachFrameAndMoreWhileTheFrameHasRoom) {
+    Step(0.016);
+    EXPECT_TRUE(FrameClock::TakeRoomForPiece(0));
+    EXPECT_FALSE(FrameClock::TakeRoomForPiece(0));
+    EXPECT_TRUE(FrameClock::TakeRoomForPiece(60));
+
+    // Pieces that have no room beyond the first of a frame come one a frame, in their order.
+    const auto done = std::make_shared<std::vector<int>>();
+    const auto piece = [](std::shared_ptr<std::vector<int>> pieces, int index) -> Task<> {
+        co_await RoomForPiece({}, 0);
+        pieces->push_back(index);
+    };
+    Step(0.016);
+    FrameClock::TakeRoomForPiece();
+    for (int index = 0; index < 3; ++index) {
+        piece(done, index);
+    }
+    EXPECT_TRUE(done->empty());
+    for (size_t frame = 1; frame <= 3; ++frame) {
+        Step(0.016);
+        EXPECT_EQ(done->size(), frame);
+    }
+    EXPECT_EQ(*done, (std::vector<int>{0, 1, 2}));
+}
+
 } // namespace Taleon

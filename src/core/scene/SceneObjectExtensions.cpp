@@ -26,7 +26,25 @@ Ref<SceneObject> FirstDescendant(const Ref<SceneObject>& object, bool includeNot
     return nullptr;
 }
 
+/// Names are matched by pattern while templates are bound, many times for each element made: a pattern that holds no
+/// special character is compared as text, which finds the same names without building an expression.
+std::optional<Test> LiteralNameMatches(const QString& pattern) {
+    static const QRegularExpression SPECIAL(R"([\\.^$|?*+()\[\]{}])");
+    const bool whole = pattern.size() >= 2 && pattern.startsWith(u'^') && pattern.endsWith(u'$');
+    const QString text = whole ? pattern.sliced(1, pattern.size() - 2) : pattern;
+    if (text.contains(SPECIAL)) {
+        return std::nullopt;
+    }
+    if (whole) {
+        return [text](const Ref<SceneObject>& object) { return object->Name() == text; };
+    }
+    return [text](const Ref<SceneObject>& object) { return object->Name().contains(text); };
+}
+
 Test NameMatches(const QString& pattern) {
+    if (std::optional<Test> literal = LiteralNameMatches(pattern)) {
+        return *std::move(literal);
+    }
     const QRegularExpression expression(pattern, QRegularExpression::UseUnicodePropertiesOption);
     if (!expression.isValid()) {
         throw ArgumentException("Invalid pattern '" + pattern + "': " + expression.errorString());

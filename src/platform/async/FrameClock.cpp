@@ -1,6 +1,7 @@
 #include "platform/async/FrameClock.h"
 
 #include "platform/base/Failures.h"
+#include <chrono>
 
 namespace Taleon {
 
@@ -20,6 +21,8 @@ struct ClockState {
     double FixedBacklog = 0;
     qint64 Frame = 0;
     int Generation = 0;
+    std::chrono::steady_clock::time_point StepBegan;
+    int PiecesThisFrame = 0;
     std::optional<qint64> NowAtTimeZero;
 } state;
 
@@ -67,6 +70,8 @@ Task<> Poll(FramePhase phase, std::function<bool()> isDone, CancellationToken to
 } // namespace
 
 void FrameClock::Step(double seconds) {
+    state.StepBegan = std::chrono::steady_clock::now();
+    state.PiecesThisFrame = 0;
     ++state.Frame;
     state.Delta = seconds;
     state.Time += seconds;
@@ -101,6 +106,15 @@ qint64 FrameClock::FrameCount() {
     return state.Frame;
 }
 
+bool FrameClock::TakeRoomForPiece(double budgetSeconds) {
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - state.StepBegan;
+    if (state.PiecesThisFrame > 0 && taken.count() >= budgetSeconds) {
+        return false;
+    }
+    ++state.PiecesThisFrame;
+    return true;
+}
+
 qint64 FrameClock::NowMs() {
     return state.NowAtTimeZero ? *state.NowAtTimeZero + qRound64(state.Time * 1000)
                                : QDateTime::currentMSecsSinceEpoch();
@@ -125,6 +139,14 @@ Task<> NextFrame(CancellationToken token) {
 
 Task<> DelayFrames(int frames, CancellationToken token) {
     return Poll(FramePhase::UPDATE, [due = state.Frame + frames] { return state.Frame >= due; }, std::move(token));
+}
+
+Task<> RoomForPiece(CancellationToken token, double budgetSeconds) {
+    token.ThrowIfCancellationRequested();
+    if (!FrameClock::TakeRoomForPiece(budgetSeconds)) {
+        co_await Poll(
+            FramePhase::UPDATE, [budgetSeconds] { return FrameClock::TakeRoomForPiece(budgetSeconds); }, token);
+    }
 }
 
 Task<> WaitUntil(std::function<bool()> condition, CancellationToken token) {

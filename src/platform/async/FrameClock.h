@@ -13,6 +13,8 @@ enum class FramePhase { START, FIXED_UPDATE, UPDATE, ROUTINES, ANIMATION, LATE_U
 namespace FrameClock {
 
 constexpr double FIXED_STEP = 0.02;
+/// What the pieces of deferrable work may take of a frame together, beyond the first of them.
+constexpr double SPARE_STEP_SECONDS = 0.002;
 
 void Step(double seconds);
 
@@ -26,6 +28,11 @@ void Clear();
 double Time();
 float DeltaTime();
 qint64 FrameCount();
+
+/// For work that may wait for a later frame, such as making what is not on the screen yet. The first piece of each
+/// frame may run; further ones while this frame's step has taken less than `budgetSeconds` of real time. Taking one
+/// counts it.
+bool TakeRoomForPiece(double budgetSeconds = SPARE_STEP_SECONDS);
 
 /// The device's date and time. Use these, never Qt's own: under a test they move with the stepped clock.
 qint64 NowMs();
@@ -43,6 +50,9 @@ Task<> DelayFrames(int frames, CancellationToken token = {});
 Task<> WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 Task<> WaitWhile(std::function<bool()> condition, CancellationToken token = {});
 Task<> EndOfFrame(CancellationToken token = {});
+/// Resumes once a piece of deferrable work has room (FrameClock::TakeRoomForPiece): at once, or in the update phase of
+/// a later frame.
+Task<> RoomForPiece(CancellationToken token = {}, double budgetSeconds = FrameClock::SPARE_STEP_SECONDS);
 
 /// True when `task` completed in time; its failure passes on.
 Task<bool> CompletesWithin(AnyTask task, float seconds);

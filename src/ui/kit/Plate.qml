@@ -44,6 +44,7 @@ Item {
 
     PictureItem {
         anchors { fill: parent; margins: -plate.bleed }
-        source: plate.width >= 1 && plate.height >= 1 ? plate.drawing(Math.round(plate.width), Math.round(plate.height)) : ""
+        // A hidden plate, such as a badge's that most tiles leave off, is drawn only once it is shown.
+        source: plate.visible && plate.width >= 1 && plate.height >= 1 ? plate.drawing(Math.round(plate.width), Math.round(plate.height)) : ""
     }
 }

@@ -8,13 +8,20 @@ Node {
 
     property color color: Theme.goldLight
     property bool turning: true
+    // A turn takes 40 s. Every change of the angle redraws the screen, so the burst turns in steps that move the middle
+    // of its blades by about a unit and a half, and never more than eight times a second: at rest, a smooth turn would
+    // keep a processor core busy drawing.
+    readonly property real stepDegrees: Math.max(360 / 40 / 8, 1.5 / (width / 4) * 180 / Math.PI)
 
     width: 900
     height: width
 
     Picture {
+        property real turn: 0
+
         anchors.fill: parent
         opacity: root.color.a
+        rotation: Math.floor(turn / root.stepDegrees) * root.stepDegrees
         source: {
             const paint = Qt.alpha(root.color, 1);
             const blades = Array.from({length: 14}, (_, i) =>
@@ -25,7 +32,7 @@ Node {
                 + `<g fill="url(#g)">${blades.join("")}</g>`);
         }
 
-        NumberAnimation on rotation {
+        NumberAnimation on turn {
             running: root.turning && root.visible
             from: 0; to: 360; duration: 40000; loops: Animation.Infinite
         }

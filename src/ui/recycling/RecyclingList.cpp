@@ -1,6 +1,7 @@
 #include "ui/recycling/RecyclingList.h"
 
 #include "core/scene/SceneObjectExtensions.h"
+#include "platform/async/FrameClock.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Controls.h"
 
@@ -11,18 +12,26 @@ REGISTER_COMPONENT(RecyclingList);
 namespace {
 
 constexpr auto ROW_TEMPLATE = "pfRecyclingRow";
-/// Rows are made this far ahead, so that their pictures have arrived when they scroll in.
+/// Rows are made at once this far ahead, so that their pictures have arrived when they scroll in.
 constexpr float LOOK_AHEAD = 300;
+/// Rows are made ahead in spare time up to this many viewports away, and let go beyond twice that.
+constexpr float PREPARED_VIEWPORTS = 1;
+constexpr float KEPT_VIEWPORTS = 2 * PREPARED_VIEWPORTS;
 
 } // namespace
 
 void RecyclingList::Init(int rowCount, RowFactory factory) {
-    _scroll = SceneObjectExtension::RequireComponent<ScrollView>(Owner());
+    if (!_scroll) {
+        _scroll = SceneObjectExtension::RequireComponent<ScrollView>(Owner());
+        _scroll->OnValueChanged.Subscribe(this, [this] { _moved = true; });
+    }
     for (Slot& slot : _slots) {
         Release(slot);
     }
     _slots.assign(rowCount, {});
     _factory = std::move(factory);
+    _moved = true;
+    _rowsToMake = true;
     Arrange();
 }
 
@@ -40,36 +49,40 @@ Ref<RecyclingRow> RecyclingList::TakeRow(const QString& templateName) {
     return New<RecyclingRow>(RecyclingRow{templateName, object});
 }
 
-void RecyclingList::Arrange() {
-    if (!_factory) {
-        return;
-    }
-    ReleaseDistantRows();
-    float top = 0;
-    for (int index = 0; Slot & slot : _slots) {
-        if (!slot.Row && IsNearViewport(top, slot.Height.value_or(_guessedHeight))) {
-            Fill(slot, index);
-        }
-        if (slot.Row) {
-            slot.Height = slot.Row->Object->Height();
-            slot.Row->Object->View().Write("y", top);
-        }
-        top += slot.Height.value_or(_guessedHeight);
-        ++index;
-    }
-    _scroll->Content()->View().Write("height", top + Owner()->View().Read<float>("endPadding"));
+// Most frames move nothing: reading and writing the views' properties would then be the list's whole cost.
+bool RecyclingList::NeedsArranging() const {
+    return _moved || _rowsToMake || _viewportHeight != Owner()->Height() ||
+           std::ranges::any_of(_slots,
+                               [](const Slot& slot) { return slot.Row && slot.Height != slot.Row->Object->Height(); });
 }
 
-bool RecyclingList::IsNearViewport(float top, float height) const {
-    const float offset = _scroll->Offset().Y;
-    return top + height >= offset - LOOK_AHEAD && top <= offset + Owner()->Height() + LOOK_AHEAD;
+void RecyclingList::Arrange() {
+    if (!_factory || !NeedsArranging()) {
+        return;
+    }
+    _moved = false;
+    _viewportHeight = Owner()->Height();
+    _offset = _scroll->Offset().Y;
+    ReleaseDistantRows();
+    if (FillRows(LOOK_AHEAD, false)) {
+        _rowsToMake = true;
+    } else {
+        const float prepared = PREPARED_VIEWPORTS * *_viewportHeight;
+        _rowsToMake = FrameClock::TakeRoomForPiece() ? FillRows(prepared, true) : true;
+    }
+    Place();
+}
+
+bool RecyclingList::IsWithin(float top, float height, float reach) const {
+    return top + height >= _offset - reach && top <= _offset + *_viewportHeight + reach;
 }
 
 void RecyclingList::ReleaseDistantRows() {
+    const float kept = std::max(LOOK_AHEAD, KEPT_VIEWPORTS * *_viewportHeight);
     float top = 0;
     for (Slot& slot : _slots) {
         const float height = slot.Height.value_or(_guessedHeight);
-        if (slot.Row && !IsNearViewport(top, height)) {
+        if (slot.Row && !IsWithin(top, height, kept)) {
             Release(slot);
         }
         top += height;
@@ -80,7 +93,26 @@ void RecyclingList::Release(Slot& slot) {
     if (slot.Row) {
         slot.Row->Object->SetActive(false);
         _freeRows.push_back(std::exchange(slot.Row, nullptr));
+        slot.Top.reset();
     }
+}
+
+bool RecyclingList::FillRows(float reach, bool onlyOne) {
+    bool filled = false;
+    float top = 0;
+    for (int index = 0; Slot & slot : _slots) {
+        const float height = slot.Height.value_or(_guessedHeight);
+        if (!slot.Row && IsWithin(top, height, reach)) {
+            Fill(slot, index);
+            filled = true;
+            if (onlyOne) {
+                return true;
+            }
+        }
+        top += slot.Height.value_or(_guessedHeight);
+        ++index;
+    }
+    return filled;
 }
 
 void RecyclingList::Fill(Slot& slot, int index) {
@@ -90,6 +122,25 @@ void RecyclingList::Fill(Slot& slot, int index) {
         if (!slot.Height) {
             _guessedHeight = slot.Row->Object->Height();
         }
+    }
+}
+
+void RecyclingList::Place() {
+    float top = 0;
+    for (Slot& slot : _slots) {
+        if (slot.Row) {
+            slot.Height = slot.Row->Object->Height();
+            if (slot.Top != top) {
+                slot.Top = top;
+                slot.Row->Object->View().Write("y", top);
+            }
+        }
+        top += slot.Height.value_or(_guessedHeight);
+    }
+    const float contentHeight = top + Owner()->View().Read<float>("endPadding");
+    if (_contentHeight != contentHeight) {
+        _contentHeight = contentHeight;
+        _scroll->Content()->View().Write("height", contentHeight);
     }
 }
 

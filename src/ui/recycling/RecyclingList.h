@@ -16,6 +16,8 @@ struct RecyclingRow {
 
 /// Beside a vertical ScrollView: keeps only the rows near the viewport alive, and reuses the others by template name.
 /// Rows are as high as their content; one that has never been shown is taken to be as high as the last that was.
+/// Rows that are about to come near are made ahead, one a frame while the frame has room, so that scrolling seldom
+/// waits for one; a row is let go only well away from the viewport, so that scrolling back finds it still made.
 class RecyclingList final : public Component {
 public:
     /// Gives the row for an index, made with TakeRow.
@@ -29,21 +31,33 @@ private:
     struct Slot {
         Ref<RecyclingRow> Row;
         std::optional<float> Height;
+        /// Where the row was last put.
+        std::optional<float> Top;
     };
 
     void LateUpdate() override { Arrange(); }
     void OnDestroy() override { _factory = {}; }
     void Arrange();
-    bool IsNearViewport(float top, float height) const;
+    bool NeedsArranging() const;
+    /// Whether a row there lies less than `reach` from the viewport.
+    bool IsWithin(float top, float height, float reach) const;
     void ReleaseDistantRows();
     void Release(Slot& slot);
+    /// Fills the rows within that reach, or only the first of them; says whether it filled any.
+    bool FillRows(float reach, bool onlyOne);
     void Fill(Slot& slot, int index);
+    void Place();
 
     Ref<ScrollView> _scroll;
     RowFactory _factory;
     std::vector<Slot> _slots;
     std::vector<Ref<RecyclingRow>> _freeRows;
     float _guessedHeight = 0;
+    float _offset = 0;
+    std::optional<float> _viewportHeight;
+    std::optional<float> _contentHeight;
+    bool _moved = true;
+    bool _rowsToMake = true;
 };
 
 } // namespace Taleon

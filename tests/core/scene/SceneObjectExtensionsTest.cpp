@@ -43,6 +43,25 @@ TEST_F(SceneLookUps, SearchDepthFirstAmongActiveObjects) {
     EXPECT_TRUE(GetChildRecursive(_root, "deep", true));
 }
 
+// Plain names are compared as text and the rest as expressions: both must find what an expression finds.
+TEST_F(SceneLookUps, PatternsMatchNamesAsExpressions) {
+    Grow({"Row", "Row/Cell", "Rows", "Row.1", "RowX1", "a(b)"});
+    const std::pair<const char*, QStringList> cases[] = {
+        {"^Row$", {"r/Row"}},
+        {"Row", {"r/Row", "r/Rows", "r/Row.1", "r/RowX1"}},
+        {"^Row.1$", {"r/Row.1", "r/RowX1"}},
+        {"^Row\\.1$", {"r/Row.1"}},
+        {"^Cell$", {"r/Row/Cell"}},
+        {"^a\\(b\\)$", {"r/a(b)"}},
+        {"^$", {}},
+        {"", {"r/Row", "r/Row/Cell", "r/Rows", "r/Row.1", "r/RowX1", "r/a(b)"}},
+    };
+    for (const auto& [pattern, paths] : cases) {
+        EXPECT_EQ(Paths(GetChildrenByPattern(_root, pattern, true)), paths) << pattern;
+    }
+    EXPECT_THROW(GetChildrenByPattern(_root, "^Row($", true), ArgumentException);
+}
+
 TEST_F(SceneLookUps, RemovedChildrenLeaveAtOnceAndDieAtTheFramesEnd) {
     Grow({"a", "b"});
     const Ref<SceneObject> child = _root->GetChild(0);

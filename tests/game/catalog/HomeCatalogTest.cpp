@@ -86,10 +86,18 @@ TEST_F(HomeCatalog, LeavesOutWhatItCannotShowAndPutsTheOfferFirst) {
     EXPECT_EQ(FindAll("pfCatalogBookPanel/StatusPanel").size(), 1);
 }
 
-TEST_F(HomeCatalog, KeepsAScreenfulOfRowsAndRefillsThemWithTheirNewBlock) {
+TEST_F(HomeCatalog, KeepsAFewScreensOfRowsAndRefillsThemAndTheirTilesWithTheirNewBlock) {
+    // One to three books a block, so that reused shelves show more and fewer tiles than they had.
+    const auto booksOf = [](int index) {
+        Ids ids;
+        for (int book = 0; book <= index % 3; ++book) {
+            ids.push_back((index + book) % 7 + 1);
+        }
+        return ids;
+    };
     Json blocks = Json::array();
     for (int index = 0; index < 40; ++index) {
-        blocks.push_back(Block(std::to_string(index), {index % 7 + 1}));
+        blocks.push_back(Block(std::to_string(index), booksOf(index)));
     }
     SetHomePage(Json::array(), blocks);
     GoHome();
@@ -98,17 +106,29 @@ TEST_F(HomeCatalog, KeepsAScreenfulOfRowsAndRefillsThemWithTheirNewBlock) {
     const auto check = [&] {
         for (const Ref<SceneObject>& row : FindAll("BookBlocksPanel")) {
             const int index = row->FindDescendant("TitleMyBooks")->GetComponent<UILabel>()->Text().toInt();
-            const auto tiles = row->GetComponentsInChildren<BookButton>();
-            ASSERT_EQ(tiles.size(), 1);
-            EXPECT_EQ(tiles[0]->BookId(), index % 7 + 1);
+            Ids shown;
+            for (const Ref<BookButton>& tile : row->GetComponentsInChildren<BookButton>()) {
+                shown.push_back(tile->BookId());
+            }
+            // A new shelf's later tiles come over the next frames, but never a former block's book.
+            const Ids wanted = booksOf(index);
+            ASSERT_FALSE(shown.empty());
+            ASSERT_LE(shown.size(), wanted.size());
+            EXPECT_TRUE(std::equal(shown.begin(), shown.end(), wanted.begin())) << index;
             seen.insert(index);
         }
     };
     check();
+    // Rows well below the screen are made ahead while the reader does nothing.
+    const float nearBottom = List()->Owner()->Height() + 300;
+    EXPECT_TRUE(std::ranges::any_of(FindAll("BookBlocksPanel"), [&](const auto& row) {
+        return row->View().template Read<float>("y") > nearBottom;
+    }));
     ScrollToEnd(check);
     EXPECT_EQ(seen.size(), 40);
-    // Free rows count too: five shelves and the top lists are all that was ever made.
-    EXPECT_LE(List()->Content()->ChildCount(), 6);
+    // Rows are let go two screens away, so all that was ever made is about five screens of them.
+    const float rowHeight = FindAll("BookBlocksPanel").front()->Height();
+    EXPECT_LE(List()->Content()->ChildCount(), int(std::ceil(5 * List()->Owner()->Height() / rowHeight)) + 2);
 }
 
 TEST_F(HomeCatalog, SeeAllOpensTheGenreWhateverItsLetterCase) {

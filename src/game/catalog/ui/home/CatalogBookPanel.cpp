@@ -1,6 +1,7 @@
 #include "game/catalog/ui/home/CatalogBookPanel.h"
 
 #include "game/catalog/model/Book.h"
+#include "game/catalog/service/BookService.h"
 #include "game/catalog/ui/common/CoverContainerPanel.h"
 
 namespace Taleon {
@@ -8,18 +9,31 @@ namespace Taleon {
 void CatalogBookPanel::Describe(Describer<CatalogBookPanel>& d) {
     d.Base<BookTile>();
     d.Template("UI/Panel/Home/Book/pfCatalogBookPanel@embededsync");
-    d.Inject(&CatalogBookPanel::_uiService);
-    d.Bind("CoverContainer", &CatalogBookPanel::_coverContainer);
+    d.Inject(&CatalogBookPanel::_bookService);
+    d.Bind("Cover", &CatalogBookPanel::_cover);
     d.Bind("BookName", &CatalogBookPanel::_bookTitle);
     d.Bind("BookTag", &CatalogBookPanel::_bookTag);
     d.Created(&CatalogBookPanel::Init);
 }
 
-void CatalogBookPanel::Init(const Ref<Book>& book) {
+void CatalogBookPanel::Show(const Ref<Book>& book) {
+    const bool sameBook = book->Id == BookId() && _cover->GetSprite();
     SetBook(*book);
     _bookTitle->RenderText(book->Title);
     _bookTag->RenderText(book->Tags.value(0));
-    _uiService->CreateAsync<CoverContainerPanel>(_coverContainer, book);
+    if (!sameBook) {
+        ShowCover(book->Id);
+    }
+}
+
+Task<> CatalogBookPanel::ShowCover(int bookId) {
+    // The former book's cover would stand over the new title until the new one came.
+    _cover->SetSprite(nullptr);
+    const Ref<Sprite> cover = co_await CoverOrNull(bookId, _bookService->LoadSmallCover(bookId));
+    // Shown another book meanwhile, the tile waits for that one's cover.
+    if (cover && Owner() && BookId() == bookId) {
+        _cover->SetSprite(cover);
+    }
 }
 
 } // namespace Taleon

@@ -4,16 +4,21 @@
 
 namespace Taleon {
 
-/// A book on a shelf: its cover, badge, title and first tag.
+class BookService;
+
+/// A book on a shelf: its cover, badge, title and first tag. A shelf shows another book on it in place of a new tile.
 class CatalogBookPanel final : public BookTile {
 public:
     static void Describe(Describer<CatalogBookPanel>& d);
 
-    void Init(const Ref<Book>& book);
+    void Init(const Ref<Book>& book) { Show(book); }
+    void Show(const Ref<Book>& book);
 
 private:
-    Ref<UIService> _uiService;
-    Ref<SceneObject> _coverContainer;
+    Task<> ShowCover(int bookId);
+
+    Ref<BookService> _bookService;
+    Ref<Image> _cover;
     Ref<UILabel> _bookTitle;
     Ref<UILabel> _bookTag;
 };

@@ -1,10 +1,10 @@
 #include "game/catalog/ui/home/HomePageBlocksScroll.h"
 
-#include "core/scene/SceneObjectExtensions.h"
 #include "game/catalog/service/BookCatalogService.h"
 #include "game/catalog/service/BookService.h"
 #include "game/catalog/service/MainMenuService.h"
 #include "game/catalog/ui/home/CatalogBookPanel.h"
+#include "platform/async/FrameClock.h"
 
 namespace Taleon {
 
@@ -26,15 +26,36 @@ void HomePageBlocksScroll::UpdateBlock(const BookBlockDescriptor& descriptor) {
     _seeAllButton->SetActive(!descriptor.HideLink);
     _strip->StopMovement();
     _strip->SetOffset({});
-    // Tiles are complete as soon as they are asked for, so none of the former block can arrive after this.
-    TransformExtensions::RemoveAllChildren(_myBooksContainer);
-    for (const Ref<Book>& book : _bookService->GetBooks(descriptor.Books)) {
-        CreatePanel(book);
+    _books = _bookService->GetBooks(descriptor.Books);
+    for (size_t index = 0; index < _tiles.size(); ++index) {
+        const bool used = index < _books.size();
+        _tiles[index]->Owner()->SetActive(used);
+        if (used) {
+            _tiles[index]->Show(_books[index]);
+        }
+    }
+    if (!_addingTiles) {
+        AddMissingTiles();
     }
 }
 
-Task<> HomePageBlocksScroll::CreatePanel(Ref<Book> book) {
-    (co_await _uiService->CreateAsync<CatalogBookPanel>(_myBooksContainer, book))->AddClickCallback(_onClickBook);
+// Each tile takes a good part of a frame to make, and several in one frame would stall a scroll. The first is made at
+// once, so that the shelf has its height before the list places the rows below it.
+Task<> HomePageBlocksScroll::AddMissingTiles() {
+    _addingTiles = true;
+    const Finally done([this] { _addingTiles = false; });
+    while (_tiles.size() < _books.size()) {
+        if (!_tiles.empty()) {
+            co_await RoomForPiece(DestroyToken());
+        }
+        // The block may have changed meanwhile: the tile shows whichever book is now at its place.
+        if (_tiles.size() < _books.size()) {
+            const Ref<CatalogBookPanel> tile =
+                co_await _uiService->CreateAsync<CatalogBookPanel>(_myBooksContainer, _books[_tiles.size()]);
+            tile->AddClickCallback(_onClickBook);
+            _tiles.push_back(tile);
+        }
+    }
 }
 
 void HomePageBlocksScroll::OnSeeAllClick() {

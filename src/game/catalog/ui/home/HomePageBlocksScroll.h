@@ -7,11 +7,13 @@ namespace Taleon {
 
 class BookCatalogService;
 class BookService;
+class CatalogBookPanel;
 class MainMenuService;
 struct Book;
 
 /// A shelf of the home page: a block's title, its see-all button and a strip of book tiles. It is reused for other
-/// blocks.
+/// blocks, and so are its tiles: a new block's books are shown on them, and only tiles that are missing are made, one a
+/// frame while the frame has room.
 class HomePageBlocksScroll final : public Component {
 public:
     static void Describe(Describer<HomePageBlocksScroll>& d);
@@ -20,7 +22,7 @@ public:
     void UpdateBlock(const BookBlockDescriptor& descriptor);
 
 private:
-    Task<> CreatePanel(Ref<Book> book);
+    Task<> AddMissingTiles();
     void OnSeeAllClick();
 
     Ref<BookService> _bookService;
@@ -33,6 +35,9 @@ private:
     Ref<SceneObject> _seeAllButton;
     QString _genreName;
     Action<int> _onClickBook;
+    std::vector<Ref<Book>> _books;
+    std::vector<Ref<CatalogBookPanel>> _tiles;
+    bool _addingTiles = false;
 };
 
 } // namespace Taleon

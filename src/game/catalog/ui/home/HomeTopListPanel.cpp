@@ -6,6 +6,7 @@
 #include "game/catalog/service/BookCatalogService.h"
 #include "game/catalog/service/BookService.h"
 #include "game/catalog/ui/common/CoverContainerPanel.h"
+#include "platform/async/FrameClock.h"
 #include "platform/base/Numbers.h"
 
 namespace Taleon {
@@ -28,6 +29,8 @@ void HomeTopListPanel::Init(const Action<int>& onClickBook) {
 Task<> HomeTopListPanel::FillColumn(Ref<SceneObject> container, std::vector<TopRatingBook> books,
                                     Action<int> onClickBook) {
     for (int place = 0; const TopRatingBook& book : books) {
+        // A column of tiles made in one frame would stall a scroll.
+        co_await RoomForPiece(DestroyToken());
         (co_await _uiService->CreateAsync<TopRatingBookPanel>(container, ++place, book))->AddClickCallback(onClickBook);
     }
 }

@@ -9,7 +9,16 @@ TapArea {
     implicitHeight: 572
     Layout.alignment: Qt.AlignTop
 
-    Node { id: cover; name: "CoverContainer"; anchors { top: parent.top; left: parent.left; right: parent.right } height: width * 1.5 }
+    // The cover is part of the tile, not an element of its own: a shelf makes many tiles while it scrolls.
+    Cover {
+        id: cover
+
+        name: "Cover"
+        anchors { top: parent.top; left: parent.left; right: parent.right }
+        height: width * 1.5
+
+        CoverEdge {}
+    }
     StatusBadge {}
     VBox {
         anchors { top: cover.bottom; left: parent.left; right: parent.right; topMargin: 14 }
