@@ -2,6 +2,7 @@
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/chapters/ui/ChapterPanel.h"
 #include "editor/books/chapters/ui/ChaptersPanel.h"
+#include "editor/books/chapters/ui/VersionsDialog.h"
 #include "editor/books/model/Book.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/books/ui/BookPanel.h"
@@ -66,6 +67,18 @@ TEST_F(ChaptersTab, AnEditorNotAllowedOnTheBookGetsReadOnlyRowsAndNoCreation) {
     for (const Ref<ChapterPanel>& row : tab->ChapterPanels()) {
         EXPECT_TRUE(row->IsReadOnly());
     }
+}
+
+TEST_F(ChaptersTab, TheVersionsListTheSavedAndPublishedScriptsWithTheirAuthorsAndTwelveHourTimes) {
+    OpenBook(UserRole::CM, DRAFT_BOOK);
+    Tap(FindAll("VersionsButton").front());
+    WaitForDialog<VersionsDialog>();
+    WaitFor("the versions", [] { return FindAll("RevisionText").size() == 5; });
+    EXPECT_TRUE(Shows(Translate("#episodeVersions").replace(":episode:", "1")));
+    EXPECT_TRUE(Shows("Vera Lind  20.12.2026 01:05")) << "saved at 13:05 UTC";
+    EXPECT_TRUE(Shows("The gardener speaks"));
+    EXPECT_EQ(Server().Requests("editor-api/scripts/snapshots").back().Params["limit"], "50");
+    Shot("VersionsDialog");
 }
 
 } // namespace

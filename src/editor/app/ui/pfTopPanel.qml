@@ -28,7 +28,7 @@ Node {
             Layout.fillWidth: true
 
             IconButton { name: "BackButton"; glyph: "back"; active: false }
-            Title { name: "BookTitleText"; active: false; elide: Text.ElideRight; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            Title { name: "BookTitleText"; active: false; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true; Layout.minimumWidth: 900 }
 
             ToolButton { name: "BackgroundButton"; glyph: "gallery"; text: "#eBackgrounds" }
             ToolButton { name: "MusicButton"; glyph: "music"; text: "#eMusic" }

@@ -7,6 +7,7 @@
 #include "editor/books/model/Book.h"
 #include "editor/books/ui/BookDescriptionPanel.h"
 #include "editor/books/ui/BookScreen.h"
+#include "platform/async/FrameClock.h"
 #include "platform/scene/Scene.h"
 #include "ui/area/ScreenScaler.h"
 #include "ui/forms/Elements.h"
@@ -30,9 +31,11 @@ Task<> BookDetailScreen::Init(Ref<Book> book) {
     _structure->ScreenUiContainer()->AddComponent<ScreenScaler>();
     _topPanel = co_await _uiService->CreateAsync<TopPanel>(ContainerType::SAFE_AREA, _book->Title,
                                                            Action<>(Bind(this, &BookDetailScreen::OnBack)), true);
-    co_await _uiService->CreateAsync<BookDetailPanel>(_structure->ScreenUiContainer(), _book,
-                                                      Action<>(Bind(this, &BookDetailScreen::UpdateTopPanelTitle)));
+    const Ref<BookDetailPanel> tabs = co_await _uiService->CreateAsync<BookDetailPanel>(
+        ContainerType::SAFE_AREA, _book, Action<>(Bind(this, &BookDetailScreen::UpdateTopPanelTitle)));
     _topPanel->UpdateHierarchy();
+    co_await NextFrame(Owner()->DestroyToken());
+    tabs->Owner()->View().Write("topInset", _topPanel->Owner()->View().Read<qreal>("height"));
 }
 
 void BookDetailScreen::UpdateTopPanelTitle() {

@@ -33,16 +33,18 @@ Task<> BookScreen::CreateTopPanel() {
     top->OnLanguage = Bind(this, &BookScreen::OnLanguage);
     _topPanel = top;
     _topPanel->UpdateHierarchy();
+    if (_scroll) {
+        PlaceBelowTopPanel(_scroll->Owner());
+    }
 }
 
 Task<> BookScreen::StartUp() {
     const Ref<SceneObject> grid = co_await _uiService->CreateWithoutControllerAsync(SCROLL_VIEW);
-    grid->SetParent(_structure->ScreenUiContainer());
+    // Beside the top panel, which is drawn above it.
+    _structure->AttachToSafeArea(grid);
     _bookContainer = TransformExtensions::FindChildRecursive(grid, "Content");
     _scroll = grid->GetComponentInChildren<ScrollView>(true);
-    if (_topPanel) {
-        _topPanel->UpdateHierarchy();
-    }
+    PlaceBelowTopPanel(grid);
 
     const User& user = _userService->Current();
     const bool seesAll = UserRoleExtensions::IsGreaterOrEquals(user.Role, UserRole::EDITOR);
@@ -112,7 +114,13 @@ Task<> BookScreen::UpdateScrollPosition(float position) {
     co_await NextFrame(Owner()->DestroyToken());
     _scroll->OnValueChanged.Subscribe(this, [this](Vector2) { SaveScrollPosition(); });
     _scroll->SetNormalizedPosition({_scroll->NormalizedPosition().X, position});
+    PlaceBelowTopPanel(_scroll->Owner());
+}
+
+/// The top panel has a second row of tools for some roles.
+void BookScreen::PlaceBelowTopPanel(const Ref<SceneObject>& content) const {
     if (_topPanel) {
+        content->View().Write("topInset", _topPanel->Owner()->View().Read<qreal>("height"));
         _topPanel->UpdateHierarchy();
     }
 }

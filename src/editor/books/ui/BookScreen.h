@@ -37,6 +37,7 @@ private:
     Task<> AddBookPanels(QList<Ref<Book>> books);
     Task<> CreateBookPanel(Ref<Book> book);
     bool IsShown(const Book& book) const;
+    void PlaceBelowTopPanel(const Ref<SceneObject>& content) const;
     void SaveScrollPosition();
     Task<> UpdateScrollPosition(float position);
 

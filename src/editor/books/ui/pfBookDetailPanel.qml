@@ -5,11 +5,17 @@ import Taleon.Kit
 
 // A book's three tabs below the top panel; only the chosen tab's container has a panel.
 Panel {
+    id: root
+
+    // The height of the top panel above it, which the screen writes.
+    property real topInset: Theme.topBarHeight
+
+    Backdrop {}
     RowNode {
         id: tabs
 
         name: "pfTabGroup"
-        anchors { left: parent.left; top: parent.top; leftMargin: Theme.margin; topMargin: Theme.topBarHeight + Theme.gap }
+        anchors { left: parent.left; top: parent.top; leftMargin: Theme.margin; topMargin: root.topInset + Theme.gap }
         spacing: Theme.gapSmall
 
         Tab {
@@ -27,7 +33,7 @@ Panel {
         Attach { type: "Elements.TabGroup" }
     }
     Item {
-        anchors { fill: parent; topMargin: Theme.topBarHeight + Theme.touch + 2 * Theme.gap }
+        anchors { fill: parent; topMargin: root.topInset + Theme.touch + Theme.gap }
 
         Node { name: "ChaptersContent"; anchors.fill: parent }
         Node { name: "DescriptionContent"; anchors.fill: parent }

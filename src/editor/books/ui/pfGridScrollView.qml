@@ -7,14 +7,19 @@ import Taleon.Kit
 ScrollView {
     id: root
 
+    // The height of the top panel above it, which the screen writes.
+    property real topInset: Theme.topBarHeight
+
     name: "GridScroll"
     anchorMin: Qt.point(0, 0)
     anchorMax: Qt.point(1, 1)
-    sizeDelta: Qt.point(0, -(Theme.topBarHeight + Theme.gap))
-    anchoredPosition: Qt.point(0, -(Theme.topBarHeight + Theme.gap) / 2)
+    sizeDelta: Qt.point(0, -(topInset + Theme.gap))
+    anchoredPosition: Qt.point(0, -(topInset + Theme.gap) / 2)
     // The only "Content" here is the grid.
     contentName: "GridScrollContent"
     endPadding: Theme.margin
+
+    data: Backdrop { z: -1; anchors { fill: parent; topMargin: -Theme.gap } }
 
     VBox {
         width: root.width

@@ -2,6 +2,7 @@
 
 #include "editor/books/chapters/service/ChapterService.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
+#include "editor/books/chapters/ui/VersionsDialog.h"
 #include "resources/ResourceService.h"
 
 namespace Taleon::Editor {
@@ -108,7 +109,7 @@ void ChapterPanel::OnDescriptionClick() {
 }
 
 void ChapterPanel::OnVersionsClick() {
-    // The versions dialog opens here, over the chapter editor's version lists.
+    _dialogManager.Require()->ShowModal<VersionsDialog>(_chapter);
 }
 
 Task<> ChapterPanel::OnSave(QString title, QString description, PriceType priceType, int season, int serie) {

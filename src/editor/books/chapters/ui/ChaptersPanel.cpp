@@ -9,6 +9,7 @@
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/chapters/ui/ChapterPanel.h"
 #include "editor/books/service/BookService.h"
+#include "editor/characters/service/EditorCharacterService.h"
 #include "platform/async/FrameClock.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -23,7 +24,7 @@ void ChaptersPanel::Describe(Describer<ChaptersPanel>& d) {
     d.Template("UI/BookDetail/pfChaptersPanel@main");
     d.Inject(&ChaptersPanel::_userService, &ChaptersPanel::_uiService, &ChaptersPanel::_dialogManager,
              &ChaptersPanel::_translator, &ChaptersPanel::_chapterService, &ChaptersPanel::_bookService,
-             &ChaptersPanel::_translationGpt);
+             &ChaptersPanel::_translationGpt, &ChaptersPanel::_characterService);
     d.Bind("Content", &ChaptersPanel::_content);
     d.Bind("pfVerticalScrollView", &ChaptersPanel::_scrollView);
     d.Bind("pfCreateChapterPanel", &ChaptersPanel::_createChapterPanel);
@@ -69,10 +70,19 @@ Task<> ChaptersPanel::UpdateBookInfo() {
     _loadBooks.TrySetResult();
 }
 
+/// A book is a translation exactly when its hero is a linked copy of a character of another book.
 Task<> ChaptersPanel::LoadBookInfo() {
     _currentBook = co_await _bookService->Get(_bookId);
-    // A translated book is found through its hero, a linked copy of the original's: that comes with the cast's
-    // service.
+    const Ref<Character> hero = co_await _characterService->GetHeroByBook(_bookId);
+    if (!hero) {
+        co_return;
+    }
+    const Ref<Character> parent = co_await _characterService->GetParentCharacter(hero->Id);
+    if (!parent) {
+        co_return;
+    }
+    _originalBook = co_await _bookService->Get(parent->BookId);
+    _originalChapters = co_await _chapterService->GetByBook(_originalBook->Id);
 }
 
 Task<> ChaptersPanel::CreateChapterPanels(QList<Ref<Chapter>> chapters) {

@@ -8,6 +8,7 @@ namespace Taleon::Editor {
 class BookService;
 class ChapterPanel;
 class ChapterService;
+class EditorCharacterService;
 class ITranslationGpt;
 class UserService;
 struct Book;
@@ -58,6 +59,7 @@ private:
     Ref<ChapterService> _chapterService;
     Ref<BookService> _bookService;
     Ref<ITranslationGpt> _translationGpt;
+    Ref<EditorCharacterService> _characterService;
 
     Ref<SceneObject> _content;
     Ref<ScrollView> _scrollView;

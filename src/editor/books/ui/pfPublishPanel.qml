@@ -1,0 +1,5 @@
+import QtQuick
+import Taleon.Kit
+
+// A published version of a chapter's script.
+VersionRow {}
