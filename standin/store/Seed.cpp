@@ -1,6 +1,7 @@
 #include "store/Seed.h"
 
 #include "base/Database.h"
+#include "game/CharacterTable.h"
 
 namespace Taleon::Standin {
 namespace {
@@ -45,6 +46,11 @@ void SeedStore(BookStore& store, Database& database, const Content& content, Sec
             SeedChapter(store, book, chapter, now);
         }
         database.Run("REPLACE INTO book_seeds VALUES (?, ?)", {book.Id, fingerprint});
+    }
+    // Every cast at once, so that a linked copy finds its source whichever book is asked for first.
+    CharacterTable casts(database, content);
+    for (const Book& book : content.Books()) {
+        casts.Current(book.Id);
     }
 }
 

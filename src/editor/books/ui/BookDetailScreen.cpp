@@ -4,6 +4,7 @@
 #include "editor/app/ui/TopPanel.h"
 #include "editor/books/chapters/service/ChapterService.h"
 #include "editor/books/chapters/ui/ChaptersPanel.h"
+#include "editor/books/characters/CharactersPanel.h"
 #include "editor/books/model/Book.h"
 #include "editor/books/ui/BookDescriptionPanel.h"
 #include "editor/books/ui/BookScreen.h"
@@ -100,7 +101,7 @@ void BookDetailPanel::CreateDetailPanel() {
 }
 
 void BookDetailPanel::CreateCharactersPanel() {
-    // The cast tab's panel comes with the characters' editors.
+    _uiService->Create(UiModel::Create<CharactersPanel>(_book->Id).Container(_personContent)).Done();
 }
 
 } // namespace Taleon::Editor

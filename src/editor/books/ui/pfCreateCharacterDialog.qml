@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// A character's names, type and flags.
+DialogFrame {
+    title: "#eCharacterTitle"
+    glyph: "profile"
+    closeName: "CloseButton"
+    frameWidth: 1300
+
+    Field { text: "#eScriptName" }
+    TextField { name: "ScriptName"; opacity: interactable ? 1 : Theme.disabledOpacity }
+    Field { text: "#eReaderName" }
+    TextField { name: "BookName" }
+    Field { text: "#eCharacterType" }
+    Select { name: "TypeDropdown"; Layout.fillWidth: true; opacity: interactable ? 1 : Theme.disabledOpacity; Attach { type: "Dropdown" } }
+    CheckBox { name: "HeroCheckbox"; text: "#eHero"; opacity: interactable ? 1 : Theme.disabledOpacity }
+    CheckBox { name: "RaceDependentCheckbox"; text: "#eRaceDependent"; opacity: interactable ? 1 : Theme.disabledOpacity }
+    ActionButton { name: "SaveButton"; text: "#eSave"; Layout.topMargin: Theme.gapSmall; opacity: interactable ? 1 : Theme.disabledOpacity }
+}

@@ -1,0 +1,80 @@
+#include "editor/app/dialogs/Alert.h"
+#include "editor/books/chapters/ui/ChaptersPanel.h"
+#include "editor/books/characters/CharactersPanel.h"
+#include "editor/books/model/Book.h"
+#include "editor/books/ui/BookDetailScreen.h"
+#include "editor/books/ui/BookPanel.h"
+#include "editor/books/ui/BookScreen.h"
+#include "editor/support/EditorTest.h"
+#include "game/common/WaitDialog.h"
+
+namespace Taleon::Editor {
+namespace {
+
+class CharactersTab : public EditorTest {
+protected:
+    static constexpr int RUSSIAN_BOOK = 21;
+
+    void OpenBook(UserRole role, int bookId) {
+        StartAs(role);
+        const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+        WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
+        for (const Ref<BookPanel>& panel : books->BookPanels()) {
+            if (panel->GetBook()->Id == bookId) {
+                Tap(panel->Owner());
+            }
+        }
+        WaitForScreen<BookDetailScreen>();
+        WaitFor("ChaptersTab");
+    }
+
+    Ref<CharactersPanel> OpenCast() {
+        Tap("CharactersTab");
+        WaitFor("the cast", [] { return bool(Find("PersonContent")->GetComponentInChildren<CharactersPanel>()); });
+        const Ref<CharactersPanel> cast = Find("PersonContent")->GetComponentInChildren<CharactersPanel>();
+        WaitFor("the rows", [&] { return cast->Panels().size() >= 2; });
+        Step(SETTLE_SECONDS);
+        return cast;
+    }
+};
+
+TEST_F(CharactersTab, TheTranslatedBookFindsItsOriginalThroughItsHero) {
+    OpenBook(UserRole::ADMIN, RUSSIAN_BOOK);
+    const Ref<ChaptersPanel> chapters = Find("ChaptersContent")->GetComponentInChildren<ChaptersPanel>();
+    WaitFor("the original", [&] { return chapters->BooksLoaded(); });
+    ASSERT_TRUE(chapters->OriginalBook());
+    EXPECT_EQ(chapters->OriginalBook()->Id, 2);
+    Tap("pfTranslatedButton");
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(HasDialog<Alert>()) << "no #noTranslatedBook";
+}
+
+TEST_F(CharactersTab, TheReportNamesOldHairAndTheBodiesGoOneSaveACharacter) {
+    OpenBook(UserRole::ADMIN, RUSSIAN_BOOK);
+    const Ref<CharactersPanel> cast = OpenCast();
+    ASSERT_TRUE(cast);
+    EXPECT_EQ(cast->Panels().size(), 2U);
+    Shot("CharactersTab");
+
+    Tap("pfCheckOldBundle");
+    WaitFor("the report", [&] { return !cast->LastReport().isEmpty(); });
+    EXPECT_TRUE(cast->LastReport().contains("Appearance. Contain old hair. conductor_Hair14_fHair14"));
+    EXPECT_FALSE(cast->LastReport().contains("fHair15"));
+    EXPECT_TRUE(cast->LastReport().contains("Clothes. No custom body. conductor"));
+    Step(SETTLE_SECONDS);
+    Tap("OkButton");
+
+    Server().ClearRequests();
+    Tap("RemoveOldBody");
+    WaitForDialog<Confirm>();
+    Tap("YesButton");
+    WaitFor("the saves", [&] { return Server().Count("editor-api/characters/update") == 2; });
+    WaitUntilClosed<WaitDialog>();
+    WaitFor("the refresh", [&] { return Server().Count("editor-api/characters/byBook") == 2; });
+    for (const auto& request : Server().Requests("editor-api/characters/update")) {
+        EXPECT_EQ(request.Params["character"].get<std::string>().find("\"body\""), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace Taleon::Editor
