@@ -11,16 +11,20 @@ Panel {
         spacing: Theme.gapLarge
 
         Item {
+            id: coverBox
+
             Layout.preferredWidth: 760
             Layout.fillHeight: true
+            clip: true
 
+            // The cover keeps its own size, and is shown scaled to fit the box.
             Picture {
                 name: "CoverImage"
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                x: (coverBox.width - width * scale) / 2
                 width: 720
                 height: 1080
-                fillMode: Image.PreserveAspectFit
-                clip: true
+                transformOrigin: Item.TopLeft
+                scale: width > 0 && height > 0 ? Math.min(coverBox.width / width, coverBox.height / height) : 1
             }
         }
         ColumnLayout {

@@ -1,0 +1,114 @@
+#include "editor/app/dialogs/Alert.h"
+#include "editor/books/chapters/model/Chapter.h"
+#include "editor/books/chapters/ui/ChapterDialogs.h"
+#include "editor/books/chapters/ui/ChapterPanel.h"
+#include "editor/books/chapters/ui/ChaptersPanel.h"
+#include "editor/books/characters/CharactersPanel.h"
+#include "editor/books/model/Book.h"
+#include "editor/books/ui/BookDescriptionPanel.h"
+#include "editor/books/ui/BookDetailScreen.h"
+#include "editor/books/ui/BookPanel.h"
+#include "editor/books/ui/BookScreen.h"
+#include "editor/books/ui/EditBookDialog.h"
+#include "editor/support/EditorTest.h"
+
+namespace Taleon::Editor {
+namespace {
+
+class Publishing : public EditorTest {
+protected:
+    static constexpr int DRAFT_BOOK = 20;
+
+    Ref<Book> OpenBook(int bookId) {
+        StartAs(UserRole::ADMIN);
+        const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+        WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
+        Ref<Book> opened;
+        for (const Ref<BookPanel>& panel : books->BookPanels()) {
+            if (panel->GetBook()->Id == bookId) {
+                opened = panel->GetBook();
+                Tap(panel->Owner());
+            }
+        }
+        WaitForScreen<BookDetailScreen>();
+        WaitFor("the rows", [] { return FindAll("SeasonText").size() >= 2; });
+        return opened;
+    }
+
+    void Confirm() {
+        WaitForDialog<Editor::Confirm>();
+        Tap("YesButton");
+        WaitUntilClosed<Editor::Confirm>();
+    }
+
+    void PublishChapter(int row) {
+        Tap(FindAll("DescriptionButton")[std::size_t(row)]);
+        WaitForDialog<ChapterDescriptionDialog>();
+        Tap("PublishButton");
+        Confirm();
+    }
+
+    /// As the game's catalog has it, for a reader.
+    StandIn::Json ReleasedBook(int bookId) {
+        for (const StandIn::Json& pack : Server().Call("books/released", StandIn::Json::object(), _reader)) {
+            if (pack["book"]["id"] == bookId) {
+                return pack;
+            }
+        }
+        return nullptr;
+    }
+
+    int _reader = 0;
+};
+
+TEST_F(Publishing, TheGameListsWhatTheEditorPublishedAndReadsItsChapter) {
+    const Ref<Book> book = OpenBook(DRAFT_BOOK);
+    const Ref<ChaptersPanel> chapters = Find("ChaptersContent")->GetComponentInChildren<ChaptersPanel>();
+    const Ref<ChapterPanel> scripted = chapters->ChapterPanels()[0];
+    const Ref<ChapterPanel> unscripted = chapters->ChapterPanels()[1];
+
+    PublishChapter(1);
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#changeStatusAlert")));
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    Tap("CloseButton");
+    WaitUntilClosed<ChapterDescriptionDialog>();
+    EXPECT_EQ(unscripted->GetChapter()->Status, 0);
+
+    PublishChapter(0);
+    WaitUntilClosed<ChapterDescriptionDialog>();
+    WaitFor("the chapter published", [&] { return scripted->GetChapter()->Status == 1; });
+
+    Tap("DescriptionTab");
+    WaitFor("PublishButton");
+    Step(SETTLE_SECONDS);
+    Shot("BookDescription");
+    Tap("PublishButton");
+    Confirm();
+    WaitFor("the book published", [&] { return book->Status == 1 && book->State == 2; });
+    EXPECT_EQ(Server().Requests("editor-api/books/updateState").back().Params["state"], "2");
+    EXPECT_FALSE(Find("AnnouncementButton"));
+
+    Tap("CharactersTab");
+    WaitFor("pfBlueButton");
+    Step(SETTLE_SECONDS);
+    Tap("pfBlueButton");
+    Confirm();
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#updateCharacterSuccess")));
+    Tap("OkButton");
+
+    _reader = Server().CreatePlayer("reader");
+    const StandIn::Json pack = ReleasedBook(DRAFT_BOOK);
+    ASSERT_NE(pack, nullptr) << "the game lists the book";
+    EXPECT_EQ(pack["book"]["state"], 2) << "#updatedTag";
+    EXPECT_EQ(pack["chapters"][0]["status"], 1);
+    EXPECT_EQ(Server().Call("characters/byBook", {{"bookId", DRAFT_BOOK}}, _reader).size(), 2U);
+    const std::string script =
+        Server().Call("scripts/getScriptByDraft", {{"chapterId", scripted->GetChapter()->Id}}, _reader)["script"];
+    EXPECT_NE(script.find("@gardener"), std::string::npos);
+}
+
+} // namespace
+} // namespace Taleon::Editor
