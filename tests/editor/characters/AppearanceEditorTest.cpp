@@ -72,6 +72,7 @@ TEST_F(AppearanceEditor, TheAvatarFrameStoresHundredthsOfItsWidthAndSavesThemOnT
     ASSERT_TRUE(dialog->WorkingCopy()->AvatarPosition);
     EXPECT_FLOAT_EQ(dialog->WorkingCopy()->AvatarPosition->PosX, 20);
     EXPECT_FALSE(Record->AvatarPosition && Record->AvatarPosition->PosX != 0) << "the tab's record is not the copy";
+    Shot("EditorAvatarAlign");
 
     Tap("pfAvatarAlign/SaveButton");
     WaitFor("the save", [this] { return bool(Saved); });

@@ -29,12 +29,12 @@ Node {
             rowSpacing: 0
             Layout.fillWidth: true
 
-            ActionButton { name: "CreateButton"; text: "#chCreate"; tone: "ink"; compact: true; glyph: "plus"; Layout.fillWidth: true }
-            ActionButton { name: "DublicateButton"; text: "#chDuplicate"; tone: "ink"; compact: true; glyph: "copy"; Layout.fillWidth: true }
-            ActionButton { name: "EditButton"; text: "#chEdit"; tone: "ink"; compact: true; glyph: "edit"; Layout.fillWidth: true }
-            ActionButton { name: "DeleteButton"; text: "#chDelete"; tone: "ink"; compact: true; glyph: "trash"; Layout.fillWidth: true }
-            ActionButton { name: "CopyButton"; text: "#chCopyLook"; tone: "ink"; compact: true; glyph: "copy"; Layout.fillWidth: true; active: false }
-            ActionButton { name: "PasteButton"; text: "#chPasteLook"; tone: "ink"; compact: true; glyph: "forward"; Layout.fillWidth: true; active: false }
+            ActionButton { name: "CreateButton"; text: "#chCreate"; tone: "ink"; compact: true; Layout.fillWidth: true }
+            ActionButton { name: "DublicateButton"; text: "#chDuplicate"; tone: "ink"; compact: true; Layout.fillWidth: true }
+            ActionButton { name: "EditButton"; text: "#chEdit"; tone: "ink"; compact: true; Layout.fillWidth: true }
+            ActionButton { name: "DeleteButton"; text: "#chDelete"; tone: "ink"; compact: true; Layout.fillWidth: true }
+            ActionButton { name: "CopyButton"; text: "#chCopyLook"; tone: "ink"; compact: true; Layout.fillWidth: true; active: false }
+            ActionButton { name: "PasteButton"; text: "#chPasteLook"; tone: "ink"; compact: true; Layout.fillWidth: true; active: false }
         }
         RowLayout {
             spacing: Theme.gapSmall

@@ -38,6 +38,7 @@ DialogRoot {
 
             anchors { left: parent.left; leftMargin: 950; top: header.bottom; bottom: parent.bottom; topMargin: Theme.gap; bottomMargin: Theme.gap }
             width: 940
+            clip: true
 
             Plate { radius: Theme.radius; topColor: Theme.well; bottomColor: Theme.ink; edgeWidth: 0 }
             Node { name: "CharacterContainer"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 0 } width: 10; height: 10 }

@@ -28,7 +28,8 @@ void CharactersTabPanel::InitContentSize() {
     const float scale = unit > 0 ? unit : 1;
     const Ref<SceneObject> rect = Owner();
     rect->SetSize(Vector2{ContentWidth, ContentHeight} * scale);
-    rect->SetLocalPosition(Vector2{ContentPosX, ContentPosY} * scale);
+    // Its anchor is its container's pivot, so this is its local position also before it has a parent.
+    rect->SetAnchoredPosition(Vector2{ContentPosX, ContentPosY} * scale);
     // The grids stand in a layout, which takes their width from them.
     for (const Ref<SceneObject>& grid : {_categoryContainer, _itemContainer}) {
         grid->View().Write("gridWidth", GridSize * scale);

@@ -98,7 +98,9 @@ void ItemSlot::SetContent(const Ref<SceneObject>& preview) {
     const Ref<SceneObject> frame = content;
     if (const auto drawn = DrawnArea(preview, content); drawn && drawn->Width > 0 && drawn->Height > 0) {
         // A layer is as large as the whole figure; only its item is brought into the slot.
-        const float fit = std::min({1.0F, frame->Width() / drawn->Width, frame->Height() / drawn->Height});
+        // Small items are shown larger, up to a limit, so that a ring or a make-up can be told apart.
+        constexpr float MAX_ENLARGEMENT = 3;
+        const float fit = std::min({MAX_ENLARGEMENT, frame->Width() / drawn->Width, frame->Height() / drawn->Height});
         const Vector2 centre{drawn->X + drawn->Width / 2, drawn->Y + drawn->Height / 2};
         rect->SetLocalScale(rect->LocalScale() * fit);
         rect->SetLocalPosition(Vector2{0, 0} - centre * fit);

@@ -7,7 +7,7 @@ import Taleon.Kit
 Node {
     anchors { right: parent.right; top: parent.top }
     width: 900
-    height: 820
+    height: 940
     blocksInput: true
 
     CardPlate { highlighted: true }

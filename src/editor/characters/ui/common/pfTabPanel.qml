@@ -10,6 +10,9 @@ Node {
 
     property real unit: 2.35
 
+    // Code places it from its container's top left corner, which is the container's pivot.
+    anchorMin: Qt.point(0, 1)
+    anchorMax: Qt.point(0, 1)
     pivot: Qt.point(0.5, 0.5)
 
     Node {

@@ -29,6 +29,7 @@ DialogRoot {
         }
         Node {
             anchors { left: parent.left; leftMargin: 950; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: Theme.gap }
+            clip: true
 
             Plate { radius: Theme.radius; topColor: Theme.well; bottomColor: Theme.ink; edgeWidth: 0 }
             Node { name: "CharacterContainer"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -60 } width: 10; height: 10 }
