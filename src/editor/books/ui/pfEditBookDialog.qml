@@ -33,12 +33,12 @@ DialogFrame {
                 name: "CoverPrefixInput"
                 opacity: interactable ? 1 : Theme.disabledOpacity
 
+                // The tint over the field, as its background shows a check that failed.
                 Rectangle {
-                    z: -1
                     anchors.fill: parent
                     radius: Theme.radiusSmall
                     color: coverPrefix.tint
-                    opacity: Qt.colorEqual(coverPrefix.tint, "#ffffff") ? 0 : 0.55
+                    opacity: Qt.colorEqual(coverPrefix.tint, "#ffffff") ? 0 : 0.3
                 }
             }
             RowLayout {

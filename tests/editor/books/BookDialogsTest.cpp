@@ -1,0 +1,97 @@
+#include "editor/app/dialogs/Alert.h"
+#include "editor/books/model/Book.h"
+#include "editor/books/ui/BookDescriptionPanel.h"
+#include "editor/books/ui/BookDetailScreen.h"
+#include "editor/books/ui/BookPanel.h"
+#include "editor/books/ui/BookScreen.h"
+#include "editor/books/ui/EditBookDialog.h"
+#include "editor/support/EditorTest.h"
+
+namespace Taleon::Editor {
+namespace {
+
+class BookDialogs : public EditorTest {
+protected:
+    Ref<BookScreen> OpenBooks(UserRole role) {
+        StartAs(role);
+        const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+        WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
+        Step(SETTLE_SECONDS);
+        return books;
+    }
+
+    void Fill(const QString& field, const QString& text) {
+        Tap(field);
+        Type(text);
+    }
+};
+
+TEST_F(BookDialogs, AnUnknownCoverPrefixIsTintedAndASampleOneMakesATileWithItsBanner) {
+    Allow("Unknown bundle");
+    const Ref<BookScreen> books = OpenBooks(UserRole::ADMIN);
+    Tap("pfCreateBookPanel");
+    const Ref<EditBookDialog> dialog = WaitForDialog<EditBookDialog>();
+    EXPECT_FALSE(Find("StateDropdown")->GetComponent<Selectable>()->IsInteractable()) << "a new book is a draft";
+    Fill("TitleInput", "Moonlit Harbour");
+    Fill("DescriptionInput", "Boats that come back with other sailors.");
+    Fill("CoverPrefixInput", "Nowhere");
+    WaitFor("the users", [&] { return dialog->UserPanels().size() >= 3; });
+    Tap("SaveButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#bookSaveCoverWarning")));
+    EXPECT_EQ(Find("CoverPrefixInput")->View().Read<QColor>("tint"), EditBookDialog::COLOR_INVALID);
+    Shot("EditBookDialogWarning");
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(HasDialog<EditBookDialog>());
+
+    const QString input = "CoverPrefixInput";
+    Find(input)->GetComponent<InputField>()->SetText("Lighthouse");
+    Tap("SaveButton");
+    WaitUntilClosed<EditBookDialog>();
+    WaitFor("the new tile", [&] { return books->BookPanels().size() == 12; });
+    const Ref<BookPanel> tile = books->BookPanels().back();
+    EXPECT_GE(tile->GetBook()->Id, 1000);
+    EXPECT_EQ(tile->GetBook()->CoverPrefix, "Lighthouse");
+    const auto create = Server().Requests("editor-api/books/create").back().Params;
+    EXPECT_FALSE(create.contains("id") || create.contains("state") || create.contains("oldBook"));
+    EXPECT_EQ(create["users"], "[]");
+    WaitFor("the banner",
+            [&] { return bool(tile->Owner()->FindDescendant("ImageContainer")->GetComponent<Image>()->GetSprite()); });
+}
+
+TEST_F(BookDialogs, TheEndOfStoryTagCelebratesAndOneSaveSendsTheWholeList) {
+    const Ref<BookScreen> books = OpenBooks(UserRole::ADMIN);
+    for (const Ref<BookPanel>& panel : books->BookPanels()) {
+        if (panel->GetBook()->Id == 2) {
+            Tap(panel->Owner());
+        }
+    }
+    WaitForScreen<BookDetailScreen>();
+    WaitFor("DescriptionTab");
+    Tap("DescriptionTab");
+    WaitFor("TagsButton");
+    Tap("TagsButton");
+    WaitForDialog<TagsBookDialog>();
+    WaitFor("the rows", [] { return FindAll("pfTagsBookSlot").size() == 2; });
+    Fill("TagInput", "Завершена");
+    Tap("TagsAddButton");
+    WaitFor("the effect", [] { return bool(Find("pfClothesChoiceEffect")); });
+    Shot("TagsBookDialog");
+    Step(3.2);
+    EXPECT_FALSE(Find("pfClothesChoiceEffect")) << "gone after 3 s";
+
+    Server().ClearRequests();
+    const Rect save = Find("SaveButton")->WorldRect();
+    const Vector2 middle = {save.X + save.Width / 2, save.Y + save.Height / 2};
+    TapAt(middle);
+    TapAt(middle);
+    WaitUntilClosed<TagsBookDialog>();
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(Server().Count("editor-api/books/updateTags"), 1);
+    EXPECT_EQ(Server().Requests("editor-api/books/updateTags").back().Params["tags"],
+              R"(["Romance","Mystery","Завершена"])");
+}
+
+} // namespace
+} // namespace Taleon::Editor
