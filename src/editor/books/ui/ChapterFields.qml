@@ -30,15 +30,10 @@ ColumnLayout {
             Field { text: "#eEpisode" }
             NumberField { name: "ChapterInput"; startValue: 1; minValue: 1 }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-
-            Field { text: "#ePriceType" }
-            Select {
-                name: "PriceDropdown"; Layout.fillWidth: true; opacity: interactable ? 1 : Theme.disabledOpacity
-                Attach { type: "Dropdown" }
-            }
-        }
+    }
+    Field { text: "#ePriceType" }
+    Select {
+        name: "PriceDropdown"; Layout.fillWidth: true; opacity: interactable ? 1 : Theme.disabledOpacity
+        Attach { type: "Dropdown" }
     }
 }

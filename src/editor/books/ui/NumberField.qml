@@ -15,7 +15,7 @@ RowNode {
     Layout.fillWidth: true
 
     IconButton { id: down; name: root.name + "Down"; glyph: "minus"; size: Theme.touch; tone: "ink" }
-    TextField { id: field; name: root.name + "Value"; Layout.fillWidth: true; input.inputMethodHints: Qt.ImhDigitsOnly }
+    TextField { id: field; name: root.name + "Value"; Layout.fillWidth: true; Layout.preferredWidth: 200; Layout.minimumWidth: 140; input.inputMethodHints: Qt.ImhDigitsOnly }
     IconButton { id: up; name: root.name + "Up"; glyph: "plus"; size: Theme.touch; tone: "ink" }
 
     Attach {
