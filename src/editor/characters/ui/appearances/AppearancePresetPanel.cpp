@@ -4,6 +4,7 @@
 #include "editor/app/users/UserService.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/ui/common/CopyPreset.h"
+#include "editor/characters/ui/common/GroupTitles.h"
 #include "editor/characters/ui/common/PresetDialogs.h"
 #include "platform/scene/RectTransform.h"
 #include "resources/ResourceService.h"
@@ -36,7 +37,7 @@ void AppearancePresetGroupPanel::Init(AppearancePresetType type, Ref<Taleon::Cha
     Type = type;
     _character = std::move(character);
     _selected = selected;
-    Owner()->View().Write("title", AppearancePresetTypeExtensions::GetDefaultName(type).mid(QString("Default").size()));
+    Owner()->View().Write("title", GroupTitle(type));
 }
 
 Task<> AppearancePresetGroupPanel::InitPresets() {

@@ -3,6 +3,7 @@
 #include "editor/app/dialogs/Alert.h"
 #include "editor/app/users/UserService.h"
 #include "editor/characters/service/CharacterEditing.h"
+#include "editor/characters/ui/common/GroupTitles.h"
 #include "editor/characters/ui/common/PresetDialogs.h"
 #include "engine/characters/service/CharacterGenerateService.h"
 #include "engine/characters/service/PresetBuilder.h"
@@ -38,7 +39,7 @@ void ClothesPresetGroupPanel::Init(ClothesPresetType type, Ref<Taleon::Character
     Type = type;
     _character = std::move(character);
     _selected = selected;
-    Owner()->View().Write("title", ClothesPresetTypeExtensions::GetDefaultName(type).mid(QString("Default").size()));
+    Owner()->View().Write("title", GroupTitle(type));
 }
 
 Task<> ClothesPresetGroupPanel::InitPresets() {

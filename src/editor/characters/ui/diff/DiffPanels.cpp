@@ -5,6 +5,7 @@
 #include "editor/app/dialogs/Alert.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/characters/ui/common/GroupTitles.h"
 #include "editor/characters/ui/common/ViewScale.h"
 #include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/service/CustomCharacterViewService.h"
@@ -97,7 +98,7 @@ void DiffPresetGroupPanel<Kind>::Init(PresetType type, Ref<Taleon::Character> re
     _releasedCharacter = std::move(releasedCharacter);
     _currentCharacter = std::move(currentCharacter);
     _selected = selected;
-    Owner()->View().Write("title", EnumName(type));
+    Owner()->View().Write("title", GroupTitle(type));
 }
 
 template <class Kind>
