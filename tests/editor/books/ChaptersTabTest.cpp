@@ -69,6 +69,30 @@ TEST_F(ChaptersTab, AnEditorNotAllowedOnTheBookGetsReadOnlyRowsAndNoCreation) {
     }
 }
 
+TEST_F(ChaptersTab, AReadOnlyRowsDialogOffersNoChange) {
+    OpenBook(UserRole::EDITOR, DRAFT_BOOK);
+    Tap(FindAll("DescriptionButton").front());
+    WaitForDialog<ChapterDescriptionDialog>();
+    EXPECT_FALSE(Find("TitleInput")->GetComponent<InputField>()->IsInteractable());
+    EXPECT_FALSE(Find("SaveButton"));
+    EXPECT_FALSE(Find("PublishButton"));
+    EXPECT_FALSE(Find("DeleteButton"));
+    Tap("CloseButton");
+    WaitUntilClosed<ChapterDescriptionDialog>();
+}
+
+TEST_F(ChaptersTab, AnEditorOfTheBookSavesASummaryCutTo250Characters) {
+    OpenBook(UserRole::EDITOR, 1);
+    Tap(FindAll("DescriptionButton").front());
+    WaitForDialog<ChapterDescriptionDialog>();
+    Find("DescriptionInput")->GetComponent<InputField>()->SetText(QString(300, 'x'));
+    EXPECT_EQ(Find("DescriptionInput")->GetComponent<InputField>()->Text().size(), 250);
+    Tap("SaveButton");
+    WaitUntilClosed<ChapterDescriptionDialog>();
+    WaitFor("the update", [&] { return Server().Count("editor-api/chapters/update") == 1; });
+    EXPECT_EQ(Server().Requests("editor-api/chapters/update").back().Params["summary"].get<std::string>().size(), 250U);
+}
+
 TEST_F(ChaptersTab, TheVersionsListTheSavedAndPublishedScriptsWithTheirAuthorsAndTwelveHourTimes) {
     OpenBook(UserRole::CM, DRAFT_BOOK);
     Tap(FindAll("VersionsButton").front());
