@@ -75,6 +75,16 @@ TEST_F(EditorClient, EachServiceHasAClientOfItsOwnAndTheEditorsLogsOutWithoutARe
     EXPECT_EQ(Server().Count("editor-api/*"), 0);
 }
 
+TEST_F(EditorClient, RenewsItsTokensWhenTheyAreDueAndGoesOn) {
+    StartAs(UserRole::EDITOR);
+    constexpr qint64 ALMOST_AN_HOUR = 3590;
+    Server().AdvanceClock(ALMOST_AN_HOUR);
+    FrameClock::SetSteppedNow(FrameClock::NowMs() + ALMOST_AN_HOUR * 1000);
+    Server().ClearRequests();
+    EXPECT_EQ(Await(Get<EditorApiClient>()->User()->Current()).User.Login, "editor");
+    EXPECT_EQ(Server().Paths("editor-api/*"), (QStringList{"editor-api/auth/refresh", "editor-api/user/current"}));
+}
+
 TEST_F(EditorClient, AFailedRequestIsLoggedOnceAndReachesTheCallerAsTheServerSaidIt) {
     StartAs(UserRole::ADMIN);
     Allow("Api Request error");

@@ -1,0 +1,75 @@
+#include "editor/app/dialogs/Alert.h"
+#include "editor/support/EditorTest.h"
+
+namespace Taleon::Editor {
+namespace {
+
+class CommonDialogs : public EditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::REVIEWER); }
+
+    QStringList Seen;
+};
+
+TEST_F(CommonDialogs, AConfirmRunsOnlyTheChosenActionBeforeItCloses) {
+    for (const char* button : {"YesButton", "NoButton"}) {
+        Dialogs()->ShowModal<Confirm>("Title", "Question", Action<>([this] { Seen << "yes"; }),
+                                      Action<>([this] { Seen << "no"; }));
+        WaitForDialog<Confirm>();
+        Tap(button);
+        WaitUntilClosed<Confirm>();
+    }
+    Dialogs()->ShowModal<ConfirmScroll>("Title", "A long question", Action<>([this] { Seen << "yes"; }), Action<>());
+    WaitForDialog<ConfirmScroll>();
+    Tap("NoButton");
+    WaitUntilClosed<ConfirmScroll>();
+    EXPECT_EQ(Seen, (QStringList{"yes", "no"}));
+}
+
+TEST_F(CommonDialogs, TheScriptConflictReportsWhichVersionWasChosenOnce) {
+    for (const char* button : {"YesButton", "NoButton"}) {
+        Dialogs()->ShowModal<ScriptConflictDialog>(
+            "Attention", "Two versions", "The server's", "Mine",
+            Action<bool>([this](bool server) { Seen << (server ? "server" : "mine"); }));
+        WaitForDialog<ScriptConflictDialog>();
+        EXPECT_TRUE(Shows("The server's"));
+        Tap(button);
+        WaitUntilClosed<ScriptConflictDialog>();
+    }
+    EXPECT_EQ(Seen, (QStringList{"server", "mine"}));
+}
+
+TEST_F(CommonDialogs, AnAlertClosesOnEitherButtonAndALongAlertGoesAtOnce) {
+    for (const char* button : {"OkButton", "CloseButton"}) {
+        Dialogs()->ShowModal<Alert>("Saved", Action<>([this] { Seen << "closed"; }));
+        WaitForDialog<Alert>();
+        Tap(button);
+        WaitUntilClosed<Alert>();
+    }
+    Dialogs()->ShowModal<Alert>("Without a callback", Action<>());
+    WaitForDialog<Alert>();
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<Alert>();
+    EXPECT_EQ(Seen, (QStringList{"closed", "closed"}));
+
+    Get<UIService>()->Create(UiModel::Create<LongAlert>(QString("A long text")).Container(ContainerType::SAFE_AREA));
+    WaitFor("pfLongAlert");
+    Shot("LongAlert");
+    Tap("OkButton");
+    Step();
+    EXPECT_FALSE(Find("pfLongAlert"));
+}
+
+TEST_F(CommonDialogs, AWaitingNoticeStaysUntilItsCallerClosesIt) {
+    Dialogs()->ShowModal<AlertWithoutButton>("Please wait", Action<>([this] { Seen << "closed"; }));
+    const Ref<AlertWithoutButton> notice = WaitForDialog<AlertWithoutButton>();
+    PressKey(Qt::Key_Escape);
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(HasDialog<AlertWithoutButton>());
+    notice->Close();
+    WaitUntilClosed<AlertWithoutButton>();
+    EXPECT_EQ(Seen, QStringList{"closed"});
+}
+
+} // namespace
+} // namespace Taleon::Editor
