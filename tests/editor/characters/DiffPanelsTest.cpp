@@ -1,5 +1,6 @@
 #include "editor/characters/ui/diff/DiffPanels.h"
 #include "editor/characters/CharacterEditorTest.h"
+#include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
 #include "editor/characters/ui/clothes/ClothesEditorDialog.h"
 #include "platform/scene/Graphics.h"
 #include "ui/text/UILabel.h"
@@ -10,11 +11,12 @@ namespace {
 class Comparison : public CharacterEditorTest {
 protected:
     static constexpr auto LIST = "pfClothesComparisonChanges";
+    using Group = ClothesDiffPresetGroupPanel;
 
     void SetUp() override { StartAs(UserRole::ADMIN); }
 
-    static QColor ColourOf(const QString& presetName) {
-        return Row(presetName, LIST)->FindDescendant("Label")->GetComponent<UILabel>()->Color();
+    static QColor ColourOf(const QString& presetName, const QString& list = LIST) {
+        return Row(presetName, list)->FindDescendant("Label")->GetComponent<UILabel>()->Color();
     }
 };
 
@@ -25,7 +27,6 @@ TEST_F(Comparison, ColoursWhatChangedDrawsBothVersionsAndReturnsAll) {
     WaitFor("both versions",
             [] { return ViewIn("ReleasedCharacterContainer") && ViewIn("CurrentCharacterContainer"); });
     Shot("ClothesComparison");
-    using Group = ClothesDiffPresetGroupPanel;
     EXPECT_EQ(ColourOf("Default"), Group::DIFFERENT_COLOR);
     EXPECT_EQ(ColourOf("Harbour"), Group::NO_RELEASED_COLOR);
     EXPECT_EQ(ColourOf("Sunday"), Group::NO_CURRENT_COLOR);
@@ -44,6 +45,37 @@ TEST_F(Comparison, ColoursWhatChangedDrawsBothVersionsAndReturnsAll) {
 
     Tap("pfClothesComparisonChanges/CloseButton");
     WaitFor("the reload", [this] { return Reloads == 1; });
+}
+
+TEST_F(Comparison, AReturnedPresetIsSavedAtOnceAndTheListShowsItUnchanged) {
+    OpenEditor<ClothesEditorDialog>("elias");
+    Tap("ReturnButton");
+    WaitFor("the comparison", [] { return bool(Row("Sunday", LIST)); });
+    Settle();
+    Tap(Row("Sunday", LIST));
+    Tap("ReturnButton");
+    Tap("YesButton");
+    WaitFor("the save", [this] { return bool(Saved); });
+    EXPECT_FALSE(Saved->Released) << "the moved shirt and the new preset are still changes";
+    EXPECT_EQ(Saved->Clothes.back()->Name, "Sunday") << "a removed preset comes back at the end";
+    WaitFor("the new list", [] { return Row("Sunday", LIST) && ColourOf("Sunday") == Group::SAME_COLOR; });
+    EXPECT_EQ(ColourOf("Harbour"), Group::NO_RELEASED_COLOR);
+}
+
+TEST_F(Comparison, AHerosLooksAreComparedByHeadHairAndFaceDetails) {
+    OpenEditor<AppearanceEditorDialog>("hero");
+    Tap("ReturnButton");
+    WaitFor("the comparison", [] { return bool(Find("pfAppearanceComparisonChanges/ReleasedCharacterContainer")); });
+    WaitFor("both versions",
+            [] { return ViewIn("ReleasedCharacterContainer") && ViewIn("CurrentCharacterContainer"); });
+    std::vector<AppearancePresetType> types;
+    for (const auto& group :
+         Find("pfAppearanceComparisonChanges")->GetComponentsInChildren<AppearanceDiffPresetGroupPanel>()) {
+        types.push_back(group->Type());
+    }
+    using enum AppearancePresetType;
+    EXPECT_EQ(types, (std::vector{HEAD, HAIR, FACE_SPECIAL}));
+    EXPECT_EQ(ColourOf("Waves", "pfAppearanceComparisonChanges"), AppearanceDiffPresetGroupPanel::SAME_COLOR);
 }
 
 TEST_F(Comparison, ACharacterNeverReleasedHasNothingToCompare) {
