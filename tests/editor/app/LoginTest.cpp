@@ -1,3 +1,4 @@
+#include "core/l10n/TranslationRepository.h"
 #include "editor/app/bootstrap/EditorLoadTasks.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/app/ui/LoginDialog.h"
@@ -87,6 +88,17 @@ TEST_F(Login, AWrongPasswordShowsTheAlertAndLetsTheUserTryAgain) {
     Type("admin");
     Tap("LoginButton");
     WaitForScreen<BookScreen>();
+}
+
+TEST_F(Login, SpeaksTheSystemsLanguageWithBothSetsOfTextsAndFallsBackToRussian) {
+    LaunchToLogin();
+    const Ref<TranslationRepository> texts = Get<TranslationRepository>();
+    for (const char* key : {"eLoginTitle", "invalidEmail", "ok"}) {
+        EXPECT_TRUE(texts->GetTranslation(Lang::EN, key) && texts->GetTranslation(Lang::RU, key)) << key;
+    }
+    EXPECT_TRUE(Shows("Sign in"));
+    texts->AddTranslation(Lang::RU, {{Lang::RU, "eOnlyInRussian", {"Только по-русски"}}});
+    EXPECT_EQ(Translate("#eOnlyInRussian"), "Только по-русски");
 }
 
 TEST_F(Login, ShowsADownloadOfMoreThanAMegabyteInWholeMegabytes) {
