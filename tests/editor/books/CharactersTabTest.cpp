@@ -1,12 +1,15 @@
 #include "editor/app/dialogs/Alert.h"
 #include "editor/books/chapters/ui/ChaptersPanel.h"
+#include "editor/books/characters/CharacterDialogs.h"
 #include "editor/books/characters/CharactersPanel.h"
 #include "editor/books/model/Book.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/support/EditorTest.h"
+#include "engine/characters/model/Character.h"
 #include "game/common/WaitDialog.h"
+#include "ui/forms/Dropdown.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -74,6 +77,69 @@ TEST_F(CharactersTab, TheReportNamesOldHairAndTheBodiesGoOneSaveACharacter) {
     for (const auto& request : Server().Requests("editor-api/characters/update")) {
         EXPECT_EQ(request.Params["character"].get<std::string>().find("\"body\""), std::string::npos);
     }
+}
+
+TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
+    const QString token = EditorToken(UserRole::ADMIN);
+    const int bookId = PostEditorApi("books/create", token,
+                                     {{"title", "Salt"},
+                                      {"summary", "Sea."},
+                                      {"coverPrefix", ""},
+                                      {"chaptersPlanned", 1},
+                                      {"startBook", "False"},
+                                      {"language", 1},
+                                      {"bookKey", ""}})
+                           .Parsed()["id"];
+    OpenBook(UserRole::ADMIN, bookId);
+    Tap("CharactersTab");
+    WaitFor("pfCreateNewPersonagePanel");
+    Step(SETTLE_SECONDS);
+    Tap("pfCreateNewPersonagePanel");
+    WaitForDialog<CreateCharacterDialog>();
+    Tap("HeroCheckbox");
+    EXPECT_EQ(Find("ScriptName")->GetComponent<InputField>()->Text(), "hero");
+    Tap("BookName");
+    Type("Marin");
+    Tap("SaveButton");
+    WaitUntilClosed<CreateCharacterDialog>();
+    const Ref<CharactersPanel> cast = Find("PersonContent")->GetComponentInChildren<CharactersPanel>();
+    WaitFor("the hero's card", [&] { return cast->Panels().size() == 1; });
+    const Ref<Character> hero = cast->Panels().begin()->second->GetCharacter();
+    EXPECT_TRUE(hero->Hero);
+    EXPECT_EQ(hero->Clothes.size(), 11U);
+    EXPECT_EQ(hero->Appearances.size(), 3U);
+
+    Tap("pfCreateNewPersonagePanel");
+    WaitForDialog<CreateCharacterDialog>();
+    EXPECT_FALSE(Find("HeroCheckbox")->GetComponent<Toggle>()->IsInteractable()) << "the book has its hero";
+    Tap("ScriptName");
+    Type("sailor");
+    Tap("BookName");
+    Type("Sailor");
+    Tap("SaveButton");
+    WaitUntilClosed<CreateCharacterDialog>();
+    WaitFor("the sailor's card", [&] { return cast->Panels().size() == 2; });
+
+    Tap(FindAll("DublicateButton").back());
+    WaitForDialog<CopyCharacterDialog>();
+    // As a pick in the open list: the choice, then the list closing.
+    const Ref<SceneObject> kinds = Find("TypeDropdown");
+    kinds->View().Write("expanded", true);
+    kinds->GetComponent<DropdownField>()->SetValue(1);
+    kinds->View().Write("expanded", false);
+    WaitFor("the name field", [] { return bool(Find("EditorName")); });
+    Step(1);
+    Find("EditorName")->GetComponent<InputField>()->SetText("sailor2");
+    const Ref<DropdownField> target = Find("BookDropdown")->GetComponent<DropdownField>();
+    ASSERT_EQ(target->Options().back(), "Salt") << "a full copy may stay in its book";
+    target->SetValue(int(target->Options().size()) - 1);
+    Shot("CopyCharacterDialog");
+    Tap("SaveButton");
+    WaitUntilClosed<CopyCharacterDialog>();
+    WaitFor("the copy's card", [&] { return cast->Panels().size() == 3; });
+    const std::string sent = Server().Requests("editor-api/characters/create").back().Params["character"];
+    EXPECT_NE(sent.find(R"("name":"sailor2")"), std::string::npos);
+    EXPECT_NE(sent.find(R"("bookName":"Sailor")"), std::string::npos);
 }
 
 } // namespace
