@@ -93,6 +93,27 @@ TEST_F(Characters, ACleanupTakesOutUnknownItemsAndKeepsOnlyItsLatestReport) {
     EXPECT_TRUE(Files::ReadAll(file).isEmpty());
 }
 
+TEST_F(Characters, TheEditorReadsWhatItLeftAndAsksForTheReleasedCastByName) {
+    const QString token = EditorToken(UserRole::LIMITED_EDITOR);
+    const auto names = [&](const StandIn::Json& params) {
+        QStringList found;
+        for (const auto& character : PostEditorApi("characters/byBook", token, params).Parsed()) {
+            for (const auto& preset : character.at("clothes")) {
+                found << QString::fromStdString(character.at("name").get<std::string>() + "/" +
+                                                preset.at("name").get<std::string>());
+            }
+        }
+        return found;
+    };
+    EXPECT_TRUE(names({{"bookId", LIGHTHOUSE}}).contains("elias/Harbour"));
+    EXPECT_TRUE(names({{"bookId", LIGHTHOUSE}, {"useDraft", true}}).contains("elias/Harbour"));
+    EXPECT_TRUE(names({{"bookId", LIGHTHOUSE}, {"useDraft", false}}).contains("elias/Sunday"));
+    EXPECT_FALSE(names({{"bookId", LIGHTHOUSE}, {"useDraft", false}}).contains("elias/Harbour"));
+    const int eliasId = Named(LIGHTHOUSE, "elias")->Id;
+    EXPECT_TRUE(PostEditorApi("characters/getParentCharacter", token, {{"childId", eliasId}}).Parsed().is_null());
+    EXPECT_FALSE(Await(Service()->GetParentCharacter(eliasId)));
+}
+
 TEST_F(Characters, TheServerRefusesAContentManagerTheCastOfABookThatIsNotTheirs) {
     const Ref<Character> nadia = Named(LIGHTHOUSE, "nadia");
     const StandIn::Json form = {{"character", JsonRules::ToText(nadia->ToJson()).toStdString()}};
