@@ -142,5 +142,41 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
     EXPECT_NE(sent.find(R"("bookName":"Sailor")"), std::string::npos);
 }
 
+TEST_F(CharactersTab, WhatAnEditWroteGoesBackWhenItIsClosedOrRefused) {
+    OpenBook(UserRole::ADMIN, RUSSIAN_BOOK);
+    const Ref<CharactersPanel> cast = OpenCast();
+    const Ref<Character> conductor = std::prev(cast->Panels().end())->second->GetCharacter();
+    ASSERT_EQ(conductor->Name, "conductor");
+
+    Tap(FindAll("EditButton").back());
+    WaitForDialog<CreateCharacterDialog>();
+    Tap("RaceDependentCheckbox");
+    EXPECT_TRUE(conductor->RaceDependent) << "written at once";
+    Tap("CloseButton");
+    WaitUntilClosed<CreateCharacterDialog>();
+    EXPECT_FALSE(conductor->RaceDependent) << "and taken back unsaved";
+
+    Server().Answer("editor-api/characters/update", {{"succeed", false}});
+    Tap(FindAll("EditButton").back());
+    WaitForDialog<CreateCharacterDialog>();
+    Find("ScriptName")->GetComponent<InputField>()->SetText("guard");
+    Tap("SaveButton");
+    WaitUntilClosed<CreateCharacterDialog>();
+    WaitFor("the refusal", [&] { return Server().Count("editor-api/characters/update") == 1; });
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(conductor->Name, "conductor");
+    EXPECT_FALSE(Shows("guard"));
+}
+
+TEST_F(CharactersTab, AFailedBookLookupStillShowsTheChaptersWithoutOriginals) {
+    Server().Fail("editor-api/characters/heroByBook");
+    Allow("failed by a test");
+    OpenBook(UserRole::ADMIN, RUSSIAN_BOOK);
+    WaitFor("the rows", [] { return FindAll("SeasonText").size() == 2; });
+    const Ref<ChaptersPanel> chapters = Find("ChaptersContent")->GetComponentInChildren<ChaptersPanel>();
+    EXPECT_TRUE(chapters->BooksLoaded());
+    EXPECT_FALSE(chapters->OriginalBook());
+}
+
 } // namespace
 } // namespace Taleon::Editor
