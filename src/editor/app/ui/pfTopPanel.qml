@@ -6,7 +6,7 @@ import Taleon.Kit
 // The bar on top of the editor's screens. Which of its buttons show is the controller's choice.
 // The administrative tools, when shown, take a second row.
 Node {
-    anchors { left: parent.left; right: parent.right; top: parent.top }
+    anchors { left: parent?.left; right: parent?.right; top: parent?.top }
     height: rows.implicitHeight
     blocksInput: true
 
