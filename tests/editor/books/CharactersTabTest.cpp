@@ -168,6 +168,32 @@ TEST_F(CharactersTab, WhatAnEditWroteGoesBackWhenItIsClosedOrRefused) {
     EXPECT_FALSE(Shows("guard"));
 }
 
+TEST_F(CharactersTab, ALinkedCopyIsCheckedByTheNameItCarries) {
+    OpenBook(UserRole::ADMIN, 20);
+    const Ref<CharactersPanel> cast = OpenCast();
+    Tap(FindAll("DublicateButton").back());
+    WaitForDialog<CopyCharacterDialog>();
+    const Ref<SceneObject> kinds = Find("TypeDropdown");
+    const auto pick = [&](int kind) {
+        kinds->View().Write("expanded", true);
+        kinds->GetComponent<DropdownField>()->SetValue(kind);
+        kinds->View().Write("expanded", false);
+        Step(SETTLE_SECONDS);
+    };
+    pick(1);
+    WaitFor("EditorName");
+    Find("EditorName")->GetComponent<InputField>()->SetText("anton");
+    pick(0);
+    WaitFor("the books", [] { return !Find("BookDropdown")->GetComponent<DropdownField>()->Options().isEmpty(); });
+    const Ref<DropdownField> target = Find("BookDropdown")->GetComponent<DropdownField>();
+    target->SetValue(int(target->Options().indexOf("The Aurora Express")));
+    Tap("SaveButton");
+    WaitUntilClosed<CopyCharacterDialog>();
+    EXPECT_FALSE(HasDialog<Alert>()) << "the copy is named gardener, which book 2 has not";
+    WaitFor("the link", [&] { return Server().Count("editor-api/characters/createCharacterLink") == 1; });
+    EXPECT_TRUE(Find("LinkImage"));
+}
+
 TEST_F(CharactersTab, AFailedBookLookupStillShowsTheChaptersWithoutOriginals) {
     Server().Fail("editor-api/characters/heroByBook");
     Allow("failed by a test");
