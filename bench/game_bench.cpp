@@ -25,6 +25,7 @@ constexpr float REST_SECONDS = 5;
 constexpr float READING_SECONDS = 0.2F;
 constexpr int SWIPES = 6;
 constexpr int SWIPE_FRAMES = 30;
+constexpr int MAX_START_UP_DIALOGS = 8;
 
 Ref<DialogManager> Dialogs() {
     return AppContext::Resolve<DialogManager>();
@@ -42,15 +43,19 @@ Ref<StoryController> FindStory(const std::vector<Ref<SceneObject>>& objects) {
     return nullptr;
 }
 
-/// `height` is a share of the window's, from the top.
-void SendMouse(QEvent::Type type, double height) {
+void SendMouseAt(QEvent::Type type, QPointF point) {
     QQuickWindow& window = Stage::Get().Window();
-    const QPointF point(window.width() * 0.85, window.height() * height);
     QMouseEvent event(type, point, point, window.mapToGlobal(point),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
     event.setTimestamp(quint64(FrameClock::Time() * 1000));
     QCoreApplication::sendEvent(&window, &event);
+}
+
+/// `height` is a share of the window's, from the top.
+void SendMouse(QEvent::Type type, double height) {
+    const QQuickWindow& window = Stage::Get().Window();
+    SendMouseAt(type, QPointF(window.width() * 0.85, window.height() * height));
 }
 
 Task<> Swipe(double from, double to, int frames) {
@@ -88,13 +93,38 @@ ControllerType TopDialog() {
     return top == types.end() ? ControllerType() : *top;
 }
 
-/// Rests under each dialog that the home screen opens by itself, and closes it, until the next has had time to come.
+/// Taps the dialog's own button that takes or closes it, or else the dialog, as the reader would: the dialogs that
+/// follow it wait for its answer.
+Task<> Dismiss(ControllerType dialog) {
+    const Ref<SceneObject> root = Dialogs()->GetDialog(dialog)->Owner();
+    Ref<SceneObject> button = root;
+    for (const char* name : {"RewardButton", "CloseButton"}) {
+        if (const Ref<SceneObject> found = root->FindDescendant(name); found && found->IsActiveInHierarchy()) {
+            button = found;
+            break;
+        }
+    }
+    const QPointF point = Stage::Get().ToWindow(button->WorldRect().Center());
+    SendMouseAt(QEvent::MouseButtonPress, point);
+    co_await NextFrame();
+    SendMouseAt(QEvent::MouseButtonRelease, point);
+}
+
+/// Rests under each dialog that the home screen opens by itself, and dismisses it, until the next has had time to come.
 Task<> MeasureStartUpDialogs() {
     co_await Delay(SETTLE_SECONDS);
-    while (const ControllerType dialog = TopDialog()) {
+    for (int shown = 0; shown < MAX_START_UP_DIALOGS; ++shown) {
+        const ControllerType dialog = TopDialog();
+        if (!dialog) {
+            break;
+        }
         co_await MeasureRest("dialog_rest_percent_" + dialog.Name().toStdString());
-        Dialogs()->Hide(Dialogs()->GetDialog(dialog));
+        co_await Dismiss(dialog);
         co_await Delay(SETTLE_SECONDS);
+        if (TopDialog() == dialog) {
+            Dialogs()->Hide(Dialogs()->GetDialog(dialog));
+            co_await Delay(SETTLE_SECONDS);
+        }
     }
     Dialogs()->HideAll();
 }

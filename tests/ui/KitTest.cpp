@@ -49,6 +49,27 @@ TEST_F(Kit, WhatHasScrolledOutOfAListLeavesTheHeaderAlone) {
     EXPECT_TRUE(Screenshot().copy(header) == before);
 }
 
+// Each new angle redraws the screen: a burst at rest must not do so every frame.
+TEST_F(Kit, BurstsTurnInFewStepsAndALargeOneHoldsStillOnceItIsNoLongerNew) {
+    const Ref<SceneObject> bursts = Open("pfTestBursts");
+    const auto angle = [&](const char* name) { return bursts->FindDescendant(name)->View().Read<double>("angle"); };
+    std::set<double> small;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step(1.0 / 60);
+        small.insert(angle("Small"));
+    }
+    EXPECT_GE(small.size(), 4);
+    EXPECT_LE(small.size(), 17);
+
+    Step(5);
+    const double still = angle("Large");
+    EXPECT_GT(still, 0);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step(1.0 / 60);
+        EXPECT_EQ(angle("Large"), still);
+    }
+}
+
 } // namespace
 
 } // namespace Taleon

@@ -76,7 +76,9 @@ void PictureItem::SetColor(const QColor& color) {
 
 void PictureItem::RefreshResolutions() {
     for (PictureItem* picture : allPictures) {
-        if (picture->isVisible() && picture->_paintedScale != picture->ScreenScale()) {
+        // Finding the scale walks up to the window: pictures that paint nothing, such as hidden plates, are left out.
+        const bool paints = picture->_sprite || picture->_color;
+        if (paints && picture->isVisible() && picture->_paintedScale != picture->ScreenScale()) {
             picture->update();
         }
     }

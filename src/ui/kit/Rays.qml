@@ -9,14 +9,20 @@ Node {
     property color color: Theme.goldLight
     property bool turning: true
     // A turn takes 40 s. Every change of the angle redraws the screen, so the burst turns in steps that move the middle
-    // of its blades by about a unit and a half, and never more than eight times a second: at rest, a smooth turn would
-    // keep a processor core busy drawing.
-    readonly property real stepDegrees: Math.max(360 / 40 / 8, 1.5 / (width / 4) * 180 / Math.PI)
+    // of its blades by about two units, and never more than eight times a second: at rest, a smooth turn would keep a
+    // processor core busy drawing.
+    readonly property real stepDegrees: Math.max(360 / 40 / 8, 2 / (width / 4) * 180 / Math.PI)
+    // A large burst redraws much of the screen with each step: it turns while it is new, and then holds still.
+    property real turningSeconds: width > 400 ? 4 : Infinity
+    readonly property bool endless: !isFinite(turningSeconds)
+    readonly property alias angle: blades.rotation
 
     width: 900
     height: width
 
     Picture {
+        id: blades
+
         property real turn: 0
 
         anchors.fill: parent
@@ -34,7 +40,10 @@ Node {
 
         NumberAnimation on turn {
             running: root.turning && root.visible
-            from: 0; to: 360; duration: 40000; loops: Animation.Infinite
+            from: 0
+            to: root.endless ? 360 : 360 / 40 * root.turningSeconds
+            duration: root.endless ? 40000 : 1000 * root.turningSeconds
+            loops: root.endless ? Animation.Infinite : 1
         }
     }
 }

@@ -14,9 +14,9 @@ namespace {
 constexpr auto ROW_TEMPLATE = "pfRecyclingRow";
 /// Rows are made at once this far ahead, so that their pictures have arrived when they scroll in.
 constexpr float LOOK_AHEAD = 300;
-/// Rows are made ahead in spare time up to this many viewports away, and let go beyond twice that.
-constexpr float PREPARED_VIEWPORTS = 1;
-constexpr float KEPT_VIEWPORTS = 2 * PREPARED_VIEWPORTS;
+/// Rows are made ahead in spare time up to this many viewports away, and let go a viewport further.
+constexpr float PREPARED_VIEWPORTS = 3;
+constexpr float KEPT_VIEWPORTS = PREPARED_VIEWPORTS + 1;
 
 } // namespace
 

@@ -126,9 +126,10 @@ TEST_F(HomeCatalog, KeepsAFewScreensOfRowsAndRefillsThemAndTheirTilesWithTheirNe
     }));
     ScrollToEnd(check);
     EXPECT_EQ(seen.size(), 40);
-    // Rows are let go two screens away, so all that was ever made is about five screens of them.
+    // Rows are let go four screens away, so all that was ever made is about nine screens of them, not forty rows.
     const float rowHeight = FindAll("BookBlocksPanel").front()->Height();
-    EXPECT_LE(List()->Content()->ChildCount(), int(std::ceil(5 * List()->Owner()->Height() / rowHeight)) + 2);
+    EXPECT_LE(List()->Content()->ChildCount(), int(std::ceil(9 * List()->Owner()->Height() / rowHeight)) + 2);
+    EXPECT_LT(List()->Content()->ChildCount(), 40);
 }
 
 TEST_F(HomeCatalog, SeeAllOpensTheGenreWhateverItsLetterCase) {
