@@ -212,7 +212,11 @@ Task<> CopyCharacterDialog::UpdateBookDropdown() {
     _bookDropdown->SetValueIndex(0);
 }
 
+/// The list reports its opening and closing too: the books are read again only for another kind.
 void CopyCharacterDialog::OnChangeTypeValue(int index) {
+    if (std::exchange(_shownKind, index) == index) {
+        return;
+    }
     UpdateBookDropdown();
     const bool showsName = ActorCopyTypes(index) == ActorCopyTypes::FULL_COPY && !_character->Hero;
     _editorNameTitle->SetActive(showsName);

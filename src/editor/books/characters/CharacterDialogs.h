@@ -101,6 +101,7 @@ private:
     Action<Ref<Character>> _onLinkCopy;
     std::vector<int> _bookIds;
     bool _hasZeroAvailableBooks = true;
+    int _shownKind = 0;
 };
 
 } // namespace Taleon::Editor
