@@ -6,6 +6,7 @@
 #include "editor/books/ui/BookScreen.h"
 #include "editor/books/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
+#include "platform/scene/Controls.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -91,6 +92,35 @@ TEST_F(BookDialogs, TheEndOfStoryTagCelebratesAndOneSaveSendsTheWholeList) {
     EXPECT_EQ(Server().Count("editor-api/books/updateTags"), 1);
     EXPECT_EQ(Server().Requests("editor-api/books/updateTags").back().Params["tags"],
               R"(["Romance","Mystery","Завершена"])");
+}
+
+TEST_F(BookDialogs, AReviewerEditsAReleasedBooksBadgeButNotItsCoverPrefixOrKey) {
+    const Ref<BookScreen> books = OpenBooks(UserRole::REVIEWER);
+    for (const Ref<BookPanel>& panel : books->BookPanels()) {
+        if (panel->GetBook()->Id == 2) {
+            Tap(panel->Owner());
+        }
+    }
+    WaitForScreen<BookDetailScreen>();
+    WaitFor("DescriptionTab");
+    Tap("DescriptionTab");
+    WaitFor("EditButton");
+    EXPECT_FALSE(Find("PublishButton"));
+    Tap("EditButton");
+    const Ref<EditBookDialog> dialog = WaitForDialog<EditBookDialog>();
+    EXPECT_FALSE(Find("CoverPrefixInput")->GetComponent<InputField>()->IsInteractable());
+    EXPECT_FALSE(Find("BookKeyInput")->GetComponent<InputField>()->IsInteractable());
+    const Ref<DropdownField> state = Find("StateDropdown")->GetComponent<DropdownField>();
+    EXPECT_EQ(state->Options().value(state->Value()), Translate("#new")) << "the seeded state";
+    WaitFor("the users", [&] { return dialog->UserPanels().size() == 3; });
+    state->SetValue(1);
+    Tap("SaveButton");
+    WaitUntilClosed<EditBookDialog>();
+    WaitFor("the update", [&] { return Server().Count("editor-api/books/update") == 1; });
+    const auto update = Server().Requests("editor-api/books/update").back().Params;
+    EXPECT_EQ(update["state"], "2");
+    EXPECT_EQ(update["coverPrefix"], "Aurora");
+    EXPECT_EQ(update["users"], "[3]") << "the content manager keeps book 2";
 }
 
 } // namespace
