@@ -4,6 +4,7 @@
 #include "core/ioc/AppContext.h"
 #include "core/services/AdTrackingModule.h"
 #include "core/services/InAppWebBrowserService.h"
+#include "editor/admin/usermanagement/UserManagementService.h"
 #include "editor/app/AppModule.h"
 #include "editor/app/ITranslationGpt.h"
 #include "editor/app/users/UserModule.h"
@@ -77,7 +78,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     // FdxExportModule (live-ops)
     container.RegisterModule(GeoIpModule());
     container.RegisterModule(InAppWebBrowserModule());
-    // UserManagementModule (administration)
+    container.RegisterModule(UserManagementModule());
     container.RegisterModule(LanguageModule());
     container.RegisterModule(MonitoringModule());
     // NotificationsModule (live-ops)

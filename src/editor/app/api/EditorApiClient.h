@@ -21,6 +21,7 @@ class ChapterEndpoint;
 class CharacterEndpoint;
 class ScriptEndpoint;
 class UserEndpoint;
+class UserManagementEndpoint;
 
 /// The editor's one entry to the editor API, with an endpoint for each feature: `_api->User()->Current()`.
 /// Every request goes with the build type EDITOR. A failure is logged once here and reaches the caller unchanged.
@@ -61,7 +62,8 @@ public:
     EDITOR_ENDPOINT(Character, CharacterEndpoint)
     EDITOR_ENDPOINT(Script, ScriptEndpoint)
     EDITOR_ENDPOINT(User, UserEndpoint)
-    // Notification, UserManagement, Promo, TestVariables, WebNews, WebBookOffer, Suggest and
+    EDITOR_ENDPOINT(UserManagement, UserManagementEndpoint)
+    // Notification, Promo, TestVariables, WebNews, WebBookOffer, Suggest and
     // FortuneWardrobe come with their features.
 #undef EDITOR_ENDPOINT
 

@@ -1,6 +1,10 @@
 #include "editor/books/ui/BookScreen.h"
 
+#include "core/api/ApiException.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/admin/usermanagement/RewardDialogs.h"
+#include "editor/admin/usermanagement/UserManagementService.h"
+#include "editor/app/dialogs/Alert.h"
 #include "editor/app/ui/TopPanel.h"
 #include "editor/app/users/UserService.h"
 #include "editor/books/service/BookService.h"
@@ -14,7 +18,7 @@ namespace Taleon::Editor {
 
 void BookScreen::Describe(Describer<BookScreen>& d) {
     d.Inject(&BookScreen::_bookService, &BookScreen::_uiService, &BookScreen::_screenManager, &BookScreen::_structure,
-             &BookScreen::_dialogManager, &BookScreen::_userService);
+             &BookScreen::_dialogManager, &BookScreen::_userService, &BookScreen::_userManagement, &BookScreen::_l10n);
     d.Created(&BookScreen::Init);
 }
 
@@ -31,6 +35,8 @@ Task<> BookScreen::CreateTopPanel() {
     const Ref<TopPanel> top =
         co_await _uiService->CreateAsync<TopPanel>(ContainerType::SAFE_AREA, QString(), Action<>(), false);
     top->OnLanguage = Bind(this, &BookScreen::OnLanguage);
+    top->OnIncreaseShopItem = Bind(this, &BookScreen::OnIncreaseReward);
+    top->OnGdpr = Bind(this, &BookScreen::OnGdpr);
     _topPanel = top;
     _topPanel->UpdateHierarchy();
     if (_scroll) {
@@ -99,6 +105,33 @@ void BookScreen::OnLanguageChosen(int language) {
     _currentLanguage = language;
     StoredSettings::SetInt(CURRENT_LANG_FILTER, language);
     UpdateBooks();
+}
+
+void BookScreen::OnIncreaseReward() {
+    _dialogManager.Require()->ShowModal<CreateIncreaseRewardDialog>(
+        Action<EditorCurrencyAccrual>(Bind(this, &BookScreen::SendReward)));
+}
+
+/// The dialogs close at once; a grant that was refused or never reached the server says so afterwards, since the
+/// player would otherwise go without it unnoticed.
+Task<> BookScreen::SendReward(EditorCurrencyAccrual accrual) {
+    bool granted = false;
+    try {
+        granted = co_await _userManagement->AccrualReward(std::move(accrual));
+    } catch (const ApiException&) {
+        granted = false;
+    }
+    if (!granted) {
+        ShowCurrencyWarning();
+    }
+}
+
+void BookScreen::ShowCurrencyWarning() {
+    _dialogManager.Require()->ShowModal<Alert>(_l10n->Message("#currencyWarning"), Action<>());
+}
+
+void BookScreen::OnGdpr() {
+    _dialogManager.Require()->ShowModal<GdprStatusDialog>();
 }
 
 float BookScreen::GetScrollPosition() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/admin/usermanagement/EditorCurrencyAccrual.h"
 #include "ui/Controller.h"
 
 namespace Taleon::Editor {
@@ -8,6 +9,7 @@ class BookPanel;
 class BookService;
 class TopPanel;
 class UserService;
+class UserManagementService;
 struct Book;
 
 /// The editor's home after the login: the books that the user's role may see as tiles, newest first, with two
@@ -44,6 +46,10 @@ private:
     /// The top panel's other tools are wired by their own features.
     void OnLanguage();
     void OnLanguageChosen(int language);
+    void OnIncreaseReward();
+    Task<> SendReward(EditorCurrencyAccrual accrual);
+    void ShowCurrencyWarning();
+    void OnGdpr();
 
     Ref<BookService> _bookService;
     Ref<UIService> _uiService;
@@ -51,6 +57,8 @@ private:
     Ref<ScreenStructureManager> _structure;
     IoCProvider<DialogManager> _dialogManager;
     Ref<UserService> _userService;
+    Ref<UserManagementService> _userManagement;
+    Ref<IL10nService> _l10n;
     Ref<SceneObject> _ui;
 
     Ref<SceneObject> _bookContainer;
