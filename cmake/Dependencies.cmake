@@ -1,4 +1,6 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui DBus Quick Svg Network Multimedia Test)
+# The editor's code page.
+find_package(Qt6 6.4 REQUIRED COMPONENTS WebEngineCore WebEngineQuick WebChannel)
 find_package(Qt6Keychain REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)

@@ -9,6 +9,7 @@
 #include "editor/app/ITranslationGpt.h"
 #include "editor/app/users/UserModule.h"
 #include "editor/books/BookModule.h"
+#include "editor/chapter/ChapterTestVariablesModule.h"
 #include "editor/characters/module/CharactersModule.h"
 #include "editor/liveops/FortuneWardrobeService.h"
 #include "editor/script/ChapterEditorModule.h"
@@ -68,7 +69,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(CallValidatorsModule());
     container.RegisterModule(ChapterEditorModule());
     container.RegisterModule(ChapterModule());
-    // ChapterTestVariablesModule (chapter)
+    container.RegisterModule(ChapterTestVariablesModule());
     container.RegisterModule(CharacterModule());
     container.RegisterModule(CharactersModule());
     container.RegisterModule(CutsceneModule());

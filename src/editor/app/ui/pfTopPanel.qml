@@ -25,7 +25,10 @@ Node {
             // Above the second row, which the user's menu drops over.
             z: 1
             spacing: Theme.gapSmall
+            // The title takes the row's width, short of the user's name at its right end.
+            fillsWidth: true
             Layout.fillWidth: true
+            Layout.rightMargin: userCorner.width + Theme.gap
 
             IconButton { name: "BackButton"; glyph: "back"; active: false }
             Title { name: "BookTitleText"; active: false; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true; Layout.minimumWidth: 900 }
@@ -59,6 +62,8 @@ Node {
 
     // The user's name, and the machine translation where there is one, at the right end of the first row.
     RowLayout {
+        id: userCorner
+
         anchors { right: parent.right; top: parent.top; rightMargin: Theme.gap }
         z: 2
         spacing: Theme.gapSmall

@@ -3,6 +3,7 @@
 #include "editor/books/chapters/service/ChapterService.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/chapters/ui/VersionsDialog.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "resources/ResourceService.h"
 
 namespace Taleon::Editor {
@@ -96,7 +97,8 @@ void ChapterPanel::OnRowClick() {
 }
 
 void ChapterPanel::OnEditorClick() {
-    // The chapter editor screen opens here with its settings, read-only as the row is.
+    _screenManager->LoadScreen<ChapterEditorScreen>(_chapter,
+                                                    ChapterEditorScreen::Settings(nullptr, nullptr, _readOnly));
 }
 
 void ChapterPanel::OnDescriptionClick() {

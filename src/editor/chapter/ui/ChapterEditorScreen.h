@@ -1,0 +1,83 @@
+#pragma once
+
+#include "editor/books/chapters/model/Chapter.h"
+#include "editor/script/model/ChapterEditorSettings.h"
+#include "ui/Controller.h"
+
+namespace Taleon {
+class IL10nService;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+class BookService;
+class EditorCenterPanel;
+class EditorCodePanel;
+class EditorRightPanel;
+class EditorScriptManager;
+class TopPanel;
+class UserService;
+
+/// The screen on which the script of one chapter is edited: the top bar, the code page in the middle and the
+/// instruction panels on the right. It owns the flows between them: the title, the caret's row and its panel, and
+/// leaving with or without the changes.
+class ChapterEditorScreen final : public Component {
+public:
+    using Settings = ChapterEditorSettings;
+
+    static void Describe(Describer<ChapterEditorScreen>& d);
+    void Init(Ref<Chapter> chapter, Settings settings);
+
+    const Ref<EditorCodePanel>& CodePanel() const;
+    const Ref<EditorScriptManager>& ScriptManager() const { return _scriptManager; }
+    const Ref<EditorRightPanel>& RightPanel() const { return _rightPanel; }
+    const Ref<TopPanel>& Top() const { return _topPanel; }
+    int BookId() const { return _chapter->BookId; }
+    int ChapterId() const { return _chapter->Id; }
+    /// The script line, counted from 1, of the caret's row.
+    int CurrentLine() const { return _currentLine; }
+    bool IsRightPanelEnabled() const { return _isRightPanelEnabled; }
+
+    /// Inserts a line at the caret's row.
+    void InsertCommand(const QString& text);
+    void UpdateTopTitle();
+    QString ChapterTitle() const;
+    /// Shows or hides the right panel; the code page takes the room it leaves.
+    void OnEnableRightPanel(bool isEnabled);
+
+private:
+    void Start() override;
+    /// The panels keep the screen: the screen lets go of them.
+    void OnDestroy() override;
+    Task<> StartAsync();
+    Task<> CreateTopPanel();
+    Task<> LoadPanels();
+    Task<> CreateCenterPanel();
+    Task<> CreateRightPanel();
+    void OnTextChange(const QString& text);
+    void OnRowPositionChange(int position, const QString& row);
+    void ShowRowPanel(int position, const QString& row);
+    void OnUpdateRightPanel();
+    void OnBackClick();
+    void OnConfirmBackClick();
+    void OnDiscardBackClick();
+    Task<> LoadPrevScreen();
+
+    Ref<ScreenManager> _screenManager;
+    Ref<BookService> _bookService;
+    Ref<UIService> _uiService;
+    Ref<IL10nService> _translator;
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<ScreenStructureManager> _screenStructureManager;
+    Ref<EditorScriptManager> _scriptManager;
+    Ref<SceneObject> _container;
+    Ref<TopPanel> _topPanel;
+    Ref<EditorCenterPanel> _centerPanel;
+    Ref<EditorRightPanel> _rightPanel;
+    Ref<Chapter> _chapter;
+    float _scaleFactor = 1;
+    int _currentLine = 0;
+    bool _isRightPanelEnabled = true;
+};
+
+} // namespace Taleon::Editor

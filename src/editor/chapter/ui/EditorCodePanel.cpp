@@ -1,0 +1,249 @@
+#include "editor/chapter/ui/EditorCodePanel.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "core/services/BrowserService.h"
+#include "core/util/StringExtensions.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/characters/service/EditorCharacterService.h"
+#include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/validate/ValidateResult.h"
+#include "engine/characters/model/Character.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/StoredSettings.h"
+
+#include <QRegularExpression>
+
+namespace Taleon::Editor {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("EditorCodePanel");
+
+QString TextArgument(const JsonValue& args, size_t index) {
+    return args.is_array() && args.size() > index && args[index].is_string()
+               ? QString::fromStdString(args[index].get<std::string>())
+               : QString();
+}
+
+JsonValue Text(const QString& text) {
+    return JsonValue(text.toStdString());
+}
+
+} // namespace
+
+void EditorCodePanel::Describe(Describer<EditorCodePanel>& d) {
+    d.Inject(&EditorCodePanel::_characterService, &EditorCodePanel::_browserService);
+    d.Bind("BrowserContainer", &EditorCodePanel::_browserContainer);
+}
+
+Task<> EditorCodePanel::Init(Ref<Chapter> chapter, QString text, bool readOnly, float scaleFactor) {
+    _chapter = std::move(chapter);
+    _readonly = readOnly;
+    if (StoredSettings::HasKey(EDITOR_INDEX_FONT_KEY)) {
+        _fontIndex = StoredSettings::GetInt(EDITOR_INDEX_FONT_KEY);
+    }
+    const QStringList names = co_await CharacterNames();
+    co_await InitBrowser(std::move(text), names, scaleFactor, _fontIndex);
+    _initializing = false;
+}
+
+Task<QStringList> EditorCodePanel::CharacterNames() {
+    QStringList names;
+    for (const Ref<Character>& character : co_await _characterService->GetByBook(_chapter->BookId)) {
+        names << character->Name;
+    }
+    co_return names;
+}
+
+Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scaleFactor, int fontIndex) {
+    _browser = _browserService->CreateForUI(URL);
+    _browser->RegisterFunction("onTextChange", Listener(&EditorCodePanel::HandleTextChange));
+    _browser->RegisterFunction("onRowChange", Listener(&EditorCodePanel::HandleRowChange));
+    _browser->RegisterFunction("onRowPositionChange", Listener(&EditorCodePanel::HandleRowPositionChange));
+    _browser->Owner()->SetParent(_browserContainer);
+    _browser->Owner()->Stretch();
+    JsonValue characterNames = JsonValue::array();
+    for (const QString& name : names) {
+        characterNames.push_back(Text(name));
+    }
+    co_await _browser->CallFunction("init", {Text(text), characterNames, _readonly, scaleFactor, fontIndex});
+}
+
+Action<JsonValue> EditorCodePanel::Listener(void (EditorCodePanel::*handler)(const JsonValue&)) {
+    return [weak = WeakRef<EditorCodePanel>(this), handler](const JsonValue& args) {
+        if (const Ref<EditorCodePanel> panel = weak.Lock()) {
+            (panel.Get()->*handler)(args);
+        }
+    };
+}
+
+void EditorCodePanel::Call(const QString& function, std::vector<JsonValue> args) {
+    if (_browser) {
+        _browser->CallFunction(function, args).Done();
+    }
+}
+
+void EditorCodePanel::InsertAtCurrentPlace(const QString& text) {
+    if (!_readonly) {
+        Call("insertAtCurrentPlace", {Text(text)});
+    }
+}
+
+void EditorCodePanel::InsertAtCurrentRow(const QString& text) {
+    if (!_readonly) {
+        Call("insertAtCurrentRow", {Text(text)});
+    }
+}
+
+void EditorCodePanel::ReplaceCurrentRow(const QString& line) {
+    ReplaceRow(_caretRow, line);
+}
+
+void EditorCodePanel::ReplaceRow(int row, const QString& line) {
+    if (_readonly || !_browser) {
+        return;
+    }
+    if (row != _caretRow) {
+        LOG->Warn(QString("a write for row %1 came after the caret moved to row %2: dropped").arg(row).arg(_caretRow));
+        return;
+    }
+    GetCurrentRow()
+        .Then([weak = WeakRef<EditorCodePanel>(this), row, line](const JsonValue& current) {
+            const Ref<EditorCodePanel> self = weak.Lock();
+            if (!self || self->_readonly) {
+                return;
+            }
+            if (row != self->_caretRow) {
+                LOG->Warn(QString("a write for row %1 came after the caret moved: dropped").arg(row));
+                return;
+            }
+            const QString text = current.is_string() ? QString::fromStdString(current.get<std::string>()) : QString();
+            const QString written = Indentation(text) + StringExtenstions::StripIncompatibleSymbols(line);
+            // The page checks the row again: the caret may move while the call is on its way.
+            self->Call("replaceCurrentRow", {Text(written), row});
+        })
+        .Done();
+}
+
+Promise<JsonValue> EditorCodePanel::GetCurrentRow() {
+    return _browser ? _browser->CallFunction("getCurrentRow") : Promise<JsonValue>::Resolved(JsonValue(""));
+}
+
+Promise<JsonValue> EditorCodePanel::GetSelectedCode() {
+    return _browser ? _browser->CallFunction("getSelectedCode") : Promise<JsonValue>::Resolved(JsonValue(""));
+}
+
+void EditorCodePanel::GoToRow(int row) {
+    Call("goToRow", {row});
+}
+
+void EditorCodePanel::ShowLineMarker(int line) {
+    Call("showLineMarker", {line});
+}
+
+void EditorCodePanel::HideLineMarker() {
+    Call("hideLineMarker");
+}
+
+JsonValue EditorCodePanel::AnnotationsJson(const std::vector<RowAnnotation>& annotations) {
+    JsonValue list = JsonValue::array();
+    for (const RowAnnotation& annotation : annotations) {
+        list.push_back({{"line", annotation.Line},
+                        {"text", Text(annotation.Text)},
+                        {"type", Text(AnnotationTypeExtensions::GetValue(annotation.Type))}});
+    }
+    return list;
+}
+
+void EditorCodePanel::ShowAnnotations(const std::vector<RowAnnotation>& annotations) {
+    Call("showAnnotations", {AnnotationsJson(annotations)});
+}
+
+void EditorCodePanel::ClearAnnotations() {
+    Call("clearAnnotations");
+}
+
+Task<> EditorCodePanel::UpdateCharacters() {
+    const QStringList names = co_await CharacterNames();
+    JsonValue list = JsonValue::array();
+    for (const QString& name : names) {
+        list.push_back(Text(name));
+    }
+    Call("updateCharacters", {list});
+}
+
+void EditorCodePanel::ShowSearchbox() {
+    Call("showSearchbox");
+}
+
+void EditorCodePanel::TriggerSpellcheck() {
+    Call("triggerSpellcheck");
+}
+
+void EditorCodePanel::ChangeFont() {
+    _fontIndex = (_fontIndex + 1) % MAX_INDEXES_FONT;
+    StoredSettings::SetInt(EDITOR_INDEX_FONT_KEY, _fontIndex);
+    Call("changeFont");
+}
+
+void EditorCodePanel::ListenInput(bool listen) {
+    if (_browser) {
+        _browser->ListenInput(listen);
+    }
+}
+
+void EditorCodePanel::FillBorder(bool isFill) {
+    OnFillBorder.Invoke(isFill);
+}
+
+QString EditorCodePanel::Indentation(const QString& row) {
+    static const QRegularExpression SPACE_REGEX(R"(^[\s\t]+)");
+    return SPACE_REGEX.match(row).captured();
+}
+
+void EditorCodePanel::HandleTextChange(const JsonValue& args) {
+    if (!_initializing && !onTextChange.IsEmpty()) {
+        onTextChange.Invoke(TextArgument(args, 0));
+    }
+}
+
+void EditorCodePanel::HandleRowChange(const JsonValue& args) {
+    if (!_initializing && !onRowChange.IsEmpty()) {
+        onRowChange.Invoke(TextArgument(args, 0));
+    }
+}
+
+void EditorCodePanel::HandleRowPositionChange(const JsonValue& args) {
+    if (_initializing || !args.is_array() || args.empty() || !args[0].is_number_integer()) {
+        return;
+    }
+    _caretRow = args[0].get<int>();
+    if (!onRowPositionChange.IsEmpty()) {
+        onRowPositionChange.Invoke(_caretRow, TextArgument(args, 1));
+    }
+}
+
+void EditorCenterPanel::Describe(Describer<EditorCenterPanel>& d) {
+    d.Template("UI/ChapterEditor/pfMainPanel@main");
+    d.BindController(EditorCodePanel::PATH, &EditorCenterPanel::_codePanel);
+    d.Created(&EditorCenterPanel::Init);
+}
+
+void EditorCenterPanel::Init(Ref<ChapterEditorScreen> screen, Ref<Chapter> chapter, float scaleFactor) {
+    const Ref<EditorScriptManager>& scripts = screen->ScriptManager();
+    _codePanel->Init(std::move(chapter), scripts->Text(), scripts->Readonly(), scaleFactor).Forget();
+    _codePanel->OnFillBorder.Subscribe(this, &EditorCenterPanel::OnFillBorder);
+}
+
+void EditorCenterPanel::OnFillBorder(bool isFill) {
+    const float border = (isFill ? EDITOR_MAIN_BORDER_MIN : EDITOR_MAIN_BORDER_FILL) * UNITS;
+    Owner()->SetOffsets(Owner()->OffsetMin(), Vector2(border, Owner()->OffsetMax().Y));
+}
+
+void EditorCenterPanel::OnDestroy() {
+    if (_codePanel) {
+        _codePanel->OnFillBorder.Unsubscribe(this);
+    }
+}
+
+} // namespace Taleon::Editor

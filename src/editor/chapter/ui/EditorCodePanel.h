@@ -1,0 +1,116 @@
+#pragma once
+
+#include "editor/books/chapters/model/Chapter.h"
+#include "platform/async/Promise.h"
+#include "platform/base/Event.h"
+#include "platform/json/Json.h"
+#include "ui/Controller.h"
+
+namespace Taleon {
+class BrowserService;
+class BrowserWrapper;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+class ChapterEditorScreen;
+class EditorCharacterService;
+struct RowAnnotation;
+
+/// The system's side of the code page, the web page in which the script is edited: it loads the page with the text,
+/// calls the page's functions and raises the page's three callbacks once "init" has answered. Edits do nothing in a
+/// read-only chapter. A failure of the loading stops it with the error, and the page's callbacks stay unheard.
+class EditorCodePanel final : public Component {
+public:
+    static constexpr auto PATH = "CodePanel";
+    static constexpr auto URL = "localGame://index.html";
+    static constexpr auto EDITOR_INDEX_FONT_KEY = "EditorIndexFont";
+    static constexpr auto DASH = "—";
+    static constexpr auto OPEN_QUOTES = "«";
+    static constexpr auto CLOSE_QUOTES = "»";
+    static constexpr int MAX_INDEXES_FONT = 7;
+
+    static void Describe(Describer<EditorCodePanel>& d);
+
+    Event<QString> onTextChange;
+    Event<QString> onRowChange;
+    /// The caret moved to another row: its index counted from 0, and its text.
+    Event<int, QString> onRowPositionChange;
+    Event<bool> OnFillBorder;
+    /// Never raised: the toolbar listens to it.
+    Event<> OnInitialize;
+
+    Task<> Init(Ref<Chapter> chapter, QString text, bool readOnly, float scaleFactor);
+
+    void InsertAtCurrentPlace(const QString& text);
+    void InsertAtCurrentRow(const QString& text);
+    /// Rewrites the caret's row with `line`, keeping the row's indentation.
+    void ReplaceCurrentRow(const QString& line);
+    /// Rewrites row `row` with `line`, keeping its indentation, only while the caret is still on that row: a write that
+    /// comes after the caret moved is dropped with a warning, so it never lands on another row.
+    void ReplaceRow(int row, const QString& line);
+    Promise<JsonValue> GetCurrentRow();
+    Promise<JsonValue> GetSelectedCode();
+    void GoToRow(int row);
+    void ShowLineMarker(int line);
+    void HideLineMarker();
+    void ShowAnnotations(const std::vector<RowAnnotation>& annotations);
+    void ClearAnnotations();
+    Task<> UpdateCharacters();
+    void ShowSearchbox();
+    void TriggerSpellcheck();
+    void ChangeFont();
+    void ListenInput(bool listen);
+    void FillBorder(bool isFill);
+
+    bool Initializing() const { return _initializing; }
+    /// The caret's row as the page last reported it; -1 before the first report.
+    int CaretRow() const { return _caretRow; }
+    /// The leading white space of a row.
+    static QString Indentation(const QString& row);
+    /// The annotations as the page's "showAnnotations" takes them.
+    static JsonValue AnnotationsJson(const std::vector<RowAnnotation>& annotations);
+
+private:
+    Task<QStringList> CharacterNames();
+    Task<> InitBrowser(QString text, QStringList names, float scaleFactor, int fontIndex);
+    void Call(const QString& function, std::vector<JsonValue> args = {});
+    Action<JsonValue> Listener(void (EditorCodePanel::*handler)(const JsonValue&));
+    void HandleTextChange(const JsonValue& args);
+    void HandleRowChange(const JsonValue& args);
+    void HandleRowPositionChange(const JsonValue& args);
+
+    Ref<SceneObject> _browserContainer;
+    Ref<EditorCharacterService> _characterService;
+    Ref<BrowserService> _browserService;
+    Ref<BrowserWrapper> _browser;
+    Ref<Chapter> _chapter;
+    bool _readonly = false;
+    bool _initializing = true;
+    int _fontIndex = 0;
+    int _caretRow = -1;
+};
+
+/// The middle of the chapter editor, around the code page: narrowed beside the right panel, widened without it.
+class EditorCenterPanel final : public Component {
+public:
+    static constexpr auto EDITOR_MAIN = "UI/ChapterEditor/pfMainPanel";
+    /// The right edge with the right panel beside it and without, in pixels of a screen 1600 pixels across.
+    static constexpr float EDITOR_MAIN_BORDER_FILL = -415.0f;
+    static constexpr float EDITOR_MAIN_BORDER_MIN = -10.0f;
+    /// Units of the canvas to such a pixel: the editor's canvas has 0.4 pixels to a unit.
+    static constexpr float UNITS = 2.5f;
+
+    static void Describe(Describer<EditorCenterPanel>& d);
+    void Init(Ref<ChapterEditorScreen> screen, Ref<Chapter> chapter, float scaleFactor);
+
+    const Ref<EditorCodePanel>& CodePanel() const { return _codePanel; }
+
+private:
+    void OnFillBorder(bool isFill);
+    void OnDestroy() override;
+
+    Ref<EditorCodePanel> _codePanel;
+};
+
+} // namespace Taleon::Editor

@@ -1,0 +1,20 @@
+import QtQuick
+import Taleon.Scene
+import Taleon.Kit
+
+// The middle of the chapter editor: the code page on a framed plate. Its right edge moves with the right panel.
+Node {
+    anchorMin: Qt.point(0, 0)
+    anchorMax: Qt.point(1, 1)
+    // Left 25, right 1037.5, bottom 25 and top 425 units: below the top bar and the toolbar, beside the right panel.
+    sizeDelta: Qt.point(-1062.5, -450)
+    anchoredPosition: Qt.point(-506.25, -200)
+
+    Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
+    Node {
+        name: "CodePanel"
+        anchors { fill: parent; margins: 8 }
+
+        Node { name: "BrowserContainer"; anchors.fill: parent; clip: true }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Taleon.Scene
+import Taleon.Kit
+
+// The right side of the chapter editor, 405 pixels across on a 1600-pixel screen: the editing panel of the caret's
+// row, or the play-test.
+Node {
+    anchorMin: Qt.point(1, 0)
+    anchorMax: Qt.point(1, 1)
+    pivot: Qt.point(1, 0.5)
+    sizeDelta: Qt.point(1000, -450)
+    anchoredPosition: Qt.point(-25, -200)
+    blocksInput: true
+
+    Plate { anchors.fill: parent; tone: "glass"; radius: Theme.radiusSmall }
+    Node {
+        name: "SettingsContainer"
+        anchors { fill: parent; margins: Theme.gapSmall; bottomMargin: Theme.touch + Theme.gap }
+    }
+    Node { name: "PlayerContainer"; anchors.fill: parent; clip: true; active: false }
+    Node { name: "Other"; anchors.fill: parent; active: false }
+    IconButton {
+        name: "UpdateButton"
+        glyph: "replay"
+        size: 90
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/services/BrowserService.h"
+
+#include <QPointer>
+#include <map>
+
+class QQmlWebChannel;
+
+namespace Taleon::WebEngine {
+
+class PageChannel;
+
+/// The `IWebView` of the template "pfBrowserUI": a WebEngine view whose page talks to it over a web channel. Calls made
+/// before the page is connected wait for it; a call that the page's script fails is rejected with the script's error.
+class WebPageView final : public Component, public IWebView {
+public:
+    WebPageView();
+    ~WebPageView() override;
+
+    QString Url() const override { return _url; }
+    void SetUrl(const QString& url) override;
+    Promise<JsonValue> CallFunction(const QString& name, const std::vector<JsonValue>& args) override;
+    void RegisterFunction(const QString& name, Action<JsonValue> callback) override;
+    void ListenInput(bool listen) override;
+
+protected:
+    void OnAttached() override;
+
+private:
+    struct PendingCall {
+        QString Script;
+        Promise<JsonValue> Result;
+    };
+
+    QObject* View() const;
+    void Send(const QString& script);
+    void OnReady();
+    void OnAnswer(int id, const QString& result, const QString& error);
+    void OnCall(const QString& name, const QString& arguments);
+
+    QString _url;
+    PageChannel* _channel;
+    QQmlWebChannel* _webChannel;
+    bool _pageReady = false;
+    int _nextCall = 1;
+    std::map<int, PendingCall> _calls;
+    std::map<QString, Action<JsonValue>> _functions;
+};
+
+} // namespace Taleon::WebEngine

@@ -1,0 +1,228 @@
+// The code page: the chapter's script in a text editor, driven by the program through `taleonPage.run` and
+// reporting back through the channel's "host" object. Rows are counted from 0, script lines from 1.
+(function () {
+    "use strict";
+
+    var FONT_SIZES = [12, 13, 14, 16, 18, 20, 22];
+    var host = null;
+    var editor = null;
+    var initialized = false;
+    var quiet = false;
+    var reportedRow = -1;
+    var keepRow = false;
+    var fontIndex = 0;
+    var characters = [];
+    var annotationMarks = [];
+    var lineMarker = null;
+
+    function send(name, args) {
+        if (host && initialized && !quiet) {
+            host.call(name, JSON.stringify(args));
+        }
+    }
+
+    function caretRow() { return editor.getCursor().line; }
+
+    function reportRow(force) {
+        var row = caretRow();
+        if (force || row !== reportedRow) {
+            reportedRow = row;
+            send("onRowPositionChange", [row, editor.getLine(row)]);
+        }
+    }
+
+    function clampRow(row) { return Math.max(0, Math.min(editor.lineCount() - 1, row | 0)); }
+
+    function insertSymbol(symbol) {
+        return function (cm) {
+            if (!cm.getOption("readOnly")) { cm.replaceSelection(symbol); }
+        };
+    }
+
+    function hintCharacters(cm) {
+        var cursor = cm.getCursor();
+        var line = cm.getLine(cursor.line);
+        var start = cursor.ch;
+        while (start > 0 && /[\wА-Яа-яЁё]/.test(line.charAt(start - 1))) { start--; }
+        var typed = line.slice(start, cursor.ch).toLowerCase();
+        var list = characters.filter(function (name) { return name.toLowerCase().indexOf(typed) === 0; });
+        return { list: list, from: CodeMirror.Pos(cursor.line, start), to: cursor };
+    }
+
+    function applyFont() {
+        editor.getWrapperElement().style.fontSize = FONT_SIZES[fontIndex] + "px";
+        editor.refresh();
+    }
+
+    var functions = {
+        init: function (text, names, readOnly, scale, font) {
+            quiet = true;
+            editor.setValue(String(text || ""));
+            editor.clearHistory();
+            quiet = false;
+            characters = names || [];
+            editor.setOption("readOnly", readOnly ? true : false);
+            document.body.style.zoom = scale > 0 ? 1 : 1;
+            fontIndex = ((font | 0) % FONT_SIZES.length + FONT_SIZES.length) % FONT_SIZES.length;
+            applyFont();
+            editor.setCursor(0, 0);
+            reportedRow = -1;
+            initialized = true;
+            editor.focus();
+            return null;
+        },
+        insertAtCurrentPlace: function (text) {
+            if (!editor.getOption("readOnly")) { editor.replaceSelection(String(text)); }
+        },
+        insertAtCurrentRow: function (text) {
+            if (editor.getOption("readOnly")) { return; }
+            var row = caretRow();
+            var current = editor.getLine(row);
+            var indent = /^[\s\t]*/.exec(current)[0];
+            if (current.trim() === "") {
+                editor.replaceRange(indent + text, CodeMirror.Pos(row, 0), CodeMirror.Pos(row, current.length));
+            } else {
+                editor.replaceRange("\n" + indent + text, CodeMirror.Pos(row, current.length));
+                row++;
+            }
+            editor.setCursor(CodeMirror.Pos(row, editor.getLine(row).length));
+            editor.focus();
+            reportRow(true);
+        },
+        getCurrentRow: function () { return editor.getLine(caretRow()); },
+        getSelectedCode: function () { return editor.getSelection(); },
+        // With `row`, the write lands only while the caret is on that row: the caret may have moved meanwhile.
+        replaceCurrentRow: function (line, row) {
+            if (editor.getOption("readOnly")) { return false; }
+            var cursor = editor.getCursor();
+            if (typeof row === "number" && row !== cursor.line) { return false; }
+            var current = editor.getLine(cursor.line);
+            if (current === line) { return true; }
+            keepRow = true;
+            editor.replaceRange(String(line), CodeMirror.Pos(cursor.line, 0), CodeMirror.Pos(cursor.line, current.length));
+            editor.setCursor(CodeMirror.Pos(cursor.line, Math.min(cursor.ch, String(line).length)));
+            keepRow = false;
+            return true;
+        },
+        goToRow: function (row) {
+            row = clampRow(row);
+            editor.setCursor(CodeMirror.Pos(row, 0));
+            editor.scrollIntoView(CodeMirror.Pos(row, 0), 120);
+            editor.focus();
+            reportRow(true);
+        },
+        showLineMarker: function (line) {
+            functions.hideLineMarker();
+            var row = clampRow(line - 1);
+            lineMarker = editor.addLineClass(row, "background", "row-played");
+            editor.scrollIntoView(CodeMirror.Pos(row, 0), 120);
+        },
+        hideLineMarker: function () {
+            if (lineMarker) { editor.removeLineClass(lineMarker, "background", "row-played"); }
+            lineMarker = null;
+        },
+        showAnnotations: function (annotations) {
+            functions.clearAnnotations();
+            var byRow = {};
+            (annotations || []).forEach(function (a) {
+                var row = clampRow(a.line);
+                (byRow[row] = byRow[row] || []).push(a);
+            });
+            Object.keys(byRow).forEach(function (key) {
+                var row = Number(key), list = byRow[row];
+                var worst = list.some(function (a) { return a.type === "error"; }) ? "error"
+                    : list.some(function (a) { return a.type === "warning"; }) ? "warning" : "info";
+                var mark = document.createElement("div");
+                mark.className = "annotation-mark annotation-" + worst;
+                mark.title = list.map(function (a) { return a.text; }).join("\n");
+                editor.setGutterMarker(row, "annotations", mark);
+                var handle = editor.addLineClass(row, "background", "row-" + worst);
+                var widgets = list.map(function (a) {
+                    var note = document.createElement("div");
+                    note.className = "annotation-text " + a.type;
+                    note.textContent = a.text;
+                    return editor.addLineWidget(row, note);
+                });
+                annotationMarks.push({ handle: handle, type: worst, widgets: widgets });
+            });
+        },
+        clearAnnotations: function () {
+            editor.clearGutter("annotations");
+            annotationMarks.forEach(function (m) {
+                editor.removeLineClass(m.handle, "background", "row-" + m.type);
+                m.widgets.forEach(function (w) { w.clear(); });
+            });
+            annotationMarks = [];
+        },
+        updateCharacters: function (names) { characters = names || []; },
+        showSearchbox: function () { editor.focus(); editor.execCommand("find"); },
+        triggerSpellcheck: function () {
+            editor.setOption("spellcheck", !editor.getOption("spellcheck"));
+            return editor.getOption("spellcheck");
+        },
+        changeFont: function () {
+            fontIndex = (fontIndex + 1) % FONT_SIZES.length;
+            applyFont();
+        }
+    };
+
+    window.taleonPage = {
+        run: function (id, name, args) {
+            var result = null, error = "";
+            try {
+                if (!functions.hasOwnProperty(name)) { throw new Error("no page function " + name); }
+                result = functions[name].apply(null, args || []);
+            } catch (e) {
+                error = String(e && e.message ? e.message : e) || "failed";
+            }
+            host.answer(id, error ? "" : JSON.stringify(result === undefined ? null : result), error);
+        },
+        functions: functions
+    };
+
+    function createEditor() {
+        editor = CodeMirror(document.getElementById("editor"), {
+            value: "",
+            mode: "storyScript",
+            lineNumbers: true,
+            lineWrapping: true,
+            inputStyle: "contenteditable",
+            spellcheck: false,
+            gutters: ["annotations", "CodeMirror-linenumbers"],
+            indentUnit: 4,
+            extraKeys: {
+                "Ctrl--": insertSymbol("\u2014"),
+                "Ctrl-Q": insertSymbol("\u00ab"),
+                "Ctrl-W": insertSymbol("\u00bb"),
+                "Ctrl-F": "find",
+                "Ctrl-Space": function (cm) { cm.showHint({ hint: hintCharacters, completeSingle: false }); }
+            }
+        });
+        // Typing, even a new row, moves no report: only a move of the caret alone does.
+        var changed = false;
+        editor.on("change", function () { changed = true; });
+        editor.on("changes", function () {
+            send("onTextChange", [editor.getValue()]);
+            send("onRowChange", [editor.getLine(caretRow())]);
+            setTimeout(function () { changed = false; }, 0);
+        });
+        editor.on("cursorActivity", function () {
+            if (changed || keepRow) {
+                changed = false;
+                if (reportedRow >= 0) { reportedRow = caretRow(); }
+                return;
+            }
+            reportRow(false);
+        });
+        editor.on("mousedown", function () {
+            // The first click reports its row even when the caret already stood there.
+            setTimeout(function () { reportRow(reportedRow < 0); }, 0);
+        });
+    }
+
+    createEditor();
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+        host = channel.objects.host;
+        host.ready();
+    });
+})();

@@ -1,0 +1,214 @@
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+
+#include "editor/app/dialogs/Alert.h"
+#include "editor/app/ui/TopPanel.h"
+#include "editor/books/ui/BookDetailScreen.h"
+#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/script/model/instructions/CommandInstructions.h"
+#include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/InstructionService.h"
+#include "editor/script/service/validate/ValidateResult.h"
+#include "editor/support/EditorTest.h"
+#include "platform/scene/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+constexpr int CHAPTER = 101; // The first chapter of "The Lighthouse", book 1.
+
+/// Stands for an instruction panel: it keeps its instruction and the road back to its row.
+class TestZoomPanel final : public Component {
+public:
+    static void Describe(Describer<TestZoomPanel>& d) {
+        d.Template("UI/Dialog/pfAlert.prefab@main");
+        d.Created(&TestZoomPanel::Init);
+    }
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
+              EditorRightPanel::WriteLine write) {
+        Instruction = instruction.As<ZoomInstruction>();
+        Screen = std::move(screen);
+        Write = std::move(write);
+    }
+
+    void OnDestroy() override { Screen = nullptr; }
+
+    Ref<ZoomInstruction> Instruction;
+    Ref<ChapterEditorScreen> Screen;
+    EditorRightPanel::WriteLine Write;
+};
+
+class ChapterEditor : public EditorTest {
+protected:
+    void SetUp() override {
+        InstructionService::RegisterPanel<ZoomInstruction, TestZoomPanel>();
+        StartAs(UserRole::ADMIN);
+    }
+
+    Ref<ChapterEditorScreen> Open(ChapterEditorScreen::Settings settings = {}) {
+        auto chapter = New<Chapter>();
+        chapter->Id = CHAPTER;
+        chapter->BookId = 1;
+        chapter->Season = 2;
+        chapter->Serie = 7;
+        chapter->Title = "The Storm";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings));
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the code page", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
+        });
+        Step(0.2);
+        return screen;
+    }
+
+    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
+
+    static Ref<TestZoomPanel> ShownPanel(const Ref<ChapterEditorScreen>& screen) {
+        return screen->RightPanel()->InstructionPanel().As<TestZoomPanel>();
+    }
+
+    /// The rows that the page was asked to write.
+    static std::vector<std::pair<QString, int>> Written() {
+        std::vector<std::pair<QString, int>> written;
+        for (const FakeWebView::Call& call : Page()->CallsOf("replaceCurrentRow")) {
+            written.emplace_back(QString::fromStdString(call.Args.at(0).get<std::string>()),
+                                 call.Args.at(1).get<int>());
+        }
+        return written;
+    }
+};
+
+TEST_F(ChapterEditor, OpensWithItsTitleAndVersionAndMarksATypedChange) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const QString version = QString::number(screen->ScriptManager()->VersionIndex());
+    EXPECT_EQ(screen->Top()->TitleText(), "2.7 The Storm, v" + version);
+
+    const std::vector<FakeWebView::Call> init = Page()->CallsOf("init");
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(init[0].Args.at(0).get<std::string>()), screen->ScriptManager()->Text());
+    EXPECT_FALSE(init[0].Args.at(2).get<bool>());
+    EXPECT_EQ(Page()->Url(), EditorCodePanel::URL);
+
+    Page()->Raise("onTextChange", JsonValue::array({"*label changed"}));
+    EXPECT_EQ(screen->ScriptManager()->Text(), "*label changed");
+    EXPECT_EQ(screen->Top()->TitleText(), "2.7 The Storm, v" + version + " [" + Translate("#modified").toUpper() + "]");
+}
+
+TEST_F(ChapterEditor, AReadOnlyChapterSaysSoAndTakesNoEdits) {
+    const Ref<ChapterEditorScreen> screen = Open(ChapterEditorSettings::ReadonlyView());
+    EXPECT_TRUE(screen->Top()->TitleText().endsWith(" [" + Translate("#readonly").toUpper() + "]"));
+    EXPECT_TRUE(Page()->CallsOf("init").at(0).Args.at(2).get<bool>());
+
+    screen->InsertCommand("*choice");
+    Page()->MoveCaret(3, "*zoom posX=5");
+    Step(0.2);
+    ASSERT_TRUE(ShownPanel(screen));
+    ShownPanel(screen)->Write("*zoom posX=9");
+    screen->CodePanel()->InsertAtCurrentPlace("—");
+    for (const char* edit : {"insertAtCurrentRow", "insertAtCurrentPlace", "replaceCurrentRow", "getCurrentRow"}) {
+        EXPECT_TRUE(Page()->CallsOf(edit).empty()) << edit;
+    }
+}
+
+TEST_F(ChapterEditor, ThePanelOfTheCaretsRowRewritesThatRowKeepingItsIndentation) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->MoveCaret(4, "    *zoom posX=5");
+    Step(0.2);
+    const Ref<TestZoomPanel> panel = ShownPanel(screen);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Instruction->PosX, 5);
+    EXPECT_EQ(panel->Screen, screen);
+    EXPECT_EQ(screen->CurrentLine(), 5);
+
+    panel->Write("*zoom posX=7");
+    panel->Write("*zoom posX=8");
+    const std::vector<std::pair<QString, int>> expected = {{"    *zoom posX=7", 4}, {"    *zoom posX=8", 4}};
+    EXPECT_EQ(Written(), expected);
+
+    for (const char* row : {"Mary: Hello", "*choice", "*label start"}) {
+        Page()->MoveCaret(5, row);
+        Step(0.2);
+        EXPECT_FALSE(screen->RightPanel()->InstructionPanel()) << row;
+    }
+}
+
+TEST_F(ChapterEditor, AWriteThatComesAfterTheCaretLeftItsRowIsDropped) {
+    Allow("dropped");
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->MoveCaret(2, "*zoom posX=5");
+    Step(0.2);
+    const Ref<TestZoomPanel> first = ShownPanel(screen);
+    ASSERT_TRUE(first);
+
+    // The panel is gone: another row took its place.
+    Page()->MoveCaret(6, "\t*zoom posX=1");
+    Step(0.2);
+    first->Write("*zoom posX=6");
+    EXPECT_TRUE(Written().empty());
+
+    // The caret moves between the panel's read of the row and its write.
+    Page()->HoldRowAnswers();
+    ShownPanel(screen)->Write("*zoom posX=2");
+    Page()->MoveCaret(7, "*zoom posX=3");
+    Page()->ReleaseRowAnswers();
+    Step(0.2);
+    EXPECT_TRUE(Written().empty());
+
+    ShownPanel(screen)->Write("*zoom posX=4");
+    const std::vector<std::pair<QString, int>> expected = {{"*zoom posX=4", 7}};
+    EXPECT_EQ(Written(), expected);
+}
+
+TEST_F(ChapterEditor, WithTheRightPanelOffAMoveClearsItAndThePageWidens) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->MoveCaret(1, "*zoom posX=5");
+    Step(0.2);
+    ASSERT_TRUE(ShownPanel(screen));
+    const auto center = screen->CodePanel()->Owner()->Parent();
+
+    screen->OnEnableRightPanel(false);
+    EXPECT_FLOAT_EQ(center->OffsetMax().X, EditorCenterPanel::EDITOR_MAIN_BORDER_MIN * EditorCenterPanel::UNITS);
+    EXPECT_FALSE(screen->RightPanel()->Owner()->IsActiveSelf());
+    Page()->MoveCaret(2, "*zoom posX=6");
+    Step(0.2);
+    EXPECT_FALSE(screen->RightPanel()->InstructionPanel());
+
+    screen->OnEnableRightPanel(true);
+    EXPECT_FLOAT_EQ(center->OffsetMax().X, EditorCenterPanel::EDITOR_MAIN_BORDER_FILL * EditorCenterPanel::UNITS);
+}
+
+TEST_F(ChapterEditor, BackWithChangesAsksAndNoDropsTheDraftAndOpensTheBook) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));
+    Tap("BackButton");
+    WaitForDialog<Confirm>();
+    EXPECT_FALSE(Page()->Listening);
+    Tap("NoButton");
+    WaitForScreen<BookDetailScreen>();
+    EXPECT_FALSE(Get<EditorScriptManager>()->Modified());
+}
+
+TEST_F(ChapterEditor, BackWithoutChangesLeavesAtOnce) {
+    Open();
+    Tap("BackButton");
+    WaitForScreen<BookDetailScreen>();
+    EXPECT_FALSE(HasDialog<Confirm>());
+}
+
+TEST(CodePage, KeepsARowsIndentationAndSendsAnnotationsAsOneList) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"    *background a", "    "}, {"*background a", ""}, {"\t*background a", "\t"}, {"  \t x", "  \t "}};
+    for (const auto& [row, indentation] : rows) {
+        EXPECT_EQ(EditorCodePanel::Indentation(row), indentation) << row;
+    }
+    const JsonValue list = EditorCodePanel::AnnotationsJson(
+        {RowAnnotation::Error(2, "No label"), RowAnnotation::Warning(5, "Long phrase")});
+    EXPECT_EQ(list, JsonValue::parse(R"([{"line":2,"text":"No label","type":"error"},)"
+                                     R"({"line":5,"text":"Long phrase","type":"warning"}])"));
+}
+
+} // namespace
+} // namespace Taleon::Editor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/services/BrowserService.h"
+
+namespace Taleon::Editor {
+
+/// The code page for the screen's tests: it keeps every call, answers "getCurrentRow" with the row the test put the
+/// caret on, and lets the test play the page's callbacks. The newest one is `Last()`.
+class FakeWebView final : public Component, public IWebView {
+public:
+    struct Call {
+        QString Name;
+        std::vector<JsonValue> Args;
+    };
+
+    FakeWebView();
+    static Ref<FakeWebView> Last();
+
+    QString Url() const override { return _url; }
+    void SetUrl(const QString& url) override { _url = url; }
+    Promise<JsonValue> CallFunction(const QString& name, const std::vector<JsonValue>& args) override;
+    void RegisterFunction(const QString& name, Action<JsonValue> callback) override;
+    void ListenInput(bool listen) override { Listening = listen; }
+
+    /// Raises a callback of the page, as the page would.
+    void Raise(const QString& name, JsonValue args);
+    /// Puts the caret on a row, as a click would.
+    void MoveCaret(int row, const QString& text);
+    /// Answers the calls of "getCurrentRow" only when the test says so.
+    void HoldRowAnswers() { _holdRows = true; }
+    void ReleaseRowAnswers();
+    std::vector<Call> CallsOf(const QString& name) const;
+
+    std::vector<Call> Calls;
+    bool Listening = true;
+
+private:
+    QString _url;
+    QString _caretText;
+    bool _holdRows = false;
+    std::vector<Promise<JsonValue>> _heldRows;
+    std::map<QString, Action<JsonValue>> _functions;
+};
+
+} // namespace Taleon::Editor
