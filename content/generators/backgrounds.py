@@ -33,6 +33,19 @@ def at(x, y):
     """The node position of a point of a standard background."""
     return [x - STANDARD[0] / 2, STANDARD[1] / 2 - y]
 
+# What the pickers filter and order backgrounds by: tags, and the date an asset was added.
+LABELS = {
+    "bFerry": {"tag": "sea, day", "date": "14.02.2025"},
+    "bHarbourDay": {"tag": "sea, day", "date": "03.09.2024"},
+    "bCliffDay": {"tag": "sea, day, cliff", "date": "21.05.2023"},
+    "bHarbourDusk": {"tag": "sea, day"},
+    "bCliffDawn": {"tag": "sea, cliff", "date": "11.11.2022"},
+    "bCliffNight": {"tag": "night, cliff", "date": "30.01.2025"},
+    "bCottage": {"tag": "night, room", "date": "08.07.2024"},
+    "bCottageDay": {"tag": "day, room"},
+    "bStorm": {"tag": "sea, night", "date": "19.12.2024"},
+}
+
 
 class Animated(Bundle):
     """A backdrop with moving layers over it."""
@@ -57,7 +70,7 @@ class Animated(Bundle):
         root = self.layer("Backdrop", backdrop, children=layers, animator=animator(**states), clip=True)
         if elements:
             root["components"] = {"UniBackSettings": {"elements": {name.lower(): name for name in elements}}}
-        self.template(self.id, {**root, "name": self.id}, kind)
+        self.template(self.id, {**root, "name": self.id}, kind, **LABELS.get(self.id, {}))
 
 
 def held(target, alpha):
@@ -161,6 +174,6 @@ def forest():
 
 
 for still, (dimensions, painter) in STILLS.items():
-    Bundle(still).picture(still, dimensions, painter, "BACKGROUND")
+    Bundle(still).picture(still, dimensions, painter, "BACKGROUND", **LABELS.get(still, {}))
 for animated in (cliff_at_night, cottage_at_night, lamp_room, storm, forest):
     animated()

@@ -192,8 +192,11 @@ def write_drift(name, colour, count, direction):
     write_effect(name, "speck", (48, 48), draw, specks, seconds, tracks)
 
 
+# Two items carry a tag and a date, so that the item picker can filter and order by them.
+ITEM_LABELS = {"iKey": {"tag": "quest", "date": "12.04.2024"}, "iLetter": {"tag": "quest", "date": "01.08.2024"}}
 for item in (key, letter, logbook, compass, spyglass, lantern, ticket):
-    Bundle("items").picture("i" + item.__name__.capitalize(), (640, 640), partial(draw_item, draw=item), "ITEM")
+    name = "i" + item.__name__.capitalize()
+    Bundle("items").picture(name, (640, 640), partial(draw_item, draw=item), "ITEM", **ITEM_LABELS.get(name, {}))
 for icon, tone, russian in (
     (courage, "#e0583c", "Смелость"),
     (insight, "#3c8cc8", "Проницательность"),

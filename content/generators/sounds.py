@@ -107,7 +107,9 @@ SOUNDS = {
 
 for name, make_loop in AMBIENCE.items():
     save(Bundle(name).file(name + ".ogg", "AMBIENT"), make_loop(), 0.3)
+# Two sounds carry a tag and a date, so that the sound picker can filter and order by them.
+SOUND_LABELS = {"sThunder": {"tag": "storm", "date": "05.10.2024"}, "sSplash": {"tag": "sea", "date": "17.02.2025"}}
 for name, make_sound in SOUNDS.items():
-    save(Bundle("sounds").file(name + ".wav", "SOUND"), make_sound(), 0.6)
+    save(Bundle("sounds").file(name + ".wav", "SOUND", **SOUND_LABELS.get(name, {})), make_sound(), 0.6)
 save(output("packaged/Embeded/Default/aDefaultAmbient.ogg"), wind(), 0.08)
 save(output("packaged/Embeded/Sounds/click.wav"), note(HARP, 84, 0.05, 0.001), 0.3)

@@ -7,6 +7,7 @@
 #include "editor/app/ui/LoginScreen.h"
 #include "editor/app/ui/ProfileDialog.h"
 #include "editor/app/users/UserService.h"
+#include "editor/panels/ui/bundles/BooksBundlesDialog.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -121,7 +122,7 @@ void TopPanel::OnGptClick() {
 }
 
 void TopPanel::OnBundlesClick() {
-    // The bundle overview comes with the chapter editor's panels.
+    _dialogManager->ShowModal<BooksBundlesDialog>();
 }
 
 } // namespace Taleon::Editor

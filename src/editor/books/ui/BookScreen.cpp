@@ -10,6 +10,10 @@
 #include "editor/books/service/BookService.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/EditBookDialog.h"
+#include "editor/panels/ui/content/SelectBackgroundDialog.h"
+#include "editor/panels/ui/content/SelectContentDialog.h"
+#include "editor/panels/ui/content/SelectMusicDialog.h"
+#include "editor/script/service/ContentPreviewService.h"
 #include "platform/async/FrameClock.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/area/ScreenScaler.h"
@@ -18,7 +22,8 @@ namespace Taleon::Editor {
 
 void BookScreen::Describe(Describer<BookScreen>& d) {
     d.Inject(&BookScreen::_bookService, &BookScreen::_uiService, &BookScreen::_screenManager, &BookScreen::_structure,
-             &BookScreen::_dialogManager, &BookScreen::_userService, &BookScreen::_userManagement, &BookScreen::_l10n);
+             &BookScreen::_dialogManager, &BookScreen::_userService, &BookScreen::_userManagement, &BookScreen::_l10n,
+             &BookScreen::_contentPreviewService);
     d.Created(&BookScreen::Init);
 }
 
@@ -37,6 +42,12 @@ Task<> BookScreen::CreateTopPanel() {
     top->OnLanguage = Bind(this, &BookScreen::OnLanguage);
     top->OnIncreaseShopItem = Bind(this, &BookScreen::OnIncreaseReward);
     top->OnGdpr = Bind(this, &BookScreen::OnGdpr);
+    top->OnBackground =
+        Bind(this, [this] { SelectAsset<SelectBackgroundDialog>(AssetType::BACKGROUND, "backgrounds"); });
+    top->OnMusic = Bind(this, [this] { SelectAsset<SelectMusicDialog>(AssetType::MUSIC, "music"); });
+    top->OnAmbient = Bind(this, [this] { SelectAsset<SelectMusicDialog>(AssetType::AMBIENT, "ambient"); });
+    top->OnSound = Bind(this, [this] { SelectAsset<SelectMusicDialog>(AssetType::SOUND, "sounds"); });
+    top->OnItem = Bind(this, [this] { SelectAsset<SelectContentDialog>(AssetType::ITEM, "items"); });
     _topPanel = top;
     _topPanel->UpdateHierarchy();
     if (_scroll) {
@@ -95,6 +106,12 @@ void BookScreen::UpdateBooks() {
             panel->Owner()->SetActive(IsShown(*panel->GetBook()));
         }
     }
+}
+
+template <class Dialog>
+void BookScreen::SelectAsset(AssetType type, const QString& text) {
+    _dialogManager.Require()->ShowModal<Dialog>(_l10n->Message("#" + text), _contentPreviewService->GetAssets(type),
+                                                nullptr, nullptr, true);
 }
 
 void BookScreen::OnLanguage() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "editor/admin/usermanagement/EditorCurrencyAccrual.h"
+#include "resources/catalogue/AssetType.h"
 #include "ui/Controller.h"
 
 namespace Taleon::Editor {
 
 class BookPanel;
 class BookService;
+class ContentPreviewService;
 class TopPanel;
 class UserService;
 class UserManagementService;
@@ -45,6 +47,9 @@ private:
 
     /// The top panel's other tools are wired by their own features.
     void OnLanguage();
+    /// A read-only browser of one kind of asset, titled by the key "#" + `text`.
+    template <class Dialog>
+    void SelectAsset(AssetType type, const QString& text);
     void OnLanguageChosen(int language);
     void OnIncreaseReward();
     Task<> SendReward(EditorCurrencyAccrual accrual);
@@ -59,6 +64,7 @@ private:
     Ref<UserService> _userService;
     Ref<UserManagementService> _userManagement;
     Ref<IL10nService> _l10n;
+    Ref<ContentPreviewService> _contentPreviewService;
     Ref<SceneObject> _ui;
 
     Ref<SceneObject> _bookContainer;

@@ -1,0 +1,76 @@
+#include "editor/panels/ui/bundles/BooksBundlesDialog.h"
+
+#include "editor/app/dialogs/Alert.h"
+#include "ui/forms/Inputs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Taleon::Editor {
+
+void BooksBundlesDialog::Describe(Describer<BooksBundlesDialog>& d) {
+    using Self = BooksBundlesDialog;
+    d.Template("UI/Dialog/pfBundlesStartBooks.prefab@main").Fog("UI/Fog/pfDarkFog.prefab@main");
+    d.Inject(&Self::_dialogManager, &Self::_translator);
+    d.Bind("PathInput1", &Self::_pathInput1);
+    d.Bind("PathInput2", &Self::_pathInput2);
+    d.Bind("PathInput3", &Self::_pathInput3);
+    d.OnClick("SaveButton", &Self::OnSaveSettingsClick);
+    d.OnClick("CloseButton", &Self::OnCloseClick);
+    d.OnClick("SelectFolderButton1", &Self::OnSelectFolderClick1);
+    d.OnClick("SelectFolderButton2", &Self::OnSelectFolderClick2);
+    d.OnClick("SelectFolderButton3", &Self::OnSelectFolderClick3);
+}
+
+QStringList BooksBundlesDialog::ReadLines(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace("\r\n", "\n");
+    if (text.endsWith('\n')) {
+        text.chop(1);
+    }
+    return text.isEmpty() && file.size() == 0 ? QStringList() : text.split('\n');
+}
+
+void BooksBundlesDialog::OnSaveSettingsClick() {
+    QStringList merged;
+    for (const Ref<TextInput>& input : {_pathInput1, _pathInput2, _pathInput3}) {
+        for (const QString& line : ReadLines(input->Text())) {
+            if (!merged.contains(line)) {
+                merged.append(line);
+            }
+        }
+    }
+    ToSaveBundlesField(merged);
+}
+
+void BooksBundlesDialog::ToSaveBundlesField(const QStringList& bundles) {
+    if (bundles.isEmpty()) {
+        ShowAlert("#saveBundlesBooksEmpty");
+        return;
+    }
+    QSaveFile file(BUNDLES_FIELD);
+    QByteArray bytes;
+    for (const QString& line : bundles) {
+        bytes += line.toUtf8() + '\n';
+    }
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    ShowAlert(written ? "#saveBundlesBooksSuccess" : "#saveBundlesBooksFailed");
+}
+
+void BooksBundlesDialog::ShowAlert(const QString& key) {
+    _dialogManager->ShowModal<Alert>(_translator->Message(key), Action<>());
+}
+
+void BooksBundlesDialog::OnCloseClick() {
+    _dialogManager->Hide(this);
+}
+
+} // namespace Taleon::Editor

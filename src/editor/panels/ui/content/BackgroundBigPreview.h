@@ -1,0 +1,52 @@
+#pragma once
+
+#include "editor/script/model/ContentPreview.h"
+#include "ui/Controller.h"
+
+namespace Taleon {
+class AssetDescriptorAccess;
+class VideoPlayer;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+class EditorConfig;
+
+/// One background shown large: the picture, the playing video, or the animated background standing still. Its save
+/// button writes it as a square PNG named after the background into the folder "Backgrounds".
+class BackgroundBigPreview final : public Component {
+public:
+    static constexpr int TEXTURE_SIZE = 2048;
+    static constexpr auto BACKGROUND_PATH = "Backgrounds";
+
+    static void Describe(Describer<BackgroundBigPreview>& d);
+    void Init(const ContentViewModel& content);
+
+    /// The documents folder on macOS, the current directory elsewhere.
+    static QString GetSavingDirectory();
+    /// Only a plain file name may name the picture: no folder, no "..".
+    static bool IsPlainFileName(const QString& name);
+
+    QImage DoRender() const;
+    /// Whole or not at all; false, logged, for a name that is not a plain file name or a failed write.
+    bool SavePng(const QImage& texture) const;
+
+    void OnClick();
+    void OnSaveClick();
+
+private:
+    Task<> UpdateBackground(ContentViewModel content);
+    Task<> GenerateVideoBackground(ContentViewModel content);
+    void OnFirstFrame();
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<AssetDescriptorAccess> _assetDescriptors;
+    Ref<EditorConfig> _config;
+    Ref<Image> _image;
+    Ref<SceneObject> _backContainer;
+    Ref<Image> _videoImage;
+    Ref<VideoPlayer> _videoPlayer;
+    QString _backName;
+};
+
+} // namespace Taleon::Editor

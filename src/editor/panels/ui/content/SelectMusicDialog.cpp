@@ -1,0 +1,198 @@
+#include "editor/panels/ui/content/SelectMusicDialog.h"
+
+#include "core/logging/EngineLog.h"
+#include "editor/panels/ui/content/ContentOrder.h"
+#include "editor/panels/ui/content/TagsPanel.h"
+#include "editor/script/ui/AssetBackgroundPreview.h"
+#include "platform/media/AudioSource.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/Scene.h"
+
+namespace Taleon::Editor {
+
+void SelectMusicDialog::Describe(Describer<SelectMusicDialog>& d) {
+    using Self = SelectMusicDialog;
+    d.Template("UI/ChapterEditor/pfSelectMusicDialog.prefab@main").Fog("UI/Fog/pfDarkFog.prefab@main");
+    d.Inject(&Self::_uiService, &Self::_dialogManager, &Self::_translator);
+    d.Bind("Content", &Self::_content);
+    d.Bind("TagsContainer", &Self::_tagsContainer);
+    d.Bind("TitleText", &Self::_titleText);
+    d.OnClick("CloseButton", &Self::OnCloseClick);
+    d.Created(&Self::Init);
+}
+
+void SelectMusicDialog::Init(const QString& title, const ContentPreview& content, Action<QString> callback,
+                             Action<> onClose, bool readOnly) {
+    _title = title;
+    _contentPreview = content;
+    _callback = std::move(callback);
+    _onClose = std::move(onClose);
+    _readOnly = readOnly;
+    _titleText->RenderText(_translator->Message(title));
+    _audioSource = Owner()->AddComponent<AudioSource>();
+    _audioSource->SetVolume(1);
+}
+
+void SelectMusicDialog::Start() {
+    Scene::ReleaseUnusedAssets();
+    CreateTagsPanel().Forget();
+}
+
+Task<> SelectMusicDialog::CreateTagsPanel() {
+    _tagsPanel = co_await _uiService->CreateAsync<TagsPanel>(
+        _tagsContainer, _contentPreview->GetTags(), Action<>(Bind(this, &SelectMusicDialog::OnTagPanelChange)));
+    _tagsPanel->SetSortByDate(true);
+    CreateItems().Forget();
+}
+
+Task<> SelectMusicDialog::CreateItems() {
+    try {
+        for (const ContentViewModel& item : _contentPreview->Items()) {
+            if (::Taleon::IsDestroyed(Owner())) {
+                co_return;
+            }
+            const Ref<AudioTagPanel> row = co_await _uiService->CreateAsync<AudioTagPanel>(
+                _content, item, _readOnly, Action<QString>(Bind(this, &SelectMusicDialog::OnSelect)),
+                Action<Ref<AudioTagPanel>>(Bind(this, &SelectMusicDialog::OnPlay)),
+                Action<>(Bind(this, &SelectMusicDialog::OnStop)));
+            _panels.push_back(row);
+        }
+    } catch (const std::exception& error) {
+        EngineLog::Error(QString("Exception in CreateItems: %1").arg(QString::fromUtf8(error.what())));
+        co_return;
+    }
+    OnTagPanelChange();
+}
+
+void SelectMusicDialog::OnTagPanelChange() {
+    if (!_tagsPanel) {
+        return;
+    }
+    std::vector<const ContentViewModel*> items;
+    for (const Ref<AudioTagPanel>& row : _panels) {
+        row->Owner()->SetActive(false);
+        items.push_back(&row->Content());
+    }
+    int position = 0;
+    for (const std::size_t index : FilterContent(items, *_tagsPanel)) {
+        const Ref<SceneObject> row = _panels[index]->Owner();
+        row->SetActive(true);
+        row->SetSiblingIndex(position++);
+    }
+}
+
+void SelectMusicDialog::OnPlay(const Ref<AudioTagPanel>& row) {
+    _audioSource->SetClip(row->AudioClip());
+    _audioSource->Play();
+    for (const Ref<AudioTagPanel>& other : _panels) {
+        if (other != row) {
+            other->Stop();
+        }
+    }
+}
+
+void SelectMusicDialog::OnStop() {
+    _audioSource->Stop();
+}
+
+void SelectMusicDialog::OnSelect(const QString& name) {
+    if (_readOnly) {
+        return;
+    }
+    Close();
+    if (_callback) {
+        _callback(name);
+    }
+}
+
+void SelectMusicDialog::Close() {
+    Scene::ReleaseUnusedAssets();
+    _dialogManager->Hide(this);
+    if (_onClose) {
+        _onClose();
+    }
+}
+
+void AudioTagPanel::Describe(Describer<AudioTagPanel>& d) {
+    using Self = AudioTagPanel;
+    d.Template("UI/ChapterEditor/Preview/pfAudioPreview.prefab@main");
+    d.Bind("TitleText", &Self::_titleText);
+    d.Bind("PlayButton", &Self::_playButtonObj);
+    d.Bind("StopButton", &Self::_stopButtonObj);
+    d.Bind("SelectButton", &Self::_selectButtonObj);
+    d.OnClick("PlayButton", &Self::OnPlayButton);
+    d.OnClick("StopButton", &Self::OnStopButton);
+    d.OnClick("SelectButton", &Self::OnSelectButton);
+    d.Created(&Self::Init);
+}
+
+void AudioTagPanel::Init(const ContentViewModel& content, bool readOnly, Action<QString> onSelect,
+                         Action<Ref<AudioTagPanel>> onPlay, Action<> onStop) {
+    _content = content;
+    _readOnly = readOnly;
+    _onSelect = std::move(onSelect);
+    _onPlay = std::move(onPlay);
+    _onStop = std::move(onStop);
+    _selectButtonObj->SetActive(false);
+    _playButtonObj->SetActive(false);
+    _stopButtonObj->SetActive(false);
+}
+
+void AudioTagPanel::Start() {
+    if (!_content.ContentLoader) {
+        return;
+    }
+    const WeakRef<AudioTagPanel> weak(this);
+    _content.ContentLoader()
+        .Then([weak](Ref<SceneObject> preview) {
+            if (const Ref<AudioTagPanel> row = weak.Lock()) {
+                row->OnLoaded(preview);
+            } else if (preview) {
+                preview->Destroy();
+            }
+        })
+        .Done();
+}
+
+void AudioTagPanel::OnLoaded(const Ref<SceneObject>& preview) {
+    if (!preview) {
+        return;
+    }
+    preview->SetParent(Owner());
+    const Ref<AudioContent> audio = preview->GetComponent<AudioContent>();
+    _audioClip = audio ? audio->AudioClip : nullptr;
+    if (!_audioClip) {
+        return;
+    }
+    _titleText->RenderText(_audioClip->Name());
+    _playButtonObj->SetActive(true);
+    _selectButtonObj->SetActive(!_readOnly);
+}
+
+void AudioTagPanel::OnPlayButton() {
+    if (_onPlay) {
+        _onPlay(Ref<AudioTagPanel>(this));
+    }
+    _playButtonObj->SetActive(false);
+    _stopButtonObj->SetActive(true);
+}
+
+void AudioTagPanel::OnStopButton() {
+    if (_onStop) {
+        _onStop();
+    }
+    Stop();
+}
+
+void AudioTagPanel::Stop() {
+    _playButtonObj->SetActive(true);
+    _stopButtonObj->SetActive(false);
+}
+
+void AudioTagPanel::OnSelectButton() {
+    if (_onSelect) {
+        _onSelect(_titleText->Text());
+    }
+}
+
+} // namespace Taleon::Editor

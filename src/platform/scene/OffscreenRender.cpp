@@ -1,0 +1,51 @@
+#include "platform/scene/OffscreenRender.h"
+
+#include "platform/quick/NodeItem.h"
+#include "platform/quick/PictureItem.h"
+#include "platform/quick/Stage.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/SceneObject.h"
+#include <QCoreApplication>
+#include <QPainter>
+#include <QQuickItemGrabResult>
+
+namespace Taleon {
+
+QImage Scene::RenderObject(const Ref<SceneObject>& object, int size) {
+    QImage picture(size, size, QImage::Format_RGBA8888);
+    picture.fill(Qt::transparent);
+    if (!object || size <= 0) {
+        return picture;
+    }
+    Canvas::SyncAll();
+    QQuickItem* item = object->Item();
+    const qreal width = item->width();
+    const qreal height = item->height();
+    if (width <= 0 || height <= 0 || !item->window()) {
+        return picture;
+    }
+    const qreal scale = size / std::max(width, height);
+    const QSize target(qRound(width * scale), qRound(height * scale));
+    // The item is drawn alone into a layer of its own, which the window fills during its next frame; grabbing the
+    // window draws that frame at once.
+    const QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage(target);
+    if (!grab) {
+        return picture;
+    }
+    PictureItem::RefreshResolutions();
+    for (int attempt = 0; attempt < 3 && grab->image().isNull(); ++attempt) {
+        item->window()->grabWindow();
+        QCoreApplication::processEvents();
+    }
+    const QImage drawn = grab->image();
+    if (drawn.isNull()) {
+        return picture;
+    }
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint((size - target.width()) / 2, (size - target.height()) / 2),
+                      drawn.convertToFormat(QImage::Format_RGBA8888));
+    return picture;
+}
+
+} // namespace Taleon
