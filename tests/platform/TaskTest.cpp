@@ -3,6 +3,8 @@
 #include "platform/base/Failures.h"
 #include "support/SceneTest.h"
 
+#include <QElapsedTimer>
+
 namespace Taleon {
 
 namespace {
@@ -82,6 +84,30 @@ TEST_F(Tasks, TimersAndSubscriptionsEndWithTheirOwner) {
     Step(2);
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(event.IsEmpty());
+}
+
+TEST_F(Tasks, ASubscriptionCostsTheSameHoweverManyTheEventAndTheOwnerHave) {
+    constexpr int COUNT = 100'000;
+    const auto owner = New<Counter>();
+    Event<int> shared;
+    std::vector<Event<int>> own(COUNT);
+    std::vector<Ref<Counter>> others(COUNT);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < COUNT; ++i) {
+        others[i] = New<Counter>();
+        shared.Subscribe(others[i], &Counter::Add);
+        own[i].Subscribe(owner, &Counter::Add);
+        if (i % 2 == 0) {
+            others[i] = nullptr;
+            own[i].Unsubscribe(owner.Get());
+        }
+    }
+    EXPECT_LT(timer.elapsed(), 5000);
+    shared(1);
+    own[1](1);
+    EXPECT_EQ(others[1]->Count, 1);
+    EXPECT_EQ(owner->Count, 1);
 }
 
 TEST_F(Tasks, BackgroundWorkComesBackWithItsResult) {

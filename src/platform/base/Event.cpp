@@ -1,6 +1,22 @@
 #include "platform/base/Event.h"
 
 namespace Taleon {
+namespace {
+
+constexpr std::size_t FIRST_PRUNE_SIZE = 16;
+
+/// Drops the ended entries only once the list has doubled since it was last pruned, so that adding one costs the same
+/// however many there are: an event or an owner may have a hundred thousand subscriptions.
+template <class List, class Ended>
+void PruneNowAndThen(List& list, std::size_t& pruneAt, Ended ended) {
+    if (list.size() < pruneAt) {
+        return;
+    }
+    std::erase_if(list, ended);
+    pruneAt = std::max(FIRST_PRUNE_SIZE, 2 * list.size());
+}
+
+} // namespace
 
 std::shared_ptr<Subscription> Subscription::Start(Object* owner, QByteArray key, Handler handler) {
     auto subscription = std::make_shared<Subscription>();
@@ -11,7 +27,8 @@ std::shared_ptr<Subscription> Subscription::Start(Object* owner, QByteArray key,
     subscription->_key = std::move(key);
     subscription->_handler = std::make_shared<Handler>(std::move(handler));
     if (owner) {
-        std::erase_if(owner->_subscriptions, [](const auto& weak) { return weak.expired(); });
+        PruneNowAndThen(owner->_subscriptions, owner->_pruneSubscriptionsAt,
+                        [](const auto& weak) { return weak.expired(); });
         owner->_subscriptions.push_back(subscription);
     }
     return subscription;
@@ -31,7 +48,7 @@ bool Subscription::Matches(const Object* owner, const QByteArray& key) const {
 }
 
 void EventBase::Add(Object* owner, QByteArray key, Subscription::Handler handler) {
-    std::erase_if(_subscriptions, [](const auto& subscription) { return subscription->HasEnded(); });
+    PruneNowAndThen(_subscriptions, _pruneAt, [](const auto& subscription) { return subscription->HasEnded(); });
     _subscriptions.push_back(Subscription::Start(owner, std::move(key), std::move(handler)));
 }
 

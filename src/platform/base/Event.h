@@ -58,6 +58,7 @@ private:
     void Remove(const Object* owner, const QByteArray& key);
 
     std::vector<std::shared_ptr<Subscription>> _subscriptions;
+    std::size_t _pruneAt = 0;
 };
 
 /// Handlers, called in the order in which they subscribed. They may subscribe, unsubscribe or destroy the event

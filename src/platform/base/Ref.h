@@ -59,6 +59,8 @@ private:
 
     RefControl* _control;
     std::vector<std::weak_ptr<Subscription>> _subscriptions;
+    /// Ended subscriptions are dropped when the list reaches this size.
+    std::size_t _pruneSubscriptionsAt = 0;
 };
 
 [[noreturn]] void ThrowNullReference(std::string_view typeName);
