@@ -206,4 +206,23 @@ TEST(TextTags, OnlyOurOwnTagsReachQt) {
     }
 }
 
+TEST(TextTags, AWordTooLongForAnyLineMayBreakAndNoOtherDoes) {
+    const QString zwsp(QChar(0x200B));
+    const QString run = QString("x").repeated(64);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x99\x82");
+    const std::pair<QString, QString> cases[] = {
+        {run + " " + run, run + " " + run},
+        {run + run + "x", run + zwsp + run + zwsp + "x"},
+        {QString("x").repeated(63) + emoji, QString("x").repeated(63) + emoji.left(1) + emoji.right(1)},
+        {QString("x").repeated(64) + emoji, QString("x").repeated(64) + zwsp + emoji},
+    };
+    for (const auto& [text, broken] : cases) {
+        EXPECT_EQ(BreakLongWords(text), broken);
+    }
+    // A run goes on across tags, which are never broken.
+    EXPECT_EQ(TagsToStyledText(QString("x").repeated(40) + "<color=red>" + QString("y").repeated(40) + "</color>", 40),
+              QString("x").repeated(40) + "<font color=\"#ffff0000\">" + QString("y").repeated(24) + zwsp +
+                  QString("y").repeated(16) + "</font>");
+}
+
 } // namespace Taleon

@@ -38,7 +38,7 @@ Node {
         id: body
 
         anchors.fill: parent
-        text: root.hasTags ? Texts.styled(root.shownText, font.pixelSize) : root.shownText
+        text: root.hasTags ? Texts.styled(root.shownText, font.pixelSize) : Texts.breakable(root.shownText)
         textFormat: root.hasTags ? Text.StyledText : Text.PlainText
         wrapMode: Text.Wrap
         font.family: "Inter"

@@ -23,6 +23,10 @@ QString TextsSingleton::styled(const QString& text, int fontSize) const {
     return TagsToStyledText(text, fontSize);
 }
 
+QString TextsSingleton::breakable(const QString& text) const {
+    return BreakLongWords(text);
+}
+
 void SignalRelay::Fire() const {
     Failures::Guard([subscription = _subscription] { subscription->Call(nullptr); });
 }

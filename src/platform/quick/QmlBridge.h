@@ -19,6 +19,8 @@ public:
     /// Pass `revision`, so that the binding runs again when the language changes.
     Q_INVOKABLE QString translate(const QString& text, int revision) const;
     Q_INVOKABLE QString styled(const QString& text, int fontSize) const;
+    /// A plain text that may break inside a word too long for any line.
+    Q_INVOKABLE QString breakable(const QString& text) const;
 
 Q_SIGNALS:
     void revisionChanged();

@@ -78,7 +78,11 @@ private:
 /// Reads "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour's name. Invalid for anything else.
 QColor ParseColor(const QString& text);
 
-/// Our tags as Qt's styled text, with everything else escaped. Sprites are `spriteSize` units high.
+/// Our tags as Qt's styled text, with everything else escaped. Sprites are `spriteSize` units high. Long words are
+/// broken as by BreakLongWords.
 QString TagsToStyledText(const QString& text, int spriteSize);
+/// Lets a line break within any run of more than 64 units without a blank, by an invisible space, which no word that
+/// fits a line has.
+QString BreakLongWords(const QString& text);
 
 } // namespace Taleon

@@ -5,6 +5,48 @@ namespace Taleon {
 
 namespace {
 
+constexpr QChar ZERO_WIDTH_SPACE(0x200B);
+/// Longer than any line of any label, so that no word that fits a line is broken by it.
+constexpr int LONGEST_UNBROKEN_RUN = 64;
+
+/// Qt looks for each line's end from the line's start up to the next chance to break, so that a long run of text
+/// without one lays out in time that grows with the square of its length. An invisible space now and then in such a
+/// run gives it chances, and so a text of any length lays out in time that grows with its length.
+class LongWordBreaker {
+public:
+    QString Apply(const QString& text) {
+        if (text.size() + _run <= LONGEST_UNBROKEN_RUN) {
+            CountRun(text);
+            return text;
+        }
+        QString result;
+        result.reserve(text.size() + text.size() / LONGEST_UNBROKEN_RUN + 1);
+        for (const QChar unit : text) {
+            if (IsBreak(unit)) {
+                _run = 0;
+            } else if (++_run > LONGEST_UNBROKEN_RUN && !unit.isLowSurrogate() && !unit.isMark()) {
+                result += ZERO_WIDTH_SPACE;
+                _run = 1;
+            }
+            result += unit;
+        }
+        return result;
+    }
+
+    void Reset() { _run = 0; }
+
+private:
+    static bool IsBreak(QChar unit) { return unit.isSpace() || unit == ZERO_WIDTH_SPACE; }
+
+    void CountRun(const QString& text) {
+        for (const QChar unit : text) {
+            _run = IsBreak(unit) ? 0 : _run + 1;
+        }
+    }
+
+    int _run = 0;
+};
+
 /// Writes Qt's styled text, and keeps its tags properly nested whatever order ours come in.
 class StyledTextWriter {
 public:
@@ -12,13 +54,14 @@ public:
 
     void Text(const QString& text) {
         static const QRegularExpression EXTRA_BLANK("(?<= ) ");
-        _result += text.toHtmlEscaped().replace('\n', "<br>").replace(EXTRA_BLANK, "&nbsp;");
+        _result += _breaker.Apply(text).toHtmlEscaped().replace('\n', "<br>").replace(EXTRA_BLANK, "&nbsp;");
     }
 
     /// False for a tag that is not ours.
     bool Tag(bool closing, const QString& name, const QString& value) {
         const QString element = name == "color" ? "font" : name == "link" ? "a" : name;
         if (name == "br") {
+            _breaker.Reset();
             _result += "<br>";
         } else if (name == "sprite") {
             return Picture(value);
@@ -66,6 +109,7 @@ private:
     }
 
     int _spriteSize;
+    LongWordBreaker _breaker;
     QString _result;
     std::vector<std::pair<QString, QString>> _open;
 };
@@ -76,6 +120,10 @@ QColor ParseColor(const QString& text) {
     // Qt reads eight digits as #AARRGGBB.
     const bool hasAlpha = text.startsWith('#') && text.size() == 9;
     return QColor::fromString(hasAlpha ? '#' + text.right(2) + text.mid(1, 6) : text);
+}
+
+QString BreakLongWords(const QString& text) {
+    return LongWordBreaker().Apply(text);
 }
 
 QString TagsToStyledText(const QString& text, int spriteSize) {

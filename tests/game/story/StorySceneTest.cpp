@@ -6,6 +6,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/Scene.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
+#include <QElapsedTimer>
 #include <QFont>
 #include <QThread>
 
@@ -134,6 +135,28 @@ TEST_F(StoryScene, ANarrationKeepsItsTextUntilItHasFoldedAwayForTheNextBackgroun
     EXPECT_EQ(emptyFrames, 0);
     WaitForPrompt();
     EXPECT_EQ(LineText(), "Next");
+}
+
+TEST_F(StoryScene, ALongTextWithoutBlanksBreaksInItsBubbleAndItsAnswerQuickly) {
+    const QString word = QString("x").repeated(100'000);
+    Server().SetScript(FIRST_CHAPTER,
+                       "@osgood " + word + "\n*choice Which?\n*option " + word + "\n*option Short\n*end\n");
+    StartAtHome();
+    QElapsedTimer timer;
+    timer.start();
+    OpenChapter();
+    WaitFor("the line", [] { return Find("Description") && !LabelOf("Description")->Text().isEmpty(); });
+    const Ref<Label> line = LabelOf("Description");
+    EXPECT_GT(line->LineCount(), 1);
+    EXPECT_LE(line->Owner()->View().Read<float>("contentWidth"), line->Owner()->Width() + 1);
+    ReadOn();
+    EXPECT_LT(timer.elapsed(), 15'000);
+    Step(1);
+    const Ref<SceneObject> answer = Find("Option0");
+    EXPECT_GT(answer->GetComponentInChildren<Label>()->LineCount(), 1);
+    const Rect bounds = answer->WorldRect();
+    EXPECT_TRUE(bounds.X >= 0 && bounds.X + bounds.Width <= Screen::Size().X);
+    Shot("story-long-word");
 }
 
 TEST_F(StoryScene, AFigureThatWasStillLeavingIsNotTakenForTheNextSpeaker) {
