@@ -7,6 +7,7 @@
 #include "engine/grammar/StoryVisitor.h"
 #include "engine/instruction/TextInstruction.h"
 #include "engine/parser/ScriptValidator.h"
+#include "platform/async/Background.h"
 
 namespace Taleon {
 namespace {
@@ -129,6 +130,10 @@ std::optional<OrderedMap<QString, int>> ScriptParser::ParseActors(const QString&
         }
     });
     return lineCounts;
+}
+
+Task<ParseResult> ScriptParser::ParseAside(QString script) {
+    co_return co_await Background::Compute([script] { return ScriptParser().Parse(script); });
 }
 
 ParseResult ScriptParser::GenerateParseError() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/parser/VariableCheck.h"
+#include "platform/async/Task.h"
 
 namespace Taleon {
 
@@ -31,6 +32,9 @@ public:
 
     /// The result for an empty script.
     static ParseResult GenerateParseError();
+    /// Parses on another thread, without marks in the memory log: a long chapter takes a while, and the screen goes on
+    /// moving meanwhile.
+    static Task<ParseResult> ParseAside(QString script);
 
 private:
     void Mark(const QString& place) const;

@@ -11,7 +11,6 @@
 #include "game/story/bootstrap/StoryTasks.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/model/StoryParams.h"
-#include "platform/async/Background.h"
 #include "platform/async/FrameClock.h"
 
 namespace Taleon {
@@ -19,11 +18,6 @@ namespace Taleon {
 namespace {
 
 const auto LOG = LoggerFactory::GetLogger("StoryBootstrap");
-
-/// A long chapter takes a while to parse, and the loading screen goes on moving meanwhile.
-Task<ParseResult> ParseAside(QString script) {
-    co_return co_await Background::Compute([script] { return ScriptParser().Parse(script); });
-}
 
 } // namespace
 
@@ -52,8 +46,8 @@ void StoryBootstrap::Load() {
 
 Task<> StoryBootstrap::Retry() {
     co_await NextFrame(DestroyToken());
-    const ParseResult parsed =
-        _storyParams->Instruction ? ParseResult{_storyParams->Instruction} : co_await ParseAside(_storyParams->Script);
+    const ParseResult parsed = _storyParams->Instruction ? ParseResult{_storyParams->Instruction}
+                                                         : co_await ScriptParser::ParseAside(_storyParams->Script);
     if (IsDestroyed()) {
         co_return;
     }

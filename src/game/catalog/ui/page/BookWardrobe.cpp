@@ -27,7 +27,7 @@ const auto LOG = LoggerFactory::GetLogger("ChapterSelectDialog");
 void BookWardrobe::Describe(Describer<BookWardrobe>& d) {
     using T = BookWardrobe;
     d.Inject(&T::_progressService, &T::_uiService, &T::_dialogs, &T::_screenStructure, &T::_storyContext,
-             &T::_scriptParser, &T::_apiClient, &T::_uiEvents);
+             &T::_apiClient, &T::_uiEvents);
     d.Bind("pfWardrobeButton", &T::_wardrobeButton);
     d.Bind("InventoryContainer", &T::_inventoryContainer);
     d.Bind("InventoryBackgroundContainer", &T::_inventoryBackContainer);
@@ -80,9 +80,10 @@ Task<> BookWardrobe::InitStoryContext() {
     const QString script =
         co_await _apiClient->Script()->GetScriptByDraft(_pageInfo.Chapter->Id, AdminService::DraftEnabled());
     pageClosed.ThrowIfCancellationRequested();
+    const ParseResult parsed = co_await ScriptParser::ParseAside(script);
+    pageClosed.ThrowIfCancellationRequested();
     _holdsStoryContext = true;
-    _storyContext->Init(_storyParams, New<StoryEngine>(_scriptParser->Parse(script).Instruction),
-                        SavingPropStatus::IGNORE, true);
+    _storyContext->Init(_storyParams, New<StoryEngine>(parsed.Instruction), SavingPropStatus::IGNORE, true);
 }
 
 Task<> BookWardrobe::CreateInventoryPanel() {

@@ -9,7 +9,6 @@ namespace Taleon {
 
 class GameApiClient;
 class ProgressService;
-class ScriptParser;
 class StoryContext;
 struct StoryParams;
 
@@ -40,7 +39,6 @@ private:
     Ref<DialogManager> _dialogs;
     Ref<ScreenStructureManager> _screenStructure;
     Ref<StoryContext> _storyContext;
-    Ref<ScriptParser> _scriptParser;
     Ref<GameApiClient> _apiClient;
     Ref<Publisher<UiEvent>> _uiEvents;
     Ref<SceneObject> _wardrobeButton;
