@@ -5,11 +5,29 @@ import Taleon.Scene
 // An embedded browser in the screen's UI. Its page speaks to the program over the web channel that the view's
 // component gives it.
 Node {
+    id: root
+
     property alias webView: view
+    // Screen pixels to a unit of the canvas: the page draws at the screen's own size, not scaled down with the canvas.
+    property real pixelScale: 1
+
+    function measureScale() {
+        const span = root.mapToItem(null, 1000, 0).x - root.mapToItem(null, 0, 0).x
+        if (span > 0) {
+            pixelScale = span / 1000
+        }
+    }
+
+    onWidthChanged: measureScale()
+    onHeightChanged: measureScale()
+    Component.onCompleted: measureScale()
 
     WebEngineView {
         id: view
-        anchors.fill: parent
+        width: root.width * root.pixelScale
+        height: root.height * root.pixelScale
+        scale: 1 / root.pixelScale
+        transformOrigin: Item.TopLeft
         backgroundColor: "transparent"
         settings.localContentCanAccessFileUrls: false
         settings.localContentCanAccessRemoteUrls: false

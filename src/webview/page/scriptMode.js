@@ -1,4 +1,4 @@
-// Colours of a story script: commands, labels, comments, variables, quoted texts and the speaker of a line.
+// Colours of a story script: commands, labels, comments, variables, quoted texts and the "@speaker" of a line.
 CodeMirror.defineMode("storyScript", function () {
     return {
         startState: function () { return { lineStart: true }; },
@@ -10,7 +10,7 @@ CodeMirror.defineMode("storyScript", function () {
                 if (stream.match("//")) { stream.skipToEnd(); return "comment"; }
                 if (stream.match(/^\*\w+/)) { state.lineStart = false; return "command"; }
                 if (stream.match(/^#\S+/)) { state.lineStart = false; return "label"; }
-                if (stream.match(/^[^:\s"*]+(?=:)/)) { state.lineStart = false; return "speaker"; }
+                if (stream.match(/^@\w+/)) { state.lineStart = false; return "speaker"; }
             }
             state.lineStart = false;
             if (stream.match(/^\$\w+/)) { return "variable"; }

@@ -8,8 +8,8 @@ Node {
     anchorMin: Qt.point(1, 0)
     anchorMax: Qt.point(1, 1)
     pivot: Qt.point(1, 0.5)
-    sizeDelta: Qt.point(1000, -450)
-    anchoredPosition: Qt.point(-25, -200)
+    sizeDelta: Qt.point(1000, -200)
+    anchoredPosition: Qt.point(-25, -75)
     blocksInput: true
 
     Plate { anchors.fill: parent; tone: "glass"; radius: Theme.radiusSmall }
