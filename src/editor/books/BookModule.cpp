@@ -1,5 +1,6 @@
 #include "editor/books/BookModule.h"
 
+#include "editor/admin/ratings/BookRatingService.h"
 #include "editor/books/chapters/service/ChapterService.h"
 #include "editor/books/service/BookService.h"
 
@@ -7,7 +8,7 @@ namespace Taleon::Editor {
 
 void BookModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<BookService>();
-    // The book rating service of the administrative tools follows here.
+    container.RegisterSingleton<BookRatingService>();
 }
 
 void ChapterModule::Configure(IoCContainer& container) {

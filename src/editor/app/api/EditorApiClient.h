@@ -17,6 +17,7 @@ namespace Taleon::Editor {
 
 // One line each, here and in the list below: the endpoints of the editor's features.
 class BookEndpoint;
+class BookRatingEndpoint;
 class ChapterEndpoint;
 class CharacterEndpoint;
 class ScriptEndpoint;
@@ -56,8 +57,8 @@ public:
         return Endpoint<E>();                                                                                          \
     }
 
-    // BookRating comes with the administrative tools.
     EDITOR_ENDPOINT(Book, BookEndpoint)
+    EDITOR_ENDPOINT(BookRating, BookRatingEndpoint)
     EDITOR_ENDPOINT(Chapter, ChapterEndpoint)
     EDITOR_ENDPOINT(Character, CharacterEndpoint)
     EDITOR_ENDPOINT(Script, ScriptEndpoint)

@@ -2,6 +2,7 @@
 
 #include "core/api/ApiException.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/admin/ratings/BookRatingDialogs.h"
 #include "editor/admin/usermanagement/RewardDialogs.h"
 #include "editor/admin/usermanagement/UserManagementService.h"
 #include "editor/app/dialogs/Alert.h"
@@ -48,6 +49,7 @@ Task<> BookScreen::CreateTopPanel() {
     top->OnAmbient = Bind(this, [this] { SelectAsset<SelectMusicDialog>(AssetType::AMBIENT, "ambient"); });
     top->OnSound = Bind(this, [this] { SelectAsset<SelectMusicDialog>(AssetType::SOUND, "sounds"); });
     top->OnItem = Bind(this, [this] { SelectAsset<SelectContentDialog>(AssetType::ITEM, "items"); });
+    top->OnRatings = Bind(this, &BookScreen::OnRatings);
     _topPanel = top;
     _topPanel->UpdateHierarchy();
     if (_scroll) {
@@ -149,6 +151,11 @@ void BookScreen::ShowCurrencyWarning() {
 
 void BookScreen::OnGdpr() {
     _dialogManager.Require()->ShowModal<GdprStatusDialog>();
+}
+
+void BookScreen::OnRatings() {
+    const Vector2 size = _structure->ScreenUiContainer()->Size();
+    _dialogManager.Require()->ShowModal<BookRatingsDialog>(size.X, size.Y);
 }
 
 float BookScreen::GetScrollPosition() {

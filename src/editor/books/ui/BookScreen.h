@@ -55,6 +55,7 @@ private:
     Task<> SendReward(EditorCurrencyAccrual accrual);
     void ShowCurrencyWarning();
     void OnGdpr();
+    void OnRatings();
 
     Ref<BookService> _bookService;
     Ref<UIService> _uiService;
