@@ -44,6 +44,7 @@ TEST_F(TopPanelTools, TheMachineTranslationIconPlaysWhatItsProcessesTell) {
 TEST_F(TopPanelTools, ButtonsWithoutACallbackDoNothingAndTheScreensCallbacksRun) {
     StartAs(UserRole::CM);
     const Ref<TopPanel> panel = Find("pfTopPanel")->GetComponent<TopPanel>();
+    panel->OnRatings = nullptr;
     Tap("RatingsButton");
     int promos = 0;
     panel->OnPromo = [&promos] { ++promos; };
