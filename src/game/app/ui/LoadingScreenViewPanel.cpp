@@ -35,7 +35,8 @@ void LoadingScreenViewPanel::UpdateProgress(float bytes) {
     if (_download.IsShown()) {
         _progressBar->Owner()->SetActive(true);
         _progressBar->SetValue(_download.Share(bytes));
-        SetLoadingText(_l10n->Message("#gLoadStoryBundles #loadingProgress", _download.Placeholders(bytes, _l10n->Lang())));
+        SetLoadingText(
+            _l10n->Message("#gLoadStoryBundles #loadingProgress", _download.Placeholders(bytes, _l10n->Lang())));
     }
 }
 
