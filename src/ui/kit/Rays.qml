@@ -23,7 +23,7 @@ Node {
     Picture {
         id: blades
 
-        property real turn: 0
+        property real turn
 
         anchors.fill: parent
         opacity: root.color.a
