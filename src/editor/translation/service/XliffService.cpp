@@ -1,0 +1,453 @@
+#include "editor/translation/service/XliffService.h"
+
+#include "core/util/StringExtensions.h"
+#include "engine/StoryEngine.h"
+#include "engine/instruction/BlockInstruction.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+namespace Taleon::Editor {
+namespace {
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+QString FromUtf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+pugi::xml_node AddDeclaredRoot(pugi::xml_document& document, const char* name) {
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+    pugi::xml_node root = document.append_child(name);
+    root.append_attribute("xmlns") = XliffService::NAMESPACE;
+    return root;
+}
+
+void WriteDocument(const pugi::xml_document& document, const QString& path) {
+    std::ostringstream out;
+    document.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw std::runtime_error(Utf8("Cannot write " + path + ": " + file.errorString()));
+    }
+    const std::string bytes = out.str();
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        throw std::runtime_error(Utf8("Cannot write " + path + ": " + file.errorString()));
+    }
+}
+
+pugi::xml_document LoadDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error(Utf8("Cannot read " + path + ": " + file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
+    pugi::xml_document document;
+    // Blanks between pieces of a source or target are part of the text.
+    const pugi::xml_parse_result result =
+        document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata);
+    if (!result) {
+        throw std::runtime_error(Utf8("Malformed XML in " + path + ": " + FromUtf8(result.description())));
+    }
+    return document;
+}
+
+QString AllText(const pugi::xml_node& node) {
+    QString text;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            text += FromUtf8(child.value());
+        } else if (child.type() == pugi::node_element) {
+            text += AllText(child);
+        }
+    }
+    return text;
+}
+
+QString Qualified(const QString& prefix, const char* name) {
+    return prefix.isEmpty() ? QString(name) : prefix + u':' + name;
+}
+
+/// The prefix under which the root element's own namespace is written ("" for a default namespace).
+QString RootPrefix(const pugi::xml_document& document) {
+    const QString name = FromUtf8(document.document_element().name());
+    const qsizetype colon = name.indexOf(u':');
+    return colon < 0 ? QString() : name.left(colon);
+}
+
+pugi::xml_node FindFirst(const pugi::xml_node& root, const QString& name) {
+    const std::string wanted = Utf8(name);
+    return root.find_node([&](const pugi::xml_node& node) { return wanted == node.name(); });
+}
+
+struct Unit {
+    QString Source;
+    std::optional<QString> Target;
+};
+
+enum class HoleContext { TextLine, Quoted, Bare };
+
+struct Placed {
+    qsizetype Position;
+    qsizetype Length;
+    QString Id;
+};
+
+/// Where in its line an item's text stands: the last free occurrence, so that a command word that happens to match
+/// the text is never taken for it.
+std::optional<qsizetype> FindFree(const QString& line, const QString& source, const std::vector<Placed>& taken) {
+    qsizetype from = line.size();
+    while (from >= 0) {
+        const qsizetype at = line.lastIndexOf(source, from);
+        if (at < 0) {
+            return std::nullopt;
+        }
+        const bool overlaps = std::any_of(taken.begin(), taken.end(), [&](const Placed& p) {
+            return at < p.Position + p.Length && p.Position < at + source.size();
+        });
+        if (!overlaps) {
+            return at;
+        }
+        from = at - 1;
+    }
+    return std::nullopt;
+}
+
+HoleContext ContextOf(const QString& line, qsizetype start, qsizetype end, QChar& quote) {
+    if (!line.trimmed().startsWith(u'*')) {
+        return HoleContext::TextLine;
+    }
+    if (start > 0 && end < line.size() && (line[start - 1] == u'"' || line[start - 1] == u'\'') &&
+        line[end] == line[start - 1]) {
+        quote = line[start - 1];
+        return HoleContext::Quoted;
+    }
+    return HoleContext::Bare;
+}
+
+bool IsChoiceLine(const QString& line) {
+    const QString trimmed = line.trimmed();
+    return trimmed.startsWith(u"*choice") || trimmed.section(u' ', 0, 0).endsWith(u"ption");
+}
+
+/// Fills one hole so that the target stays a single piece of its line; the source stays when it cannot.
+QString FillHole(QString& line, qsizetype start, qsizetype end, const QString& id, const Unit& unit,
+                 QStringList& warnings) {
+    const QString& target = *unit.Target;
+    QChar quote;
+    const HoleContext context = ContextOf(line, start, end, quote);
+    const auto refuse = [&](const QString& why) {
+        warnings << id + ": " + why + ": " + target;
+        return unit.Source;
+    };
+    if (target.contains(u'\n') || target.contains(u'\r')) {
+        return refuse("line break in the translation");
+    }
+    if (context != HoleContext::TextLine && IsChoiceLine(line) && target.contains(u'|')) {
+        return refuse("\"|\" in a choice text");
+    }
+    if (context == HoleContext::TextLine) {
+        const QString before = line.left(start).trimmed();
+        const bool opensLine = before.isEmpty() || (before.startsWith(u'@') && !before.contains(u' '));
+        const QString trimmed = target.trimmed();
+        if (opensLine && (trimmed.startsWith(u'*') || trimmed.startsWith(u'@') || trimmed.startsWith(u"//"))) {
+            return refuse("the translation would start a command");
+        }
+        return target;
+    }
+    const bool hasDouble = target.contains(u'"');
+    const bool hasSingle = target.contains(u'\'');
+    if (context == HoleContext::Quoted) {
+        if (!target.contains(quote)) {
+            return target;
+        }
+        if (hasDouble && hasSingle) {
+            return refuse("both quotes in the translation");
+        }
+        const QChar other = quote == u'"' ? u'\'' : u'"';
+        line[start - 1] = other;
+        line[end] = other;
+        return target;
+    }
+    const bool afterEquals = start > 0 && line[start - 1] == u'=';
+    static const QRegularExpression word(R"(^[^\s"'|()]+$)");
+    if (!afterEquals || word.match(target).hasMatch()) {
+        return target;
+    }
+    if (hasDouble && hasSingle) {
+        return refuse("both quotes in the translation");
+    }
+    const QChar wrap = hasDouble ? u'\'' : u'"';
+    return wrap + target + wrap;
+}
+
+} // namespace
+
+const QStringList& XliffService::Tags() {
+    static const QStringList tags = {"<br>", "<b>", "</b>", "<i>", "</i>", "</color>"};
+    return tags;
+}
+
+XliffData XliffService::CreateXliff(const StoryEngine& engine, const QString& script, BlockInstruction& block,
+                                    const QString& sourceLanguage, const QString& targetLanguage,
+                                    const QStringList& actors, QStringList* warnings) const {
+    XliffData data;
+    pugi::xml_node root = AddDeclaredRoot(data.Xliff, "xliff");
+    root.append_attribute("version") = "1.2";
+    pugi::xml_node file = root.append_child("file");
+    file.append_attribute("source-language") = Utf8(sourceLanguage).c_str();
+    file.append_attribute("target-language") = Utf8(targetLanguage).c_str();
+    file.append_attribute("datatype") = "plaintext";
+    // Every schema of the format asks for "original"; saving sets it to the skeleton's name.
+    file.append_attribute("original") = SKELETON_DEFAULT_NAME;
+    pugi::xml_node body = file.append_child("body");
+    const std::vector<XliffNode> items = GetItems(engine, block);
+    for (const XliffNode& item : items) {
+        pugi::xml_node unit = body.append_child("trans-unit");
+        unit.append_attribute("id") = Utf8(item.Id).c_str();
+        pugi::xml_node source = unit.append_child("source");
+        source.append_attribute("id") = Utf8(item.Id).c_str();
+        int pieceId = 0;
+        for (const auto& [text, isProtected] : SplitSource(item.Source, actors)) {
+            if (isProtected) {
+                pugi::xml_node g = source.append_child("g");
+                g.append_attribute("id") = ++pieceId;
+                g.text().set(Utf8(text).c_str());
+            } else {
+                source.append_child(pugi::node_pcdata).set_value(Utf8(text).c_str());
+            }
+        }
+        if (!item.Note.isEmpty()) {
+            unit.append_child("note").text().set(Utf8(item.Note).c_str());
+        }
+    }
+    pugi::xml_node skeleton = AddDeclaredRoot(data.Skeleton, "skeleton");
+    skeleton.append_child(pugi::node_cdata).set_value(Utf8(CreateSkeleton(script, items, warnings)).c_str());
+    return data;
+}
+
+void XliffService::SaveXliff(const QString& fileName, XliffData& data, const SavedCallback& callback) const {
+    const QString xliffFile = fileName.isEmpty() ? QString(XLIFF_DEFAULT_NAME) : fileName + ".xliff";
+    const QString skeletonFile = fileName.isEmpty() ? QString(SKELETON_DEFAULT_NAME) : fileName + "Skeleton.xml";
+    if (pugi::xml_node file = data.Xliff.document_element().child("file")) {
+        const QString skeletonName = skeletonFile.section(u'/', -1);
+        file.attribute("original").set_value(Utf8(skeletonName).c_str());
+    }
+    WriteDocument(data.Xliff, xliffFile);
+    WriteDocument(data.Skeleton, skeletonFile);
+    if (callback) {
+        callback(xliffFile, skeletonFile);
+    }
+}
+
+std::vector<XliffNode> XliffService::GetItems(const StoryEngine& engine, BlockInstruction& block) {
+    std::vector<XliffNode> items;
+    XliffContext context;
+    block.Walk([&](const BaseInstruction& instruction) {
+        if (const auto* translatable = instruction.As<IXliff>()) {
+            std::vector<XliffNode> produced = translatable->GetXliff(engine, context);
+            items.insert(items.end(), produced.begin(), produced.end());
+        }
+    });
+    return items;
+}
+
+QString XliffService::CreateSkeleton(const QString& script, const std::vector<XliffNode>& items,
+                                     QStringList* warnings) {
+    QStringList lines = script.split(u'\n');
+    std::map<int, std::vector<Placed>> placed;
+    for (const XliffNode& item : items) {
+        bool found = false;
+        // A text under a bare actor line may be counted from the actor's line.
+        for (int line = item.Line; line <= item.Line + 1 && !found && line >= 1 && line <= lines.size(); ++line) {
+            if (line > item.Line && !lines[item.Line - 1].trimmed().startsWith(u'@')) {
+                break;
+            }
+            std::vector<Placed>& taken = placed[line];
+            if (const auto at = FindFree(lines[line - 1], item.Source, taken)) {
+                taken.push_back({*at, item.Source.size(), item.Id});
+                found = true;
+            }
+        }
+        if (!found && warnings) {
+            *warnings << item.Id + ": the text is not written in its line, left as it is: " + item.Source;
+        }
+    }
+    for (auto& [line, holes] : placed) {
+        std::sort(holes.begin(), holes.end(), [](const Placed& a, const Placed& b) { return a.Position > b.Position; });
+        QString& text = lines[line - 1];
+        for (const Placed& hole : holes) {
+            text.replace(hole.Position, hole.Length, u'%' + hole.Id + u'%');
+        }
+    }
+    QString skeleton;
+    for (QString line : lines) {
+        skeleton += line.remove(u'\r') + u'\n';
+    }
+    return skeleton;
+}
+
+QString XliffService::CreateStoryScript(const QString& xliffPath, const QString& skeletonPath,
+                                        QStringList& warnings) const {
+    const pugi::xml_document xliff = LoadDocument(xliffPath);
+    const pugi::xml_document skeletonDocument = LoadDocument(skeletonPath);
+    const QString prefix = RootPrefix(xliff);
+    const pugi::xml_node skeleton = FindFirst(skeletonDocument, Qualified(RootPrefix(skeletonDocument), "skeleton"));
+    const pugi::xml_node first = skeleton.first_child();
+    if (!skeleton || !(first.type() == pugi::node_cdata || first.type() == pugi::node_pcdata)) {
+        throw std::runtime_error(Utf8("No skeleton text in " + skeletonPath));
+    }
+    const QString working = FromUtf8(first.value());
+
+    std::map<QString, Unit> units;
+    const std::string unitName = Utf8(Qualified(prefix, "trans-unit"));
+    const std::string sourceName = Utf8(Qualified(prefix, "source"));
+    const std::string targetName = Utf8(Qualified(prefix, "target"));
+    std::vector<pugi::xml_node> found;
+    struct Collector : pugi::xml_tree_walker {
+        std::string Name;
+        std::vector<pugi::xml_node>* Out;
+        bool for_each(pugi::xml_node& node) override {
+            if (Name == node.name()) {
+                Out->push_back(node);
+            }
+            return true;
+        }
+    } collector;
+    collector.Name = unitName;
+    collector.Out = &found;
+    const_cast<pugi::xml_document&>(xliff).traverse(collector);
+    for (const pugi::xml_node& unit : found) {
+        const pugi::xml_node source = unit.child(sourceName.c_str());
+        const pugi::xml_attribute id = source.attribute("id");
+        if (!source || !id) {
+            continue;
+        }
+        Unit entry{.Source = AllText(source), .Target = std::nullopt};
+        const pugi::xml_node target = unit.child(targetName.c_str());
+        if (!target) {
+            warnings << entry.Source;
+        } else {
+            QString value = AllText(target);
+            if (value.isEmpty()) {
+                warnings << entry.Source;
+            }
+            if (target.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; })) {
+                value.replace("&lt;", "<").replace("&gt;", ">");
+            }
+            entry.Target = value;
+        }
+        units.emplace(FromUtf8(id.value()), entry);
+    }
+
+    // One pass over the skeleton: a translation is never read again, so it cannot open holes of its own.
+    static const QRegularExpression hole(R"(%([A-Za-z0-9_]*_[0-9]+)%)");
+    QStringList used;
+    QStringList lines = working.split(u'\n');
+    for (QString& line : lines) {
+        QString pending = line;
+        QRegularExpressionMatchIterator it = hole.globalMatch(line);
+        std::vector<QRegularExpressionMatch> matches;
+        while (it.hasNext()) {
+            matches.push_back(it.next());
+        }
+        // Right to left, so that quote switches leave the earlier positions where they were.
+        for (auto m = matches.rbegin(); m != matches.rend(); ++m) {
+            const QString id = m->captured(1);
+            const auto unit = units.find(id);
+            if (unit == units.end() || !unit->second.Target) {
+                warnings << "hole left: %" + id + "%";
+                continue;
+            }
+            used << id;
+            const QString value = FillHole(pending, m->capturedStart(), m->capturedEnd(), id, unit->second, warnings);
+            pending.replace(m->capturedStart(), m->capturedLength(), value);
+        }
+        line = pending;
+    }
+    for (const auto& [id, unit] : units) {
+        if (!used.contains(id) && unit.Target) {
+            warnings << "no hole for " + id;
+        }
+    }
+    return StringExtenstions::StripIncompatibleSymbols(lines.join(u'\n'));
+}
+
+std::vector<std::pair<QString, bool>> XliffService::SplitSource(const QString& source, const QStringList& actors) {
+    std::vector<std::pair<QString, bool>> pieces;
+    QString rest = source;
+    const auto text = [&](qsizetype length) {
+        pieces.emplace_back(rest.left(length), false);
+        rest.remove(0, length);
+    };
+    const auto guarded = [&](qsizetype length) {
+        pieces.emplace_back(rest.left(length), true);
+        rest.remove(0, length);
+    };
+    for (const QString& actor : actors) {
+        const QString mention = u'#' + actor;
+        while (!rest.isEmpty() && (rest.contains(mention) || HasTags(rest, Tags()))) {
+            const qsizetype a = rest.indexOf(mention);
+            if (a == 0) {
+                guarded(mention.size());
+                continue;
+            }
+            const QString tag = GetFirstTag(rest, Tags());
+            const qsizetype b = tag.isEmpty() ? -1 : rest.indexOf(tag);
+            if (b == 0) {
+                guarded(tag.size());
+                continue;
+            }
+            const qsizetype c = rest.indexOf("<color");
+            if (c == 0) {
+                const qsizetype close = rest.indexOf(u'>');
+                if (close < 0) {
+                    // An unclosed colour tag ends the split: the rest is plain text.
+                    break;
+                }
+                guarded(close + 1);
+                continue;
+            }
+            const int k = CalculateLength({int(b), int(a), int(c)});
+            text(k == 0 ? rest.size() : k);
+        }
+    }
+    if (!rest.isEmpty()) {
+        text(rest.size());
+    }
+    return pieces;
+}
+
+QString XliffService::GetFirstTag(const QString& text, const QStringList& tags) {
+    for (const QString& tag : tags) {
+        if (text.contains(tag)) {
+            return tag;
+        }
+    }
+    return {};
+}
+
+int XliffService::CalculateLength(std::initializer_list<int> positions) {
+    int smallest = -1;
+    for (const int position : positions) {
+        if (position >= 0 && (smallest < 0 || position < smallest)) {
+            smallest = position;
+        }
+    }
+    return smallest < 0 ? 0 : smallest;
+}
+
+bool XliffService::HasTags(const QString& text, const QStringList& tags) {
+    return !GetFirstTag(text, tags).isEmpty();
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,239 @@
+#include "editor/translation/service/XliffService.h"
+
+#include "engine/StoryEngine.h"
+#include "engine/parser/ScriptParser.h"
+#include "support/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const QString CHAPTER = QStringLiteral("@anna =) Привет, <b>друг</b>!\n"
+                                       "@anna\n"
+                                       "Как дела?\n"
+                                       "#anna, <i>смотри</i>\n"
+                                       "*system \"Сохранено\" title=system\n"
+                                       "*choice \"Куда?\"\n"
+                                       "*option Налево\n"
+                                       "*end\n");
+
+struct Exported {
+    QTemporaryDir Dir;
+    QString Xliff;
+    QString Skeleton;
+    QStringList Warnings;
+};
+
+void Export(Exported& out, const QString& script = CHAPTER) {
+    const ParseResult parsed = ScriptParser().Parse(script);
+    ASSERT_FALSE(parsed.Failed()) << parsed.ErrorMessage().toStdString();
+    const StoryEngine engine(parsed.Instruction);
+    XliffService service;
+    XliffData data = service.CreateXliff(engine, script, *parsed.Instruction, "ru", "en", {"anna"}, &out.Warnings);
+    service.SaveXliff(out.Dir.filePath("ep1"), data, [&](const QString& xliff, const QString& skeleton) {
+        out.Xliff = xliff;
+        out.Skeleton = skeleton;
+    });
+}
+
+QString RunTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    if (exitCode) {
+        *exitCode = process.exitCode();
+    }
+    return QString::fromUtf8(process.readAll());
+}
+
+std::vector<std::string> Lines(const QString& text) {
+    std::vector<std::string> lines;
+    for (const QString& line : text.trimmed().split('\n')) {
+        lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
+QString ReadAll(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// Reads the file as an outside tool does and prints what it understood, one unit a line.
+const char* READ_UNITS = R"(import sys
+from translate.storage import xliff
+store = xliff.xlifffile.parsefile(sys.argv[1])
+for unit in store.getunits():
+    print(repr(unit.getid()) + "|" + unit.source + "|" + unit.getnotes())
+)";
+
+// Sets every target to its source with a marker, as a translator's tool would.
+const char* TRANSLATE = R"(import sys
+from translate.storage import xliff
+store = xliff.xlifffile.parsefile(sys.argv[1])
+for unit in store.getunits():
+    unit.target = sys.argv[3] if unit.getid().endswith("\x04" + sys.argv[4]) else "EN " + unit.source
+store.savefile(sys.argv[2])
+)";
+
+TEST(XliffService, WritesAFileThatTheSchemaAndAnOutsideReaderAccept) {
+    Exported out;
+    Export(out);
+    EXPECT_TRUE(out.Xliff.endsWith("ep1.xliff"));
+    EXPECT_TRUE(out.Skeleton.endsWith("ep1Skeleton.xml"));
+    EXPECT_TRUE(out.Warnings.isEmpty()) << out.Warnings.join('\n').toStdString();
+
+    int exitCode = -1;
+    const QString lint =
+        RunTool("xmllint",
+                {"--noout", "--schema", SourcePath("tests/editor/translation/schemas/xliff-core-1.2-transitional.xsd"),
+                 out.Xliff},
+                &exitCode);
+    EXPECT_EQ(exitCode, 0) << lint.toStdString();
+
+    const QString units = RunTool("/usr/bin/python3", {"-c", READ_UNITS, out.Xliff}, &exitCode);
+    ASSERT_EQ(exitCode, 0) << units.toStdString();
+    EXPECT_THAT(Lines(units),
+                ElementsAre("'ep1Skeleton.xml\\x04anna_1'|Привет, <b>друг</b>!|anna's speech, happy emotion",
+                            HasSubstr("Как дела?|anna's speech, happy emotion"),
+                            HasSubstr("|#anna, <i>смотри</i>|anna's speech, happy emotion"),
+                            HasSubstr("system_title_5'|system|system text title"),
+                            HasSubstr("system_text_5'|Сохранено|system text"),
+                            HasSubstr("choice_title_6'|Куда?|choice text"),
+                            HasSubstr("option_text_7'|Налево|choice option")));
+
+    const QString xliff = ReadAll(out.Xliff);
+    EXPECT_TRUE(xliff.startsWith(R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns=")")) << xliff.toStdString();
+    EXPECT_THAT(xliff.toStdString(), HasSubstr(R"(<source id="anna_1">Привет, <g id="1">&lt;b&gt;</g>друг)"));
+    const QString skeleton = ReadAll(out.Skeleton);
+    EXPECT_THAT(skeleton.toStdString(), HasSubstr("@anna =) %anna_1%\n@anna\n%anna_"));
+    EXPECT_THAT(skeleton.toStdString(), HasSubstr("*system \"%system_text_5%\" title=%system_title_5%\n"));
+}
+
+TEST(XliffService, ImportsTheTranslatedCopyIntoAScriptThatParses) {
+    Exported out;
+    Export(out);
+    const QString translated = out.Dir.filePath("ep1.en.xliff");
+    int exitCode = -1;
+    const QString log =
+        RunTool("/usr/bin/python3", {"-c", TRANSLATE, out.Xliff, translated, "New title", "system_title_5"}, &exitCode);
+    ASSERT_EQ(exitCode, 0) << log.toStdString();
+
+    QStringList warnings;
+    const QString script = XliffService().CreateStoryScript(translated, out.Skeleton, warnings);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_THAT(script.toStdString(), HasSubstr("@anna =) EN Привет, <b>друг</b>!\n@anna\nEN Как дела?\n"
+                                                "EN #anna, <i>смотри</i>\n"
+                                                "*system \"EN Сохранено\" title=\"New title\"\n"));
+    const ParseResult parsed = ScriptParser().Parse(script);
+    EXPECT_FALSE(parsed.Failed()) << parsed.ErrorMessage().toStdString();
+}
+
+void WriteUnits(const QString& path, const QString& units) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString(R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" )"
+                       R"(version="1.2"><file original="s" source-language="ru" target-language="en" )"
+                       R"(datatype="plaintext"><body>)" +
+                       units + "</body></file></xliff>")
+                   .toUtf8());
+}
+
+void WriteSkeleton(const QString& path, const QString& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QString(R"(<?xml version="1.0" encoding="utf-8"?><skeleton xmlns="urn:oasis:names:tc:xliff:document:1.2">)"
+                "<![CDATA[" +
+                text + "]]></skeleton>")
+            .toUtf8());
+}
+
+QString Unit(const QString& id, const QString& source, const std::optional<QString>& target) {
+    return "<trans-unit><source id=\"" + id + "\">" + source + "</source>" +
+           (target ? "<target>" + *target + "</target>" : QString()) + "</trans-unit>";
+}
+
+TEST(XliffService, KeepsEveryTranslationInsideItsOwnPieceOfTheLine) {
+    struct Case {
+        const char* Skeleton;
+        const char* Target;
+        const char* Script;
+        const char* Warning;
+    };
+    const Case cases[] = {
+        {"%a_1%\n", "Hello", "Hello\n", nullptr},
+        {"%a_1%\n", "*goto end", "Исходник\n", "the translation would start a command"},
+        {"@anna %a_1%\n", "@bob hi", "@anna Исходник\n", "the translation would start a command"},
+        {"%a_1%\n", "two\nlines", "Исходник\n", "line break"},
+        {"*system \"%a_1%\"\n", "say \"hi\"", "*system 'say \"hi\"'\n", nullptr},
+        {"*system \"%a_1%\"\n", "it's \"x\"", "*system \"Исходник\"\n", "both quotes"},
+        {"*system x title=%a_1%\n", "Two words", "*system x title=\"Two words\"\n", nullptr},
+        {"*choice \"%a_1%\"\n", "a | b", "*choice \"Исходник\"\n", "\"|\" in a choice text"},
+        {"%a_1% %b_2%\n", "%b_2%", "%b_2% B\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString xliff = dir.filePath("t.xliff");
+        const QString skeleton = dir.filePath("s.xml");
+        WriteUnits(xliff, Unit("a_1", "Исходник", QString(c.Target)) + Unit("b_2", "Б", QString("B")));
+        WriteSkeleton(skeleton, c.Skeleton);
+        QStringList warnings;
+        const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
+        EXPECT_EQ(script, c.Script) << c.Skeleton;
+        const QString all = warnings.join('\n');
+        if (c.Warning) {
+            EXPECT_THAT(all.toStdString(), HasSubstr(c.Warning)) << c.Skeleton;
+        }
+    }
+}
+
+TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfHolesLeft) {
+    QTemporaryDir dir;
+    const QString xliff = dir.filePath("t.xliff");
+    const QString skeleton = dir.filePath("s.xml");
+    WriteUnits(xliff, Unit("a_1", "Один", std::nullopt) + Unit("b_2", "Два", QString()) +
+                          "<trans-unit><source>Без id</source><target>x</target></trans-unit>");
+    WriteSkeleton(skeleton, "%a_1%\n%b_2%\n%c_3%\n");
+    QStringList warnings;
+    const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
+    EXPECT_EQ(script, "%a_1%\n\n%c_3%\n");
+    EXPECT_THAT(Lines(warnings.join('\n')),
+                testing::UnorderedElementsAre("Один", "Два", "hole left: %a_1%", "hole left: %c_3%"));
+}
+
+TEST(XliffService, SplitsMentionsAndTagsAndEndsOnAnUnclosedColour) {
+    using Pieces = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(XliffService::SplitSource("#anna, <b>hi</b>", {"anna"}),
+              (Pieces{{"#anna", true}, {", ", false}, {"<b>", true}, {"hi", false}, {"</b>", true}}));
+    EXPECT_EQ(XliffService::SplitSource("<b>hi</b>", {}), (Pieces{{"<b>hi</b>", false}}));
+    EXPECT_EQ(XliffService::SplitSource("<color=#fff>x</color>", {"a"}),
+              (Pieces{{"<color=#fff>", true}, {"x", false}, {"</color>", true}}));
+    EXPECT_EQ(XliffService::SplitSource("a <color #anna", {"anna"}), (Pieces{{"a ", false}, {"<color #anna", false}}));
+}
+
+TEST(XliffService, CutsHolesRightToLeftAndWarnsOfAnEvaluatedText) {
+    QStringList warnings;
+    const std::vector<XliffNode> items = {
+        {.Id = "system_text_1", .Line = 1, .Source = "system", .Note = {}, .Parameter = {}},
+        {.Id = "system_title_1", .Line = 1, .Source = "Привет, Аня", .Note = {}, .Parameter = {}},
+    };
+    EXPECT_EQ(XliffService::CreateSkeleton("*system \"system\" title=(\"Привет, \" + $name)\r", items, &warnings),
+              "*system \"%system_text_1%\" title=(\"Привет, \" + $name)\n");
+    EXPECT_THAT(Lines(warnings.join('\n')), ElementsAre(HasSubstr("system_title_1")));
+}
+
+} // namespace
+} // namespace Taleon::Editor
