@@ -12,6 +12,7 @@
 #include "editor/chapter/ChapterTestVariablesModule.h"
 #include "editor/characters/module/CharactersModule.h"
 #include "editor/liveops/FortuneWardrobeService.h"
+#include "editor/panels/InstructionPanelsModule.h"
 #include "editor/script/ChapterEditorModule.h"
 #include "editor/script/service/validate/CallValidators.h"
 #include "engine/characters/CharacterModule.h"
@@ -68,6 +69,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(BookModule());
     container.RegisterModule(CallValidatorsModule());
     container.RegisterModule(ChapterEditorModule());
+    container.RegisterModule(InstructionPanelsModule());
     container.RegisterModule(ChapterModule());
     container.RegisterModule(ChapterTestVariablesModule());
     container.RegisterModule(CharacterModule());

@@ -1,0 +1,17 @@
+#include "editor/panels/InstructionPanelsModule.h"
+
+#include "editor/panels/ui/instructions/AudioInstructionPanels.h"
+#include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/script/model/instructions/CommandInstructions.h"
+#include "editor/script/service/InstructionService.h"
+
+namespace Taleon::Editor {
+
+void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
+    InstructionService::RegisterPanel<CameraInstruction, CameraInstructionPanel>();
+    InstructionService::RegisterPanel<AmbientInstruction, AmbientInstructionPanel>();
+    InstructionService::RegisterPanel<MusicInstruction, MusicInstructionPanel>();
+    InstructionService::RegisterPanel<SoundInstruction, SoundInstructionPanel>();
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// An audio row: the sound, a button to choose another, and a todo note.
+Panel {
+    property string title
+
+    VBox {
+        width: parent.width
+        spacing: Theme.gapSmall
+
+        Heading { text: title }
+        HBox {
+            spacing: Theme.gapSmall
+
+            Glyph { glyph: "music"; size: 56; color: Theme.textMuted }
+            Body { name: "SoundText"; centered: false; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true }
+            ActionButton { name: "ChangeButton"; text: "#panelChange"; tone: "ink"; compact: true; Layout.fillWidth: false }
+        }
+        HBox {
+            Body { text: "#panelTodo"; centered: false; Layout.fillWidth: true }
+            Switch { name: "TodoToggle" }
+        }
+        TextField { name: "TodoInput"; placeholder: "#panelTodoHint"; Attach { type: "TextInput" } }
+    }
+}

@@ -1,0 +1,127 @@
+#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/ui/content/SelectMusicDialog.h"
+#include "editor/panels/ui/instructions/AudioInstructionPanels.h"
+#include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/script/model/ChapterEditorSettings.h"
+#include "editor/support/EditorTest.h"
+#include "ui/forms/Inputs.h"
+
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+constexpr int CHAPTER = 101; // The first chapter of "The Lighthouse", book 1.
+
+class PanelRows : public EditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    Ref<ChapterEditorScreen> Open(ChapterEditorScreen::Settings settings = {}) {
+        auto chapter = New<Chapter>();
+        chapter->Id = CHAPTER;
+        chapter->BookId = 1;
+        chapter->Season = 2;
+        chapter->Serie = 7;
+        chapter->Title = "The Storm";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings));
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the code page", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
+        });
+        Step(0.2);
+        return screen;
+    }
+
+    template <class Panel>
+    Ref<Panel> ShowRow(const Ref<ChapterEditorScreen>& screen, const QString& row) {
+        Page()->MoveCaret(3, row);
+        WaitFor("the panel", [screen] { return bool(screen->RightPanel()->InstructionPanel().As<Panel>()); });
+        Step(SETTLE_SECONDS);
+        return screen->RightPanel()->InstructionPanel().As<Panel>();
+    }
+
+    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
+
+    static QStringList Written() {
+        QStringList written;
+        for (const FakeWebView::Call& call : Page()->CallsOf("replaceCurrentRow")) {
+            written.append(QString::fromStdString(call.Args.at(0).get<std::string>()));
+        }
+        return written;
+    }
+
+    template <class T>
+    static Ref<T> Control(const Ref<Component>& panel, const QString& name) {
+        return panel->Owner()->FindDescendant(name)->GetComponent<T>();
+    }
+};
+
+TEST_F(PanelRows, TheCameraPanelShowsThePanAndWritesTheWholeLineKeepingTheIndentation) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowRow<CameraInstructionPanel>(screen, "  *camera pan=90 duration=2000");
+    Shot("CameraInstructionPanel");
+    EXPECT_EQ(Control<PercentSlider>(panel, "PercentSlider")->Value(), 90);
+    EXPECT_EQ(Control<NumericInput>(panel, "TimeInput")->Value(), 2000);
+    EXPECT_TRUE(Written().isEmpty());
+
+    panel->OnPositionChange(45);
+    EXPECT_EQ(Written(), QStringList({"  *camera pan=45 duration=2000 outfade=False "}));
+    Tap("OutFadeToggle");
+    Step();
+    EXPECT_EQ(Written().back(), "  *camera pan=45 duration=2000 outfade=True ");
+}
+
+TEST_F(PanelRows, AReadOnlyCameraPanelDisablesItsControlsAndWritesNothing) {
+    const Ref<ChapterEditorScreen> screen = Open(ChapterEditorSettings::ReadonlyView());
+    const auto panel = ShowRow<CameraInstructionPanel>(screen, "*camera pan=90 duration=2000");
+    EXPECT_FALSE(Control<PercentSlider>(panel, "PercentSlider")->Owner()->IsInteractable());
+    EXPECT_FALSE(Control<NumericInput>(panel, "TimeInput")->Owner()->IsInteractable());
+    panel->OnPositionChange(45);
+    Tap("OutFadeToggle");
+    Step();
+    EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+}
+
+TEST_F(PanelRows, TheMusicPanelChoosesInThePickerAndKeepsTheTodoQuotesOut) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowRow<MusicInstructionPanel>(screen, "*music mHome");
+    Shot("MusicInstructionPanel");
+    Tap("ChangeButton");
+    EXPECT_FALSE(Page()->Listening);
+    const Ref<SelectMusicDialog> picker = WaitForDialog<SelectMusicDialog>();
+    WaitFor("the rows", [&] {
+        return !picker->Panels().empty() &&
+               std::ranges::all_of(picker->Panels(), [](const auto& row) { return bool(row->AudioClip()); });
+    });
+    const auto keeper =
+        std::ranges::find_if(picker->Panels(), [](const auto& row) { return row->Content().Id == "mKeeper"; });
+    ASSERT_NE(keeper, picker->Panels().end());
+    (*keeper)->OnSelectButton();
+    WaitUntilClosed<SelectMusicDialog>();
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_EQ(Written().back(), "*music mKeeper");
+
+    Tap("TodoToggle");
+    Tap("TodoInput");
+    Type("say \"hi\"");
+    Step();
+    EXPECT_EQ(Written().back(), "*music name=mKeeper todo=\"say  hi\"");
+    Tap("TodoToggle");
+    Step();
+    EXPECT_EQ(Written().back(), "*music mKeeper");
+}
+
+TEST_F(PanelRows, AReadOnlyAudioPanelOffersNoChangeAndNoTodo) {
+    const Ref<ChapterEditorScreen> screen = Open(ChapterEditorSettings::ReadonlyView());
+    const auto panel = ShowRow<SoundInstructionPanel>(screen, "*sound name=sBell todo=\"louder\"");
+    EXPECT_FALSE(panel->Owner()->FindDescendant("ChangeButton")->IsActiveSelf());
+    EXPECT_FALSE(Control<TextInput>(panel, "TodoInput")->Owner()->IsInteractable());
+    EXPECT_EQ(Control<TextInput>(panel, "TodoInput")->Text(), "louder");
+}
+
+} // namespace
+} // namespace Taleon::Editor
