@@ -1,6 +1,8 @@
 #include "core/l10n/TranslationRepository.h"
 #include "support/ui/UiTest.h"
 
+#include <QElapsedTimer>
+
 namespace Taleon {
 
 namespace {
@@ -67,6 +69,18 @@ TEST_F(Kit, BurstsTurnInFewStepsAndALargeOneHoldsStillOnceItIsNoLongerNew) {
     for (int frame = 0; frame < 60; ++frame) {
         Step(1.0 / 60);
         EXPECT_EQ(angle("Large"), still);
+    }
+}
+
+TEST_F(Kit, AWordTooLongForAnyLineBreaksAndLaysOutInTimeThatGrowsWithItsLength) {
+    const Ref<Label> message = Open("pfTestQuestion")->FindDescendant("Message")->GetComponent<Label>();
+    const QString word = QString("x").repeated(80'000);
+    for (const QString& text : {word, "<b>" + word + "</b>"}) {
+        QElapsedTimer timer;
+        timer.start();
+        message->SetText(text);
+        EXPECT_GT(message->LineCount(), 1000);
+        EXPECT_LT(timer.elapsed(), 300);
     }
 }
 
