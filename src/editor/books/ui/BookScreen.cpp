@@ -2,6 +2,7 @@
 
 #include "core/api/ApiException.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/admin/olditems/RemoveItemDialog.h"
 #include "editor/admin/ratings/BookRatingDialogs.h"
 #include "editor/admin/usermanagement/RewardDialogs.h"
 #include "editor/admin/usermanagement/UserManagementService.h"
@@ -50,6 +51,7 @@ Task<> BookScreen::CreateTopPanel() {
     top->OnSound = Bind(this, [this] { SelectAsset<SelectMusicDialog>(AssetType::SOUND, "sounds"); });
     top->OnItem = Bind(this, [this] { SelectAsset<SelectContentDialog>(AssetType::ITEM, "items"); });
     top->OnRatings = Bind(this, &BookScreen::OnRatings);
+    top->OnRemoveItem = Bind(this, &BookScreen::OnRemoveItem);
     _topPanel = top;
     _topPanel->UpdateHierarchy();
     if (_scroll) {
@@ -151,6 +153,10 @@ void BookScreen::ShowCurrencyWarning() {
 
 void BookScreen::OnGdpr() {
     _dialogManager.Require()->ShowModal<GdprStatusDialog>();
+}
+
+void BookScreen::OnRemoveItem() {
+    _dialogManager.Require()->ShowModal<RemoveItemDialog>();
 }
 
 void BookScreen::OnRatings() {

@@ -56,6 +56,7 @@ private:
     void ShowCurrencyWarning();
     void OnGdpr();
     void OnRatings();
+    void OnRemoveItem();
 
     Ref<BookService> _bookService;
     Ref<UIService> _uiService;
