@@ -15,6 +15,7 @@
 #include "editor/panels/InstructionPanelsModule.h"
 #include "editor/script/ChapterEditorModule.h"
 #include "editor/script/service/validate/CallValidators.h"
+#include "editor/translation/XliffModule.h"
 #include "engine/characters/CharacterModule.h"
 #include "game/accounts/AccountModule.h"
 #include "game/accounts/auth/AuthModule.h"
@@ -95,7 +96,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(UserModule());
     // WebBookOfferModule (administration)
     // WebNewsModule (live-ops)
-    // XliffModule (translation)
+    container.RegisterModule(XliffModule());
     // SuggestModule (translation)
     container.RegisterModule(VibratorModule());
     // TextDiffModule (translation)

@@ -2,6 +2,7 @@
 
 #include "engine/xliff/Xliff.h"
 #include "engine/xliff/XliffData.h"
+#include "platform/scene/Component.h"
 
 #include <QStringList>
 
@@ -16,7 +17,7 @@ namespace Taleon::Editor {
 
 /// Turns a chapter's script into an XLIFF file with a skeleton beside it, and a translated pair back into a script.
 /// Keeps nothing between calls.
-class XliffService {
+class XliffService final : public Component {
 public:
     static constexpr const char* NAMESPACE = "urn:oasis:names:tc:xliff:document:1.2";
     static constexpr const char* XLIFF_DEFAULT_NAME = "xliff.xliff";

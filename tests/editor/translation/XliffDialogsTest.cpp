@@ -1,0 +1,90 @@
+#include "editor/translation/ui/XliffDialogs.h"
+#include "editor/app/dialogs/Alert.h"
+#include "editor/support/EditorTest.h"
+#include "engine/parser/ScriptParser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace Taleon::Editor {
+namespace {
+
+class XliffDialogs : public EditorTest {
+protected:
+    void SetUp() override {
+        StartAs(UserRole::REVIEWER);
+        ASSERT_TRUE(_dir.isValid());
+        _previous = QDir::currentPath();
+        QDir::setCurrent(_dir.path());
+    }
+    void TearDown() override {
+        QDir::setCurrent(_previous);
+        EditorTest::TearDown();
+    }
+
+    void Export(const QString& script) {
+        const Ref<BlockInstruction> block = ScriptParser().Parse(script).Instruction;
+        Dialogs()->ShowModal<XliffDialog>(block, script, Action<>([this] { Seen << "closed"; }), 2);
+        WaitForDialog<XliffDialog>();
+        Tap("ConvertButton");
+        WaitForDialog<Alert>();
+    }
+
+    QTemporaryDir _dir;
+    QString _previous;
+    QStringList Seen;
+};
+
+TEST_F(XliffDialogs, AnEmptyNameWritesTheDefaultFilesAndNamesBoth) {
+    Export("Привет\n");
+    EXPECT_TRUE(Shows("xliff.xliff, skeleton.xml")) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(QFile::exists(_dir.filePath("xliff.xliff")));
+    EXPECT_TRUE(QFile::exists(_dir.filePath("skeleton.xml")));
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_FALSE(HasDialog<XliffDialog>());
+    EXPECT_EQ(Seen, QStringList{"closed"});
+}
+
+TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDialogs) {
+    QString imported;
+    Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString& s) { imported = s; }),
+                                       Action<>([this] { Seen << "import closed"; }));
+    WaitForDialog<ImportDialog>();
+    Tap("SkeletonPathInput");
+    Type("ep9Skeleton");
+    Tap("XliffPathInput");
+    Type("ep9");
+    Tap("ImportButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows("ep9Skeleton.xml")) << VisibleTexts().join(" | ").toStdString();
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    ASSERT_TRUE(HasDialog<ImportDialog>());
+    Dialogs()->Hide(Dialogs()->GetNewestOpenDialog<ImportDialog>()->Owner());
+    WaitUntilClosed<ImportDialog>();
+
+    Export("Привет\nПока\n");
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString& s) { imported = s; }),
+                                       Action<>([this] { Seen << "import closed"; }));
+    WaitForDialog<ImportDialog>();
+    Tap("SkeletonPathInput");
+    Type("skeleton");
+    Tap("XliffPathInput");
+    Type("xliff");
+    Tap("ImportButton");
+    WaitForDialog<ImportWarningsDialog>();
+    EXPECT_TRUE(Shows("Привет")) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(HasDialog<ImportDialog>());
+    EXPECT_EQ(imported, "%_1%\n%_2%\n\n");
+    Tap("OkButton");
+    WaitUntilClosed<ImportWarningsDialog>();
+    WaitUntilClosed<ImportDialog>();
+    EXPECT_EQ(Seen, (QStringList{"closed", "import closed"}));
+}
+
+} // namespace
+} // namespace Taleon::Editor
