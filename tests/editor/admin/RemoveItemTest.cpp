@@ -2,8 +2,8 @@
 #include "editor/app/dialogs/Alert.h"
 #include "editor/books/model/Book.h"
 #include "editor/support/EditorTest.h"
-#include "game/common/WaitDialog.h"
 #include "engine/characters/model/Character.h"
+#include "game/common/WaitDialog.h"
 #include "ui/forms/Inputs.h"
 
 namespace Taleon::Editor {

@@ -138,6 +138,17 @@ TEST_F(UserManagement, CancellingTheConfirmationKeepsTheFormAndARefusedGrantSays
     Grant();
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows(Translate("#currencyWarning")));
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<Alert>();
+
+    OpenRewards();
+    Tap("SaveButton");
+    WaitForDialog<AcceptRewardDialog>();
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<AcceptRewardDialog>();
+    EXPECT_TRUE(HasDialog<CreateIncreaseRewardDialog>()) << "Escape closes the topmost dialog only";
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<CreateIncreaseRewardDialog>();
 }
 
 TEST_F(UserManagement, AFailedGrantRequestIsNotTakenForSuccess) {

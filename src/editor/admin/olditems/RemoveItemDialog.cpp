@@ -2,6 +2,7 @@
 
 #include "core/api/ApiException.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/admin/DialogKeys.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/books/model/Book.h"
 #include "editor/books/service/BookService.h"
@@ -78,6 +79,10 @@ void RemoveItemDialog::Describe(Describer<RemoveItemDialog>& d) {
     d.OnClick("NullButton", &Self::OnNullClick);
     d.OnClick("CloseButton", &Self::OnCloseClick);
     d.Created(&Self::Init);
+}
+
+void RemoveItemDialog::Init() {
+    CloseOnEscape(this, _dialogManager);
 }
 
 Task<> RemoveItemDialog::OnSearchClick() {
