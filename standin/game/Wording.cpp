@@ -4,15 +4,11 @@
 
 namespace Taleon::Standin {
 
-namespace {
-
 const char* LanguageCode(int lang) {
     constexpr std::array CODES = {"ru", "en", "tr", "pl", "de", "nl", "fi", "fr", "es", "pt", "it"};
     const auto index = static_cast<std::size_t>(lang);
     return index < CODES.size() ? CODES[index] : "en";
 }
-
-} // namespace
 
 Json InLanguage(const Json& text, int lang) {
     if (!text.is_object()) {

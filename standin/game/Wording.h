@@ -5,6 +5,8 @@
 // Books in the forms that the client is sent. `lang` is the number of a book language.
 namespace Taleon::Standin {
 
+/// "ru", "en", ... for the number of a book language; "en" for one that has no code.
+const char* LanguageCode(int lang);
 /// A text, or from texts by language code the one of this language, else the English one.
 Json InLanguage(const Json& text, int lang);
 /// Writes the text of one language: into the texts by language code, or in place of a plain text.

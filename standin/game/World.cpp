@@ -1,6 +1,7 @@
 #include "game/World.h"
 
 #include "editor/EditorUsers.h"
+#include "store/NewsTable.h"
 #include "store/Seed.h"
 
 #include <ctime>
@@ -18,6 +19,7 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     }
     _content = std::make_shared<Content>(_source, _staging.Overrides);
     BookStore::CreateTables(_database);
+    NewsTable::Create(_database);
     Transact(Form(""), SeedPlayers);
     Transact(Form(""), SeedBooks);
     Transact(Form(""), [](Call& call) {

@@ -12,6 +12,7 @@
 #include "editor/chapter/ChapterTestVariablesModule.h"
 #include "editor/characters/module/CharactersModule.h"
 #include "editor/liveops/FortuneWardrobeService.h"
+#include "editor/liveops/news/WebNewsService.h"
 #include "editor/panels/InstructionPanelsModule.h"
 #include "editor/script/ChapterEditorModule.h"
 #include "editor/script/service/validate/CallValidators.h"
@@ -95,7 +96,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(UiModule());
     container.RegisterModule(UserModule());
     // WebBookOfferModule (administration)
-    // WebNewsModule (live-ops)
+    container.RegisterModule(WebNewsModule());
     container.RegisterModule(XliffModule());
     // SuggestModule (translation)
     container.RegisterModule(VibratorModule());

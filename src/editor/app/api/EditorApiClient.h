@@ -23,6 +23,7 @@ class CharacterEndpoint;
 class ScriptEndpoint;
 class UserEndpoint;
 class UserManagementEndpoint;
+class WebNewsEndpoint;
 
 /// The editor's one entry to the editor API, with an endpoint for each feature: `_api->User()->Current()`.
 /// Every request goes with the build type EDITOR. A failure is logged once here and reaches the caller unchanged.
@@ -64,7 +65,8 @@ public:
     EDITOR_ENDPOINT(Script, ScriptEndpoint)
     EDITOR_ENDPOINT(User, UserEndpoint)
     EDITOR_ENDPOINT(UserManagement, UserManagementEndpoint)
-    // Notification, Promo, TestVariables, WebNews, WebBookOffer, Suggest and
+    EDITOR_ENDPOINT(WebNews, WebNewsEndpoint)
+    // Notification, Promo, TestVariables, WebBookOffer, Suggest and
     // FortuneWardrobe come with their features.
 #undef EDITOR_ENDPOINT
 

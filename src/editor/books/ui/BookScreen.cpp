@@ -12,6 +12,7 @@
 #include "editor/books/service/BookService.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/EditBookDialog.h"
+#include "editor/liveops/news/GameNewsDialogs.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
 #include "editor/panels/ui/content/SelectMusicDialog.h"
@@ -52,6 +53,7 @@ Task<> BookScreen::CreateTopPanel() {
     top->OnItem = Bind(this, [this] { SelectAsset<SelectContentDialog>(AssetType::ITEM, "items"); });
     top->OnRatings = Bind(this, &BookScreen::OnRatings);
     top->OnRemoveItem = Bind(this, &BookScreen::OnRemoveItem);
+    top->OnGameNews = Bind(this, &BookScreen::OpenGameNews);
     _topPanel = top;
     _topPanel->UpdateHierarchy();
     if (_scroll) {
@@ -116,6 +118,10 @@ template <class Dialog>
 void BookScreen::SelectAsset(AssetType type, const QString& text) {
     _dialogManager.Require()->ShowModal<Dialog>(_l10n->Message("#" + text), _contentPreviewService->GetAssets(type),
                                                 nullptr, nullptr, true);
+}
+
+void BookScreen::OpenGameNews() {
+    _uiService->Create(UiModel::Create<GameNewsListDialog>().Container(_structure->ScreenUiContainer()));
 }
 
 void BookScreen::OnLanguage() {

@@ -50,6 +50,8 @@ private:
     /// A read-only browser of one kind of asset, titled by the key "#" + `text`.
     template <class Dialog>
     void SelectAsset(AssetType type, const QString& text);
+    /// The news tool, a window over the book list.
+    void OpenGameNews();
     void OnLanguageChosen(int language);
     void OnIncreaseReward();
     Task<> SendReward(EditorCurrencyAccrual accrual);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/RecordTable.h"
+
+namespace Taleon::Standin {
+
+/// The news items that the editor writes, kept as the editor sends them: times are wall-clock readings counted as
+/// UTC, and the conditions are a JSON text inside the item.
+class NewsTable {
+public:
+    static constexpr const char* NAME = "news";
+    static constexpr int FIRST_ID = 1000;
+
+    explicit NewsTable(Database& database) : Items(database, NAME) {}
+    static void Create(Database& database) { RecordTable::Create(database, NAME); }
+
+    RecordTable Items;
+};
+
+} // namespace Taleon::Standin
