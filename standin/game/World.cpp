@@ -20,6 +20,7 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     _content = std::make_shared<Content>(_source, _staging.Overrides);
     BookStore::CreateTables(_database);
     NewsTable::Create(_database);
+    RecordTable::Create(_database, "mass_notifications");
     Transact(Form(""), SeedPlayers);
     Transact(Form(""), SeedBooks);
     Transact(Form(""), [](Call& call) {

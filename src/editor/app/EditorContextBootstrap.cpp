@@ -13,6 +13,7 @@
 #include "editor/characters/module/CharactersModule.h"
 #include "editor/liveops/FortuneWardrobeService.h"
 #include "editor/liveops/news/WebNewsService.h"
+#include "editor/liveops/notifications/NotificationService.h"
 #include "editor/panels/InstructionPanelsModule.h"
 #include "editor/script/ChapterEditorModule.h"
 #include "editor/script/service/validate/CallValidators.h"
@@ -86,7 +87,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(UserManagementModule());
     container.RegisterModule(LanguageModule());
     container.RegisterModule(MonitoringModule());
-    // NotificationsModule (live-ops)
+    container.RegisterModule(NotificationsModule());
     container.RegisterModule(PlayerModule());
     container.RegisterModule(ProfileModule());
     container.RegisterModule(ProgressModule());

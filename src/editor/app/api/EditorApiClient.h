@@ -19,6 +19,7 @@ namespace Taleon::Editor {
 class BookEndpoint;
 class BookRatingEndpoint;
 class ChapterEndpoint;
+class NotificationEndpoint;
 class CharacterEndpoint;
 class ScriptEndpoint;
 class UserEndpoint;
@@ -62,11 +63,12 @@ public:
     EDITOR_ENDPOINT(BookRating, BookRatingEndpoint)
     EDITOR_ENDPOINT(Chapter, ChapterEndpoint)
     EDITOR_ENDPOINT(Character, CharacterEndpoint)
+    EDITOR_ENDPOINT(Notification, NotificationEndpoint)
     EDITOR_ENDPOINT(Script, ScriptEndpoint)
     EDITOR_ENDPOINT(User, UserEndpoint)
     EDITOR_ENDPOINT(UserManagement, UserManagementEndpoint)
     EDITOR_ENDPOINT(WebNews, WebNewsEndpoint)
-    // Notification, Promo, TestVariables, WebBookOffer, Suggest and
+    // Promo, TestVariables, WebBookOffer, Suggest and
     // FortuneWardrobe come with their features.
 #undef EDITOR_ENDPOINT
 

@@ -13,6 +13,7 @@
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/EditBookDialog.h"
 #include "editor/liveops/news/GameNewsDialogs.h"
+#include "editor/liveops/notifications/NotificationScreens.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
 #include "editor/panels/ui/content/SelectMusicDialog.h"
@@ -54,6 +55,7 @@ Task<> BookScreen::CreateTopPanel() {
     top->OnRatings = Bind(this, &BookScreen::OnRatings);
     top->OnRemoveItem = Bind(this, &BookScreen::OnRemoveItem);
     top->OnGameNews = Bind(this, &BookScreen::OpenGameNews);
+    top->OnNotification = Bind(this, &BookScreen::OpenNotifications);
     _topPanel = top;
     _topPanel->UpdateHierarchy();
     if (_scroll) {
@@ -118,6 +120,10 @@ template <class Dialog>
 void BookScreen::SelectAsset(AssetType type, const QString& text) {
     _dialogManager.Require()->ShowModal<Dialog>(_l10n->Message("#" + text), _contentPreviewService->GetAssets(type),
                                                 nullptr, nullptr, true);
+}
+
+void BookScreen::OpenNotifications() {
+    _screenManager->LoadScreen<NotificationScreen>();
 }
 
 void BookScreen::OpenGameNews() {

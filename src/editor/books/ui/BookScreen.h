@@ -52,6 +52,8 @@ private:
     void SelectAsset(AssetType type, const QString& text);
     /// The news tool, a window over the book list.
     void OpenGameNews();
+    /// The screen of the notifications scheduled last.
+    void OpenNotifications();
     void OnLanguageChosen(int language);
     void OnIncreaseReward();
     Task<> SendReward(EditorCurrencyAccrual accrual);
