@@ -197,11 +197,16 @@ ITEM_LABELS = {"iKey": {"tag": "quest", "date": "12.04.2024"}, "iLetter": {"tag"
 for item in (key, letter, logbook, compass, spyglass, lantern, ticket):
     name = "i" + item.__name__.capitalize()
     Bundle("items").picture(name, (640, 640), partial(draw_item, draw=item), "ITEM", **ITEM_LABELS.get(name, {}))
-for icon, tone, russian in (
-    (courage, "#e0583c", "Смелость"),
-    (insight, "#3c8cc8", "Проницательность"),
-    (charm, "#e0608c", "Обаяние"),
-):
+# The properties' titles in every interface language.
+PROPERTY_TITLES = {
+    "courage": {"RU": "Смелость", "TR": "Cesaret", "PL": "Odwaga", "DE": "Mut", "NL": "Moed", "FI": "Rohkeus",
+                "FR": "Courage", "ES": "Valentía", "PT": "Coragem", "IT": "Coraggio"},
+    "insight": {"RU": "Проницательность", "TR": "Sezgi", "PL": "Przenikliwość", "DE": "Scharfsinn", "NL": "Inzicht",
+                "FI": "Oivallus", "FR": "Perspicacité", "ES": "Perspicacia", "PT": "Perspicácia", "IT": "Intuito"},
+    "charm": {"RU": "Обаяние", "TR": "Çekicilik", "PL": "Urok", "DE": "Charme", "NL": "Charme", "FI": "Viehätys",
+              "FR": "Charme", "ES": "Encanto", "PT": "Charme", "IT": "Fascino"},
+}
+for icon, tone in ((courage, "#e0583c"), (insight, "#3c8cc8"), (charm, "#e0608c")):
     english = icon.__name__.capitalize()
     Bundle("storyproperties").picture(
         "prop" + english,
@@ -209,7 +214,7 @@ for icon, tone, russian in (
         partial(draw_badge, draw=icon, colour=tone),
         "PROPERTIES",
         name=icon.__name__,
-        titles={"EN": english, "RU": russian},
+        titles={"EN": english, **PROPERTY_TITLES[icon.__name__]},
     )
 Bundle("photos").picture("phBosun", (900, 900), cat_photo, "INSTAGRAM")
 write_rain()

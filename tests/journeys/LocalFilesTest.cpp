@@ -177,7 +177,10 @@ protected:
             120);
         if (!IsScreen<HomeScreen>()) {
             ExpectOneMessage();
-            const QString expected = GetParam() == Volume::FULL ? "There isn’t enough room" : "cannot save its files";
+            // Of the shortfall, the words before its figure.
+            const QString expected = GetParam() == Volume::FULL
+                                         ? Translate("#notFreeMemoryOnLoad", {{"size", "\n"}}).section('\n', 0, 0)
+                                         : Translate("#storageWriteError");
             EXPECT_TRUE(TextOf("MessageText").contains(expected)) << TextOf("MessageText").toStdString();
         }
     }

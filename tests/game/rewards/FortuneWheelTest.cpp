@@ -56,7 +56,7 @@ TEST_F(FortuneWheel, StopsAfterFiveSecondsOnEachPrizeThatTheServerDraws) {
         EXPECT_EQ(SlotAtPointer("CoinWheeItemContainer"), slot);
         Tap(slot == CHOICE_PASS_SLOT ? "pfMiddleButtonNew" : "pfRewardEffect");
         WaitForUnlock();
-        EXPECT_EQ(TextOf("CoinLabel").toInt(), Server().Coins()) << slot;
+        EXPECT_EQ(NumberIn(TextOf("CoinLabel")), Server().Coins()) << slot;
     }
     EXPECT_TRUE(TextOf("Timer").startsWith("03:5"));
     Shot("wheel-countdown");

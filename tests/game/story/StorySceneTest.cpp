@@ -76,7 +76,8 @@ TEST_F(StoryScene, TheHeroComesFromTheLeftAndOthersMirroredFromTheRight) {
     Step(1.5);
     EXPECT_FALSE(hero->IsActiveSelf());
     EXPECT_EQ(elias->LocalScale().X, -1);
-    EXPECT_GT(CenterX("ActorPanel"), 0.6);
+    // Right of the middle; on a tall phone the figure is larger and comes nearer to it.
+    EXPECT_GT(CenterX("ActorPanel"), 0.52);
     EXPECT_LT(CenterX("ActorPanel"), 0.8);
     EXPECT_TRUE(Shows("Hello, Wren."));
     Shot("story-actor");

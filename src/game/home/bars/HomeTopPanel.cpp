@@ -1,6 +1,8 @@
 #include "game/home/bars/HomeTopPanel.h"
 
 #include "core/events/MessageBus.h"
+#include "core/l10n/IL10nService.h"
+#include "core/l10n/LangUtils.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
 #include "game/app/config/DescriptorAccess.h"
@@ -29,7 +31,7 @@ void HomeTopPanel::Describe(Describer<HomeTopPanel>& d) {
     d.Template("UI/Panel/Home/pfHomeTopPanel@embededsync");
     d.Inject(&HomeTopPanel::_playerService, &HomeTopPanel::_descriptors, &HomeTopPanel::_vipService,
              &HomeTopPanel::_coinConverterService, &HomeTopPanel::_dialogs, &HomeTopPanel::_mainMenu,
-             &HomeTopPanel::_uiEvents);
+             &HomeTopPanel::_uiEvents, &HomeTopPanel::_l10n);
     d.Bind("DiamondsLabel", &HomeTopPanel::_diamondsLabel);
     d.Bind("KeysLabel", &HomeTopPanel::_keysLabel);
     d.Bind("CoinLabel", &HomeTopPanel::_coinLabel);
@@ -59,9 +61,10 @@ void HomeTopPanel::OnApplicationPause(bool paused) {
 
 void HomeTopPanel::OnPlayerChanged() {
     const PlayerModel& player = *_playerService->Player();
-    _diamondsLabel->SetText(QString::number(player.DiamondCount));
-    _keysLabel->SetText(QString::number(player.KeyCount));
-    _coinLabel->SetText(QString::number(player.CoinCount));
+    const auto written = [this](int count) { return LangUtils::LocalNumber(_l10n->Lang(), QString::number(count)); };
+    _diamondsLabel->SetText(written(player.DiamondCount));
+    _keysLabel->SetText(written(player.KeyCount));
+    _coinLabel->SetText(written(player.CoinCount));
     CreateKeyTimer();
 }
 

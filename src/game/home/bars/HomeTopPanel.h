@@ -10,6 +10,7 @@ class HomePanelManager;
 class MainMenuService;
 class PlayerService;
 class VipService;
+class IL10nService;
 struct UiEvent;
 struct VipModel;
 template <class Message>
@@ -39,6 +40,7 @@ private:
     Ref<PlayerService> _playerService;
     Ref<DescriptorAccess> _descriptors;
     Ref<VipService> _vipService;
+    Ref<IL10nService> _l10n;
     Ref<CoinConverterService> _coinConverterService;
     Ref<DialogManager> _dialogs;
     Ref<MainMenuService> _mainMenu;

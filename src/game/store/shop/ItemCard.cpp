@@ -1,6 +1,7 @@
 #include "game/store/shop/ItemCard.h"
 
 #include "core/l10n/IL10nService.h"
+#include "core/l10n/LangUtils.h"
 #include "game/store/currency/CurrencyService.h"
 #include "resources/AssetManager.h"
 
@@ -31,7 +32,7 @@ void ItemCard::Init(const Ref<InappDescriptor>& descriptor, Action<> callback) {
     const bool keys = pack.InappType == InappType::KEYS;
     _callback = std::move(callback);
     Owner()->View().Write("keys", keys);
-    _countText->SetText(QString::number(keys ? pack.Keys : pack.Diamonds));
+    _countText->SetText(LangUtils::LocalNumber(_l10n->Lang(), QString::number(keys ? pack.Keys : pack.Diamonds)));
     _stickerContainer->SetActive(pack.BestOffer);
     _discountText->Owner()->SetActive(pack.Discount >= 1);
     _discountText->SetText(_l10n->Message("#shopDiscount", {{"discount", QString::number(pack.Discount)}}));
