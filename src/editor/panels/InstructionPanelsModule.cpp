@@ -1,7 +1,9 @@
 #include "editor/panels/InstructionPanelsModule.h"
 
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
+#include "editor/panels/ui/instructions/BeepInstructionPanel.h"
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/service/InstructionService.h"
 
@@ -12,6 +14,8 @@ void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
     InstructionService::RegisterPanel<AmbientInstruction, AmbientInstructionPanel>();
     InstructionService::RegisterPanel<MusicInstruction, MusicInstructionPanel>();
     InstructionService::RegisterPanel<SoundInstruction, SoundInstructionPanel>();
+    InstructionService::RegisterPanel<BeepInstruction, BeepInstructionPanel>();
+    InstructionService::RegisterPanel<VibrInstruction, VibrInstructionPanel>();
 }
 
 } // namespace Taleon::Editor

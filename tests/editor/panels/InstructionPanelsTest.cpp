@@ -4,7 +4,9 @@
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/panels/ui/content/SelectMusicDialog.h"
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
+#include "editor/panels/ui/instructions/BeepInstructionPanel.h"
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/support/EditorTest.h"
 #include "ui/forms/Inputs.h"
@@ -121,6 +123,90 @@ TEST_F(PanelRows, AReadOnlyAudioPanelOffersNoChangeAndNoTodo) {
     EXPECT_FALSE(panel->Owner()->FindDescendant("ChangeButton")->IsActiveSelf());
     EXPECT_FALSE(Control<TextInput>(panel, "TodoInput")->Owner()->IsInteractable());
     EXPECT_EQ(Control<TextInput>(panel, "TodoInput")->Text(), "louder");
+}
+
+TEST_F(PanelRows, TheBeepPanelWritesTheRowInFullOnOpeningAndQuotesTheNumbersTyped) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowRow<BeepInstructionPanel>(screen, "*beep delay=400 repeat=3");
+    Shot("BeepInstructionPanel");
+    EXPECT_EQ(Written(), QStringList({"*beep delay=400 repeat=3 android=True ios=True "}));
+    EXPECT_EQ(Control<TextInput>(panel, "DelayInput")->Text(), "400");
+
+    Control<TextInput>(panel, "RepeatsInput")->SetText("5");
+    EXPECT_EQ(Written().back(), "*beep delay=400 repeat=\"5\" android=True ios=True ");
+    Control<TextInput>(panel, "DelayInput")->SetText("soon");
+    EXPECT_EQ(Written().back(), "*beep delay=\"0\" repeat=\"5\" android=True ios=True ");
+    Tap("iOsToggle");
+    Step();
+    EXPECT_EQ(Written().back(), "*beep delay=\"0\" repeat=\"5\" android=True ios=False ");
+}
+
+class VibrPanelRows : public PanelRows {
+protected:
+    static std::vector<Ref<VibrInstructionPanelItem>> Shown(const Ref<VibrInstructionPanel>& panel) {
+        std::vector<Ref<VibrInstructionPanelItem>> shown;
+        std::ranges::copy_if(panel->Items(), std::back_inserter(shown), [](const auto& row) { return row->Enabled; });
+        return shown;
+    }
+
+    static void ExpectLastHasTheAddButton(const std::vector<Ref<VibrInstructionPanelItem>>& rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const bool last = i + 1 == rows.size();
+            EXPECT_EQ(rows[i]->Owner()->FindDescendant("AddButton")->IsActiveSelf(), last) << i;
+            EXPECT_EQ(rows[i]->Owner()->FindDescendant("DelButton")->IsActiveSelf(), !last) << i;
+            EXPECT_EQ(rows[i]->Id(), int(i));
+        }
+    }
+};
+
+TEST_F(VibrPanelRows, AnOddPatternIsCompletedAndItsRowsAddAndDeletePairs) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowRow<VibrInstructionPanel>(screen, "*vibr line=\"100,200,300\" repeat=\"1\"");
+    WaitFor("the rows", [&] { return panel->Items().size() == 2; });
+    Step(SETTLE_SECONDS);
+    Shot("VibrInstructionPanel");
+    EXPECT_EQ(Written().back(), "*vibr line=\"100,200,300,0\" repeat=\"1\" ");
+    EXPECT_TRUE(Control<Toggle>(panel, "Special")->IsOn());
+    EXPECT_FALSE(panel->Owner()->FindDescendant("SingleInfo")->IsActiveSelf());
+    ExpectLastHasTheAddButton(Shown(panel));
+    EXPECT_EQ(Control<TextInput>(panel->Items()[1], "DelayInput")->Text(), "300");
+
+    panel->Items()[1]->OnAddClick();
+    WaitFor("the new row", [&] { return Shown(panel).size() == 3; });
+    EXPECT_EQ(Written().back(), "*vibr line=\"100,200,300,0,0,0\" repeat=\"1\" ");
+    ExpectLastHasTheAddButton(Shown(panel));
+    EXPECT_EQ(Control<TextInput>(Shown(panel)[2], "VibrationInput")->Text(), "0");
+
+    Control<TextInput>(Shown(panel)[2], "VibrationInput")->SetText("x");
+    Control<TextInput>(Shown(panel)[2], "DelayInput")->SetText("50");
+    EXPECT_EQ(Written().back(), "*vibr line=\"100,200,300,0,50,0\" repeat=\"1\" ");
+    Shown(panel)[0]->OnDeleteClick();
+    EXPECT_EQ(Written().back(), "*vibr line=\"300,0,50,0\" repeat=\"1\" ");
+    ExpectLastHasTheAddButton(Shown(panel));
+    Shown(panel)[0]->OnDeleteClick();
+    EXPECT_EQ(Written().back(), "*vibr line=\"50,0\" repeat=\"1\" ");
+    Control<TextInput>(panel, "RepeatsInput")->SetText("4");
+    EXPECT_EQ(Written().back(), "*vibr line=\"50,0\" repeat=\"4\" ");
+}
+
+TEST_F(VibrPanelRows, ASingleVibrationOpensUnquotedAndTheModesStartFromZero) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowRow<VibrInstructionPanel>(screen, "*vibr line=\"700\" repeat=\"2\"");
+    EXPECT_EQ(Written(), QStringList({"*vibr line=\"700\" repeat=\"2\" "}));
+    EXPECT_EQ(Control<TextInput>(panel, "VibrationInput")->Text(), "700");
+    EXPECT_TRUE(Control<Toggle>(panel, "Single")->IsOn());
+    EXPECT_FALSE(panel->Owner()->FindDescendant("pfVerticalScrollView")->IsActiveSelf());
+
+    Control<TextInput>(panel, "VibrationInput")->SetText("250");
+    EXPECT_EQ(Written().back(), "*vibr line=\"250\" repeat=\"2\" ");
+    Tap("Special");
+    WaitFor("the zero pair", [&] { return Shown(panel).size() == 1; });
+    EXPECT_EQ(Written().back(), "*vibr line=\"0,0\" repeat=\"2\" ");
+    EXPECT_FALSE(Control<Toggle>(panel, "Single")->IsOn());
+    Tap("Single");
+    Step();
+    EXPECT_EQ(Written().back(), "*vibr line=\"0\" repeat=\"2\" ");
+    EXPECT_TRUE(panel->Owner()->FindDescendant("SingleInfo")->IsActiveSelf());
 }
 
 } // namespace

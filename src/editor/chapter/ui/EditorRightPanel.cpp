@@ -39,8 +39,12 @@ void EditorRightPanel::ShowInstructionPanel(const QString& text, WriteLine callb
 
 Task<> EditorRightPanel::PreparePanel(QString text, WriteLine callback, int generation) {
     const WriteLine tied = TieToPanel(std::move(callback), generation);
+    _preparing = true;
     const Ref<Component> panel =
         co_await _instructionService->PreparePanel(text, {InitParameter(_screen), InitParameter(tied)});
+    if (generation == _generation) {
+        _preparing = false;
+    }
     if (!panel) {
         co_return;
     }
@@ -57,13 +61,19 @@ Task<> EditorRightPanel::PreparePanel(QString text, WriteLine callback, int gene
 EditorRightPanel::WriteLine EditorRightPanel::TieToPanel(WriteLine callback, int generation) {
     return [weak = WeakRef<EditorRightPanel>(this), callback = std::move(callback), generation](const QString& line) {
         const Ref<EditorRightPanel> panel = weak.Lock();
-        if (!panel || panel->_generation != generation || !panel->_instructionPanel ||
-            !panel->_instructionPanel->Owner()) {
+        if (!panel || panel->_generation != generation || !panel->WritesFor(generation)) {
             LOG->Warn("a panel wrote its line after its row was left: dropped: " + line);
             return;
         }
         callback(line);
     };
+}
+
+bool EditorRightPanel::WritesFor(int generation) const {
+    if (generation != _generation) {
+        return false;
+    }
+    return _instructionPanel ? bool(_instructionPanel->Owner()) : _preparing;
 }
 
 void EditorRightPanel::ClearInstructionPanel() {

@@ -33,6 +33,8 @@ public:
 private:
     Task<> PreparePanel(QString text, WriteLine callback, int generation);
     WriteLine TieToPanel(WriteLine callback, int generation);
+    /// Whether a write of that generation's panel reaches the row: the panel is shown or still being made.
+    bool WritesFor(int generation) const;
     void ClearContainers();
     void OnDestroy() override;
     void OnUpdateButtonClick();
@@ -45,6 +47,8 @@ private:
     Ref<Component> _instructionPanel;
     /// Counts the panels asked for: a callback or a panel of an older one is stale.
     int _generation = 0;
+    /// A panel of the current generation is being made: it may write its row while it fills, before it is shown.
+    bool _preparing = false;
     bool _playing = false;
 };
 

@@ -5,13 +5,15 @@ import Taleon.Kit
 
 // An audio row: the sound, a button to choose another, and a todo note.
 Panel {
+    id: root
+
     property string title
 
     VBox {
         width: parent.width
         spacing: Theme.gapSmall
 
-        Heading { text: title }
+        Heading { text: root.title }
         HBox {
             spacing: Theme.gapSmall
 
