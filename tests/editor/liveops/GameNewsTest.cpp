@@ -1,6 +1,7 @@
 #include "core/util/JsonUtils.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/liveops/news/GameNewsDialogs.h"
+#include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/support/EditorTest.h"
 #include "platform/scene/Controls.h"
 #include "ui/forms/Dropdown.h"
@@ -113,7 +114,7 @@ TEST_F(GameNews, AnItemForEnglishReadersShowsFromItsMinuteAndGoesWhenDeleted) {
     Tap("ConfirmButton");
     CloseAlert("#invalidNewsShowTime");
 
-    const QDateTime minuteAhead = now.addSecs(60);
+    const QDateTime minuteAhead = now.addSecs(120); // a minute ahead even when the clock turns now
     SetText("ShowTimeInput", QLocale::c().toString(minuteAhead, QString::fromLatin1(NewsTime::FORMAT)));
     form->OnSaveClick();
     form->OnSaveClick();
@@ -131,7 +132,7 @@ TEST_F(GameNews, AnItemForEnglishReadersShowsFromItsMinuteAndGoesWhenDeleted) {
     const int english = Reader(1);
     const int russian = Reader(0);
     EXPECT_FALSE(SeesNews(english, "Winter tales")) << "not before its minute";
-    Server().AdvanceClock(120);
+    Server().AdvanceClock(180);
     EXPECT_TRUE(SeesNews(english, "Winter tales"));
     EXPECT_FALSE(SeesNews(russian, "Winter tales"));
 
@@ -163,6 +164,11 @@ TEST_F(GameNews, ARefusedDeletionKeepsItsRowAndSaysSo) {
 
     Tap("EditButton");
     WaitForDialog<CreateNewsDialog>();
+    Tap("SearchButton");
+    const Ref<SelectBackgroundDialog> banners = WaitForDialog<SelectBackgroundDialog>();
+    banners->OnSelect(ContentViewModel{.Id = "newsWinter"});
+    WaitUntilClosed<SelectBackgroundDialog>();
+    EXPECT_EQ(Find("BannerNameInput")->GetComponent<InputField>()->Text(), "newsWinter");
     EXPECT_TRUE(Shows(Translate("#newsEdit")));
     EXPECT_EQ(Find("TitleInput")->GetComponent<InputField>()->Text(), "Spring");
     Tap("ConfirmButton");

@@ -7,6 +7,8 @@
 #include "editor/app/dialogs/Alert.h"
 #include "editor/app/users/UserService.h"
 #include "editor/liveops/news/WebNewsService.h"
+#include "editor/panels/ui/content/SelectBackgroundDialog.h"
+#include "editor/script/service/ContentPreviewService.h"
 #include "platform/base/Exception.h"
 #include "ui/UIService.h"
 #include "ui/forms/Dropdown.h"
@@ -62,7 +64,7 @@ void NewsConditionItem::OnDeleteClick() {
 void CreateNewsDialog::Describe(Describer<CreateNewsDialog>& d) {
     d.Template("UI/GameNews/pfCreateNewsDialog.prefab@main").Fog("UI/Fog/pfDarkFog.prefab@main");
     d.Inject(&CreateNewsDialog::_userService, &CreateNewsDialog::_dialogManager, &CreateNewsDialog::_newsService,
-             &CreateNewsDialog::_translator, &CreateNewsDialog::_uiService);
+             &CreateNewsDialog::_translator, &CreateNewsDialog::_contentPreviewService, &CreateNewsDialog::_uiService);
     d.Bind("ShowTimeInput", &CreateNewsDialog::_showTimeInput);
     d.Bind("BannerNameInput", &CreateNewsDialog::_bannerNameInput);
     d.Bind("TitleInput", &CreateNewsDialog::_titleInput);
@@ -76,6 +78,7 @@ void CreateNewsDialog::Describe(Describer<CreateNewsDialog>& d) {
     d.OnClick("CreateConditionButton", &CreateNewsDialog::OnCreateCondtitionClick);
     d.OnClick("CloseButton", &CreateNewsDialog::OnCloseClick);
     d.OnToggle("CurrentTimeToggle", &CreateNewsDialog::OnCurrentTimeToggle);
+    d.OnClick("SearchButton", &CreateNewsDialog::OnSearchClick);
     d.Created(&CreateNewsDialog::Init);
 }
 
@@ -172,6 +175,17 @@ void CreateNewsDialog::OnDeleteCondition(std::shared_ptr<NewsCondition> conditio
 void CreateNewsDialog::OnCurrentTimeToggle(bool value) {
     _showTimeInput->Owner()->SetActive(!value);
     _useCurrentTime = value;
+}
+
+void CreateNewsDialog::OnSearchClick() {
+    _dialogManager->ShowModal<SelectBackgroundDialog>(
+        _translator->Message("#news"), _contentPreviewService->GetAssets(AssetType::GAMENEWS),
+        Action<ContentViewModel>([input = WeakRef<InputField>(_bannerNameInput)](const ContentViewModel& chosen) {
+            if (const Ref<InputField> field = input.Lock()) {
+                field->SetText(chosen.Id);
+            }
+        }),
+        Action<>(), false);
 }
 
 void CreateNewsDialog::OnSaveClick() {

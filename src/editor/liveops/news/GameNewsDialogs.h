@@ -10,6 +10,7 @@ class UIService;
 
 namespace Taleon::Editor {
 
+class ContentPreviewService;
 class UserService;
 class WebNewsService;
 
@@ -39,6 +40,8 @@ public:
     void OnCloseClick();
     void OnCreateCondtitionClick();
     void OnCurrentTimeToggle(bool value);
+    /// Opens the banner browser; the chosen banner's id goes into the banner field.
+    void OnSearchClick();
     void OnConditionTypeChanged(int index, const QString& value);
     void OnDeleteCondition(std::shared_ptr<NewsCondition> condition);
 
@@ -61,6 +64,7 @@ private:
     IoCProvider<DialogManager> _dialogManager;
     Ref<WebNewsService> _newsService;
     Ref<IL10nService> _translator;
+    Ref<ContentPreviewService> _contentPreviewService;
     Ref<UIService> _uiService;
     Ref<InputField> _showTimeInput;
     Ref<InputField> _bannerNameInput;
