@@ -6,12 +6,19 @@
 #include "editor/chapter/FakeWebView.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/chapter/ui/EditorTopPanel.h"
+#include "editor/chapter/ui/SaveScriptDialog.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/InstructionService.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "editor/support/EditorTest.h"
+#include "engine/EngineVersionConfig.h"
+#include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/StoredSettings.h"
+#include "ui/forms/Dropdown.h"
+#include "ui/forms/Inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +52,17 @@ class ChapterEditor : public EditorTest {
 protected:
     void SetUp() override {
         InstructionService::RegisterPanel<ZoomInstruction, TestZoomPanel>();
-        StartAs(UserRole::ADMIN);
+        StoredSettings::DeleteKey(EditorTopPanel::RIGHT_PANEL_ENABLED);
+        StoredSettings::DeleteKey(EditorTopPanel::NAVIGATE_PANEL_ENABLED);
+        StartAs(Role());
+    }
+
+    virtual UserRole Role() const { return UserRole::ADMIN; }
+
+    /// Opens the save dialog from the toolbar.
+    Ref<SaveScriptDialog> OpenSaveDialog() {
+        Tap("Save");
+        return WaitForDialog<SaveScriptDialog>();
     }
 
     Ref<ChapterEditorScreen> Open(ChapterEditorScreen::Settings settings = {}) {
@@ -196,6 +213,140 @@ TEST_F(ChapterEditor, BackWithoutChangesLeavesAtOnce) {
     Tap("BackButton");
     WaitForScreen<BookDetailScreen>();
     EXPECT_FALSE(HasDialog<Confirm>());
+}
+
+class ChapterEditorAsEditor : public ChapterEditor {
+protected:
+    UserRole Role() const override { return UserRole::EDITOR; }
+};
+
+TEST_F(ChapterEditorAsEditor, TheSaveDialogHasNoPublishSwitchAndCutsTheDescription) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));
+    const Ref<SaveScriptDialog> dialog = OpenSaveDialog();
+    EXPECT_FALSE(Page()->Listening);
+    EXPECT_FALSE(dialog->PublishToggle()->Owner()->IsActiveInHierarchy());
+    EXPECT_FALSE(dialog->VersionsDropdown()->Interactable());
+
+    dialog->DescriptionInput()->SetText(QString(300, 'd'));
+    EXPECT_EQ(dialog->DescriptionInput()->Text(), QString(255, 'd'));
+    const int before = screen->ScriptManager()->VersionIndex();
+    Tap("SaveButton");
+    WaitFor("the save", [screen, before] { return screen->ScriptManager()->VersionIndex() > before; });
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_FALSE(screen->ScriptManager()->Modified());
+    EXPECT_EQ(screen->Top()->TitleText(), "2.7 The Storm, v" + QString::number(before + 1));
+}
+
+TEST_F(ChapterEditor, AnAdminPublishesAfterTheSaveAndTheConfirmation) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->Raise("onTextChange", JsonValue::array({"Mary: A new line"}));
+    const Ref<SaveScriptDialog> dialog = OpenSaveDialog();
+    ASSERT_TRUE(dialog->PublishToggle()->Owner()->IsActiveInHierarchy());
+    EXPECT_FALSE(dialog->PublishToggle()->IsOn());
+    dialog->PublishToggle()->SetIsOn(true);
+    EXPECT_TRUE(dialog->VersionsDropdown()->Interactable());
+    Tap("SaveButton");
+    WaitForDialog<Confirm>();
+    Tap("YesButton");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#publishOK"));
+    Tap("OkButton");
+    WaitFor("the keys back", [] { return Page()->Listening; });
+}
+
+TEST_F(ChapterEditor, ClosingTheSaveDialogSavesNothingAndGivesTheKeysBack) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));
+    OpenSaveDialog();
+    Tap("CloseButton");
+    WaitUntilClosed<SaveScriptDialog>();
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_TRUE(screen->ScriptManager()->Modified());
+}
+
+TEST_F(ChapterEditor, ACleanScriptValidatesOkAndAFaultyOneGoesToItsFirstFinding) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->Raise("onTextChange", JsonValue::array({"*label start\nMary: Hello"}));
+    Tap("BugCheck");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#validateOk"));
+    Tap("OkButton");
+
+    Page()->Raise("onTextChange", JsonValue::array({"*label start\n*goto nowhere"}));
+    Tap("BugCheck");
+    WaitFor("the findings", [] { return !Page()->CallsOf("goToRow").empty(); });
+    EXPECT_EQ(Page()->CallsOf("goToRow").back().Args.at(0).get<int>(), 1);
+    EXPECT_FALSE(HasDialog<Alert>());
+}
+
+TEST_F(ChapterEditor, TheRightPanelSwitchIsStoredAndRestsDuringAPlayTest) {
+    StoredSettings::SetInt(EditorTopPanel::RIGHT_PANEL_ENABLED, 0);
+    const Ref<ChapterEditorScreen> screen = Open();
+    EXPECT_FALSE(screen->IsRightPanelEnabled());
+
+    Tap("RightPanelOff");
+    EXPECT_TRUE(screen->IsRightPanelEnabled());
+    EXPECT_EQ(StoredSettings::GetInt(EditorTopPanel::RIGHT_PANEL_ENABLED), 1);
+
+    Tap("RightPanelOff");
+    EXPECT_FALSE(screen->IsRightPanelEnabled());
+    Tap("Play");
+    EXPECT_TRUE(screen->Toolbar()->IsPlaying());
+    EXPECT_TRUE(screen->IsRightPanelEnabled());
+    Tap("RightPanelOff");
+    EXPECT_EQ(StoredSettings::GetInt(EditorTopPanel::RIGHT_PANEL_ENABLED), 0);
+    screen->Toolbar()->ShowStopState();
+    EXPECT_FALSE(screen->IsRightPanelEnabled());
+}
+
+TEST_F(ChapterEditor, AReadOnlyToolbarHidesTheEditingButtons) {
+    const Ref<ChapterEditorScreen> screen = Open(ChapterEditorSettings::ReadonlyView());
+    const Ref<SceneObject> bar = screen->Toolbar()->Owner();
+    for (const char* name : {"Save", "Background", "Music", "Ambient", "Sound", "Item", "DropdownOptions"}) {
+        EXPECT_FALSE(bar->FindDescendant(name)->IsActiveSelf()) << name;
+    }
+    for (const char* name : {"Search", "Play", "BugCheck", "Statistic", "Xliff"}) {
+        EXPECT_TRUE(bar->FindDescendant(name)->IsActiveSelf()) << name;
+    }
+}
+
+TEST_F(ChapterEditor, TheAnswerKindsInsertAnOptionOrAChoiceBlock) {
+    Open();
+    Tap("DropdownOptions");
+    Tap("Choice");
+    Tap("DropdownOptions");
+    Tap("AnswerText");
+    std::vector<std::string> inserted;
+    for (const FakeWebView::Call& call : Page()->CallsOf("insertAtCurrentRow")) {
+        inserted.push_back(call.Args.at(0).get<std::string>());
+    }
+    EXPECT_EQ(inserted, (std::vector<std::string>{"*choice", "*end", "*option"}));
+}
+
+TEST(SaveScriptDialog, ListsTheVersionsNewestFirstAndKeepsAListedRevisionsVersion) {
+    const std::vector<VersionItemConfig> versions = {{3, "Three"}, {5, "New phone UI"}, {4, "Four"}};
+    const OrderedMap<QString, QString> options = SaveScriptDialog::VersionOptions(versions);
+    QStringList keys;
+    for (const auto& [key, text] : options) {
+        keys << key;
+    }
+    EXPECT_EQ(keys, QStringList({"5", "4", "3"}));
+    EXPECT_EQ(*options.Find("5"), "[5] - New phone UI");
+
+    ScriptRevision listed;
+    listed.EngineVersion = 4;
+    ScriptRevision gone;
+    gone.EngineVersion = 9;
+    EXPECT_EQ(SaveScriptDialog::SelectedVersionKey(versions, nullptr), "5");
+    EXPECT_EQ(SaveScriptDialog::SelectedVersionKey(versions, &listed), "4");
+    EXPECT_EQ(SaveScriptDialog::SelectedVersionKey(versions, &gone), "5");
+}
+
+TEST(SaveScriptDialog, AFindingsRowShowsItsLineFromOneAndCutsLongTexts) {
+    EXPECT_EQ(ValidateItemPanel::RowText(RowAnnotation::Error(0, QString(150, 'x')), 100),
+              "[1] " + QString(100, 'x') + "...");
+    EXPECT_EQ(ValidateItemPanel::RowText(RowAnnotation::Warning(6, "No label"), 100), "[7] No label");
 }
 
 TEST(CodePage, KeepsARowsIndentationAndSendsAnnotationsAsOneList) {

@@ -4,11 +4,16 @@
 #include "core/logging/LoggerFactory.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/app/ui/TopPanel.h"
+#include "editor/app/users/UserService.h"
 #include "editor/books/service/BookService.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/chapter/ui/EditorTopPanel.h"
+#include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/validate/ScriptValidateService.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/area/ScreenScaler.h"
@@ -24,7 +29,9 @@ const auto LOG = LoggerFactory::GetLogger("ChapterEditorScreen");
 void ChapterEditorScreen::Describe(Describer<ChapterEditorScreen>& d) {
     d.Inject(&ChapterEditorScreen::_screenManager, &ChapterEditorScreen::_bookService, &ChapterEditorScreen::_uiService,
              &ChapterEditorScreen::_translator, &ChapterEditorScreen::_dialogManager,
-             &ChapterEditorScreen::_screenStructureManager, &ChapterEditorScreen::_scriptManager);
+             &ChapterEditorScreen::_screenStructureManager, &ChapterEditorScreen::_scriptManager,
+             &ChapterEditorScreen::_userService, &ChapterEditorScreen::_validateService,
+             &ChapterEditorScreen::_editorService);
     d.Created(&ChapterEditorScreen::Init);
 }
 
@@ -40,10 +47,13 @@ void ChapterEditorScreen::Init(Ref<Chapter> chapter, Settings settings) {
 }
 
 void ChapterEditorScreen::Start() {
+    EditorTopPanel::OnEnableRightPanel().Subscribe(this, &ChapterEditorScreen::OnEnableRightPanel);
     StartAsync().Forget();
 }
 
 void ChapterEditorScreen::OnDestroy() {
+    EditorTopPanel::OnEnableRightPanel().Unsubscribe(this);
+    _editorTopPanel = nullptr;
     _topPanel = nullptr;
     _centerPanel = nullptr;
     _rightPanel = nullptr;
@@ -78,7 +88,8 @@ Task<> ChapterEditorScreen::LoadPanels() {
     };
     co_await guarded(CreateCenterPanel(), EditorCenterPanel::EDITOR_MAIN);
     co_await guarded(CreateRightPanel(), EditorRightPanel::EDITOR_RIGHT);
-    OnEnableRightPanel(_isRightPanelEnabled);
+    co_await guarded(CreateEditorTopPanel(), EditorTopPanel::EDITOR_TOP);
+    OnEnableRightPanel(_editorTopPanel ? _editorTopPanel->RightPanelEnabledState() : _isRightPanelEnabled);
     if (_topPanel) {
         _topPanel->UpdateHierarchy();
     }
@@ -97,6 +108,20 @@ Task<> ChapterEditorScreen::CreateRightPanel() {
     _rightPanel = co_await _uiService->CreateAsync<EditorRightPanel>(
         UiModel::Create<EditorRightPanel>(Ref<ChapterEditorScreen>(this), _chapter).Container(_container));
     _rightPanel->OnUpdateRightPanel.Subscribe(this, &ChapterEditorScreen::OnUpdateRightPanel);
+}
+
+Task<> ChapterEditorScreen::CreateEditorTopPanel() {
+    _editorTopPanel = co_await _uiService->CreateAsync<EditorTopPanel>(
+        UiModel::Create<EditorTopPanel>(Ref<ChapterEditorScreen>(this),
+                                        Action<QString>(Bind(this, &ChapterEditorScreen::InsertCommand)),
+                                        _chapter->BookId)
+            .Container(_container));
+    SubscribeToolbar();
+}
+
+void ChapterEditorScreen::SubscribeToolbar() {
+    _editorTopPanel->onSaveClick.Subscribe(this, &ChapterEditorScreen::OnSave);
+    _editorTopPanel->onValidateClick.Subscribe(this, &ChapterEditorScreen::OnScriptValidate);
 }
 
 QString ChapterEditorScreen::ChapterTitle() const {
@@ -190,9 +215,9 @@ void ChapterEditorScreen::OnBackClick() {
 }
 
 void ChapterEditorScreen::OnConfirmBackClick() {
-    if (CodePanel()) {
-        CodePanel()->ListenInput(true);
-    }
+    ListenInput(true);
+    ShowSaveDialog(Bind(this, [this](ScriptSaveInfo info) { SaveAndLoadPrevScreen(std::move(info)).Forget(); }), false)
+        .Forget();
 }
 
 void ChapterEditorScreen::OnDiscardBackClick() {
@@ -201,6 +226,108 @@ void ChapterEditorScreen::OnDiscardBackClick() {
     }
     _scriptManager->DeleteLocal();
     LoadPrevScreen().Forget();
+}
+
+void ChapterEditorScreen::ListenInput(bool listen) {
+    if (CodePanel()) {
+        CodePanel()->ListenInput(listen);
+    }
+}
+
+void ChapterEditorScreen::ShowAlert(const QString& key) {
+    ListenInput(false);
+    _dialogManager.Require()->ShowModal<Alert>(_translator->Message(key),
+                                               Action<>(Bind(this, [this] { ListenInput(true); })));
+}
+
+void ChapterEditorScreen::OnSave() {
+    const bool canPublish = UserRoleExtensions::IsGreaterOrEquals(_userService->Current().Role, UserRole::ADMIN);
+    ShowSaveDialog(Bind(this, [this](ScriptSaveInfo info) { SaveScript(std::move(info)).Forget(); }), canPublish)
+        .Forget();
+}
+
+Task<> ChapterEditorScreen::ShowSaveDialog(Action<ScriptSaveInfo> callback, bool canPublish) {
+    ListenInput(false);
+    ValidateResult validation;
+    Ref<ScriptRevision> revision;
+    try {
+        validation = co_await _validateService->Validate(_chapter->BookId, _scriptManager->Text(), _chapter->Index);
+        revision = co_await _editorService->GetCurrentRevision(_chapter->Id);
+    } catch (...) {
+        // The dialog never opens: the page must not stay without its keys.
+        ListenInput(true);
+        throw;
+    }
+    _dialogManager.Require()->ShowModal<SaveScriptDialog>(
+        revision, std::move(validation), canPublish,
+        SaveScriptDialog::SaveCallback(Bind(this,
+                                            [this, callback = std::move(callback)](ScriptSaveInfo info) {
+                                                ListenInput(true);
+                                                callback(std::move(info));
+                                            })),
+        Action<>(Bind(this, [this] { ListenInput(true); })));
+}
+
+Task<> ChapterEditorScreen::SaveScript(ScriptSaveInfo info) {
+    if (!info.Publish) {
+        co_await Save(std::move(info), true);
+        co_return;
+    }
+    const bool conflict = co_await Save(info, false);
+    ListenInput(false);
+    if (conflict) {
+        _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#saveWarn"),
+                                                   Action<>(Bind(this, [this] { ListenInput(true); })));
+        co_return;
+    }
+    _dialogManager.Require()->ShowModal<Confirm>(
+        _translator->Message("#publishConfirmTitle"), _translator->Message("#publishConfirm"),
+        Action<>(Bind(this, [this, info] { Publish(info.Description, info.EngineVersion); })),
+        Action<>(Bind(this, [this] { ListenInput(true); })));
+}
+
+Task<bool> ChapterEditorScreen::Save(ScriptSaveInfo info, bool showAlert) {
+    const bool conflict = co_await _scriptManager->Save(info.Description);
+    UpdateTopTitle();
+    // A newer snapshot saved meanwhile is said on every road, not only before publishing.
+    if (conflict && showAlert) {
+        ShowAlert("#saveWarn");
+    }
+    co_return conflict;
+}
+
+void ChapterEditorScreen::Publish(const QString& description, int engineVersion) {
+    ListenInput(false);
+    _scriptManager->Publish(description, engineVersion, Action<>(Bind(this, [this] { ListenInput(true); }))).Forget();
+}
+
+Task<> ChapterEditorScreen::SaveAndLoadPrevScreen(ScriptSaveInfo info) {
+    const bool conflict = co_await Save(std::move(info), false);
+    if (!conflict) {
+        co_await LoadPrevScreen();
+        co_return;
+    }
+    _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#saveWarn"),
+                                               Action<>(Bind(this, [this] { LoadPrevScreen().Forget(); })));
+}
+
+void ChapterEditorScreen::OnScriptValidate() {
+    ValidateScript().Forget();
+}
+
+Task<> ChapterEditorScreen::ValidateScript() {
+    const ValidateResult result =
+        co_await _validateService->Validate(_chapter->BookId, _scriptManager->Text(), _chapter->Index);
+    if (!CodePanel()) {
+        co_return;
+    }
+    CodePanel()->ShowAnnotations(result.Annotations);
+    if (result.Failed()) {
+        CodePanel()->GoToRow(result.Annotations.front().Line);
+        co_return;
+    }
+    CodePanel()->ClearAnnotations();
+    ShowAlert("#validateOk");
 }
 
 Task<> ChapterEditorScreen::LoadPrevScreen() {

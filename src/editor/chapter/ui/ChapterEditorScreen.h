@@ -2,6 +2,7 @@
 
 #include "editor/books/chapters/model/Chapter.h"
 #include "editor/script/model/ChapterEditorSettings.h"
+#include "editor/script/model/ScriptRecords.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -11,10 +12,13 @@ class IL10nService;
 namespace Taleon::Editor {
 
 class BookService;
+class ChapterEditorService;
 class EditorCenterPanel;
 class EditorCodePanel;
 class EditorRightPanel;
 class EditorScriptManager;
+class EditorTopPanel;
+class ScriptValidateService;
 class TopPanel;
 class UserService;
 
@@ -32,6 +36,7 @@ public:
     const Ref<EditorScriptManager>& ScriptManager() const { return _scriptManager; }
     const Ref<EditorRightPanel>& RightPanel() const { return _rightPanel; }
     const Ref<TopPanel>& Top() const { return _topPanel; }
+    const Ref<EditorTopPanel>& Toolbar() const { return _editorTopPanel; }
     int BookId() const { return _chapter->BookId; }
     int ChapterId() const { return _chapter->Id; }
     /// The script line, counted from 1, of the caret's row.
@@ -44,6 +49,9 @@ public:
     QString ChapterTitle() const;
     /// Shows or hides the right panel; the code page takes the room it leaves.
     void OnEnableRightPanel(bool isEnabled);
+    /// Saves the script; true when the server reported that a newer snapshot was saved meanwhile.
+    Task<bool> Save(ScriptSaveInfo info, bool showAlert);
+    void Publish(const QString& description, int engineVersion);
 
 private:
     void Start() override;
@@ -54,6 +62,18 @@ private:
     Task<> LoadPanels();
     Task<> CreateCenterPanel();
     Task<> CreateRightPanel();
+    Task<> CreateEditorTopPanel();
+    void SubscribeToolbar();
+    void OnSave();
+    /// Checks the script and asks how to save it; `callback` gets the answer.
+    Task<> ShowSaveDialog(Action<ScriptSaveInfo> callback, bool canPublish);
+    Task<> SaveScript(ScriptSaveInfo info);
+    Task<> SaveAndLoadPrevScreen(ScriptSaveInfo info);
+    void OnScriptValidate();
+    Task<> ValidateScript();
+    /// Takes the keyboard from the code page while a dialog is open, or gives it back.
+    void ListenInput(bool listen);
+    void ShowAlert(const QString& key);
     void OnTextChange(const QString& text);
     void OnRowPositionChange(int position, const QString& row);
     void ShowRowPanel(int position, const QString& row);
@@ -70,8 +90,12 @@ private:
     IoCProvider<DialogManager> _dialogManager;
     Ref<ScreenStructureManager> _screenStructureManager;
     Ref<EditorScriptManager> _scriptManager;
+    Ref<UserService> _userService;
+    Ref<ScriptValidateService> _validateService;
+    Ref<ChapterEditorService> _editorService;
     Ref<SceneObject> _container;
     Ref<TopPanel> _topPanel;
+    Ref<EditorTopPanel> _editorTopPanel;
     Ref<EditorCenterPanel> _centerPanel;
     Ref<EditorRightPanel> _rightPanel;
     Ref<Chapter> _chapter;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "editor/script/model/ScriptRecords.h"
+#include "editor/script/service/validate/ValidateResult.h"
+#include "platform/base/OrderedMap.h"
+#include "ui/Controller.h"
+
+namespace Taleon {
+class Dropdown;
+class TextInput;
+class Toggle;
+struct VersionItemConfig;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+class EditorConfig;
+
+/// One finding of a script check in a list: its line, counted from 1, its text cut short and its kind's icon.
+class ValidateItemPanel final : public Component {
+public:
+    static void Describe(Describer<ValidateItemPanel>& d);
+    void Init(RowAnnotation annotation, int textLength, Action<RowAnnotation> onClick);
+    void OnClick();
+    const RowAnnotation& Annotation() const { return _annotation; }
+
+    /// "[line] text", the text cut to `textLength` characters followed by "..." when it is longer.
+    static QString RowText(const RowAnnotation& annotation, int textLength);
+
+private:
+    Ref<UILabel> _text;
+    Ref<SceneObject> _errorIcon;
+    Ref<SceneObject> _warningIcon;
+    Ref<SceneObject> _infoIcon;
+    RowAnnotation _annotation;
+    Action<RowAnnotation> _onClick;
+};
+
+/// The question before a save: the findings of the check, a description, and for those who may publish the publish
+/// switch with the engine version to publish for. It hands the answer back and leaves the saving to its caller.
+class SaveScriptDialog final : public Component {
+public:
+    static constexpr int ANNOTATION_LENGTH = 100;
+    static constexpr int DESCRIPTION_LENGTH = 255;
+    using SaveCallback = Action<ScriptSaveInfo>;
+
+    static void Describe(Describer<SaveScriptDialog>& d);
+    void Init(Ref<ScriptRevision> revision, ValidateResult validateResult, bool canPublish, SaveCallback callback,
+              Action<> onClose);
+    void OnSaveClick();
+    void OnCloseClick();
+
+    /// The versions newest first, each keyed by its id and shown as "[id] - description".
+    static OrderedMap<QString, QString> VersionOptions(std::vector<VersionItemConfig> versions);
+    /// The key to select: the revision's version while it is still listed, else the newest.
+    static QString SelectedVersionKey(const std::vector<VersionItemConfig>& versions, const ScriptRevision* revision);
+
+    const Ref<Toggle>& PublishToggle() const { return _publishToggle; }
+    const Ref<Dropdown>& VersionsDropdown() const { return _versionsDropdown; }
+    const Ref<TextInput>& DescriptionInput() const { return _descriptionInput; }
+
+private:
+    void OnDestroy() override;
+    void FillVersions();
+    void ValidateDescription(const QString& text);
+    void OnToggleChange(bool on);
+    void CreateAnnotationRows(const std::vector<RowAnnotation>& annotations);
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<UIService> _uiService;
+    Ref<EditorConfig> _config;
+    Ref<TextInput> _descriptionInput;
+    Ref<Toggle> _publishToggle;
+    Ref<Dropdown> _versionsDropdown;
+    Ref<SceneObject> _content;
+    SaveCallback _callback;
+    Action<> _onClose;
+    Ref<ScriptRevision> _revision;
+};
+
+} // namespace Taleon::Editor

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The chapter editor's toolbar over the code page: saving, inserts at the caret's row, the checks and tools, the
+// play-test and the switches.
+Node {
+    anchorMin: Qt.point(0, 1)
+    anchorMax: Qt.point(1, 1)
+    pivot: Qt.point(0, 1)
+    // Below the top bar, as wide as the code page beside the right panel.
+    sizeDelta: Qt.point(-1062.5, 110)
+    anchoredPosition: Qt.point(25, -165)
+    blocksInput: true
+
+    Plate { anchors.fill: parent; tone: "glass"; radius: Theme.radiusSmall }
+    RowNode {
+        anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
+        spacing: 0
+
+        BarButton { name: "Save"; glyph: "download" }
+        BarLine { name: "Line1" }
+        BarButton { name: "Background"; glyph: "gallery" }
+        BarButton { name: "Music"; glyph: "music" }
+        BarButton { name: "Ambient"; glyph: "sound" }
+        BarButton { name: "Sound"; glyph: "vibration" }
+        BarButton { name: "Item"; glyph: "hanger" }
+        BarButton {
+            name: "DropdownOptions"; glyph: "menu"
+
+            Node {
+                name: "ContentContainer"
+                anchors { top: parent.bottom; left: parent.left }
+                width: 420
+                height: answers.implicitHeight + Theme.gapSmall
+                active: false
+                z: 2
+
+                Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
+                ColumnLayout {
+                    id: answers
+
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gapSmall / 2 }
+                    spacing: 0
+
+                    MenuRow { name: "AnswerText"; text: "#editorAnswerText"; Layout.fillWidth: true }
+                    MenuRow { name: "Choice"; text: "#editorChoice"; Layout.fillWidth: true }
+                }
+            }
+        }
+        BarLine { name: "Line3" }
+        BarButton { name: "Search"; glyph: "search" }
+        BarButton { name: "Spellcheck"; glyph: "check" }
+        BarLine { name: "Line4" }
+        BarButton { name: "Play"; glyph: "play"; offGlyph: "pause" }
+        BarButton { name: "PlayLine"; glyph: "forward" }
+        BarButton { name: "Bundles"; glyph: "copy" }
+        BarLine { name: "Line5" }
+        BarButton { name: "BugCheck"; glyph: "warning" }
+        BarButton { name: "Phrases"; glyph: "chat" }
+        BarButton { name: "Statistic"; glyph: "clock" }
+        BarButton { name: "Variable"; glyph: "tasks" }
+        BarButton { name: "TestVariables"; glyph: "edit" }
+        BarButton { name: "Characters"; glyph: "friends" }
+        BarLine { name: "Line6" }
+        BarButton { name: "Xliff"; glyph: "globe" }
+        BarButton { name: "Fdx"; glyph: "share" }
+        BarButton { name: "Import"; glyph: "link" }
+        BarButton { name: "TranslateLog"; glyph: "info"; active: false }
+        Item { Layout.fillWidth: true }
+        BarButton {
+            name: "Scale"; glyph: "plus"
+
+            Node {
+                name: "ScaleSliderPanel"
+                anchors { top: parent.bottom; right: parent.right }
+                width: 420
+                height: 110
+                active: false
+                z: 2
+
+                Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
+                Glyph { name: "ArrowScale"; anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gapSmall } glyph: "chevronRight"; color: Theme.gold; size: 40 }
+            }
+        }
+        BarButton { name: "VoiceOff"; glyph: "sound"; offGlyph: "minus" }
+        BarButton { name: "NavigatePanelOff"; glyph: "eye"; offGlyph: "lock" }
+        BarButton { name: "RightPanelOff"; glyph: "library"; offGlyph: "close" }
+    }
+}
