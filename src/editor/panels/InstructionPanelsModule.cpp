@@ -3,6 +3,7 @@
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
 #include "editor/panels/ui/instructions/BeepInstructionPanel.h"
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/service/InstructionService.h"
@@ -16,6 +17,7 @@ void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
     InstructionService::RegisterPanel<SoundInstruction, SoundInstructionPanel>();
     InstructionService::RegisterPanel<BeepInstruction, BeepInstructionPanel>();
     InstructionService::RegisterPanel<VibrInstruction, VibrInstructionPanel>();
+    InstructionService::RegisterPanel<RelationIfInstruction, RelationIfInstructionPanel>();
 }
 
 } // namespace Taleon::Editor

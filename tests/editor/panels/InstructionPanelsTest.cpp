@@ -6,9 +6,11 @@
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
 #include "editor/panels/ui/instructions/BeepInstructionPanel.h"
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/support/EditorTest.h"
+#include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +209,62 @@ TEST_F(VibrPanelRows, ASingleVibrationOpensUnquotedAndTheModesStartFromZero) {
     Step();
     EXPECT_EQ(Written().back(), "*vibr line=\"0\" repeat=\"2\" ");
     EXPECT_TRUE(panel->Owner()->FindDescendant("SingleInfo")->IsActiveSelf());
+}
+
+class BackstageRows : public PanelRows {
+protected:
+    // Backstage, book 3, has a hero and characters besides.
+    Ref<ChapterEditorScreen> OpenBackstage(ChapterEditorScreen::Settings settings = {}) {
+        auto chapter = New<Chapter>();
+        chapter->Id = 301;
+        chapter->BookId = 3;
+        chapter->Season = 1;
+        chapter->Serie = 1;
+        chapter->Title = "The Grand Tour";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings));
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the code page", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
+        });
+        Step(0.2);
+        return screen;
+    }
+};
+
+TEST_F(BackstageRows, TheRelationIfPanelOffersNoHeroAndDropsTheSecondActor) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<RelationIfInstructionPanel>(screen, "*relationIf left=elias right=nadia branch=true");
+    WaitFor("the characters", [&] { return panel->CharactersShown(); });
+    Step(SETTLE_SECONDS);
+    Shot("RelationIfInstructionPanel");
+    const Ref<Dropdown> first = Control<Dropdown>(panel, "ActorDropdown1");
+    EXPECT_EQ(first->Value(), "elias");
+    EXPECT_EQ(Control<Dropdown>(panel, "ActorDropdown2")->Value(), "nadia");
+    EXPECT_EQ(first->GetOptionIndex("hero"), -1);
+    EXPECT_EQ(Control<Dropdown>(panel, "BranchDropdown")->Value(), "true");
+    EXPECT_TRUE(Written().isEmpty());
+
+    Tap("SecondActorToggle");
+    Step();
+    EXPECT_EQ(Written().back(), "*relationIf left=elias branch=true");
+    EXPECT_FALSE(panel->Owner()->FindDescendant("ActorDropdown2")->IsActiveSelf());
+    panel->OnBranchSelected(0, "false");
+    EXPECT_EQ(Written().back(), "*relationIf left=elias branch=false");
+    Tap("SecondActorToggle");
+    Step();
+    EXPECT_EQ(Written().back(), "*relationIf left=elias right=nadia branch=false");
+}
+
+TEST_F(BackstageRows, AnUnlistedBranchStaysAndAReadOnlyRelationIfPanelOffersNoChoice) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage(ChapterEditorSettings::ReadonlyView());
+    const auto panel = ShowRow<RelationIfInstructionPanel>(screen, "*relationIf left=nadia branch=maybe");
+    WaitFor("the characters", [&] { return panel->CharactersShown(); });
+    EXPECT_EQ(Control<Dropdown>(panel, "BranchDropdown")->Value(), "false");
+    EXPECT_FALSE(Control<Toggle>(panel, "SecondActorToggle")->IsOn());
+    for (const QString& name : {"ActorDropdown1", "ActorDropdown2", "BranchDropdown"}) {
+        EXPECT_FALSE(Control<Dropdown>(panel, name)->Interactable()) << name.toStdString();
+    }
+    EXPECT_EQ(Control<Dropdown>(panel, "ActorDropdown1")->Value(), "nadia");
 }
 
 } // namespace
