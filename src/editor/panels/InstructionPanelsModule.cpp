@@ -3,6 +3,7 @@
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
 #include "editor/panels/ui/instructions/BeepInstructionPanel.h"
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/panels/ui/instructions/EffectInstructionPanels.h"
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
@@ -18,6 +19,8 @@ void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
     InstructionService::RegisterPanel<BeepInstruction, BeepInstructionPanel>();
     InstructionService::RegisterPanel<VibrInstruction, VibrInstructionPanel>();
     InstructionService::RegisterPanel<RelationIfInstruction, RelationIfInstructionPanel>();
+    InstructionService::RegisterPanel<EffectInstruction, EffectInstructionPanel>();
+    InstructionService::RegisterPanel<VideoSettingsInstruction, VideoSettingsInstructionPanel>();
 }
 
 } // namespace Taleon::Editor

@@ -6,10 +6,12 @@
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
 #include "editor/panels/ui/instructions/BeepInstructionPanel.h"
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/panels/ui/instructions/EffectInstructionPanels.h"
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/support/EditorTest.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
@@ -265,6 +267,31 @@ TEST_F(BackstageRows, AnUnlistedBranchStaysAndAReadOnlyRelationIfPanelOffersNoCh
         EXPECT_FALSE(Control<Dropdown>(panel, name)->Interactable()) << name.toStdString();
     }
     EXPECT_EQ(Control<Dropdown>(panel, "ActorDropdown1")->Value(), "nadia");
+}
+
+TEST_F(PanelRows, TheEffectListHoldsEachEffectOnceAndAnUnlistedEffectStays) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowRow<EffectInstructionPanel>(screen, "*effect effect=off");
+    Shot("EffectInstructionPanel");
+    const Ref<Dropdown> list = Control<Dropdown>(panel, "EffectDropdown");
+    const auto effects = Get<AssetDescriptorAccess>()->GetByType(AssetType::EFFECT);
+    ASSERT_FALSE(effects.empty());
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        EXPECT_EQ(list->GetOptionIndex(effects[i]->Id), int(i));
+    }
+    EXPECT_TRUE(list->GetOptionValue(int(effects.size())).isEmpty());
+    EXPECT_TRUE(Written().isEmpty());
+    panel->OnEffectSelected(0, effects[0]->Id);
+    EXPECT_EQ(Written().back(), "*effect effect=\"" + effects[0]->Id + "\" ");
+}
+
+TEST_F(PanelRows, SelectingAVideoSettingsRowRewritesItAtOnce) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowRow<VideoSettingsInstructionPanel>(screen, "*videoSettings   lockTime=300");
+    ASSERT_EQ(Written().size(), 1u);
+    panel->OnPanToggle(true);
+    EXPECT_EQ(Written().size(), 2u);
+    EXPECT_NE(Written().back(), Written().front());
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_F(InstructionPanels, OpenTheRegisteredPanelOfTheLinesClassAlone) {
     EXPECT_EQ(probe->Screen, "screen");
     EXPECT_EQ(probe->Instruction.As<ZoomInstruction>()->PosX, 5);
 
-    for (const char* line : {"*effect effect=off", "*zoom posX=left", "*label a", "Hello"}) {
+    for (const char* line : {"*zoom posX=left", "*label a", "Hello"}) {
         EXPECT_FALSE(Await(Task<Ref<Component>>(service->PreparePanel(line, {})))) << line;
     }
     probe->Owner()->Destroy();
