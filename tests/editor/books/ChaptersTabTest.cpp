@@ -1,3 +1,4 @@
+#include "editor/app/ui/TopPanel.h"
 #include "editor/books/chapters/model/Chapter.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/chapters/ui/ChapterPanel.h"
@@ -7,6 +8,8 @@
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/script/service/EditorScriptManager.h"
 #include "editor/support/EditorTest.h"
 #include "ui/forms/Inputs.h"
 
@@ -103,6 +106,18 @@ TEST_F(ChaptersTab, TheVersionsListTheSavedAndPublishedScriptsWithTheirAuthorsAn
     EXPECT_TRUE(Shows("The gardener speaks"));
     EXPECT_EQ(Server().Requests("editor-api/scripts/snapshots").back().Params["limit"], "50");
     Shot("VersionsDialog");
+}
+
+TEST_F(ChaptersTab, AChosenVersionOpensInTheChapterEditorReadOnly) {
+    OpenBook(UserRole::CM, DRAFT_BOOK);
+    Tap(FindAll("VersionsButton").front());
+    WaitForDialog<VersionsDialog>();
+    WaitFor("the versions", [] { return FindAll("RevisionText").size() == 5; });
+    Tap(FindAll("EditorButton").front());
+    const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+    EXPECT_TRUE(screen->ScriptManager()->Readonly());
+    WaitFor("the title", [screen] { return screen->Top() && screen->Top()->TitleText().endsWith("]"); });
+    EXPECT_TRUE(screen->Top()->TitleText().endsWith(" [" + Translate("#readonly").toUpper() + "]"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/util/TimeUtils.h"
 #include "editor/books/chapters/model/Chapter.h"
 #include "editor/books/ui/BooksUi.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/service/ChapterEditorService.h"
 
@@ -71,14 +72,12 @@ Task<> VersionsDialog::LoadRevisions() {
 /// The list holds no script texts: the chosen version is fetched whole.
 Task<> VersionsDialog::OpenSnapshot(Ref<ScriptSnapshot> snapshot) {
     const Ref<ScriptSnapshot> full = co_await _chapterEditorService->GetSnapshotById(snapshot->Id);
-    const ChapterEditorSettings settings = ChapterEditorSettings::ViewSnapshot(full);
-    // The chapter editor screen opens here, read-only, with these settings.
+    _screenManager->LoadScreen<ChapterEditorScreen>(_chapter, ChapterEditorSettings::ViewSnapshot(full));
 }
 
 Task<> VersionsDialog::OpenRevision(Ref<ScriptRevision> revision) {
     const Ref<ScriptRevision> full = co_await _chapterEditorService->GetRevisionById(revision->Id);
-    const ChapterEditorSettings settings = ChapterEditorSettings::ViewRevision(full);
-    // The chapter editor screen opens here, read-only, with these settings.
+    _screenManager->LoadScreen<ChapterEditorScreen>(_chapter, ChapterEditorSettings::ViewRevision(full));
 }
 
 void VersionsDialog::OnCloseClick() {
