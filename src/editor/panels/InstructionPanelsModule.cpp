@@ -2,6 +2,7 @@
 
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
 #include "editor/panels/ui/instructions/BeepInstructionPanel.h"
+#include "editor/panels/ui/instructions/CallPhoneInstructionPanel.h"
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
 #include "editor/panels/ui/instructions/EffectInstructionPanels.h"
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
@@ -21,6 +22,7 @@ void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
     InstructionService::RegisterPanel<RelationIfInstruction, RelationIfInstructionPanel>();
     InstructionService::RegisterPanel<EffectInstruction, EffectInstructionPanel>();
     InstructionService::RegisterPanel<VideoSettingsInstruction, VideoSettingsInstructionPanel>();
+    InstructionService::RegisterPanel<CallPhoneInstruction, CallPhoneInstructionPanel>();
 }
 
 } // namespace Taleon::Editor

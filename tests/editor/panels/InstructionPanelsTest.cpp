@@ -5,6 +5,7 @@
 #include "editor/panels/ui/content/SelectMusicDialog.h"
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
 #include "editor/panels/ui/instructions/BeepInstructionPanel.h"
+#include "editor/panels/ui/instructions/CallPhoneInstructionPanel.h"
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
 #include "editor/panels/ui/instructions/EffectInstructionPanels.h"
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
@@ -292,6 +293,29 @@ TEST_F(PanelRows, SelectingAVideoSettingsRowRewritesItAtOnce) {
     panel->OnPanToggle(true);
     EXPECT_EQ(Written().size(), 2u);
     EXPECT_NE(Written().back(), Written().front());
+}
+
+TEST_F(BackstageRows, TheCallPhonePanelWritesTheBooksNamesOnceTheCharactersArrive) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<CallPhoneInstructionPanel>(
+        screen, "*callphone left=hero right=robin background=bHarbourDay incoming=true");
+    WaitFor("the characters", [&] { return panel->Inited(); });
+    Step(SETTLE_SECONDS);
+    Shot("CallPhoneInstructionPanel");
+    const Ref<Dropdown> right = Control<Dropdown>(panel, "RightActorDropdown");
+    const Ref<Dropdown> left = Control<Dropdown>(panel, "LeftActorDropdown");
+    ASSERT_FALSE(right->IsEmpty());
+    EXPECT_EQ(right->GetOptionIndex("hero"), -1);
+    EXPECT_EQ(left->GetOptionIndex("hero"), 0);
+    EXPECT_EQ(right->Value(), "elias");
+    EXPECT_EQ(left->GetOptionIndex("elias"), 1);
+    EXPECT_EQ(Written(), QStringList({"*callphone left=hero right=elias background=bHarbourDay incoming=True "}));
+
+    panel->OnRightActorSelected(1, "nadia");
+    EXPECT_EQ(Written().back(), "*callphone left=hero right=nadia background=bHarbourDay incoming=True ");
+    Tap("IsIncomingToggle");
+    Step();
+    EXPECT_EQ(Written().back(), "*callphone left=hero right=nadia background=bHarbourDay incoming=False ");
 }
 
 } // namespace
