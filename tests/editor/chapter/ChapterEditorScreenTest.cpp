@@ -246,6 +246,7 @@ TEST_F(ChapterEditor, AnAdminPublishesAfterTheSaveAndTheConfirmation) {
     EXPECT_FALSE(dialog->PublishToggle()->IsOn());
     dialog->PublishToggle()->SetIsOn(true);
     EXPECT_TRUE(dialog->VersionsDropdown()->Interactable());
+    Shot("SaveScriptDialogPublish");
     Tap("SaveButton");
     WaitForDialog<Confirm>();
     Tap("YesButton");
