@@ -214,16 +214,20 @@ TEST_F(VibrPanelRows, ASingleVibrationOpensUnquotedAndTheModesStartFromZero) {
     EXPECT_TRUE(panel->Owner()->FindDescendant("SingleInfo")->IsActiveSelf());
 }
 
-class BackstageRows : public PanelRows {
+class CharacterRows : public PanelRows {
 protected:
-    // Backstage, book 3, has a hero and characters besides.
+    // Backstage, book 3, has a hero and characters besides; the tests of other books name theirs.
     Ref<ChapterEditorScreen> OpenBackstage(ChapterEditorScreen::Settings settings = {}) {
+        return OpenBook(3, 301, std::move(settings));
+    }
+
+    Ref<ChapterEditorScreen> OpenBook(int bookId, int chapterId, ChapterEditorScreen::Settings settings = {}) {
         auto chapter = New<Chapter>();
-        chapter->Id = 301;
-        chapter->BookId = 3;
+        chapter->Id = chapterId;
+        chapter->BookId = bookId;
         chapter->Season = 1;
         chapter->Serie = 1;
-        chapter->Title = "The Grand Tour";
+        chapter->Title = "The First Chapter";
         Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings));
         const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
         WaitFor("the code page", [screen] {
@@ -234,7 +238,7 @@ protected:
     }
 };
 
-TEST_F(BackstageRows, TheRelationIfPanelOffersNoHeroAndDropsTheSecondActor) {
+TEST_F(CharacterRows, TheRelationIfPanelOffersNoHeroAndDropsTheSecondActor) {
     const Ref<ChapterEditorScreen> screen = OpenBackstage();
     const auto panel = ShowRow<RelationIfInstructionPanel>(screen, "*relationIf left=elias right=nadia branch=true");
     WaitFor("the characters", [&] { return panel->CharactersShown(); });
@@ -258,7 +262,7 @@ TEST_F(BackstageRows, TheRelationIfPanelOffersNoHeroAndDropsTheSecondActor) {
     EXPECT_EQ(Written().back(), "*relationIf left=elias right=nadia branch=false");
 }
 
-TEST_F(BackstageRows, AnUnlistedBranchStaysAndAReadOnlyRelationIfPanelOffersNoChoice) {
+TEST_F(CharacterRows, AnUnlistedBranchStaysAndAReadOnlyRelationIfPanelOffersNoChoice) {
     const Ref<ChapterEditorScreen> screen = OpenBackstage(ChapterEditorSettings::ReadonlyView());
     const auto panel = ShowRow<RelationIfInstructionPanel>(screen, "*relationIf left=nadia branch=maybe");
     WaitFor("the characters", [&] { return panel->CharactersShown(); });
@@ -295,7 +299,7 @@ TEST_F(PanelRows, SelectingAVideoSettingsRowRewritesItAtOnce) {
     EXPECT_NE(Written().back(), Written().front());
 }
 
-TEST_F(BackstageRows, TheCallPhonePanelWritesTheBooksNamesOnceTheCharactersArrive) {
+TEST_F(CharacterRows, TheCallPhonePanelWritesTheBooksNamesOnceTheCharactersArrive) {
     const Ref<ChapterEditorScreen> screen = OpenBackstage();
     const auto panel = ShowRow<CallPhoneInstructionPanel>(
         screen, "*callphone left=hero right=robin background=bHarbourDay incoming=true");
@@ -316,6 +320,19 @@ TEST_F(BackstageRows, TheCallPhonePanelWritesTheBooksNamesOnceTheCharactersArriv
     Tap("IsIncomingToggle");
     Step();
     EXPECT_EQ(Written().back(), "*callphone left=hero right=nadia background=bHarbourDay incoming=False ");
+}
+
+TEST_F(CharacterRows, ACallPhonePanelInABookWithOnlyAHeroStillWritesItsChanges) {
+    const Ref<ChapterEditorScreen> screen = OpenBook(8, 801); // Blossom: nobody but the hero.
+    const auto panel =
+        ShowRow<CallPhoneInstructionPanel>(screen, "*callphone left=hero right=mira background=bHarbourDay");
+    WaitFor("the characters", [&] { return panel->Inited(); });
+    EXPECT_TRUE(Control<Dropdown>(panel, "RightActorDropdown")->IsEmpty());
+    EXPECT_FALSE(Control<Dropdown>(panel, "LeftActorDropdown")->IsEmpty());
+    ASSERT_EQ(Written().size(), 1);
+    EXPECT_TRUE(Written()[0].contains("right=mira ")) << Written()[0].toStdString();
+    panel->OnIsIncomingChange(false);
+    EXPECT_TRUE(Written().back().contains("incoming=False")) << Written().back().toStdString();
 }
 
 } // namespace
