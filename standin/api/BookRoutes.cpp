@@ -1,5 +1,6 @@
 #include "api/Routes.h"
 #include "base/Text.h"
+#include "editor/Suggestions.h"
 #include "game/Wording.h"
 
 namespace Taleon::Standin {
@@ -103,18 +104,6 @@ Json OpenedCutscenes(Call& call) {
     return {{"cutscenes", opened}};
 }
 
-Json SuggestTranslation(Call& call) {
-    const Form& params = call.Params;
-    const Chapter& chapter =
-        Require(FindBy(call.NamedBook().Chapters, &Chapter::Id, params.Int("chapterId")), "chapter");
-    call.Me().Suggestions.push_back({{"chapterId", chapter.Id},
-                                     {"currentStep", params.Int("currentStep")},
-                                     {"langId", params.Int("langId")},
-                                     {"originalText", params.TextOrEmpty("originalText")},
-                                     {"suggestText", params.Text("suggestText")}});
-    return true;
-}
-
 } // namespace
 
 Routes BookRoutes() {
@@ -126,7 +115,7 @@ Routes BookRoutes() {
         {"scripts/getScriptByDraft", {Script}},
         {"scripts/getAvailableCutscenes", {AvailableCutscenes}},
         {"cutscene/getByPlayerAndBook", {OpenedCutscenes}},
-        {"suggestTranslation/send", {SuggestTranslation}},
+        {"suggestTranslation/send", {StoreSuggestion}},
     };
 }
 

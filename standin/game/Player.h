@@ -194,7 +194,6 @@ struct Player : PlayerCard {
 
     std::vector<BookReading> Books;
     Json GlobalVariables = Json::object();
-    std::vector<Json> Suggestions;
 
     /// How many of the diamonds were bought for money. They are spent last.
     int BoughtDiamonds = 0;
@@ -227,7 +226,7 @@ struct Player : PlayerCard {
     bool HasVip(Seconds now) const { return now < Vip.FinishTime; }
 
     STANDIN_DERIVED_RECORD(PlayerCard, LastRecordId, Lang, PushToken, Profile, ProfileContent, Books, GlobalVariables,
-                           Suggestions, BoughtDiamonds, Products, ChoicePasses, UsedChoicePasses, DailyPasses, Offers,
+                           BoughtDiamonds, Products, ChoicePasses, UsedChoicePasses, DailyPasses, Offers,
                            UsedPromoCodes, WebReceipts, Vip, Accruals, TakenAccruals, Referral, Invited, Tasks,
                            GiftsTaken, LastGiftDay, NextFreeSpinTime, ScriptedSpins, WardrobeAwards, WardrobeChoices,
                            Ads)

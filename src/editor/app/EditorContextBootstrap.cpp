@@ -18,6 +18,7 @@
 #include "editor/script/ChapterEditorModule.h"
 #include "editor/script/service/validate/CallValidators.h"
 #include "editor/translation/XliffModule.h"
+#include "editor/translation/suggest/SuggestService.h"
 #include "engine/characters/CharacterModule.h"
 #include "game/accounts/AccountModule.h"
 #include "game/accounts/auth/AuthModule.h"
@@ -99,7 +100,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     // WebBookOfferModule (administration)
     container.RegisterModule(WebNewsModule());
     container.RegisterModule(XliffModule());
-    // SuggestModule (translation)
+    container.RegisterModule(SuggestModule());
     container.RegisterModule(VibratorModule());
     // TextDiffModule (translation)
     container.RegisterModule(SafeAreaLocalModule());

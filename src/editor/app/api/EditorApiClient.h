@@ -22,6 +22,7 @@ class ChapterEndpoint;
 class NotificationEndpoint;
 class CharacterEndpoint;
 class ScriptEndpoint;
+class SuggestEndpoint;
 class UserEndpoint;
 class UserManagementEndpoint;
 class WebNewsEndpoint;
@@ -65,10 +66,11 @@ public:
     EDITOR_ENDPOINT(Character, CharacterEndpoint)
     EDITOR_ENDPOINT(Notification, NotificationEndpoint)
     EDITOR_ENDPOINT(Script, ScriptEndpoint)
+    EDITOR_ENDPOINT(Suggest, SuggestEndpoint)
     EDITOR_ENDPOINT(User, UserEndpoint)
     EDITOR_ENDPOINT(UserManagement, UserManagementEndpoint)
     EDITOR_ENDPOINT(WebNews, WebNewsEndpoint)
-    // Promo, TestVariables, WebBookOffer, Suggest and
+    // Promo, TestVariables, WebBookOffer and
     // FortuneWardrobe come with their features.
 #undef EDITOR_ENDPOINT
 
