@@ -2,6 +2,10 @@
 #include "editor/support/EditorTest.h"
 #include "editor/translation/suggest/TextDiff.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 namespace Taleon::Editor {
@@ -48,6 +52,55 @@ TEST(SuggestTextDiff, LongTextsAreComparedLineByLineAndStillMarkOnlyTheChangedWo
         }
     }
     EXPECT_EQ(rebuilt, after);
+}
+
+// The published library, run over the same pairs, is the reference for every run of the difference.
+TEST(SuggestTextDiff, RunsMatchThePublishedLibrarysSemanticDiff) {
+    const QList<std::pair<QString, QString>> pairs = {
+        {"Ты пришла слишком рано.", "Ты пришла очень рано."},
+        {"Hi there", "<b>Hi</b> there"},
+        {"Я не знаю, что сказать.", "Ну, я не знаю, что и ответить!"},
+        {"The quick brown fox jumps over the lazy dog.", "That quick brown fox jumped over a lazy dog."},
+        {"abcdefghij", "axcyegzij"},
+        {"Где ты была? Я ждал тебя весь вечер.", "Где же ты была? Я ждал весь вечер, а ты не пришла."},
+        {QString("Строка длинного текста, в которой игрок видел слова героя.\n").repeated(6),
+         QString("Строка длинного текста, в которой игрок видел слова героя.\n").repeated(3) +
+             "Строка текста, где игрок заметил слова героини.\n" +
+             QString("Строка длинного текста, в которой игрок видел слова героя.\n").repeated(2)},
+    };
+    const QString script = QStringLiteral("import sys, json\n"
+                                          "from diff_match_patch import diff_match_patch\n"
+                                          "d = diff_match_patch()\n"
+                                          "out = []\n"
+                                          "for a, b in json.load(sys.stdin):\n"
+                                          "    diffs = d.diff_main(a, b)\n"
+                                          "    d.diff_cleanupSemantic(diffs)\n"
+                                          "    out.append([[op, text] for op, text in diffs])\n"
+                                          "print(json.dumps(out))\n");
+    QJsonArray input;
+    for (const auto& [before, after] : pairs) {
+        input.append(QJsonArray{before, after});
+    }
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", script});
+    ASSERT_TRUE(python.waitForStarted());
+    python.write(QJsonDocument(input).toJson());
+    python.closeWriteChannel();
+    ASSERT_TRUE(python.waitForFinished(30000));
+    const QJsonArray expected = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    ASSERT_EQ(expected.size(), pairs.size()) << python.readAllStandardError().toStdString();
+    for (int i = 0; i < pairs.size(); ++i) {
+        SCOPED_TRACE(pairs[i].second.toStdString());
+        QList<TextDiff::Diff> diffs = TextDiff::Compute(pairs[i].first, pairs[i].second);
+        TextDiff::CleanupSemantic(diffs);
+        QJsonArray ours;
+        for (const TextDiff::Diff& diff : diffs) {
+            const int op = diff.Op == TextDiff::Operation::EQUAL ? 0 : diff.Op == TextDiff::Operation::INSERT ? 1 : -1;
+            ours.append(QJsonArray{op, diff.Text});
+        }
+        EXPECT_EQ(QJsonDocument(ours).toJson().toStdString(),
+                  QJsonDocument(expected[i].toArray()).toJson().toStdString());
+    }
 }
 
 class SuggestReview : public EditorTest {
