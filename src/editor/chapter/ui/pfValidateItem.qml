@@ -1,21 +1,26 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Scene
 import Taleon.Kit
 
 // One finding of a script check: the icon of its kind, then its line and text. A tap on it may take the caret there.
-TapArea {
-    name: "RowButton"
+Node {
     implicitHeight: 90
     Layout.fillWidth: true
 
-    CardPlate { anchors.fill: parent; z: -1 }
-    RowLayout {
-        anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
-        spacing: Theme.gapSmall
+    TapArea {
+        name: "RowButton"
+        anchors.fill: parent
 
-        Glyph { name: "ErrorIcon"; glyph: "close"; color: Theme.danger; size: 48; weight: 2 }
-        Glyph { name: "WarningIcon"; glyph: "warning"; color: Theme.gold; size: 48; weight: 2 }
-        Glyph { name: "InfoIcon"; glyph: "info"; color: Theme.sky; size: 48; weight: 2 }
-        Body { name: "Text"; centered: false; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true }
+        CardPlate { anchors.fill: parent; z: -1 }
+        RowLayout {
+            anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
+            spacing: Theme.gapSmall
+
+            Glyph { name: "ErrorIcon"; glyph: "close"; color: Theme.danger; size: 48; weight: 2 }
+            Glyph { name: "WarningIcon"; glyph: "warning"; color: Theme.gold; size: 48; weight: 2 }
+            Glyph { name: "InfoIcon"; glyph: "info"; color: Theme.sky; size: 48; weight: 2 }
+            Body { name: "Text"; centered: false; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true }
+        }
     }
 }
