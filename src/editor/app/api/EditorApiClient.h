@@ -23,6 +23,7 @@ class NotificationEndpoint;
 class CharacterEndpoint;
 class ScriptEndpoint;
 class SuggestEndpoint;
+class TestVariablesEndpoint;
 class UserEndpoint;
 class UserManagementEndpoint;
 class WebNewsEndpoint;
@@ -67,11 +68,11 @@ public:
     EDITOR_ENDPOINT(Notification, NotificationEndpoint)
     EDITOR_ENDPOINT(Script, ScriptEndpoint)
     EDITOR_ENDPOINT(Suggest, SuggestEndpoint)
+    EDITOR_ENDPOINT(TestVariables, TestVariablesEndpoint)
     EDITOR_ENDPOINT(User, UserEndpoint)
     EDITOR_ENDPOINT(UserManagement, UserManagementEndpoint)
     EDITOR_ENDPOINT(WebNews, WebNewsEndpoint)
-    // Promo, TestVariables, WebBookOffer and
-    // FortuneWardrobe come with their features.
+    // Promo, WebBookOffer and FortuneWardrobe come with their features.
 #undef EDITOR_ENDPOINT
 
 private:
