@@ -17,6 +17,7 @@
 #include "editor/panels/InstructionPanelsModule.h"
 #include "editor/script/ChapterEditorModule.h"
 #include "editor/script/service/validate/CallValidators.h"
+#include "editor/translation/TranslationModule.h"
 #include "editor/translation/XliffModule.h"
 #include "editor/translation/suggest/SuggestService.h"
 #include "engine/characters/CharacterModule.h"
@@ -106,7 +107,8 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(SafeAreaLocalModule());
     // The game's news and the analytics.
     container.RegisterModule(AnalyticsModule());
-    // TranslationModule (translation) binds the machine-translation tool; until then, this platform has none.
+    container.RegisterModule(TranslationModule());
+    // The machine-translation tool joins the translation module; until then, this platform has none.
     container.RegisterSingleton<ITranslationGpt, UnsupportedTranslationGpt>();
     container.RegisterModule(FortuneWardrobeModule());
     container.RegisterModule(StoryAwardModule());

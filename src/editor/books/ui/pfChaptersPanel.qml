@@ -23,7 +23,7 @@ Panel {
             }
             Spacer {}
             ActionButton { name: "CleanResults"; text: "#eCleanResults"; tone: "clear"; compact: true; active: false }
-            ActionButton { name: "pfCheckButton"; text: "#eCheckChapters"; tone: "ink"; glyph: "check"; compact: true; active: false }
+            ActionButton { name: "pfCheckButton"; text: "#eCheckChapters"; tone: "ink"; glyph: "check"; compact: true }
             ActionButton { name: "pfCheckStartButton"; text: "#eCheckStart"; glyph: "play"; compact: true; active: false }
             Node {
                 name: "BorderLine"

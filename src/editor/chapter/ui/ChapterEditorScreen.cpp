@@ -14,6 +14,7 @@
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/validate/ScriptValidateService.h"
+#include "editor/translation/check/EpisodeCheckingService.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/area/ScreenScaler.h"
@@ -31,12 +32,13 @@ void ChapterEditorScreen::Describe(Describer<ChapterEditorScreen>& d) {
              &ChapterEditorScreen::_translator, &ChapterEditorScreen::_dialogManager,
              &ChapterEditorScreen::_screenStructureManager, &ChapterEditorScreen::_scriptManager,
              &ChapterEditorScreen::_userService, &ChapterEditorScreen::_validateService,
-             &ChapterEditorScreen::_editorService);
+             &ChapterEditorScreen::_editorService, &ChapterEditorScreen::_episodeCheckingService);
     d.Created(&ChapterEditorScreen::Init);
 }
 
-void ChapterEditorScreen::Init(Ref<Chapter> chapter, Settings settings) {
+void ChapterEditorScreen::Init(Ref<Chapter> chapter, Settings settings, Ref<EditorTranslationInfo> translationInfo) {
     _chapter = std::move(chapter);
+    _translationInfo = std::move(translationInfo);
     _container = _screenStructureManager->ScreenUiContainer();
     const Ref<ScreenScaler> scaler = _container->AddComponent<ScreenScaler>();
     scaler->SetIsChapterEditor(true);
@@ -328,6 +330,24 @@ Task<> ChapterEditorScreen::ValidateScript() {
     }
     CodePanel()->ClearAnnotations();
     ShowAlert("#validateOk");
+}
+
+void ChapterEditorScreen::OnPhraseSizeClick() {
+    PhraseSizeCheck(_scriptManager->Text()).Forget();
+}
+
+Task<> ChapterEditorScreen::PhraseSizeCheck(QString text) {
+    const ValidateResult result = co_await _episodeCheckingService->CheckLongText(std::move(text));
+    if (!CodePanel()) {
+        co_return;
+    }
+    CodePanel()->ShowAnnotations(result.Messages);
+    if (result.Notified()) {
+        CodePanel()->GoToRow(result.Messages.front().Line);
+        co_return;
+    }
+    CodePanel()->ClearAnnotations();
+    ShowAlert("#phrasesOk");
 }
 
 Task<> ChapterEditorScreen::LoadPrevScreen() {

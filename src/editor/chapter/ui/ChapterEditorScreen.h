@@ -18,6 +18,8 @@ class EditorCodePanel;
 class EditorRightPanel;
 class EditorScriptManager;
 class EditorTopPanel;
+class EditorTranslationInfo;
+class EpisodeCheckingService;
 class ScriptValidateService;
 class TopPanel;
 class UserService;
@@ -30,7 +32,8 @@ public:
     using Settings = ChapterEditorSettings;
 
     static void Describe(Describer<ChapterEditorScreen>& d);
-    void Init(Ref<Chapter> chapter, Settings settings);
+    /// `translationInfo` is given for a chapter that is a translation, else null.
+    void Init(Ref<Chapter> chapter, Settings settings, Ref<EditorTranslationInfo> translationInfo);
 
     const Ref<EditorCodePanel>& CodePanel() const;
     const Ref<EditorScriptManager>& ScriptManager() const { return _scriptManager; }
@@ -42,6 +45,8 @@ public:
     /// The script line, counted from 1, of the caret's row.
     int CurrentLine() const { return _currentLine; }
     bool IsRightPanelEnabled() const { return _isRightPanelEnabled; }
+    const Ref<EditorTranslationInfo>& TranslationInfo() const { return _translationInfo; }
+    void SetTranslationInfo(Ref<EditorTranslationInfo> info) { _translationInfo = std::move(info); }
 
     /// Inserts a line at the caret's row.
     void InsertCommand(const QString& text);
@@ -71,6 +76,8 @@ private:
     Task<> SaveAndLoadPrevScreen(ScriptSaveInfo info);
     void OnScriptValidate();
     Task<> ValidateScript();
+    void OnPhraseSizeClick();
+    Task<> PhraseSizeCheck(QString text);
     /// Takes the keyboard from the code page while a dialog is open, or gives it back.
     void ListenInput(bool listen);
     void ShowAlert(const QString& key);
@@ -93,6 +100,8 @@ private:
     Ref<UserService> _userService;
     Ref<ScriptValidateService> _validateService;
     Ref<ChapterEditorService> _editorService;
+    Ref<EpisodeCheckingService> _episodeCheckingService;
+    Ref<EditorTranslationInfo> _translationInfo;
     Ref<SceneObject> _container;
     Ref<TopPanel> _topPanel;
     Ref<EditorTopPanel> _editorTopPanel;

@@ -1,9 +1,15 @@
 #include "editor/chapter/ui/EditorTopPanel.h"
 
+#include "core/l10n/IL10nService.h"
+#include "core/logging/LoggerFactory.h"
+#include "core/util/CommanderUtils.h"
+#include "editor/app/dialogs/Alert.h"
 #include "editor/app/users/UserService.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/script/service/EditorScriptManager.h"
+#include "editor/translation/check/EpisodeCheckingService.h"
+#include "platform/async/FrameClock.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "resources/audio/AudioManager.h"
@@ -30,7 +36,8 @@ Event<bool>& EditorTopPanel::OnEnableNavigatePanel() {
 
 void EditorTopPanel::Describe(Describer<EditorTopPanel>& d) {
     d.Template(QString(EDITOR_TOP) + "@main");
-    d.Inject(&EditorTopPanel::_audioManager, &EditorTopPanel::_userService);
+    d.Inject(&EditorTopPanel::_audioManager, &EditorTopPanel::_userService, &EditorTopPanel::_dialogManager,
+             &EditorTopPanel::_translator, &EditorTopPanel::_episodeCheckingService);
     d.Bind("ContentContainer", &EditorTopPanel::_optionContainer);
     d.Bind("DropdownOptions", &EditorTopPanel::_dropdownOptions);
     d.Bind("Save", &EditorTopPanel::_saveButton);
@@ -45,6 +52,7 @@ void EditorTopPanel::Describe(Describer<EditorTopPanel>& d) {
     d.Bind("Line5", &EditorTopPanel::_line5);
     d.Bind("Line6", &EditorTopPanel::_line6);
     d.Bind("ScaleSliderPanel", &EditorTopPanel::_scaleSliderObject);
+    d.Bind("TranslateLog", &EditorTopPanel::_translateLogTool);
     d.OnClick("Save", &EditorTopPanel::OnSaveButtonClick);
     d.OnClick("Play", &EditorTopPanel::OnPlayButtonClick);
     d.OnClick("PlayLine", &EditorTopPanel::OnPlayLineButtonClick);
@@ -67,6 +75,7 @@ void EditorTopPanel::Describe(Describer<EditorTopPanel>& d) {
     d.OnClick("Scale", &EditorTopPanel::OnScaleButtonClick);
     d.OnClick("Search", &EditorTopPanel::OnSearchClick);
     d.OnClick("Spellcheck", &EditorTopPanel::OnSpellcheckClick);
+    d.OnClick("TranslateLog", &EditorTopPanel::OnTranslateLogClick);
     d.Created(&EditorTopPanel::Init);
 }
 
@@ -102,6 +111,9 @@ void EditorTopPanel::Init(Ref<ChapterEditorScreen> screen, Action<QString> inser
     }
     CloseOptionsDropdown();
     _scaleSliderObject->SetActive(false);
+    if (_screen->TranslationInfo()) {
+        _translateLogTool->SetActive(true);
+    }
     UpdatePlayIcon();
 }
 
@@ -225,6 +237,53 @@ void EditorTopPanel::OnSearchClick() {
 void EditorTopPanel::OnSpellcheckClick() {
     if (CodePanel()) {
         CodePanel()->TriggerSpellcheck();
+    }
+}
+
+} // namespace Taleon::Editor
+
+namespace Taleon::Editor {
+
+void EditorTopPanel::OnTranslateLogClick() {
+    CheckTranslation().Forget();
+}
+
+/// The wait dialog never outlives the check: a failure closes it too and says what failed.
+Task<> EditorTopPanel::CheckTranslation() {
+    const Ref<EditorTranslationInfo> info = _screen ? _screen->TranslationInfo() : nullptr;
+    if (!info) {
+        co_return;
+    }
+    _dialogManager.Require()->ShowModal<AlertWithoutButton>(_translator->Message("#checkChapterPending"), Action<>());
+    QString message;
+    QString logPath;
+    try {
+        logPath = co_await _episodeCheckingService->CheckTranslatedChapter(
+            info->TranslatedChapter(), info->OriginalChapter(), info->TranslatedBookName(), info->OriginalBookName());
+        message = _episodeCheckingService->ValidationMessage(logPath);
+    } catch (const EpisodeLogException& failure) {
+        message = _translator->Message("#checkChapterSaveFailed", {{"log", failure.Path}});
+    } catch (const std::exception& failure) {
+        LoggerFactory::GetLogger<EditorTopPanel>()->Warn("the translation check failed: " +
+                                                         QString::fromUtf8(failure.what()));
+        message = QString::fromUtf8(failure.what());
+    }
+    co_await HideWaitDialog(Bind(this, [this, message, logPath] {
+        _dialogManager.Require()->ShowModal<Alert>(message, Action<>([logPath] { TryShowTranslateLog(logPath); }));
+    }));
+}
+
+Task<> EditorTopPanel::HideWaitDialog(Action<> then) {
+    co_await Delay(1.0F, Owner()->DestroyToken());
+    if (const Ref<AlertWithoutButton> wait = _dialogManager.Require()->GetDialog<AlertWithoutButton>()) {
+        wait->Close();
+    }
+    then();
+}
+
+void EditorTopPanel::TryShowTranslateLog(const QString& logPath) {
+    if (!logPath.isEmpty()) {
+        OpenFileUtils::TryOpen(logPath, false);
     }
 }
 

@@ -10,6 +10,7 @@ namespace Taleon::Editor {
 
 class ChapterEditorScreen;
 class EditorCodePanel;
+class EpisodeCheckingService;
 class UserService;
 
 /// The toolbar of the chapter editor over the code page: inserts at the caret's row, the answer kinds of a choice,
@@ -39,6 +40,8 @@ public:
     const Ref<EditorCodePanel>& CodePanel() const;
     void InsertCommand(const QString& command);
     void CloseOptionsDropdown();
+    /// Opens a written log with the system's program; an empty path opens nothing.
+    static void TryShowTranslateLog(const QString& logPath);
 
     Event<> onSaveClick, onPlayClick, onPlayLineClick, onStatisticClick, onValidateClick, onCharactersClick,
         onVariableClick, onXliffClick, onFdxClick, onImportClick, onTestVariablesClick, onPhraseSizeClick,
@@ -69,11 +72,19 @@ private:
     void OnSearchClick();
     void OnSpellcheckClick();
     void UpdatePlayIcon();
+    void OnTranslateLogClick();
+    Task<> CheckTranslation();
+    /// Waits a second, closes the wait dialog and then runs `then`.
+    Task<> HideWaitDialog(Action<> then);
     void UpdateRightPanelState();
     static void ShowSwitch(const Ref<SceneObject>& button, bool on);
 
     Ref<AudioManager> _audioManager;
     Ref<UserService> _userService;
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<IL10nService> _translator;
+    Ref<EpisodeCheckingService> _episodeCheckingService;
+    Ref<SceneObject> _translateLogTool;
     Ref<SceneObject> _optionContainer;
     Ref<SceneObject> _dropdownOptions;
     Ref<SceneObject> _saveButton;

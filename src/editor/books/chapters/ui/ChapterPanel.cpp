@@ -1,9 +1,11 @@
 #include "editor/books/chapters/ui/ChapterPanel.h"
 
+#include "core/util/CommanderUtils.h"
 #include "editor/books/chapters/service/ChapterService.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/chapters/ui/VersionsDialog.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/translation/check/EpisodeCheckingService.h"
 #include "resources/ResourceService.h"
 
 namespace Taleon::Editor {
@@ -11,7 +13,7 @@ namespace Taleon::Editor {
 void ChapterPanel::Describe(Describer<ChapterPanel>& d) {
     d.Template("UI/Chapter/pfChapterPanel@main");
     d.Inject(&ChapterPanel::_dialogManager, &ChapterPanel::_chapterService, &ChapterPanel::_resourceService,
-             &ChapterPanel::_screenManager);
+             &ChapterPanel::_screenManager, &ChapterPanel::_episodeCheckingService);
     d.Bind("IndexText", &ChapterPanel::_indexText);
     d.Bind("TitleText", &ChapterPanel::_titleText);
     d.Bind("SeasonText", &ChapterPanel::_seasonText);
@@ -20,10 +22,18 @@ void ChapterPanel::Describe(Describer<ChapterPanel>& d) {
     d.Bind("SelectCheckBlock", &ChapterPanel::_selectCheckBlock);
     d.Bind("SelectCheckToggle", &ChapterPanel::_selectCheckToggle);
     d.Bind("ResultCheckBlock", &ChapterPanel::_resultCheckBlock);
+    d.Bind("Error", &ChapterPanel::_errorItem);
+    d.Bind("ErrorCount", &ChapterPanel::_errorCount);
+    d.Bind("Warning", &ChapterPanel::_warningItem);
+    d.Bind("WarningCount", &ChapterPanel::_warningCount);
+    d.Bind("LongText", &ChapterPanel::_longTextItem);
+    d.Bind("LongTextCount", &ChapterPanel::_longTextCount);
+    d.Bind("TranslateLog", &ChapterPanel::_translateLog);
     d.OnClick("", &ChapterPanel::OnRowClick);
     d.OnClick("EditorButton", &ChapterPanel::OnEditorClick);
     d.OnClick("DescriptionButton", &ChapterPanel::OnDescriptionClick);
     d.OnClick("VersionsButton", &ChapterPanel::OnVersionsClick);
+    d.OnClick("TranslateLog", &ChapterPanel::OnTranslateLogClick);
     d.Created(&ChapterPanel::Init);
 }
 
@@ -45,7 +55,63 @@ void ChapterPanel::UpdateInfo() {
     _titleText->RenderText(_chapter->Title.value_or(QString()));
     _seasonText->RenderText("Сезон " + QString::number(_chapter->Season));
     UpdateStatusIcon();
-    // The stored result of an episode check comes with the translation tools.
+    const std::optional<CheckingEpisodeResult> stored =
+        _episodeCheckingService->GetLocalResult(*_chapter, _currentBookName);
+    if (stored && stored->HasResult()) {
+        ShowCheckResultBlock(*stored);
+    }
+}
+
+/// The items of an earlier result are reset, so that a new result shows only its own findings.
+void ChapterPanel::ShowCheckResultBlock(const CheckingEpisodeResult& result) {
+    _resultCheckBlock->SetActive(true);
+    _hasCheckingResult = true;
+    const auto show = [](const Ref<SceneObject>& item, const Ref<UILabel>& label, int count) {
+        item->SetActive(count > 0);
+        if (count > 0) {
+            label->RenderText(QString::number(count));
+        }
+    };
+    show(_errorItem, _errorCount, result.ErrorCount);
+    show(_warningItem, _warningCount, result.WarningCount);
+    show(_longTextItem, _longTextCount, result.LongBubbleCount);
+    _translateLog->SetActive(!result.LogPath.isEmpty());
+    _logResult = result.LogPath;
+}
+
+Task<> ChapterPanel::ToCheckChapter() {
+    _failedLogPath.clear();
+    if (!ToCheck()) {
+        co_return;
+    }
+    const CheckingEpisodeResult result = co_await _episodeCheckingService->CheckChapter(
+        _chapter, _currentBookName, _originalChapter, _originalBookName.value_or(QString()));
+    if (result.LogSaveFailed) {
+        _failedLogPath = EpisodeCheckingService::LogPathOf(result.InternalName);
+    }
+    if (!result.HasResult()) {
+        // A clean check leaves nothing of an earlier one behind.
+        _episodeCheckingService->ClearLocalResult(*_chapter, _currentBookName);
+        _resultCheckBlock->SetActive(false);
+        _hasCheckingResult = false;
+        co_return;
+    }
+    _episodeCheckingService->SaveLocalResult(result);
+    ShowCheckResultBlock(result);
+}
+
+void ChapterPanel::ClearCheckingResult() {
+    if (!_hasCheckingResult) {
+        return;
+    }
+    _episodeCheckingService->ClearLocalResult(*_chapter, _currentBookName);
+    _resultCheckBlock->SetActive(false);
+    _hasCheckingResult = false;
+}
+
+/// Logs are written below the working directory, so they are opened from there.
+void ChapterPanel::OnTranslateLogClick() {
+    OpenFileUtils::TryOpen(_logResult, false, Bind(this, [this] { _translateLog->SetActive(false); }));
 }
 
 /// A late icon of a row that has gone is dropped.
@@ -97,8 +163,13 @@ void ChapterPanel::OnRowClick() {
 }
 
 void ChapterPanel::OnEditorClick() {
-    _screenManager->LoadScreen<ChapterEditorScreen>(_chapter,
-                                                    ChapterEditorScreen::Settings(nullptr, nullptr, _readOnly));
+    Ref<EditorTranslationInfo> translationInfo;
+    if (_originalChapter) {
+        translationInfo = New<EditorTranslationInfo>(_chapter, _originalChapter, _currentBookName,
+                                                     _originalBookName.value_or(QString()));
+    }
+    _screenManager->LoadScreen<ChapterEditorScreen>(
+        _chapter, ChapterEditorScreen::Settings(nullptr, nullptr, _readOnly), translationInfo);
 }
 
 void ChapterPanel::OnDescriptionClick() {

@@ -6,7 +6,9 @@
 namespace Taleon::Editor {
 
 class ChapterService;
+class EpisodeCheckingService;
 struct Chapter;
+struct CheckingEpisodeResult;
 
 /// One chapter of the chapters tab: number, title, season and publish icon, and the way to the chapter editor, the
 /// chapter's dialog and its versions. It has no role checks of its own: the tab says whether it is read-only.
@@ -27,6 +29,13 @@ public:
     void SetToCheck(bool toCheck);
     void AddRangeSelectedChapter(QList<Ref<Chapter>>& selectedChapters) const;
     bool HasCheckingResult() const { return _hasCheckingResult; }
+    /// Checks a ticked row's chapter against its original and shows what was found; a clean check clears the row and
+    /// its stored result.
+    Task<> ToCheckChapter();
+    /// Forgets the stored check result and hides it.
+    void ClearCheckingResult();
+    /// The check's log could not be written: its path, else empty.
+    const QString& FailedLogPath() const { return _failedLogPath; }
     const Ref<Chapter>& GetChapter() const { return _chapter; }
     bool IsReadOnly() const { return _readOnly; }
 
@@ -36,6 +45,8 @@ public:
 
 private:
     void UpdateStatusIcon();
+    void ShowCheckResultBlock(const CheckingEpisodeResult& result);
+    void OnTranslateLogClick();
     void OnPointerEnter();
     void OnPointerExit();
     void OnRowClick();
@@ -49,6 +60,7 @@ private:
     Ref<ChapterService> _chapterService;
     Ref<ResourceService> _resourceService;
     Ref<ScreenManager> _screenManager;
+    Ref<EpisodeCheckingService> _episodeCheckingService;
 
     Ref<UILabel> _indexText;
     Ref<UILabel> _titleText;
@@ -58,6 +70,8 @@ private:
     Ref<SceneObject> _selectCheckBlock;
     Ref<Toggle> _selectCheckToggle;
     Ref<SceneObject> _resultCheckBlock;
+    Ref<SceneObject> _errorItem, _warningItem, _longTextItem, _translateLog;
+    Ref<UILabel> _errorCount, _warningCount, _longTextCount;
 
     Ref<Chapter> _chapter;
     Ref<Chapter> _originalChapter;
@@ -67,6 +81,8 @@ private:
     Action<> _onRemoveChapter;
     bool _isSelectable = false;
     bool _hasCheckingResult = false;
+    QString _logResult;
+    QString _failedLogPath;
 };
 
 } // namespace Taleon::Editor

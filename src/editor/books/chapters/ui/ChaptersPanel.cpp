@@ -38,6 +38,8 @@ void ChaptersPanel::Describe(Describer<ChaptersPanel>& d) {
     d.OnClick("pfBlueButton", &ChaptersPanel::OnCreateClick);
     d.OnClick("pfTranslatedButton", &ChaptersPanel::OnTranslateClick);
     d.OnClick("pfCheckButton", &ChaptersPanel::OnCheckClick);
+    d.OnClick("pfCheckStartButton", &ChaptersPanel::OnCheckStartClick);
+    d.OnClick("CleanResults", &ChaptersPanel::OnCleanCheckResultsClick);
     d.OnClick("pfToTranslateButton", &ChaptersPanel::OnToTranslateClick);
     d.OnClick("pfSelectCancelButton", &ChaptersPanel::OnSelectCancelClick);
     d.OnClick("pfSelectAllButton", &ChaptersPanel::OnSelectAllClick);
@@ -183,6 +185,60 @@ void ChaptersPanel::OnCheckClick() {
     CloseSelectionMode();
     CheckClick(true);
     _currentCloseActivity = Bind(this, [this] { CheckClick(false); });
+}
+
+Task<> ChaptersPanel::OnCheckStartClick() {
+    const bool anyTicked = std::any_of(_chapterPanels.begin(), _chapterPanels.end(),
+                                       [](const Ref<ChapterPanel>& panel) { return panel->ToCheck(); });
+    if (!anyTicked) {
+        _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#checkChaptersNoSelect"), Action<>());
+        co_return;
+    }
+    co_await StartCheckChapters();
+}
+
+/// The rows are checked one after another; a failure leaves the rest unchecked, and the wait dialog closes on every
+/// road. A log that could not be written is said at the end.
+Task<> ChaptersPanel::StartCheckChapters() {
+    ShowWaitDialog("#checkChaptersPending");
+    CloseSelectionMode();
+    QStringList failedLogs;
+    try {
+        for (const Ref<ChapterPanel>& panel : std::vector<Ref<ChapterPanel>>(_chapterPanels)) {
+            co_await panel->ToCheckChapter();
+            if (panel->HasCheckingResult()) {
+                _cleanResults->SetActive(true);
+            }
+            if (!panel->FailedLogPath().isEmpty()) {
+                failedLogs << panel->FailedLogPath();
+            }
+        }
+    } catch (...) {
+        HideWaitDialog().Forget();
+        throw;
+    }
+    co_await HideWaitDialog();
+    if (!failedLogs.isEmpty()) {
+        _dialogManager.Require()->ShowModal<Alert>(
+            _translator->Message("#checkChapterSaveFailed", {{"log", failedLogs.join(", ")}}), Action<>());
+    }
+}
+
+void ChaptersPanel::OnCleanCheckResultsClick() {
+    for (const Ref<ChapterPanel>& panel : _chapterPanels) {
+        panel->ClearCheckingResult();
+    }
+}
+
+void ChaptersPanel::ShowWaitDialog(const QString& message) {
+    _dialogManager.Require()->ShowModal<AlertWithoutButton>(_translator->Message(message), Action<>());
+}
+
+Task<> ChaptersPanel::HideWaitDialog() {
+    co_await Delay(1.0F);
+    if (const Ref<AlertWithoutButton> wait = _dialogManager.Require()->GetDialog<AlertWithoutButton>()) {
+        wait->Close();
+    }
 }
 
 void ChaptersPanel::OnToTranslateClick() {

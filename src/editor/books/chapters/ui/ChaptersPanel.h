@@ -44,6 +44,12 @@ private:
     Task<> OnRemoveChapter();
     Task<> OnTranslateClick();
     void OnCheckClick();
+    Task<> OnCheckStartClick();
+    Task<> StartCheckChapters();
+    void OnCleanCheckResultsClick();
+    void ShowWaitDialog(const QString& message);
+    /// Waits a second, then closes the open wait dialog.
+    Task<> HideWaitDialog();
     void OnToTranslateClick();
     void CheckClick(bool isOpen);
     void ToTranslateClick(bool isOpen);

@@ -72,12 +72,12 @@ Task<> VersionsDialog::LoadRevisions() {
 /// The list holds no script texts: the chosen version is fetched whole.
 Task<> VersionsDialog::OpenSnapshot(Ref<ScriptSnapshot> snapshot) {
     const Ref<ScriptSnapshot> full = co_await _chapterEditorService->GetSnapshotById(snapshot->Id);
-    _screenManager->LoadScreen<ChapterEditorScreen>(_chapter, ChapterEditorSettings::ViewSnapshot(full));
+    _screenManager->LoadScreen<ChapterEditorScreen>(_chapter, ChapterEditorSettings::ViewSnapshot(full), nullptr);
 }
 
 Task<> VersionsDialog::OpenRevision(Ref<ScriptRevision> revision) {
     const Ref<ScriptRevision> full = co_await _chapterEditorService->GetRevisionById(revision->Id);
-    _screenManager->LoadScreen<ChapterEditorScreen>(_chapter, ChapterEditorSettings::ViewRevision(full));
+    _screenManager->LoadScreen<ChapterEditorScreen>(_chapter, ChapterEditorSettings::ViewRevision(full), nullptr);
 }
 
 void VersionsDialog::OnCloseClick() {

@@ -1,0 +1,274 @@
+#include "editor/app/dialogs/Alert.h"
+#include "editor/books/chapters/model/Chapter.h"
+#include "editor/books/chapters/service/ChapterService.h"
+#include "editor/books/chapters/ui/ChapterPanel.h"
+#include "editor/books/chapters/ui/ChaptersPanel.h"
+#include "editor/books/model/Book.h"
+#include "editor/books/ui/BookDetailScreen.h"
+#include "editor/books/ui/BookPanel.h"
+#include "editor/books/ui/BookScreen.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/support/EditorTest.h"
+#include "editor/translation/check/EpisodeCheckingService.h"
+#include "platform/storage/StoredSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace Taleon::Editor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int TRANSLATED_BOOK = 21;
+constexpr int TRANSLATED_CHAPTER = 2101;
+const QString TRANSLATED_TITLE = QStringLiteral("Экспресс «Аврора»");
+const QString EPISODE_KEY = QStringLiteral("Экспресс_«Аврора»_Season_1_Episode_1");
+
+const QString SOURCE = QStringLiteral("@hero\n"
+                                      "Hello, <i>friend</i>!\n"
+                                      "@conductor\n"
+                                      "Tickets, please.\n"
+                                      "@hero\n"
+                                      "Here.\n");
+// A Cyrillic line, the italic lost and the conductor's line given to the hero.
+const QString FAULTY = QStringLiteral("@hero\n"
+                                      "Hello, friend!\n"
+                                      "@hero\n"
+                                      "Билеты, пожалуйста.\n"
+                                      "@hero\n"
+                                      "Here.\n");
+
+QString Line(const char* message, const QStringList& values) {
+    QString line = QString::fromUtf8(message);
+    for (qsizetype index = 0; index < values.size(); ++index) {
+        line.replace("{" + QString::number(index) + "}", values[index]);
+    }
+    return line + " ";
+}
+
+class EpisodeChecks : public EditorTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(_dir.isValid());
+        _previous = QDir::currentPath();
+        QDir::setCurrent(_dir.path());
+    }
+    void TearDown() override {
+        QDir::setCurrent(_previous);
+        EditorTest::TearDown();
+    }
+
+    static Ref<EpisodeCheckingService> Service() { return Get<EpisodeCheckingService>(); }
+
+    QString Compare(const QString& translated, const QString& source) const {
+        QString log;
+        Service()->CheckTranslatedText(3, translated, source, "Orig", log);
+        return log;
+    }
+
+    void SaveScript(int chapterId, const QString& text) {
+        const StandIn::Reply reply = PostEditorApi("scripts/save", EditorToken(UserRole::ADMIN),
+                                                   {{"chapterId", std::to_string(chapterId)},
+                                                    {"text", text.toStdString()},
+                                                    {"description", "test"},
+                                                    {"prevHistoryId", "0"},
+                                                    {"prevIndex", "0"}});
+        ASSERT_EQ(reply.Status, 200) << reply.Body.toStdString();
+    }
+
+    /// The original of the translated chapter: book 2's chapter of the same season and series.
+    int SourceChapterId() {
+        for (const Ref<Chapter>& chapter : Await(Get<ChapterService>()->GetByBook(2))) {
+            if (chapter->Season == 1 && chapter->Serie == 1) {
+                return chapter->Id;
+            }
+        }
+        ADD_FAILURE() << "book 2 has no first episode";
+        return 0;
+    }
+
+    Ref<ChaptersPanel> OpenTranslatedBook() {
+        const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+        WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
+        for (const Ref<BookPanel>& panel : books->BookPanels()) {
+            if (panel->GetBook()->Id == TRANSLATED_BOOK) {
+                Tap(panel->Owner());
+            }
+        }
+        WaitForScreen<BookDetailScreen>();
+        WaitFor("the rows", [] { return FindAll("SeasonText").size() >= 2; });
+        const Ref<ChaptersPanel> tab = Find("ChaptersContent")->GetComponentInChildren<ChaptersPanel>();
+        WaitFor("the original book", [&] { return tab->BooksLoaded() && tab->ChapterPanels().size() == 2; });
+        Step(SETTLE_SECONDS);
+        return tab;
+    }
+
+    Ref<ChapterPanel> FirstRow(const Ref<ChaptersPanel>& tab) {
+        for (const Ref<ChapterPanel>& panel : tab->ChapterPanels()) {
+            if (panel->GetChapter()->Id == TRANSLATED_CHAPTER) {
+                return panel;
+            }
+        }
+        return nullptr;
+    }
+
+    void CheckFirstRow(const Ref<ChaptersPanel>& tab) {
+        Tap("pfCheckButton");
+        Step(SETTLE_SECONDS);
+        Tap(FirstRow(tab)->Owner()->FindDescendant("SelectCheckToggle"));
+        Tap("pfCheckStartButton");
+        WaitForDialog<AlertWithoutButton>();
+        WaitUntilClosed<AlertWithoutButton>();
+        Step(SETTLE_SECONDS);
+    }
+
+    QString LogPath() const { return _dir.filePath("TranslatedBooks/EpisodesLogs/" + EPISODE_KEY + ".log"); }
+
+    QTemporaryDir _dir;
+    QString _previous;
+};
+
+TEST_F(EpisodeChecks, TheComparisonFindsLinesTagsCyrillicAndActorsInOrder) {
+    StartAs(UserRole::ADMIN);
+    struct Case {
+        QString Translated;
+        QString Source;
+        QStringList Lines;
+    };
+    const QString orig = "Orig";
+    for (const auto& [translated, source, lines] : {
+             Case{"a\nb\n\n\n", "a\nb\n", {}},
+             Case{"a\nb\nc\n", "a\nb\n", {Line(EpisodeCheckingService::COUNT_LINES_WARNING, {"3", orig})}},
+             // The same count on other rows is no finding.
+             Case{"<i>a</i>\nb\n", "a\n<i>b</i>\n", {}},
+             Case{"a\nb <i>x</i>\n",
+                  "<i>a</i> <i>c</i>\nb\n<i>c</i>",
+                  {Line(EpisodeCheckingService::COUNT_LINES_WARNING, {"3", orig}),
+                   Line(EpisodeCheckingService::COUNT_ITALIC_WARNING, {"3", orig}),
+                   Line(EpisodeCheckingService::WARN_ROWS_INFO, {"1, 3"})}},
+             Case{"a<br>b <b>c</b>\n",
+                  "a b c\n",
+                  {Line(EpisodeCheckingService::COUNT_BREAK_WARNING, {"3", orig}),
+                   Line(EpisodeCheckingService::COUNT_BOLD_WARNING, {"3", orig})}},
+             Case{"// Привет\nHello\n", "// Привет\nHello\n", {}},
+             Case{"Hello\nПривет\nOk\nЁж\n",
+                  "Hello\nHi\nOk\nHedgehog\n",
+                  {Line(EpisodeCheckingService::TEXT_HAS_CYRILLIC, {"2", "3"}),
+                   Line(EpisodeCheckingService::TEXT_HAS_CYRILLIC, {"4", "3"})}},
+             // A missing thought warns of nothing itself, but the number of actors differs.
+             Case{"@hero\nHi\n",
+                  "@hero\nHi\n@think\nHm\n",
+                  {Line(EpisodeCheckingService::COUNT_LINES_WARNING, {"3", orig}),
+                   Line(EpisodeCheckingService::COUNT_PHRASES_WARNING, {"3", orig})}},
+             Case{"@hero\nHi\nYes\n@anna\nNo\n",
+                  "@hero\nHi\n@bob\nYo\n@anna\nNo\n",
+                  {Line(EpisodeCheckingService::COUNT_LINES_WARNING, {"3", orig}),
+                   Line(EpisodeCheckingService::COUNT_PHRASES_WARNING, {"3", orig}),
+                   Line(EpisodeCheckingService::PHRASES_WARNING, {"3", "hero", orig}),
+                   Line(EpisodeCheckingService::ACTORS_WARNING, {"3", "bob", orig})}},
+             // A script that does not parse skips the actors and nothing else.
+             Case{"*choice\nПривет\n", "@hero\nHi\n", {Line(EpisodeCheckingService::TEXT_HAS_CYRILLIC, {"2", "3"})}},
+         }) {
+        SCOPED_TRACE(translated.toStdString());
+        QStringList found = Compare(translated, source).split('\n');
+        EXPECT_EQ(found.takeLast(), "");
+        EXPECT_EQ(found, lines);
+    }
+}
+
+TEST_F(EpisodeChecks, TrailingLinesRowsAndEpisodeKeysAreCountedAsTheLogNamesThem) {
+    StartAs(UserRole::ADMIN);
+    EXPECT_EQ(EpisodeCheckingService::CountLastEmptyLines({}), 0);
+    EXPECT_EQ(EpisodeCheckingService::CountLastEmptyLines({""}), 0);
+    EXPECT_EQ(EpisodeCheckingService::CountLastEmptyLines({"a", "", ""}), 2);
+    EXPECT_EQ(EpisodeCheckingService::CountLastEmptyLines({"", "", ""}), 2);
+    EXPECT_EQ(EpisodeCheckingService::CountLastEmptyLines({"a", "", "b"}), 0);
+    EXPECT_THAT(EpisodeCheckingService::TranslatedNonMatchingRowsByKey({"<b>", "x"}, {"<b>", "<b>", "<b>"}, "<b>"),
+                ElementsAre(2, 3));
+    Chapter chapter;
+    chapter.Season = 1;
+    chapter.Serie = 3;
+    EXPECT_EQ(EpisodeCheckingService::InternalName("Sea Tale", chapter), "Sea_Tale_Season_1_Episode_3");
+    EXPECT_EQ(EpisodeCheckingService::LogPathOf("Sea_Tale_Season_1_Episode_3"),
+              "TranslatedBooks/EpisodesLogs/Sea_Tale_Season_1_Episode_3.log");
+    EXPECT_EQ(Service()->ValidationMessage(""), Translate("#checkChapterSuccess"));
+    EXPECT_TRUE(Service()->ValidationMessage("x.log").contains("x.log"));
+}
+
+TEST_F(EpisodeChecks, AFaultyTranslationIsLoggedAndShownAndACleanRecheckClearsItsRowAndStoredResult) {
+    StartAs(UserRole::ADMIN);
+    const int source = SourceChapterId();
+    SaveScript(source, SOURCE);
+    SaveScript(TRANSLATED_CHAPTER, FAULTY);
+    Ref<ChaptersPanel> tab = OpenTranslatedBook();
+    CheckFirstRow(tab);
+
+    QFile file(LogPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << LogPath().toStdString();
+    const QByteArray bytes = file.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString log = QString::fromUtf8(bytes.mid(3));
+    EXPECT_TRUE(log.contains(Line(EpisodeCheckingService::TEXT_HAS_CYRILLIC, {"4", "1"}))) << log.toStdString();
+    EXPECT_TRUE(log.contains("<i>")) << log.toStdString();
+    EXPECT_TRUE(log.contains("'conductor'")) << log.toStdString();
+    Shot("faulty check");
+
+    Ref<ChapterPanel> row = FirstRow(tab);
+    EXPECT_TRUE(row->HasCheckingResult());
+    EXPECT_TRUE(row->Owner()->FindDescendant("TranslateLog")->IsActiveInHierarchy());
+    EXPECT_EQ(StoredSettings::GetString(EPISODE_KEY + "_logPath"),
+              "TranslatedBooks/EpisodesLogs/" + EPISODE_KEY + ".log");
+
+    // The stored result is shown again when the list is built anew.
+    Relaunch();
+    tab = OpenTranslatedBook();
+    row = FirstRow(tab);
+    EXPECT_TRUE(row->HasCheckingResult());
+    EXPECT_TRUE(Find("CleanResults")->IsActiveInHierarchy());
+
+    SaveScript(TRANSLATED_CHAPTER, SOURCE);
+    CheckFirstRow(tab);
+    EXPECT_FALSE(row->HasCheckingResult());
+    EXPECT_FALSE(row->Owner()->FindDescendant("ResultCheckBlock")->IsActiveInHierarchy());
+    EXPECT_FALSE(StoredSettings::HasKey(EPISODE_KEY + "_name"));
+    EXPECT_FALSE(StoredSettings::HasKey(EPISODE_KEY + "_logPath"));
+}
+
+TEST_F(EpisodeChecks, TheChapterEditorsCheckNamesItsLogAndSaysWhenTheLogCannotBeWritten) {
+    StartAs(UserRole::ADMIN);
+    SaveScript(SourceChapterId(), SOURCE);
+    SaveScript(TRANSLATED_CHAPTER, FAULTY);
+    const Ref<ChaptersPanel> tab = OpenTranslatedBook();
+    Tap(FirstRow(tab)->Owner()->FindDescendant("EditorButton"));
+    const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+    ASSERT_TRUE(screen->TranslationInfo());
+    WaitFor("the toolbar", [&] { return bool(screen->Toolbar()); });
+    Step(SETTLE_SECONDS);
+    Tap("TranslateLog");
+    WaitForDialog<AlertWithoutButton>();
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows("TranslatedBooks/EpisodesLogs/" + EPISODE_KEY + ".log"))
+        << VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(HasDialog<AlertWithoutButton>());
+    EXPECT_TRUE(QFile::exists(LogPath()));
+    Get<DialogManager>()->GetDialog<Alert>()->Close();
+    WaitUntilClosed<Alert>();
+
+    // A file where the folder should be: the findings cannot be written, and that is what the editor says.
+    QDir(_dir.filePath("TranslatedBooks")).removeRecursively();
+    QFile blocker(_dir.filePath("TranslatedBooks"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Tap("TranslateLog");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#checkChapterSaveFailed").section(':', 0, 0).trimmed()))
+        << VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(Shows(Translate("#checkChapterSuccess")));
+}
+
+} // namespace
+} // namespace Taleon::Editor
