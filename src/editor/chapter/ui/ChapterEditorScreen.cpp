@@ -2,6 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
+#include "core/util/StringExtensions.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/app/ui/TopPanel.h"
 #include "editor/app/users/UserService.h"
@@ -15,9 +16,16 @@
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/validate/ScriptValidateService.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
+#include "editor/translation/ui/XliffDialogs.h"
+#include "engine/parser/ScriptParser.h"
+#include "platform/async/FrameClock.h"
 #include "platform/scene/Canvas.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/area/ScreenScaler.h"
+
+#include <QDir>
+#include <QSaveFile>
 
 namespace Taleon::Editor {
 
@@ -32,7 +40,8 @@ void ChapterEditorScreen::Describe(Describer<ChapterEditorScreen>& d) {
              &ChapterEditorScreen::_translator, &ChapterEditorScreen::_dialogManager,
              &ChapterEditorScreen::_screenStructureManager, &ChapterEditorScreen::_scriptManager,
              &ChapterEditorScreen::_userService, &ChapterEditorScreen::_validateService,
-             &ChapterEditorScreen::_editorService, &ChapterEditorScreen::_episodeCheckingService);
+             &ChapterEditorScreen::_editorService, &ChapterEditorScreen::_episodeCheckingService,
+             &ChapterEditorScreen::_scriptParser);
     d.Created(&ChapterEditorScreen::Init);
 }
 
@@ -46,6 +55,7 @@ void ChapterEditorScreen::Init(Ref<Chapter> chapter, Settings settings, Ref<Edit
         _scaleFactor = canvas->ScaleFactor();
     }
     _scriptManager->InitCurrentContext(_chapter->Id, std::move(settings));
+    Timer::Repeat(this, CHECK_UNLOAD_ASSETS_INTERVAL, CHECK_UNLOAD_ASSETS_INTERVAL, &Scene::ReleaseUnusedAssets);
 }
 
 void ChapterEditorScreen::Start() {
@@ -55,6 +65,11 @@ void ChapterEditorScreen::Start() {
 
 void ChapterEditorScreen::OnDestroy() {
     EditorTopPanel::OnEnableRightPanel().Unsubscribe(this);
+    if (_rightPanel) {
+        _rightPanel->OnParseScriptFailed = nullptr;
+        _rightPanel->Stop();
+    }
+    _scriptManager->SaveOnDirty();
     _editorTopPanel = nullptr;
     _topPanel = nullptr;
     _centerPanel = nullptr;
@@ -110,6 +125,7 @@ Task<> ChapterEditorScreen::CreateRightPanel() {
     _rightPanel = co_await _uiService->CreateAsync<EditorRightPanel>(
         UiModel::Create<EditorRightPanel>(Ref<ChapterEditorScreen>(this), _chapter).Container(_container));
     _rightPanel->OnUpdateRightPanel.Subscribe(this, &ChapterEditorScreen::OnUpdateRightPanel);
+    _rightPanel->OnParseScriptFailed = Bind(this, &ChapterEditorScreen::OnParseScriptFailed);
 }
 
 Task<> ChapterEditorScreen::CreateEditorTopPanel() {
@@ -124,6 +140,12 @@ Task<> ChapterEditorScreen::CreateEditorTopPanel() {
 void ChapterEditorScreen::SubscribeToolbar() {
     _editorTopPanel->onSaveClick.Subscribe(this, &ChapterEditorScreen::OnSave);
     _editorTopPanel->onValidateClick.Subscribe(this, &ChapterEditorScreen::OnScriptValidate);
+    _editorTopPanel->onPlayClick.Subscribe(this, &ChapterEditorScreen::OnPlay);
+    _editorTopPanel->onPlayLineClick.Subscribe(this, &ChapterEditorScreen::OnPlayLine);
+    _editorTopPanel->onGetBundlesClick.Subscribe(this, &ChapterEditorScreen::GetBundles);
+    _editorTopPanel->onXliffClick.Subscribe(this, &ChapterEditorScreen::OnXliffClick);
+    _editorTopPanel->onImportClick.Subscribe(this, &ChapterEditorScreen::OnImportClick);
+    _editorTopPanel->onFdxClick.Subscribe(this, &ChapterEditorScreen::OnFdxClick);
 }
 
 QString ChapterEditorScreen::ChapterTitle() const {
@@ -348,6 +370,100 @@ Task<> ChapterEditorScreen::PhraseSizeCheck(QString text) {
     }
     CodePanel()->ClearAnnotations();
     ShowAlert("#phrasesOk");
+}
+
+void ChapterEditorScreen::Play() {
+    if (!_rightPanel) {
+        return;
+    }
+    if (_rightPanel->Playing()) {
+        _rightPanel->Stop();
+        HideLineMarker();
+        return;
+    }
+    _rightPanel->Play(_scriptManager->Text(), 0, Bind(this, &ChapterEditorScreen::ShowLineMarker), nullptr, false);
+}
+
+void ChapterEditorScreen::PlayLine(int line) {
+    if (_rightPanel) {
+        _rightPanel->Play(_scriptManager->Text(), line, Bind(this, &ChapterEditorScreen::ShowLineMarker), nullptr,
+                          false);
+    }
+}
+
+void ChapterEditorScreen::ShowLineMarker(int line) {
+    if (CodePanel()) {
+        CodePanel()->ShowLineMarker(line);
+    }
+}
+
+void ChapterEditorScreen::HideLineMarker() {
+    if (CodePanel()) {
+        CodePanel()->HideLineMarker();
+    }
+}
+
+void ChapterEditorScreen::OnParseScriptFailed() {
+    if (_editorTopPanel) {
+        _editorTopPanel->ShowStopState();
+    }
+}
+
+void ChapterEditorScreen::GetBundles() {
+    if (_rightPanel) {
+        _rightPanel->Play(_scriptManager->Text(), 0, nullptr,
+                          Bind(this, [this](NameSet bundles) { SaveBundlesStory(std::move(bundles)).Forget(); }), true);
+    }
+}
+
+QString ChapterEditorScreen::BundlesFileName(const QString& bookTitle, int chapterIndex) {
+    const QString name = StringExtenstions::OnlyAlphabetic(StringExtenstions::Transliterate(bookTitle.trimmed()));
+    return QString("%1_ep%2.txt").arg(name).arg(chapterIndex);
+}
+
+Task<> ChapterEditorScreen::SaveBundlesStory(NameSet bundles) {
+    const Ref<Book> book = co_await _bookService->Get(_chapter->BookId);
+    if (!book->WardrobeBack.isEmpty()) {
+        bundles.insert(book->WardrobeBack.toLower());
+    }
+    if (!book->EndEpisodeBack.isEmpty()) {
+        bundles.insert("ee" + book->EndEpisodeBack.toLower());
+    }
+    QStringList lines(bundles.begin(), bundles.end());
+    lines.sort();
+    QSaveFile file(QDir::current().filePath(BundlesFileName(book->Title, _chapter->Index)));
+    const QByteArray text = lines.isEmpty() ? QByteArray() : (lines.join('\n') + '\n').toUtf8();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    if (!written) {
+        LOG->Warn("the bundle list was not written: " + file.errorString());
+    }
+    _dialogManager.Require()->ShowModal<Alert>(
+        _translator->Message(written ? "#saveBundlesListSuccess" : "#saveBundlesListFailed"), Action<>());
+}
+
+void ChapterEditorScreen::OnXliffClick() {
+    ListenInput(false);
+    // The dialog takes the tree even when the script has errors: it exports what parses.
+    const ParseResult parsed = _scriptParser->Parse(_scriptManager->Text());
+    _dialogManager.Require()->ShowModal<XliffDialog>(parsed.Instruction, _scriptManager->Text(),
+                                                     Action<>(Bind(this, [this] { ListenInput(true); })),
+                                                     _chapter->BookId);
+}
+
+void ChapterEditorScreen::OnImportClick() {
+    ListenInput(false);
+    _dialogManager.Require()->ShowModal<ImportDialog>(
+        std::function<void(const QString&)>(Bind(this,
+                                                 [this](const QString& text) {
+                                                     if (CodePanel()) {
+                                                         CodePanel()->InsertAtCurrentRow(text);
+                                                     }
+                                                 })),
+        Action<>(Bind(this, [this] { ListenInput(true); })));
+}
+
+void ChapterEditorScreen::OnFdxClick() {
+    // The screenplay export of the selection is bound here once its service exists.
 }
 
 Task<> ChapterEditorScreen::LoadPrevScreen() {

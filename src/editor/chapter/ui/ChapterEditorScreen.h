@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bootstrap/BootstrapContext.h"
 #include "editor/books/chapters/model/Chapter.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/model/ScriptRecords.h"
@@ -7,6 +8,7 @@
 
 namespace Taleon {
 class IL10nService;
+class ScriptParser;
 } // namespace Taleon
 
 namespace Taleon::Editor {
@@ -58,6 +60,19 @@ public:
     Task<bool> Save(ScriptSaveInfo info, bool showAlert);
     void Publish(const QString& description, int engineVersion);
 
+    /// Starts the play-test from the start, or stops the running one.
+    void Play();
+    /// Starts the play-test from script line `line`, ending any running one.
+    void PlayLine(int line);
+    void ShowLineMarker(int line);
+    void HideLineMarker();
+    /// Writes the names of the bundles that the chapter needs to a file in the working folder.
+    void GetBundles();
+    /// The bundle list's file name: the book's title in Latin letters and digits, and the chapter's index.
+    static QString BundlesFileName(const QString& bookTitle, int chapterIndex);
+    /// Every half-hour of the screen, what nothing uses any more is let go.
+    static constexpr int CHECK_UNLOAD_ASSETS_INTERVAL = 900;
+
 private:
     void Start() override;
     /// The panels keep the screen: the screen lets go of them.
@@ -85,6 +100,13 @@ private:
     void OnRowPositionChange(int position, const QString& row);
     void ShowRowPanel(int position, const QString& row);
     void OnUpdateRightPanel();
+    void OnPlay() { Play(); }
+    void OnPlayLine() { PlayLine(_currentLine); }
+    void OnParseScriptFailed();
+    Task<> SaveBundlesStory(NameSet bundles);
+    void OnXliffClick();
+    void OnImportClick();
+    void OnFdxClick();
     void OnBackClick();
     void OnConfirmBackClick();
     void OnDiscardBackClick();
@@ -102,6 +124,7 @@ private:
     Ref<ChapterEditorService> _editorService;
     Ref<EpisodeCheckingService> _episodeCheckingService;
     Ref<EditorTranslationInfo> _translationInfo;
+    Ref<ScriptParser> _scriptParser;
     Ref<SceneObject> _container;
     Ref<TopPanel> _topPanel;
     Ref<EditorTopPanel> _editorTopPanel;

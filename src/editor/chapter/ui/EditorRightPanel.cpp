@@ -1,10 +1,25 @@
 #include "editor/chapter/ui/EditorRightPanel.h"
 
+#include "core/logging/EngineLog.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/chapter/service/TestVariablesService.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/service/InstructionService.h"
+#include "editor/script/service/VariableService.h"
+#include "editor/script/service/validate/ValidateResult.h"
+#include "engine/StoryEngine.h"
+#include "engine/characters/model/Character.h"
+#include "engine/instruction/BlockInstruction.h"
+#include "engine/parser/ScriptParser.h"
+#include "game/story/bootstrap/StoryBootstrap.h"
+#include "game/story/context/StoryContext.h"
+#include "game/story/model/StoryParams.h"
+#include "game/story/scene/StoryView.h"
 #include "platform/scene/SceneObject.h"
+#include "resources/audio/AudioManager.h"
 
 namespace Taleon::Editor {
 
@@ -16,10 +31,16 @@ const auto LOG = LoggerFactory::GetLogger("EditorRightPanel");
 
 void EditorRightPanel::Describe(Describer<EditorRightPanel>& d) {
     d.Template("UI/ChapterEditor/pfRightPanel@main");
-    d.Inject(&EditorRightPanel::_instructionService);
+    d.Inject(&EditorRightPanel::_instructionService, &EditorRightPanel::_uiService,
+             &EditorRightPanel::_characterService, &EditorRightPanel::_scriptParser,
+             &EditorRightPanel::_variableService, &EditorRightPanel::_audioManager, &EditorRightPanel::_storyContext,
+             &EditorRightPanel::_testVariablesService);
     d.Bind("PlayerContainer", &EditorRightPanel::_playerContainer);
+    d.Bind("Stage", &EditorRightPanel::_stage);
     d.Bind("SettingsContainer", &EditorRightPanel::_settingsContainer);
+    d.Bind("Other", &EditorRightPanel::_otherContainer);
     d.OnClick("UpdateButton", &EditorRightPanel::OnUpdateButtonClick);
+    d.OnClick("Stage", &EditorRightPanel::OnClick);
     d.Created(&EditorRightPanel::Init);
 }
 
@@ -48,8 +69,8 @@ Task<> EditorRightPanel::PreparePanel(QString text, WriteLine callback, int gene
     if (!panel) {
         co_return;
     }
-    if (generation != _generation || !Owner()) {
-        // Another row was chosen while this panel was made.
+    if (generation != _generation || !Owner() || _playing) {
+        // Another row was chosen while this panel was made, or a play-test took the panel's place.
         panel->Owner()->Destroy();
         co_return;
     }
@@ -85,21 +106,226 @@ void EditorRightPanel::ClearInstructionPanel() {
 
 void EditorRightPanel::ClearContainers() {
     _instructionPanel = nullptr;
+    _storyView = nullptr;
     _playerContainer->SetActive(false);
     _settingsContainer->SetActive(false);
-    SceneObjectExtension::RemoveChildren(_playerContainer);
+    SceneObjectExtension::RemoveChildren(_stage);
     SceneObjectExtension::RemoveChildren(_settingsContainer);
 }
 
 void EditorRightPanel::OnDestroy() {
+    EndRun();
     _instructionPanel = nullptr;
     _screen = nullptr;
+}
+
+void EditorRightPanel::LateUpdate() {
+    if (_playerContainer->IsActiveSelf() && _playerContainer->Width() > 0) {
+        const float scale = _playerContainer->Width() / STAGE_WIDTH;
+        _stage->SetLocalScale({scale, scale});
+    }
 }
 
 void EditorRightPanel::OnUpdateButtonClick() {
     if (!OnUpdateRightPanel.IsEmpty()) {
         OnUpdateRightPanel.Invoke();
     }
+}
+
+void EditorRightPanel::OnClick() {
+    if (_storyView) {
+        _storyView->HandleTouch();
+    }
+}
+
+int EditorRightPanel::StartLine(BlockInstruction& block, int line) {
+    if (line <= 0) {
+        return 0;
+    }
+    int start = 0;
+    block.Walk([&start, line](BaseInstruction& instruction) {
+        if (instruction.Line >= line && (start == 0 || instruction.Line < start)) {
+            start = instruction.Line;
+        }
+    });
+    return start;
+}
+
+void EditorRightPanel::Play(QString code, int line, Action<int> showLineMarker, BundlesCollector bundlesStoryList,
+                            bool scanning) {
+    // A run that is still loading or playing ends first: its music, its videos and its completion go with it.
+    EndRun();
+    const int run = ++_run;
+    _playing = true;
+    _scanning = scanning;
+    ++_generation;
+    ClearContainers();
+    _playerContainer->SetActive(true);
+    StartRun(run, std::move(code), line, std::move(showLineMarker), std::move(bundlesStoryList)).Forget();
+}
+
+Task<> EditorRightPanel::StartRun(int run, QString code, int line, Action<int> showLineMarker,
+                                  BundlesCollector collector) {
+    std::vector<Ref<Character>> characters;
+    std::optional<std::vector<ChapterVariables>> variables;
+    try {
+        characters = co_await _characterService->GetByBook(_chapter->BookId);
+        if (_chapter->Index > 1 && IsRun(run)) {
+            // What the earlier chapters set is defined for this one.
+            variables = co_await _variableService->FindVariablesToChapter(_chapter->BookId, _chapter->Index - 1);
+        }
+    } catch (...) {
+        FailRun(run);
+        throw;
+    }
+    if (!IsRun(run)) {
+        co_return;
+    }
+    if (_screen && _screen->CodePanel()) {
+        _screen->CodePanel()->ClearAnnotations();
+    }
+    const ParseResult parsed = _scriptParser->Parse(code, variables);
+    if (parsed.Failed()) {
+        std::vector<RowAnnotation> annotations;
+        for (const ErrorMessage& error : parsed.Errors) {
+            annotations.push_back(RowAnnotation::Error(error.Row - 1, error.Message));
+        }
+        if (_screen && _screen->CodePanel()) {
+            _screen->CodePanel()->ShowAnnotations(annotations);
+        }
+        FailRun(run);
+        co_return;
+    }
+    try {
+        co_await LoadBootstrap(run, parsed.Instruction, std::move(characters), line, std::move(showLineMarker),
+                               std::move(collector));
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        LOG->Error("Load Bootstrap Exceprion " + LoggedException(std::current_exception()).ToString(),
+                   std::current_exception());
+        FailRun(run);
+    }
+}
+
+Task<> EditorRightPanel::LoadBootstrap(int run, Ref<BlockInstruction> block, std::vector<Ref<Character>> characters,
+                                       int line, Action<int> showLineMarker, BundlesCollector collector) {
+    const Ref<TestVariables> testVariables = co_await _testVariablesService->GetTestVariable(_chapter->Id);
+    if (!IsRun(run)) {
+        co_return;
+    }
+    const Ref<StoryParams> params = StoryParams::Builder()
+                                        .Preview()
+                                        .TestVariables(testVariables)
+                                        .Instruction(block)
+                                        .Characters(std::move(characters))
+                                        .Step(StartLine(*block, line))
+                                        .Build();
+    params->BookId = _chapter->BookId;
+    StoryBootstrap::Options options;
+    options.ScanMode = _scanning;
+    const bool collecting = bool(collector);
+    if (collecting) {
+        options.Download.OnBundlesCollect = [collector](const NameSet& bundles) { collector(bundles); };
+    }
+    _bootstrap = Owner()->AddComponent<StoryBootstrap>();
+    _bootstrap->OnError.Subscribe(this, [this, run](const QString& message) {
+        EngineLog::Error(message);
+        if (IsRun(run)) {
+            FailRun(run);
+        }
+    });
+    _bootstrap->OnComplete.Subscribe(this,
+                                     [this, run, params, showLineMarker, collecting](const Ref<StoryEngine>& engine) {
+                                         OnBootstrapComplete(run, params, engine, showLineMarker, collecting);
+                                     });
+    _bootstrap->Init(params, std::move(options));
+    _bootstrap->Load();
+}
+
+void EditorRightPanel::OnBootstrapComplete(int run, const Ref<StoryParams>& params, const Ref<StoryEngine>& engine,
+                                           const Action<int>& showLineMarker, bool collecting) {
+    if (!IsRun(run)) {
+        // A replaced run: its engine never gets a player.
+        _storyContext->Clear();
+        return;
+    }
+    _bootstrap = nullptr;
+    if (collecting) {
+        // The collector has the names; a scan shows nothing, and the panel is free again.
+        FailRun(run);
+        return;
+    }
+    ShowPlayer(run, params, engine, showLineMarker).Forget();
+}
+
+Task<> EditorRightPanel::ShowPlayer(int run, Ref<StoryParams> params, Ref<StoryEngine> engine,
+                                    Action<int> showLineMarker) {
+    _storyEngine = engine;
+    _audioManager->PlayStoryMusic();
+    const Ref<StoryView> view = co_await _uiService->CreateAsync<StoryView>(
+        UiModel::Create<StoryView>(params, engine, _stage, true, Action<>()).Container(_stage));
+    if (!IsRun(run)) {
+        view->ClearStoryVideoBackgrounds();
+        view->Owner()->Destroy();
+        co_return;
+    }
+    _storyView = view;
+    _storyView->ShowLineMarker = std::move(showLineMarker);
+}
+
+void EditorRightPanel::Stop() {
+    _playing = false;
+    EndRun();
+}
+
+void EditorRightPanel::FailRun(int run) {
+    if (!IsRun(run)) {
+        return;
+    }
+    _playing = false;
+    EndRun();
+    ClearContainers();
+    if (OnParseScriptFailed) {
+        OnParseScriptFailed();
+    }
+}
+
+void EditorRightPanel::EndRun() {
+    ++_run;
+    if (const Ref<StoryBootstrap> bootstrap = std::exchange(_bootstrap, nullptr)) {
+        // It stays after a failure, and a loading one must not hand over its engine.
+        bootstrap->DestroyComponent();
+    }
+    const Ref<StoryView> view = std::exchange(_storyView, nullptr);
+    const Ref<StoryEngine> engine = std::exchange(_storyEngine, nullptr);
+    if (view) {
+        view->ClearStoryVideoBackgrounds();
+        view->ClearStoryMusic();
+    }
+    if (_audioManager) {
+        _audioManager->ClearStoryMusic();
+    }
+    if (engine && view) {
+        engine->Stop();
+    }
+    if (_storyContext) {
+        _storyContext->Clear();
+    }
+    if (!Owner() || !_otherContainer) {
+        return;
+    }
+    // The last run's objects rest, hidden and switched off, until the next stop; those of the run before go now.
+    SceneObjectExtension::RemoveChildren(_otherContainer);
+    for (const Ref<SceneObject>& container : {_stage, _settingsContainer}) {
+        for (const Ref<SceneObject>& child : container->Children()) {
+            child->SetActive(false);
+            child->SetParent(_otherContainer);
+        }
+    }
+    _instructionPanel = nullptr;
+    _playerContainer->SetActive(false);
+    _settingsContainer->SetActive(false);
 }
 
 } // namespace Taleon::Editor

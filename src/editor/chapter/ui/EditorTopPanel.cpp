@@ -3,19 +3,29 @@
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/util/CommanderUtils.h"
+#include "core/util/StringExtensions.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/app/users/UserService.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/characters/service/EditorCharacterService.h"
+#include "editor/panels/ui/content/SelectBackgroundDialog.h"
+#include "editor/panels/ui/content/SelectContentDialog.h"
+#include "editor/panels/ui/content/SelectMusicDialog.h"
+#include "editor/script/service/ContentPreviewService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
+#include "engine/characters/model/Character.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "resources/audio/AudioManager.h"
+#include "resources/catalogue/AssetType.h"
 
 namespace Taleon::Editor {
 namespace {
+
+const auto LOG = LoggerFactory::GetLogger("EditorTopPanel");
 
 /// A stored switch: on while its key is missing or holds anything but 0.
 bool StoredSwitch(const QString& key) {
@@ -38,6 +48,7 @@ void EditorTopPanel::Describe(Describer<EditorTopPanel>& d) {
     d.Template(QString(EDITOR_TOP) + "@main");
     d.Inject(&EditorTopPanel::_audioManager, &EditorTopPanel::_userService, &EditorTopPanel::_dialogManager,
              &EditorTopPanel::_translator, &EditorTopPanel::_episodeCheckingService);
+    d.Inject(&EditorTopPanel::_previewService, &EditorTopPanel::_characterService);
     d.Bind("ContentContainer", &EditorTopPanel::_optionContainer);
     d.Bind("DropdownOptions", &EditorTopPanel::_dropdownOptions);
     d.Bind("Save", &EditorTopPanel::_saveButton);
@@ -72,6 +83,19 @@ void EditorTopPanel::Describe(Describer<EditorTopPanel>& d) {
     d.OnClick("DropdownOptions", &EditorTopPanel::OnDropdownOptionsClick);
     d.OnClick("AnswerText", &EditorTopPanel::OnOptionClick);
     d.OnClick("Choice", &EditorTopPanel::OnChoiceClick);
+    d.OnClick("Background", &EditorTopPanel::OnBackgroundClick);
+    d.OnClick("Item", &EditorTopPanel::OnItem);
+    d.OnClick("Music", &EditorTopPanel::OnMusicClick);
+    d.OnClick("Ambient", &EditorTopPanel::OnAmbientClick);
+    d.OnClick("Sound", &EditorTopPanel::OnSoundClick);
+    d.OnClick("AnswerItem", &EditorTopPanel::OnAnswerItem);
+    d.OnClick("AnswerBack", &EditorTopPanel::OnAnwserBack);
+    d.OnClick("AnswerHair", &EditorTopPanel::OnAnswerHair);
+    d.OnClick("AnswerClothes", &EditorTopPanel::OnAnswerClothes);
+    d.OnClick("AnswerHero", &EditorTopPanel::OnAnswerHero);
+    d.OnClick("AnswerActor", &EditorTopPanel::OnAnswerActor);
+    d.OnClick("AnswerCharacter", &EditorTopPanel::OnAnswerCharacter);
+    d.OnClick("AnswerAccessories", &EditorTopPanel::OnAnswerAccessories);
     d.OnClick("Scale", &EditorTopPanel::OnScaleButtonClick);
     d.OnClick("Search", &EditorTopPanel::OnSearchClick);
     d.OnClick("Spellcheck", &EditorTopPanel::OnSpellcheckClick);
@@ -285,6 +309,166 @@ void EditorTopPanel::TryShowTranslateLog(const QString& logPath) {
     if (!logPath.isEmpty()) {
         OpenFileUtils::TryOpen(logPath, false);
     }
+}
+
+void EditorTopPanel::InsertMusicCommand(AssetType type, const QString& name) {
+    InsertCommand("*" + EnumName(type).toLower() + " " + name);
+}
+
+void EditorTopPanel::ListenInput(bool listen) {
+    if (CodePanel()) {
+        CodePanel()->ListenInput(listen);
+    }
+}
+
+// The keyboard is taken first and given back by every road out, a picker that cannot open included.
+void EditorTopPanel::ShowPicker(const std::function<void()>& open) {
+    ListenInput(false);
+    try {
+        open();
+    } catch (const std::exception& error) {
+        LOG->Warn(QString("the picker did not open: ") + error.what());
+        ListenInput(true);
+    }
+}
+
+void EditorTopPanel::SelectMusic(AssetType type, Action<QString> callback) {
+    ShowPicker([this, type, &callback] {
+        const QString title = _translator->Message("#select" + StringExtenstions::Capitalize(EnumName(type)));
+        _dialogManager.Require()->ShowModal<SelectMusicDialog>(title, _previewService->GetAudios(type), callback,
+                                                               Action<>(Bind(this, [this] { ListenInput(true); })),
+                                                               false);
+    });
+}
+
+void EditorTopPanel::SelectAsset(Action<ContentViewModel> callback, AssetType assetType, const QString& text) {
+    ShowPicker([this, assetType, &callback, &text] {
+        _dialogManager.Require()->ShowModal<SelectContentDialog>(
+            _translator->Message(text), _previewService->GetAssets(assetType), callback,
+            Action<>(Bind(this, [this] { ListenInput(true); })), false);
+    });
+}
+
+void EditorTopPanel::Selectbackground(Action<ContentViewModel> callback) {
+    ShowPicker([this, &callback] {
+        _dialogManager.Require()->ShowModal<SelectBackgroundDialog>(
+            _translator->Message("#selectBackground"), _previewService->GetBackgrounds(), callback,
+            Action<>(Bind(this, [this] { ListenInput(true); })), false);
+    });
+}
+
+Task<Ref<Character>> EditorTopPanel::GetHero() {
+    co_return co_await _characterService->GetHeroByBook(_bookId);
+}
+
+void EditorTopPanel::ShowEmptyHeroAlert() {
+    _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#heroIsEmpty"), Action<>());
+}
+
+Task<> EditorTopPanel::SelectHeroPreset(Action<ContentViewModel> callback, QString text,
+                                        std::function<ContentPreview(const Ref<Character>&)> list) {
+    ListenInput(false);
+    Ref<Character> hero;
+    try {
+        hero = co_await GetHero();
+    } catch (...) {
+        // The page must not stay without its keys when the hero cannot be asked for.
+        ListenInput(true);
+        throw;
+    }
+    if (!hero) {
+        ShowEmptyHeroAlert();
+        ListenInput(true);
+        co_return;
+    }
+    ShowPicker([this, &hero, &callback, &text, &list] {
+        _dialogManager.Require()->ShowModal<SelectContentDialog>(_translator->Message(text), list(hero), callback,
+                                                                 Action<>(Bind(this, [this] { ListenInput(true); })),
+                                                                 false);
+    });
+}
+
+Task<> EditorTopPanel::SelectHairPreset(Action<ContentViewModel> callback, QString text) {
+    co_await SelectHeroPreset(std::move(callback), std::move(text),
+                              [this](const Ref<Character>& hero) { return _previewService->GetHairs(hero); });
+}
+
+Task<> EditorTopPanel::SelectHeadPreset(Action<ContentViewModel> callback, QString text) {
+    co_await SelectHeroPreset(std::move(callback), std::move(text),
+                              [this](const Ref<Character>& hero) { return _previewService->GetHeads(hero); });
+}
+
+Task<> EditorTopPanel::SelectClothesPreset(Action<ContentViewModel> callback, QString text) {
+    co_await SelectHeroPreset(std::move(callback), std::move(text), [this](const Ref<Character>& hero) {
+        return _previewService->GetClothes(hero, ClothesPresetType::CLOTHES);
+    });
+}
+
+Action<ContentViewModel> EditorTopPanel::InsertPicked(QString command, bool closes) {
+    return Bind(this, [this, command, closes](const ContentViewModel& picked) {
+        InsertCommand(command + " " + picked.Id);
+        if (closes) {
+            CloseOptionsDropdown();
+        }
+    });
+}
+
+void EditorTopPanel::OnBackgroundClick() {
+    Selectbackground(InsertPicked(BACKGROUND_COMMAND, false));
+}
+
+void EditorTopPanel::OnItem() {
+    SelectAsset(InsertPicked(ITEM_COMMAND, false), AssetType::ITEM, "#selectItem");
+}
+
+void EditorTopPanel::OnMusicClick() {
+    SelectMusic(AssetType::MUSIC,
+                Bind(this, [this](const QString& name) { InsertMusicCommand(AssetType::MUSIC, name); }));
+}
+
+void EditorTopPanel::OnAmbientClick() {
+    SelectMusic(AssetType::AMBIENT,
+                Bind(this, [this](const QString& name) { InsertMusicCommand(AssetType::AMBIENT, name); }));
+}
+
+void EditorTopPanel::OnSoundClick() {
+    SelectMusic(AssetType::SOUND,
+                Bind(this, [this](const QString& name) { InsertMusicCommand(AssetType::SOUND, name); }));
+}
+
+void EditorTopPanel::OnAnswerItem() {
+    SelectAsset(InsertPicked(ITEM_OPTION, true), AssetType::ITEM, "#selectItem");
+}
+
+void EditorTopPanel::OnAnwserBack() {
+    Selectbackground(InsertPicked(BACKGROUND_OPTION, true));
+}
+
+void EditorTopPanel::OnAnswerHair() {
+    SelectHairPreset(InsertPicked(HAIR_OPTION, true), "#selectHair").Forget();
+}
+
+void EditorTopPanel::OnAnswerClothes() {
+    SelectClothesPreset(InsertPicked(CLOTHES_OPTION, true), "#selectClothes").Forget();
+}
+
+void EditorTopPanel::OnAnswerHero() {
+    SelectHeadPreset(InsertPicked(HERO_OPTION, true), "#selectHead").Forget();
+}
+
+void EditorTopPanel::OnAnswerActor() {
+    InsertCommand(ACTOR_OPTION);
+    CloseOptionsDropdown();
+}
+
+void EditorTopPanel::OnAnswerCharacter() {
+    InsertCommand(CHARACTER_OPTION);
+    CloseOptionsDropdown();
+}
+
+void EditorTopPanel::OnAnswerAccessories() {
+    InsertCommand(ACCESSORIES_OPTION);
+    CloseOptionsDropdown();
 }
 
 } // namespace Taleon::Editor

@@ -4,14 +4,21 @@
 
 namespace Taleon {
 class AudioManager;
+class IL10nService;
+enum class AssetType;
+struct Character;
 } // namespace Taleon
 
 namespace Taleon::Editor {
 
 class ChapterEditorScreen;
+class ContentPreviewService;
+class EditorCharacterService;
 class EditorCodePanel;
 class EpisodeCheckingService;
 class UserService;
+class ContentPreview;
+struct ContentViewModel;
 
 /// The toolbar of the chapter editor over the code page: inserts at the caret's row, the answer kinds of a choice,
 /// the notifications that the screen handles, and the sound, right-panel and navigation-check switches.
@@ -20,6 +27,16 @@ public:
     static constexpr auto RIGHT_PANEL_ENABLED = "rightPanelEnabled";
     static constexpr auto NAVIGATE_PANEL_ENABLED = "isEnabledCheckDirty";
     static constexpr auto EDITOR_TOP = "UI/ChapterEditor/pfEditorTopPanel";
+    static constexpr auto BACKGROUND_COMMAND = "*background";
+    static constexpr auto ITEM_COMMAND = "*item";
+    static constexpr auto ITEM_OPTION = "*itemOption";
+    static constexpr auto HAIR_OPTION = "*hairOption";
+    static constexpr auto BACKGROUND_OPTION = "*backOption";
+    static constexpr auto CLOTHES_OPTION = "*clothesOption";
+    static constexpr auto ACCESSORIES_OPTION = "*accessoriesOption";
+    static constexpr auto ACTOR_OPTION = "*actorOption";
+    static constexpr auto CHARACTER_OPTION = "*characterOption";
+    static constexpr auto HERO_OPTION = "*heroOption";
     static constexpr auto OPTION = "*option";
     static constexpr auto CHOICE = "*choice";
     static constexpr auto END = "*end";
@@ -39,9 +56,21 @@ public:
     bool IsPlaying() const { return _isPlaying; }
     const Ref<EditorCodePanel>& CodePanel() const;
     void InsertCommand(const QString& command);
+    /// "*music rain", "*ambient rain" or "*sound rain".
+    void InsertMusicCommand(AssetType type, const QString& name);
     void CloseOptionsDropdown();
     /// Opens a written log with the system's program; an empty path opens nothing.
     static void TryShowTranslateLog(const QString& logPath);
+
+    /// The pickers of the toolbar's inserts. Each takes the keyboard from the code page while it is open.
+    void SelectMusic(AssetType type, Action<QString> callback);
+    void SelectAsset(Action<ContentViewModel> callback, AssetType assetType, const QString& text);
+    void Selectbackground(Action<ContentViewModel> callback);
+    Task<> SelectHairPreset(Action<ContentViewModel> callback, QString text);
+    Task<> SelectHeadPreset(Action<ContentViewModel> callback, QString text);
+    Task<> SelectClothesPreset(Action<ContentViewModel> callback, QString text);
+    /// The book's hero, or null.
+    Task<Ref<Character>> GetHero();
 
     Event<> onSaveClick, onPlayClick, onPlayLineClick, onStatisticClick, onValidateClick, onCharactersClick,
         onVariableClick, onXliffClick, onFdxClick, onImportClick, onTestVariablesClick, onPhraseSizeClick,
@@ -68,6 +97,27 @@ private:
     void OnDropdownOptionsClick();
     void OnOptionClick();
     void OnChoiceClick();
+    void OnBackgroundClick();
+    void OnItem();
+    void OnMusicClick();
+    void OnAmbientClick();
+    void OnSoundClick();
+    void OnAnswerItem();
+    void OnAnwserBack();
+    void OnAnswerHair();
+    void OnAnswerClothes();
+    void OnAnswerHero();
+    void OnAnswerActor();
+    void OnAnswerCharacter();
+    void OnAnswerAccessories();
+    /// Inserts `command` followed by the picked id, and hides the answer drop-down when `closes`.
+    Action<ContentViewModel> InsertPicked(QString command, bool closes);
+    void ShowEmptyHeroAlert();
+    /// Opens a preset picker for the book's hero, or says that the book has none.
+    Task<> SelectHeroPreset(Action<ContentViewModel> callback, QString text,
+                            std::function<ContentPreview(const Ref<Character>&)> list);
+    void ShowPicker(const std::function<void()>& open);
+    void ListenInput(bool listen);
     void OnScaleButtonClick();
     void OnSearchClick();
     void OnSpellcheckClick();
@@ -85,6 +135,8 @@ private:
     Ref<IL10nService> _translator;
     Ref<EpisodeCheckingService> _episodeCheckingService;
     Ref<SceneObject> _translateLogTool;
+    Ref<ContentPreviewService> _previewService;
+    Ref<EditorCharacterService> _characterService;
     Ref<SceneObject> _optionContainer;
     Ref<SceneObject> _dropdownOptions;
     Ref<SceneObject> _saveButton;

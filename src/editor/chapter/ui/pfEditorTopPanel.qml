@@ -45,6 +45,14 @@ Node {
                     spacing: 0
 
                     MenuRow { name: "AnswerText"; text: "#editorAnswerText"; Layout.fillWidth: true }
+                    MenuRow { name: "AnswerItem"; text: "#editorAnswerItem"; Layout.fillWidth: true }
+                    MenuRow { name: "AnswerBack"; text: "#editorAnswerBack"; Layout.fillWidth: true }
+                    MenuRow { name: "AnswerHair"; text: "#editorAnswerHair"; Layout.fillWidth: true }
+                    MenuRow { name: "AnswerClothes"; text: "#editorAnswerClothes"; Layout.fillWidth: true }
+                    MenuRow { name: "AnswerHero"; text: "#editorAnswerHero"; Layout.fillWidth: true }
+                    MenuRow { name: "AnswerActor"; text: "#editorAnswerActor"; Layout.fillWidth: true }
+                    MenuRow { name: "AnswerCharacter"; text: "#editorAnswerCharacter"; Layout.fillWidth: true }
+                    MenuRow { name: "AnswerAccessories"; text: "#editorAnswerAccessories"; Layout.fillWidth: true }
                     MenuRow { name: "Choice"; text: "#editorChoice"; Layout.fillWidth: true }
                 }
             }

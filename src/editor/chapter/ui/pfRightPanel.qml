@@ -17,7 +17,23 @@ Node {
         name: "SettingsContainer"
         anchors { fill: parent; margins: Theme.gapSmall; bottomMargin: Theme.touch + Theme.gap }
     }
-    Node { name: "PlayerContainer"; anchors.fill: parent; clip: true; active: false }
+    Node {
+        name: "PlayerContainer"
+        anchors.fill: parent
+        clip: true
+        active: false
+
+        Rectangle { anchors.fill: parent; color: Theme.ink; radius: Theme.radiusSmall }
+        // A phone screen of the design size, scaled by the panel to its width; a click on it is a tap of the story.
+        Node {
+            name: "Stage"
+            anchorMin: Qt.point(0.5, 1)
+            anchorMax: Qt.point(0.5, 1)
+            pivot: Qt.point(0.5, 1)
+            sizeDelta: Qt.point(1080, 1920)
+            blocksInput: true
+        }
+    }
     Node { name: "Other"; anchors.fill: parent; active: false }
     IconButton {
         name: "UpdateButton"

@@ -1,0 +1,211 @@
+#include "editor/app/dialogs/Alert.h"
+#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/chapter/ui/EditorTopPanel.h"
+#include "editor/script/service/EditorScriptManager.h"
+#include "editor/support/EditorTest.h"
+#include "game/story/scene/StoryView.h"
+#include "platform/media/AudioSource.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/StoredSettings.h"
+#include "resources/audio/AudioManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+/// Twelve lines before a branch on a variable, so that a run from line 12 starts at the branch.
+const QString SCRIPT = "*music name=mKeeper\n"
+                       "@author Line two.\n@author Line three.\n@author Line four.\n@author Line five.\n"
+                       "@author Line six.\n@author Line seven.\n@author Line eight.\n@author Line nine.\n"
+                       "@author Line ten.\n@author Line eleven.\n"
+                       "*if $gold > 5\n"
+                       "    @author Rich.\n"
+                       "*end\n"
+                       "@author The end.";
+
+class PlayTest : public EditorTest {
+protected:
+    void SetUp() override {
+        StoredSettings::DeleteKey(EditorTopPanel::RIGHT_PANEL_ENABLED);
+        StartAs(UserRole::ADMIN);
+    }
+
+    Ref<ChapterEditorScreen> Open(int bookId = 1, int index = 1, const QString& script = SCRIPT) {
+        auto chapter = New<Chapter>();
+        chapter->Id = 101;
+        chapter->BookId = bookId;
+        chapter->Index = index;
+        chapter->Season = 1;
+        chapter->Serie = 1;
+        chapter->Title = "The Last Ferry";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings(), nullptr);
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the panels", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() &&
+                   screen->Toolbar();
+        });
+        Page()->Raise("onTextChange", JsonValue::array({script.toStdString()}));
+        Step(0.2);
+        return screen;
+    }
+
+    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
+
+    /// The lines that the page was asked to mark, in order.
+    static std::vector<int> Marked() {
+        std::vector<int> lines;
+        for (const FakeWebView::Call& call : Page()->CallsOf("showLineMarker")) {
+            lines.push_back(call.Args.at(0).get<int>());
+        }
+        return lines;
+    }
+
+    void WaitForPlayer(const Ref<ChapterEditorScreen>& screen) {
+        WaitFor("the player", [screen] { return bool(screen->RightPanel()->PlayerView()); }, 60);
+        WaitFor("the first line", [] { return !Marked().empty(); });
+        Step(1);
+    }
+
+    static bool StoryMusicPlays() { return AudioManager::IsAudioSourcePlaying(Get<AudioManager>()->Sources().at(1)); }
+};
+
+TEST_F(PlayTest, PlaysFromTheCaretsLineMarkingEachLineReachedOnAStageAsWideAsThePanel) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->MoveCaret(11, "*if $gold > 5");
+    Tap("PlayLine");
+    EXPECT_TRUE(screen->Toolbar()->IsPlaying());
+    WaitForPlayer(screen);
+    Shot("ChapterEditorPlayTest");
+    // Without a value, $gold is no more than 5: the branch is passed over.
+    EXPECT_EQ(Marked().front(), 15);
+    const std::vector<int> marked = Marked();
+    EXPECT_EQ(*std::ranges::min_element(marked), 15);
+
+    // With the chapter's test value gold = 9 the run takes the branch.
+    PostEditorApi(
+        "testVariables/save", EditorToken(UserRole::ADMIN),
+        {{"testVariables", R"({"chapterId":101,"variables":{"gold":"9"},"characteristics":{},"relations":{}})"}});
+    Page()->Calls.clear();
+    Tap("PlayLine");
+    WaitForPlayer(screen);
+    EXPECT_EQ(Marked().front(), 13);
+    const Ref<SceneObject> stage = Find("Stage");
+    EXPECT_NEAR(stage->LocalScale().X * EditorRightPanel::STAGE_WIDTH, stage->Parent()->Width(), 1);
+
+    // A row change while it plays leaves the player alone.
+    Page()->MoveCaret(2, "@author Line three.");
+    Step(0.2);
+    EXPECT_TRUE(screen->RightPanel()->PlayerView());
+}
+
+TEST_F(PlayTest, PlayAgainStopsTheStoryAndItsMusic) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Tap("Play");
+    WaitForPlayer(screen);
+    WaitFor("the story music", &StoryMusicPlays);
+    EXPECT_EQ(Marked().back(), 2);
+    Tap("Stage");
+    WaitFor("the next line", [] { return Marked().back() == 3; });
+    const Ref<StoryView> view = screen->RightPanel()->PlayerView();
+
+    Tap("Play");
+    Step(0.5);
+    EXPECT_FALSE(screen->Toolbar()->IsPlaying());
+    EXPECT_FALSE(screen->RightPanel()->Playing());
+    EXPECT_FALSE(screen->RightPanel()->PlayerView());
+    EXPECT_FALSE(view->Owner()->IsActiveInHierarchy());
+    EXPECT_FALSE(StoryMusicPlays());
+    EXPECT_FALSE(Page()->CallsOf("hideLineMarker").empty());
+}
+
+TEST_F(PlayTest, APlayDuringARunEndsTheOldRunFirst) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Tap("Play");
+    // The first run is still loading when the second starts: only the second gets a player.
+    Tap("PlayLine");
+    WaitForPlayer(screen);
+    Step(2);
+    int views = 0;
+    for (const Ref<SceneObject>& child : Find("Stage")->Children()) {
+        views += child->GetComponent<StoryView>() ? 1 : 0;
+    }
+    EXPECT_EQ(views, 1);
+    EXPECT_EQ(Marked().front(), 2) << "the caret stood on no row: the run starts at the top";
+
+    const Ref<StoryView> first = screen->RightPanel()->PlayerView();
+    Tap("PlayLine");
+    WaitFor(
+        "the new player",
+        [screen, first] { return screen->RightPanel()->PlayerView() && screen->RightPanel()->PlayerView() != first; },
+        60);
+    EXPECT_FALSE(first->Owner()->IsActiveInHierarchy());
+}
+
+TEST_F(PlayTest, AParseErrorMarksItsRowAndResetsThePlayButton) {
+    const Ref<ChapterEditorScreen> screen = Open(1, 1, "@author One.\n@author Two.\n*goto\n@author Four.");
+    Tap("Play");
+    WaitFor("the error", [] { return !Page()->CallsOf("showAnnotations").empty(); });
+    const JsonValue annotations = Page()->CallsOf("showAnnotations").back().Args.at(0);
+    ASSERT_FALSE(annotations.empty());
+    EXPECT_EQ(annotations[0]["line"], 2);
+    EXPECT_EQ(annotations[0]["type"], "error");
+    EXPECT_FALSE(screen->Toolbar()->IsPlaying());
+    EXPECT_FALSE(screen->RightPanel()->Playing());
+    EXPECT_FALSE(screen->RightPanel()->PlayerView());
+
+    // The next press plays again instead of stopping.
+    Page()->Raise("onTextChange", JsonValue::array({SCRIPT.toStdString()}));
+    Tap("Play");
+    WaitForPlayer(screen);
+}
+
+TEST_F(PlayTest, TheBundleListOfNoch2ChapterThreeIsWrittenAndThePanelIsFreeAgain) {
+    const int bookId = PostEditorApi("books/create", EditorToken(UserRole::ADMIN),
+                                     {{"title", " Ночь 2 "},
+                                      {"summary", "Night."},
+                                      {"coverPrefix", ""},
+                                      {"chaptersPlanned", 3},
+                                      {"startBook", "False"},
+                                      {"language", 1},
+                                      {"bookKey", ""},
+                                      {"wardrobeBack", "bForest"},
+                                      {"endEpisodeBack", "Dunes"}})
+                           .Parsed()["id"];
+    const QString file = QDir::current().filePath("noch2_ep3.txt");
+    QFile::remove(file);
+    const Ref<ChapterEditorScreen> screen = Open(bookId, 3, "*background name=bFerry\n@author One.");
+    Tap("Bundles");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#saveBundlesListSuccess"));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+    written.close();
+    QFile::remove(file);
+    EXPECT_TRUE(lines.contains("bforest"));
+    EXPECT_TRUE(lines.contains("eedunes"));
+    EXPECT_GT(lines.size(), 2) << "the chapter's own bundles";
+    Tap("OkButton");
+
+    EXPECT_FALSE(screen->RightPanel()->Playing());
+    EXPECT_TRUE(screen->IsRightPanelEnabled());
+    Tap("Play");
+    WaitForPlayer(screen);
+}
+
+TEST(BundleList, IsNamedAfterTheBooksTitleInLatinLettersAndTheChaptersIndex) {
+    const std::pair<const char*, const char*> names[] = {
+        {" Ночь 2 ", "noch2_ep3.txt"}, {"The Storm!", "thestorm_ep3.txt"}, {"Ёлка", "elka_ep3.txt"}};
+    for (const auto& [title, name] : names) {
+        EXPECT_EQ(ChapterEditorScreen::BundlesFileName(title, 3), name) << title;
+    }
+}
+
+} // namespace
+} // namespace Taleon::Editor
