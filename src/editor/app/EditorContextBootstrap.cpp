@@ -20,6 +20,7 @@
 #include "editor/translation/TranslationModule.h"
 #include "editor/translation/XliffModule.h"
 #include "editor/translation/suggest/SuggestService.h"
+#include "editor/translation/suggest/TextDiffService.h"
 #include "engine/characters/CharacterModule.h"
 #include "game/accounts/AccountModule.h"
 #include "game/accounts/auth/AuthModule.h"
@@ -103,7 +104,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(XliffModule());
     container.RegisterModule(SuggestModule());
     container.RegisterModule(VibratorModule());
-    // TextDiffModule (translation)
+    container.RegisterModule(TextDiffModule());
     container.RegisterModule(SafeAreaLocalModule());
     // The game's news and the analytics.
     container.RegisterModule(AnalyticsModule());

@@ -1,4 +1,5 @@
 #include "platform/scene/Graphics.h"
+#include "platform/scene/TextLiteral.h"
 #include "platform/storage/Embedded.h"
 
 namespace Taleon {
@@ -120,6 +121,14 @@ QColor ParseColor(const QString& text) {
     // Qt reads eight digits as #AARRGGBB.
     const bool hasAlpha = text.startsWith('#') && text.size() == 9;
     return QColor::fromString(hasAlpha ? '#' + text.right(2) + text.mid(1, 6) : text);
+}
+
+QString LiteralText(const QString& text) {
+    return QString(text).replace(QStringLiteral("<"), QStringLiteral("<\u2060"));
+}
+
+QString FromLiteralText(const QString& text) {
+    return QString(text).replace(QStringLiteral("<\u2060"), QStringLiteral("<"));
 }
 
 QString BreakLongWords(const QString& text) {

@@ -1,4 +1,5 @@
 #include "editor/books/ui/BookScreen.h"
+#include "editor/translation/suggest/SuggestTranslationDialog.h"
 
 #include "core/api/ApiException.h"
 #include "core/scene/SceneObjectExtensions.h"
@@ -53,6 +54,7 @@ Task<> BookScreen::CreateTopPanel() {
     top->OnSound = Bind(this, [this] { SelectAsset<SelectMusicDialog>(AssetType::SOUND, "sounds"); });
     top->OnItem = Bind(this, [this] { SelectAsset<SelectContentDialog>(AssetType::ITEM, "items"); });
     top->OnRatings = Bind(this, &BookScreen::OnRatings);
+    top->OnSuggestTranslations = Bind(this, &BookScreen::OnSuggestTranslations);
     top->OnRemoveItem = Bind(this, &BookScreen::OnRemoveItem);
     top->OnGameNews = Bind(this, &BookScreen::OpenGameNews);
     top->OnNotification = Bind(this, &BookScreen::OpenNotifications);
@@ -169,6 +171,12 @@ void BookScreen::OnGdpr() {
 
 void BookScreen::OnRemoveItem() {
     _dialogManager.Require()->ShowModal<RemoveItemDialog>();
+}
+
+void BookScreen::OnSuggestTranslations() {
+    const Vector2 size = _structure->ScreenUiContainer()->Size();
+    _dialogManager.Require()->ShowModal<SuggestTranslationDialog>(_l10n->Message("#suggestEditorDialog"), Action<>(),
+                                                                  size.X, size.Y);
 }
 
 void BookScreen::OnRatings() {

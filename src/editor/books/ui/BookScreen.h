@@ -60,6 +60,7 @@ private:
     void ShowCurrencyWarning();
     void OnGdpr();
     void OnRatings();
+    void OnSuggestTranslations();
     void OnRemoveItem();
 
     Ref<BookService> _bookService;

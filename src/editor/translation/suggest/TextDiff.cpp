@@ -593,8 +593,8 @@ QString HexChannel(float channel) {
 
 } // namespace
 
-QString GetAfterTextWithColor(const QString& originalText, const QString& afterText,
-                              const std::optional<QColor>& color) {
+QString GetAfterTextWithColor(const QString& originalText, const QString& afterText, const std::optional<QColor>& color,
+                              const std::function<QString(const QString&)>& shown) {
     const QColor used = color.value_or(DEFAULT_COLOR);
     const QString hex = HexChannel(used.redF()) + HexChannel(used.greenF()) + HexChannel(used.blueF());
     QList<Diff> diffs = Compute(originalText, afterText);
@@ -602,9 +602,10 @@ QString GetAfterTextWithColor(const QString& originalText, const QString& afterT
     QString result;
     for (const Diff& diff : diffs) {
         if (diff.Op == Operation::EQUAL) {
-            result += diff.Text;
+            result += shown ? shown(diff.Text) : diff.Text;
         } else if (diff.Op == Operation::INSERT) {
-            result += QStringLiteral("<color=#") + hex + u'>' + diff.Text + QStringLiteral("</color>");
+            result += QStringLiteral("<color=#") + hex + u'>' + (shown ? shown(diff.Text) : diff.Text) +
+                      QStringLiteral("</color>");
         }
     }
     return result;

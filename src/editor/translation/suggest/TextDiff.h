@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace Taleon::Editor::TextDiff {
@@ -29,7 +30,9 @@ void CleanupSemantic(QList<Diff>& diffs);
 inline const QColor DEFAULT_COLOR = QColor::fromRgbF(0, 140.0F / 255, 0);
 
 /// The new text with each part that the original lacks wrapped in a rich-text colour tag; removed parts are left out.
+/// `shown`, when given, writes each run's text, so that a label can show it as typed.
 QString GetAfterTextWithColor(const QString& originalText, const QString& afterText,
-                              const std::optional<QColor>& color = std::nullopt);
+                              const std::optional<QColor>& color = std::nullopt,
+                              const std::function<QString(const QString&)>& shown = {});
 
 } // namespace Taleon::Editor::TextDiff
