@@ -1,13 +1,20 @@
 #include "editor/panels/InstructionPanelsModule.h"
 
+#include "editor/panels/ui/instructions/AccessoriesOptionInstructionPanel.h"
+#include "editor/panels/ui/instructions/ActorOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
+#include "editor/panels/ui/instructions/BackgroundOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/BeepInstructionPanel.h"
 #include "editor/panels/ui/instructions/CallPhoneInstructionPanel.h"
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/panels/ui/instructions/CharacterOptionInstructionPanel.h"
+#include "editor/panels/ui/instructions/ClothesAndAppearancesPanels.h"
 #include "editor/panels/ui/instructions/EffectInstructionPanels.h"
+#include "editor/panels/ui/instructions/HeroLookOptionPanels.h"
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
+#include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/InstructionService.h"
 
 namespace Taleon::Editor {
@@ -23,6 +30,17 @@ void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
     InstructionService::RegisterPanel<EffectInstruction, EffectInstructionPanel>();
     InstructionService::RegisterPanel<VideoSettingsInstruction, VideoSettingsInstructionPanel>();
     InstructionService::RegisterPanel<CallPhoneInstruction, CallPhoneInstructionPanel>();
+    InstructionService::RegisterPanel<AccessoriesOptionInstruction, AccessoriesOptionInstructionPanel>();
+    InstructionService::RegisterPanel<ActorOptionInstruction, ActorOptionInstructionPanel>();
+    InstructionService::RegisterPanel<BackgroundOptionInstruction, BackgroundOptionInstructionPanel>();
+    InstructionService::RegisterPanel<CharacterOptionInstruction, CharacterOptionInstructionPanel>();
+    InstructionService::RegisterPanel<ClothesInstruction, ClothesAndAppearancesPanel>();
+    InstructionService::RegisterPanel<HeroClothesInstruction, ClothesAndAppearancesPanel>();
+    InstructionService::RegisterPanel<AppearanceInstruction, ClothesAndAppearancesPanel>();
+    InstructionService::RegisterPanel<HeroAppearanceInstruction, ClothesAndAppearancesPanel>();
+    InstructionService::RegisterPanel<ClothesOptionInstruction, ClothesOptionInstructionPanel>();
+    InstructionService::RegisterPanel<HairOptionInstruction, HairOptionInstructionPanel>();
+    InstructionService::RegisterPanel<HeroOptionInstruction, HeroOptionInstructionPanel>();
 }
 
 } // namespace Taleon::Editor

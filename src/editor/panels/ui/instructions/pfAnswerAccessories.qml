@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The "*accessoriesOption" answer: an accessory of the hero of one type, shown on the hero, and what it costs.
+Panel {
+    VBox {
+        width: parent.width
+        spacing: Theme.gapSmall
+
+        Heading { text: "#accessoriesOptionTitle" }
+        Caption { text: "#optionAccessoryType"; centered: false }
+        Select { name: "AccessoriesType"; Layout.fillWidth: true; Attach { type: "Dropdown" } }
+        OptionPicked { caption: "#optionAccessory" }
+        CharacterPreviewBox {}
+        OptionSwitch { toggleName: "OnceToggle"; text: "#optionOnce" }
+        OptionPriceFields {}
+        OptionTextFields {}
+    }
+}

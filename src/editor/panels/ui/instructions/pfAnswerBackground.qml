@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The "*backOption" answer: a background, where it is panned to, and what it costs.
+Panel {
+    VBox {
+        width: parent.width
+        spacing: Theme.gapSmall
+
+        Heading { text: "#backOptionTitle" }
+        OptionPicked { caption: "#optionBackground" }
+        Node {
+            Layout.fillWidth: true
+            Layout.preferredHeight: width * 9 / 16
+            clip: true
+
+            Picture { name: "PreviewContainer"; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+            Node { name: "AnimPrefabContainer"; anchors.fill: parent }
+        }
+        Caption { text: "#optionPan"; centered: false }
+        NumberInput { inputName: "PanNumericInput" }
+        OptionSwitch { toggleName: "OnceToggle"; text: "#optionOnce" }
+        OptionPriceFields {}
+        OptionSwitch { toggleName: "AdToggle"; text: "#optionAd" }
+        OptionTextFields {}
+    }
+}

@@ -1,0 +1,360 @@
+#include "core/scene/SceneObjectExtensions.h"
+#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/ui/content/ContentItemPanel.h"
+#include "editor/panels/ui/content/SelectContentDialog.h"
+#include "editor/panels/ui/instructions/AccessoriesOptionInstructionPanel.h"
+#include "editor/panels/ui/instructions/ActorOptionInstructionPanel.h"
+#include "editor/panels/ui/instructions/BackgroundOptionInstructionPanel.h"
+#include "editor/panels/ui/instructions/CharacterOptionInstructionPanel.h"
+#include "editor/panels/ui/instructions/ClothesAndAppearancesPanels.h"
+#include "editor/panels/ui/instructions/HeroLookOptionPanels.h"
+#include "editor/script/model/ChapterEditorSettings.h"
+#include "editor/support/EditorTest.h"
+#include "engine/characters/model/Character.h"
+#include "ui/forms/Dropdown.h"
+#include "ui/forms/Inputs.h"
+#include "ui/text/UILabel.h"
+
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+// Backstage, book 3: Robin the hero, Elias and Nadia, and Bosun, a custom character.
+class AnswerPanels : public EditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    Ref<ChapterEditorScreen> OpenBackstage(ChapterEditorScreen::Settings settings = {}) {
+        auto chapter = New<Chapter>();
+        chapter->Id = 301;
+        chapter->BookId = 3;
+        chapter->Season = 1;
+        chapter->Serie = 1;
+        chapter->Title = "The First Chapter";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings));
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the code page", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
+        });
+        Step(0.2);
+        return screen;
+    }
+
+    template <class Panel>
+    Ref<Panel> ShowRow(const Ref<ChapterEditorScreen>& screen, const QString& row) {
+        Page()->MoveCaret(3, row);
+        WaitFor("the panel", [screen] { return bool(screen->RightPanel()->InstructionPanel().As<Panel>()); });
+        Step(SETTLE_SECONDS);
+        return screen->RightPanel()->InstructionPanel().As<Panel>();
+    }
+
+    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
+
+    static QStringList Written() {
+        QStringList written;
+        for (const FakeWebView::Call& call : Page()->CallsOf("replaceCurrentRow")) {
+            written.append(QString::fromStdString(call.Args.at(0).get<std::string>()));
+        }
+        return written;
+    }
+
+    template <class T>
+    static Ref<T> Control(const Ref<Component>& panel, const QString& name) {
+        return Child(panel, name)->GetComponent<T>();
+    }
+
+    static Ref<SceneObject> Child(const Ref<Component>& panel, const QString& name) {
+        return panel->Owner()->FindDescendant(name);
+    }
+
+    static QString Shown(const Ref<Component>& panel) { return Control<UILabel>(panel, "TextPreview")->Text(); }
+
+    /// The character in the preview, once it is built.
+    Ref<SceneObject> WaitForPreview(const Ref<Component>& panel) {
+        const Ref<SceneObject> container = Child(panel, "PreviewContainer");
+        WaitFor("the preview", [container] { return container->ChildCount() > 0; });
+        Step(SETTLE_SECONDS);
+        return container->GetChild(container->ChildCount() - 1);
+    }
+
+    /// The names of the preview's layers: a layered character's item ids among them.
+    static QStringList Layers(const Ref<SceneObject>& preview) {
+        QStringList names;
+        for (const Ref<SceneObject>& object : SceneObjectExtension::GetDescendants(preview)) {
+            names << object->Name();
+        }
+        return names;
+    }
+
+    void Pick(const QString& id) {
+        const Ref<SelectContentDialog> picker = WaitForDialog<SelectContentDialog>();
+        WaitFor("the tiles", [&] { return !picker->Panels().empty(); });
+        Step(SETTLE_SECONDS);
+        const auto tile = std::ranges::find_if(picker->Panels(), [&](const Ref<ContentItemPanel>& row) {
+            return row->Content() && row->Content()->Id == id;
+        });
+        ASSERT_NE(tile, picker->Panels().end()) << id.toStdString();
+        Tap((*tile)->Owner());
+        WaitUntilClosed<SelectContentDialog>();
+    }
+};
+
+TEST_F(AnswerPanels, APaidHairAnswerIsWrittenInFullOnOpeningAndTickingFreeClearsIt) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<HairOptionInstructionPanel>(screen, "*hairOption Rose | price=5 product=bs_rose");
+    const Ref<SceneObject> preview = WaitForPreview(panel);
+    Shot("HairOptionInstructionPanel");
+    EXPECT_FALSE(Control<Toggle>(panel, "FreeToggle")->IsOn());
+    EXPECT_EQ(Control<NumericInput>(panel, "PriceInput")->Value(), 5);
+    EXPECT_EQ(Control<TextInput>(panel, "ProductInput")->Text(), "bs_rose");
+    ASSERT_FALSE(Written().isEmpty());
+    EXPECT_EQ(Written().back(), "*hairOption Rose | price=5 product=\"bs_rose\" ");
+    // The hero is shown larger, where the template puts it.
+    EXPECT_FLOAT_EQ(preview->LocalScale().X, 0.7f);
+    EXPECT_FLOAT_EQ(preview->AnchoredPosition().Y, 0);
+
+    Tap("FreeToggle");
+    Step();
+    EXPECT_EQ(Written().back(), "*hairOption Rose");
+    EXPECT_FALSE(Child(panel, "PriceInput")->IsActiveSelf());
+    EXPECT_FALSE(Child(panel, "ProductText")->IsActiveSelf());
+    Tap("FreeToggle");
+    Step();
+    EXPECT_TRUE(Child(panel, "PriceInput")->IsActiveSelf());
+    EXPECT_EQ(Control<NumericInput>(panel, "PriceInput")->Value(), 0);
+}
+
+TEST_F(AnswerPanels, AFreeHairAnswerOpensUntouchedAndTheHeadPickerWritesTheHeroAnswer) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto hair = ShowRow<HairOptionInstructionPanel>(screen, "*hairOption Waves");
+    WaitForPreview(hair);
+    EXPECT_TRUE(Control<Toggle>(hair, "FreeToggle")->IsOn());
+    EXPECT_TRUE(Written().isEmpty());
+
+    const auto head = ShowRow<HeroOptionInstructionPanel>(screen, "*heroOption FaceEUR");
+    WaitFor("the hero", [&] { return head->HasHero(); });
+    Shot("HeroOptionInstructionPanel");
+    Tap("ChangeButton");
+    EXPECT_FALSE(Page()->Listening);
+    Pick("FaceASN");
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_EQ(Written(), QStringList({"*heroOption FaceASN"}));
+    EXPECT_EQ(Shown(head), "FaceASN");
+}
+
+TEST_F(AnswerPanels, AnAccessoryGainsItsTypeOnceTheHeroIsShownAndTheTypesComeInTheirOrder) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<AccessoriesOptionInstructionPanel>(
+        screen, "*accessoriesOption Glasses | title=\"Spectacles\" description=\"Instantly cleverer.\"");
+    const Ref<SceneObject> preview = WaitForPreview(panel);
+    Step(SETTLE_SECONDS);
+    Shot("AccessoriesOptionInstructionPanel");
+    ASSERT_FALSE(Written().isEmpty());
+    EXPECT_EQ(Written().back(), "*accessoriesOption Glasses | typeAccessories=GLASSES title=\"Spectacles\" "
+                                "description=\"Instantly cleverer.\" ");
+    EXPECT_FLOAT_EQ(preview->LocalScale().X, 0.3f);
+    EXPECT_FLOAT_EQ(preview->AnchoredPosition().Y, 70);
+
+    const Ref<Dropdown> types = Control<Dropdown>(panel, "AccessoriesType");
+    const QStringList keys = {"GLASSES", "HAT", "COULOMB", "BAG", "EARRING", "BRACELET", "RING", "TATTOO", "DECOR"};
+    for (int i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(types->GetOptionIndex(keys[i]), i) << keys[i].toStdString();
+    }
+    EXPECT_TRUE(types->GetOptionValue(int(keys.size())).isEmpty());
+    EXPECT_EQ(types->GetOptionValue(0), Translate("#glasses").at(0).toUpper() + Translate("#glasses").mid(1));
+
+    // A new type is written at once; the preview waits for a pick.
+    panel->OnChangeTypeValue(1, "HAT");
+    EXPECT_TRUE(Written().back().contains("typeAccessories=HAT ")) << Written().back().toStdString();
+    Control<TextInput>(panel, "TitleInput")->SetText(" Bobble \"hat\" ");
+    EXPECT_TRUE(Written().back().contains("title=\"Bobble  hat\" ")) << Written().back().toStdString();
+}
+
+TEST_F(AnswerPanels, AReadOnlyAnswerDisablesItsFieldsHidesItsPickerAndWritesNothing) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage(ChapterEditorSettings::ReadonlyView());
+    const auto panel = ShowRow<AccessoriesOptionInstructionPanel>(
+        screen,
+        "*accessoriesOption SeaGlass | typeAccessories=COULOMB title=\"Sea glass\" price=3 product=bs_seaglass");
+    WaitForPreview(panel);
+    for (const QString& name : {"PriceInput", "ProductInput", "TitleInput", "DescriptionInput"}) {
+        EXPECT_FALSE(Child(panel, name)->IsInteractable()) << name.toStdString();
+    }
+    EXPECT_FALSE(Child(panel, "ChangeButton")->IsActiveSelf());
+    Tap("FreeToggle");
+    Step();
+    EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+
+    const auto character = ShowRow<CharacterOptionInstructionPanel>(
+        screen, "*characterOption Suitor | actor=elias appearance=Groomed clothes=Sunday");
+    WaitFor("the characters", [&] { return character->CharactersShown(); });
+    for (const QString& name : {"FirstButtonContainer", "SecondButtonContainer", "ThirdButtonContainer"}) {
+        EXPECT_FALSE(Child(character, name)->IsActiveSelf()) << name.toStdString();
+    }
+    EXPECT_FALSE(Control<Dropdown>(character, "ActorDropdown")->Interactable());
+    EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+}
+
+TEST_F(AnswerPanels, ACharacterAnswerIsRewrittenOnceTheCastArrivesAndACustomActorDropsTheClothes) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<CharacterOptionInstructionPanel>(
+        screen, "*characterOption Fisherman | actor=elias appearance=Default clothes=Oilskin title=\"The fisherman\"");
+    WaitFor("the characters", [&] { return panel->CharactersShown(); });
+    const Ref<SceneObject> preview = WaitForPreview(panel);
+    Shot("CharacterOptionInstructionPanel");
+    ASSERT_EQ(Written().size(), 1);
+    EXPECT_EQ(Written()[0], "*characterOption eliasDefaultOilskin | appearance=Default clothes=Oilskin actor=elias "
+                            "title=\"The fisherman\" ");
+    EXPECT_FLOAT_EQ(preview->LocalScale().X, 0.3f);
+    EXPECT_FLOAT_EQ(preview->LocalScale().Y, 0.3f);
+    EXPECT_FLOAT_EQ(preview->AnchoredPosition().Y, 70);
+    EXPECT_TRUE(Layers(preview).join(' ').contains("mRaincoat")) << Layers(preview).join(' ').toStdString();
+    const Ref<Dropdown> actors = Control<Dropdown>(panel, "ActorDropdown");
+    EXPECT_EQ(actors->GetOptionIndex("hero"), -1);
+    EXPECT_EQ(actors->Value(), "elias");
+    EXPECT_TRUE(Child(panel, "FirstButtonContainer")->IsActiveSelf());
+    EXPECT_FALSE(Child(panel, "ThirdButtonContainer")->IsActiveSelf());
+
+    panel->OnCharacterSelected(actors->GetOptionIndex("bosun"), "bosun");
+    EXPECT_FALSE(Child(panel, "FirstButtonContainer")->IsActiveSelf());
+    EXPECT_FALSE(Child(panel, "SecondButtonContainer")->IsActiveSelf());
+    EXPECT_TRUE(Child(panel, "ThirdButtonContainer")->IsActiveSelf());
+    EXPECT_EQ(Written().back(), "*characterOption bosunDefaultempty | appearance=Default clothes=empty actor=bosun "
+                                "title=\"The fisherman\" ");
+    Tap("RezeroCustomButton");
+    Step();
+    EXPECT_TRUE(Written().back().startsWith("*characterOption bosunemptyempty | appearance=empty clothes=empty"))
+        << Written().back().toStdString();
+}
+
+TEST_F(AnswerPanels, TheClothesPanelTurnsThePresetOffAndAnotherActorDropsTheName) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<ClothesAndAppearancesPanel>(screen, "*clothes actor=elias name=Oilskin");
+    WaitFor("the preview", [&] { return panel->Filled(); });
+    const Ref<SceneObject> preview = WaitForPreview(panel);
+    Shot("ClothesAndAppearancesPanel");
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_TRUE(Child(panel, "ClothesIcon")->IsActiveSelf());
+    EXPECT_FALSE(Child(panel, "AppearanceIcon")->IsActiveSelf());
+    EXPECT_EQ(Control<Dropdown>(panel, "HeroDropdown")->GetOptionIndex("hero"), -1);
+    EXPECT_TRUE(Layers(preview).join(' ').contains("mRaincoat"));
+
+    Tap("OffButton");
+    Step();
+    EXPECT_EQ(Written().back(), "*clothes actor=\"elias\" off ");
+    EXPECT_EQ(Shown(panel), "OFF");
+    panel->OnCharacterSelected(1, "nadia");
+    EXPECT_EQ(Written().back(), "*clothes actor=\"nadia\" ");
+    EXPECT_TRUE(Shown(panel).isEmpty());
+    WaitFor("Nadia", [&] { return panel->CurrentCharacter() && panel->CurrentCharacter()->Name == "nadia"; });
+}
+
+TEST_F(AnswerPanels, TheHeroAndCustomLooksPreviewTheirOwnCharacter) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto hero = ShowRow<ClothesAndAppearancesPanel>(screen, "*heroClothes name=Ember");
+    WaitFor("the preview", [&] { return hero->Filled(); });
+    const Ref<SceneObject> gown = WaitForPreview(hero);
+    EXPECT_FALSE(Child(hero, "HeroDropdown")->IsActiveSelf());
+    EXPECT_FALSE(Child(hero, "HeroTitle")->IsActiveSelf());
+    ASSERT_TRUE(hero->CurrentCharacter());
+    EXPECT_TRUE(hero->CurrentCharacter()->Hero);
+    EXPECT_TRUE(Layers(gown).join(' ').contains("fGownEmber")) << Layers(gown).join(' ').toStdString();
+
+    const auto bosun = ShowRow<ClothesAndAppearancesPanel>(screen, "*appearance actor=bosun name=Sailor");
+    WaitFor("the preview", [&] { return bosun->Filled(); });
+    WaitForPreview(bosun);
+    Shot("ClothesAndAppearancesPanelCustom");
+    ASSERT_TRUE(bosun->CurrentCharacter());
+    EXPECT_EQ(bosun->CurrentCharacter()->Name, "bosun");
+    EXPECT_TRUE(Child(bosun, "AppearanceIcon")->IsActiveSelf());
+    EXPECT_EQ(Control<Dropdown>(bosun, "HeroDropdown")->Value(), "bosun");
+    EXPECT_TRUE(Written().isEmpty());
+}
+
+TEST_F(AnswerPanels, TheClothesAnswerListsTheHeroFirstAndItsFirstEntryChangesNothing) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<ClothesOptionInstructionPanel>(
+        screen, "*clothesOption Starlight | title=\"The diva\" price=10 product=bs_starlight");
+    WaitFor("the preview", [&] { return panel->Filled(); });
+    WaitForPreview(panel);
+    Shot("ClothesOptionInstructionPanel");
+    const Ref<Dropdown> actors = Control<Dropdown>(panel, "HeroDropdown");
+    EXPECT_EQ(actors->GetOptionIndex("hero"), 0);
+    EXPECT_EQ(actors->Value(), "hero");
+    panel->OnHeroSelected(0, "hero");
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_TRUE(panel->CurrentCharacter()->Hero);
+
+    panel->OnHeroSelected(1, "elias");
+    EXPECT_EQ(Written().back(), "*clothesOption title=\"The diva\" price=10 product=\"bs_starlight\" actor=\"elias\" ");
+}
+
+TEST_F(AnswerPanels, TheActorAnswerListsOnlyLayeredCharactersAndAPickNamesTheListedActor) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<ActorOptionInstructionPanel>(screen, "*actorOption Groomed | actor=somebody");
+    WaitFor("the characters", [&] { return panel->CharactersShown(); });
+    Shot("ActorOptionInstructionPanel");
+    const Ref<Dropdown> actors = Control<Dropdown>(panel, "ActorDropdown");
+    EXPECT_EQ(actors->GetOptionIndex("elias"), 0);
+    EXPECT_EQ(actors->GetOptionIndex("nadia"), 1);
+    EXPECT_EQ(actors->GetOptionIndex("hero"), -1);
+    EXPECT_EQ(actors->GetOptionIndex("bosun"), -1);
+    EXPECT_TRUE(Written().isEmpty());
+
+    Tap("ChangeButton");
+    Pick("Default");
+    EXPECT_EQ(Written().back(), "*actorOption Default | actor=elias ");
+    WaitForPreview(panel);
+}
+
+TEST_F(AnswerPanels, TheBackgroundAnswerOffersTheAdOnlyWhenFreeAndKeepsAnUnsetPanUnset) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<BackgroundOptionInstructionPanel>(
+        screen, "*backOption bForest | title=\"The wood\" description=\"For getting lost in.\" ad=true");
+    Shot("BackgroundOptionInstructionPanel");
+    EXPECT_EQ(Control<NumericInput>(panel, "PanNumericInput")->Value(), -1);
+    EXPECT_TRUE(Control<Toggle>(panel, "AdToggle")->IsOn());
+    EXPECT_TRUE(Child(panel, "AdToggle")->IsActiveSelf());
+    EXPECT_TRUE(Written().isEmpty());
+
+    Tap("FreeToggle");
+    Step();
+    EXPECT_FALSE(Child(panel, "AdToggle")->IsActiveSelf());
+    EXPECT_FALSE(Control<Toggle>(panel, "AdToggle")->IsOn());
+    EXPECT_EQ(Written().back(), "*backOption bForest | title=\"The wood\" description=\"For getting lost in.\" ");
+    Control<NumericInput>(panel, "PriceInput")->SetValue(4);
+    EXPECT_TRUE(Written().back().contains("price=4 ")) << Written().back().toStdString();
+    EXPECT_FALSE(Written().back().contains("pan=")) << Written().back().toStdString();
+    panel->OnPanChange(60);
+    EXPECT_TRUE(Written().back().contains("pan=60 ")) << Written().back().toStdString();
+}
+
+TEST_F(AnswerPanels, AnswersWaitingForTheCastWriteNothingOnceTheirRowIsLeftAndOpenNoPicker) {
+    Allow("dropped");
+    Allow("waits for the book's hero");
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    SetPatience(0.05);
+    Server().Hang("editor-api/characters/byBook");
+    ShowRow<CharacterOptionInstructionPanel>(screen, "*characterOption Fisherman | actor=elias appearance=Default");
+    Page()->MoveCaret(4, "@elias =3 I was born for it.");
+    Step(0.2);
+    Server().Heal();
+    Step(1);
+    EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+
+    Server().Hang("editor-api/characters/heroByBook");
+    const auto hair = ShowRow<HairOptionInstructionPanel>(screen, "*hairOption Bob");
+    Tap("ChangeButton");
+    Step(0.2);
+    EXPECT_FALSE(HasDialog<SelectContentDialog>());
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_FALSE(hair->HasHero());
+    Server().Heal();
+    SetPatience(15);
+}
+
+} // namespace
+} // namespace Taleon::Editor
