@@ -11,7 +11,7 @@ Panel {
 
         Heading { text: "#hairOptionTitle" }
         OptionPicked { caption: "#optionHair" }
-        CharacterPreviewBox {}
+        CharacterPreviewBox { boxHeight: 800; figureShift: 200 }
         OptionSwitch { toggleName: "OnceToggle"; text: "#optionOnce" }
         OptionPriceFields {}
     }

@@ -11,6 +11,6 @@ Panel {
 
         Heading { text: "#heroOptionTitle" }
         OptionPicked { caption: "#optionHead" }
-        CharacterPreviewBox {}
+        CharacterPreviewBox { boxHeight: 800; figureShift: 200 }
     }
 }
