@@ -35,7 +35,7 @@ protected:
         chapter->Season = 1;
         chapter->Serie = 1;
         chapter->Title = "The First Chapter";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings));
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
         const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
         WaitFor("the code page", [screen] {
             return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
