@@ -1,5 +1,14 @@
+#include "core/scene/SceneObjectExtensions.h"
+#include "editor/chapter/FakeWebView.h"
 #include "editor/chapter/service/TestVariablesService.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/left/EditorLeftPanel.h"
+#include "editor/chapter/ui/left/TestVariablesPanel.h"
 #include "editor/support/EditorTest.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/forms/Dropdown.h"
+#include "ui/forms/Inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +16,17 @@ namespace Taleon::Editor {
 namespace {
 
 constexpr int CHAPTER = 101; // The first chapter of "The Lighthouse", book 1.
+
+/// The descendants of that name.
+std::vector<Ref<SceneObject>> Named(const Ref<SceneObject>& root, const QString& name) {
+    std::vector<Ref<SceneObject>> named;
+    for (const Ref<SceneObject>& object : SceneObjectExtension::GetDescendants(root)) {
+        if (object->Name() == name) {
+            named.push_back(object);
+        }
+    }
+    return named;
+}
 
 class TestVariablesSets : public EditorTest {
 protected:
@@ -38,6 +58,185 @@ TEST_F(TestVariablesSets, ASetTravelsAsJsonTextAndComesBackWithItsNamesCamelCase
     const Ref<TestVariables> copy = TestVariablesService::Copy(*read);
     EXPECT_EQ(copy->ChapterId, 0);
     EXPECT_EQ(copy->Characteristics.Get("strength"), "3");
+}
+
+/// The test-values list of the chapter editor's left panel, against the stand-in's sets.
+class ChapterTestValues : public EditorTest {
+protected:
+    void SetUp() override {
+        TestVariablesPanel::Copied() = nullptr;
+        StartAs(UserRole::ADMIN);
+    }
+
+    Ref<ChapterEditorScreen> Open(int chapterId) {
+        auto chapter = New<Chapter>();
+        chapter->Id = chapterId;
+        chapter->BookId = 1;
+        chapter->Index = chapterId - 100;
+        chapter->Season = 1;
+        chapter->Serie = chapter->Index;
+        chapter->Title = "The Lighthouse";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings());
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the panels", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->LeftPanel() &&
+                   screen->Toolbar();
+        });
+        Step(0.2);
+        return screen;
+    }
+
+    Ref<TestVariablesPanel> ShowValues(const Ref<ChapterEditorScreen>& screen) {
+        Tap("TestVariables");
+        const Ref<TestVariablesPanel> panel = screen->LeftPanel()->TestVariablesPanel();
+        WaitFor("the test values", [panel] { return panel->Owner()->IsActiveSelf() && !panel->CreatingItems(); });
+        Step(0.3);
+        return panel;
+    }
+
+    /// Picks the name in the list's drop-down and adds it.
+    void Add(const Ref<TestVariablesPanel>& panel, const QString& list, const QString& name) {
+        const Ref<Dropdown> names = panel->Owner()->FindDescendant(list + "Dropdown")->GetComponent<Dropdown>();
+        names->SetValue(name);
+        ASSERT_EQ(names->Value(), name);
+        Tap(panel->Owner()->FindDescendant(list + "AddButton"));
+        Step(0.3);
+    }
+
+    /// The value input of a listed name.
+    static Ref<TextInput> ValueOf(const Ref<TestVariablesPanel>& panel, const QString& name) {
+        for (const Ref<SceneObject>& row : Named(panel->Owner(), "ValueText")) {
+            const Ref<SceneObject> title = row->Parent()->FindDescendant("TitleText");
+            if (title && title->GetComponent<UILabel>()->Text() == name) {
+                return row->GetComponent<TextInput>();
+            }
+        }
+        return nullptr;
+    }
+
+    void TypeInto(const Ref<TextInput>& input, const QString& text) {
+        Tap(input->Owner());
+        Type(text);
+        Step(0.2);
+    }
+
+    StandIn::Json StoredSet(int chapterId) const {
+        return PostEditorApi("testVariables/get", EditorToken(UserRole::ADMIN), {{"chapterId", chapterId}}).Parsed();
+    }
+
+    /// The first actor of the book other than the hero.
+    static QString Actor(const Ref<TestVariablesPanel>& panel) {
+        const Ref<Dropdown> names = panel->Owner()->FindDescendant("RelationsDropdown")->GetComponent<Dropdown>();
+        return names->IsEmpty() ? QString() : names->GetOptionValue(0);
+    }
+};
+
+TEST_F(ChapterTestValues, TypedValuesLoseLeadingZerosAndRelationsStayWholeNumbers) {
+    const Ref<ChapterEditorScreen> screen = Open(101);
+    const Ref<TestVariablesPanel> panel = ShowValues(screen);
+    EXPECT_TRUE(screen->LeftPanel()->Owner()->FindDescendant("CloseIcon")->IsActiveSelf());
+
+    Add(panel, "Vars", "nadiaHelps");
+    ASSERT_TRUE(ValueOf(panel, "nadiaHelps"));
+    EXPECT_EQ(ValueOf(panel, "nadiaHelps")->Text(), "");
+    TypeInto(ValueOf(panel, "nadiaHelps"), "007");
+    EXPECT_EQ(ValueOf(panel, "nadiaHelps")->Text(), "7");
+
+    const QString actor = Actor(panel);
+    ASSERT_FALSE(actor.isEmpty());
+    EXPECT_NE(actor.toLower(), "hero");
+    Add(panel, "Relations", actor);
+    TypeInto(ValueOf(panel, actor), "-0");
+    EXPECT_EQ(ValueOf(panel, actor)->Text(), "-");
+    Add(panel, "Relations", actor);
+    EXPECT_EQ(Named(panel->Owner(), "ValueText").size(), 2U) << "a name already listed is not added again";
+
+    Tap("SaveTestVariables");
+    WaitFor("the save", [this] { return Server().Count("editor-api/testVariables/save") == 1; });
+    const StandIn::Json stored = StoredSet(101);
+    EXPECT_EQ(stored.at("variables").at("nadiaHelps"), "7");
+    EXPECT_EQ(stored.at("relations").begin().value(), "-");
+}
+
+TEST_F(ChapterTestValues, EachListKeepsItsRuleForTypedText) {
+    struct Case {
+        const char* Type;
+        const char* Typed;
+        std::optional<QString> Kept;
+    };
+    for (const auto& [type, typed, kept] : {
+             Case{TestVariableItemPanel::VARIABLE, "007", "07"},
+             Case{TestVariableItemPanel::VARIABLE, "0", std::nullopt},
+             Case{TestVariableItemPanel::VARIABLE, "Ann-0", std::nullopt},
+             Case{TestVariableItemPanel::CHARACTERISTIC, "1a2", "12"},
+             Case{TestVariableItemPanel::CHARACTERISTIC, "-5", "5"},
+             Case{TestVariableItemPanel::CHARACTERISTIC, "1234", "123"},
+             Case{TestVariableItemPanel::RELATION, "-0", "-"},
+             Case{TestVariableItemPanel::RELATION, "1234", "123"},
+             Case{TestVariableItemPanel::RELATION, "-123", std::nullopt},
+             Case{TestVariableItemPanel::RELATION, "-1234", "-123"},
+             Case{TestVariableItemPanel::RELATION, "1-2x", "12"},
+         }) {
+        SCOPED_TRACE(std::string(type) + " " + typed);
+        EXPECT_EQ(TestVariableItemPanel::Corrected(typed, type), kept);
+    }
+}
+
+TEST_F(ChapterTestValues, ASetCopiedInOneChapterIsPastedAndSavedUnderAnother) {
+    Ref<TestVariablesPanel> panel = ShowValues(Open(101));
+    Add(panel, "Vars", "nadiaHelps");
+    TypeInto(ValueOf(panel, "nadiaHelps"), "5");
+    Tap("SaveTestVariables");
+    Tap("CopyTestVariables");
+    WaitFor("the save", [this] { return Server().Count("editor-api/testVariables/save") == 1; });
+
+    panel = ShowValues(Open(102));
+    EXPECT_TRUE(Named(panel->Owner(), "ValueText").empty());
+    Tap("PasteTestVariables");
+    Step(0.3);
+    ASSERT_TRUE(ValueOf(panel, "nadiaHelps"));
+    EXPECT_EQ(ValueOf(panel, "nadiaHelps")->Text(), "5");
+    EXPECT_EQ(Server().Count("editor-api/testVariables/save"), 1) << "nothing is saved before the author saves";
+    Tap("SaveTestVariables");
+    WaitFor("the save", [this] { return Server().Count("editor-api/testVariables/save") == 2; });
+
+    EXPECT_EQ(StoredSet(102).at("chapterId"), 102);
+    EXPECT_EQ(StoredSet(102).at("variables").at("nadiaHelps"), "5");
+    EXPECT_EQ(StoredSet(101).at("chapterId"), 101);
+}
+
+TEST_F(ChapterTestValues, ACamelCasedStoredNameIsListedOnceUnderTheScriptsSpelling) {
+    const QString token = EditorToken(UserRole::ADMIN);
+    const StandIn::Json current = PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", 102}}).Parsed();
+    PostEditorApi("scripts/save", token,
+                  {{"chapterId", 102},
+                   {"prevHistoryId", current.at("id")},
+                   {"prevIndex", current.at("index")},
+                   {"text", "*set $Gold = 1\n*set $gold2 = 1"},
+                   {"description", "gold"}});
+    PostEditorApi("testVariables/save", token, {{"testVariables", R"({"chapterId":101,"variables":{"gold":"9"}})"}});
+
+    const Ref<TestVariablesPanel> panel = ShowValues(Open(101));
+    ASSERT_TRUE(ValueOf(panel, "Gold"));
+    EXPECT_EQ(ValueOf(panel, "Gold")->Text(), "9");
+    Add(panel, "Vars", "Gold");
+    EXPECT_EQ(Named(panel->Owner(), "ValueText").size(), 1U);
+
+    Tap("SaveTestVariables");
+    WaitFor("the save", [this] { return Server().Count("editor-api/testVariables/save") == 2; });
+    EXPECT_EQ(StoredSet(101).at("variables").dump(), R"({"gold":"9"})");
+}
+
+TEST_F(ChapterTestValues, AFailedRequestLeavesTheButtonWorking) {
+    Allow("failed by a test");
+    const Ref<ChapterEditorScreen> screen = Open(101);
+    Server().Fail("editor-api/testVariables/get", 501, 1);
+    Tap("TestVariables");
+    WaitFor("the failure", [this] { return Server().Count("editor-api/testVariables/get") == 1; });
+    Step(0.5);
+    EXPECT_FALSE(screen->LeftPanel()->TestVariablesPanel()->CreatingItems());
+    ShowValues(screen);
+    EXPECT_EQ(Server().Count("editor-api/testVariables/get"), 2);
 }
 
 } // namespace

@@ -12,8 +12,11 @@
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/chapter/ui/left/EditorLeftPanel.h"
+#include "editor/chapter/ui/left/NavigatePanel.h"
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/VariableService.h"
 #include "editor/script/service/validate/ScriptValidateService.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "editor/translation/ui/XliffDialogs.h"
@@ -41,7 +44,7 @@ void ChapterEditorScreen::Describe(Describer<ChapterEditorScreen>& d) {
              &ChapterEditorScreen::_screenStructureManager, &ChapterEditorScreen::_scriptManager,
              &ChapterEditorScreen::_userService, &ChapterEditorScreen::_validateService,
              &ChapterEditorScreen::_editorService, &ChapterEditorScreen::_episodeCheckingService,
-             &ChapterEditorScreen::_scriptParser);
+             &ChapterEditorScreen::_scriptParser, &ChapterEditorScreen::_variableService);
     d.Created(&ChapterEditorScreen::Init);
 }
 
@@ -74,6 +77,7 @@ void ChapterEditorScreen::OnDestroy() {
     _topPanel = nullptr;
     _centerPanel = nullptr;
     _rightPanel = nullptr;
+    _leftPanel = nullptr;
 }
 
 Task<> ChapterEditorScreen::StartAsync() {
@@ -103,6 +107,7 @@ Task<> ChapterEditorScreen::LoadPanels() {
             LOG->Error(QString("panel load failed: ") + name, std::current_exception());
         }
     };
+    co_await guarded(CreateLeftPanel(), EditorLeftPanel::EDITOR_LEFT);
     co_await guarded(CreateCenterPanel(), EditorCenterPanel::EDITOR_MAIN);
     co_await guarded(CreateRightPanel(), EditorRightPanel::EDITOR_RIGHT);
     co_await guarded(CreateEditorTopPanel(), EditorTopPanel::EDITOR_TOP);
@@ -111,6 +116,22 @@ Task<> ChapterEditorScreen::LoadPanels() {
         _topPanel->UpdateHierarchy();
     }
     UpdateTopTitle();
+}
+
+Task<> ChapterEditorScreen::CreateLeftPanel() {
+    _leftPanel = co_await _uiService->CreateAsync<EditorLeftPanel>(
+        UiModel::Create<EditorLeftPanel>(Ref<ChapterEditorScreen>(this)).Container(_container));
+    _leftPanel->NavigatePanel()->onRowSelect.Subscribe(this, [this](int row) {
+        if (CodePanel()) {
+            CodePanel()->GoToRow(row);
+        }
+    });
+    _leftPanel->NavigatePanel()->Parse(_scriptManager->Text());
+    _leftPanel->ValidatePanel()->onClick.Subscribe(this, [this](const RowAnnotation& annotation) {
+        if (CodePanel()) {
+            CodePanel()->GoToRow(annotation.Line);
+        }
+    });
 }
 
 Task<> ChapterEditorScreen::CreateCenterPanel() {
@@ -146,6 +167,8 @@ void ChapterEditorScreen::SubscribeToolbar() {
     _editorTopPanel->onXliffClick.Subscribe(this, &ChapterEditorScreen::OnXliffClick);
     _editorTopPanel->onImportClick.Subscribe(this, &ChapterEditorScreen::OnImportClick);
     _editorTopPanel->onFdxClick.Subscribe(this, &ChapterEditorScreen::OnFdxClick);
+    _editorTopPanel->onVariableClick.Subscribe(this, &ChapterEditorScreen::OnVariableClick);
+    _editorTopPanel->onTestVariablesClick.Subscribe(this, &ChapterEditorScreen::OnTestValidates);
 }
 
 QString ChapterEditorScreen::ChapterTitle() const {
@@ -175,6 +198,9 @@ void ChapterEditorScreen::InsertCommand(const QString& text) {
 void ChapterEditorScreen::OnTextChange(const QString& text) {
     _scriptManager->UpdateText(text);
     UpdateTopTitle();
+    if (_leftPanel) {
+        _leftPanel->NavigatePanel()->Parse(text);
+    }
 }
 
 void ChapterEditorScreen::OnRowPositionChange(int position, const QString& row) {
@@ -347,8 +373,15 @@ Task<> ChapterEditorScreen::ValidateScript() {
     }
     CodePanel()->ShowAnnotations(result.Annotations);
     if (result.Failed()) {
+        // Warnings alone fail it too: the list opens at the first.
         CodePanel()->GoToRow(result.Annotations.front().Line);
+        if (_leftPanel) {
+            _leftPanel->ShowValidatePanel(result, ValidatePanel::ShowType::ERRORS);
+        }
         co_return;
+    }
+    if (_leftPanel) {
+        _leftPanel->ClosePanels();
     }
     CodePanel()->ClearAnnotations();
     ShowAlert("#validateOk");
@@ -366,7 +399,13 @@ Task<> ChapterEditorScreen::PhraseSizeCheck(QString text) {
     CodePanel()->ShowAnnotations(result.Messages);
     if (result.Notified()) {
         CodePanel()->GoToRow(result.Messages.front().Line);
+        if (_leftPanel) {
+            _leftPanel->ShowValidatePanel(result, ValidatePanel::ShowType::MESSAGES);
+        }
         co_return;
+    }
+    if (_leftPanel) {
+        _leftPanel->ClosePanels();
     }
     CodePanel()->ClearAnnotations();
     ShowAlert("#phrasesOk");
@@ -464,6 +503,47 @@ void ChapterEditorScreen::OnImportClick() {
 
 void ChapterEditorScreen::OnFdxClick() {
     // The screenplay export of the selection is bound here once its service exists.
+}
+
+void ChapterEditorScreen::OnVariableClick() {
+    if (!_canVariableClick || !_leftPanel) {
+        return;
+    }
+    _canVariableClick = false;
+    ShowVariables().Forget();
+}
+
+Task<> ChapterEditorScreen::ShowVariables() {
+    std::vector<ChapterVariables> variables;
+    try {
+        variables = co_await _variableService->FindVariables(_chapter->BookId);
+    } catch (...) {
+        // A failed request leaves the button working.
+        _canVariableClick = true;
+        throw;
+    }
+    _canVariableClick = true;
+    if (_leftPanel) {
+        _leftPanel->ShowVariablesPanel(std::move(variables));
+    }
+}
+
+void ChapterEditorScreen::OnTestValidates() {
+    if (!_canTestVariablesClick || !_leftPanel) {
+        return;
+    }
+    _canTestVariablesClick = false;
+    ShowTestVariables().Forget();
+}
+
+Task<> ChapterEditorScreen::ShowTestVariables() {
+    try {
+        co_await _leftPanel->ShowTestVariablesPanel();
+    } catch (...) {
+        _canTestVariablesClick = true;
+        throw;
+    }
+    _canTestVariablesClick = true;
 }
 
 Task<> ChapterEditorScreen::LoadPrevScreen() {

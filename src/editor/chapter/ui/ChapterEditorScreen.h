@@ -17,6 +17,7 @@ class BookService;
 class ChapterEditorService;
 class EditorCenterPanel;
 class EditorCodePanel;
+class EditorLeftPanel;
 class EditorRightPanel;
 class EditorScriptManager;
 class EditorTopPanel;
@@ -25,6 +26,7 @@ class EpisodeCheckingService;
 class ScriptValidateService;
 class TopPanel;
 class UserService;
+class VariableService;
 
 /// The screen on which the script of one chapter is edited: the top bar, the code page in the middle and the
 /// instruction panels on the right. It owns the flows between them: the title, the caret's row and its panel, and
@@ -40,6 +42,7 @@ public:
     const Ref<EditorCodePanel>& CodePanel() const;
     const Ref<EditorScriptManager>& ScriptManager() const { return _scriptManager; }
     const Ref<EditorRightPanel>& RightPanel() const { return _rightPanel; }
+    const Ref<EditorLeftPanel>& LeftPanel() const { return _leftPanel; }
     const Ref<TopPanel>& Top() const { return _topPanel; }
     const Ref<EditorTopPanel>& Toolbar() const { return _editorTopPanel; }
     int BookId() const { return _chapter->BookId; }
@@ -80,6 +83,7 @@ private:
     Task<> StartAsync();
     Task<> CreateTopPanel();
     Task<> LoadPanels();
+    Task<> CreateLeftPanel();
     Task<> CreateCenterPanel();
     Task<> CreateRightPanel();
     Task<> CreateEditorTopPanel();
@@ -93,6 +97,10 @@ private:
     Task<> ValidateScript();
     void OnPhraseSizeClick();
     Task<> PhraseSizeCheck(QString text);
+    void OnVariableClick();
+    Task<> ShowVariables();
+    void OnTestValidates();
+    Task<> ShowTestVariables();
     /// Takes the keyboard from the code page while a dialog is open, or gives it back.
     void ListenInput(bool listen);
     void ShowAlert(const QString& key);
@@ -125,15 +133,20 @@ private:
     Ref<EpisodeCheckingService> _episodeCheckingService;
     Ref<EditorTranslationInfo> _translationInfo;
     Ref<ScriptParser> _scriptParser;
+    Ref<VariableService> _variableService;
     Ref<SceneObject> _container;
     Ref<TopPanel> _topPanel;
     Ref<EditorTopPanel> _editorTopPanel;
+    Ref<EditorLeftPanel> _leftPanel;
     Ref<EditorCenterPanel> _centerPanel;
     Ref<EditorRightPanel> _rightPanel;
     Ref<Chapter> _chapter;
     float _scaleFactor = 1;
     int _currentLine = 0;
     bool _isRightPanelEnabled = true;
+    /// Keep a second click of the variables and test-variables buttons from loading again while one loads.
+    bool _canVariableClick = true;
+    bool _canTestVariablesClick = true;
 };
 
 } // namespace Taleon::Editor

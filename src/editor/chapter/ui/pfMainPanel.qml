@@ -6,9 +6,10 @@ import Taleon.Kit
 Node {
     anchorMin: Qt.point(0, 0)
     anchorMax: Qt.point(1, 1)
-    // Left 25, right 1037.5, bottom 25 and top 285 units: below the top bar and the toolbar, beside the right panel.
-    sizeDelta: Qt.point(-1062.5, -310)
-    anchoredPosition: Qt.point(-506.25, -130)
+    // Left 750, right 1037.5, bottom 25 and top 285 units: below the top bar and the toolbar, between the left and
+    // the right panel.
+    sizeDelta: Qt.point(-1787.5, -310)
+    anchoredPosition: Qt.point(-143.75, -130)
 
     Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
     Node {

@@ -1,5 +1,6 @@
 #include "editor/script/service/ScriptNavigator.h"
 
+#include "editor/chapter/ui/EditorTopPanel.h"
 #include "editor/script/service/InstructionService.h"
 
 namespace Taleon::Editor {
@@ -55,6 +56,9 @@ void ScriptNavigator::OnEnableNavigatePanel(bool isEnabled) {
 }
 
 void ScriptNavigator::Start() {
+    // The toolbar's switch is stored: a navigator made after the toolbar starts from what the switch says.
+    _isEnabledCheckDirty = EditorTopPanel::NavigatePanelEnabledState();
+    EditorTopPanel::OnEnableNavigatePanel().Subscribe(this, &ScriptNavigator::OnEnableNavigatePanel);
     TryDoParse();
     if (_isEnabledCheckDirty) {
         StartCheck();
@@ -66,6 +70,7 @@ void ScriptNavigator::OnEnable() {
 }
 
 void ScriptNavigator::OnDestroy() {
+    EditorTopPanel::OnEnableNavigatePanel().Unsubscribe(this);
     if (_check) {
         _check->Stop();
     }
@@ -95,7 +100,10 @@ void ScriptNavigator::StartCheck() {
             _check->Stop();
             return;
         }
-        TryDoParse();
+        // A hidden list is rebuilt when it is shown again.
+        if (IsActiveAndEnabled()) {
+            TryDoParse();
+        }
     });
 }
 

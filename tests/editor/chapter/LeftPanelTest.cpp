@@ -1,0 +1,158 @@
+#include "core/scene/SceneObjectExtensions.h"
+#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorTopPanel.h"
+#include "editor/chapter/ui/left/EditorLeftPanel.h"
+#include "editor/chapter/ui/left/NavigatePanel.h"
+#include "editor/chapter/ui/left/VariablePanel.h"
+#include "editor/script/service/ScriptNavigator.h"
+#include "editor/support/EditorTest.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/StoredSettings.h"
+#include "ui/forms/Inputs.h"
+
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+/// The labels' texts below a list, in order.
+QStringList TextsIn(const Ref<SceneObject>& list, const QString& label) {
+    QStringList texts;
+    for (const Ref<SceneObject>& object : SceneObjectExtension::GetDescendants(list)) {
+        if (object->Name() == label) {
+            texts.append(object->GetComponent<UILabel>()->Text());
+        }
+    }
+    return texts;
+}
+
+/// The navigation, findings and variables lists of the chapter editor's left panel.
+class ChapterLeftPanel : public EditorTest {
+protected:
+    void SetUp() override {
+        StoredSettings::DeleteKey(EditorTopPanel::NAVIGATE_PANEL_ENABLED);
+        StartAs(UserRole::ADMIN);
+    }
+
+    Ref<ChapterEditorScreen> Open() {
+        auto chapter = New<Chapter>();
+        chapter->Id = 101;
+        chapter->BookId = 1;
+        chapter->Index = 1;
+        chapter->Season = 1;
+        chapter->Serie = 1;
+        chapter->Title = "Arrival";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings());
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the panels", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->LeftPanel() &&
+                   screen->Toolbar();
+        });
+        Step(0.2);
+        _left = screen->LeftPanel();
+        return screen;
+    }
+
+    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
+    static int LastRow() { return Page()->CallsOf("goToRow").back().Args.at(0).get<int>(); }
+    QStringList Navigation() const { return TextsIn(_left->NavigatePanel()->Owner(), "Text"); }
+    bool Shown(const QString& list) const { return _left->Owner()->FindDescendant(list)->IsActiveSelf(); }
+
+    Ref<EditorLeftPanel> _left;
+};
+
+constexpr auto SCRIPT =
+    "*background bg1\nHello\n*choice Where do we go this evening?\n*option Home\n*end\n  *label out";
+
+TEST_F(ChapterLeftPanel, TheNavigationListsChoicesBackgroundsAndLabelsAtEachCheckAndGoesToOne) {
+    Open();
+    EXPECT_TRUE(Shown("NavigatePanel"));
+    EXPECT_FALSE(Shown("CloseIcon"));
+    Page()->Raise("onTextChange", JsonValue::array({SCRIPT}));
+    Step(ScriptNavigator::CHECK_INTERVAL + 0.5);
+    EXPECT_EQ(Navigation(), QStringList({"[1] bg1", "[3] Where do we go this ...", "[6] out"}));
+
+    Tap(_left->NavigatePanel()->Owner()->FindDescendant("NavigateContent")->Children().back());
+    EXPECT_EQ(LastRow(), 5);
+}
+
+TEST_F(ChapterLeftPanel, WithItsSwitchOffTheNavigationIsReadOnlyOnItsUpdateButton) {
+    Open();
+    Tap("NavigatePanelOff");
+    Page()->Raise("onTextChange", JsonValue::array({SCRIPT}));
+    Step(ScriptNavigator::CHECK_INTERVAL * 2);
+    EXPECT_NE(Navigation().size(), 3);
+    Tap("NavigateUpdate");
+    Step(0.3);
+    EXPECT_EQ(Navigation().size(), 3);
+    Tap("NavigatePanelOff");
+}
+
+TEST_F(ChapterLeftPanel, FindingsOpenAtTheFirstAndTheCloseIconGoesBackClearingThem) {
+    Open();
+    Page()->Raise("onTextChange", JsonValue::array({"*label start\n*goto nowhere\n*goto elsewhere"}));
+    Tap("BugCheck");
+    WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
+    Step(0.3);
+    EXPECT_EQ(LastRow(), 1);
+    EXPECT_TRUE(Shown("ErrorsTitle"));
+    EXPECT_FALSE(Shown("MessagesTitle"));
+    EXPECT_FALSE(Shown("NavigatePanel"));
+    const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
+    ASSERT_EQ(findings.size(), 2);
+    EXPECT_TRUE(findings[0].startsWith("[2] ")) << findings[0].toStdString();
+    EXPECT_LE(findings[0].size(), QString("[2] ...").size() + ValidatePanel::ERROR_TEXT_LENGTH);
+
+    Tap(_left->ValidatePanel()->Owner()->FindDescendant("ValidateContent")->Children().back());
+    EXPECT_EQ(LastRow(), 2);
+    Tap("CloseIcon");
+    EXPECT_TRUE(Shown("NavigatePanel"));
+    EXPECT_FALSE(Shown("ValidatePanel"));
+    EXPECT_FALSE(Page()->CallsOf("clearAnnotations").empty());
+}
+
+TEST_F(ChapterLeftPanel, VariablesAreListedOnceAChapterAndADoubleClickPutsOneAtTheCaret) {
+    Open();
+    Tap("Variable");
+    WaitFor("the variables", [this] { return !TextsIn(_left->VariablePanel()->Owner(), "VariableText").isEmpty(); });
+    Step(0.3);
+    EXPECT_TRUE(Shown("CloseIcon"));
+    // The third chapter sets it twice.
+    EXPECT_EQ(TextsIn(_left->VariablePanel()->Owner(), "VariableText"), QStringList({"nadiaHelps"}));
+    EXPECT_EQ(TextsIn(_left->VariablePanel()->Owner(), "ChapterText"), QStringList({"3"}));
+
+    const Ref<VariableItemPanel> item = _left->VariablePanel()
+                                            ->Owner()
+                                            ->FindDescendant("VariableContent")
+                                            ->Children()
+                                            .front()
+                                            ->GetComponent<VariableItemPanel>();
+    item->OnClick();
+    Step(VariableItemPanel::DOUBLE_CLICK_SECONDS + 0.1);
+    item->OnClick();
+    EXPECT_TRUE(Page()->CallsOf("insertAtCurrentPlace").empty());
+    Step(0.1);
+    item->OnClick();
+    ASSERT_EQ(Page()->CallsOf("insertAtCurrentPlace").size(), 1U);
+    EXPECT_EQ(Page()->CallsOf("insertAtCurrentPlace")[0].Args.at(0), "$nadiaHelps");
+
+    const Ref<TextInput> search =
+        _left->VariablePanel()->Owner()->FindDescendant("SearchInput")->GetComponent<TextInput>();
+    search->SetText("zz");
+    Step(0.3);
+    EXPECT_TRUE(TextsIn(_left->VariablePanel()->Owner(), "VariableText").isEmpty());
+    search->SetText("HELP");
+    Step(0.3);
+    EXPECT_EQ(TextsIn(_left->VariablePanel()->Owner(), "VariableText").size(), 1);
+}
+
+TEST(VariableSearch, AFilterMatchesAnyPartInAnyCase) {
+    EXPECT_TRUE(VariablePanel::Passes("nadiaHelps", ""));
+    EXPECT_TRUE(VariablePanel::Passes("nadiaHelps", "AHE"));
+    EXPECT_FALSE(VariablePanel::Passes("nadiaHelps", "gold"));
+}
+
+} // namespace
+} // namespace Taleon::Editor
