@@ -44,7 +44,7 @@ protected:
         chapter->Season = 1;
         chapter->Serie = 1;
         chapter->Title = "Arrival";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings());
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings(), nullptr);
         const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
         WaitFor("the panels", [screen] {
             return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->LeftPanel() &&
