@@ -8,6 +8,7 @@
 #include "editor/app/users/UserService.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorCodePanelScaler.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
@@ -63,6 +64,7 @@ void EditorTopPanel::Describe(Describer<EditorTopPanel>& d) {
     d.Bind("Line5", &EditorTopPanel::_line5);
     d.Bind("Line6", &EditorTopPanel::_line6);
     d.Bind("ScaleSliderPanel", &EditorTopPanel::_scaleSliderObject);
+    d.Bind("ArrowScale", &EditorTopPanel::_arrowScale);
     d.Bind("TranslateLog", &EditorTopPanel::_translateLogTool);
     d.OnClick("Save", &EditorTopPanel::OnSaveButtonClick);
     d.OnClick("Play", &EditorTopPanel::OnPlayButtonClick);
@@ -142,6 +144,12 @@ void EditorTopPanel::Init(Ref<ChapterEditorScreen> screen, Action<QString> inser
 }
 
 void EditorTopPanel::OnDestroy() {
+    if (_scaleSlider) {
+        _scaleSlider->OnChangeScale.Unsubscribe(this);
+    }
+    if (CodePanel()) {
+        CodePanel()->OnInitialize.Unsubscribe(this);
+    }
     _screen = nullptr;
 }
 
@@ -249,7 +257,9 @@ void EditorTopPanel::OnChoiceClick() {
 }
 
 void EditorTopPanel::OnScaleButtonClick() {
-    _scaleSliderObject->SetActive(!_scaleSliderObject->IsActiveSelf());
+    const Vector2 scale = _arrowScale->LocalScale();
+    _arrowScale->SetLocalScale({-scale.X, scale.Y});
+    _scaleSliderObject->SetActive(scale.X > 0);
 }
 
 void EditorTopPanel::OnSearchClick() {

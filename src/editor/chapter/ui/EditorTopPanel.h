@@ -15,6 +15,7 @@ class ChapterEditorScreen;
 class ContentPreviewService;
 class EditorCharacterService;
 class EditorCodePanel;
+class EditorCodePanelScaler;
 class EpisodeCheckingService;
 class UserService;
 class ContentPreview;
@@ -119,6 +120,9 @@ private:
     void ShowPicker(const std::function<void()>& open);
     void ListenInput(bool listen);
     void OnScaleButtonClick();
+    /// The scale control zooms nothing yet: the code page keeps the screen's own pixel size.
+    void InitCodePanelZoom() {}
+    void UpdateCodePanelZoom(float /*scale*/) {}
     void OnSearchClick();
     void OnSpellcheckClick();
     void UpdatePlayIcon();
@@ -147,6 +151,8 @@ private:
     Ref<SceneObject> _xliffButton;
     Ref<SceneObject> _line1, _line3, _line4, _line5, _line6;
     Ref<SceneObject> _scaleSliderObject;
+    Ref<EditorCodePanelScaler> _scaleSlider;
+    Ref<SceneObject> _arrowScale;
     Ref<ChapterEditorScreen> _screen;
     Action<QString> _insertCommand;
     int _bookId = 0;

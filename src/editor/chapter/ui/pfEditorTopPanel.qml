@@ -80,16 +80,25 @@ Node {
         BarButton {
             name: "Scale"; glyph: "plus"
 
+            Glyph { name: "ArrowScale"; anchors { right: parent.right; bottom: parent.bottom; margins: 6 } glyph: "chevronRight"; color: Theme.gold; size: 28 }
+            // The scale of the code page: a slider and its value, which may be typed.
             Node {
                 name: "ScaleSliderPanel"
                 anchors { top: parent.bottom; right: parent.right }
-                width: 420
-                height: 110
+                width: 640
+                height: 130
                 active: false
                 z: 2
 
                 Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
-                Glyph { name: "ArrowScale"; anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gapSmall } glyph: "chevronRight"; color: Theme.gold; size: 40 }
+                RowLayout {
+                    anchors { fill: parent; margins: Theme.gapSmall }
+                    spacing: Theme.gapSmall
+
+                    ValueSlider { name: "ScaleSlider"; from: 0.5; to: 2; Layout.fillWidth: true }
+                    TextField { name: "ScaleInputField"; Layout.preferredWidth: 170; Attach { type: "TextInput" } }
+                }
+                Attach { type: "EditorCodePanelScaler" }
             }
         }
         BarButton { name: "VoiceOff"; glyph: "sound"; offGlyph: "minus" }

@@ -1,16 +1,21 @@
 #include "editor/app/dialogs/Alert.h"
+#include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/FakeWebView.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
+#include "editor/chapter/ui/SaveScriptDialog.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/support/EditorTest.h"
+#include "editor/translation/ui/XliffDialogs.h"
 #include "game/story/scene/StoryView.h"
 #include "platform/media/AudioSource.h"
+#include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "resources/audio/AudioManager.h"
+#include "ui/forms/Inputs.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,6 +202,90 @@ TEST_F(PlayTest, TheBundleListOfNoch2ChapterThreeIsWrittenAndThePanelIsFreeAgain
     EXPECT_TRUE(screen->IsRightPanelEnabled());
     Tap("Play");
     WaitForPlayer(screen);
+}
+
+class Toolbar : public PlayTest {};
+
+TEST_F(Toolbar, TheScaleControlReadsFourCharactersWithinTheSlidersBoundsAndZoomsNothing) {
+    Open();
+    Tap("Scale");
+    const Ref<SceneObject> panel = Find("ScaleSliderPanel");
+    ASSERT_TRUE(panel->IsActiveInHierarchy());
+    EXPECT_LT(Find("ArrowScale")->LocalScale().X, 0);
+    Step(0.2);
+    const Ref<Slider> slider = Find("ScaleSlider")->GetComponent<Slider>();
+    const Ref<TextInput> field = Find("ScaleInputField")->GetComponent<TextInput>();
+    EXPECT_FLOAT_EQ(slider->Value(), 1) << "never set";
+
+    const std::tuple<const char*, float, const char*> typed[] = {
+        {"1.505", 1.5F, "1.5"}, {"abc", 1.5F, "1.5"}, {"-", 1.5F, "1.5"}, {"9", 2, "2"}, {"0.1", 0.5F, "0.5"}};
+    for (const auto& [text, value, shown] : typed) {
+        field->SetText(text);
+        EXPECT_FLOAT_EQ(slider->Value(), value) << text;
+        EXPECT_EQ(field->Text(), shown) << text;
+    }
+    EXPECT_TRUE(Page()->CallsOf("changeFont").empty());
+
+    Tap("Scale");
+    EXPECT_FALSE(panel->IsActiveInHierarchy());
+    EXPECT_GT(Find("ArrowScale")->LocalScale().X, 0);
+}
+
+TEST_F(Toolbar, TheImportAndXliffDialogsTakeTheKeysUntilClosed) {
+    Open();
+    Tap("Import");
+    WaitForDialog<ImportDialog>();
+    EXPECT_FALSE(Page()->Listening);
+    Tap("CloseButton");
+    WaitUntilClosed<ImportDialog>();
+    EXPECT_TRUE(Page()->Listening);
+
+    Tap("Xliff");
+    WaitForDialog<XliffDialog>();
+    EXPECT_FALSE(Page()->Listening);
+    Tap("CloseButton");
+    WaitUntilClosed<XliffDialog>();
+    EXPECT_TRUE(Page()->Listening);
+}
+
+TEST_F(Toolbar, ASaveOverANewerSnapshotSaysSoOnThePlainRoadAndBeforeLeaving) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    // Someone else saves over the snapshot that this editor started from.
+    const QString token = EditorToken(UserRole::EDITOR);
+    const auto current = PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", 101}}).Parsed();
+    PostEditorApi("scripts/save", token,
+                  {{"chapterId", 101},
+                   {"prevHistoryId", current.at("id")},
+                   {"prevIndex", current.at("index")},
+                   {"text", "*label theirs"},
+                   {"description", "theirs"}});
+
+    Tap("Save");
+    WaitForDialog<SaveScriptDialog>();
+    Tap("SaveButton");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#saveWarn"));
+    EXPECT_FALSE(Page()->Listening);
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(Page()->Listening);
+
+    PostEditorApi("scripts/save", token,
+                  {{"chapterId", 101},
+                   {"prevHistoryId", current.at("id")},
+                   {"prevIndex", current.at("index")},
+                   {"text", "*label theirs again"},
+                   {"description", "theirs"}});
+    Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));
+    Tap("BackButton");
+    WaitForDialog<Confirm>();
+    Tap("YesButton");
+    WaitForDialog<SaveScriptDialog>();
+    Tap("SaveButton");
+    WaitForText(Translate("#saveWarn"));
+    EXPECT_TRUE(IsScreen<ChapterEditorScreen>()) << "the author reads the warning before leaving";
+    Tap("OkButton");
+    WaitForScreen<BookDetailScreen>();
 }
 
 TEST(BundleList, IsNamedAfterTheBooksTitleInLatinLettersAndTheChaptersIndex) {
