@@ -1,16 +1,17 @@
 #include "api/Routes.h"
 #include "game/Economy.h"
+#include "game/LiveOps.h"
 #include "game/Wording.h"
 
 namespace Taleon::Standin {
 namespace {
 
-Json OrNull(const BookOffer* offer) {
+Json OrNull(const std::optional<BookOffer>& offer) {
     return offer ? Json(*offer) : Json();
 }
 
 Json ActiveOffers(Call& call) {
-    std::vector<BookOffer> offers = call.Rules().BookOffers;
+    std::vector<BookOffer> offers = AllBookOffers(call);
     std::erase_if(offers, [&](const BookOffer& offer) { return !IsRunning(call, offer); });
     return offers;
 }
@@ -26,7 +27,7 @@ Json KeysOffer(Call& call) {
 }
 
 Json OfferBlock(Call& call) {
-    for (const BookOffer& offer : call.Rules().BookOffers) {
+    for (const BookOffer& offer : AllBookOffers(call)) {
         if (offer.ShowAsBlock && !offer.Books.empty() && IsRunning(call, offer)) {
             return {{"name", offer.BlockName}, {"hideLink", true}, {"books", BookList(offer.Books)}};
         }

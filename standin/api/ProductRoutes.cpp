@@ -68,8 +68,8 @@ Json Buy(Call& call, BookOfferChoiceType kind, bool priceIsDiscounted) {
     if (listings.empty()) {
         return answer(FailStatus::NO_PRODUCTS);
     }
-    const std::optional<int> due =
-        PriceDue(listings, price, priceIsDiscounted, FindBookOffer(call, book.Id, BookOfferType::DIAMONDS, kind));
+    const std::optional<BookOffer> offer = FindBookOffer(call, book.Id, BookOfferType::DIAMONDS, kind);
+    const std::optional<int> due = PriceDue(listings, price, priceIsDiscounted, offer ? &*offer : nullptr);
     if (!due) {
         return answer(FailStatus::HACKER);
     }

@@ -67,7 +67,7 @@ Json BookProgressJson(const BookReading& reading, bool withState = true) {
 }
 
 void PayKeys(Call& call, const Book& book, int price) {
-    if (const BookOffer* offer = FindBookOffer(call, book.Id, BookOfferType::KEYS);
+    if (const std::optional<BookOffer> offer = FindBookOffer(call, book.Id, BookOfferType::KEYS);
         offer && offer->Percent >= FULL_DISCOUNT) {
         return;
     }

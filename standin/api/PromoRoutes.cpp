@@ -1,6 +1,7 @@
 #include "api/Routes.h"
 #include "base/Text.h"
 #include "game/Economy.h"
+#include "game/LiveOps.h"
 
 namespace Taleon::Standin {
 namespace {
@@ -12,19 +13,24 @@ Json Refusal(PromoError error) {
 }
 
 /// Returns the pass as the client reads it from "awardInfo".
-Json GrantPass(Call& call, const PromoRule& promo) {
-    if (promo.Type == PromoType::CHOICEPASS) {
-        return GrantChoicePass(call, promo.BookId);
+Json GrantPass(Call& call, const PromoCode& promo) {
+    const Json pass = Json::parse(promo.AwardInfo, nullptr, false);
+    if (!pass.is_object()) {
+        throw ApiError(ErrorCode::INTERNAL, "the code's pass is unreadable");
     }
-    const int bookId =
-        promo.BookId != 0 ? promo.BookId : Require(FindBy(call.Books(), &Book::StartBook, true), "start book").Id;
-    GrantDailyPass(call, bookId, call.Rules().DailyPassSec);
-    return {{"bookId", bookId}, {"shelfLife", call.Rules().DailyPassSec}};
+    if (promo.PromoType == static_cast<int>(PromoType::CHOICEPASS)) {
+        const bool individual = pass.value("type", 0) != 0;
+        return GrantChoicePass(call, individual ? pass.value("bookId", 0) : 0);
+    }
+    const int bookId = pass.value("bookId", 0);
+    const Seconds shelfLife = pass.value("shelfLife", call.Rules().DailyPassSec);
+    GrantDailyPass(call, bookId, shelfLife);
+    return {{"bookId", bookId}, {"shelfLife", shelfLife}};
 }
 
-Json Grant(Call& call, const PromoRule& promo) {
-    if (promo.Type != PromoType::CURRENCY) {
-        return {{"success", true}, {"promoType", promo.Type}, {"awardInfo", ToText(GrantPass(call, promo))}};
+Json Grant(Call& call, const PromoCode& promo) {
+    if (promo.PromoType != static_cast<int>(PromoType::CURRENCY)) {
+        return {{"success", true}, {"promoType", promo.PromoType}, {"awardInfo", ToText(GrantPass(call, promo))}};
     }
     GrantPrize(call, Prize::DIAMONDS, promo.Diamonds);
     GrantPrize(call, Prize::KEYS, promo.Keys);
@@ -32,24 +38,34 @@ Json Grant(Call& call, const PromoRule& promo) {
     if (promo.VipDays > 0) {
         GrantVip(call, promo.VipDays * DAY);
     }
-    return {{"success", true},    {"promoType", promo.Type}, {"diamonds", promo.Diamonds},
-            {"keys", promo.Keys}, {"coins", promo.Coins},    {"vipDays", promo.VipDays}};
+    return {{"success", true},    {"promoType", promo.PromoType}, {"diamonds", promo.Diamonds},
+            {"keys", promo.Keys}, {"coins", promo.Coins},         {"vipDays", promo.VipDays}};
 }
 
+/// A code reaches its limit once that many players have redeemed it; each player may redeem a code once.
 Json Apply(Call& call) {
-    const std::string typed = Lower(Trimmed(call.Params.Text("promo")));
-    for (const auto& [code, promo] : call.Rules().PromoCodes) {
-        if (Lower(code) != typed) {
-            continue;
-        }
-        if (promo.EndDate <= call.Now) {
-            return Refusal(PromoError::EXPIRED);
-        }
-        return call.Me().UsedPromoCodes.insert(code).second ? Grant(call, promo) : Refusal(PromoError::ALREADY_USED);
+    const std::optional<StoredPromoCode> promo = FindPromoCode(call, call.Params.Text("promo"));
+    if (!promo) {
+        return Refusal(PromoError::UNKNOWN_CODE);
     }
-    return Refusal(PromoError::UNKNOWN_CODE);
+    if (promo->FinishDate <= call.Now) {
+        return Refusal(PromoError::EXPIRED);
+    }
+    const std::string code = Lower(promo->Promo);
+    if (call.Me().UsedPromoCodes.contains(code) || call.Me().UsedPromoCodes.contains(promo->Promo)) {
+        return Refusal(PromoError::ALREADY_USED);
+    }
+    PromoTable table(call.Db);
+    if (std::optional<StoredPromoCode> stored = table.Find(promo->Promo)) {
+        if (stored->Limit > 0 && stored->Used >= stored->Limit) {
+            return Refusal(PromoError::ALREADY_USED);
+        }
+        ++stored->Used;
+        table.Put(*stored);
+    }
+    call.Me().UsedPromoCodes.insert(code);
+    return Grant(call, *promo);
 }
-
 } // namespace
 
 Routes PromoRoutes() {

@@ -1,4 +1,5 @@
 #include "api/Routes.h"
+#include "game/LiveOps.h"
 #include "game/Wording.h"
 #include "store/NewsTable.h"
 
@@ -14,14 +15,6 @@ Json Country(Call& call) {
 
 Json AbTest(Call& call) {
     return call.Rules().AbTest;
-}
-
-/// The editor writes a news item's times as the wall clock of its machine read as UTC; this is the same reading of now.
-Seconds WallClockAsUtc(Seconds now) {
-    const auto time = static_cast<std::time_t>(now);
-    std::tm local{};
-    localtime_r(&time, &local);
-    return static_cast<Seconds>(timegm(&local));
 }
 
 std::string Lower(std::string text) {

@@ -1,5 +1,7 @@
 #include "game/Economy.h"
 
+#include "game/LiveOps.h"
+
 #include <array>
 
 namespace Taleon::Standin {
@@ -128,15 +130,16 @@ bool IsRunning(const Call& call, const BookOffer& offer) {
     return offer.StartDate <= call.Now && call.Now < offer.EndDate;
 }
 
-const BookOffer* FindBookOffer(const Call& call, int bookId, BookOfferType type, BookOfferChoiceType choiceType) {
-    const BookOffer* best = nullptr;
-    for (const BookOffer& offer : call.Rules().BookOffers) {
+std::optional<BookOffer> FindBookOffer(const Call& call, int bookId, BookOfferType type,
+                                       BookOfferChoiceType choiceType) {
+    std::optional<BookOffer> best;
+    for (const BookOffer& offer : AllBookOffers(call)) {
         const bool coversBook = offer.Books.empty() || std::ranges::count(offer.Books, bookId) > 0;
         const bool coversChoice = choiceType == BookOfferChoiceType::ALL ||
                                   offer.ChoiceType == BookOfferChoiceType::ALL || offer.ChoiceType == choiceType;
         if (offer.OfferType == type && coversBook && coversChoice && IsRunning(call, offer) &&
             (!best || offer.Percent > best->Percent)) {
-            best = &offer;
+            best = offer;
         }
     }
     return best;

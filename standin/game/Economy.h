@@ -40,8 +40,8 @@ DailyPass* FindDailyPass(Call& call, int bookId);
 bool IsRunning(const Call& call, const BookOffer& offer);
 
 /// The best running discount for a book, or null.
-const BookOffer* FindBookOffer(const Call& call, int bookId, BookOfferType type,
-                               BookOfferChoiceType choiceType = BookOfferChoiceType::ALL);
+std::optional<BookOffer> FindBookOffer(const Call& call, int bookId, BookOfferType type,
+                                       BookOfferChoiceType choiceType = BookOfferChoiceType::ALL);
 
 /// The member name, such as "READ_EPISODE".
 std::string NameOf(TaskKind kind);

@@ -1,6 +1,7 @@
 #include "game/World.h"
 
 #include "editor/EditorUsers.h"
+#include "game/LiveOps.h"
 #include "store/NewsTable.h"
 #include "store/Seed.h"
 
@@ -20,6 +21,8 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     _content = std::make_shared<Content>(_source, _staging.Overrides);
     BookStore::CreateTables(_database);
     NewsTable::Create(_database);
+    PromoTable::Create(_database);
+    BookOfferTable::Create(_database);
     RecordTable::Create(_database, "mass_notifications");
     Transact(Form(""), SeedPlayers);
     Transact(Form(""), SeedBooks);

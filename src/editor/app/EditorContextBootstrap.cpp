@@ -4,6 +4,8 @@
 #include "core/ioc/AppContext.h"
 #include "core/services/AdTrackingModule.h"
 #include "core/services/InAppWebBrowserService.h"
+#include "editor/admin/bookoffers/WebBookOfferService.h"
+#include "editor/admin/promo/PromoService.h"
 #include "editor/admin/usermanagement/UserManagementService.h"
 #include "editor/app/AppModule.h"
 #include "editor/app/ITranslationGpt.h"
@@ -94,12 +96,12 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(PlayerModule());
     container.RegisterModule(ProfileModule());
     container.RegisterModule(ProgressModule());
-    // PromoModule (live-ops)
+    container.RegisterModule(PromoModule());
     container.RegisterModule(RateAppModule());
     container.RegisterModule(StoryModule());
     container.RegisterModule(UiModule());
     container.RegisterModule(UserModule());
-    // WebBookOfferModule (administration)
+    container.RegisterModule(WebBookOfferModule());
     container.RegisterModule(WebNewsModule());
     container.RegisterModule(XliffModule());
     container.RegisterModule(SuggestModule());

@@ -20,12 +20,14 @@ class BookEndpoint;
 class BookRatingEndpoint;
 class ChapterEndpoint;
 class NotificationEndpoint;
+class PromoEndpoint;
 class CharacterEndpoint;
 class ScriptEndpoint;
 class SuggestEndpoint;
 class TestVariablesEndpoint;
 class UserEndpoint;
 class UserManagementEndpoint;
+class WebBookOfferEndpoint;
 class WebNewsEndpoint;
 
 /// The editor's one entry to the editor API, with an endpoint for each feature: `_api->User()->Current()`.
@@ -66,13 +68,15 @@ public:
     EDITOR_ENDPOINT(Chapter, ChapterEndpoint)
     EDITOR_ENDPOINT(Character, CharacterEndpoint)
     EDITOR_ENDPOINT(Notification, NotificationEndpoint)
+    EDITOR_ENDPOINT(Promo, PromoEndpoint)
     EDITOR_ENDPOINT(Script, ScriptEndpoint)
     EDITOR_ENDPOINT(Suggest, SuggestEndpoint)
     EDITOR_ENDPOINT(TestVariables, TestVariablesEndpoint)
     EDITOR_ENDPOINT(User, UserEndpoint)
     EDITOR_ENDPOINT(UserManagement, UserManagementEndpoint)
+    EDITOR_ENDPOINT(WebBookOffer, WebBookOfferEndpoint)
     EDITOR_ENDPOINT(WebNews, WebNewsEndpoint)
-    // Promo, WebBookOffer and FortuneWardrobe come with their features.
+    // FortuneWardrobe comes with its feature.
 #undef EDITOR_ENDPOINT
 
 private:

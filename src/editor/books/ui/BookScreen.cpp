@@ -3,7 +3,9 @@
 
 #include "core/api/ApiException.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/admin/bookoffers/BookOfferDialogs.h"
 #include "editor/admin/olditems/RemoveItemDialog.h"
+#include "editor/admin/promo/PromoListDialog.h"
 #include "editor/admin/ratings/BookRatingDialogs.h"
 #include "editor/admin/usermanagement/RewardDialogs.h"
 #include "editor/admin/usermanagement/UserManagementService.h"
@@ -58,6 +60,8 @@ Task<> BookScreen::CreateTopPanel() {
     top->OnRemoveItem = Bind(this, &BookScreen::OnRemoveItem);
     top->OnGameNews = Bind(this, &BookScreen::OpenGameNews);
     top->OnNotification = Bind(this, &BookScreen::OpenNotifications);
+    top->OnPromo = Bind(this, &BookScreen::OpenPromoCodes);
+    top->OnBookOffer = Bind(this, &BookScreen::OpenBookOffers);
     _topPanel = top;
     _topPanel->UpdateHierarchy();
     if (_scroll) {
@@ -130,6 +134,14 @@ void BookScreen::OpenNotifications() {
 
 void BookScreen::OpenGameNews() {
     _uiService->Create(UiModel::Create<GameNewsListDialog>().Container(_structure->ScreenUiContainer()));
+}
+
+void BookScreen::OpenPromoCodes() {
+    _uiService->Create(UiModel::Create<PromoListDialog>().Container(_structure->ScreenUiContainer()));
+}
+
+void BookScreen::OpenBookOffers() {
+    _uiService->Create(UiModel::Create<BookOfferListDialog>().Container(_structure->ScreenUiContainer()));
 }
 
 void BookScreen::OnLanguage() {

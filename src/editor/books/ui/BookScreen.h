@@ -54,6 +54,8 @@ private:
     void OpenGameNews();
     /// The screen of the notifications scheduled last.
     void OpenNotifications();
+    void OpenPromoCodes();
+    void OpenBookOffers();
     void OnLanguageChosen(int language);
     void OnIncreaseReward();
     Task<> SendReward(EditorCurrencyAccrual accrual);
