@@ -11,8 +11,7 @@ constexpr int MAX_COUNT = 20;
 constexpr int GENERATED_LENGTH = 10;
 
 bool IsCodeText(const std::string& code) {
-    return !code.empty() &&
-           std::ranges::all_of(code, [](unsigned char c) { return std::isalnum(c) != 0 && c < 0x80; });
+    return !code.empty() && std::ranges::all_of(code, [](unsigned char c) { return std::isalnum(c) != 0 && c < 0x80; });
 }
 
 /// The fields that a create and an edit share; a pass must come as a JSON object.

@@ -58,8 +58,8 @@ Seconds WallClockAsUtc(Seconds moment) {
 std::vector<StoredPromoCode> AllPromoCodes(const Call& call) {
     std::vector<StoredPromoCode> codes = PromoTable(call.Db).Items.AllAs<StoredPromoCode>();
     for (const auto& [code, rule] : call.Rules().PromoCodes) {
-        const bool written = std::ranges::any_of(
-            codes, [&](const StoredPromoCode& promo) { return Lower(promo.Promo) == Lower(code); });
+        const bool written =
+            std::ranges::any_of(codes, [&](const StoredPromoCode& promo) { return Lower(promo.Promo) == Lower(code); });
         if (!written) {
             codes.push_back(FromRule(call, code, rule));
         }

@@ -69,7 +69,7 @@ void CreatePromoDialog::Describe(Describer<CreatePromoDialog>& d) {
     d.Bind("CPTypeDropdown", &Self::_cpTypeDropdown);
     d.Bind("CPBookIdInput", &Self::_cpBookIdInput);
     d.Bind("CPBookIdContainer", &Self::_cpBookIdContainer);
-    d.OnClick("CreateButton", &Self::OnCreateClick);
+    d.OnClick("SaveButton", &Self::OnCreateClick);
     d.OnClick("CloseButton", &Self::OnCloseClick);
     d.OnToggle("YourPromocodeToggle", &Self::OnPromoToggle);
     d.Created(&Self::Init);
@@ -86,7 +86,8 @@ void CreatePromoDialog::Init(Action<QList<PromoCode>> callback, std::optional<Pr
     _promoTypeDropdown->AddOptions(Options(types, *_l10n));
     _promoTypeDropdown->SetValue(EnumName(PromoType::CURRENCY));
     ShowGroups(static_cast<int>(PromoType::CURRENCY));
-    _promoTypeDropdown->OnDropdownValueChanged.Subscribe(this, [this](int index, const QString&) { ShowGroups(index); });
+    _promoTypeDropdown->OnDropdownValueChanged.Subscribe(this,
+                                                         [this](int index, const QString&) { ShowGroups(index); });
     _cpTypeDropdown->OnDropdownValueChanged.Subscribe(this, [this](int index, const QString&) {
         _cpBookIdContainer->SetActive(index == static_cast<int>(ChoicePassType::INDIVIDUAL));
     });
@@ -240,8 +241,8 @@ void CreatePromoDialog::OnCreateClick() {
         }
         _choicePass = ChoicePass(passType, _cpBookIdInput->Value());
     } else if (type == PromoType::DAILYPASS) {
-        _dailyPassInfo = DailyPassInfo{.BookId = _dpBookIdInput->Value(),
-                                       .ShelfLife = _dpShelfLifeInput->Value() * SEC_IN_HOUR};
+        _dailyPassInfo =
+            DailyPassInfo{.BookId = _dpBookIdInput->Value(), .ShelfLife = _dpShelfLifeInput->Value() * SEC_IN_HOUR};
     }
     if (typeIndex < 0 || typeIndex > static_cast<int>(PromoType::CHOICEPASS) || IsAwardEmpty(type)) {
         ShowAlert("#promoAward", false);
@@ -268,11 +269,12 @@ void CreatePromoDialog::OnCreateClick() {
         }
     }
     const int limit = _limitInput->Value();
-    PromoCode promo = type == PromoType::CHOICEPASS  ? PromoCode(code, limit, typeIndex, JsonUtils::ToJson(*_choicePass), finishDate)
-                      : type == PromoType::DAILYPASS ? PromoCode(code, limit, typeIndex, JsonUtils::ToJson(*_dailyPassInfo), finishDate)
-                                                     : PromoCode(code, limit, typeIndex, _diamondsInput->Value(),
-                                                                 _keysInput->Value(), _coinsInput->Value(),
-                                                                 _vipInput->Value(), finishDate);
+    PromoCode promo = type == PromoType::CHOICEPASS
+                          ? PromoCode(code, limit, typeIndex, JsonUtils::ToJson(*_choicePass), finishDate)
+                      : type == PromoType::DAILYPASS
+                          ? PromoCode(code, limit, typeIndex, JsonUtils::ToJson(*_dailyPassInfo), finishDate)
+                          : PromoCode(code, limit, typeIndex, _diamondsInput->Value(), _keysInput->Value(),
+                                      _coinsInput->Value(), _vipInput->Value(), finishDate);
     if (_isEdit) {
         SavePromo(std::move(promo));
     } else {

@@ -85,8 +85,8 @@ void PromoItem::UpdateProperties(PromoCode promo) {
         currency({}, {}, {}, {});
         _cpBookText->RenderText({});
         const auto pass = JsonUtils::FromJson<std::optional<DailyPassInfo>>(_promo.AwardInfo);
-        _dpBookText->RenderText(
-            pass ? _l10n->Message("#promoBookOf", {{"bookId", QString::number(pass->BookId)}}) : QString());
+        _dpBookText->RenderText(pass ? _l10n->Message("#promoBookOf", {{"bookId", QString::number(pass->BookId)}})
+                                     : QString());
         break;
     }
     case static_cast<int>(PromoType::CURRENCY):
@@ -145,7 +145,8 @@ void PromoListDialog::Describe(Describer<PromoListDialog>& d) {
 void PromoListDialog::Init() {
     try {
         try {
-            _typeDropdown->AddOptions(DropdownUtils::ConvertToOptions(PromoDistributionTypeUtils::GetNames(), *_l10n, "_promo"));
+            _typeDropdown->AddOptions(
+                DropdownUtils::ConvertToOptions(PromoDistributionTypeUtils::GetNames(), *_l10n, "_promo"));
             _typeDropdown->SetValue(EnumName(PromoDistributionType::ALL));
             _typeDropdown->OnDropdownValueChanged.Subscribe(this, &PromoListDialog::OnTypeChanged);
         } catch (...) {
@@ -155,7 +156,8 @@ void PromoListDialog::Init() {
         _stateDropdown->AddOptions(DropdownUtils::ConvertToOptions(PromoCodeStateUtils::GetNames(), *_l10n, "_promo"));
         _stateDropdown->SetValue(EnumName(PromoCodeState::ALL));
         _stateDropdown->OnDropdownValueChanged.Subscribe(this, &PromoListDialog::OnStateChanged);
-        _dateDropdown->AddOptions(DropdownUtils::ConvertToOptions(PromoCodeDateTypeUtils::GetNames(), *_l10n, "_promo"));
+        _dateDropdown->AddOptions(
+            DropdownUtils::ConvertToOptions(PromoCodeDateTypeUtils::GetNames(), *_l10n, "_promo"));
         _dateDropdown->SetValue(EnumName(PromoCodeDateType::BY_CREATE_DATE));
         _dateDropdown->OnDropdownValueChanged.Subscribe(this, &PromoListDialog::OnDateChanged);
     } catch (...) {
@@ -176,13 +178,14 @@ Task<> PromoListDialog::CreatePromoItems(QList<PromoCode> codes) {
     const int build = ++_build;
     try {
         LOG->Info("PROMO LIST " + QString::number(codes.size()) + " codes");
-        TransformExtensions::RemoveAllChildren(_content);
+        // Remembered before the rows go, by their codes.
         QSet<QString> selected;
         for (const Ref<PromoItem>& item : std::as_const(PromoItems)) {
-            if (!::Taleon::IsDestroyed(item) && item->Selected()) {
+            if (item->Selected()) {
                 selected << item->PromoCodeText();
             }
         }
+        TransformExtensions::RemoveAllChildren(_content);
         PromoItems.clear();
         for (const PromoCode& promo : codes) {
             const Ref<PromoItem> item = co_await _uiService->CreateAsync<PromoItem>(
@@ -265,9 +268,8 @@ void PromoListDialog::OnSearchClick() {
 }
 
 void PromoListDialog::OnCreateClick() {
-    _dialogManager->ShowModal<CreatePromoDialog>(
-        Action<QList<PromoCode>>(Bind(this, &PromoListDialog::AddPromo)), std::optional<PromoCode>(),
-        Action<PromoCode>());
+    _dialogManager->ShowModal<CreatePromoDialog>(Action<QList<PromoCode>>(Bind(this, &PromoListDialog::AddPromo)),
+                                                 std::optional<PromoCode>(), Action<PromoCode>());
 }
 
 void PromoListDialog::AddPromo(QList<PromoCode> codes) {

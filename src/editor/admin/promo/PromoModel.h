@@ -45,15 +45,24 @@ struct PromoCode {
 
     PromoCode() = default;
     PromoCode(QString promo, int limit, int promoType, int diamonds, int keys, int coins, int vip, int finishDate)
-        : Promo(std::move(promo)), Limit(limit), PromoType(promoType), Diamonds(diamonds), Keys(keys), Coins(coins),
-          VipDays(vip), FinishDate(finishDate) {}
+        : Promo(std::move(promo)),
+          Limit(limit),
+          PromoType(promoType),
+          Diamonds(diamonds),
+          Keys(keys),
+          Coins(coins),
+          VipDays(vip),
+          FinishDate(finishDate) {}
     PromoCode(QString promo, int limit, int promoType, QString awardInfo, int finishDate)
-        : Promo(std::move(promo)), Limit(limit), PromoType(promoType), AwardInfo(std::move(awardInfo)),
+        : Promo(std::move(promo)),
+          Limit(limit),
+          PromoType(promoType),
+          AwardInfo(std::move(awardInfo)),
           FinishDate(finishDate) {}
 
     static constexpr auto FIELDS =
-        Fields(FIELD(Promo), FIELD(Limit), FIELD(PromoType), FIELD(Diamonds), FIELD(Keys), FIELD(Coins),
-               FIELD(VipDays), FIELD(AwardInfo), FIELD(StartDate), FIELD(FinishDate));
+        Fields(FIELD(Promo), FIELD(Limit), FIELD(PromoType), FIELD(Diamonds), FIELD(Keys), FIELD(Coins), FIELD(VipDays),
+               FIELD(AwardInfo), FIELD(StartDate), FIELD(FinishDate));
 };
 
 /// The answer to a create request: the codes made, or why none were.

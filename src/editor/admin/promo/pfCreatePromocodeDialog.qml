@@ -64,5 +64,5 @@ DialogFrame {
     TextField { name: "pfDateInput"; placeholder: "dd/MM/yyyy" }
     CheckBox { name: "YourPromocodeToggle"; text: "#promoOwnCode" }
     TextField { name: "pfYourPromocodeInput"; placeholder: "#promoOwnCodeHint" }
-    ActionButton { name: "CreateButton"; labelName: "OkText"; text: "#promoCreateButton"; Layout.topMargin: Theme.gapSmall }
+    ActionButton { name: "SaveButton"; labelName: "OkText"; text: "#promoCreateButton"; Layout.topMargin: Theme.gapSmall }
 }

@@ -6,6 +6,14 @@ import Taleon.Kit
 // Every promo code: distribution, activity and order above a search, the codes in columns, and a button for new ones.
 // A window of the book screen.
 DialogFrame {
+    component Head: Caption {
+        property real cellWidth: 180
+        Layout.fillWidth: false
+        Layout.preferredWidth: cellWidth
+        Layout.minimumWidth: cellWidth
+        Layout.maximumWidth: cellWidth
+    }
+
     title: "#promoCodes"
     glyph: "gift"
     closeName: "CloseButton"
@@ -25,16 +33,16 @@ DialogFrame {
         spacing: Theme.gap
         Layout.fillWidth: true
 
-        Caption { text: "#promoCode"; centered: false; Layout.preferredWidth: 420; Layout.fillWidth: false; Layout.leftMargin: Theme.gap }
-        Caption { text: "#promoLimit"; Layout.preferredWidth: 150; Layout.fillWidth: false }
-        Caption { text: "#rewardDiamonds"; Layout.preferredWidth: 150; Layout.fillWidth: false }
-        Caption { text: "#rewardKeys"; Layout.preferredWidth: 150; Layout.fillWidth: false }
-        Caption { text: "#rewardCoins"; Layout.preferredWidth: 150; Layout.fillWidth: false }
-        Caption { text: "#promoVip"; Layout.preferredWidth: 150; Layout.fillWidth: false }
-        Caption { text: "#dailypass"; Layout.preferredWidth: 250; Layout.fillWidth: false }
-        Caption { text: "#choicepass"; Layout.preferredWidth: 350; Layout.fillWidth: false }
-        Caption { text: "#promoStart"; Layout.preferredWidth: 280; Layout.fillWidth: false }
-        Caption { text: "#promoFinish"; Layout.preferredWidth: 280; Layout.fillWidth: false }
+        Head { text: "#promoCode"; cellWidth: 420; centered: false; Layout.leftMargin: Theme.gap }
+        Head { text: "#promoLimit"; cellWidth: 170 }
+        Head { text: "#rewardDiamonds"; cellWidth: 170 }
+        Head { text: "#rewardKeys"; cellWidth: 170 }
+        Head { text: "#rewardCoins"; cellWidth: 170 }
+        Head { text: "#promoVip"; cellWidth: 170 }
+        Head { text: "#dailypass"; cellWidth: 250 }
+        Head { text: "#choicepass"; cellWidth: 350 }
+        Head { text: "#promoStart"; cellWidth: 280 }
+        Head { text: "#promoFinish"; cellWidth: 280 }
         Item { Layout.fillWidth: true }
     }
     Node {

@@ -15,21 +15,29 @@ RowNode {
     Layout.fillWidth: true
     spacing: Theme.gap
 
+    component Cell: Body {
+        property real cellWidth: 180
+        Layout.fillWidth: false
+        Layout.preferredWidth: cellWidth
+        Layout.minimumWidth: cellWidth
+        Layout.maximumWidth: cellWidth
+    }
+
     data: [
         CardPlate { anchors.fill: parent; z: -2 },
         Picture { name: "Background"; anchors.fill: parent; z: -1; radius: 18; color: "transparent" }
     ]
 
-    Strong { name: "KeyPromoCodeText"; color: root.ink; centered: false; Layout.preferredWidth: 420; Layout.fillWidth: false; Layout.leftMargin: Theme.gap }
-    Body { name: "LimitText"; color: root.ink; Layout.preferredWidth: 150; Layout.fillWidth: false }
-    Body { name: "DiamondsText"; color: root.ink; Layout.preferredWidth: 150; Layout.fillWidth: false }
-    Body { name: "KeysText"; color: root.ink; Layout.preferredWidth: 150; Layout.fillWidth: false }
-    Body { name: "CoinsText"; color: root.ink; Layout.preferredWidth: 150; Layout.fillWidth: false }
-    Body { name: "VipText"; color: root.ink; Layout.preferredWidth: 150; Layout.fillWidth: false }
-    Body { name: "DPBookId"; color: root.ink; Layout.preferredWidth: 250; Layout.fillWidth: false }
-    Body { name: "CPBookId"; color: root.ink; Layout.preferredWidth: 350; Layout.fillWidth: false }
-    Body { name: "DateStartText"; color: root.ink; Layout.preferredWidth: 280; Layout.fillWidth: false }
-    Body { name: "DateEndText"; color: root.ink; Layout.preferredWidth: 280; Layout.fillWidth: false }
+    Cell { name: "KeyPromoCodeText"; cellWidth: 420; color: root.ink; centered: false; font.bold: true; Layout.leftMargin: Theme.gap }
+    Cell { name: "LimitText"; cellWidth: 170; color: root.ink }
+    Cell { name: "DiamondsText"; cellWidth: 170; color: root.ink }
+    Cell { name: "KeysText"; cellWidth: 170; color: root.ink }
+    Cell { name: "CoinsText"; cellWidth: 170; color: root.ink }
+    Cell { name: "VipText"; cellWidth: 170; color: root.ink }
+    Cell { name: "DPBookId"; cellWidth: 250; color: root.ink }
+    Cell { name: "CPBookId"; cellWidth: 350; color: root.ink }
+    Cell { name: "DateStartText"; cellWidth: 280; color: root.ink }
+    Cell { name: "DateEndText"; cellWidth: 280; color: root.ink }
     Item { Layout.fillWidth: true }
     IconButton { name: "CopyButton"; glyph: "copy"; size: 100; tone: "ink" }
     IconButton { name: "EditButton"; glyph: "edit"; size: 100; tone: "ink"; Layout.rightMargin: Theme.gap }
