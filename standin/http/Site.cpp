@@ -1,5 +1,6 @@
 #include "http/Site.h"
 
+#include "editor/GlossaryLookups.h"
 #include "game/World.h"
 #include "http/PaymentPage.h"
 
@@ -154,6 +155,9 @@ Answer Site::Download(const Request& request) {
     if (request.Path == "config") {
         const bool forEditor = Form(request.Form).TextOrEmpty("profile") == "editor";
         return {.ContentType = XML, .Body = forEditor ? content->EditorConfigXml() : content->ConfigXml()};
+    }
+    if (const std::optional<std::string> lookup = GlossaryLookup(request.Path, Form(request.Form))) {
+        return {.Body = *lookup};
     }
     if (request.Path.starts_with("pyx/purchase")) {
         const Form query(request.Form);

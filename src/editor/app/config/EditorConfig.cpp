@@ -27,6 +27,14 @@ QString EditorConfig::Value(const QString& key, const QString& fallback) const {
     return _root ? _root->GetString(key, fallback) : fallback;
 }
 
+QString EditorConfig::GeocodeUrl() const {
+    return Value("geocodeUrl");
+}
+
+QString EditorConfig::MachineTranslationUrl() const {
+    return Value("machineTranslationUrl");
+}
+
 QString EditorConfig::ApiUrl() const {
     return Value("apiUrl");
 }

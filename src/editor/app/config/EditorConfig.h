@@ -44,6 +44,9 @@ public:
     QString GameBundlesMirrorUrl() const;
     QString MetaDescriptorsUrl() const;
     QString MetaDescriptorsMirrorUrl() const;
+    /// The geocoding and the machine-translation services of the glossary check; empty where none is configured.
+    QString GeocodeUrl() const;
+    QString MachineTranslationUrl() const;
     /// The bundle generation built for this runtime.
     QString BundlesEngineVersion();
     static QString BundlesDir();

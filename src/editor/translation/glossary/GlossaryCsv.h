@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+namespace Taleon::Editor {
+
+/// A glossary file is standard CSV in UTF-8: a field that holds a comma, a double quote or a line break is enclosed in
+/// double quotes, and a quote inside is doubled. One row a record; the first row is the header.
+namespace GlossaryCsv {
+
+using Rows = QList<QStringList>;
+
+/// The rows of the file, each with as many fields as it has (a byte-order mark is skipped). Throws when the file
+/// cannot be read or holds no row.
+Rows Read(const QString& path);
+/// The fields of one record; a quoted field may hold line breaks.
+Rows Parse(const QString& text);
+/// One line of the file as fields; the same as the first row of `Parse`.
+QStringList ReadParams(const QString& line);
+/// Fields joined by commas, quoted where they need it.
+QString Line(const QStringList& fields);
+/// Writes every row, UTF-8 without a byte-order mark; replaces the file whole or not at all. Throws on failure.
+void Write(const QString& path, const Rows& rows);
+
+} // namespace GlossaryCsv
+
+} // namespace Taleon::Editor
