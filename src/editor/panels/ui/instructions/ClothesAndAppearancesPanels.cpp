@@ -61,13 +61,28 @@ Task<Ref<CharacterView>> ActorLookPanel::GetCharacterView() {
     if (character->IsCustom()) {
         co_return co_await BuildCustomView(character, _option->ItemId);
     }
-    if (IsClothes()) {
-        const Ref<ClothesPreset> preset = character->FindClothes(_characterClothesType, _option->ItemId);
-        co_return co_await _viewService->Build(BuildInfo(character, ClothesPresets{preset}));
-    }
+    co_return co_await (IsClothes() ? GetClothesCharacterView() : GetAppearancesCharacterView());
+}
+
+Task<Ref<CharacterView>> ActorLookPanel::GetClothesCharacterView() {
+    const Ref<Character> character = _character;
+    const Ref<ClothesPreset> preset = character->FindClothes(_characterClothesType, _option->ItemId);
+    co_return co_await _viewService->Build(BuildInfo(character, ClothesPresets{preset}));
+}
+
+Task<Ref<CharacterView>> ActorLookPanel::GetAppearancesCharacterView() {
+    const Ref<Character> character = _character;
     const Ref<AppearancePreset> preset = character->FindAppearance(_option->ItemId);
     co_return co_await _viewService->Build(
         BuildInfo(character, preset ? AppearancePresets{preset} : character->GetDefaultAppearances(RaceType::NONE)));
+}
+
+ContentPreview ActorLookPanel::GetContentItems() const {
+    if (_character->IsCustom()) {
+        return _previewService->GetCustomAppearances(_character);
+    }
+    return IsClothes() ? _previewService->GetClothes(_character, _characterClothesType)
+                       : _previewService->GetAppearancesFull(_character);
 }
 
 void ActorLookPanel::SelectActor(int index, const QString& key) {
@@ -83,20 +98,12 @@ void ActorLookPanel::SelectActor(int index, const QString& key) {
 }
 
 void ActorLookPanel::OnChangeClick() {
-    const Ref<Character> character = _character;
-    if (!character) {
+    if (!_character) {
         LOG->Warn("the picker waits for the character");
         return;
     }
     OpenContentPicker(
-        Title(),
-        [this, character] {
-            if (character->IsCustom()) {
-                return _previewService->GetCustomAppearances(character);
-            }
-            return IsClothes() ? _previewService->GetClothes(character, _characterClothesType)
-                               : _previewService->GetAppearancesFull(character);
-        },
+        Title(), [this] { return GetContentItems(); },
         Action<ContentViewModel>(Bind(this, &ActorLookPanel::OnContentChange)));
 }
 

@@ -33,6 +33,12 @@ protected:
     Task<> UpdateCurrentCharacter();
     Task<> UpdatePreview();
     Task<Ref<CharacterView>> GetCharacterView();
+    /// The character in the row's clothes preset, of the hero's clothes type for the hero.
+    Task<Ref<CharacterView>> GetClothesCharacterView();
+    /// The character in the row's appearance preset, or in its default appearances when it has none of that name.
+    Task<Ref<CharacterView>> GetAppearancesCharacterView();
+    /// What the picker offers for the current character.
+    ContentPreview GetContentItems() const;
     /// When the author picks another actor: the preset goes, since it belongs to the one before.
     void SelectActor(int index, const QString& key);
 
