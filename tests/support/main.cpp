@@ -5,7 +5,7 @@
 // What the system's libraries keep until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libavcodec\nleak:libavformat\nleak:libavutil\nleak:libffmpegmediaplugin\nleak:libfontconfig\nleak:"
-           "libdbus\nleak:libpulse\n";
+           "libdbus\nleak:libpulse\nleak:libQt6WebEngineCore\nleak:libudev\n";
 }
 
 extern "C" const char* __lsan_default_options() {

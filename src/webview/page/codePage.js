@@ -106,7 +106,10 @@
         },
         goToRow: function (row) {
             row = clampRow(row);
+            // The move is reported once, below, even when the caret already stood on the row.
+            keepRow = true;
             editor.setCursor(CodeMirror.Pos(row, 0));
+            keepRow = false;
             editor.scrollIntoView(CodeMirror.Pos(row, 0), 120);
             editor.focus();
             reportRow(true);

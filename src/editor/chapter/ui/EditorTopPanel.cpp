@@ -83,8 +83,8 @@ void EditorTopPanel::Describe(Describer<EditorTopPanel>& d) {
     d.OnClick("RightPanelOff", &EditorTopPanel::OnRightPanelOffClick);
     d.OnClick("NavigatePanelOff", &EditorTopPanel::OnNavigatePanelOffClick);
     d.OnClick("DropdownOptions", &EditorTopPanel::OnDropdownOptionsClick);
-    d.OnClick("AnswerText", &EditorTopPanel::OnOptionClick);
-    d.OnClick("Choice", &EditorTopPanel::OnChoiceClick);
+    d.OnClick("AnswerText", &EditorTopPanel::OnAnswerText);
+    d.OnClick("Choice", &EditorTopPanel::OnChoice);
     d.OnClick("Background", &EditorTopPanel::OnBackgroundClick);
     d.OnClick("Item", &EditorTopPanel::OnItem);
     d.OnClick("Music", &EditorTopPanel::OnMusicClick);
@@ -99,8 +99,8 @@ void EditorTopPanel::Describe(Describer<EditorTopPanel>& d) {
     d.OnClick("AnswerCharacter", &EditorTopPanel::OnAnswerCharacter);
     d.OnClick("AnswerAccessories", &EditorTopPanel::OnAnswerAccessories);
     d.OnClick("Scale", &EditorTopPanel::OnScaleButtonClick);
-    d.OnClick("Search", &EditorTopPanel::OnSearchClick);
-    d.OnClick("Spellcheck", &EditorTopPanel::OnSpellcheckClick);
+    d.OnClick("Search", &EditorTopPanel::OnSearchButtonClick);
+    d.OnClick("SpellCheck", &EditorTopPanel::OnSpellcheckButtonClick);
     d.OnClick("TranslateLog", &EditorTopPanel::OnTranslateLogClick);
     d.Created(&EditorTopPanel::Init);
 }
@@ -245,12 +245,12 @@ void EditorTopPanel::CloseOptionsDropdown() {
     _optionContainer->SetActive(false);
 }
 
-void EditorTopPanel::OnOptionClick() {
+void EditorTopPanel::OnAnswerText() {
     InsertCommand(OPTION);
     CloseOptionsDropdown();
 }
 
-void EditorTopPanel::OnChoiceClick() {
+void EditorTopPanel::OnChoice() {
     InsertCommand(CHOICE);
     InsertCommand(END);
     CloseOptionsDropdown();
@@ -262,13 +262,13 @@ void EditorTopPanel::OnScaleButtonClick() {
     _scaleSliderObject->SetActive(scale.X > 0);
 }
 
-void EditorTopPanel::OnSearchClick() {
+void EditorTopPanel::OnSearchButtonClick() {
     if (CodePanel()) {
         CodePanel()->ShowSearchbox();
     }
 }
 
-void EditorTopPanel::OnSpellcheckClick() {
+void EditorTopPanel::OnSpellcheckButtonClick() {
     if (CodePanel()) {
         CodePanel()->TriggerSpellcheck();
     }

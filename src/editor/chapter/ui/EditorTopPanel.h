@@ -96,8 +96,8 @@ private:
     void OnRightPanelOffClick();
     void OnNavigatePanelOffClick();
     void OnDropdownOptionsClick();
-    void OnOptionClick();
-    void OnChoiceClick();
+    void OnAnswerText();
+    void OnChoice();
     void OnBackgroundClick();
     void OnItem();
     void OnMusicClick();
@@ -123,8 +123,8 @@ private:
     /// The scale control zooms nothing yet: the code page keeps the screen's own pixel size.
     void InitCodePanelZoom() {}
     void UpdateCodePanelZoom(float /*scale*/) {}
-    void OnSearchClick();
-    void OnSpellcheckClick();
+    void OnSearchButtonClick();
+    void OnSpellcheckButtonClick();
     void UpdatePlayIcon();
     void OnTranslateLogClick();
     Task<> CheckTranslation();

@@ -59,7 +59,7 @@ Node {
         }
         BarLine { name: "Line3" }
         BarButton { name: "Search"; glyph: "search" }
-        BarButton { name: "Spellcheck"; glyph: "check" }
+        BarButton { name: "SpellCheck"; glyph: "check" }
         BarLine { name: "Line4" }
         BarButton { name: "Play"; glyph: "play"; offGlyph: "pause" }
         BarButton { name: "PlayLine"; glyph: "forward" }

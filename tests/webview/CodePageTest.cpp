@@ -1,0 +1,206 @@
+#include "core/services/BrowserService.h"
+#include "platform/scene/Canvas.h"
+#include "support/SceneTest.h"
+#include "webview/WebEngine.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+// The browser's own processes keep a little of what they allocate, and its objects are freed through their bases.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+
+namespace Taleon {
+namespace {
+
+// WebEngine and the page's scheme come before the application object, as in the editor's program.
+const bool PREPARED = [] {
+    WebEngine::Prepare();
+    return true;
+}();
+
+/// The real code page in its browser, off screen: what the page does with the calls of the program, and what it
+/// reports back.
+class CodePage : public SceneTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(PREPARED);
+        const Ref<SceneObject> canvas = CreateCanvas();
+        _view = Instantiate("pfBrowserUI", canvas)->GetComponent<IWebView>();
+        ASSERT_TRUE(_view);
+        for (const char* name : {"onTextChange", "onRowChange", "onRowPositionChange"}) {
+            _view->RegisterFunction(name, [this, name](const JsonValue& args) { Reports.push_back({name, args}); });
+        }
+        _view->SetUrl("localGame://index.html");
+    }
+
+    /// The page answers in real time, from processes of its own.
+    void WaitReal(const QString& what, const std::function<bool()>& condition, int milliseconds = 30000) {
+        const QDeadlineTimer deadline(milliseconds);
+        while (!condition()) {
+            ASSERT_FALSE(deadline.hasExpired()) << "waited for " << what.toStdString();
+            Step();
+            QThread::msleep(5);
+        }
+    }
+
+    JsonValue Run(const QString& name, std::vector<JsonValue> args = {}) {
+        bool failed = false;
+        JsonValue value = Run(name, std::move(args), failed);
+        EXPECT_FALSE(failed) << "the page failed " << name.toStdString();
+        return value;
+    }
+
+    JsonValue Run(const QString& name, std::vector<JsonValue> args, bool& failed) {
+        Promise<JsonValue> answer = _view->CallFunction(name, args);
+        bool done = false;
+        JsonValue value;
+        answer
+            .Then([&](const JsonValue& result) {
+                value = result;
+                done = true;
+            })
+            .Catch([&](const std::exception_ptr&) {
+                failed = true;
+                done = true;
+            })
+            .Done();
+        WaitReal(name, [&] { return done; });
+        // Callbacks that the call raised come over the same channel, right behind its answer.
+        Settle();
+        return value;
+    }
+
+    void Settle() {
+        const QDeadlineTimer pause(150);
+        while (!pause.hasExpired()) {
+            Step();
+            QThread::msleep(5);
+        }
+    }
+
+    void Init(const QString& text, bool readOnly = false, int font = 0) {
+        Run("init", {text.toStdString(), JsonValue::array({"Mary", "Elias"}), readOnly, 1.0, font});
+    }
+
+    std::vector<JsonValue> ReportsOf(const QString& name) const {
+        std::vector<JsonValue> found;
+        for (const auto& [reported, args] : Reports) {
+            if (reported == name) {
+                found.push_back(args);
+            }
+        }
+        return found;
+    }
+
+    void Listen(bool listen) { _view->ListenInput(listen); }
+
+    std::vector<std::pair<QString, JsonValue>> Reports;
+
+private:
+    Ref<IWebView> _view;
+};
+
+TEST_F(CodePage, InitReportsNothingAndAFirstRowMoveIsReported) {
+    Init("*label start\n    Mary: Hello\nElias: Hi");
+    EXPECT_TRUE(Reports.empty());
+    EXPECT_EQ(Run("getCurrentRow"), "*label start");
+
+    Run("goToRow", {1});
+    ASSERT_EQ(ReportsOf("onRowPositionChange").size(), 1u);
+    EXPECT_EQ(ReportsOf("onRowPositionChange")[0], JsonValue::array({1, "    Mary: Hello"}));
+    Run("goToRow", {99});
+    EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({2, "Elias: Hi"})) << "rows are clamped";
+    EXPECT_TRUE(ReportsOf("onTextChange").empty());
+}
+
+TEST_F(CodePage, InsertAtCurrentRowFillsABlankRowOrOpensOneBelowWithTheSameIndentation) {
+    Init("*label start\n    Mary: Hello\n\nElias: Hi");
+    Run("goToRow", {1});
+    Run("insertAtCurrentRow", {"*choice"});
+    Run("insertAtCurrentRow", {"*end"});
+    EXPECT_EQ(ReportsOf("onTextChange").back(),
+              JsonValue::array({"*label start\n    Mary: Hello\n    *choice\n    *end\n\nElias: Hi"}));
+    EXPECT_EQ(Run("getCurrentRow"), "    *end");
+    EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({3, "    *end"}));
+
+    Run("goToRow", {4});
+    Run("insertAtCurrentRow", {"*option"});
+    EXPECT_EQ(ReportsOf("onTextChange").back(),
+              JsonValue::array({"*label start\n    Mary: Hello\n    *choice\n    *end\n*option\nElias: Hi"}));
+}
+
+TEST_F(CodePage, ReplaceCurrentRowKeepsTheCaretAndReportsNoMove) {
+    Init("*zoom posX=5\n*label b");
+    Run("goToRow", {0});
+    const size_t moves = ReportsOf("onRowPositionChange").size();
+    Run("replaceCurrentRow", {"*zoom posX=7", 0});
+    EXPECT_EQ(ReportsOf("onTextChange").back(), JsonValue::array({"*zoom posX=7\n*label b"}));
+    EXPECT_EQ(ReportsOf("onRowPositionChange").size(), moves);
+    EXPECT_EQ(Run("getCurrentRow"), "*zoom posX=7");
+
+    const size_t changes = ReportsOf("onTextChange").size();
+    Run("replaceCurrentRow", {"*zoom posX=7", 0});
+    EXPECT_EQ(ReportsOf("onTextChange").size(), changes) << "the same text is no change";
+    EXPECT_EQ(Run("replaceCurrentRow", {"*zoom posX=9", 1}), false) << "the caret left that row";
+    EXPECT_EQ(ReportsOf("onTextChange").size(), changes);
+}
+
+TEST_F(CodePage, AReadOnlyPageTakesNoEditsAndAnnotationsAndMarkersNeverFail) {
+    Init("*label a\nMary: Hi", true, 9);
+    Run("insertAtCurrentRow", {"*choice"});
+    Run("insertAtCurrentPlace", {"—"});
+    EXPECT_EQ(Run("replaceCurrentRow", {"*label b", 0}), false);
+    EXPECT_TRUE(ReportsOf("onTextChange").empty());
+
+    const JsonValue annotations =
+        JsonValue::array({JsonValue{{"line", 1}, {"text", "<b>No</b> label"}, {"type", "error"}},
+                          JsonValue{{"line", 1}, {"text", "Long"}, {"type", "warning"}},
+                          JsonValue{{"line", 40}, {"text", "Past the end"}, {"type", "info"}}});
+    for (const auto& [name, args] :
+         std::vector<std::pair<QString, std::vector<JsonValue>>>{{"showAnnotations", {annotations}},
+                                                                 {"showAnnotations", {JsonValue::array()}},
+                                                                 {"clearAnnotations", {}},
+                                                                 {"showLineMarker", {2}},
+                                                                 {"hideLineMarker", {}},
+                                                                 {"changeFont", {}},
+                                                                 {"updateCharacters", {JsonValue::array({"Nadia"})}},
+                                                                 {"showSearchbox", {}}}) {
+        Run(name, args);
+    }
+    EXPECT_EQ(Run("getCurrentRow"), "*label a") << "the marker moves no caret";
+    bool failed = false;
+    Run("noSuchFunction", {}, failed);
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(CodePage, TheShortcutsTypeDashAndQuotesOnlyWhereTheTextMayChange) {
+    const auto pressAll = [this] {
+        Listen(true);
+        Settle();
+        for (const int key : {Qt::Key_Q, Qt::Key_Minus, Qt::Key_W}) {
+            PressKey(key, Qt::ControlModifier);
+            Settle();
+        }
+    };
+    Init("");
+    pressAll();
+    EXPECT_EQ(Run("getCurrentRow"), "«—»");
+    EXPECT_EQ(ReportsOf("onTextChange").back(), JsonValue::array({"«—»"}));
+
+    Init("Mary", true);
+    Reports.clear();
+    pressAll();
+    EXPECT_EQ(Run("getCurrentRow"), "Mary");
+    EXPECT_TRUE(ReportsOf("onTextChange").empty());
+}
+
+TEST_F(CodePage, TheSpellingMarksToggle) {
+    Init("Mary: Helo wrld");
+    const JsonValue first = Run("triggerSpellcheck");
+    EXPECT_EQ(Run("triggerSpellcheck"), !first.get<bool>());
+}
+
+} // namespace
+} // namespace Taleon
