@@ -3,6 +3,7 @@
 #include "editor/panels/ui/instructions/AccessoriesOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/ActorOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
+#include "editor/panels/ui/instructions/BackgroundInstructionPanel.h"
 #include "editor/panels/ui/instructions/BackgroundOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/BeepInstructionPanel.h"
 #include "editor/panels/ui/instructions/CallPhoneInstructionPanel.h"
@@ -13,6 +14,7 @@
 #include "editor/panels/ui/instructions/HeroLookOptionPanels.h"
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
+#include "editor/script/model/instructions/BackgroundInstructions.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/InstructionService.h"
@@ -41,6 +43,7 @@ void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
     InstructionService::RegisterPanel<ClothesOptionInstruction, ClothesOptionInstructionPanel>();
     InstructionService::RegisterPanel<HairOptionInstruction, HairOptionInstructionPanel>();
     InstructionService::RegisterPanel<HeroOptionInstruction, HeroOptionInstructionPanel>();
+    InstructionService::RegisterPanel<BackgroundInstruction, BackgroundInstructionPanel>();
 }
 
 } // namespace Taleon::Editor

@@ -7,8 +7,9 @@ void AssetMetaDescriptor::Configure(const Configuration& config) {
     Id = config.GetString("id");
     Path = config.GetString("path");
     Bundles = config.GetStringAsList("bundles");
-    const QStringList tags = config.GetStringAsList("tag");
-    Tags = {tags.begin(), tags.end()};
+    Tags = config.GetStringAsList("tag");
+    Tags.removeAll(QString());
+    Tags.removeDuplicates();
     Date = QDate::fromString(config.GetString("date"), "dd.MM.yyyy");
     IsAnimated =
         Type == AssetType::BACKGROUNDANIM || Type == AssetType::BACKGROUNDSLIMANIM || Type == AssetType::UNIBACK;

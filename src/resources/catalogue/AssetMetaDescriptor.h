@@ -20,7 +20,8 @@ public:
     QStringList Bundles;
     /// Null when the entry has no date, or none that can be read.
     QDate Date;
-    QSet<QString> Tags;
+    /// In the catalogue's order, each once.
+    QStringList Tags;
     bool IsAnimated = false;
 };
 

@@ -21,7 +21,7 @@
 namespace Taleon::Editor {
 namespace {
 
-ContentViewModel Item(const QString& id, QDate date = {}, QSet<QString> tags = {}) {
+ContentViewModel Item(const QString& id, QDate date = {}, QStringList tags = {}) {
     ContentViewModel item;
     item.Id = id;
     item.Date = date;

@@ -38,6 +38,12 @@ TEST_F(ContentPreviews, ListEveryBackgroundForEitherBackgroundKind) {
     EXPECT_THROW(service->RequireAsset("noSuchAsset"), ArgumentException);
 }
 
+TEST_F(ContentPreviews, KeepTheCatalogueOrderOfTags) {
+    const auto service = Get<ContentPreviewService>();
+    EXPECT_EQ(service->RequireAsset("bCliffDay").Tags, QStringList({"sea", "day", "cliff"}));
+    EXPECT_EQ(service->RequireAsset("bCottage").Tags, QStringList({"night", "room"}));
+}
+
 TEST_F(ContentPreviews, BuildAPreviewOnlyWhenAskedAndAFreshOneEachTime) {
     const auto service = Get<ContentPreviewService>();
     const ContentPreview items = service->GetAssets(AssetType::ITEM);

@@ -22,7 +22,8 @@ struct ContentViewModel {
 
     QString Id;
     Loader ContentLoader;
-    QSet<QString> Tags;
+    /// In the catalogue's order.
+    QStringList Tags;
     QDate Date; ///< Null (the oldest) for presets and assets without one.
     Taleon::AssetType AssetType = Taleon::AssetType::BACKGROUND;
 

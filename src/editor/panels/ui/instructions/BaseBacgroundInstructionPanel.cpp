@@ -1,0 +1,137 @@
+#include "editor/panels/ui/instructions/BaseBacgroundInstructionPanel.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/panels/ui/content/SelectBackgroundDialog.h"
+#include "editor/panels/ui/content/SelectBackgroundElements.h"
+#include "editor/script/model/instructions/BackgroundInstructions.h"
+#include "editor/script/service/ContentPreviewService.h"
+#include "editor/script/service/EditorScriptManager.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
+
+namespace Taleon::Editor {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("BackgroundInstructionPanel");
+
+} // namespace
+
+void BaseBacgroundInstructionPanel::Construct(Ref<ChapterEditorScreen> screen, EditorRightPanel::WriteLine callback) {
+    _screen = std::move(screen);
+    _callback = std::move(callback);
+}
+
+void BaseBacgroundInstructionPanel::InvokeCallback() const {
+    if (_callback) {
+        _callback(Line());
+    }
+}
+
+bool BaseBacgroundInstructionPanel::Readonly() const {
+    return _screen && _screen->ScriptManager()->Readonly();
+}
+
+void BaseBacgroundInstructionPanel::ListenInput(bool listen) const {
+    if (_screen && _screen->CodePanel()) {
+        _screen->CodePanel()->ListenInput(listen);
+    }
+}
+
+bool BaseBacgroundInstructionPanel::IsKnown(const QString& id) const {
+    return !id.isEmpty() && _assetDescriptors->GetAsset(id);
+}
+
+void BaseBacgroundInstructionPanel::LoadPreview(const QString& id) {
+    const int generation = ++_previewGeneration;
+    if (!IsKnown(id)) {
+        return;
+    }
+    const ContentViewModel item = _previewService->RequireAsset(id);
+    const auto show = [weak = WeakRef<BaseBacgroundInstructionPanel>(this), generation, type = item.AssetType,
+                       id](Ref<SceneObject> content) {
+        const Ref<BaseBacgroundInstructionPanel> panel = weak.Lock();
+        if (panel && panel->Owner() && panel->_previewGeneration == generation) {
+            panel->OnPreviewLoaded(content, type, id);
+        } else if (content) {
+            content->Destroy();
+        }
+    };
+    // A video has no picture to load: its still is made from the empty preview.
+    if (item.AssetType == AssetType::VIDBACK || !item.ContentLoader) {
+        _previewService->GetEmptyContent(Action<Ref<SceneObject>>(show));
+        return;
+    }
+    item.ContentLoader().Then(Action<Ref<SceneObject>>(show));
+}
+
+void BaseBacgroundInstructionPanel::ShowStill(const BackgroundPreview& preview, Action<> done) {
+    if (!preview.StaticImage) {
+        done();
+        return;
+    }
+    if (preview.AssetType != AssetType::VIDBACK) {
+        BackgroundUtils::UpdatePreviewTemplate(preview, nullptr);
+        done();
+        return;
+    }
+    const int generation = _previewGeneration;
+    BackgroundUtils::TryGetSpriteFromVideoBackground(
+        _assetDescriptors->GetAsset(preview.Id),
+        [weak = WeakRef<BaseBacgroundInstructionPanel>(this), generation, preview, done](const Ref<Sprite>& sprite) {
+            const Ref<BaseBacgroundInstructionPanel> panel = weak.Lock();
+            if (!panel || !panel->Owner() || panel->_previewGeneration != generation) {
+                if (preview.Content) {
+                    preview.Content->Destroy();
+                }
+                return;
+            }
+            BackgroundUtils::UpdatePreviewTemplate(preview, sprite);
+            done();
+        });
+}
+
+void BaseBacgroundInstructionPanel::ClearPreview() {
+    if (_previewContainer) {
+        _previewContainer->SetSprite(nullptr);
+    }
+    if (_animBackContainer) {
+        for (const Ref<SceneObject>& child : _animBackContainer->Children()) {
+            child->Destroy();
+        }
+    }
+}
+
+void BaseBacgroundInstructionPanel::OnChangeClick() {
+    // The keyboard is taken first, and given back by every road out: a picker that cannot open included.
+    ListenInput(false);
+    try {
+        _dialogManager->ShowModal<SelectBackgroundDialog>(
+            _translator->Message("#selectBackground"), _previewService->GetBackgrounds(),
+            Action<ContentViewModel>(Bind(this, &BaseBacgroundInstructionPanel::OnBackgroundChange)),
+            Action<>(Bind(this, [this] { ListenInput(true); })), false);
+    } catch (const std::exception& error) {
+        LOG->Warn(QString("the background picker did not open: ") + error.what());
+        ListenInput(true);
+    }
+}
+
+void BaseBacgroundInstructionPanel::OpenElements(const QString& id, const ElementSet& shown, const ElementSet& hidden) {
+    ListenInput(false);
+    try {
+        _dialogManager->ShowModal<SelectBackgroundElements>(
+            _previewService->RequireAsset(id), shown, hidden,
+            Action<ElementSet, ElementSet>(Bind(this, &BaseBacgroundInstructionPanel::OnBackgroundObjectChange)),
+            Action<>(Bind(this, [this] { ListenInput(true); })));
+    } catch (const std::exception& error) {
+        LOG->Warn(QString("the element dialog did not open: ") + error.what());
+        ListenInput(true);
+    }
+}
+
+void BaseBacgroundInstructionPanel::OnBackgroundObjectChange(const ElementSet& /*shown*/,
+                                                             const ElementSet& /*hidden*/) {
+    ListenInput(true);
+}
+
+} // namespace Taleon::Editor

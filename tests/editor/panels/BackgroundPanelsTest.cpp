@@ -1,0 +1,292 @@
+#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/ui/content/SelectBackgroundElements.h"
+#include "editor/panels/ui/instructions/BackgroundInstructionPanel.h"
+#include "editor/script/model/ChapterEditorSettings.h"
+#include "editor/script/service/ContentPreviewService.h"
+#include "editor/support/EditorTest.h"
+#include "ui/forms/Inputs.h"
+
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+constexpr int CHAPTER = 101; // The first chapter of "The Lighthouse", book 1.
+
+class BackgroundRows : public EditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    Ref<ChapterEditorScreen> Open(ChapterEditorScreen::Settings settings = {}) {
+        auto chapter = New<Chapter>();
+        chapter->Id = CHAPTER;
+        chapter->BookId = 1;
+        chapter->Season = 1;
+        chapter->Serie = 1;
+        chapter->Title = "The Ferry";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the code page", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
+        });
+        Step(0.2);
+        return screen;
+    }
+
+    template <class Panel>
+    Ref<Panel> ShowRow(const Ref<ChapterEditorScreen>& screen, const QString& row) {
+        Page()->MoveCaret(3, row);
+        WaitFor("the panel", [screen] { return bool(screen->RightPanel()->InstructionPanel().As<Panel>()); });
+        Step(SETTLE_SECONDS);
+        return screen->RightPanel()->InstructionPanel().As<Panel>();
+    }
+
+    Ref<BackgroundInstructionPanel> ShowBackgroundRow(const Ref<ChapterEditorScreen>& screen, const QString& row) {
+        const auto panel = ShowRow<BackgroundInstructionPanel>(screen, row);
+        WaitFor("the preview", [&] { return panel->PreviewReady(); });
+        Step(SETTLE_SECONDS);
+        return panel;
+    }
+
+    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
+
+    static QStringList Written() {
+        QStringList written;
+        for (const FakeWebView::Call& call : Page()->CallsOf("replaceCurrentRow")) {
+            written.append(QString::fromStdString(call.Args.at(0).get<std::string>()));
+        }
+        return written;
+    }
+
+    static Ref<SceneObject> Part(const Ref<Component>& panel, const QString& name) {
+        return panel->Owner()->FindDescendant(name);
+    }
+
+    template <class T>
+    static Ref<T> Control(const Ref<Component>& panel, const QString& name) {
+        return Part(panel, name)->GetComponent<T>();
+    }
+
+    Ref<SelectBackgroundElements> OpenElements() {
+        Tap("ElementsButton");
+        const Ref<SelectBackgroundElements> dialog = WaitForDialog<SelectBackgroundElements>();
+        WaitFor("the element rows", [&] { return dialog->Ready(); });
+        Step(SETTLE_SECONDS);
+        return dialog;
+    }
+
+    static Ref<BackElement> Row(const Ref<SelectBackgroundElements>& dialog, const QString& name) {
+        for (const Ref<BackElement>& row : dialog->Rows()) {
+            if (row->Name() == name) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    static QString ColumnOf(const Ref<BackElement>& row) { return row->Owner()->Parent()->Name(); }
+};
+
+TEST_F(BackgroundRows, ThePreviewLightsTheFireAndPutsTheCameraAtThePan) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowBackgroundRow(screen, "*background name=bCottage pan=60 shown=fire hidden=letter");
+    Shot("BackgroundInstructionPanelCottage");
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_EQ(Control<UILabel>(panel, "BackgroundText")->Text(), "bCottage");
+    const Ref<SceneObject> copy = Part(panel, "AnimPrefabContainer");
+    ASSERT_EQ(copy->ChildCount(), 1);
+    EXPECT_TRUE(copy->FindDescendant("Fire")->IsActiveSelf());
+    EXPECT_FALSE(copy->FindDescendant("Letter")->IsActiveSelf());
+
+    // A standard background, 1536 pixels of 2048, is drawn 187.5 units wide in the middle of the 250.
+    const float shown = 1536.0F * 250 / 2048;
+    const Ref<SceneObject> camera = Part(panel, "Camera");
+    EXPECT_FLOAT_EQ(panel->CameraMin(), (250 - shown) / 2);
+    EXPECT_FLOAT_EQ(panel->CameraStep(), (shown - camera->Width()) / 100);
+    EXPECT_FLOAT_EQ(camera->AnchoredPosition().X, panel->CameraMin() + 60 * panel->CameraStep());
+    EXPECT_EQ(Control<PercentSlider>(panel, "PanSlider")->Value(), 60);
+
+    panel->OnPanChange(0);
+    EXPECT_FLOAT_EQ(camera->AnchoredPosition().X, panel->CameraMin());
+    EXPECT_EQ(Written().back(), "*background name=bCottage pan=0 shown=\"fire\" hidden=\"letter\"");
+}
+
+TEST_F(BackgroundRows, TheElementDialogWorksOnCopiesThatOnlySaveHandsOver) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowBackgroundRow(screen, "*background name=bCottage pan=60 shown=fire hidden=letter");
+
+    Ref<SelectBackgroundElements> dialog = OpenElements();
+    EXPECT_FALSE(Page()->Listening);
+    ASSERT_EQ(dialog->Rows().size(), 2u);
+    EXPECT_EQ(ColumnOf(Row(dialog, "fire")), "ShownElementsContent");
+    EXPECT_EQ(ColumnOf(Row(dialog, "letter")), "HiddenElementsContent");
+    EXPECT_TRUE(dialog->ElementObjects().Get("fire")->IsActiveSelf());
+    Row(dialog, "letter")->OnLeftClick();
+    EXPECT_EQ(ColumnOf(Row(dialog, "letter")), "ElementsContent");
+    Tap("CloseButton");
+    WaitUntilClosed<SelectBackgroundElements>();
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_TRUE(Written().isEmpty());
+    panel->OnPanChange(40);
+    EXPECT_EQ(Written().back(), "*background name=bCottage pan=40 shown=\"fire\" hidden=\"letter\"");
+
+    dialog = OpenElements();
+    EXPECT_EQ(ColumnOf(Row(dialog, "letter")), "HiddenElementsContent");
+    Row(dialog, "letter")->OnLeftClick();
+    Shot("SelectBackgroundElementsMoved");
+    Tap("SaveButton");
+    WaitUntilClosed<SelectBackgroundElements>();
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_EQ(Written().back(), "*background name=bCottage pan=40 shown=\"fire\" ");
+}
+
+TEST_F(BackgroundRows, ElementsFollowThePlayerHiddenWinsAndUnknownNamesGo) {
+    const auto service = Get<ContentPreviewService>();
+    struct Case {
+        QString Background;
+        QString Shown;
+        QString Hidden;
+        QStringList ShownAfter;
+        QStringList HiddenAfter;
+        int Rows;
+    };
+    const Case cases[] = {
+        // Both sets name the flame: it is hidden, and listed so. The signal keeps its own state.
+        {"bLampRoom", "flame+x", "flame+y", {}, {"flame"}, 2},
+        {"bLampRoom", "signal", "", {"signal"}, {}, 2},
+        // A still has no elements: every name goes.
+        {"bHarbourDay", "fire", "letter", {}, {}, 0},
+        // A video shows its still and leaves the sets alone.
+        {"vStorm", "fire", "letter", {"fire"}, {"letter"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Background.toStdString() + " " + c.Shown.toStdString() + " / " + c.Hidden.toStdString());
+        std::optional<std::pair<QStringList, QStringList>> saved;
+        Dialogs()->ShowModal<SelectBackgroundElements>(
+            service->RequireAsset(c.Background), ElementSet::Parse(c.Shown), ElementSet::Parse(c.Hidden),
+            SelectBackgroundElements::OnSave([&saved](const ElementSet& shown, const ElementSet& hidden) {
+                saved = {shown.Names(), hidden.Names()};
+            }),
+            Action<>());
+        const Ref<SelectBackgroundElements> dialog = WaitForDialog<SelectBackgroundElements>();
+        WaitFor("the rows", [&] { return dialog->Ready() || c.Rows == 0; });
+        Step(1);
+        EXPECT_EQ(int(dialog->Rows().size()), c.Rows);
+        if (c.Background == "bLampRoom" && c.Hidden.contains("flame")) {
+            EXPECT_FALSE(dialog->ElementObjects().Get("flame")->IsActiveSelf());
+            EXPECT_EQ(ColumnOf(Row(dialog, "flame")), "HiddenElementsContent");
+            EXPECT_EQ(ColumnOf(Row(dialog, "signal")), "ElementsContent");
+        }
+        if (c.Background == "vStorm") {
+            Shot("SelectBackgroundElementsVideo");
+            EXPECT_TRUE(dialog->Owner()->FindDescendant("Image")->GetComponent<Image>()->GetSprite());
+        }
+        Tap("SaveButton");
+        WaitUntilClosed<SelectBackgroundElements>();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->first, c.ShownAfter);
+        EXPECT_EQ(saved->second, c.HiddenAfter);
+    }
+}
+
+TEST_F(BackgroundRows, ARowMovesOneColumnPerClickAndTheElementFollowsOnlyIntoTheOuterColumns) {
+    Dialogs()->ShowModal<SelectBackgroundElements>(Get<ContentPreviewService>()->RequireAsset("bCottage"),
+                                                   ElementSet::Parse("fire"), ElementSet(),
+                                                   SelectBackgroundElements::OnSave(), Action<>());
+    const Ref<SelectBackgroundElements> dialog = WaitForDialog<SelectBackgroundElements>();
+    WaitFor("the rows", [&] { return dialog->Ready(); });
+    const Ref<BackElement> fire = Row(dialog, "fire");
+    const Ref<SceneObject> flames = dialog->ElementObjects().Get("fire");
+    EXPECT_FALSE(fire->Owner()->FindDescendant("LeftButton")->IsActiveSelf());
+    fire->OnRightClick();
+    EXPECT_EQ(ColumnOf(fire), "ElementsContent");
+    EXPECT_TRUE(flames->IsActiveSelf());
+    EXPECT_FALSE(dialog->Shown().Contains("fire"));
+    fire->OnRightClick();
+    EXPECT_EQ(ColumnOf(fire), "HiddenElementsContent");
+    EXPECT_FALSE(flames->IsActiveSelf());
+    EXPECT_FALSE(fire->Owner()->FindDescendant("RightButton")->IsActiveSelf());
+    fire->OnRightClick();
+    EXPECT_EQ(fire->Position(), BackElementsPosition::HIDDEN);
+    EXPECT_EQ(dialog->Hidden().Names(), QStringList({"fire"}));
+}
+
+TEST_F(BackgroundRows, PreZoomHalvesTheFrameHidesTheEntranceAndLeavesItOutOfTheLine) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowBackgroundRow(screen, "*background name=bHarbourDay in=0 pan=30");
+    EXPECT_TRUE(Part(panel, "InContainer")->IsActiveSelf());
+    EXPECT_FALSE(Part(panel, "ZoomCamera")->IsActiveSelf());
+    Tap("PreZoomToggle");
+    Step();
+    EXPECT_FALSE(Part(panel, "InContainer")->IsActiveSelf());
+    EXPECT_TRUE(Part(panel, "ZoomCamera")->IsActiveSelf());
+    Control<NumericInput>(panel, "ZoomScaleInput")->SetValue(50);
+    Step(SETTLE_SECONDS);
+    Shot("BackgroundInstructionPanelPreZoom");
+    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=30 prezoom=True zoomx='0' zoomy='0' zoomscale=50 ");
+    const Ref<SceneObject> frame = Part(panel, "ZoomCamera");
+    EXPECT_FLOAT_EQ(frame->LocalScale().X, 0.5F);
+
+    // At 100 % the frame's edge meets the edge of the picture, 2560 pixels of 2048 wide.
+    panel->OnZoomPosXPercentChange(100.9F);
+    EXPECT_TRUE(Written().back().contains("zoomx='100'")) << Written().back().toStdString();
+    EXPECT_FLOAT_EQ(frame->AnchoredPosition().X + frame->Width() * 0.5F / 2, 2560.0F / 2048 * 125);
+    panel->OnZoomPosYPercentChange(-37.9F);
+    EXPECT_TRUE(Written().back().contains("zoomy='-37'")) << Written().back().toStdString();
+}
+
+TEST_F(BackgroundRows, LeftOutValuesStartSwitchedOffAndTheTodoKeepsNoQuotes) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowBackgroundRow(screen, "*background name=bHarbourDay");
+    for (const char* name : {"PanToggle", "InToggle", "OutToggle", "TodoToggle"}) {
+        EXPECT_FALSE(Control<Toggle>(panel, name)->IsOn()) << name;
+    }
+    EXPECT_FALSE(Part(panel, "PanSlider")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Part(panel, "Camera")->AnchoredPosition().X, panel->CameraMin());
+    EXPECT_TRUE(Written().isEmpty());
+    Control<PercentSlider>(panel, "PanSlider")->SetValue(25);
+    Tap("PanToggle");
+    Step();
+    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=25 ");
+    Tap("TodoToggle");
+    Step();
+    Control<TextInput>(panel, "TodoInput")->SetText(" a \"sky\" ");
+    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=25 todo=\"a  sky\" ");
+    Tap("TodoToggle");
+    Step();
+    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=25 ");
+}
+
+TEST_F(BackgroundRows, AnUnknownBackgroundShowsNothingAndItsElementsOpenNothing) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowRow<BackgroundInstructionPanel>(screen, "*background name=bNowhere");
+    Step(1);
+    Shot("BackgroundInstructionPanelUnknown");
+    EXPECT_TRUE(Control<UILabel>(panel, "BackgroundText")->Text().isEmpty());
+    EXPECT_FALSE(Control<Image>(panel, "ImagePreview")->GetSprite());
+    EXPECT_EQ(Part(panel, "AnimPrefabContainer")->ChildCount(), 0);
+    Tap("ElementsButton");
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(HasDialog<SelectBackgroundElements>());
+    EXPECT_TRUE(Page()->Listening);
+    panel->OnPanChange(10);
+    EXPECT_EQ(Written().back(), "*background name=bNowhere pan=10 ");
+}
+
+TEST_F(BackgroundRows, AReadOnlyBackgroundPanelShowsTheRowButOffersNoChange) {
+    const Ref<ChapterEditorScreen> screen = Open(ChapterEditorSettings::ReadonlyView());
+    const auto panel = ShowBackgroundRow(screen, "*background name=bCottage pan=60 todo=\"fix sky\"");
+    EXPECT_FALSE(Part(panel, "ChangeButton")->IsActiveSelf());
+    EXPECT_FALSE(Part(panel, "ElementsButton")->IsActiveSelf());
+    EXPECT_FALSE(Control<PercentSlider>(panel, "PanSlider")->Owner()->IsInteractable());
+    EXPECT_FALSE(Control<TextInput>(panel, "TodoInput")->Owner()->IsInteractable());
+    EXPECT_EQ(Control<TextInput>(panel, "TodoInput")->Text(), "fix sky");
+    panel->OnPanChange(20);
+    EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+}
+
+} // namespace
+} // namespace Taleon::Editor
