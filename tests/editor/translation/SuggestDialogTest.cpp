@@ -90,6 +90,17 @@ TEST_F(SuggestDialog, FiftyOneSuggestionsGivePagesOfFiftyAndOneAndTheArrowsStopA
     Step(SETTLE_SECONDS);
     EXPECT_EQ(Server().Count("editor-api/suggestTranslation/getAll"), 1);
 
+    // A press elsewhere puts the field away without a search.
+    Tap("ScrollPage");
+    Step(SETTLE_SECONDS);
+    Tap("PageInputField");
+    Type("1");
+    Tap(Rows().front()->Owner()->FindDescendant("CopyOriginal"));
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(dialog->Owner()->FindDescendant("PageInputField")->IsActiveSelf());
+    EXPECT_EQ(Server().Count("editor-api/suggestTranslation/getAll"), 1);
+    EXPECT_EQ(Application::Clipboard(), Rows().front()->Suggest().OriginalText);
+
     // The page field: 0 asks the first page, -3 the third, sent as typed.
     for (const auto& [typed, asked] : {std::pair{"0", "1"}, std::pair{"-3", "3"}}) {
         Tap("ScrollPage");
