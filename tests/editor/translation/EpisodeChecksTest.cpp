@@ -230,6 +230,12 @@ TEST_F(EpisodeChecks, AFaultyTranslationIsLoggedAndShownAndACleanRecheckClearsIt
     EXPECT_TRUE(row->HasCheckingResult());
     EXPECT_TRUE(Find("CleanResults")->IsActiveInHierarchy());
 
+    // A link to a log that is gone disappears.
+    ASSERT_TRUE(QFile::remove(LogPath()));
+    Tap(row->Owner()->FindDescendant("TranslateLog"));
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(row->Owner()->FindDescendant("TranslateLog")->IsActiveSelf());
+
     SaveScript(TRANSLATED_CHAPTER, SOURCE);
     CheckFirstRow(tab);
     EXPECT_FALSE(row->HasCheckingResult());
