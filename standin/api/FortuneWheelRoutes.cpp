@@ -1,5 +1,6 @@
 #include "api/Routes.h"
 #include "game/Economy.h"
+#include "store/WheelTable.h"
 
 #include <random>
 
@@ -29,8 +30,12 @@ struct WardrobeProduct {
 };
 
 /// The client recognises a won item by its exact text within the slot's "info", which therefore has to be compact JSON.
+/// A cleared slot has none.
 std::vector<std::string> ItemTexts(const WheelSlot& slot) {
     std::vector<std::string> texts;
+    if (slot.Info.empty()) {
+        return texts;
+    }
     for (const Json& item : Json::parse(slot.Info)) {
         texts.push_back(ToText(item));
     }
@@ -50,8 +55,13 @@ Seconds UntilFreeSpin(const Call& call) {
     return std::max<Seconds>(0, call.Me().NextFreeSpinTime - call.Now);
 }
 
+/// Every reader spins the wheel of their own interface language.
+WheelDescriptor WheelOf(const Call& call) {
+    return WheelTable(call.Db, call.Rules()).Of(call.Me().Lang);
+}
+
 Json GetSlots(Call& call) {
-    WheelDescriptor wheel = call.Rules().Wheel;
+    WheelDescriptor wheel = WheelOf(call);
     for (std::size_t i = 0; i < wheel.DiamondsSlots.size(); ++i) {
         if (IsExhausted(call.Me(), wheel.DiamondsSlots[i])) {
             wheel.TakedSlots += std::to_string(i);
@@ -118,7 +128,8 @@ Json SpinDiamondWheel(Call& call, const WheelDescriptor& wheel) {
 
 Json Spin(Call& call) {
     const bool diamondWheel = call.Params.IntBetween("fortuneWheelType", 0, 1) == 1;
-    return diamondWheel ? SpinDiamondWheel(call, call.Rules().Wheel) : SpinCoinWheel(call, call.Rules().Wheel);
+    const WheelDescriptor wheel = WheelOf(call);
+    return diamondWheel ? SpinDiamondWheel(call, wheel) : SpinCoinWheel(call, wheel);
 }
 
 Json GetAwards(Call& call) {

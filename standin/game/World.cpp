@@ -4,6 +4,7 @@
 #include "game/LiveOps.h"
 #include "store/NewsTable.h"
 #include "store/Seed.h"
+#include "store/WheelTable.h"
 
 #include <ctime>
 
@@ -23,6 +24,7 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     NewsTable::Create(_database);
     PromoTable::Create(_database);
     BookOfferTable::Create(_database);
+    WheelTable::Create(_database);
     RecordTable::Create(_database, "mass_notifications");
     Transact(Form(""), SeedPlayers);
     Transact(Form(""), SeedBooks);

@@ -19,6 +19,7 @@ namespace Taleon::Editor {
 class BookEndpoint;
 class BookRatingEndpoint;
 class ChapterEndpoint;
+class FortuneWardrobeEndpoint;
 class NotificationEndpoint;
 class PromoEndpoint;
 class CharacterEndpoint;
@@ -67,6 +68,7 @@ public:
     EDITOR_ENDPOINT(BookRating, BookRatingEndpoint)
     EDITOR_ENDPOINT(Chapter, ChapterEndpoint)
     EDITOR_ENDPOINT(Character, CharacterEndpoint)
+    EDITOR_ENDPOINT(FortuneWardrobe, FortuneWardrobeEndpoint)
     EDITOR_ENDPOINT(Notification, NotificationEndpoint)
     EDITOR_ENDPOINT(Promo, PromoEndpoint)
     EDITOR_ENDPOINT(Script, ScriptEndpoint)
@@ -76,7 +78,6 @@ public:
     EDITOR_ENDPOINT(UserManagement, UserManagementEndpoint)
     EDITOR_ENDPOINT(WebBookOffer, WebBookOfferEndpoint)
     EDITOR_ENDPOINT(WebNews, WebNewsEndpoint)
-    // FortuneWardrobe comes with its feature.
 #undef EDITOR_ENDPOINT
 
 private:

@@ -5,7 +5,7 @@
 #include "core/l10n/LangUtils.h"
 #include "editor/app/api/EditorApiClient.h"
 #include "editor/app/config/EditorConfig.h"
-#include "editor/liveops/FortuneWardrobeService.h"
+#include "editor/liveops/wheel/FortuneWardrobeService.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
 #include "game/app/admin/AdminService.h"
 #include "game/app/api/GameApiClient.h"
@@ -116,9 +116,8 @@ Task<> InitEditorGameServicesTask::Run(Ref<BootstrapContext> /*context*/) {
          Resolve<AssetDescriptorAccess>()->GetByType(AssetType::PRERENDER)) {
         prerenders.insert(descriptor->Id);
     }
-    if (!prerenders.isEmpty()) {
-        co_await Resolve<FortuneWardrobeService>()->InitPrerenders(prerenders);
-    }
+    // Also without pictures, so that nobody waits for them for ever.
+    co_await Resolve<FortuneWardrobeService>()->InitPrerenders(prerenders);
 }
 
 Task<> InitAdminConsoleTask::Run(Ref<BootstrapContext> /*context*/) {

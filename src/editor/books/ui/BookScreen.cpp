@@ -17,6 +17,7 @@
 #include "editor/books/ui/EditBookDialog.h"
 #include "editor/liveops/news/GameNewsDialogs.h"
 #include "editor/liveops/notifications/NotificationScreens.h"
+#include "editor/liveops/wheel/FortuneWardrobeDialog.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
 #include "editor/panels/ui/content/SelectMusicDialog.h"
@@ -62,6 +63,7 @@ Task<> BookScreen::CreateTopPanel() {
     top->OnNotification = Bind(this, &BookScreen::OpenNotifications);
     top->OnPromo = Bind(this, &BookScreen::OpenPromoCodes);
     top->OnBookOffer = Bind(this, &BookScreen::OpenBookOffers);
+    top->OnFortuneWardrobe = Bind(this, &BookScreen::OpenFortuneWardrobe);
     _topPanel = top;
     _topPanel->UpdateHierarchy();
     if (_scroll) {
@@ -142,6 +144,10 @@ void BookScreen::OpenPromoCodes() {
 
 void BookScreen::OpenBookOffers() {
     _uiService->Create(UiModel::Create<BookOfferListDialog>().Container(_structure->ScreenUiContainer()));
+}
+
+void BookScreen::OpenFortuneWardrobe() {
+    _dialogManager.Require()->ShowModal<FortuneWardrobeDialog>();
 }
 
 void BookScreen::OnLanguage() {

@@ -52,6 +52,7 @@ private:
     void SelectAsset(AssetType type, const QString& text);
     /// The news tool, a window over the book list.
     void OpenGameNews();
+    void OpenFortuneWardrobe();
     /// The screen of the notifications scheduled last.
     void OpenNotifications();
     void OpenPromoCodes();

@@ -37,6 +37,7 @@ void FortuneWheelSlotIndex::Describe(Describer<FortuneWheelSlotIndex>& d) {
 }
 
 Task<> FortuneWheelSlotIndex::Init(int index, FortuneWheelSlotDescriptor slot) {
+    _index = index;
     _slot = std::move(slot);
     Owner()->SetRotation(-MiddleOf(index));
     const bool wardrobe = _slot.AwardType == StoryAwardType::WARDROBE;
@@ -56,6 +57,23 @@ Task<> FortuneWheelSlotIndex::OnClickItem() {
     const FortuneWheelWardrobeModels items = co_await _wheelService->GetWardrobeItemModelsFromAwardInfo(_slot);
     if (!items.empty() && !IsDestroyed() && !_dialogs->HasDialog<FortuneWheelWardrobeHelpDialog>()) {
         _dialogs->ShowModal<FortuneWheelWardrobeHelpDialog>(items, nullptr);
+    }
+}
+
+void FortuneWheelWardrobeSlotIndex::Describe(Describer<FortuneWheelWardrobeSlotIndex>& d) {
+    d.Template("UI/Panel/Home/WheelFortune/pfWheelWardrobeSlot@embededsync");
+    d.OnClick("SlotButton", &FortuneWheelWardrobeSlotIndex::OnSlotClick);
+    d.Created(&FortuneWheelWardrobeSlotIndex::Init);
+}
+
+void FortuneWheelWardrobeSlotIndex::Init(int index) {
+    _index = index;
+    Owner()->SetRotation(-MiddleOf(index));
+}
+
+void FortuneWheelWardrobeSlotIndex::OnSlotClick() {
+    if (OnClick) {
+        OnClick(_index);
     }
 }
 

@@ -14,6 +14,9 @@ public:
     static void Describe(Describer<FortuneWheelSlotIndex>& d);
     Task<> Init(int index, FortuneWheelSlotDescriptor slot);
 
+    /// The slot's number on its wheel.
+    int Index() const { return _index; }
+
 private:
     Task<> OnClickItem();
 
@@ -25,6 +28,28 @@ private:
     Ref<SceneObject> _wardrobeButton;
     Ref<Image> _actorImage;
     FortuneWheelSlotDescriptor _slot;
+    int _index = 0;
+};
+
+/// A slot of a wheel as the wheel's editor shows a wardrobe prize: its picture ("ActorContainer") on a background that
+/// marks the selection ("ItemBackground"), turned into its place like `FortuneWheelSlotIndex`. A tap on the slot
+/// hands its number to `OnClick`, where one is set.
+class FortuneWheelWardrobeSlotIndex final : public Component {
+public:
+    static void Describe(Describer<FortuneWheelWardrobeSlotIndex>& d);
+    void Init(int index);
+
+    int Index() const { return _index; }
+    const FortuneWheelSlotDescriptor& Slot() const { return _slot; }
+    void SetSlot(FortuneWheelSlotDescriptor slot) { _slot = std::move(slot); }
+
+    Action<int> OnClick;
+
+private:
+    void OnSlotClick();
+
+    FortuneWheelSlotDescriptor _slot;
+    int _index = 0;
 };
 
 /// The turning part of a wheel, with its eight prizes.

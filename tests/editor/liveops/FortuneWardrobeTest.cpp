@@ -1,0 +1,331 @@
+#include "editor/app/dialogs/Alert.h"
+#include "editor/liveops/wheel/FortuneWardrobeDialog.h"
+#include "editor/liveops/wheel/FortuneWardrobeSelectItem.h"
+#include "editor/liveops/wheel/FortuneWardrobeService.h"
+#include "editor/support/EditorTest.h"
+#include "platform/scene/Controls.h"
+#include "ui/forms/Dropdown.h"
+
+namespace Taleon::Editor {
+namespace {
+
+constexpr int OPEN_END = 2147483647;
+// The seed's Russian book, whose hero has linked copies in an English and a German translation.
+constexpr int RUSSIAN_BOOK = 22;
+constexpr int ENGLISH_BOOK = 23;
+constexpr int GERMAN_BOOK = 24;
+constexpr int SLOT = 3;
+
+TEST(FortuneWardrobeTimes, AreReadAndWrittenInUtcAndOnlyInTheirExactForm) {
+    EXPECT_EQ(FortuneWardrobeDialog::GetFormatFromTime(0), "01.01.1970 00:00");
+    EXPECT_EQ(FortuneWardrobeDialog::GetFormatFromTime(OPEN_END), "19.01.2038 03:14");
+    const Ref<FortuneWardrobeDialog> dialog = New<FortuneWardrobeDialog>();
+    EXPECT_EQ(dialog->GetTimeFromFormat("01.01.1970 01:00", false), 3600);
+    EXPECT_EQ(dialog->GetTimeFromFormat("19.01.2038 03:14", true), OPEN_END - 7);
+    for (const QString bad : {"1.01.1970 01:00", "01.01.1970 1:00", "01.01.1970 01:00:00", "01.01.1970", "", "soon"}) {
+        EXPECT_EQ(dialog->GetTimeFromFormat(bad, false), 0) << bad.toStdString();
+    }
+}
+
+class FortuneWardrobe : public EditorTest {
+protected:
+    Ref<FortuneWardrobeDialog> Open(UserRole role = UserRole::ADMIN) {
+        StartAs(role);
+        WaitFor("FortuneWardrobeButton");
+        Tap("FortuneWardrobeButton");
+        _dialog = WaitForDialog<FortuneWardrobeDialog>();
+        WaitForWheel(_dialog, 0);
+        return _dialog;
+    }
+
+    void WaitForWheel(const Ref<FortuneWardrobeDialog>& dialog, int lang) {
+        WaitFor("the wheel", [&] {
+            return dialog->CurrentLang() == lang && !dialog->IsDrawing() && !Dropdown("ActorDropdown")->IsEmpty();
+        });
+        Step(SETTLE_SECONDS);
+    }
+
+    /// Also while its part of the form is hidden.
+    Ref<SceneObject> Part(const QString& name) const { return _dialog->Owner()->FindDescendant(name); }
+    Ref<Taleon::Dropdown> Dropdown(const QString& name) const { return Part(name)->GetComponent<Taleon::Dropdown>(); }
+    Ref<InputField> Input(const QString& name) const { return Part(name)->GetComponent<InputField>(); }
+    static FortuneWheelSlots& Slots() { return Get<FortuneWardrobeService>()->FortuneWheelDescriptor()->DiamondsSlots; }
+    static QStringList RowCaptions(const Ref<FortuneWardrobeDialog>& dialog) {
+        QStringList captions;
+        for (const Ref<FortuneWardrobeSelectItem>& row : dialog->ListItems()) {
+            captions << row->Owner()->FindDescendant("CountItemText")->GetComponent<Label>()->Text();
+        }
+        return captions;
+    }
+
+    /// Types into a field and leaves it, as the user does.
+    void Edit(const Ref<FortuneWardrobeDialog>& dialog, const QString& input, const QString& text) {
+        Input(input)->SetText(text);
+        if (input != "PrerenderSearchInput") {
+            dialog->OnInputChanged(text);
+        }
+    }
+
+    void SelectSlot(const Ref<FortuneWardrobeDialog>& dialog, int slot) {
+        Tap(Find("DmdWheeItemContainer")
+                ->FindDescendant("WardrobeSlot" + QString::number(slot))
+                ->FindDescendant("SlotButton"));
+        WaitFor("the slot's form", [&] { return dialog->CurrentSlotIndex() == slot; });
+        Step(SETTLE_SECONDS);
+    }
+
+    /// Slot 3 of the open wheel becomes a wardrobe prize of the hero with a picture and one appearance.
+    void MakeWardrobePrize(const Ref<FortuneWardrobeDialog>& dialog) {
+        SelectSlot(dialog, SLOT);
+        Tap("NewButton");
+        WaitFor("the first prize", [&] { return dialog->ListItems().size() == 1; });
+        Step(SETTLE_SECONDS);
+        EXPECT_EQ(RowCaptions(dialog), QStringList{Translate("#fortuneWardrobeItem").replace(":number:", "0")});
+        EXPECT_TRUE(dialog->MarkedSlots().empty()) << "a new prize is no change until it is edited";
+        Edit(dialog, "PrerenderSearchInput", "prRose");
+        Edit(dialog, "AppearancesInput", "Rose");
+    }
+
+    void CloseAlert(const QString& key) {
+        WaitForDialog<Alert>();
+        EXPECT_TRUE(Shows(Translate(key))) << key.toStdString();
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+    }
+
+    Ref<FortuneWardrobeDialog> _dialog;
+
+    StandIn::Json Wheel(int lang) {
+        return PostEditorApi("fortuneWheel/getWheelDescriptorByLang", EditorToken(UserRole::ADMIN), {{"langId", lang}})
+            .Parsed();
+    }
+};
+
+TEST_F(FortuneWardrobe, ARussianWardrobeSlotSavedWithYesLandsInTheTranslationsWheelsWithTheirBooks) {
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    EXPECT_EQ(Dropdown("LangDropdown")->GetOptionValue(0), Translate("#russian"));
+    EXPECT_EQ(Dropdown("BookDropdown")->Value(), QString::number(RUSSIAN_BOOK));
+    EXPECT_EQ(Server().Count("editor-api/fortuneWheel/getWheelDescriptorByLang"), 1);
+    MakeWardrobePrize(dialog);
+    Shot("FortuneWardrobeDialog-prize");
+    EXPECT_EQ(Find("WardrobeSlot3")->FindDescendant("ActorContainer")->GetComponent<Image>()->GetSprite() != nullptr,
+              true)
+        << "the wheel shows the prize's picture";
+    const int start = Slots()[SLOT].StartTime;
+
+    Tap("SaveButton");
+    WaitForDialog<Editor::Confirm>();
+    Tap("YesButton");
+    CloseAlert("#fortuneWardrobeSaveSuccess");
+    WaitForWheel(dialog, 0);
+
+    const auto sent = Server().Requests("editor-api/fortuneWheel/updateWheelSlotByLang");
+    ASSERT_EQ(sent.size(), 3U) << "the two copies first, then the Russian slot";
+    const std::vector<std::pair<int, int>> langAndBook{{1, ENGLISH_BOOK}, {4, GERMAN_BOOK}, {0, RUSSIAN_BOOK}};
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const QString info = QString(R"([{"type":"WARDROBE","prerender":"prRose","bookId":%1,"actor":"hero",)"
+                                     R"("appearances":["Rose"],"clothes":[""]}])")
+                                 .arg(langAndBook[i].second);
+        EXPECT_EQ(sent[i].Params.dump(), StandIn::Json({{"langId", std::to_string(langAndBook[i].first)},
+                                                        {"slotsType", "1"},
+                                                        {"slotsNumber", "3"},
+                                                        {"awardType", "WARDROBE"},
+                                                        {"awardWeight", "14"},
+                                                        {"awardCount", "1"},
+                                                        {"awardInfo", info.toStdString()},
+                                                        {"startTime", std::to_string(start)},
+                                                        {"endTime", "2147483647"}})
+                                             .dump());
+    }
+    for (const auto& [lang, book] : langAndBook) {
+        const StandIn::Json slot = Wheel(lang)["diamondsSlots"][SLOT];
+        EXPECT_EQ(slot["awardType"], 5);
+        EXPECT_EQ(StandIn::Json::parse(slot["info"].get<std::string>())[0]["bookId"], book) << lang;
+    }
+    const int english = Server().CreatePlayer("english-reader");
+    Server().PatchPlayer({{"lang", 1}}, english);
+    const StandIn::Json played = Server().Call("fortuneWheel/getSlots", {}, english);
+    EXPECT_EQ(played["fortuneWheelDescriptor"]["diamondsSlots"][SLOT]["info"], Wheel(1)["diamondsSlots"][SLOT]["info"])
+        << "the game reads the wheel of its reader's language";
+
+    // Reopened, the slot reads as saved; leaving its fields as shown changes nothing.
+    SelectSlot(dialog, SLOT);
+    EXPECT_EQ(Input("EndTimeInput")->Text(), "19.01.2038 03:14");
+    for (const QString input : {"EndTimeInput", "StartTimeInput", "WeightInput", "AppearancesInput"}) {
+        dialog->OnInputChanged(Input(input)->Text());
+    }
+    dialog->OnDropDownChanged(0, Dropdown("ActorDropdown")->Value());
+    EXPECT_TRUE(dialog->MarkedSlots().empty());
+    EXPECT_EQ(Slots()[SLOT].EndTime, OPEN_END);
+    EXPECT_EQ(Slots()[SLOT].StartTime, start) << "the seconds are kept";
+    Tap("SaveButton");
+    CloseAlert("#fortuneWardrobeSaveEmpty");
+    EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 3);
+}
+
+TEST_F(FortuneWardrobe, NoSendsOnlyTheRussianSlotAndAnotherWheelAsksNothing) {
+    const Ref<FortuneWardrobeDialog> dialog = Open(UserRole::CM);
+    MakeWardrobePrize(dialog);
+    Tap("SaveButton");
+    WaitForDialog<Editor::Confirm>();
+    Tap("NoButton");
+    CloseAlert("#fortuneWardrobeSaveSuccess");
+    ASSERT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 1);
+    EXPECT_EQ(Server().Last("editor-api/fortuneWheel/updateWheelSlotByLang").Param("langId"), "0");
+    WaitForWheel(dialog, 0);
+
+    Dropdown("LangDropdown")->SetValueIndex(1);
+    dialog->OnLanguageChanged(1, "english");
+    WaitForWheel(dialog, 1);
+    EXPECT_GE(Dropdown("BookDropdown")->GetOptionIndex(QString::number(ENGLISH_BOOK)), 0);
+    EXPECT_EQ(Dropdown("BookDropdown")->GetOptionIndex(QString::number(RUSSIAN_BOOK)), -1) << "English books only";
+    MakeWardrobePrize(dialog);
+    Tap("SaveButton");
+    CloseAlert("#fortuneWardrobeSaveSuccess");
+    ASSERT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 2);
+    EXPECT_EQ(Server().Last("editor-api/fortuneWheel/updateWheelSlotByLang").Param("langId"), "1");
+}
+
+TEST_F(FortuneWardrobe, OnlyTheLatestChoiceOfLanguageIsApplied) {
+    const StandIn::Json germanSlot = {{"langId", 4},         {"slotsType", 1},   {"slotsNumber", 2},
+                                      {"awardType", "KEYS"}, {"awardWeight", 3}, {"awardCount", 99},
+                                      {"awardInfo", ""},     {"startTime", 0},   {"endTime", 10}};
+    ASSERT_EQ(PostEditorApi("fortuneWheel/updateWheelSlotByLang", EditorToken(UserRole::ADMIN), germanSlot).Parsed(),
+              true);
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    const QString path = "editor-api/fortuneWheel/getWheelDescriptorByLang";
+    // Russian again before the German answer is there: the Russian wheel stays, whatever comes after.
+    Dropdown("LangDropdown")->SetValueIndex(4);
+    dialog->OnLanguageChanged(4, "german");
+    Dropdown("LangDropdown")->SetValueIndex(0);
+    dialog->OnLanguageChanged(0, "russian");
+    WaitFor("the German answer", [&] { return Server().Requests(path).size() == 2; });
+    Step(1);
+    EXPECT_EQ(dialog->CurrentLang(), 0);
+    EXPECT_EQ(Dropdown("LangDropdown")->ValueIndex(), 0);
+    EXPECT_EQ(Slots()[2].Count, 5) << "the wheel held is the Russian one";
+    EXPECT_EQ(Dropdown("BookDropdown")->Value(), QString::number(RUSSIAN_BOOK));
+
+    Dropdown("LangDropdown")->SetValueIndex(7);
+    dialog->OnLanguageChanged(7, "french");
+    dialog->OnLanguageChanged(7, "french");
+    WaitFor("the French wheel", [&] { return dialog->CurrentLang() == 7 && !dialog->IsDrawing(); });
+    EXPECT_TRUE(Find("InActiveView")) << "no French book is published";
+    EXPECT_EQ(Server().Count(path), 3) << "a drop-down that only opens and closes loads nothing";
+}
+
+TEST_F(FortuneWardrobe, PrizesAreAddedAndDeletedWithTheSelectionFollowingAndTheLastClearsTheSlot) {
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    MakeWardrobePrize(dialog);
+    for (int added = 1; added <= 2; ++added) {
+        Tap(dialog->ListItems().back()->Owner()->FindDescendant("AddButton"));
+        WaitFor("the new row", [&] { return int(dialog->ListItems().size()) == added + 1; });
+        Step(SETTLE_SECONDS);
+    }
+    Tap(dialog->ListItems()[2]->Owner()->FindDescendant("ItemButton"));
+    WaitFor("the third prize", [&] { return dialog->CurrentWardrobeItemIndex() == 2; });
+    Step(SETTLE_SECONDS);
+    Edit(dialog, "PrerenderSearchInput", "prStarlight");
+    Edit(dialog, "ClothesInput", " Starlight , Ember,, ");
+    const QStringList prizes = JsonUtils::GetArray(Slots()[SLOT].Info);
+    ASSERT_EQ(prizes.size(), 3);
+    EXPECT_EQ(JsonUtils::FromJson<WardrobeAwardInfo>(prizes[2]).Clothes, QStringList({"Starlight", "Ember", "", ""}));
+
+    Tap(dialog->ListItems()[1]->Owner()->FindDescendant("DelButton"));
+    Step(SETTLE_SECONDS);
+    ASSERT_EQ(dialog->ListItems().size(), 2U);
+    EXPECT_EQ(RowCaptions(dialog), QStringList({Translate("#fortuneWardrobeItem").replace(":number:", "0"),
+                                                Translate("#fortuneWardrobeItem").replace(":number:", "1")}));
+    EXPECT_FALSE(dialog->ListItems()[0]->Owner()->FindDescendant("AddButton")->IsActiveSelf());
+    EXPECT_TRUE(dialog->ListItems()[1]->Owner()->FindDescendant("AddButton")->IsActiveSelf());
+    EXPECT_EQ(dialog->CurrentWardrobeItemIndex(), 1) << "the selected prize moved up a place";
+    EXPECT_EQ(Input("PrerenderSearchInput")->Text(), "prStarlight");
+    Edit(dialog, "WeightInput", "-7");
+    EXPECT_EQ(Slots()[SLOT].Weight, 7);
+    EXPECT_EQ(JsonUtils::GetArray(Slots()[SLOT].Info).size(), 2) << "the edit changed its own prize, no neighbour";
+    EXPECT_EQ(JsonUtils::FromJson<WardrobeAwardInfo>(JsonUtils::GetArray(Slots()[SLOT].Info)[1]).Prerender,
+              "prStarlight");
+
+    Tap(dialog->ListItems()[1]->Owner()->FindDescendant("DelButton"));
+    Step(SETTLE_SECONDS);
+    Tap(dialog->ListItems()[0]->Owner()->FindDescendant("DelButton"));
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(Slots()[SLOT].Info.isEmpty());
+    EXPECT_LT(Slots()[SLOT].EndTime, FrameClock::NowMs() / 1000);
+    EXPECT_TRUE(dialog->MarkedSlots().contains(SLOT));
+    EXPECT_TRUE(Find("NewButton"));
+    EXPECT_FALSE(Find("AddContent"));
+}
+
+TEST_F(FortuneWardrobe, ASlotThatTheGameCouldNotGiveIsNotSent) {
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    Tap("SaveButton");
+    CloseAlert("#fortuneWardrobeSaveEmpty");
+    MakeWardrobePrize(dialog);
+    const QString shownStart = Input("StartTimeInput")->Text();
+    const struct {
+        const char* Input;
+        QString Bad;
+        QString Good;
+    } cases[] = {
+        {"WeightInput", "0", "14"},
+        {"EndTimeInput", "01.01.2020 00:00", "19.01.2038 03:14"},
+        {"EndTimeInput", "tomorrow", "19.01.2038 03:14"},
+        {"PrerenderSearchInput", "", "prRose"},
+        {"AppearancesInput", "Rose,", "Rose"},
+    };
+    for (const auto& [input, bad, good] : cases) {
+        Edit(dialog, input, bad);
+        Tap("SaveButton");
+        CloseAlert("#fortuneWardrobeNoCanSave");
+        Edit(dialog, input, good);
+    }
+    EXPECT_EQ(Input("StartTimeInput")->Text(), shownStart);
+    EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 0);
+    Tap("SaveButton");
+    WaitForDialog<Editor::Confirm>();
+    Tap("NoButton");
+    CloseAlert("#fortuneWardrobeSaveSuccess");
+    EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 1);
+}
+
+TEST_F(FortuneWardrobe, PicturesAreFoundByTheirPrizesName) {
+    StartAs(UserRole::ADMIN);
+    const Ref<FortuneWardrobeService> service = Get<FortuneWardrobeService>();
+    const auto byInfo = [&](const QString& info) {
+        return Await(service->GetPrerenderSlotByInfo<WardrobeAwardInfo>(info));
+    };
+    EXPECT_TRUE(byInfo(R"({"type":"WARDROBE","prerender":"prRose"})"));
+    EXPECT_FALSE(byInfo(R"({"type":"WARDROBE","prerender":"prNowhere"})"));
+    auto none = service->GetPrerenderSlotByInfo<WardrobeAwardInfo>(R"({"type":"WARDROBE","prerender":""})");
+    EXPECT_TRUE(none.IsCompleted() && !none.GetResult()) << "no name, no wait";
+}
+
+TEST_F(FortuneWardrobe, OnlyAdministratorsAndContentManagersReachTheWheelsAndPrizesMustBeReadable) {
+    Launch();
+    const StandIn::Json slot = {{"langId", 1},         {"slotsType", 1},   {"slotsNumber", 2},
+                                {"awardType", "KEYS"}, {"awardWeight", 3}, {"awardCount", 4},
+                                {"awardInfo", ""},     {"startTime", 0},   {"endTime", 10}};
+    EXPECT_EQ(PostEditorApi("fortuneWheel/updateWheelSlotByLang", EditorToken(UserRole::EDITOR), slot).Parsed()["code"],
+              106);
+    EXPECT_EQ(PostEditorApi("fortuneWheel/getWheelDescriptorByLang", EditorToken(UserRole::EDITOR), {{"langId", 0}})
+                  .Parsed()["code"],
+              106);
+    StandIn::Json unreadable = slot;
+    unreadable["awardType"] = "WARDROBE";
+    unreadable["awardInfo"] = "[{\"prerender\":";
+    EXPECT_EQ(
+        PostEditorApi("fortuneWheel/updateWheelSlotByLang", EditorToken(UserRole::CM), unreadable).Parsed()["code"],
+        201);
+    StandIn::Json unknown = slot;
+    unknown["awardType"] = "HATS";
+    EXPECT_EQ(PostEditorApi("fortuneWheel/updateWheelSlotByLang", EditorToken(UserRole::CM), unknown).Parsed()["code"],
+              201);
+    EXPECT_EQ(PostEditorApi("fortuneWheel/updateWheelSlotByLang", EditorToken(UserRole::CM), slot).Parsed(), true);
+    EXPECT_EQ(Wheel(1)["diamondsSlots"][2].dump(),
+              R"({"awardType":2,"count":4,"info":"","startTime":0,"endTime":10,"weight":3})");
+    EXPECT_EQ(Wheel(0)["diamondsSlots"][2]["count"], 5) << "other languages keep the wheel they had";
+}
+
+} // namespace
+} // namespace Taleon::Editor
