@@ -109,6 +109,45 @@ TEST_F(FortuneWheel, LetsTheWinnerOfAWardrobePrizePickALook) {
     EXPECT_EQ(Server().Last("storyAward/takeSelectedAward").Param("selectAwardId"), "1");
 }
 
+TEST_F(FortuneWheel, AReaderSeesTheWardrobePrizeThatTheEditorPutIntoTheWheelOfTheirLanguage) {
+    const QByteArray token = Server()
+                                 .Send("POST", "/editor-api/auth/login", {{"login", "admin"}, {"password", "admin"}})
+                                 .Parsed()
+                                 .at("accessToken")
+                                 .get<std::string>()
+                                 .c_str();
+    const auto putPrize = [&](int lang, int bookId, const std::string& prerender) {
+        const StandIn::Json prize = {{"type", "WARDROBE"}, {"prerender", prerender},  {"bookId", bookId},
+                                     {"actor", "hero"},    {"appearances", {"Rose"}}, {"clothes", {""}}};
+        const StandIn::Json slot = {{"langId", lang},
+                                    {"slotsType", 1},
+                                    {"slotsNumber", 3},
+                                    {"awardType", "WARDROBE"},
+                                    {"awardWeight", 14},
+                                    {"awardCount", 1},
+                                    {"awardInfo", StandIn::Json::array({prize}).dump()},
+                                    {"startTime", 0},
+                                    {"endTime", 2147483647}};
+        ASSERT_EQ(Server()
+                      .Send("POST", "/editor-api/fortuneWheel/updateWheelSlotByLang", slot,
+                            "Authorization: Bearer " + token + "\r\n")
+                      .Parsed(),
+                  true);
+    };
+    putPrize(1, 23, "prRose");
+    putPrize(0, 22, "prKeepersCap");
+    OpenWheel();
+    Tap("DmdWheelTab");
+    Step(1);
+    Shot("wheel-editor-prize");
+    const Ref<SceneObject> slot = Find("DmdWheeItemContainer")->FindDescendant("Slot3");
+    ASSERT_TRUE(slot);
+    const Ref<Sprite> picture = slot->FindDescendant("ActorContainer")->GetComponent<Image>()->GetSprite();
+    ASSERT_TRUE(picture) << "the English wheel's prize shows its picture";
+    EXPECT_TRUE(picture->Name().contains("prRose")) << picture->Name().toStdString();
+    EXPECT_TRUE(slot->FindDescendant("ItemBackground")->IsActiveSelf());
+}
+
 TEST_F(FortuneWheel, ChargesAPaidSpinThoughTheFreeOneComesDueMeanwhile) {
     OpenWheel();
     Tap("CloseButton");
