@@ -178,5 +178,23 @@ TEST(StandInProgram, HasNoTestControlsUnlessAskedTo) {
     server.waitForFinished();
 }
 
+// The glossary check's two outside services, as the editor's configuration names them.
+TEST_F(StandInSite, TheGlossaryServicesAnswerFromTheirTablesAtTheConfiguredAddresses) {
+    const std::string config = _server.Send("GET", "/config?profile=editor").Body.toStdString();
+    const std::string base = _server.BaseUrl().toStdString();
+    EXPECT_NE(config.find("<geocodeUrl>" + base + "/geocode</geocodeUrl>"), std::string::npos);
+    EXPECT_NE(config.find("<machineTranslationUrl>" + base + "/mtranslate</machineTranslationUrl>"), std::string::npos);
+
+    EXPECT_EQ(_server.Send("GET", "/geocode/search?q=%D0%9C%D0%BE%D1%81%D0%BA%D0%B2%D0%B0&format=json").Body,
+              R"([{"name":"Москва","addresstype":"city"}])");
+    EXPECT_EQ(_server.Send("GET", "/geocode/search?q=Nowhere&format=json").Body, "[]");
+    EXPECT_EQ(
+        _server.Send("GET", "/mtranslate/api/ajaxfetch?q=%D0%BF%D0%BE%D0%B5%D0%B7%D0%B4&langpair=ru%7Cde&mtonly=1")
+            .Body,
+        R"({"responseData":{"translatedText":"Zug"},"responseStatus":200})");
+    EXPECT_EQ(_server.Send("GET", "/mtranslate/api/ajaxfetch?q=xyz&langpair=ru%7Cde&mtonly=1").Body,
+              R"({"responseData":{"translatedText":""},"responseStatus":200})");
+}
+
 } // namespace
 } // namespace Taleon
