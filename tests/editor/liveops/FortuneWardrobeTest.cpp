@@ -289,6 +289,57 @@ TEST_F(FortuneWardrobe, ASlotThatTheGameCouldNotGiveIsNotSent) {
     EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 1);
 }
 
+TEST_F(FortuneWardrobe, SlotsShowTheirIconCountOrPicture) {
+    const QString token = EditorToken(UserRole::ADMIN);
+    const auto put = [&](int slot, const char* type, int count, const std::string& info) {
+        ASSERT_EQ(PostEditorApi("fortuneWheel/updateWheelSlotByLang", token,
+                                {{"langId", 0},
+                                 {"slotsType", 1},
+                                 {"slotsNumber", slot},
+                                 {"awardType", type},
+                                 {"awardWeight", 9},
+                                 {"awardCount", count},
+                                 {"awardInfo", info},
+                                 {"startTime", 0},
+                                 {"endTime", OPEN_END}})
+                      .Parsed(),
+                  true);
+    };
+    put(4, "UNKNOWN", 7, "");
+    put(5, "WARDROBE", 1, R"([{"type":"WARDROBE","prerender":"","bookId":22,"actor":"hero"}])");
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    const Ref<SceneObject> unknown = Find("DmdWheeItemContainer/Slot4");
+    EXPECT_EQ(unknown->FindDescendant("ItemValue")->GetComponent<Label>()->Text(), "7");
+    EXPECT_TRUE(
+        unknown->FindDescendant("ItemIcon")->GetComponent<Image>()->GetSprite()->Name().contains("txKeyWheelIcon"));
+    EXPECT_FALSE(Find("DmdWheeItemContainer/WardrobeSlot4/ItemBackground"));
+    EXPECT_TRUE(Find("DmdWheeItemContainer/WardrobeSlot5/ItemBackground"));
+    EXPECT_FALSE(Part("WardrobeSlot5")->FindDescendant("ActorContainer")->GetComponent<Image>()->GetSprite());
+    EXPECT_FALSE(Find("DmdWheeItemContainer/Slot5")) << "a wardrobe slot hides its currency view";
+
+    SelectSlot(dialog, 4);
+    EXPECT_TRUE(Find("DefaultWeightValue"));
+    EXPECT_EQ(Part("DefaultWeightValue")->GetComponent<Label>()->Text(), "9");
+    SelectSlot(dialog, 5);
+    EXPECT_FALSE(Find("DefaultWeightValue")) << "a wardrobe slot's weight is in its form";
+}
+
+TEST_F(FortuneWardrobe, WithTheCurrentTimeEachEditStartsTheOfferAndAnotherSlotSwitchesItOff) {
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    MakeWardrobePrize(dialog);
+    Tap("CurrentTimeToggle");
+    EXPECT_FALSE(Find("StartTimeInput"));
+    Step(90);
+    Edit(dialog, "WeightInput", "20");
+    EXPECT_NEAR(Slots()[SLOT].StartTime, FrameClock::NowMs() / 1000, 1);
+    const int first = Slots()[SLOT].StartTime;
+    Step(90);
+    Edit(dialog, "WeightInput", "21");
+    EXPECT_GT(Slots()[SLOT].StartTime, first + 60);
+    SelectSlot(dialog, 1);
+    EXPECT_FALSE(Part("CurrentTimeToggle")->GetComponent<Toggle>()->IsOn());
+}
+
 TEST_F(FortuneWardrobe, PicturesAreFoundByTheirPrizesName) {
     StartAs(UserRole::ADMIN);
     const Ref<FortuneWardrobeService> service = Get<FortuneWardrobeService>();

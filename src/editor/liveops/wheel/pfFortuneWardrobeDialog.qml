@@ -74,7 +74,7 @@ DialogFrame {
                     Layout.fillWidth: true
                     spacing: Theme.gapSmall / 2
 
-                    SectionHeader { title: "#fortuneWardrobePrizes" }
+                    SectionHeader { title: "#fortuneWardrobePrizes"; Layout.topMargin: Theme.gapSmall }
                     Node {
                         Layout.fillWidth: true
                         implicitHeight: prizeList.implicitHeight
