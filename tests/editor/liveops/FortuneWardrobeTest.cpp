@@ -149,13 +149,20 @@ TEST_F(FortuneWardrobe, ARussianWardrobeSlotSavedWithYesLandsInTheTranslationsWh
         << "the game reads the wheel of its reader's language";
 
     // Reopened, the slot reads as saved; leaving its fields as shown changes nothing.
-    SelectSlot(dialog, SLOT);
+    Tap("CloseButton");
+    WaitUntilClosed<FortuneWardrobeDialog>();
+    Tap("FortuneWardrobeButton");
+    _dialog = WaitForDialog<FortuneWardrobeDialog>();
+    WaitForWheel(_dialog, 0);
+    EXPECT_EQ(Slots()[SLOT].EndTime, OPEN_END);
+    const Ref<FortuneWardrobeDialog> reopened = _dialog;
+    SelectSlot(reopened, SLOT);
     EXPECT_EQ(Input("EndTimeInput")->Text(), "19.01.2038 03:14");
     for (const QString input : {"EndTimeInput", "StartTimeInput", "WeightInput", "AppearancesInput"}) {
-        dialog->OnInputChanged(Input(input)->Text());
+        reopened->OnInputChanged(Input(input)->Text());
     }
-    dialog->OnDropDownChanged(0, Dropdown("ActorDropdown")->Value());
-    EXPECT_TRUE(dialog->MarkedSlots().empty());
+    reopened->OnDropDownChanged(0, Dropdown("ActorDropdown")->Value());
+    EXPECT_TRUE(reopened->MarkedSlots().empty());
     EXPECT_EQ(Slots()[SLOT].EndTime, OPEN_END);
     EXPECT_EQ(Slots()[SLOT].StartTime, start) << "the seconds are kept";
     Tap("SaveButton");
