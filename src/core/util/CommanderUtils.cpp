@@ -7,6 +7,12 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
 
 namespace Taleon {
 namespace CommanderUtils {
@@ -38,9 +44,69 @@ void AppendToLog(const QString& logFile, const QByteArray& line) {
     }
 }
 
+const QRegularExpression LINE_END(R"([\r\n]+\z)");
+
+QProcessEnvironment EnvironmentOf(const Command& command) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : command.Environment) {
+        const qsizetype split = entry.indexOf('=');
+        environment.insert(entry.left(split), split < 0 ? QString() : entry.mid(split + 1));
+    }
+    return environment;
+}
+
+/// Real time passes on a pool thread, so that the frames go on meanwhile.
+Task<> Pause() {
+    return Background::Run([] { QThread::msleep(DETACHED_POLL_MS); });
+}
+
+/// Hands over the complete lines of what the log file has gained since `offset`.
+void ReadNewLines(const Command& command, qint64& offset, QByteArray& pending) {
+    if (QFile log(command.LogFile); log.open(QIODevice::ReadOnly) && log.size() > offset && log.seek(offset)) {
+        const QByteArray bytes = log.readAll();
+        offset += bytes.size();
+        pending += bytes;
+    }
+    for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+        UpdateOutputData(QString::fromUtf8(pending.left(end)).remove(LINE_END), OutputDataType::MESSAGE, command);
+        pending.remove(0, end + 1);
+    }
+}
+
+/// The process writes its own log; the lines are read until it has exited, and a last unfinished one then.
+Task<> FollowDetached(Command command, qint64 processId) {
+    qint64 offset = 0;
+    QByteArray pending;
+    for (bool running = true; running;) {
+        running = IsProcessRunning(processId);
+        ReadNewLines(command, offset, pending);
+        if (running) {
+            co_await Pause();
+        }
+    }
+    UpdateOutputData(QString::fromUtf8(pending).remove(LINE_END), OutputDataType::MESSAGE, command);
+    Notify(command.OnMessage, "Process finished!");
+}
+
+Task<> StartDetached(const Command& command) {
+    FileUtils::SaveFile(command.LogFile, QByteArray());
+    QProcess process;
+    process.setProgram(command.Program);
+    process.setArguments(command.Arguments);
+    process.setProcessEnvironment(EnvironmentOf(command));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(command.LogFile, QIODevice::Append);
+    process.setStandardErrorFile(command.LogFile, QIODevice::Append);
+    qint64 processId = 0;
+    if (!process.startDetached(&processId)) {
+        throw IOException("Cannot start " + command.Program + ": " + process.errorString());
+    }
+    Notify(command.OnStart, processId);
+    return FollowDetached(command, processId);
+}
+
 /// An unfinished line waits for its end while the process runs.
 void ReadLines(QProcess& process, const Command& command) {
-    static const QRegularExpression LINE_END(R"([\r\n]+\z)");
     for (const auto channel : {QProcess::StandardOutput, QProcess::StandardError}) {
         process.setReadChannel(channel);
         const auto type = channel == QProcess::StandardError ? OutputDataType::ERROR : OutputDataType::MESSAGE;
@@ -60,6 +126,16 @@ Task<> StartCommand(Command command) {
         return {};
     }
 
+    if (command.Detached) {
+        try {
+            if (command.LogFile.isEmpty()) {
+                throw ArgumentException("A detached command needs a log file");
+            }
+            return StartDetached(command);
+        } catch (...) {
+            return Task<>::FromException(std::current_exception());
+        }
+    }
     if (!command.LogFile.isEmpty()) {
         FileUtils::SaveFile(command.LogFile, QByteArray());
     }
@@ -85,8 +161,36 @@ Task<> StartCommand(Command command) {
             exited.TrySetException(IOException("Cannot start " + command.Program + ": " + process->errorString()));
         }
     });
+    process->setProcessEnvironment(EnvironmentOf(command));
     process->start(command.Program, command.Arguments);
     return exited.GetTask();
+}
+
+bool IsProcessRunning(qint64 processId) {
+    if (processId <= 0) {
+        return false;
+    }
+#ifdef Q_OS_LINUX
+    // An exited child that nobody has reaped yet still has an entry, in state Z.
+    QFile stat("/proc/" + QString::number(processId) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray text = stat.readAll();
+    const qsizetype nameEnd = text.lastIndexOf(')');
+    const char state = nameEnd >= 0 && nameEnd + 2 < text.size() ? text.at(nameEnd + 2) : '?';
+    return state != 'Z' && state != 'X';
+#elif defined(Q_OS_UNIX)
+    return ::kill(pid_t(processId), 0) == 0 || errno == EPERM;
+#else
+    return false;
+#endif
+}
+
+Task<> WaitForExit(qint64 processId) {
+    while (IsProcessRunning(processId)) {
+        co_await Pause();
+    }
 }
 
 } // namespace CommanderUtils

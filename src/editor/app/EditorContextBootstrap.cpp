@@ -111,8 +111,6 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     // The game's news and the analytics.
     container.RegisterModule(AnalyticsModule());
     container.RegisterModule(TranslationModule());
-    // The machine-translation tool joins the translation module; until then, this platform has none.
-    container.RegisterSingleton<ITranslationGpt, UnsupportedTranslationGpt>();
     container.RegisterModule(FortuneWardrobeModule());
     container.RegisterModule(StoryAwardModule());
     container.RegisterModule(PrerendersModule());

@@ -2,12 +2,20 @@
 
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "editor/translation/glossary/GlossaryCheckingService.h"
+#include "editor/translation/gpt/TranslationGptService.h"
+#include "platform/device/Application.h"
 
 namespace Taleon::Editor {
 
 void TranslationModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<EpisodeCheckingService>();
     container.RegisterSingleton<GlossaryCheckingService>();
+    // The machine-translation tool runs wherever the desktop editor does.
+    if (Application::IsMobilePlatform()) {
+        container.RegisterSingleton<ITranslationGpt, TranslationGptNone>();
+    } else {
+        container.RegisterSingleton<ITranslationGpt, TranslationGptService>();
+    }
 }
 
 } // namespace Taleon::Editor

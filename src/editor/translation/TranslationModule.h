@@ -4,7 +4,8 @@
 
 namespace Taleon::Editor {
 
-/// Binds the translation tools: the episode and glossary checks, and the text difference of players' suggestions.
+/// Binds the translation tools: the episode and glossary checks, the text difference of players' suggestions and, last,
+/// the machine-translation tool.
 class TranslationModule : public IIoCModule {
 public:
     void Configure(IoCContainer& container) override;
