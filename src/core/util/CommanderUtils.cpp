@@ -2,12 +2,12 @@
 
 #include "core/util/FileUtils.h"
 #include "platform/async/Background.h"
+#include "platform/async/FrameClock.h"
 #include "platform/base/Failures.h"
 #include "platform/device/Application.h"
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -55,9 +55,9 @@ QProcessEnvironment EnvironmentOf(const Command& command) {
     return environment;
 }
 
-/// Real time passes on a pool thread, so that the frames go on meanwhile.
+/// Game time, not outstanding work: a test that steps the clock is not held while a detached run goes on.
 Task<> Pause() {
-    return Background::Run([] { QThread::msleep(DETACHED_POLL_MS); });
+    return Delay(float(DETACHED_POLL_MS) / 1000);
 }
 
 /// Hands over the complete lines of what the log file has gained since `offset`.

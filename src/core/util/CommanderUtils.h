@@ -15,11 +15,6 @@ struct Command {
     QStringList Arguments;
     /// When set, the standard error joins the standard output, and every line is also copied to this file.
     QString LogFile;
-    /// The process outlives this program: its merged output goes straight into `LogFile`, which is read as it grows,
-    /// so only lines that contain "error:" are errors.
-    bool Detached = false;
-    /// "NAME=value" entries added to this program's environment.
-    QStringList Environment;
 
     /// Gets "[INFO] " and a line of the standard output, and at last "Process finished!".
     Action<QString> OnMessage;
@@ -27,6 +22,11 @@ struct Command {
     Action<QString> OnError;
     /// Gets the process id.
     Action<qint64> OnStart;
+    /// The process outlives this program: its merged output goes straight into `LogFile`, which is read as it grows,
+    /// so only lines that contain "error:" are errors.
+    bool Detached = false;
+    /// "NAME=value" entries added to this program's environment.
+    QStringList Environment;
 };
 
 /// Completes when the process has exited, whatever its exit code; fails when it cannot start.
@@ -35,7 +35,7 @@ Task<> StartCommand(Command command);
 
 /// Whether a process of that id exists and has not exited; false when it cannot be told.
 bool IsProcessRunning(qint64 processId);
-/// Completes once no process of that id runs, testing about every `DETACHED_POLL_MS` of real time.
+/// Completes once no process of that id runs, testing every `DETACHED_POLL_MS` of game time.
 Task<> WaitForExit(qint64 processId);
 
 } // namespace CommanderUtils

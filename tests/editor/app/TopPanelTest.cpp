@@ -20,7 +20,8 @@ TEST_P(TopPanelRoles, OnTheBookListAdministratorsAndContentManagersAloneSeeTheTo
         EXPECT_TRUE(IsReachable(Find(button))) << button.toStdString();
     }
     EXPECT_FALSE(Find("BackButton"));
-    EXPECT_FALSE(Find("GptButton"));
+    // The machine-translation tool runs on this platform.
+    EXPECT_TRUE(IsReachable(Find("GptButton")));
     Shot("TopPanel" + EnumName(GetParam()));
 }
 

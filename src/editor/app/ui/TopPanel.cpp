@@ -8,6 +8,7 @@
 #include "editor/app/ui/ProfileDialog.h"
 #include "editor/app/users/UserService.h"
 #include "editor/panels/ui/bundles/BooksBundlesDialog.h"
+#include "editor/translation/ui/GptTranslationDialogs.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -118,7 +119,7 @@ void TopPanel::OnProfileClick() {
 }
 
 void TopPanel::OnGptClick() {
-    // The machine-translation dialog comes with the translation tools.
+    _dialogManager->ShowModal<GptTranslationDialog>();
 }
 
 void TopPanel::OnBundlesClick() {

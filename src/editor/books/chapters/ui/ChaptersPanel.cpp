@@ -10,6 +10,7 @@
 #include "editor/books/chapters/ui/ChapterPanel.h"
 #include "editor/books/service/BookService.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/translation/ui/GptTranslationDialogs.h"
 #include "platform/async/FrameClock.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -41,6 +42,7 @@ void ChaptersPanel::Describe(Describer<ChaptersPanel>& d) {
     d.OnClick("pfCheckStartButton", &ChaptersPanel::OnCheckStartClick);
     d.OnClick("CleanResults", &ChaptersPanel::OnCleanCheckResultsClick);
     d.OnClick("pfToTranslateButton", &ChaptersPanel::OnToTranslateClick);
+    d.OnClick("pfToTranslateStartButton", &ChaptersPanel::OnToTranslateStartClick);
     d.OnClick("pfSelectCancelButton", &ChaptersPanel::OnSelectCancelClick);
     d.OnClick("pfSelectAllButton", &ChaptersPanel::OnSelectAllClick);
     d.OnClick("pfUnselectAllButton", &ChaptersPanel::OnUnselectAllClick);
@@ -245,6 +247,43 @@ void ChaptersPanel::OnToTranslateClick() {
     CloseSelectionMode();
     ToTranslateClick(true);
     _currentCloseActivity = Bind(this, [this] { ToTranslateClick(false); });
+}
+
+void ChaptersPanel::OnToTranslateStartClick() {
+    _dialogManager.Require()->ShowModal<OpenTranslationDialog>(OpenTranslationDialog::StartCallback(
+        Bind(this, [this](const TranslationEpisodeStartInfo& info) { StartTranslateChapters(info); })));
+}
+
+/// The service checks the tool and the selection; its own message is shown as it stands.
+Task<> ChaptersPanel::StartTranslateChapters(TranslationEpisodeStartInfo info) {
+    QList<Ref<Chapter>> selected;
+    for (const Ref<ChapterPanel>& panel : _chapterPanels) {
+        panel->AddRangeSelectedChapter(selected);
+    }
+    ShowWaitDialog("#startTranslatePending");
+    CloseSelectionMode();
+    try {
+        co_await _translationGpt->StartTranslate(_bookTitle, selected, info);
+    } catch (const TranslationGptSupportException& failure) {
+        _dialogManager.Require()->ShowModal<Alert>(failure.Message(),
+                                                   Action<>(Bind(this, [this] { HideWaitDialog().Forget(); })));
+        co_return;
+    } catch (...) {
+        HideWaitDialog().Forget();
+        throw;
+    }
+    HideWaitDialog().Forget();
+}
+
+void ChaptersPanel::ShowWaitDialog(const QString& message) {
+    _dialogManager.Require()->ShowModal<AlertWithoutButton>(_translator->Message(message), Action<>());
+}
+
+Task<> ChaptersPanel::HideWaitDialog() {
+    co_await Delay(1.0f, Owner()->DestroyToken());
+    if (const Ref<AlertWithoutButton> wait = _dialogManager.Require()->GetNewestOpenDialog<AlertWithoutButton>()) {
+        wait->Close();
+    }
 }
 
 void ChaptersPanel::CheckClick(bool isOpen) {

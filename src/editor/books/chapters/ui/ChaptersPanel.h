@@ -10,6 +10,7 @@ class ChapterPanel;
 class ChapterService;
 class EditorCharacterService;
 class ITranslationGpt;
+struct TranslationEpisodeStartInfo;
 class UserService;
 struct Book;
 struct Chapter;
@@ -51,6 +52,10 @@ private:
     /// Waits a second, then closes the open wait dialog.
     Task<> HideWaitDialog();
     void OnToTranslateClick();
+    void OnToTranslateStartClick();
+    Task<> StartTranslateChapters(TranslationEpisodeStartInfo info);
+    void ShowWaitDialog(const QString& message);
+    Task<> HideWaitDialog();
     void CheckClick(bool isOpen);
     void ToTranslateClick(bool isOpen);
     void ShowSelectPlace(bool isShow);
