@@ -2,6 +2,9 @@
 #include "editor/app/dialogs/Alert.h"
 #include "editor/books/chapters/model/Chapter.h"
 #include "editor/books/chapters/service/ChapterService.h"
+#include "editor/books/model/Book.h"
+#include "editor/books/ui/BookDetailScreen.h"
+#include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/support/EditorTest.h"
 #include "editor/translation/gpt/TranslationGptProcess.h"
@@ -236,6 +239,54 @@ TEST_F(MachineTranslation, ARunGoesOnWhileTheEditorRestartsAndIsShownWaitingUnti
     EXPECT_TRUE(Shows("Translated Moyakniga2_0")) << VisibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(Shows(Translate("#gptProcessStateFinished")));
     EXPECT_TRUE(QFile::exists(QDir(FOLDER).filePath("Moyakniga2_01.ge.xliff")));
+}
+
+TEST_F(MachineTranslation, TheChaptersTabTranslatesTheTickedChaptersOrShowsWhyItCannot) {
+    StartAs(UserRole::ADMIN);
+    const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+    WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
+    for (const Ref<BookPanel>& panel : books->BookPanels()) {
+        if (panel->GetBook()->Id == MY_BOOK) {
+            Tap(panel->Owner());
+        }
+    }
+    WaitForScreen<BookDetailScreen>();
+    WaitFor("the rows", [] { return FindAll("SeasonText").size() == 2; });
+    const auto start = [this] {
+        Tap("pfToTranslateButton");
+        Tap("pfSelectAllButton");
+        Tap("pfToTranslateStartButton");
+        WaitForDialog<OpenTranslationDialog>();
+        Tap("ContextInput");
+        Type("Роман в поезде");
+        Tap("GlossaryAutoToggle");
+        Tap("EpisodesAutoCheck");
+        Tap("StartButton");
+    };
+    start();
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows("Путь к утилите 'tessaro' не задан.")) << VisibleTexts().join(" | ").toStdString();
+    Tap("OkButton");
+    WaitUntilClosed<AlertWithoutButton>();
+
+    Service()->SetTranslationGptToolPath(Tool());
+    start();
+    WaitUntilClosed<AlertWithoutButton>();
+    WaitInRealTime("the runs", [] {
+        const auto runs = Service()->CurrentProcesses();
+        return runs.size() == 3 && std::ranges::all_of(runs, &TranslationGptProcess::IsFinished);
+    });
+    for (const Ref<TranslationGptProcess>& run : Service()->CurrentProcesses()) {
+        EXPECT_TRUE(run->IsSuccess) << run->Name.toStdString() << run->LogText().toStdString();
+    }
+    // The first language of the list is English.
+    EXPECT_TRUE(QFile::exists("TranslatedBooks/Moyakniga2_EN/Moyakniga2_02.en.xliff"));
+    Tap("GptButton");
+    WaitForDialog<GptTranslationDialog>();
+    WaitFor("the rows", [] { return FindAll("ProcessName").size() == 3; });
+    Tap("CleanButton");
+    WaitFor("no rows", [] { return FindAll("ProcessName").empty(); });
+    EXPECT_TRUE(Service()->CurrentProcesses().isEmpty());
 }
 
 TEST_F(MachineTranslation, TheStartDialogSwitchesItsGlossaryModeAndHandsOverItsOptions) {

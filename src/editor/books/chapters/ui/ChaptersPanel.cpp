@@ -275,17 +275,6 @@ Task<> ChaptersPanel::StartTranslateChapters(TranslationEpisodeStartInfo info) {
     HideWaitDialog().Forget();
 }
 
-void ChaptersPanel::ShowWaitDialog(const QString& message) {
-    _dialogManager.Require()->ShowModal<AlertWithoutButton>(_translator->Message(message), Action<>());
-}
-
-Task<> ChaptersPanel::HideWaitDialog() {
-    co_await Delay(1.0f, Owner()->DestroyToken());
-    if (const Ref<AlertWithoutButton> wait = _dialogManager.Require()->GetNewestOpenDialog<AlertWithoutButton>()) {
-        wait->Close();
-    }
-}
-
 void ChaptersPanel::CheckClick(bool isOpen) {
     _checkButton->SetActive(!isOpen);
     _checkStartButton->SetActive(isOpen);

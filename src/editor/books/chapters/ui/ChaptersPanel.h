@@ -54,8 +54,6 @@ private:
     void OnToTranslateClick();
     void OnToTranslateStartClick();
     Task<> StartTranslateChapters(TranslationEpisodeStartInfo info);
-    void ShowWaitDialog(const QString& message);
-    Task<> HideWaitDialog();
     void CheckClick(bool isOpen);
     void ToTranslateClick(bool isOpen);
     void ShowSelectPlace(bool isShow);
