@@ -164,7 +164,9 @@ TEST_F(MachineTranslation, GermanWithAnAutomaticGlossaryFillsTheFolderAndAnUncha
     EXPECT_THAT(first.back()->LogText().toStdString(), HasSubstr("Подготовка глоссария"));
     for (const char* file : {"Moyakniga2_01.xliff", "Moyakniga2_01Skeleton.xml", "Moyakniga2_02.xliff",
                              "Moyakniga2_02Skeleton.xml", "Moyakniga2_GE_Glossary.csv", "Moyakniga2_GE_Glossary.check",
-                             "Moyakniga2_01.ge.xliff", "Moyakniga2_02.ge.xliff"}) {
+                             "Moyakniga2_01.ge.xliff", "Moyakniga2_02.ge.xliff",
+                             // The glossary check keeps the rows as the tool wrote them.
+                             "Moyakniga2_GE_Glossary_original.csv"}) {
         EXPECT_TRUE(QFile::exists(QDir(FOLDER).filePath(file))) << file;
     }
     const QString glossary = QDir(FOLDER).filePath("Moyakniga2_GE_Glossary.csv");

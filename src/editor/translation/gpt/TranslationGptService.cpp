@@ -12,6 +12,7 @@
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/model/ScriptRecords.h"
 #include "editor/script/service/ChapterEditorService.h"
+#include "editor/translation/glossary/GlossaryCheckingService.h"
 #include "editor/translation/gpt/TranslationGptCommands.h"
 #include "editor/translation/gpt/TranslationGptProcess.h"
 #include "editor/translation/service/XliffService.h"
@@ -82,13 +83,20 @@ QString TranslationGptSupportException::Compose(bool isNodeInstalled, bool isTsN
 void TranslationGptService::Describe(Injections<TranslationGptService>& d) {
     d.Inject(&TranslationGptService::_xliffService, &TranslationGptService::_scriptParser,
              &TranslationGptService::_chapterEditorService, &TranslationGptService::_characterService,
-             &TranslationGptService::_chapterService, &TranslationGptService::_publisher);
+             &TranslationGptService::_chapterService, &TranslationGptService::_glossaryCheckingService,
+             &TranslationGptService::_publisher);
 }
 
 void TranslationGptService::Start() {
     _projectDirectory = QDir::currentPath();
     _translationGptToolPathAsync = TranslationGptToolPath();
     TranslationGptProcess::TranslationGptToolPath = _translationGptToolPathAsync;
+    // The runs outlive this service's scope; a check after it has gone is skipped.
+    TranslationGptProcess::GlossaryCheckingService =
+        [checking = WeakRef<GlossaryCheckingService>(_glossaryCheckingService)](QString path) {
+            const Ref<GlossaryCheckingService> alive = checking.Lock();
+            return alive ? alive->GlossaryChecking(std::move(path)) : Task<>();
+        };
     try {
         const QList<Ref<TranslationGptProcess>> restored = TranslationGptProcess::FindRestoredProcesses();
         if (!restored.isEmpty()) {

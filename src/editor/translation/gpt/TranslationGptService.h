@@ -18,6 +18,7 @@ namespace Taleon::Editor {
 class ChapterEditorService;
 class ChapterService;
 class EditorCharacterService;
+class GlossaryCheckingService;
 class XliffService;
 
 /// Runs the outside translation tool here: checks that node and ts-node start, writes the episodes' XLIFF files into
@@ -84,6 +85,7 @@ private:
     Ref<ChapterEditorService> _chapterEditorService;
     Ref<EditorCharacterService> _characterService;
     Ref<ChapterService> _chapterService;
+    Ref<GlossaryCheckingService> _glossaryCheckingService;
     Ref<Publisher<TranslationGptProcessEvent>> _publisher;
 
     QList<Ref<TranslationGptProcess>> _currentProcesses;
