@@ -30,6 +30,7 @@ protected:
 TEST_F(BookDialogs, AnUnknownCoverPrefixIsTintedAndASampleOneMakesATileWithItsBanner) {
     Allow("Unknown bundle");
     const Ref<BookScreen> books = OpenBooks(UserRole::ADMIN);
+    const size_t tiles = books->BookPanels().size();
     Tap("pfCreateBookPanel");
     const Ref<EditBookDialog> dialog = WaitForDialog<EditBookDialog>();
     EXPECT_FALSE(Find("StateDropdown")->GetComponent<Selectable>()->IsInteractable()) << "a new book is a draft";
@@ -50,7 +51,7 @@ TEST_F(BookDialogs, AnUnknownCoverPrefixIsTintedAndASampleOneMakesATileWithItsBa
     Find(input)->GetComponent<InputField>()->SetText("Lighthouse");
     Tap("SaveButton");
     WaitUntilClosed<EditBookDialog>();
-    WaitFor("the new tile", [&] { return books->BookPanels().size() == 12; });
+    WaitFor("the new tile", [&] { return books->BookPanels().size() == tiles + 1; });
     const Ref<BookPanel> tile = books->BookPanels().back();
     EXPECT_GE(tile->GetBook()->Id, 1000);
     EXPECT_EQ(tile->GetBook()->CoverPrefix, "Lighthouse");

@@ -72,7 +72,7 @@ TEST_F(BookScreenTest, TheLanguageFilterAndTheScrollPositionOutliveARestart) {
     WaitUntilClosed<LanguageDialog>();
     EXPECT_EQ(StoredSettings::GetInt(BookScreen::CURRENT_LANG_FILTER), 0);
     const std::vector<int> russian = ShownIds(*screen);
-    EXPECT_EQ(russian, std::vector<int>({22, 21}));
+    EXPECT_EQ(russian, std::vector<int>({30, 22, 21}));
     StoredSettings::SetFloat(BookScreen::BOOKS_SCROLL_POSITION, 0.25f);
 
     Relaunch();
