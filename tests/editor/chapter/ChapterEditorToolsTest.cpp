@@ -12,7 +12,9 @@
 #include "game/story/scene/StoryView.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Controls.h"
+#include "platform/scene/Graphics.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Sprite.h"
 #include "platform/storage/StoredSettings.h"
 #include "resources/audio/AudioManager.h"
 #include "ui/forms/Inputs.h"
@@ -229,6 +231,24 @@ TEST_F(Toolbar, TheScaleControlReadsFourCharactersWithinTheSlidersBoundsAndZooms
     Tap("Scale");
     EXPECT_FALSE(panel->IsActiveInHierarchy());
     EXPECT_GT(Find("ArrowScale")->LocalScale().X, 0);
+}
+
+TEST_F(Toolbar, ThePlayAndSwitchButtonsShowTheirStateInTheirIcons) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto icon = [](const char* button) { return Find(button)->GetComponentInChildren<Image>(true)->GetSprite(); };
+    WaitFor("the icons",
+            [&icon] { return icon("Play") && icon("VoiceOff") && icon("RightPanelOff") && icon("NavigatePanelOff"); });
+    const Ref<Sprite> play = icon("Play");
+    const Ref<Sprite> rightPanelOn = icon("RightPanelOff");
+    Tap("RightPanelOff");
+    WaitFor("the panel's icon", [&] { return icon("RightPanelOff") != rightPanelOn; });
+    Tap("RightPanelOff");
+    WaitFor("the panel's icon back", [&] { return icon("RightPanelOff") == rightPanelOn; });
+
+    Tap("Play");
+    WaitFor("the stop icon", [&] { return icon("Play") != play; });
+    Tap("Play");
+    WaitFor("the play icon", [&] { return icon("Play") == play; });
 }
 
 TEST_F(Toolbar, TheImportAndXliffDialogsTakeTheKeysUntilClosed) {

@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
+import Taleon.Scene
 import Taleon.Kit
 
-// A small square button of the chapter editor's toolbar. A switch shows `glyph` while on and `offGlyph` while off,
-// in its children "OnIcon" and "OffIcon".
+// A small square button of the chapter editor's toolbar: a glyph, or with `iconic` the picture "Icon" that the toolbar
+// loads for its state.
 TapArea {
     id: root
 
     property string glyph
-    property string offGlyph
+    property bool iconic: false
     property color color: Theme.gold
 
     implicitWidth: 96
@@ -16,6 +17,6 @@ TapArea {
     Layout.alignment: Qt.AlignVCenter
 
     Plate { tone: "clear"; radius: Theme.radiusSmall; edgeWidth: 0; topColor: root.hovered ? Theme.alpha(Theme.raised, 0.8) : "transparent"; bottomColor: topColor }
-    Glyph { name: "OnIcon"; anchors.centerIn: parent; glyph: root.glyph; color: root.color; size: 56; weight: 2 }
-    Glyph { name: "OffIcon"; anchors.centerIn: parent; glyph: root.offGlyph !== "" ? root.offGlyph : root.glyph; color: Theme.textMuted; size: 56; weight: 2; active: root.offGlyph !== ""; visible: root.offGlyph !== "" }
+    Glyph { anchors.centerIn: parent; glyph: root.glyph; color: root.color; size: 56; weight: 2; visible: !root.iconic }
+    Picture { name: "Icon"; anchors.centerIn: parent; width: 60; height: 60; fillMode: Image.PreserveAspectFit; visible: root.iconic }
 }

@@ -18,8 +18,11 @@
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "engine/characters/model/Character.h"
 #include "platform/async/FrameClock.h"
+#include "platform/scene/Graphics.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Sprite.h"
 #include "platform/storage/StoredSettings.h"
+#include "resources/ResourceService.h"
 #include "resources/audio/AudioManager.h"
 #include "resources/catalogue/AssetType.h"
 
@@ -49,7 +52,7 @@ void EditorTopPanel::Describe(Describer<EditorTopPanel>& d) {
     d.Template(QString(EDITOR_TOP) + "@main");
     d.Inject(&EditorTopPanel::_audioManager, &EditorTopPanel::_userService, &EditorTopPanel::_dialogManager,
              &EditorTopPanel::_translator, &EditorTopPanel::_episodeCheckingService);
-    d.Inject(&EditorTopPanel::_previewService, &EditorTopPanel::_characterService);
+    d.Inject(&EditorTopPanel::_previewService, &EditorTopPanel::_characterService, &EditorTopPanel::_resourceService);
     d.Bind("ContentContainer", &EditorTopPanel::_optionContainer);
     d.Bind("DropdownOptions", &EditorTopPanel::_dropdownOptions);
     d.Bind("Save", &EditorTopPanel::_saveButton);
@@ -122,18 +125,18 @@ void EditorTopPanel::Init(Ref<ChapterEditorScreen> screen, Action<QString> inser
     _line6->SetActive(isAdmin);
 
     _audioManager->ToggleSound(_audioManager->MusicEnabled());
-    ShowSwitch(_voiceButton, _audioManager->MusicEnabled());
+    ChangeIcon(_voiceButton, _audioManager->MusicEnabled() ? VOICE_ON : VOICE_OFF);
 
     const bool rightPanel = RightPanelEnabledState();
     OnEnableRightPanel()(rightPanel);
-    ShowSwitch(_rightPanelButton, rightPanel);
+    ChangeIcon(_rightPanelButton, rightPanel ? RIGHT_PANEL_ON : RIGHT_PANEL_OFF);
 
     if (StoredSettings::HasKey(NAVIGATE_PANEL_ENABLED)) {
         const bool navigate = NavigatePanelEnabledState();
         OnEnableNavigatePanel()(navigate);
-        ShowSwitch(_navigatePanelButton, navigate);
+        ChangeIcon(_navigatePanelButton, navigate ? NAVIGATE_PANEL_ON : NAVIGATE_PANEL_OFF);
     } else {
-        ShowSwitch(_navigatePanelButton, true);
+        ChangeIcon(_navigatePanelButton, NAVIGATE_PANEL_ON);
     }
     CloseOptionsDropdown();
     _scaleSliderObject->SetActive(false);
@@ -176,13 +179,20 @@ void EditorTopPanel::InsertCommand(const QString& command) {
     }
 }
 
-void EditorTopPanel::ShowSwitch(const Ref<SceneObject>& button, bool on) {
-    if (const Ref<SceneObject> icon = button->FindDescendant("OnIcon")) {
-        icon->SetActive(on);
+// A late icon replaces nothing once the toolbar is gone.
+void EditorTopPanel::ChangeIcon(const Ref<SceneObject>& buttonObject, const QString& iconName) {
+    const Ref<Image> image = buttonObject->GetComponentInChildren<Image>(true);
+    if (!image) {
+        return;
     }
-    if (const Ref<SceneObject> icon = button->FindDescendant("OffIcon")) {
-        icon->SetActive(!on);
-    }
+    _resourceService->LoadSprite(
+        iconName,
+        [image](const Ref<Sprite>& icon) {
+            if (icon && image) {
+                image->SetSprite(icon);
+            }
+        },
+        this);
 }
 
 void EditorTopPanel::OnPlayButtonClick() {
@@ -204,7 +214,7 @@ void EditorTopPanel::ShowStopState() {
 
 void EditorTopPanel::UpdatePlayIcon() {
     UpdateRightPanelState();
-    ShowSwitch(_playButton, !_isPlaying);
+    ChangeIcon(_playButton, _isPlaying ? STOP : PLAY);
 }
 
 void EditorTopPanel::UpdateRightPanelState() {
@@ -215,7 +225,7 @@ void EditorTopPanel::UpdateRightPanelState() {
 
 void EditorTopPanel::OnVoiceOffClick() {
     const bool enable = !_audioManager->MusicEnabled();
-    ShowSwitch(_voiceButton, enable);
+    ChangeIcon(_voiceButton, enable ? VOICE_ON : VOICE_OFF);
     _audioManager->ToggleMusic(enable);
     _audioManager->ToggleSound(enable);
 }
@@ -225,14 +235,14 @@ void EditorTopPanel::OnRightPanelOffClick() {
         return;
     }
     const bool enabled = !RightPanelEnabledState();
-    ShowSwitch(_rightPanelButton, enabled);
+    ChangeIcon(_rightPanelButton, enabled ? RIGHT_PANEL_ON : RIGHT_PANEL_OFF);
     OnEnableRightPanel()(enabled);
     SetRightPanelEnabledState(enabled);
 }
 
 void EditorTopPanel::OnNavigatePanelOffClick() {
     const bool enabled = !NavigatePanelEnabledState();
-    ShowSwitch(_navigatePanelButton, enabled);
+    ChangeIcon(_navigatePanelButton, enabled ? NAVIGATE_PANEL_ON : NAVIGATE_PANEL_OFF);
     OnEnableNavigatePanel()(enabled);
     StoredSettings::SetInt(NAVIGATE_PANEL_ENABLED, enabled ? 1 : 0);
 }

@@ -5,6 +5,7 @@
 namespace Taleon {
 class AudioManager;
 class IL10nService;
+class ResourceService;
 enum class AssetType;
 struct Character;
 } // namespace Taleon
@@ -28,6 +29,14 @@ public:
     static constexpr auto RIGHT_PANEL_ENABLED = "rightPanelEnabled";
     static constexpr auto NAVIGATE_PANEL_ENABLED = "isEnabledCheckDirty";
     static constexpr auto EDITOR_TOP = "UI/ChapterEditor/pfEditorTopPanel";
+    static constexpr auto VOICE_ON = "UI/Icons/ChapterEditor/txVoice.png@main";
+    static constexpr auto VOICE_OFF = "UI/Icons/ChapterEditor/txVoiceOff.png@main";
+    static constexpr auto RIGHT_PANEL_ON = "UI/Icons/ChapterEditor/txRightPanelOn.png@main";
+    static constexpr auto RIGHT_PANEL_OFF = "UI/Icons/ChapterEditor/txRightPanelOff.png@main";
+    static constexpr auto NAVIGATE_PANEL_ON = "UI/Icons/ChapterEditor/txNavigatePanelOn.png@main";
+    static constexpr auto NAVIGATE_PANEL_OFF = "UI/Icons/ChapterEditor/txNavigatePanelOff.png@main";
+    static constexpr auto PLAY = "UI/Icons/ChapterEditor/txPlay.png@main";
+    static constexpr auto STOP = "UI/Icons/ChapterEditor/txStop.png@main";
     static constexpr auto BACKGROUND_COMMAND = "*background";
     static constexpr auto ITEM_COMMAND = "*item";
     static constexpr auto ITEM_OPTION = "*itemOption";
@@ -60,6 +69,8 @@ public:
     /// "*music rain", "*ambient rain" or "*sound rain".
     void InsertMusicCommand(AssetType type, const QString& name);
     void CloseOptionsDropdown();
+    /// Loads the sprite `iconName` into the first picture of the button.
+    void ChangeIcon(const Ref<SceneObject>& buttonObject, const QString& iconName);
     /// Opens a written log with the system's program; an empty path opens nothing.
     static void TryShowTranslateLog(const QString& logPath);
 
@@ -131,7 +142,6 @@ private:
     /// Waits a second, closes the wait dialog and then runs `then`.
     Task<> HideWaitDialog(Action<> then);
     void UpdateRightPanelState();
-    static void ShowSwitch(const Ref<SceneObject>& button, bool on);
 
     Ref<AudioManager> _audioManager;
     Ref<UserService> _userService;
@@ -141,6 +151,7 @@ private:
     Ref<SceneObject> _translateLogTool;
     Ref<ContentPreviewService> _previewService;
     Ref<EditorCharacterService> _characterService;
+    Ref<ResourceService> _resourceService;
     Ref<SceneObject> _optionContainer;
     Ref<SceneObject> _dropdownOptions;
     Ref<SceneObject> _saveButton;

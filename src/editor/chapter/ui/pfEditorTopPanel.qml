@@ -32,7 +32,7 @@ Node {
             Node {
                 name: "ContentContainer"
                 anchors { top: parent.bottom; left: parent.left }
-                width: 420
+                width: 640
                 height: answers.implicitHeight + Theme.gapSmall
                 active: false
                 z: 2
@@ -61,7 +61,7 @@ Node {
         BarButton { name: "Search"; glyph: "search" }
         BarButton { name: "SpellCheck"; glyph: "check" }
         BarLine { name: "Line4" }
-        BarButton { name: "Play"; glyph: "play"; offGlyph: "pause" }
+        BarButton { name: "Play"; iconic: true }
         BarButton { name: "PlayLine"; glyph: "forward" }
         BarButton { name: "Bundles"; glyph: "copy" }
         BarLine { name: "Line5" }
@@ -101,8 +101,8 @@ Node {
                 Attach { type: "EditorCodePanelScaler" }
             }
         }
-        BarButton { name: "VoiceOff"; glyph: "sound"; offGlyph: "minus" }
-        BarButton { name: "NavigatePanelOff"; glyph: "eye"; offGlyph: "lock" }
-        BarButton { name: "RightPanelOff"; glyph: "library"; offGlyph: "close" }
+        BarButton { name: "VoiceOff"; iconic: true }
+        BarButton { name: "NavigatePanelOff"; iconic: true }
+        BarButton { name: "RightPanelOff"; iconic: true }
     }
 }
