@@ -8,6 +8,8 @@ namespace {
 
 constexpr int CONSUMABLE = 1;
 constexpr int PAID = 0;
+constexpr int FAILED = 2;
+constexpr int EXISTING_PURCHASE_PENDING = 1;
 
 Player& NamedUser(Call& call) {
     return Require(call.Players.Find(call.Params.Int("userId")), "user");
@@ -67,10 +69,15 @@ Json LoadActiveReceipts(Call& call) {
     return receipts;
 }
 
-/// A receipt's id starts with its player's, because completing it names no user.
+/// A receipt's id starts with its player's, because completing it names no user. A product whose receipt is still
+/// open is not charged again: a payment page that hung and went through after the reader had paid anew would
+/// otherwise be a second payment for one purchase.
 Json Pay(Call& call) {
     Player& user = NamedUser(call);
     const Pack& pack = Require(FindBy(call.Descriptors().Packs, &Pack::Id, call.Params.Text("productId")), "product");
+    if (std::ranges::find(user.WebReceipts, pack.Id, &WebReceipt::ProductId) != user.WebReceipts.end()) {
+        return {{"productId", pack.Id}, {"status", FAILED}, {"failureReason", EXISTING_PURCHASE_PENDING}};
+    }
     user.WebReceipts.push_back({std::to_string(user.Id) + "-" + RandomSecret(), pack.Id});
     return ReceiptJson(user.WebReceipts.back());
 }

@@ -338,11 +338,7 @@ std::vector<Case> Cases() {
             cases.push_back({place, path, fault});
         }
         for (const auto& [place, path] : webRequests) {
-            // A payment that hangs on the provider's page, and goes through only once the reader has left the page
-            // and paid again, is two payments: the game hands both over, and only the provider can tell them apart.
-            if (place != Place::PAYMENT_PAGE || fault != Fault::HANGS) {
-                cases.push_back({place, path, fault, Store::WEB});
-            }
+            cases.push_back({place, path, fault, Store::WEB});
         }
     }
     return cases;

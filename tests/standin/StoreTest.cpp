@@ -94,6 +94,9 @@ TEST_F(StandInStore, AWebReceiptStaysOpenUntilItIsCompleted) {
     const QByteArray paid = _server.Send("GET", page + "&action=pay").Body;
     const std::string receiptId = open().at(0)["purchaseId"];
     EXPECT_TRUE(paid.contains(receiptId.c_str()));
+    // A second payment while the first is open, as a page that hung and went through late, is refused.
+    EXPECT_TRUE(_server.Send("GET", page + "&action=pay").Body.contains(R"("status":2,"failureReason":1)"));
+    EXPECT_EQ(open().size(), 1);
     EXPECT_EQ(Buy("keys1", "forged", "pyx")["receiptValidationStatus"], 6);
     EXPECT_EQ(Buy("keys1", receiptId, "pyx")["player"]["keyCount"], StandIn::START_KEYS + 3);
     Call("pyx/completeReceipt", {{"receiptId", receiptId}});
