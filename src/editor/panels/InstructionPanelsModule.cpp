@@ -10,10 +10,13 @@
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
 #include "editor/panels/ui/instructions/CharacterOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/ClothesAndAppearancesPanels.h"
+#include "editor/panels/ui/instructions/CutsceneInstructionPanels.h"
 #include "editor/panels/ui/instructions/EffectInstructionPanels.h"
 #include "editor/panels/ui/instructions/HeroLookOptionPanels.h"
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
+#include "editor/panels/ui/instructions/ShakeBackgroundInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
+#include "editor/panels/ui/instructions/ZoomInstructionPanel.h"
 #include "editor/script/model/instructions/BackgroundInstructions.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
@@ -44,6 +47,10 @@ void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
     InstructionService::RegisterPanel<HairOptionInstruction, HairOptionInstructionPanel>();
     InstructionService::RegisterPanel<HeroOptionInstruction, HeroOptionInstructionPanel>();
     InstructionService::RegisterPanel<BackgroundInstruction, BackgroundInstructionPanel>();
+    InstructionService::RegisterPanel<ZoomInstruction, ZoomInstructionPanel>();
+    InstructionService::RegisterPanel<ShakeBackgroundInstruction, ShakeBackgroundInstructionPanel>();
+    InstructionService::RegisterPanel<CutsceneInstruction, CutsceneInstructionPanel>();
+    InstructionService::RegisterPanel<SwitchAnimInstruction, SwitchAnimInstructionPanel>();
 }
 
 } // namespace Taleon::Editor

@@ -4,9 +4,13 @@
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/panels/ui/content/SelectBackgroundElements.h"
 #include "editor/panels/ui/instructions/BackgroundInstructionPanel.h"
+#include "editor/panels/ui/instructions/CutsceneInstructionPanels.h"
+#include "editor/panels/ui/instructions/ShakeBackgroundInstructionPanel.h"
+#include "editor/panels/ui/instructions/ZoomInstructionPanel.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "editor/support/EditorTest.h"
+#include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +290,121 @@ TEST_F(BackgroundRows, AReadOnlyBackgroundPanelShowsTheRowButOffersNoChange) {
     EXPECT_EQ(Control<TextInput>(panel, "TodoInput")->Text(), "fix sky");
     panel->OnPanChange(20);
     EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+}
+
+TEST_F(BackgroundRows, TheZoomFrameShowsTheScaleAndAResetDropsScaleAndPosition) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    auto panel = ShowRow<ZoomInstructionPanel>(screen, "*zoom posX=20 posY=10 scale=35 time=1200");
+    EXPECT_FLOAT_EQ(Part(panel, "Camera")->LocalScale().X, 0.65F);
+    EXPECT_EQ(Control<NumericInput>(panel, "ScaleInput")->Value(), 35);
+    EXPECT_EQ(Control<NumericInput>(panel, "TimeInput")->Value(), 1200);
+    EXPECT_TRUE(Written().isEmpty());
+    Tap("ResetZoomToggle");
+    Step();
+    for (const char* name : {"PosXContainer", "PosYContainer", "ScaleText"}) {
+        EXPECT_FALSE(Part(panel, name)->IsActiveSelf()) << name;
+    }
+    const QString reset = Written().back();
+    EXPECT_TRUE(reset.contains("reset=True") && reset.contains("time=1200")) << reset.toStdString();
+    EXPECT_FALSE(reset.contains("posX") || reset.contains("scale")) << reset.toStdString();
+
+    panel = ShowRow<ZoomInstructionPanel>(screen, "*zoom background=bHarbourDay posX=20 posY=-10 scale=50 time=900");
+    WaitFor("the preview", [&] { return panel->PreviewReady(); });
+    Step(SETTLE_SECONDS);
+    Shot("ZoomInstructionPanel");
+    const Ref<SceneObject> frame = Part(panel, "Camera");
+    // Half size, and at 100 % its edge would meet the edge of the picture, 2560 pixels of 2048 wide.
+    EXPECT_FLOAT_EQ(panel->PosXCoef(), (125 * 2560.0F / 2048 - frame->Width() * 0.5F * 0.5F) / 100);
+    EXPECT_FLOAT_EQ(panel->PosYCoef(), (125 - frame->Height() * 0.5F * 0.5F) / 100);
+    EXPECT_FLOAT_EQ(frame->AnchoredPosition().X, panel->PosXCoef() * 20);
+    EXPECT_FLOAT_EQ(frame->AnchoredPosition().Y, panel->PosYCoef() * -10);
+    panel->OnPosXPercentChange(-37.9F);
+    EXPECT_TRUE(Written().back().contains("posX='-37'")) << Written().back().toStdString();
+    panel->OnBackgroundChange(Get<ContentPreviewService>()->RequireAsset("bCottage"));
+    EXPECT_TRUE(Written().back().contains("background=bCottage")) << Written().back().toStdString();
+    WaitFor("the new preview", [&] { return panel->PreviewReady(); });
+    EXPECT_EQ(Part(panel, "AnimPrefabContainer")->ChildCount(), 1);
+    EXPECT_FALSE(Control<Image>(panel, "ImagePreview")->GetSprite());
+}
+
+TEST_F(BackgroundRows, TheShakePanelKeepsEveryValueAndPlaysOneShakeAtATime) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    auto panel = ShowRow<ShakeBackgroundInstructionPanel>(
+        screen, "*bShake type=POSITION duration=800 forceX=2500 forceY=2500 vibrato=15 fadeOut=true");
+    Step(1);
+    Shot("ShakeBackgroundInstructionPanel");
+    ASSERT_FALSE(Written().isEmpty());
+    for (const QString& line : Written()) {
+        EXPECT_EQ(line, "*bShake name=bBlack type=POSITION duration=800 forceX='2500' forceY='2500' vibrato=15 "
+                        "random=0 fadeOut=True ");
+    }
+    EXPECT_EQ(Control<NumericInput>(panel, "ForceXInput")->Value(), 2500);
+    EXPECT_EQ(Control<Dropdown>(panel, "TypeDropdown")->Value(), "POSITION");
+
+    const Ref<SceneObject> stage = Part(panel, "BackgroundContainer");
+    const Vector2 rest = stage->AnchoredPosition();
+    panel->OnShakePreviewClick();
+    EXPECT_TRUE(panel->IsShaking());
+    Step(0.4);
+    EXPECT_NE(stage->AnchoredPosition(), rest);
+    panel->OnShakePreviewClick();
+    Step(0.5);
+    EXPECT_FALSE(panel->IsShaking());
+    EXPECT_EQ(stage->AnchoredPosition(), rest);
+
+    panel = ShowRow<ShakeBackgroundInstructionPanel>(screen, "*bShake name=bHarbourDay type=rotation forceX=-30");
+    const Ref<Dropdown> kinds = Control<Dropdown>(panel, "TypeDropdown");
+    EXPECT_EQ(kinds->Value(), "ROTATION");
+    EXPECT_EQ(kinds->GetOptionValue(kinds->ValueIndex()), "Rotation");
+    EXPECT_TRUE(Written().back().contains("type=rotation ") && Written().back().contains("forceX='-30'"))
+        << Written().back().toStdString();
+    panel->OnRandomSliderChanged(42.8F);
+    EXPECT_TRUE(Written().back().contains("type=rotation") && Written().back().contains("random=42"))
+        << Written().back().toStdString();
+    panel->OnTypeDropdownChanged(2, "SCALE");
+    EXPECT_TRUE(Written().back().contains("type=SCALE")) << Written().back().toStdString();
+}
+
+TEST_F(BackgroundRows, TheCutscenePanelShowsItsElementsAndSavesTheirSets) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowRow<CutsceneInstructionPanel>(screen, "*saveCutscene name=bLampRoom shown=flame");
+    WaitFor("the preview", [&] { return panel->PreviewShown(); });
+    Step(SETTLE_SECONDS);
+    Shot("CutsceneInstructionPanel");
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_TRUE(Part(panel, "AnimPrefabContainer")->FindDescendant("Flame")->IsActiveSelf());
+    Control<TextInput>(panel, "GroupInput")->SetText(" the \"lamp\" ");
+    EXPECT_EQ(Written().back(), "*saveCutscene name=bLampRoom group=\"the  lamp\" shown=\"flame\" ");
+
+    const Ref<SelectBackgroundElements> dialog = OpenElements();
+    Row(dialog, "signal")->OnRightClick();
+    Tap("SaveButton");
+    WaitUntilClosed<SelectBackgroundElements>();
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_EQ(Written().back(), "*saveCutscene name=bLampRoom group=\"the  lamp\" shown=\"flame\" hidden=\"signal\"");
+    panel->OnBackgroundChange(Get<ContentPreviewService>()->RequireAsset("bCliffNight"));
+    EXPECT_EQ(Written().back(), "*saveCutscene name=bCliffNight group=\"the  lamp\" shown=\"flame\" hidden=\"signal\"");
+}
+
+TEST_F(BackgroundRows, TheSwitchAnimationPanelRewritesItsRowAndAReadOnlyOneOffersNoChange) {
+    Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowRow<SwitchAnimInstructionPanel>(screen, "*switchAnim name=bCliffNight anim=sweep");
+    WaitFor("the preview", [&] { return panel->PreviewShown(); });
+    Step(SETTLE_SECONDS);
+    Shot("SwitchAnimInstructionPanel");
+    EXPECT_EQ(Written(), QStringList({"*switchAnim name=bCliffNight anim=\"sweep\" "}));
+    EXPECT_EQ(Part(panel, "AnimPrefabContainer")->ChildCount(), 1);
+    Control<TextInput>(panel, "AnimInput")->SetText("fail");
+    EXPECT_EQ(Written().back(), "*switchAnim name=bCliffNight anim=\"fail\" ");
+
+    screen = Open(ChapterEditorSettings::ReadonlyView());
+    const auto cutscene = ShowRow<CutsceneInstructionPanel>(screen, "*saveCutscene name=bCave group=caves");
+    EXPECT_FALSE(Part(cutscene, "ChangeButton")->IsActiveSelf());
+    EXPECT_FALSE(Part(cutscene, "ElementsButton")->IsActiveSelf());
+    EXPECT_FALSE(Control<TextInput>(cutscene, "GroupInput")->Owner()->IsInteractable());
+    const auto switcher = ShowRow<SwitchAnimInstructionPanel>(screen, "*switchAnim name=bCliffNight anim=sweep");
+    EXPECT_FALSE(Part(switcher, "ChangeButton")->IsActiveSelf());
+    EXPECT_FALSE(Control<TextInput>(switcher, "AnimInput")->Owner()->IsInteractable());
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The "*switchAnim" row: the animated background and the animation it switches to.
+Panel {
+    VBox {
+        width: parent.width
+        spacing: Theme.gapSmall
+
+        Heading { text: "#switchAnimTitle" }
+        HBox {
+            spacing: Theme.gapSmall
+
+            Body { name: "BackgroundText"; centered: false; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true }
+            ActionButton { name: "ChangeButton"; text: "#panelChange"; tone: "ink"; compact: true; Layout.fillWidth: false }
+        }
+        BackgroundPreviewBox {}
+        Caption { text: "#switchAnimAnimation"; centered: false }
+        TextField { name: "AnimInput"; placeholder: "#switchAnimHint"; Attach { type: "TextInput" } }
+    }
+}
