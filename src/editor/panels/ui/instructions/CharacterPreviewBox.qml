@@ -6,7 +6,7 @@ import Taleon.Kit
 // Where an answer panel shows the character in the picked look; code places the figure in "PreviewContainer".
 // `figureShift` moves the figure down, for the panels that show it large.
 Node {
-    property real boxHeight: 700
+    property real boxHeight: 680
     property real figureShift: 0
 
     clip: true

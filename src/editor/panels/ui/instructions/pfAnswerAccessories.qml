@@ -5,8 +5,10 @@ import Taleon.Kit
 
 // The "*accessoriesOption" answer: an accessory of the hero of one type, shown on the hero, and what it costs.
 Panel {
-    VBox {
-        width: parent.width
+    // Taller than the right panel once it is paid: it scrolls.
+    ScrollList {
+        anchors.fill: parent
+        maxHeight: 100000
         spacing: Theme.gapSmall
 
         Heading { text: "#accessoriesOptionTitle" }

@@ -6,8 +6,10 @@ import Taleon.Kit
 // The "*characterOption" answer: a whole look for one of the book's characters, shown on the character, and what
 // it costs. The buttons pick or reset the appearance and the clothes, or a custom character's look.
 Panel {
-    VBox {
-        width: parent.width
+    // Taller than the right panel once it is paid: it scrolls.
+    ScrollList {
+        anchors.fill: parent
+        maxHeight: 100000
         spacing: Theme.gapSmall
 
         Heading { text: "#characterOptionTitle" }

@@ -6,8 +6,10 @@ import Taleon.Kit
 // The "*clothesOption" answer: a clothes preset of one of the book's characters, the hero first, shown on the
 // character, and what it costs.
 Panel {
-    VBox {
-        width: parent.width
+    // Taller than the right panel once it is paid: it scrolls.
+    ScrollList {
+        anchors.fill: parent
+        maxHeight: 100000
         spacing: Theme.gapSmall
 
         Heading { text: "#clothesOptionTitle" }
