@@ -482,23 +482,34 @@ Task<> ChapterEditorScreen::SaveBundlesStory(NameSet bundles) {
 
 void ChapterEditorScreen::OnXliffClick() {
     ListenInput(false);
-    // The dialog takes the tree even when the script has errors: it exports what parses.
-    const ParseResult parsed = _scriptParser->Parse(_scriptManager->Text());
-    _dialogManager.Require()->ShowModal<XliffDialog>(parsed.Instruction, _scriptManager->Text(),
-                                                     Action<>(Bind(this, [this] { ListenInput(true); })),
-                                                     _chapter->BookId);
+    try {
+        // The dialog takes the tree even when the script has errors: it exports what parses.
+        const ParseResult parsed = _scriptParser->Parse(_scriptManager->Text());
+        _dialogManager.Require()->ShowModal<XliffDialog>(parsed.Instruction, _scriptManager->Text(),
+                                                         Action<>(Bind(this, [this] { ListenInput(true); })),
+                                                         _chapter->BookId);
+    } catch (...) {
+        // The page must not stay without its keys when the dialog cannot open.
+        ListenInput(true);
+        throw;
+    }
 }
 
 void ChapterEditorScreen::OnImportClick() {
     ListenInput(false);
-    _dialogManager.Require()->ShowModal<ImportDialog>(
-        std::function<void(const QString&)>(Bind(this,
-                                                 [this](const QString& text) {
-                                                     if (CodePanel()) {
-                                                         CodePanel()->InsertAtCurrentRow(text);
-                                                     }
-                                                 })),
-        Action<>(Bind(this, [this] { ListenInput(true); })));
+    try {
+        _dialogManager.Require()->ShowModal<ImportDialog>(
+            std::function<void(const QString&)>(Bind(this,
+                                                     [this](const QString& text) {
+                                                         if (CodePanel()) {
+                                                             CodePanel()->InsertAtCurrentRow(text);
+                                                         }
+                                                     })),
+            Action<>(Bind(this, [this] { ListenInput(true); })));
+    } catch (...) {
+        ListenInput(true);
+        throw;
+    }
 }
 
 void ChapterEditorScreen::OnFdxClick() {

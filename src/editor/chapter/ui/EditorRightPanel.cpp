@@ -246,8 +246,10 @@ Task<> EditorRightPanel::LoadBootstrap(int run, Ref<BlockInstruction> block, std
 void EditorRightPanel::OnBootstrapComplete(int run, const Ref<StoryParams>& params, const Ref<StoryEngine>& engine,
                                            const Action<int>& showLineMarker, bool collecting) {
     if (!IsRun(run)) {
-        // A replaced run: its engine never gets a player.
-        _storyContext->Clear();
+        // A replaced run: its engine never gets a player, and the context is left to a newer run that may own it.
+        if (!_playing) {
+            _storyContext->Clear();
+        }
         return;
     }
     _bootstrap = nullptr;

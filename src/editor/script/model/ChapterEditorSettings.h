@@ -17,6 +17,22 @@ struct ChapterEditorSettings {
           Revision(std::move(revision)),
           Readonly(readonly || bool(Snapshot) || bool(Revision)) {}
 
+    /// The opener's fluent form: `ChapterEditorSettings().SetRevision(revision)`. A snapshot or revision is read-only.
+    ChapterEditorSettings& SetSnapshot(Ref<ScriptSnapshot> snapshot) {
+        Snapshot = std::move(snapshot);
+        Readonly = true;
+        return *this;
+    }
+    ChapterEditorSettings& SetRevision(Ref<ScriptRevision> revision) {
+        Revision = std::move(revision);
+        Readonly = true;
+        return *this;
+    }
+    ChapterEditorSettings& SetReadonly(bool readonly) {
+        Readonly = readonly;
+        return *this;
+    }
+
     static ChapterEditorSettings Editable() { return {}; }
     static ChapterEditorSettings ViewSnapshot(Ref<ScriptSnapshot> snapshot) { return {std::move(snapshot), nullptr}; }
     static ChapterEditorSettings ViewRevision(Ref<ScriptRevision> revision) { return {nullptr, std::move(revision)}; }
