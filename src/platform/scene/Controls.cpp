@@ -3,6 +3,12 @@
 #include "platform/quick/NodeItem.h"
 #include "platform/quick/Stage.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/Embedded.h"
+
+#include <QFileInfo>
+#include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace Taleon {
 
@@ -91,6 +97,70 @@ void Toggle::OnChanged() {
     }
 }
 
+namespace {
+
+const QRegularExpression SPRITE_TAG(R"re(<sprite(?: name)?="?([^"<>]*)"?\s*/?>)re",
+                                    QRegularExpression::CaseInsensitiveOption);
+
+/// The document of a field that draws its sprite tags, or null for a plain one.
+QTextDocument* SpriteDocument(const QmlObject& view) {
+    if (!view.Has("spriteTags")) {
+        return nullptr;
+    }
+    auto* edit = view.Read<QQuickItem*>("input");
+    auto* document = edit ? edit->property("textDocument").value<QQuickTextDocument*>() : nullptr;
+    return document ? document->textDocument() : nullptr;
+}
+
+/// Each piece of the document in order: its text as the field's text holds it, and its length in the document.
+template <class Visit>
+void EachPiece(const QTextDocument& document, Visit visit) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin()) {
+            visit(QStringLiteral("\n"), 1);
+        }
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            if (piece.charFormat().isImageFormat()) {
+                const QString name = QFileInfo(piece.charFormat().toImageFormat().name()).completeBaseName();
+                for (int i = 0; i < piece.length(); ++i) {
+                    visit("<sprite name=\"" + name + "\">", 1);
+                }
+            } else {
+                visit(piece.text(), piece.length());
+            }
+        }
+    }
+}
+
+QString TagText(const QTextDocument& document) {
+    QString text;
+    EachPiece(document, [&](const QString& piece, int) { text += piece; });
+    return text;
+}
+
+/// The sprite tags as pictures of the font's height; everything else as plain text.
+QString SpriteHtml(const QString& text, int size) {
+    QString html;
+    qsizetype done = 0;
+    const auto plain = [&](qsizetype end) {
+        html += text.mid(done, end - done).toHtmlEscaped().replace('\n', "<br>").replace("  ", " &nbsp;");
+    };
+    for (const QRegularExpressionMatch& tag : SPRITE_TAG.globalMatch(text)) {
+        const auto path = Embedded::Find(tag.captured(1), {"png", "svg"});
+        if (!path) {
+            continue;
+        }
+        plain(tag.capturedStart());
+        html += QString(R"(<img src="qrc%1" width="%2" height="%2">)").arg(*path).arg(size);
+        done = tag.capturedEnd();
+    }
+    plain(text.size());
+    return "<p style=\"margin:0\">" + html + "</p>";
+}
+
+} // namespace
+
 void InputField::OnAttached() {
     const QmlObject view = Owner()->View();
     view.Connect("textChanged", this, [this] { OnValueChanged(Text()); });
@@ -100,11 +170,61 @@ void InputField::OnAttached() {
 }
 
 QString InputField::Text() const {
+    if (const QTextDocument* document = SpriteDocument(Owner()->View())) {
+        return TagText(*document);
+    }
     return Owner()->View().Read<QString>("text");
 }
 
 void InputField::SetText(const QString& text) {
-    Owner()->View().Write("text", text);
+    const QmlObject view = Owner()->View();
+    if (SpriteDocument(view)) {
+        const int size = view.Read<QFont>("font").pixelSize();
+        view.Write("text", SpriteHtml(text, size > 0 ? size : 42));
+        return;
+    }
+    view.Write("text", text);
+}
+
+int InputField::CaretPosition() const {
+    auto* input = Owner()->View().Read<QQuickItem*>("input");
+    const int caret = input ? input->property("cursorPosition").toInt() : 0;
+    const QTextDocument* document = SpriteDocument(Owner()->View());
+    if (!document) {
+        return caret;
+    }
+    int position = 0;
+    int index = 0;
+    EachPiece(*document, [&](const QString& piece, int length) {
+        if (position < caret) {
+            const int taken = std::min(length, caret - position);
+            index += taken == length ? int(piece.size()) : taken;
+            position += taken;
+        }
+    });
+    return index;
+}
+
+void InputField::SetCaretPosition(int position) {
+    auto* input = Owner()->View().Read<QQuickItem*>("input");
+    if (!input) {
+        return;
+    }
+    int caret = position;
+    if (const QTextDocument* document = SpriteDocument(Owner()->View())) {
+        caret = 0;
+        int index = 0;
+        EachPiece(*document, [&](const QString& piece, int length) {
+            if (index < position) {
+                const bool whole = piece.size() != length || index + piece.size() <= position;
+                const int taken = whole ? length : position - index;
+                caret += taken;
+                index += whole ? int(piece.size()) : taken;
+            }
+        });
+    }
+    const int length = input->property("length").toInt();
+    input->setProperty("cursorPosition", std::clamp(caret, 0, length));
 }
 
 void InputField::SetPlaceholder(const QString& text) {

@@ -74,6 +74,10 @@ public:
     void SetCharacterLimit(int limit);
     bool IsFocused() const;
     void SetFocused(bool focused);
+    /// The caret as an index into Text(), tags included: a drawn sprite counts as its whole tag.
+    int CaretPosition() const;
+    /// Puts the caret there without selecting; an index inside a drawn sprite's tag goes to its end.
+    void SetCaretPosition(int position);
 
     Event<QString> OnValueChanged;
     Event<QString> OnSubmit;

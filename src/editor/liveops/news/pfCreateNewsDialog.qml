@@ -33,7 +33,7 @@ DialogFrame {
             Caption { text: "#newsTitle"; centered: false }
             TextField { name: "TitleInput"; placeholder: "#newsTitle" }
             Caption { text: "#newsText"; centered: false }
-            TextField { name: "DescriptionInput"; lines: 4; placeholder: "#newsText" }
+            SpriteTextField { name: "DescriptionInput"; lines: 4; placeholder: "#newsText"; Attach { type: "SmilePanel" } }
         }
         ColumnLayout {
             spacing: Theme.gapSmall / 2

@@ -19,7 +19,7 @@ DialogFrame {
     Caption { text: "#notificationTitle"; centered: false }
     TextField { name: "TitleInput"; placeholder: "#notificationTitle" }
     Caption { text: "#notificationMessage"; centered: false }
-    TextField { name: "DescriptionInput"; lines: 3; placeholder: "#notificationMessage" }
+    SpriteTextField { name: "DescriptionInput"; lines: 3; placeholder: "#notificationMessage"; Attach { type: "SmilePanel" } }
     CheckBox { name: "AdminCheckbox"; text: "#notificationAdminOnly" }
     RowLayout {
         Layout.fillWidth: true

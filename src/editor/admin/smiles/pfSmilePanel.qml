@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import Taleon.Scene
+import Taleon.Kit
+
+// The emoji picker of a text input: a small button at the input's top right, and under the input a panel of one
+// emoji group at a time, chosen in the drop-down.
+Node {
+    id: root
+
+    width: parent ? parent.width : 800
+    height: parent ? parent.height : 100
+    // Above the input's own text, which would take the button's clicks.
+    z: 2
+
+    IconButton {
+        name: "CallButton"
+        glyph: "sparkle"; size: 80; tone: "ink"
+        active: false
+        anchors { right: parent.right; top: parent.top; margins: 8 }
+    }
+    Node {
+        name: "Panel"
+        active: false
+        y: root.height + 8
+        width: Math.max(root.width, 1000)
+        height: 620
+
+        Attach { type: "Canvas"; property int order: 8000 }
+        CardPlate { highlighted: true; z: -1 }
+        ColumnLayout {
+            anchors { fill: parent; margins: Theme.gapSmall }
+            spacing: Theme.gapSmall
+
+            Select { name: "CategoryDropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }
+            Flickable {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                contentHeight: list.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+
+                Body { id: list; name: "SmilesList"; width: parent.width; centered: false; font.pixelSize: 64; lineHeight: 1.0 }
+            }
+        }
+    }
+}
