@@ -51,10 +51,11 @@ public:
 class ChapterEditor : public EditorTest {
 protected:
     void SetUp() override {
-        InstructionService::RegisterPanel<ZoomInstruction, TestZoomPanel>();
         StoredSettings::DeleteKey(EditorTopPanel::RIGHT_PANEL_ENABLED);
         StoredSettings::DeleteKey(EditorTopPanel::NAVIGATE_PANEL_ENABLED);
         StartAs(Role());
+        // After the launch, whose modules register the real panels.
+        InstructionService::RegisterPanel<ZoomInstruction, TestZoomPanel>();
     }
 
     virtual UserRole Role() const { return UserRole::ADMIN; }
