@@ -1,0 +1,98 @@
+#include "game/catalog/ui/common/BookButton.h"
+#include "game/catalog/ui/page/ChapterSelectDialog.h"
+#include "game/story/screen/StoryScreen.h"
+#include "game/support/StoryTest.h"
+
+namespace Taleon {
+namespace {
+
+/// What an author saves and an administrator publishes in the editor, a reader plays: both programs speak to one
+/// stand-in, the editor on its own API.
+class EditorToGame : public StoryTest {
+protected:
+    static constexpr int DRAFT_BOOK = 20;
+    static constexpr int FIRST_CHAPTER_OF_DRAFT = 2001;
+    static constexpr int UPDATED = 2;
+
+    StandIn::Json Editor(const QByteArray& path, const StandIn::Json& params) {
+        if (_token.empty()) {
+            _token = Server()
+                         .Send("POST", "/editor-api/auth/login", {{"login", "admin"}, {"password", "admin"}})
+                         .Parsed()["accessToken"];
+        }
+        const QByteArray authorization = "Authorization: Bearer " + QByteArray::fromStdString(_token) + "\r\n";
+        return Server().Send("POST", "/editor-api/" + path, params, authorization).Parsed();
+    }
+
+    /// The roads of the editor's save dialog with its publish switch on, of the book's chapter list and of its cast
+    /// tab, in the order an administrator takes them.
+    void SaveAndPublishInTheEditor(const QString& script) {
+        const StandIn::Json current = Editor("scripts/currentSnapshot", {{"chapterId", FIRST_CHAPTER_OF_DRAFT}});
+        const StandIn::Json saved = Editor("scripts/save", {{"chapterId", FIRST_CHAPTER_OF_DRAFT},
+                                                            {"prevHistoryId", current.value("id", 0)},
+                                                            {"prevIndex", current.value("index", 0)},
+                                                            {"description", "The gardener answers"},
+                                                            {"text", script.toStdString()}});
+        ASSERT_FALSE(saved["conflicting"].get<bool>());
+        ASSERT_TRUE(
+            Editor("scripts/publish", {{"chapterId", FIRST_CHAPTER_OF_DRAFT}, {"engineVersion", 1}}).is_object());
+        const StandIn::Json chapter = {{"bookId", DRAFT_BOOK}, {"chapterId", FIRST_CHAPTER_OF_DRAFT}};
+        ASSERT_EQ(Editor("chapters/publish", chapter), true);
+        ASSERT_EQ(Editor("books/publish", {{"id", DRAFT_BOOK}}), true);
+        ASSERT_EQ(Editor("books/updateState", {{"bookId", DRAFT_BOOK}, {"state", UPDATED}}), true);
+        ASSERT_EQ(Editor("characters/release", {{"bookId", DRAFT_BOOK}}), true);
+    }
+
+    Ref<SceneObject> WaitForTile(int bookId) {
+        Ref<SceneObject> found;
+        WaitFor("the book's tile", [&] {
+            for (const Ref<SceneObject>& tile : FindAll("pfCatalogBookPanel")) {
+                if (!found && tile->GetComponent<BookButton>()->BookId() == bookId) {
+                    found = tile;
+                }
+            }
+            return bool(found);
+        });
+        return found;
+    }
+
+private:
+    std::string _token;
+};
+
+TEST_F(EditorToGame, AChapterSavedAndPublishedInTheEditorIsListedUpdatedAndPlays) {
+    SaveAndPublishInTheEditor("// The Glass Orchard, chapter 1: The Gate\n"
+                              "*background name=bForest in=0 pan=50\n"
+                              "@author Behind the greenhouse the apple trees have grown glass.\n"
+                              "@gardener =| The wind plays them at night, like bells.\n"
+                              "@hero =) Then let it play.\n");
+    if (HasFatalFailure()) {
+        return;
+    }
+
+    StartAtHome();
+    const Ref<SceneObject> tile = WaitForTile(DRAFT_BOOK);
+    Step(0.5);
+    EXPECT_TRUE(VisibleTexts(tile).contains(Translate("#updatedTag"))) << VisibleTexts(tile).join('|').toStdString();
+    Tap(tile);
+    WaitForDialog<ChapterSelectDialog>();
+    Shot("editor-published-book-page");
+    Tap("pfStartBookButton");
+    WaitFor("the chapter to open", [this] {
+        if (!IsScreen<StoryScreen>()) {
+            for (const Ref<SceneObject>& close : FindAll("CloseStandInAd")) {
+                if (IsReachable(close)) {
+                    TapAt(close->WorldRect().Center());
+                }
+            }
+        }
+        return IsScreen<StoryScreen>();
+    });
+    WaitForPrompt();
+    ReadUntil("like bells");
+    Shot("editor-published-chapter");
+    EXPECT_TRUE(Shows("The wind plays them at night, like bells."));
+}
+
+} // namespace
+} // namespace Taleon
