@@ -357,6 +357,19 @@ TEST_F(FortuneWardrobe, PicturesAreFoundByTheirPrizesName) {
     EXPECT_FALSE(byInfo(R"({"type":"WARDROBE","prerender":"prNowhere"})"));
     auto none = service->GetPrerenderSlotByInfo<WardrobeAwardInfo>(R"({"type":"WARDROBE","prerender":""})");
     EXPECT_TRUE(none.IsCompleted() && !none.GetResult()) << "no name, no wait";
+
+    const Ref<FortuneWardrobeService> fresh = New<FortuneWardrobeService>();
+    AppContext::Inject(*fresh);
+    const auto early = fresh->GetPrerenderSlotByName("prRose");
+    const auto outside = fresh->GetPrerenderSlotByName("prStarlight");
+    Step(1);
+    EXPECT_FALSE(early.IsCompleted()) << "a lookup before the load waits for it";
+    Await(fresh->InitPrerenders({"prRose"}));
+    EXPECT_TRUE(Await(early));
+    EXPECT_FALSE(Await(outside)) << "a name outside the loaded set";
+    const Ref<FortuneWardrobeService> empty = New<FortuneWardrobeService>();
+    AppContext::Inject(*empty);
+    EXPECT_TRUE(empty->InitPrerenders({}).IsCompleted()) << "nothing to load completes at once";
 }
 
 TEST_F(FortuneWardrobe, OnlyAdministratorsAndContentManagersReachTheWheelsAndPrizesMustBeReadable) {
