@@ -291,6 +291,45 @@ TEST_F(MachineTranslation, TheChaptersTabTranslatesTheTickedChaptersOrShowsWhyIt
     EXPECT_TRUE(Service()->CurrentProcesses().isEmpty());
 }
 
+TEST_F(MachineTranslation, AGlossaryRunWaitsForItsDetailsToStartTheEpisodesAndSkipsANumberTakenTwice) {
+    StartAs(UserRole::ADMIN);
+    Service()->SetTranslationGptToolPath(Tool());
+    // The second season's first chapter would write the files of the first season's.
+    const Ref<Chapter> clash = New<Chapter>();
+    clash->BookId = MY_BOOK;
+    clash->Title = "Снова в пути";
+    clash->Season = 2;
+    clash->Serie = 1;
+    Await(Get<ChapterService>()->CreateChapter(clash));
+    const QList<Ref<Chapter>> chapters = MyChapters();
+    ASSERT_EQ(chapters.size(), 3);
+    Await(Service()->StartTranslate(MY_BOOK_TITLE, chapters, {GERMAN, "Роман", true, false, {}}));
+    WaitInRealTime("the glossary run", [] {
+        const auto runs = Service()->CurrentProcesses();
+        return runs.size() == 3 && runs.back()->IsFinished;
+    });
+    const Ref<TranslationGptProcess> glossary = Service()->CurrentProcesses().back();
+    EXPECT_THAT(glossary->LogText().toStdString(),
+                HasSubstr("'Снова в пути' (сезон 2) из книги 'Moyakniga2' пропущен"));
+    EXPECT_FALSE(Service()->CurrentProcesses().front()->IsVisible);
+
+    Tap("GptButton");
+    WaitForDialog<GptTranslationDialog>();
+    WaitFor("the glossary's row", [] { return FindAll("ProcessName").size() == 1; });
+    Tap("DetailsButton");
+    WaitForDialog<GptTranslationDetails>();
+    EXPECT_TRUE(Find("ContinueButton")->GetComponent<Button>()->IsInteractable());
+    EXPECT_TRUE(Shows("Создание глоссария"));
+    Tap("ContinueButton");
+    WaitUntilClosed<GptTranslationDetails>();
+    WaitFor("the episodes' rows", [] { return FindAll("ProcessName").size() == 3; });
+    WaitInRealTime("the episode runs", [] {
+        return std::ranges::all_of(Service()->CurrentProcesses(), &TranslationGptProcess::IsFinished);
+    });
+    EXPECT_TRUE(QFile::exists(QDir(FOLDER).filePath("Moyakniga2_02.ge.xliff")));
+    EXPECT_TRUE(glossary->IsAfterStarting);
+}
+
 TEST_F(MachineTranslation, TheStartDialogSwitchesItsGlossaryModeAndHandsOverItsOptions) {
     StartAs(UserRole::ADMIN);
     std::optional<TranslationEpisodeStartInfo> given;

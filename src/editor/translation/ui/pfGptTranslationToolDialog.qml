@@ -24,22 +24,23 @@ DialogFrame {
         spacing: Theme.gap
         Layout.fillWidth: true
 
-        Body { text: "node"; centered: false }
+        Body { text: "node"; centered: false; Layout.fillWidth: false }
         Node {
             implicitWidth: 64; implicitHeight: 64
             Spinner { name: "NodeStateLoad"; size: 56; anchors.centerIn: parent }
             Glyph { name: "NodeStateYes"; active: false; glyph: "check"; color: Theme.gold; size: 56; anchors.centerIn: parent }
             Glyph { name: "NodeStateNot"; active: false; glyph: "close"; color: Theme.danger; size: 56; anchors.centerIn: parent }
         }
-        Body { name: "NodeStateText"; centered: false; Layout.fillWidth: true }
-        Body { text: "ts-node"; centered: false }
+        Body { name: "NodeStateText"; centered: false; Layout.fillWidth: false }
+        Body { text: "ts-node"; centered: false; Layout.fillWidth: false; Layout.leftMargin: Theme.gapLarge }
         Node {
             implicitWidth: 64; implicitHeight: 64
             Spinner { name: "TsNodeStateLoad"; size: 56; anchors.centerIn: parent }
             Glyph { name: "TsNodeStateYes"; active: false; glyph: "check"; color: Theme.gold; size: 56; anchors.centerIn: parent }
             Glyph { name: "TsNodeStateNot"; active: false; glyph: "close"; color: Theme.danger; size: 56; anchors.centerIn: parent }
         }
-        Body { name: "TsNodeStateText"; centered: false; Layout.fillWidth: true }
+        Body { name: "TsNodeStateText"; centered: false; Layout.fillWidth: false }
+        Spacer {}
     }
     SectionHeader { title: "#gptToolRuns" }
     Node {
