@@ -405,6 +405,18 @@ TEST_F(TranslationRecords, CacheLinesThatParseAreRestoredAndRemovingTakesExactly
               "no separator here\n[x] [a] [b.log]\n[8] [TRANSLATION | EN | Book | Book_03] [two.log]\n");
 }
 
+TEST_F(TranslationRecords, ARunThatCannotStartEndsAsFailedSayingWhyAndCanBeRemoved) {
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", _dir.filePath("nothing here").toUtf8());
+    const Ref<TranslationGptProcessEpisode> record = Episode("TRANSLATION | EN | Book | Book_01");
+    record->Start();
+    WaitFor("the failed start", [&] { return record->IsFinished; });
+    qputenv("PATH", path);
+    EXPECT_FALSE(record->IsSuccess);
+    EXPECT_THAT(record->LogText().toStdString(), HasSubstr("[ERROR] Cannot start ts-node"));
+    EXPECT_TRUE(record->TryRemove());
+}
+
 TEST_F(TranslationRecords, TheLiveLogKeepsItsLastLinesOnly) {
     const Ref<TranslationGptProcessEpisode> record = Episode("TRANSLATION | EN | Book | Book_01");
     EXPECT_EQ(record->LogText(), TranslationGptProcess::LOG_TAG);
