@@ -111,6 +111,14 @@ TEST_F(PlayTest, PlaysFromTheCaretsLineMarkingEachLineReachedOnAStageAsWideAsThe
     EXPECT_TRUE(screen->RightPanel()->PlayerView());
 }
 
+TEST_F(PlayTest, APlayFromALineWithoutAnInstructionStartsAtTheNextOne) {
+    const Ref<ChapterEditorScreen> screen = Open(1, 1, "@author One.\n\n// A note.\n@author Four.\n@author Five.");
+    Page()->MoveCaret(1, "");
+    Tap("PlayLine");
+    WaitForPlayer(screen);
+    EXPECT_EQ(Marked().front(), 4);
+}
+
 TEST_F(PlayTest, PlayAgainStopsTheStoryAndItsMusic) {
     const Ref<ChapterEditorScreen> screen = Open();
     Tap("Play");

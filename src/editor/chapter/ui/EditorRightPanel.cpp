@@ -114,7 +114,7 @@ void EditorRightPanel::ClearContainers() {
 }
 
 void EditorRightPanel::OnDestroy() {
-    EndRun();
+    StopAllContainers();
     _instructionPanel = nullptr;
     _screen = nullptr;
 }
@@ -154,18 +154,18 @@ int EditorRightPanel::StartLine(BlockInstruction& block, int line) {
 void EditorRightPanel::Play(QString code, int line, Action<int> showLineMarker, BundlesCollector bundlesStoryList,
                             bool scanning) {
     // A run that is still loading or playing ends first: its music, its videos and its completion go with it.
-    EndRun();
+    StopAllContainers();
     const int run = ++_run;
     _playing = true;
     _scanning = scanning;
     ++_generation;
     ClearContainers();
     _playerContainer->SetActive(true);
-    StartRun(run, std::move(code), line, std::move(showLineMarker), std::move(bundlesStoryList)).Forget();
+    LoadStory(run, std::move(code), line, std::move(showLineMarker), std::move(bundlesStoryList)).Forget();
 }
 
-Task<> EditorRightPanel::StartRun(int run, QString code, int line, Action<int> showLineMarker,
-                                  BundlesCollector collector) {
+Task<> EditorRightPanel::LoadStory(int run, QString code, int line, Action<int> showLineMarker,
+                                   BundlesCollector collector) {
     std::vector<Ref<Character>> characters;
     std::optional<std::vector<ChapterVariables>> variables;
     try {
@@ -278,7 +278,7 @@ Task<> EditorRightPanel::ShowPlayer(int run, Ref<StoryParams> params, Ref<StoryE
 
 void EditorRightPanel::Stop() {
     _playing = false;
-    EndRun();
+    StopAllContainers();
 }
 
 void EditorRightPanel::FailRun(int run) {
@@ -286,14 +286,14 @@ void EditorRightPanel::FailRun(int run) {
         return;
     }
     _playing = false;
-    EndRun();
+    StopAllContainers();
     ClearContainers();
     if (OnParseScriptFailed) {
         OnParseScriptFailed();
     }
 }
 
-void EditorRightPanel::EndRun() {
+void EditorRightPanel::StopAllContainers() {
     ++_run;
     if (const Ref<StoryBootstrap> bootstrap = std::exchange(_bootstrap, nullptr)) {
         // It stays after a failure, and a loading one must not hand over its engine.

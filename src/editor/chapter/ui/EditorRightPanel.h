@@ -76,7 +76,7 @@ private:
     void OnUpdateButtonClick();
     void OnClick();
 
-    Task<> StartRun(int run, QString code, int line, Action<int> showLineMarker, BundlesCollector collector);
+    Task<> LoadStory(int run, QString code, int line, Action<int> showLineMarker, BundlesCollector collector);
     Task<> LoadBootstrap(int run, Ref<BlockInstruction> block, std::vector<Ref<Character>> characters, int line,
                          Action<int> showLineMarker, BundlesCollector collector);
     Task<> ShowPlayer(int run, Ref<StoryParams> params, Ref<StoryEngine> engine, Action<int> showLineMarker);
@@ -86,7 +86,7 @@ private:
     /// A run that cannot go on: it ends as a stop, and the screen hears of it.
     void FailRun(int run);
     /// Ends whatever the running play-test has made so far; what comes later for it is ignored.
-    void EndRun();
+    void StopAllContainers();
 
     Ref<InstructionService> _instructionService;
     Ref<UIService> _uiService;
