@@ -11,6 +11,8 @@ TapArea {
     property string glyph
     property bool iconic: false
     property color color: Theme.gold
+    // The hint shown below the button while the pointer is over it; none when empty.
+    property string hint
 
     implicitWidth: 96
     implicitHeight: 96
@@ -19,4 +21,5 @@ TapArea {
     Plate { tone: "clear"; radius: Theme.radiusSmall; edgeWidth: 0; topColor: root.hovered ? Theme.alpha(Theme.raised, 0.8) : "transparent"; bottomColor: topColor }
     Glyph { anchors.centerIn: parent; glyph: root.glyph; color: root.color; size: 56; weight: 2; visible: !root.iconic }
     Picture { name: "Icon"; anchors.centerIn: parent; width: 60; height: 60; fillMode: Image.PreserveAspectFit; visible: root.iconic }
+    Attach { type: "ToolHint"; property string text: root.hint }
 }

@@ -12,8 +12,10 @@
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/chapter/ui/common/EditorUiUtilities.h"
 #include "editor/chapter/ui/left/EditorLeftPanel.h"
 #include "editor/chapter/ui/left/NavigatePanel.h"
+#include "editor/chapter/ui/statistic/StatisticDialog.h"
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/VariableService.h"
@@ -168,6 +170,9 @@ void ChapterEditorScreen::SubscribeToolbar() {
     _editorTopPanel->onImportClick.Subscribe(this, &ChapterEditorScreen::OnImportClick);
     _editorTopPanel->onFdxClick.Subscribe(this, &ChapterEditorScreen::OnFdxClick);
     _editorTopPanel->onVariableClick.Subscribe(this, &ChapterEditorScreen::OnVariableClick);
+    _editorTopPanel->onStatisticClick.Subscribe(this, &ChapterEditorScreen::OnStatistic);
+    _editorTopPanel->onCharactersClick.Subscribe(this, &ChapterEditorScreen::OnCharactersClick);
+    _editorTopPanel->onPhraseSizeClick.Subscribe(this, &ChapterEditorScreen::OnPhraseSizeClick);
     _editorTopPanel->onTestVariablesClick.Subscribe(this, &ChapterEditorScreen::OnTestValidates);
 }
 
@@ -514,6 +519,28 @@ void ChapterEditorScreen::OnImportClick() {
 
 void ChapterEditorScreen::OnFdxClick() {
     // The screenplay export of the selection is bound here once its service exists.
+}
+
+void ChapterEditorScreen::OnStatistic() {
+    const ParseResult parsed = _scriptParser->Parse(_scriptManager->Text());
+    ListenInput(false);
+    if (parsed.Failed()) {
+        ShowAlert("#scriptErrors");
+        return;
+    }
+    _dialogManager.Require()->ShowModal<StatisticDialog>(parsed.Instruction,
+                                                         Action<>(Bind(this, [this] { ListenInput(true); })));
+}
+
+void ChapterEditorScreen::OnCharactersClick() {
+    ListenInput(false);
+    _dialogManager.Require()->ShowModal<CharactersDialog>(_chapter->BookId, Action<>(Bind(this, [this] {
+                                                              ListenInput(true);
+                                                              // The page offers the names as they are now.
+                                                              if (CodePanel()) {
+                                                                  CodePanel()->UpdateCharacters().Forget();
+                                                              }
+                                                          })));
 }
 
 void ChapterEditorScreen::OnVariableClick() {

@@ -97,6 +97,8 @@ private:
     Task<> ValidateScript();
     void OnPhraseSizeClick();
     Task<> PhraseSizeCheck(QString text);
+    void OnStatistic();
+    void OnCharactersClick();
     void OnVariableClick();
     Task<> ShowVariables();
     void OnTestValidates();

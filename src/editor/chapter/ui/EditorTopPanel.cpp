@@ -9,6 +9,7 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorCodePanelScaler.h"
+#include "editor/chapter/ui/common/EditorUiUtilities.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
@@ -137,6 +138,9 @@ void EditorTopPanel::Init(Ref<ChapterEditorScreen> screen, Action<QString> inser
         ChangeIcon(_navigatePanelButton, navigate ? NAVIGATE_PANEL_ON : NAVIGATE_PANEL_OFF);
     } else {
         ChangeIcon(_navigatePanelButton, NAVIGATE_PANEL_ON);
+    }
+    if (const Ref<OptionDropdownHiding> hiding = _optionContainer->GetComponent<OptionDropdownHiding>()) {
+        hiding->Init(Bind(this, &EditorTopPanel::CloseOptionsDropdown));
     }
     CloseOptionsDropdown();
     _scaleSliderObject->SetActive(false);

@@ -19,15 +19,15 @@ Node {
         anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
         spacing: 0
 
-        BarButton { name: "Save"; glyph: "download" }
+        BarButton { name: "Save"; hint: "#hintSave"; glyph: "download" }
         BarLine { name: "Line1" }
-        BarButton { name: "Background"; glyph: "gallery" }
-        BarButton { name: "Music"; glyph: "music" }
-        BarButton { name: "Ambient"; glyph: "sound" }
-        BarButton { name: "Sound"; glyph: "vibration" }
-        BarButton { name: "Item"; glyph: "hanger" }
+        BarButton { name: "Background"; hint: "#hintBackground"; glyph: "gallery" }
+        BarButton { name: "Music"; hint: "#hintMusic"; glyph: "music" }
+        BarButton { name: "Ambient"; hint: "#hintAmbient"; glyph: "sound" }
+        BarButton { name: "Sound"; hint: "#hintSound"; glyph: "vibration" }
+        BarButton { name: "Item"; hint: "#hintItem"; glyph: "hanger" }
         BarButton {
-            name: "DropdownOptions"; glyph: "menu"
+            name: "DropdownOptions"; hint: "#hintDropdownOptions"; glyph: "menu"
 
             Node {
                 name: "ContentContainer"
@@ -36,6 +36,8 @@ Node {
                 height: answers.implicitHeight + Theme.gapSmall
                 active: false
                 z: 2
+                // It closes when the pointer leaves it.
+                Attach { type: "OptionDropdownHiding" }
 
                 Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
                 ColumnLayout {
@@ -58,27 +60,27 @@ Node {
             }
         }
         BarLine { name: "Line3" }
-        BarButton { name: "Search"; glyph: "search" }
-        BarButton { name: "SpellCheck"; glyph: "check" }
+        BarButton { name: "Search"; hint: "#hintSearch"; glyph: "search" }
+        BarButton { name: "SpellCheck"; hint: "#hintSpellCheck"; glyph: "check" }
         BarLine { name: "Line4" }
-        BarButton { name: "Play"; iconic: true }
-        BarButton { name: "PlayLine"; glyph: "forward" }
-        BarButton { name: "Bundles"; glyph: "copy" }
+        BarButton { name: "Play"; hint: "#hintPlay"; iconic: true }
+        BarButton { name: "PlayLine"; hint: "#hintPlayLine"; glyph: "forward" }
+        BarButton { name: "Bundles"; hint: "#hintBundles"; glyph: "copy" }
         BarLine { name: "Line5" }
-        BarButton { name: "BugCheck"; glyph: "warning" }
-        BarButton { name: "Phrases"; glyph: "chat" }
-        BarButton { name: "Statistic"; glyph: "clock" }
-        BarButton { name: "Variable"; glyph: "tasks" }
-        BarButton { name: "TestVariables"; glyph: "edit" }
-        BarButton { name: "Characters"; glyph: "friends" }
+        BarButton { name: "BugCheck"; hint: "#hintBugCheck"; glyph: "warning" }
+        BarButton { name: "Phrases"; hint: "#hintPhrases"; glyph: "chat" }
+        BarButton { name: "Statistic"; hint: "#hintStatistic"; glyph: "clock" }
+        BarButton { name: "Variable"; hint: "#hintVariable"; glyph: "tasks" }
+        BarButton { name: "TestVariables"; hint: "#hintTestVariables"; glyph: "edit" }
+        BarButton { name: "Characters"; hint: "#hintCharacters"; glyph: "friends" }
         BarLine { name: "Line6" }
-        BarButton { name: "Xliff"; glyph: "globe" }
-        BarButton { name: "Fdx"; glyph: "share" }
-        BarButton { name: "Import"; glyph: "link" }
-        BarButton { name: "TranslateLog"; glyph: "info"; active: false }
+        BarButton { name: "Xliff"; hint: "#hintXliff"; glyph: "globe" }
+        BarButton { name: "Fdx"; hint: "#hintFdx"; glyph: "share" }
+        BarButton { name: "Import"; hint: "#hintImport"; glyph: "link" }
+        BarButton { name: "TranslateLog"; hint: "#hintTranslateLog"; glyph: "info"; active: false }
         Item { Layout.fillWidth: true }
         BarButton {
-            name: "Scale"; glyph: "plus"
+            name: "Scale"; hint: "#hintScale"; glyph: "plus"
 
             Glyph { name: "ArrowScale"; anchors { right: parent.right; bottom: parent.bottom; margins: 6 } glyph: "chevronRight"; color: Theme.gold; size: 28 }
             // The scale of the code page: a slider and its value, which may be typed.
@@ -101,8 +103,8 @@ Node {
                 Attach { type: "EditorCodePanelScaler" }
             }
         }
-        BarButton { name: "VoiceOff"; iconic: true }
-        BarButton { name: "NavigatePanelOff"; iconic: true }
-        BarButton { name: "RightPanelOff"; iconic: true }
+        BarButton { name: "VoiceOff"; hint: "#hintVoiceOff"; iconic: true }
+        BarButton { name: "NavigatePanelOff"; hint: "#hintNavigatePanelOff"; iconic: true }
+        BarButton { name: "RightPanelOff"; hint: "#hintRightPanelOff"; iconic: true }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "editor/books/chapters/model/Chapter.h"
+#include "editor/chapter/ui/statistic/TextSizePanel.h"
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/validate/ScriptValidateService.h"
@@ -55,8 +56,31 @@ Task<> EpisodeCheckingService::CreateMeasures() {
     co_return;
 }
 
+Task<> EpisodeCheckingService::EnsureMeasures() {
+    if (_phraseFits && _systemTextFits) {
+        co_return;
+    }
+    // The rulers lay a text out as the game's bubbles do, hidden under this service's object; they are made at the
+    // first check, once the interface is there.
+    try {
+        const Ref<CheckPhrases> phrases =
+            co_await _uiService->CreateAsync<CheckPhrases>(UiModel::Create<CheckPhrases>().Container(Owner()));
+        const Ref<CheckSystemText> systemText =
+            co_await _uiService->CreateAsync<CheckSystemText>(UiModel::Create<CheckSystemText>().Container(Owner()));
+        _phraseFits = [phrases](bool isThinking, const QString& text) {
+            return phrases->IsTextFitSize(isThinking, text, OVER_TEXT_LINES);
+        };
+        _systemTextFits = [systemText](const QString& text) {
+            return systemText->IsTextFitSize(text, OVER_TEXT_LINES);
+        };
+    } catch (...) {
+        LOG->Error("the phrase measure could not be made", std::current_exception());
+    }
+}
+
 Task<ValidateResult> EpisodeCheckingService::CheckLongText(QString script) {
     co_await _started.GetTask();
+    co_await EnsureMeasures();
     if (!_phraseFits || !_systemTextFits) {
         throw Exception("the phrase measure is missing");
     }

@@ -1,0 +1,130 @@
+#include "editor/chapter/ui/common/EditorUiUtilities.h"
+
+#include "core/ioc/AppContext.h"
+#include "core/scene/SceneObjectExtensions.h"
+#include "editor/books/characters/CharactersPanel.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TemplateSettings.h"
+#include "resources/packs/ResourcePackManager.h"
+
+namespace Taleon::Editor {
+
+REGISTER_COMPONENT(OptionDropdownHiding);
+REGISTER_COMPONENT(ToolHint);
+
+namespace {
+
+constexpr auto HINT_PACK = "main";
+
+/// Calls back whenever the pointer comes over the object or leaves it.
+void OnHover(Component& component, std::function<void(bool)> handler) {
+    const QmlObject view = component.Owner()->View();
+    view.Write("showsHandCursor", true);
+    view.Connect("hoveredChanged", &component,
+                 [view, handler = std::move(handler)] { handler(view.Read<bool>("hovered")); });
+}
+
+} // namespace
+
+void OptionDropdownHiding::OnAttached() {
+    OnHover(*this, [this](bool hovered) {
+        if (!hovered) {
+            OnPointerExit();
+        }
+    });
+}
+
+void OptionDropdownHiding::OnPointerExit() {
+    if (_callback) {
+        _callback();
+    }
+}
+
+void HintPanel::Describe(Describer<HintPanel>& d) {
+    d.Template("UI/ChapterEditor/pfHintDown@main");
+    d.Bind("Text", &HintPanel::_text);
+    d.Created(&HintPanel::Init);
+}
+
+void HintPanel::Init(QString text) {
+    _text->SetText(text);
+}
+
+QString ToolHint::Text() const {
+    return _text ? *_text : SettingOr<QString>(*this, "text", QString());
+}
+
+void ToolHint::OnAttached() {
+    OnHover(*this, [this](bool hovered) {
+        if (hovered) {
+            OnPointerEnter();
+        } else {
+            OnPointerExit();
+        }
+    });
+}
+
+void ToolHint::OnPointerEnter() {
+    if (!Text().isEmpty()) {
+        ShowHint().Forget();
+    }
+}
+
+Task<> ToolHint::ShowHint() {
+    // A component that its template attaches is not injected.
+    if (!_uiService) {
+        _uiService = AppContext::Resolve<UIService>();
+    }
+    // The hint's template is in the editor's pack: none before the pack is there.
+    if (!AppContext::Resolve<ResourcePackManager>()->IsPackLoaded(HINT_PACK)) {
+        co_return;
+    }
+    const Ref<HintPanel> hint = co_await _uiService->CreateAsync<HintPanel>(Owner(), Text());
+    // It hangs below the row of buttons, by the row's height.
+    const Ref<SceneObject> row = Owner()->Parent();
+    const float height = row ? row->Height() : 0;
+    hint->Owner()->SetAnchoredPosition({hint->Owner()->AnchoredPosition().X, -height});
+}
+
+void ToolHint::OnPointerExit() {
+    if (!Text().isEmpty()) {
+        RemoveHints();
+    }
+}
+
+void ToolHint::OnEnable() {
+    // A hint left over from before the button was hidden goes.
+    if (!Text().isEmpty()) {
+        RemoveHints();
+    }
+}
+
+void ToolHint::RemoveHints() {
+    for (const Ref<SceneObject>& object : SceneObjectExtension::GetDescendants(Owner(), true)) {
+        if (object->GetComponent<HintPanel>()) {
+            object->Destroy();
+        }
+    }
+}
+
+void CharactersDialog::Describe(Describer<CharactersDialog>& d) {
+    d.Template("UI/ChapterEditor/pfCharactersDialog@main").Fog("UI/Fog/pfDarkFog.prefab@main");
+    d.Inject(&CharactersDialog::_uiService, &CharactersDialog::_dialogManager);
+    d.Bind("Container", &CharactersDialog::_container);
+    d.OnClick("CloseButton", &CharactersDialog::OnCloseClick);
+    d.Created(&CharactersDialog::Init);
+}
+
+void CharactersDialog::Init(int bookId, Action<> onClose) {
+    _onClose = std::move(onClose);
+    _uiService->CreateAsync<CharactersPanel>(_container, bookId).Forget();
+}
+
+void CharactersDialog::OnCloseClick() {
+    _dialogManager->Hide(this);
+    if (const Action<> onClose = std::exchange(_onClose, nullptr)) {
+        onClose();
+    }
+}
+
+} // namespace Taleon::Editor

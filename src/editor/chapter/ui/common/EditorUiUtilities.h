@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui/Controller.h"
+
+namespace Taleon::Editor {
+
+/// Closes the toolbar's answer drop-down when the pointer leaves it. In a template:
+/// `Attach { type: "OptionDropdownHiding" }` on the drop-down.
+class OptionDropdownHiding final : public Component {
+public:
+    void Init(Action<> callback) { _callback = std::move(callback); }
+    void OnPointerExit();
+
+private:
+    void OnAttached() override;
+
+    Action<> _callback;
+};
+
+/// The hint below a hovered editor button.
+class HintPanel final : public Component {
+public:
+    static void Describe(Describer<HintPanel>& d);
+    void Init(QString text);
+
+private:
+    Ref<UILabel> _text;
+};
+
+/// Shows a `HintPanel` with its text while the pointer is over its button; an empty text switches the hint off. In a
+/// template: `Attach { type: "ToolHint"; property string text: "#hintSave" }` on the button.
+class ToolHint final : public Component {
+public:
+    /// The text set last, else the template's.
+    QString Text() const;
+    void SetText(QString text) { _text = std::move(text); }
+
+    void OnPointerEnter();
+    void OnPointerExit();
+
+private:
+    void OnAttached() override;
+    void OnEnable() override;
+    Task<> ShowHint();
+    void RemoveHints();
+
+    Ref<UIService> _uiService;
+    std::optional<QString> _text;
+};
+
+/// The book's characters in a dialog of their own, opened from the chapter editor's toolbar: the book page's cast
+/// list, with everything it does.
+class CharactersDialog final : public Component {
+public:
+    static void Describe(Describer<CharactersDialog>& d);
+    void Init(int bookId, Action<> onClose);
+    void OnCloseClick();
+
+private:
+    Ref<UIService> _uiService;
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<SceneObject> _container;
+    Action<> _onClose;
+};
+
+} // namespace Taleon::Editor

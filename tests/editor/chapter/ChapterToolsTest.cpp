@@ -1,0 +1,197 @@
+#include "core/scene/SceneObjectExtensions.h"
+#include "editor/app/dialogs/Alert.h"
+#include "editor/books/characters/CharactersPanel.h"
+#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorTopPanel.h"
+#include "editor/chapter/ui/common/EditorUiUtilities.h"
+#include "editor/chapter/ui/left/EditorLeftPanel.h"
+#include "editor/chapter/ui/statistic/StatisticDialog.h"
+#include "editor/chapter/ui/statistic/TextSizePanel.h"
+#include "editor/support/EditorTest.h"
+#include "platform/scene/Graphics.h"
+#include "platform/scene/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+/// The statistics, the characters dialog, the phrase measure and the toolbar's hints and drop-down.
+class ChapterTools : public EditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    Ref<ChapterEditorScreen> Open() {
+        auto chapter = New<Chapter>();
+        chapter->Id = 101;
+        chapter->BookId = 1;
+        chapter->Index = 1;
+        chapter->Season = 1;
+        chapter->Serie = 1;
+        chapter->Title = "Arrival";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings(), nullptr);
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the panels", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->LeftPanel() &&
+                   screen->Toolbar();
+        });
+        Step(0.2);
+        return screen;
+    }
+
+    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
+    static void SetText(const QString& text) { Page()->Raise("onTextChange", JsonValue::array({text.toStdString()})); }
+
+    static QString Shown(const Ref<Component>& dialog, const QString& name) {
+        return dialog->Owner()->FindDescendant(name)->GetComponent<UILabel>()->Text();
+    }
+
+    /// Lines of one text each, without anything else.
+    static QString TextAlone(int characters) {
+        QStringList lines;
+        for (; characters > 0; characters -= 100) {
+            lines.append(QString("abcdefghij").repeated(std::min(characters, 100) / 10));
+        }
+        return lines.join('\n');
+    }
+
+    template <class T>
+    Ref<T> Ruler() {
+        return Await(Get<UIService>()->CreateAsync<T>(
+            UiModel::Create<T>().Container(Get<ScreenStructureManager>()->ScreenUiContainer())));
+    }
+};
+
+TEST_F(ChapterTools, StatisticsOfThirteenHundredCharactersOfTextReadOneMinuteFortyAtEachOpening) {
+    Open();
+    SetText(TextAlone(1300));
+    for (int opening = 0; opening < 2; ++opening) {
+        Tap("Statistic");
+        const Ref<StatisticDialog> dialog = WaitForDialog<StatisticDialog>();
+        EXPECT_FALSE(Page()->Listening);
+        EXPECT_EQ(Shown(dialog, "CharactersText"), "1300");
+        EXPECT_EQ(Shown(dialog, "ChoicesText"), "0");
+        EXPECT_EQ(Shown(dialog, "PaidChoicesText"), "0");
+        EXPECT_EQ(Shown(dialog, "DiamondsText"), "0");
+        EXPECT_EQ(Shown(dialog, "TimeText"), "01:40 / 01:40 / 01:40");
+        Tap("CloseButton");
+        WaitUntilClosed<StatisticDialog>();
+        EXPECT_TRUE(Page()->Listening);
+    }
+
+    SetText("*choice\n*option\n");
+    Tap("Statistic");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#scriptErrors"));
+    EXPECT_FALSE(HasDialog<StatisticDialog>());
+}
+
+TEST_F(ChapterTools, ReadingTimesAreMinutesAndSecondsOfTheShortestMeanAndLongest) {
+    EXPECT_EQ(StatisticDialog::FormatTime(65 / 13), "00:05");
+    EXPECT_EQ(StatisticDialog::FormatTime(1300 / 13), "01:40");
+    EXPECT_EQ(StatisticDialog::FormatTime(6500), "108:20");
+    EXPECT_EQ(StatisticDialog::TimesText({12, 10, 11, 11, 12}), "00:10 / 00:11 / 00:12");
+}
+
+TEST_F(ChapterTools, ThePhraseMeasureCountsTheBubblesLinesAndAThoughtInItalic) {
+    const Ref<CheckPhrases> phrases = Ruler<CheckPhrases>();
+    const Ref<CheckSystemText> systemText = Ruler<CheckSystemText>();
+    Step(0.1);
+    EXPECT_FALSE(phrases->Owner()->IsActiveSelf()) << "a ruler hides itself";
+    const auto lines = [](int count) {
+        QStringList text;
+        for (int line = 1; line <= count; ++line) {
+            text.append(QString::number(line));
+        }
+        return text.join("<br>");
+    };
+    EXPECT_EQ(phrases->TextCountLines(false, "Hello"), 1);
+    // Nine lines are 603 units high and fit; ten are 670 and do not.
+    EXPECT_TRUE(phrases->IsTextFitSize(false, lines(9), 9));
+    EXPECT_FALSE(phrases->IsTextFitSize(false, lines(10), 9));
+    EXPECT_TRUE(systemText->IsTextFitSize(lines(9), 9));
+    EXPECT_FALSE(systemText->IsTextFitSize(lines(10), 9));
+
+    const QString words = QString("Words that wrap across the width of a bubble. ").repeated(20);
+    const int asSpeech = phrases->TextCountLines(false, words);
+    EXPECT_GT(asSpeech, 5);
+    EXPECT_EQ(phrases->TextCountLines(true, words) >= asSpeech - 1, true);
+    EXPECT_TRUE(phrases->Owner()->FindDescendant("Text")->View().Read<bool>("font.italic"));
+    phrases->TextCountLines(false, words);
+    EXPECT_FALSE(phrases->Owner()->FindDescendant("Text")->View().Read<bool>("font.italic"));
+}
+
+TEST_F(ChapterTools, ThePhraseButtonListsTheLongPhrasesOrSaysAllFit) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    SetText("Mary: Hello\nMary: " + QString("Words that wrap across the width of a bubble. ").repeated(60));
+    Tap("Phrases");
+    const Ref<SceneObject> findings = screen->LeftPanel()->Owner()->FindDescendant("ValidatePanel");
+    WaitFor("the long phrases", [findings] { return findings->IsActiveSelf(); });
+    Step(0.3);
+    EXPECT_TRUE(findings->FindDescendant("MessagesTitle")->IsActiveSelf());
+    EXPECT_EQ(Page()->CallsOf("goToRow").back().Args.at(0).get<int>(), 1);
+
+    SetText("Mary: Hello");
+    Tap("Phrases");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#phrasesOk"));
+    EXPECT_FALSE(findings->IsActiveSelf());
+}
+
+TEST_F(ChapterTools, TheCharactersDialogHoldsTheCastAndItsCloseRefreshesThePagesNames) {
+    Open();
+    const size_t updates = Page()->CallsOf("updateCharacters").size();
+    Tap("Characters");
+    const Ref<CharactersDialog> dialog = WaitForDialog<CharactersDialog>();
+    WaitFor("the cast", [dialog] {
+        return bool(dialog->Owner()->FindDescendant("Container")->GetComponentInChildren<CharactersPanel>());
+    });
+    EXPECT_FALSE(Page()->Listening);
+    Tap("CloseButton");
+    WaitUntilClosed<CharactersDialog>();
+    EXPECT_TRUE(Page()->Listening);
+    WaitFor("the names", [updates] { return Page()->CallsOf("updateCharacters").size() > updates; });
+}
+
+TEST_F(ChapterTools, AHintHangsBelowItsButtonWhileThePointerIsOverIt) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const Ref<SceneObject> save = screen->Toolbar()->Owner()->FindDescendant("Save");
+    const Ref<ToolHint> hint = save->GetComponent<ToolHint>();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->Text(), "#hintSave");
+    const auto hints = [save] {
+        std::vector<Ref<HintPanel>> found;
+        for (const Ref<SceneObject>& object : SceneObjectExtension::GetDescendants(save, true)) {
+            if (const Ref<HintPanel> panel = object->GetComponent<HintPanel>()) {
+                found.push_back(panel);
+            }
+        }
+        return found;
+    };
+    hint->OnPointerEnter();
+    WaitFor("the hint", [&] { return hints().size() == 1; });
+    EXPECT_TRUE(Shows(Translate("#hintSave")));
+    EXPECT_FLOAT_EQ(hints()[0]->Owner()->AnchoredPosition().Y, -save->Parent()->Height());
+    hint->OnPointerExit();
+    Step(0.1);
+    EXPECT_TRUE(hints().empty());
+
+    hint->SetText("");
+    hint->OnPointerEnter();
+    Step(0.3);
+    EXPECT_TRUE(hints().empty());
+}
+
+TEST_F(ChapterTools, TheAnswersDropDownClosesWhenThePointerLeavesIt) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Tap("DropdownOptions");
+    const Ref<SceneObject> answers = screen->Toolbar()->Owner()->FindDescendant("ContentContainer");
+    EXPECT_TRUE(answers->IsActiveSelf());
+    answers->GetComponent<OptionDropdownHiding>()->OnPointerExit();
+    EXPECT_FALSE(answers->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Taleon::Editor
