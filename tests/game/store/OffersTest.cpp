@@ -153,6 +153,43 @@ TEST_F(PromoCodes, PayOnce) {
     EXPECT_EQ(TakeReward(), Reward("#rewardTitle", 100));
 }
 
+/// A code that an administrator made in the editor, redeemed in the game's gift centre by two readers.
+TEST_F(PromoCodes, AnEditorsCodeOfLimitOnePaysItsBundleToTheFirstReaderOnly) {
+    const auto editor = [this](const QByteArray& path, const StandIn::Json& params, const std::string& token) {
+        return Server()
+            .Send("POST", "/editor-api/" + path, params,
+                  "Authorization: Bearer " + QByteArray::fromStdString(token) + "\r\n")
+            .Parsed();
+    };
+    const std::string admin = editor("auth/login", {{"login", "admin"}, {"password", "admin"}}, "")["accessToken"];
+    const StandIn::Json created = editor("promo/create",
+                                         {{"limit", "1"},
+                                          {"count", "1"},
+                                          {"promoType", "0"},
+                                          {"diamonds", "7"},
+                                          {"keys", "1"},
+                                          {"coins", "0"},
+                                          {"vip", "0"},
+                                          {"awardInfo", ""},
+                                          {"promo", ""},
+                                          {"finishDate", "2000000000"}},
+                                         admin);
+    ASSERT_TRUE(created["success"]) << created.dump();
+    const QString code = QString::fromStdString(created["promoCodes"][0]["promo"].get<std::string>());
+
+    StartAtHome();
+    OpenGiftCentre();
+    Redeem(code.toLower());
+    WaitForDialog<PromoAwardDialog>();
+    Tap("GetRewardButton");
+    WaitFor("the balance", [] { return HeldDiamonds() == StandIn::START_DIAMONDS + 7; });
+
+    EXPECT_EQ(Server().Call("promo/apply", {{"promo", code.toStdString()}},
+                            Server().CreatePlayer("second-reader"))["codeError"],
+              2)
+        << "a code of limit one is used up";
+}
+
 } // namespace
 
 } // namespace Taleon
