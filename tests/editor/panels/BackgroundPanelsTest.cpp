@@ -2,6 +2,8 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/ui/content/BackgroundBigPreview.h"
+#include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/panels/ui/content/SelectBackgroundElements.h"
 #include "editor/panels/ui/instructions/BackgroundInstructionPanel.h"
 #include "editor/panels/ui/instructions/CutsceneInstructionPanels.h"
@@ -10,9 +12,11 @@
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "editor/support/EditorTest.h"
+#include "platform/media/VideoPlayer.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace Taleon::Editor {
@@ -405,6 +409,33 @@ TEST_F(BackgroundRows, TheSwitchAnimationPanelRewritesItsRowAndAReadOnlyOneOffer
     const auto switcher = ShowRow<SwitchAnimInstructionPanel>(screen, "*switchAnim name=bCliffNight anim=sweep");
     EXPECT_FALSE(Part(switcher, "ChangeButton")->IsActiveSelf());
     EXPECT_FALSE(Control<TextInput>(switcher, "AnimInput")->Owner()->IsInteractable());
+}
+
+TEST_F(BackgroundRows, AReadOnlyPickerShowsTheVideoLargeAndLoopsIt) {
+    Tap("BackgroundButton");
+    const Ref<SelectBackgroundDialog> picker = WaitForDialog<SelectBackgroundDialog>();
+    WaitFor("the tiles", [&] { return !picker->ShownTiles().empty(); });
+    const auto storm =
+        std::ranges::find_if(picker->CurrentItems(), [](const auto& item) { return item.Id == "vStorm"; });
+    ASSERT_NE(storm, picker->CurrentItems().end());
+    picker->OnSelect(*storm);
+    const Ref<BackgroundBigPreview> preview = WaitForDialog<BackgroundBigPreview>();
+    const Ref<SceneObject> video = preview->Owner()->FindDescendant("VideoImage");
+    WaitFor("the first frame", [&] { return video->IsActiveSelf(); });
+    Shot("BackgroundBigPreviewStorm");
+    const Ref<VideoPlayer> player = preview->Owner()->GetComponent<VideoPlayer>();
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(player->IsLooping());
+    WaitFor("the video's length", [&] { return player->Length() > 1; });
+    // Frames come in real time: close to the end, the video starts again and plays on.
+    player->SetTime(player->Length() - 0.3);
+    int loops = 0;
+    player->OnLoopPointReached.Subscribe(player.Get(), [&loops] { ++loops; });
+    WaitFor("a second round", [&] {
+        QThread::msleep(20);
+        return loops > 0 && player->IsPlaying() && player->Time() < 1;
+    });
+    EXPECT_TRUE(HasDialog<SelectBackgroundDialog>());
 }
 
 } // namespace
