@@ -83,6 +83,12 @@ TEST_F(SmilePanels, TwoEmojiClicksInsertTwoSpriteTagsAtTheCaretDrawnAsPictures) 
     EXPECT_EQ(DrawnSprites(), 2) << "a click beside the emoji inserts nothing";
     Shot("SmilePanelInserted");
 
+    _input->SetFocused(false);
+    Step(0.1);
+    _input->SetText("Hi");
+    list->OnLinkClicked("1f600");
+    EXPECT_EQ(_input->Text(), R"(Hi<sprite name="1f600">)") << "a point past the shortened text's end is its end";
+
     groups->SetValueIndex(8);
     groups->OnDropdownValueChanged(8, groups->Value());
     EXPECT_NE(list->Text().indexOf("1f1ec-1f1e7"), -1) << "the flags";

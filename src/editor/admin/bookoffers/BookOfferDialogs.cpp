@@ -128,6 +128,9 @@ Task<> BookOfferListDialog::CreateOfferItems() {
     TransformExtensions::RemoveAllChildren(_content);
     const QList<BookOffer> offers = _offers;
     for (const BookOffer& offer : offers) {
+        if (::Taleon::IsDestroyed(_content)) {
+            co_return; // the list was closed meanwhile
+        }
         const Ref<BookOfferItem> item = co_await _uiService->CreateAsync<BookOfferItem>(
             _content, offer, Action<int>(Bind(this, [this](int id) { OnDeleteOfferItem(id); })));
         if (build != _build) {

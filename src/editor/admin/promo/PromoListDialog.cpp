@@ -188,6 +188,9 @@ Task<> PromoListDialog::CreatePromoItems(QList<PromoCode> codes) {
         TransformExtensions::RemoveAllChildren(_content);
         PromoItems.clear();
         for (const PromoCode& promo : codes) {
+            if (::Taleon::IsDestroyed(_content)) {
+                co_return; // the list was closed meanwhile
+            }
             const Ref<PromoItem> item = co_await _uiService->CreateAsync<PromoItem>(
                 _content, promo, selected.contains(promo.Promo),
                 Action<PromoCode>(Bind(this, &PromoListDialog::ReplacePromo)));
