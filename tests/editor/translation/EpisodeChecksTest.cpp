@@ -34,13 +34,13 @@ const QString SOURCE = QStringLiteral("@hero\n"
                                       "Tickets, please.\n"
                                       "@hero\n"
                                       "Here.\n");
-// A Cyrillic line, the italic lost and the conductor's line given to the hero.
+// A Cyrillic line, the italic lost, the conductor's line given to the hero, and a last phrase too long for a bubble.
 const QString FAULTY = QStringLiteral("@hero\n"
                                       "Hello, friend!\n"
                                       "@hero\n"
                                       "Билеты, пожалуйста.\n"
-                                      "@hero\n"
-                                      "Here.\n");
+                                      "@hero\n") +
+                       QString("Here is my ticket, and my passport, and my whole life story. ").repeated(12) + "\n";
 
 QString Line(const char* message, const QStringList& values) {
     QString line = QString::fromUtf8(message);
@@ -220,6 +220,10 @@ TEST_F(EpisodeChecks, AFaultyTranslationIsLoggedAndShownAndACleanRecheckClearsIt
     Ref<ChapterPanel> row = FirstRow(tab);
     EXPECT_TRUE(row->HasCheckingResult());
     EXPECT_TRUE(row->Owner()->FindDescendant("TranslateLog")->IsActiveInHierarchy());
+    // The one phrase that no bubble holds is counted and shown.
+    EXPECT_EQ(StoredSettings::GetInt(EPISODE_KEY + "_longText"), 1);
+    EXPECT_TRUE(row->Owner()->FindDescendant("LongText")->IsActiveInHierarchy());
+    EXPECT_EQ(row->Owner()->FindDescendant("LongTextCount")->GetComponent<UILabel>()->Text(), "1");
     EXPECT_EQ(StoredSettings::GetString(EPISODE_KEY + "_logPath"),
               "TranslatedBooks/EpisodesLogs/" + EPISODE_KEY + ".log");
 

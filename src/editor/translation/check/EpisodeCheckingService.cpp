@@ -141,7 +141,8 @@ Task<CheckingEpisodeResult> EpisodeCheckingService::CheckChapter(Ref<Chapter> ch
         errors += annotation.Type == AnnotationType::ERROR ? 1 : 0;
         warnings += annotation.Type == AnnotationType::WARNING ? 1 : 0;
     }
-    const int longBubbles = _phraseFits ? int((co_await CheckLongText(script)).Messages.size()) : 0;
+    const ValidateResult longTexts = co_await CheckLongText(script);
+    const int longBubbles = int(longTexts.Messages.size());
 
     if (sourceChapter) {
         const QString source = co_await GetScript(sourceChapter);
