@@ -173,6 +173,7 @@ TEST_F(ChapterTools, AHintHangsBelowItsButtonWhileThePointerIsOverIt) {
     hint->OnPointerEnter();
     WaitFor("the hint", [&] { return hints().size() == 1; });
     EXPECT_TRUE(Shows(Translate("#hintSave")));
+    Shot("ToolHint");
     EXPECT_FLOAT_EQ(hints()[0]->Owner()->AnchoredPosition().Y, -save->Parent()->Height());
     hint->OnPointerExit();
     Step(0.1);

@@ -73,6 +73,7 @@ TEST_F(ChapterLeftPanel, TheNavigationListsChoicesBackgroundsAndLabelsAtEachChec
     Page()->Raise("onTextChange", JsonValue::array({SCRIPT}));
     Step(ScriptNavigator::CHECK_INTERVAL + 0.5);
     EXPECT_EQ(Navigation(), QStringList({"[1] bg1", "[3] Where do we go this ...", "[6] out"}));
+    Shot("NavigatePanel");
 
     Tap(_left->NavigatePanel()->Owner()->FindDescendant("NavigateContent")->Children().back());
     EXPECT_EQ(LastRow(), 5);
@@ -102,6 +103,7 @@ TEST_F(ChapterLeftPanel, FindingsOpenAtTheFirstAndTheCloseIconGoesBackClearingTh
     EXPECT_FALSE(Shown("NavigatePanel"));
     const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
     ASSERT_EQ(findings.size(), 2);
+    Shot("ValidatePanel");
     EXPECT_TRUE(findings[0].startsWith("[2] ")) << findings[0].toStdString();
     EXPECT_LE(findings[0].size(), QString("[2] ...").size() + ValidatePanel::ERROR_TEXT_LENGTH);
 
@@ -122,6 +124,7 @@ TEST_F(ChapterLeftPanel, VariablesAreListedOnceAChapterAndADoubleClickPutsOneAtT
     // The third chapter sets it twice.
     EXPECT_EQ(TextsIn(_left->VariablePanel()->Owner(), "VariableText"), QStringList({"nadiaHelps"}));
     EXPECT_EQ(TextsIn(_left->VariablePanel()->Owner(), "ChapterText"), QStringList({"3"}));
+    Shot("VariablePanel");
 
     const Ref<VariableItemPanel> item = _left->VariablePanel()
                                             ->Owner()

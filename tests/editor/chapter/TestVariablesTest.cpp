@@ -148,6 +148,7 @@ TEST_F(ChapterTestValues, TypedValuesLoseLeadingZerosAndRelationsStayWholeNumber
     Add(panel, "Relations", actor);
     TypeInto(ValueOf(panel, actor), "-0");
     EXPECT_EQ(ValueOf(panel, actor)->Text(), "-");
+    Shot("TestVariablesPanel");
     Add(panel, "Relations", actor);
     EXPECT_EQ(Named(panel->Owner(), "ValueText").size(), 2U) << "a name already listed is not added again";
 

@@ -5,7 +5,7 @@ import Taleon.Kit
 
 // The figures of the chapter being edited: its characters, choices and paid choices, and three reading times.
 DialogFrame {
-    title: "#statisticTitle"
+    title: "#chapterStatisticTitle"
     glyph: "clock"
     closeName: "CloseButton"
     frameWidth: 1400
