@@ -147,6 +147,8 @@ TEST_F(AnswerPanels, AFreeHairAnswerOpensUntouchedAndTheHeadPickerWritesTheHeroA
 }
 
 TEST_F(AnswerPanels, AnAccessoryGainsItsTypeOnceTheHeroIsShownAndTheTypesComeInTheirOrder) {
+    // The panel of a row whose type the list lacks fails to set up, and says why.
+    Allow("invalid value: CLOTHES");
     const Ref<ChapterEditorScreen> screen = OpenBackstage();
     const auto panel = ShowRow<AccessoriesOptionInstructionPanel>(
         screen, "*accessoriesOption Glasses | title=\"Spectacles\" description=\"Instantly cleverer.\"");
@@ -167,10 +169,18 @@ TEST_F(AnswerPanels, AnAccessoryGainsItsTypeOnceTheHeroIsShownAndTheTypesComeInT
     EXPECT_TRUE(types->GetOptionValue(int(keys.size())).isEmpty());
     EXPECT_EQ(types->GetOptionValue(0), Translate("#glasses").at(0).toUpper() + Translate("#glasses").mid(1));
 
+    // A type the list lacks makes no panel.
+    Page()->MoveCaret(5, "*accessoriesOption Sweater | typeAccessories=CLOTHES");
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(screen->RightPanel()->InstructionPanel());
+    const auto again = ShowRow<AccessoriesOptionInstructionPanel>(
+        screen, "*accessoriesOption Glasses | title=\"Spectacles\" description=\"Instantly cleverer.\"");
+    WaitForPreview(again);
+
     // A new type is written at once; the preview waits for a pick.
-    panel->OnChangeTypeValue(1, "HAT");
+    again->OnChangeTypeValue(1, "HAT");
     EXPECT_TRUE(Written().back().contains("typeAccessories=HAT ")) << Written().back().toStdString();
-    Control<TextInput>(panel, "TitleInput")->SetText(" Bobble \"hat\" ");
+    Control<TextInput>(again, "TitleInput")->SetText(" Bobble \"hat\" ");
     EXPECT_TRUE(Written().back().contains("title=\"Bobble  hat\" ")) << Written().back().toStdString();
 }
 
