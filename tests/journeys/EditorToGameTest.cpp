@@ -1,7 +1,10 @@
 #include "game/catalog/ui/common/BookButton.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
+#include "game/store/dailypass/DailyPassRewardEffectDialog.h"
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
+
+#include <ctime>
 
 namespace Taleon {
 namespace {
@@ -92,6 +95,58 @@ TEST_F(EditorToGame, AChapterSavedAndPublishedInTheEditorIsListedUpdatedAndPlays
     ReadUntil("like bells");
     Shot("editor-published-chapter");
     EXPECT_TRUE(Shows("The wind plays them at night, like bells."));
+}
+
+/// A book offer made in the editor's list, with its times read on the editor's wall clock as UTC, heads the reader's
+/// home with its own block once it runs.
+TEST_F(EditorToGame, ABookOfferMadeInTheEditorHeadsTheHomeAsItsBlock) {
+    const auto wallClock = [](qint64 moment) {
+        const auto time = static_cast<std::time_t>(moment);
+        std::tm local{};
+        localtime_r(&time, &local);
+        return static_cast<qint64>(timegm(&local));
+    };
+    constexpr int KEYS = 1;
+    constexpr qint64 DAY = 86400;
+    const qint64 now = Server().Now();
+    const StandIn::Json offer = {{"id", 0},
+                                 {"startDate", wallClock(now - 60)},
+                                 {"endDate", wallClock(now + DAY)},
+                                 {"status", 0},
+                                 {"offerType", KEYS},
+                                 {"choiceType", 0},
+                                 {"percent", 50},
+                                 {"showAsBlock", true},
+                                 {"blockName", "Half the keys"},
+                                 {"books", {LIGHTHOUSE}}};
+    ASSERT_EQ(Editor("bookOffer/insert", {{"bookOffer", offer.dump()}}), true);
+
+    StartAtHome();
+    WaitForText("Half the keys");
+    EXPECT_TRUE(WaitForTile(LIGHTHOUSE));
+    EXPECT_EQ(Server().Call("bookOffer/getKeysOffer", {{"bookId", LIGHTHOUSE}})["percent"], 50);
+    Shot("editor-book-offer-block");
+}
+
+/// A daily pass that an administrator grants a player in the editor is presented at that player's next start, and
+/// held once taken.
+TEST_F(EditorToGame, ADailyPassGrantedInTheEditorIsPresentedAtTheReadersNextStart) {
+    constexpr int DAILY_PASS = 2;
+    const int reader = RegisterReader();
+    ASSERT_EQ(Editor("userManagement/accrualReward", {{"playerId", reader},
+                                                      {"accrualType", DAILY_PASS},
+                                                      {"accrualValue", R"({"bookId":1,"shelfLife":86400})"},
+                                                      {"keysCount", 0},
+                                                      {"diamondsCount", 0},
+                                                      {"awardType", 0}}),
+              true);
+
+    StartAtHome();
+    WaitForDialog<DailyPassRewardEffectDialog>();
+    Shot("editor-granted-daily-pass");
+    Tap("pfMiddleButtonNew");
+    WaitFor("the pass to be held", [this] { return !Server().Player().value("dailyPasses", StandIn::Json()).empty(); });
+    EXPECT_EQ(Server().Player()["dailyPasses"].back()["bookId"], LIGHTHOUSE);
 }
 
 } // namespace
