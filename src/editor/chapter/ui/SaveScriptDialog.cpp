@@ -12,7 +12,7 @@
 namespace Taleon::Editor {
 
 void ValidateItemPanel::Describe(Describer<ValidateItemPanel>& d) {
-    d.Template("UI/ChapterEditor/pfValidateItem@main");
+    d.Template("UI/ChapterEditor/Validate/pfValidateItemPanel@main");
     d.Bind("Text", &ValidateItemPanel::_text);
     d.Bind("ErrorIcon", &ValidateItemPanel::_errorIcon);
     d.Bind("WarningIcon", &ValidateItemPanel::_warningIcon);
