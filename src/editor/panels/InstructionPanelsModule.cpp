@@ -15,6 +15,7 @@
 #include "editor/panels/ui/instructions/HeroLookOptionPanels.h"
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/ShakeBackgroundInstructionPanel.h"
+#include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/panels/ui/instructions/ZoomInstructionPanel.h"
 #include "editor/script/model/instructions/BackgroundInstructions.h"
@@ -51,6 +52,7 @@ void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
     InstructionService::RegisterPanel<ShakeBackgroundInstruction, ShakeBackgroundInstructionPanel>();
     InstructionService::RegisterPanel<CutsceneInstruction, CutsceneInstructionPanel>();
     InstructionService::RegisterPanel<SwitchAnimInstruction, SwitchAnimInstructionPanel>();
+    InstructionService::RegisterPanel<TextOptionInstruction, TextOptionInstructionPanel>();
 }
 
 } // namespace Taleon::Editor

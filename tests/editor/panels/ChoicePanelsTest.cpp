@@ -1,0 +1,185 @@
+#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
+#include "editor/script/model/ChapterEditorSettings.h"
+#include "editor/support/EditorTest.h"
+#include "ui/forms/Dropdown.h"
+#include "ui/forms/Inputs.h"
+
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+// Backstage, book 3: Robin the hero, Elias and Nadia, the custom Bosun; the properties charm, courage and insight.
+class ChoicePanels : public EditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    Ref<ChapterEditorScreen> OpenBackstage(ChapterEditorScreen::Settings settings = {}) {
+        auto chapter = New<Chapter>();
+        chapter->Id = 301;
+        chapter->BookId = 3;
+        chapter->Season = 1;
+        chapter->Serie = 1;
+        chapter->Title = "The First Chapter";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the code page", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
+        });
+        Step(0.2);
+        return screen;
+    }
+
+    template <class Panel>
+    Ref<Panel> ShowRow(const Ref<ChapterEditorScreen>& screen, const QString& row) {
+        Page()->MoveCaret(3, row);
+        WaitFor("the panel", [screen] { return bool(screen->RightPanel()->InstructionPanel().As<Panel>()); });
+        Step(SETTLE_SECONDS);
+        return screen->RightPanel()->InstructionPanel().As<Panel>();
+    }
+
+    Ref<TextOptionInstructionPanel> ShowOption(const Ref<ChapterEditorScreen>& screen, const QString& row) {
+        const auto panel = ShowRow<TextOptionInstructionPanel>(screen, row);
+        WaitFor("the characters", [panel] { return panel->Filled(); });
+        return panel;
+    }
+
+    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
+
+    static QStringList Written() {
+        QStringList written;
+        for (const FakeWebView::Call& call : Page()->CallsOf("replaceCurrentRow")) {
+            written.append(QString::fromStdString(call.Args.at(0).get<std::string>()));
+        }
+        return written;
+    }
+
+    template <class T>
+    static Ref<T> Control(const Ref<Component>& panel, const QString& name) {
+        return Child(panel, name)->GetComponent<T>();
+    }
+
+    static Ref<SceneObject> Child(const Ref<Component>& panel, const QString& name) {
+        return panel->Owner()->FindDescendant(name);
+    }
+
+    static QStringList Keys(const Ref<Dropdown>& list) {
+        QStringList keys;
+        for (int i = 0; !list->GetOptionValue(i).isEmpty(); ++i) {
+            list->SetValueIndex(i);
+            keys << list->Value();
+        }
+        return keys;
+    }
+
+    /// Which of the kinds' groups show: price, property, relation.
+    static std::array<bool, 3> Groups(const Ref<Component>& panel) {
+        return {Child(panel, "PriceTypeContainer")->IsActiveSelf(), Child(panel, "PropTypeContainer")->IsActiveSelf(),
+                Child(panel, "RelationTypeContainer")->IsActiveSelf()};
+    }
+};
+
+TEST_F(ChoicePanels, APropertyAnswerOpensWithItsConditionAndTheListsOfferWhatThePlayerKnows) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowOption(screen, "*option Dazzle the front row. | prop=(checkProp(\"charm\", \">=\", 3))");
+    Shot("TextOptionInstructionPanel");
+    EXPECT_EQ(Control<Dropdown>(panel, "ChoiceTypeDropdown")->Value(), "property");
+    EXPECT_EQ(Control<Dropdown>(panel, "PropDropdown")->Value(), "charm");
+    EXPECT_EQ(Control<Dropdown>(panel, "PropLogicDropdown")->Value(), "more_or_equals");
+    EXPECT_EQ(Control<NumericInput>(panel, "PropValueInput")->Value(), 3);
+    EXPECT_EQ(Control<TextInput>(panel, "TitleInput")->Text(), "Dazzle the front row.");
+    EXPECT_EQ(Groups(panel), (std::array{false, true, false}));
+    EXPECT_TRUE(Written().isEmpty());
+
+    const Ref<Dropdown> kinds = Control<Dropdown>(panel, "ChoiceTypeDropdown");
+    EXPECT_EQ(kinds->GetOptionValue(0), Translate("#freeTextOption"));
+    EXPECT_EQ(Keys(kinds), QStringList({"free", "ad", "payable", "property", "relation"}));
+    const QStringList operators = {"more", "more_or_equals", "equals", "less_or_equals", "less"};
+    const Ref<Dropdown> propOperators = Control<Dropdown>(panel, "PropLogicDropdown");
+    EXPECT_EQ(propOperators->GetOptionValue(1), ">= " + Translate("#more_or_equals"));
+    EXPECT_EQ(Keys(propOperators), operators);
+    EXPECT_EQ(Keys(Control<Dropdown>(panel, "RelationLogicDropdown")), operators);
+    EXPECT_EQ(Keys(Control<Dropdown>(panel, "RelationTypeDropdown")),
+              QStringList({"none", "enemy", "friend", "klover", "lover"}));
+    const Ref<Dropdown> characters = Control<Dropdown>(panel, "RelationDropdown");
+    EXPECT_EQ(characters->GetOptionIndex("hero"), -1);
+    EXPECT_GE(characters->GetOptionIndex("elias"), 0);
+    EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+
+    panel->OnPropValueChange(4);
+    EXPECT_EQ(Written().back(), "*option Dazzle the front row. | prop=(checkProp(charm, \">=\", 4)) ");
+}
+
+TEST_F(ChoicePanels, SwitchingAPlainAnswersKindWritesTheDefaultConditionOfThatKind) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowOption(screen, "*option Just bow.");
+    EXPECT_EQ(Groups(panel), (std::array{false, false, false}));
+    EXPECT_EQ(Control<Dropdown>(panel, "ChoiceTypeDropdown")->Value(), "free");
+    EXPECT_FALSE(Control<Toggle>(panel, "OnceToggle")->IsOn());
+    EXPECT_TRUE(Written().isEmpty());
+
+    panel->OnOptionTypeSelected(3, "property");
+    EXPECT_EQ(Written(), QStringList({"*option Just bow. | prop=(checkProp(charm, \">\", 0)) "}));
+    EXPECT_EQ(Groups(panel), (std::array{false, true, false}));
+    panel->OnOptionTypeSelected(4, "relation");
+    EXPECT_EQ(Written().back(), "*option Just bow. | relation=(checkRelation(elias, \">\", 0)) ");
+    Shot("TextOptionInstructionPanelRelation");
+    panel->OnRelationTypeSelected(2, "friend");
+    EXPECT_EQ(Written().back(), "*option Just bow. | relation=(checkRelation(elias, \">\", 0, friend)) ");
+
+    // A paid answer's values stay in the instruction while another kind is written.
+    panel->OnOptionTypeSelected(2, "payable");
+    Control<NumericInput>(panel, "PriceInput")->SetValue(7);
+    Control<TextInput>(panel, "ProductInput")->SetText("bs_\"bow\"");
+    EXPECT_EQ(Written().back(), "*option Just bow. | price=7 product=\"bs_ bow\" ");
+    panel->OnOptionTypeSelected(0, "free");
+    EXPECT_EQ(Written().back(), "*option Just bow.");
+    panel->OnOptionTypeSelected(2, "payable");
+    EXPECT_EQ(Written().back(), "*option Just bow. | price=7 product=\"bs_ bow\" ");
+    Control<TextInput>(panel, "TitleInput")->SetText(" Bow \"deeply\". ");
+    EXPECT_EQ(Written().back(), "*option Bow  deeply . | price=7 product=\"bs_ bow\" ");
+}
+
+TEST_F(ChoicePanels, AnUnlistedOperatorOrNameIsKeptUntilTheAuthorPicksAnother) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel =
+        ShowOption(screen, "*option Ask for his autograph. | relation=(checkRelation(\"stranger\", \"!=\", 3))");
+    EXPECT_EQ(Control<Dropdown>(panel, "RelationLogicDropdown")->Value(), "more");
+    EXPECT_EQ(Control<Dropdown>(panel, "RelationDropdown")->ValueIndex(), 0);
+    panel->OnRelationValueChange(2);
+    EXPECT_EQ(Written().back(), "*option Ask for his autograph. | relation=(checkRelation(\"stranger\", \"!=\", 2)) ");
+    panel->OnRelationLogicSelected(4, "less");
+    panel->OnRelationSelected(1, "nadia");
+    EXPECT_EQ(Written().back(), "*option Ask for his autograph. | relation=(checkRelation(nadia, \"<\", 2)) ");
+}
+
+TEST_F(ChoicePanels, AnOptionLeftWhileTheCastIsLoadingWritesNothing) {
+    Allow("dropped");
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    SetPatience(0.05);
+    Server().Hang("editor-api/characters/byBook");
+    ShowRow<TextOptionInstructionPanel>(screen, "*option Just bow.");
+    Page()->MoveCaret(4, "@elias =3 I was born for it.");
+    Step(0.2);
+    Server().Heal();
+    Step(1);
+    SetPatience(15);
+    EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+}
+
+TEST_F(ChoicePanels, AReadOnlyTextAnswerStaysEditableButReachesNothing) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage(ChapterEditorSettings::ReadonlyView());
+    const auto panel = ShowOption(screen, "*option Order champagne for the company. | price=5 product=bs_champagne");
+    EXPECT_EQ(Groups(panel), (std::array{true, false, false}));
+    EXPECT_TRUE(Child(panel, "PriceInput")->IsInteractable());
+    Control<NumericInput>(panel, "PriceInput")->SetValue(9);
+    Step();
+    EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+}
+
+} // namespace
+} // namespace Taleon::Editor
