@@ -23,6 +23,29 @@ Json LoggedFields(const std::string& form) {
     }
 }
 
+const char* NameOf(Permission needs) {
+    switch (needs) {
+    case Permission::OPEN: return "OPEN";
+    case Permission::USER: return "USER";
+    case Permission::ADMIN_TOOLS: return "ADMIN_TOOLS";
+    case Permission::REVIEW: return "REVIEW";
+    case Permission::ADMIN: return "ADMIN";
+    case Permission::CHANGE_BOOK: return "CHANGE_BOOK";
+    case Permission::CHANGE_CHARACTERS: return "CHANGE_CHARACTERS";
+    case Permission::SAVE_PRESETS: return "SAVE_PRESETS";
+    }
+    return "";
+}
+
+/// Every path of the editor's API with the permission it asks, so that a test can walk them all.
+Json EditorRouteTable() {
+    Json table = Json::object();
+    for (const auto& [path, route] : AllEditorRoutes()) {
+        table[path] = NameOf(route.Needs);
+    }
+    return table;
+}
+
 } // namespace
 
 Answer TestControls::Respond(const Request& request) {
@@ -70,6 +93,9 @@ Answer TestControls::RespondAndLog(const Request& request) {
 Json TestControls::Control(const std::string& name, const Form& params) {
     if (name == "requests") {
         return ReadLog(params.Has("path") ? params.Text("path") : "*");
+    }
+    if (name == "editorRoutes") {
+        return EditorRouteTable();
     }
     if (name == "clock") {
         return SetClock(params);

@@ -127,6 +127,10 @@ void StandIn::ClearRequests() {
     Control("clearRequests", Json::object());
 }
 
+StandIn::Json StandIn::EditorRoutes() const {
+    return Control("editorRoutes", Json::object());
+}
+
 void StandIn::Fail(const QString& path, int code, int times) {
     AddFault(path, "fail", times, {{"code", code}});
 }

@@ -77,6 +77,9 @@ public:
     LoggedRequest Last(const QString& path) const;
     void ClearRequests();
 
+    /// Every path of the editor's API, such as "user/current", with the permission that it asks ("ADMIN", "USER"...).
+    Json EditorRoutes() const;
+
     // Faults. Each hits the next `times` matching requests; the oldest one that is not used up applies.
 
     /// Answers the API's error body with this code, without acting.

@@ -1,0 +1,110 @@
+#include "standin/StandInTest.h"
+
+#include <set>
+
+namespace Taleon {
+namespace {
+
+constexpr int ACCESS_DENIED = 106;
+constexpr int INVALID_ACCESS_TOKEN = 101;
+/// A book that no seeded user has been given.
+constexpr int FOREIGN_BOOK = 999;
+
+struct Member {
+    const char* Login;
+    /// The book that the user may change as theirs; the foreign one for those who have none.
+    int OwnBook;
+};
+
+const std::vector<Member>& Members() {
+    static const std::vector<Member> MEMBERS{
+        {"admin", FOREIGN_BOOK}, {"reviewer", FOREIGN_BOOK}, {"cm", 2}, {"editor", 1}, {"limited_editor", 1}};
+    return MEMBERS;
+}
+
+/// The editor's table of roles: whom each permission lets in, for a book that is not theirs and for one that is.
+struct Reach {
+    std::set<std::string> ForeignBook;
+    std::set<std::string> OwnBook;
+};
+
+const std::map<std::string, Reach>& RoleTable() {
+    static const std::set<std::string> ALL{"admin", "reviewer", "cm", "editor", "limited_editor"};
+    static const std::map<std::string, Reach> TABLE{
+        {"OPEN", {ALL, ALL}},
+        {"USER", {ALL, ALL}},
+        {"ADMIN_TOOLS", {{"admin", "cm"}, {"admin", "cm"}}},
+        {"REVIEW", {{"admin", "reviewer"}, {"admin", "reviewer"}}},
+        {"ADMIN", {{"admin"}, {"admin"}}},
+        {"CHANGE_BOOK", {{"admin", "reviewer"}, ALL}},
+        {"CHANGE_CHARACTERS", {{"admin", "reviewer", "cm"}, ALL}},
+        {"SAVE_PRESETS", {{"admin", "reviewer", "editor", "limited_editor"}, ALL}},
+    };
+    return TABLE;
+}
+
+class StandInEditorRoles : public StandInTest {
+protected:
+    StandIn::Reply PostEditor(const std::string& path, const Json& params, const std::string& token) {
+        return _server.Send("POST", QByteArray::fromStdString("/editor-api/" + path), params,
+                            "Authorization: Bearer " + QByteArray::fromStdString(token) + "\r\n");
+    }
+
+    std::string EditorToken(const std::string& login) {
+        return PostEditor("auth/login", {{"login", login}, {"password", login}}, "").Parsed()["accessToken"];
+    }
+
+    static int CodeOf(const StandIn::Reply& reply) {
+        const Json body = reply.Parsed();
+        return body.is_object() ? body.value("code", 0) : 0;
+    }
+};
+
+TEST_F(StandInEditorRoles, OnlyTheLoginAndTheRenewalOfTokensAnswerWithoutAValidToken) {
+    const Json routes = _server.EditorRoutes();
+    ASSERT_GT(routes.size(), 50);
+    std::set<std::string> open;
+    for (const auto& [path, needs] : routes.items()) {
+        if (needs == "OPEN") {
+            open.insert(path);
+            continue;
+        }
+        SCOPED_TRACE(path);
+        for (const std::string& token : {std::string(), std::string("forged"), std::string(64, 'a')}) {
+            const StandIn::Reply reply = PostEditor(path, {{"bookId", 1}}, token);
+            EXPECT_EQ(reply.Status, 400);
+            EXPECT_EQ(CodeOf(reply), INVALID_ACCESS_TOKEN);
+        }
+    }
+    EXPECT_EQ(open, (std::set<std::string>{"auth/login", "auth/refresh"}));
+}
+
+// Each path is called by each role for a book that is not theirs and for one that is: a role is refused exactly
+// where its permission does not reach, and nowhere else is ACCESS_DENIED the answer.
+TEST_F(StandInEditorRoles, EachRoleIsRefusedExactlyThePathsItsPermissionDoesNotReach) {
+    std::map<std::string, std::string> tokens;
+    for (const Member& member : Members()) {
+        tokens[member.Login] = EditorToken(member.Login);
+    }
+    const Json routes = _server.EditorRoutes();
+    for (const auto& [path, needs] : routes.items()) {
+        ASSERT_TRUE(RoleTable().contains(needs)) << path << " asks an unknown permission " << needs;
+        const Reach& reach = RoleTable().at(needs);
+        for (const Member& member : Members()) {
+            for (const bool own : {false, true}) {
+                SCOPED_TRACE(path + " as " + member.Login + (own ? " for their book" : " for another's book"));
+                const StandIn::Reply reply =
+                    PostEditor(path, {{"bookId", own ? member.OwnBook : FOREIGN_BOOK}}, tokens[member.Login]);
+                const bool allowed = (own ? reach.OwnBook : reach.ForeignBook).contains(member.Login);
+                EXPECT_EQ(CodeOf(reply) == ACCESS_DENIED, !allowed) << reply.Body.left(200).toStdString();
+                EXPECT_NE(CodeOf(reply), INVALID_ACCESS_TOKEN);
+                if (!allowed) {
+                    EXPECT_EQ(reply.Status, 403);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Taleon
