@@ -13,6 +13,7 @@
 #include "editor/panels/ui/instructions/CutsceneInstructionPanels.h"
 #include "editor/panels/ui/instructions/EffectInstructionPanels.h"
 #include "editor/panels/ui/instructions/HeroLookOptionPanels.h"
+#include "editor/panels/ui/instructions/ItemInstructionPanels.h"
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/ShakeBackgroundInstructionPanel.h"
 #include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
@@ -53,6 +54,8 @@ void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
     InstructionService::RegisterPanel<CutsceneInstruction, CutsceneInstructionPanel>();
     InstructionService::RegisterPanel<SwitchAnimInstruction, SwitchAnimInstructionPanel>();
     InstructionService::RegisterPanel<TextOptionInstruction, TextOptionInstructionPanel>();
+    InstructionService::RegisterPanel<ItemInstruction, ItemInstructionPanel>();
+    InstructionService::RegisterPanel<ItemOptionInstruction, ItemOptionInstructionPanel>();
 }
 
 } // namespace Taleon::Editor

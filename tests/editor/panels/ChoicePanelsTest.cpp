@@ -2,11 +2,16 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/ui/content/ContentItemPanel.h"
+#include "editor/panels/ui/content/SelectContentDialog.h"
+#include "editor/panels/ui/instructions/ItemInstructionPanels.h"
 #include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/support/EditorTest.h"
+#include "platform/scene/Graphics.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
+#include "ui/text/UILabel.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +79,28 @@ protected:
             keys << list->Value();
         }
         return keys;
+    }
+
+    static QString Shown(const Ref<Component>& panel) { return Control<UILabel>(panel, "TextPreview")->Text(); }
+
+    static Ref<Sprite> Picture(const Ref<Component>& panel) {
+        return Control<Image>(panel, "ImagePreview")->GetSprite();
+    }
+
+    void WaitForPicture(const Ref<Component>& panel, const Ref<Sprite>& other = nullptr) {
+        WaitFor("the picture", [&] { return Picture(panel) && Picture(panel) != other; });
+    }
+
+    void Pick(const QString& id) {
+        const Ref<SelectContentDialog> picker = WaitForDialog<SelectContentDialog>();
+        WaitFor("the tiles", [&] { return !picker->Panels().empty(); });
+        Step(SETTLE_SECONDS);
+        const auto tile = std::ranges::find_if(picker->Panels(), [&](const Ref<ContentItemPanel>& row) {
+            return row->Content() && row->Content()->Id == id;
+        });
+        ASSERT_NE(tile, picker->Panels().end()) << id.toStdString();
+        Tap((*tile)->Owner());
+        WaitUntilClosed<SelectContentDialog>();
     }
 
     /// Which of the kinds' groups show: price, property, relation.
@@ -178,6 +205,78 @@ TEST_F(ChoicePanels, AReadOnlyTextAnswerStaysEditableButReachesNothing) {
     EXPECT_TRUE(Child(panel, "PriceInput")->IsInteractable());
     Control<NumericInput>(panel, "PriceInput")->SetValue(9);
     Step();
+    EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+}
+
+TEST_F(ChoicePanels, TheItemRowIsWrittenInItsOwnFormAndAPickedItemIsWrittenAndShown) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<ItemInstructionPanel>(
+        screen, "*item id=iTicket title=\"On the house\" name=\"A ticket for the front row\" button=\"Thank you\"");
+    WaitForPicture(panel);
+    Shot("ItemInstructionPanel");
+    EXPECT_EQ(Shown(panel), "iTicket");
+    EXPECT_EQ(Control<TextInput>(panel, "NameInput")->Text(), "A ticket for the front row");
+    ASSERT_FALSE(Written().isEmpty());
+    EXPECT_EQ(Written().back(),
+              "*item id=iTicket title=\"On the house\" name=\"A ticket for the front row\" button=\"Thank you\"");
+    const Ref<Sprite> ticket = Picture(panel);
+
+    Tap("ChangeButton");
+    EXPECT_FALSE(Page()->Listening);
+    Pick("iLantern");
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_TRUE(Written().back().startsWith("*item id=iLantern title=\"On the house\" "))
+        << Written().back().toStdString();
+    EXPECT_EQ(Shown(panel), "iLantern");
+    WaitForPicture(panel, ticket);
+
+    // A row with nothing but the item keeps its short form until a text is filled.
+    const auto plain = ShowRow<ItemInstructionPanel>(screen, "*item iCompass");
+    const int before = int(Written().size());
+    Control<TextInput>(plain, "ButtonInput")->SetText("Take \"it\"");
+    EXPECT_EQ(Written().back(), "*item id=iCompass button=\"Take  it\"");
+    Control<TextInput>(plain, "ButtonInput")->SetText("");
+    EXPECT_EQ(Written().back(), "*item iCompass");
+    EXPECT_GT(int(Written().size()), before);
+}
+
+TEST_F(ChoicePanels, AFreeItemAnswerOffersTheAdAndAPaidOneItsPriceAndProduct) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<ItemOptionInstructionPanel>(screen, "*itemOption iCompass | title=\"Compass\"");
+    WaitForPicture(panel);
+    Shot("ItemOptionInstructionPanel");
+    EXPECT_TRUE(Control<Toggle>(panel, "FreeToggle")->IsOn());
+    EXPECT_FALSE(Child(panel, "PriceInput")->IsActiveSelf());
+    EXPECT_TRUE(Child(panel, "AdToggle")->IsActiveSelf());
+    EXPECT_TRUE(Written().isEmpty());
+
+    Tap("FreeToggle");
+    Step();
+    EXPECT_TRUE(Child(panel, "PriceInput")->IsActiveSelf());
+    EXPECT_TRUE(Child(panel, "ProductText")->IsActiveSelf());
+    EXPECT_FALSE(Child(panel, "AdToggle")->IsActiveSelf());
+    Control<NumericInput>(panel, "PriceInput")->SetValue(3);
+    Control<TextInput>(panel, "ProductInput")->SetText("bs_compass");
+    EXPECT_EQ(Written().back(), "*itemOption iCompass | title=\"Compass\" price=3 product=\"bs_compass\" ");
+
+    Tap("ChangeButton");
+    Pick("iLetter");
+    EXPECT_EQ(Written().back(), "*itemOption iLetter | title=\"Compass\" price=3 product=\"bs_compass\" ");
+    EXPECT_EQ(Shown(panel), "iLetter");
+}
+
+TEST_F(ChoicePanels, AReadOnlyItemAnswerDisablesItsFieldsAndHidesItsPicker) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage(ChapterEditorSettings::ReadonlyView());
+    const auto panel = ShowRow<ItemOptionInstructionPanel>(screen, "*itemOption iLantern | price=2 product=bs_lantern");
+    for (const QString& name : {"PriceInput", "ProductInput"}) {
+        EXPECT_FALSE(Child(panel, name)->IsInteractable()) << name.toStdString();
+    }
+    EXPECT_FALSE(Child(panel, "ChangeButton")->IsActiveSelf());
+    Tap("FreeToggle");
+    Step();
+    const auto item = ShowRow<ItemInstructionPanel>(screen, "*item id=iTicket title=\"On the house\"");
+    EXPECT_FALSE(Child(item, "TitleInput")->IsInteractable());
+    EXPECT_FALSE(Child(item, "ChangeButton")->IsActiveSelf());
     EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
 }
 
