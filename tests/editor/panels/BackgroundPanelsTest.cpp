@@ -438,5 +438,19 @@ TEST_F(BackgroundRows, AReadOnlyPickerShowsTheVideoLargeAndLoopsIt) {
     EXPECT_TRUE(HasDialog<SelectBackgroundDialog>());
 }
 
+TEST_F(BackgroundRows, OnlyTheLatestPickedBackgroundReachesThePreview) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowBackgroundRow(screen, "*background name=bHarbourDay pan=30");
+    const auto service = Get<ContentPreviewService>();
+    panel->OnBackgroundChange(service->RequireAsset("bCottage"));
+    panel->OnBackgroundChange(service->RequireAsset("bFerry"));
+    WaitFor("the preview", [&] { return panel->PreviewReady(); });
+    Step(2);
+    EXPECT_EQ(Written().back(), "*background name=bFerry pan=30 ");
+    EXPECT_EQ(Control<UILabel>(panel, "BackgroundText")->Text(), "bFerry");
+    EXPECT_EQ(Part(panel, "AnimPrefabContainer")->ChildCount(), 0);
+    EXPECT_TRUE(Control<Image>(panel, "ImagePreview")->GetSprite());
+}
+
 } // namespace
 } // namespace Taleon::Editor
