@@ -13,6 +13,7 @@
 #include "editor/books/BookModule.h"
 #include "editor/chapter/ChapterTestVariablesModule.h"
 #include "editor/characters/module/CharactersModule.h"
+#include "editor/liveops/fdx/FdxExportService.h"
 #include "editor/liveops/news/WebNewsService.h"
 #include "editor/liveops/notifications/NotificationService.h"
 #include "editor/liveops/wheel/FortuneWardrobeService.h"
@@ -86,7 +87,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     // The daily tasks, daily gifts and the fortune wheel.
     container.RegisterModule(RewardsModule());
     // ExportPngModule (live-ops)
-    // FdxExportModule (live-ops)
+    container.RegisterModule(FdxExportModule());
     container.RegisterModule(GeoIpModule());
     container.RegisterModule(InAppWebBrowserModule());
     container.RegisterModule(UserManagementModule());

@@ -16,6 +16,7 @@
 #include "editor/chapter/ui/left/EditorLeftPanel.h"
 #include "editor/chapter/ui/left/NavigatePanel.h"
 #include "editor/chapter/ui/statistic/StatisticDialog.h"
+#include "editor/liveops/fdx/FdxExportService.h"
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/VariableService.h"
@@ -46,7 +47,8 @@ void ChapterEditorScreen::Describe(Describer<ChapterEditorScreen>& d) {
              &ChapterEditorScreen::_screenStructureManager, &ChapterEditorScreen::_scriptManager,
              &ChapterEditorScreen::_userService, &ChapterEditorScreen::_validateService,
              &ChapterEditorScreen::_editorService, &ChapterEditorScreen::_episodeCheckingService,
-             &ChapterEditorScreen::_scriptParser, &ChapterEditorScreen::_variableService);
+             &ChapterEditorScreen::_scriptParser, &ChapterEditorScreen::_variableService,
+             &ChapterEditorScreen::_fdxExportService);
     d.Created(&ChapterEditorScreen::Init);
 }
 
@@ -518,7 +520,18 @@ void ChapterEditorScreen::OnImportClick() {
 }
 
 void ChapterEditorScreen::OnFdxClick() {
-    // The screenplay export of the selection is bound here once its service exists.
+    if (!CodePanel()) {
+        return;
+    }
+    CodePanel()
+        ->GetSelectedCode()
+        .Then([weak = WeakRef<ChapterEditorScreen>(this)](const JsonValue& code) {
+            if (const Ref<ChapterEditorScreen> screen = weak.Lock()) {
+                screen->_fdxExportService->CreateFdx(code.is_string() ? QString::fromStdString(code.get<std::string>())
+                                                                      : QString());
+            }
+        })
+        .Done();
 }
 
 void ChapterEditorScreen::OnStatistic() {

@@ -19,6 +19,7 @@ class EditorCenterPanel;
 class EditorCodePanel;
 class EditorLeftPanel;
 class EditorRightPanel;
+class FdxExportService;
 class EditorScriptManager;
 class EditorTopPanel;
 class EditorTranslationInfo;
@@ -136,6 +137,7 @@ private:
     Ref<EditorTranslationInfo> _translationInfo;
     Ref<ScriptParser> _scriptParser;
     Ref<VariableService> _variableService;
+    Ref<FdxExportService> _fdxExportService;
     Ref<SceneObject> _container;
     Ref<TopPanel> _topPanel;
     Ref<EditorTopPanel> _editorTopPanel;
