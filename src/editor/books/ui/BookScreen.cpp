@@ -22,6 +22,7 @@
 #include "editor/panels/ui/content/SelectContentDialog.h"
 #include "editor/panels/ui/content/SelectMusicDialog.h"
 #include "editor/script/service/ContentPreviewService.h"
+#include "editor/translation/books/TranslatedBookDialogs.h"
 #include "platform/async/FrameClock.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/area/ScreenScaler.h"
@@ -90,7 +91,9 @@ Task<> BookScreen::AddBookPanels(QList<Ref<Book>> books) {
         _uiService->Create(
             UiModel::Create<Editor::CreateBookPanel>(Action<Ref<Book>>(Bind(this, &BookScreen::OnBookCreated)))
                 .Container(_bookContainer));
-        // The tile that creates a translated book comes with the translation tools.
+        _uiService->Create(UiModel::Create<Editor::CreateTranslatedBookPanel>(
+                               Action<Ref<Book>>(Bind(this, &BookScreen::OnBookCreated)))
+                               .Container(_bookContainer));
     }
     std::ranges::stable_sort(books, std::ranges::greater(), [](const Ref<Book>& book) { return book->Id; });
     for (const Ref<Book>& book : books) {

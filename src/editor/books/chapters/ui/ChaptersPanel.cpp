@@ -10,6 +10,7 @@
 #include "editor/books/chapters/ui/ChapterPanel.h"
 #include "editor/books/service/BookService.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/translation/books/TranslatedBookDialogs.h"
 #include "editor/translation/ui/GptTranslationDialogs.h"
 #include "platform/async/FrameClock.h"
 #include "platform/storage/StoredSettings.h"
@@ -179,8 +180,12 @@ Task<> ChaptersPanel::OnTranslateClick() {
     co_await _loadBooks.GetTask();
     if (!_originalBook) {
         _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#noTranslatedBook"), Action<>());
+        co_return;
     }
-    // With an original, the translated chapters' dialog of the translation tools opens here.
+    _dialogManager.Require()->ShowModal<EditTranslatedChaptersDialog>(
+        _currentBook, _originalBook, Action<Ref<Chapter>>(Bind(this, [this](Ref<Chapter> chapter) {
+            CreateChapterPanel(std::move(chapter)).Forget();
+        })));
 }
 
 void ChaptersPanel::OnCheckClick() {

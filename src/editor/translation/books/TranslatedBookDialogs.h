@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/async/Task.h"
+#include "ui/Controller.h"
+
+#include <optional>
+
+namespace Taleon {
+class Dropdown;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+class BookService;
+class EditorCharacterService;
+class TranslationBookService;
+class UserBookItemPanel;
+class UserService;
+enum class TranslatedValidationType;
+struct Book;
+struct Chapter;
+struct User;
+
+/// The book screen's tile that assembles a translated book from a folder of translated chapters.
+class CreateTranslatedBookPanel final : public Component {
+public:
+    static void Describe(Describer<CreateTranslatedBookPanel>& d);
+    void Init(Action<Ref<Book>> onCreated);
+
+private:
+    void OnClick();
+    Task<> OnCreate(Ref<Book> book, Ref<Book> original, QString folder, QList<int> userIds,
+                    std::function<void(bool, std::optional<QString>)> onResult);
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<TranslationBookService> _service;
+    Action<Ref<Book>> _onCreated;
+};
+
+/// Names a new translated book, its original, language, folder and users, and starts its assembly.
+class EditTranslatedBookDialog final : public Component {
+public:
+    using ResultCallback = std::function<void(bool, std::optional<QString>)>;
+    using SaveCallback = std::function<void(Ref<Book>, Ref<Book>, QString, QList<int>, ResultCallback)>;
+
+    static inline const QColor COLOR_VALID = QColor::fromRgbF(1, 1, 1, 1);
+    static inline const QColor COLOR_INVALID = QColor::fromRgbF(1, 0.7f, 0.7f, 1);
+
+    static void Describe(Describer<EditTranslatedBookDialog>& d);
+    void Init(Ref<Book> book, SaveCallback onSave);
+
+    bool IsSaving() const { return _isSaving; }
+    /// The new book's key: the original's, or its title in Latin letters, with the language's code.
+    static QString BookKeyOf(const Book& original, int language);
+
+private:
+    Task<> LoadUsers();
+    Task<> CreateUserPanels(QList<User> all, QList<User> toggled);
+    Task<> LoadBooks();
+    Task<> UpdateDropdowns();
+    void UpdateLanguagesDropDown();
+    Task<> UpdateOriginalBooksDropdown();
+    Task<QList<Ref<Book>>> GetRusBooks();
+    void UpdateBookDetails(const Book& original);
+
+    Task<> OnSave();
+    Task<> Save();
+    void OnCloseClick();
+    void OnSaveResult(bool success, std::optional<QString> text);
+    bool CanSave() const;
+    bool IsValidFolderName() const;
+    Task<bool> IsExistBookName();
+    Task<bool> IsExistBookKey(QString key);
+    Task<bool> IsExistBookByLang(int originalId, int language);
+    Task<int> GetLangByBookId(int bookId);
+    void ShowAlert(TranslatedValidationType type, const std::optional<QString>& text = {});
+    void ShowWaitDialog();
+    Task<> HideWaitDialog(bool success, std::optional<QString> text);
+    void Close();
+    void CloseWithLog(const QString& logPath);
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<UserService> _userService;
+    Ref<UIService> _uiService;
+    Ref<IL10nService> _translator;
+    Ref<BookService> _bookService;
+    Ref<EditorCharacterService> _characterService;
+    Ref<TranslationBookService> _service;
+
+    Ref<InputField> _titleInput;
+    Ref<SceneObject> _titleInputImg;
+    Ref<InputField> _descriptionInput;
+    Ref<InputField> _folderInput;
+    Ref<SceneObject> _folderInputImg;
+    Ref<Dropdown> _languageDropdown;
+    Ref<Dropdown> _originalBookDropdown;
+    Ref<SceneObject> _usersContent;
+
+    std::vector<Ref<UserBookItemPanel>> _userPanels;
+    Ref<Book> _book;
+    SaveCallback _onSave;
+    QList<Ref<Book>> _allBooks;
+    TaskSource<> _loadBooks;
+    bool _booksFailed = false;
+    bool _isSaving = false;
+};
+
+/// Names a folder whose translated chapters are added to a translated book, or imported over its chapters again.
+class EditTranslatedChaptersDialog final : public Component {
+public:
+    static void Describe(Describer<EditTranslatedChaptersDialog>& d);
+    void Init(Ref<Book> translated, Ref<Book> original, Action<Ref<Chapter>> onCreateNewChapter);
+
+    bool IsSaving() const { return _isSaving; }
+
+private:
+    Task<> OnSave();
+    void OnCloseClick();
+    void OnSaveResult(bool success, std::optional<QString> text);
+    bool CanSave() const;
+    bool IsValidFolderName() const;
+    void ShowAlert(TranslatedValidationType type, const std::optional<QString>& text = {});
+    void ShowWaitDialog();
+    Task<> HideWaitDialog(bool success, std::optional<QString> text);
+    void Close();
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<IL10nService> _translator;
+    Ref<TranslationBookService> _service;
+
+    Ref<InputField> _folderInput;
+    Ref<Book> _currentBook;
+    Ref<Book> _originalBook;
+    Action<Ref<Chapter>> _onCreateNewChapter;
+    bool _isSaving = false;
+};
+
+} // namespace Taleon::Editor

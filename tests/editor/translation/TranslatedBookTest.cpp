@@ -1,0 +1,275 @@
+#include "core/scene/SceneObjectExtensions.h"
+#include "editor/app/dialogs/Alert.h"
+#include "editor/books/chapters/model/Chapter.h"
+#include "editor/books/chapters/service/ChapterService.h"
+#include "editor/books/service/BookService.h"
+#include "editor/characters/service/EditorCharacterService.h"
+#include "editor/support/EditorTest.h"
+#include "editor/translation/books/TranslatedBookDialogs.h"
+#include "editor/translation/books/TranslationBookService.h"
+#include "editor/translation/gpt/TranslationGptProcess.h"
+#include "editor/translation/gpt/TranslationGptService.h"
+#include "game/catalog/model/Book.h"
+#include "support/Paths.h"
+#include "ui/forms/Dropdown.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace Taleon::Editor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int MY_BOOK = 30;
+constexpr auto MY_BOOK_TITLE = "Моя книга 2";
+constexpr int GERMAN = 4;
+
+void Write(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(text.toUtf8());
+}
+
+/// The editor with its working directory in a fresh folder, which holds the translation folders.
+class TranslatedBooks : public EditorTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(_dir.isValid());
+        _previous = QDir::currentPath();
+        QDir::setCurrent(_dir.path());
+    }
+    void TearDown() override {
+        QDir::setCurrent(_previous);
+        EditorTest::TearDown();
+    }
+
+    static Ref<TranslationBookService> Service() { return Get<TranslationBookService>(); }
+
+    /// The machine translation's German folder of the seeded book.
+    void TranslateToGerman() {
+        const Ref<TranslationGptService> gpt = Get<ITranslationGpt>().As<TranslationGptService>();
+        gpt->SetTranslationGptToolPath(SourcePath("standin/translation-tool"));
+        const QList<Ref<Chapter>> chapters = Await(Get<ChapterService>()->GetByBook(MY_BOOK));
+        Await(gpt->StartTranslate(MY_BOOK_TITLE, chapters, {GERMAN, "Роман в поезде", true, true, {}}));
+        QDeadlineTimer deadline(180 * 1000);
+        const auto done = [gpt] {
+            const auto runs = gpt->CurrentProcesses();
+            return runs.size() >= 3 && std::ranges::all_of(runs, &TranslationGptProcess::IsFinished);
+        };
+        while (!done() && !deadline.hasExpired()) {
+            Step();
+            QThread::msleep(10);
+        }
+        WaitFor("the machine translation", done, 0);
+    }
+
+    template <class T>
+    static Ref<T> Child(const Ref<Component>& dialog, const QString& name) {
+        return TransformExtensions::FindChildRecursive(dialog->Owner(), name)->GetComponent<T>();
+    }
+
+    /// Opens the book screen's tile, fills the form for a German translation of the seeded book and saves.
+    void SaveGermanBook(const QString& title) {
+        const std::vector<Ref<SceneObject>> tiles = FindAll("pfCreateTranslatedBookPanel");
+        ASSERT_EQ(tiles.size(), 1U);
+        Tap(tiles.front());
+        const Ref<EditTranslatedBookDialog> dialog = WaitForDialog<EditTranslatedBookDialog>();
+        WaitFor("the original books", [&] { return !Child<Dropdown>(dialog, "OriginalBookDropdown")->IsEmpty(); });
+        Tap("TitleInput");
+        Type(title);
+        Tap("DescriptionInput");
+        Type("Alisa fährt nach Norden.");
+        Tap("FolderInput");
+        Type("Moyakniga2_GE");
+        Child<Dropdown>(dialog, "LanguageDropdown")->SetValue("german");
+        Child<Dropdown>(dialog, "OriginalBookDropdown")->SetValue(QString::number(MY_BOOK));
+        Shot("filled");
+        Tap("SaveButton");
+    }
+
+    Ref<Book> BookTitled(const QString& title) {
+        for (const Ref<Book>& book : Await(Get<BookService>()->GetAll())) {
+            if (book->Title == title) {
+                return book;
+            }
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir _dir;
+    QString _previous;
+};
+
+TEST_F(TranslatedBooks, TheMachineTranslationsFolderBecomesAGermanBookThatTheGamePlaysOncePublished) {
+    StartAs(UserRole::ADMIN);
+    TranslateToGerman();
+    SaveGermanBook("Mein Buch");
+    WaitFor("the assembly", [] { return !HasDialog<EditTranslatedBookDialog>(); }, 120);
+    const Ref<Book> book = BookTitled("Mein Buch");
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->BookKey, "moyakniga2De");
+    EXPECT_EQ(book->Language, GERMAN);
+    EXPECT_EQ(book->CoverPrefix, "Aurora");
+    EXPECT_THAT(book->Tags, ElementsAre("Романтика"));
+    WaitForText("Mein Buch");
+    Shot("book screen");
+
+    // The cast is renamed from the glossary, each linked to its original.
+    const Ref<EditorCharacterService> characters = Get<EditorCharacterService>();
+    const std::vector<Ref<Character>> originals = Await(characters->GetByBook(MY_BOOK));
+    const std::vector<Ref<Character>> cast = Await(characters->GetByBook(book->Id));
+    ASSERT_EQ(cast.size(), originals.size());
+    QStringList names;
+    for (size_t index = 0; index < cast.size(); ++index) {
+        names << cast[index]->BookName;
+        EXPECT_EQ(Await(characters->GetParentCharacter(cast[index]->Id))->Id, originals[index]->Id);
+    }
+    EXPECT_EQ(names.first(), "Alisa");
+    EXPECT_TRUE(names.contains("Boris")) << names.join(", ").toStdString();
+
+    // Chapters in episode order, with the translated scripts as their snapshots.
+    const QList<Ref<Chapter>> chapters = Await(Get<ChapterService>()->GetByBook(book->Id));
+    ASSERT_EQ(chapters.size(), 2);
+    EXPECT_EQ(chapters[0]->Serie, 1);
+    EXPECT_EQ(chapters[1]->Serie, 2);
+    EXPECT_EQ(chapters[0]->Title, "Поезд на север");
+    const QString token = EditorToken(UserRole::ADMIN);
+    for (const Ref<Chapter>& chapter : chapters) {
+        const StandIn::Json snapshot =
+            PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", chapter->Id}}).Parsed();
+        EXPECT_THAT(snapshot.value("text", std::string()), HasSubstr("GE: ")) << snapshot.dump();
+        ASSERT_TRUE(PostEditorApi("scripts/publish", token, {{"chapterId", chapter->Id}, {"engineVersion", 1}})
+                        .Parsed()
+                        .is_object());
+        EXPECT_EQ(PostEditorApi("chapters/publish", token, {{"bookId", book->Id}, {"chapterId", chapter->Id}}).Parsed(),
+                  true);
+    }
+    EXPECT_EQ(PostEditorApi("books/publish", token, {{"id", book->Id}}).Parsed(), true);
+    EXPECT_EQ(PostEditorApi("characters/release", token, {{"bookId", book->Id}}).Parsed(), true);
+
+    // The game lists the book and reads its first chapter.
+    Server().CreatePlayer("phone");
+    bool listed = false;
+    for (const StandIn::Json& pack : Server().Call("books/released")) {
+        listed = listed || pack["book"]["id"] == book->Id;
+    }
+    EXPECT_TRUE(listed);
+    const std::string script = Server().Call("scripts/getScriptByDraft", {{"chapterId", chapters[0]->Id}})["script"];
+    EXPECT_THAT(script, HasSubstr("GE: "));
+
+    // A second German translation of the same original is refused.
+    SaveGermanBook("Mein zweites Buch");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#translatedBookAlreadyExists"))) << VisibleTexts().join(" | ").toStdString();
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_FALSE(BookTitled("Mein zweites Buch"));
+}
+
+TEST_F(TranslatedBooks, AFolderThatCannotBeAssembledIsRefusedBeforeAnythingIsCreated) {
+    StartAs(UserRole::REVIEWER);
+    const Ref<Book> original = Await(Get<BookService>()->Get(MY_BOOK));
+    const QString skeleton = "<skeleton/>";
+    const QString xliff = "<xliff/>";
+    struct Case {
+        const char* name;
+        QMap<QString, QString> files;
+        const char* key;
+    };
+    const std::vector<Case> cases = {
+        {"no glossary",
+         {{"Book_1.en.xliff", xliff}, {"Book_1Skeleton.xml", skeleton}},
+         "#translatedBookSaveGlossaryNotFound"},
+        {"an empty glossary",
+         {{"Book_Glossary.csv", ""}, {"Book_1.en.xliff", xliff}},
+         "#translatedBookSaveGlossaryWarning"},
+        {"a header without a language",
+         {{"Book_Glossary.csv", "ru\n"}, {"Book_1.en.xliff", xliff}},
+         "#translatedBookSaveGlossaryWarning"},
+        {"only another language",
+         {{"Book_Glossary.csv", "ru,en\n"}, {"Book_1.de.xliff", xliff}, {"Book_1Skeleton.xml", skeleton}},
+         "#translatedBookSaveEpisodesWarning"},
+        {"more skeletons",
+         {{"Book_Glossary.csv", "ru,en\n"},
+          {"Book_1.en.xliff", xliff},
+          {"Book_1Skeleton.xml", skeleton},
+          {"Book_2Skeleton.xml", skeleton}},
+         "#translatedBookSaveEpisodesWarning"},
+        {"an id that is no number",
+         {{"Book_Glossary.csv", "ru,en\n"}, {"Book_one.en.xliff", xliff}, {"Book_oneSkeleton.xml", skeleton}},
+         "#translatedBookSaveEpisodeIdWarning"},
+        {"a skeleton of another number",
+         {{"Book_Glossary.csv", "ru,en\n"}, {"Book_1.en.xliff", xliff}, {"Book_2Skeleton.xml", skeleton}},
+         "#translatedBookSaveSkeletonWarning"},
+    };
+    for (const Case& test : cases) {
+        const QString folder = QString::fromUtf8(test.name).replace(' ', '_');
+        for (auto file = test.files.begin(); file != test.files.end(); ++file) {
+            Write(QDir(TranslationBookService::FolderPath(folder)).filePath(file.key()), file.value());
+        }
+        QList<std::pair<bool, QString>> results;
+        const Ref<Book> created = Await(
+            Service()->CreateBook(New<Book>(), original, folder, {}, [&](bool success, std::optional<QString> text) {
+                results << std::pair(success, text.value_or(""));
+            }));
+        EXPECT_FALSE(created) << test.name;
+        EXPECT_THAT(results, ElementsAre(std::pair(false, QString(test.key)))) << test.name;
+        Await(Service()->UpdateEpisodes(original, original, folder, {}, [&](bool success, std::optional<QString> text) {
+            results << std::pair(success, text.value_or(""));
+        }));
+        EXPECT_EQ(results.size(), 2) << test.name;
+        EXPECT_FALSE(QFile::exists(TranslationBookService::FolderPath(folder) + ".log")) << test.name;
+    }
+    EXPECT_EQ(Server().Count("editor-api/books/create"), 0);
+    EXPECT_EQ(Server().Count("editor-api/chapters/create"), 0);
+}
+
+TEST_F(TranslatedBooks, EpisodesComeInNumberOrderWhateverTheCaseOfTheirLanguageAndTheGlossaryIsStandardCsv) {
+    const QString path = TranslationBookService::FolderPath("Book_GE");
+    Write(QDir(path).filePath("Book_GE_Glossary.csv"),
+          "\xEF\xBB\xBFru,GE\n\"Кот, рыжий\",\"Cat \"\"Red\"\"\",Персонаж\nОдин\n");
+    for (const char* name : {"Book_10.ge.xliff", "Book_2.GE.xliff", "Book_01.ge.xliff", "Book_3.de.xliff"}) {
+        Write(QDir(path).filePath(name), "<xliff/>");
+    }
+    for (const char* name : {"Book_01Skeleton.xml", "Book_2Skeleton.xml", "Book_10Skeleton.xml"}) {
+        Write(QDir(path).filePath(name), "<skeleton/>");
+    }
+    const TranslatedData data = TranslationBookService::InitTranslatedData(
+        path, [](bool, std::optional<QString>) { ADD_FAILURE() << "the folder is usable"; });
+    ASSERT_TRUE(data.IsSuccess);
+    QStringList ids;
+    for (const TranslatedEpisode& episode : *data.Model) {
+        ids << episode.Id;
+        ASSERT_TRUE(episode.Skeleton);
+        EXPECT_TRUE(episode.Skeleton->endsWith("_" + episode.Id + "Skeleton.xml")) << episode.Skeleton->toStdString();
+    }
+    EXPECT_THAT(ids, ElementsAre("01", "2", "10"));
+    EXPECT_EQ(TranslationBookService::TranslatedName(*data.Glossary, "Кот, рыжий"), "Cat \"Red\"");
+    EXPECT_EQ(TranslationBookService::TranslatedName(*data.Glossary, "Один"), "(Один) Not founded");
+    EXPECT_EQ(TranslationBookService::TranslatedName(*data.Glossary, "Пёс"), "(Пёс) Not founded");
+
+    // A number that chapters of two seasons share names neither of them.
+    const auto chapter = [](int season, int serie) {
+        const Ref<Chapter> made = New<Chapter>();
+        made->Season = season;
+        made->Serie = serie;
+        return made;
+    };
+    const QList<Ref<Chapter>> chapters = {chapter(1, 1), chapter(1, 2), chapter(2, 1)};
+    bool ambiguous = false;
+    EXPECT_EQ(TranslationBookService::FindBySerie(chapters, 2, ambiguous), chapters[1]);
+    EXPECT_FALSE(ambiguous);
+    EXPECT_FALSE(TranslationBookService::FindBySerie(chapters, 1, ambiguous));
+    EXPECT_TRUE(ambiguous);
+    EXPECT_FALSE(TranslationBookService::FindBySerie(chapters, 7, ambiguous));
+    EXPECT_FALSE(ambiguous);
+}
+
+} // namespace
+} // namespace Taleon::Editor
