@@ -177,16 +177,16 @@ Json UpdateStatus(EditorCall& call) {
 
 EditorRoutes SuggestRoutes() {
     return {
-        {"suggestTranslation/getAll", {&GetAll}},
-        {"suggestTranslation/getBy", {&GetBy}},
-        {"suggestTranslation/getByStatusAndBook", {&GetByStatusAndBook}},
-        {"suggestTranslation/getByStatusAndLang", {&GetByStatusAndLang}},
-        {"suggestTranslation/getByBookAndChapter", {&GetByBookAndChapter}},
-        {"suggestTranslation/getByBook", {&GetByBook}},
-        {"suggestTranslation/getByStatus", {&GetByStatus}},
-        {"suggestTranslation/getByLang", {&GetByLang}},
-        {"suggestTranslation/getExistsBooks", {&GetExistsBooks}},
-        {"suggestTranslation/updateStatus", {&UpdateStatus}},
+        {"suggestTranslation/getAll", {&GetAll, Permission::ADMIN_TOOLS}},
+        {"suggestTranslation/getBy", {&GetBy, Permission::ADMIN_TOOLS}},
+        {"suggestTranslation/getByStatusAndBook", {&GetByStatusAndBook, Permission::ADMIN_TOOLS}},
+        {"suggestTranslation/getByStatusAndLang", {&GetByStatusAndLang, Permission::ADMIN_TOOLS}},
+        {"suggestTranslation/getByBookAndChapter", {&GetByBookAndChapter, Permission::ADMIN_TOOLS}},
+        {"suggestTranslation/getByBook", {&GetByBook, Permission::ADMIN_TOOLS}},
+        {"suggestTranslation/getByStatus", {&GetByStatus, Permission::ADMIN_TOOLS}},
+        {"suggestTranslation/getByLang", {&GetByLang, Permission::ADMIN_TOOLS}},
+        {"suggestTranslation/getExistsBooks", {&GetExistsBooks, Permission::ADMIN_TOOLS}},
+        {"suggestTranslation/updateStatus", {&UpdateStatus, Permission::ADMIN_TOOLS}},
     };
 }
 

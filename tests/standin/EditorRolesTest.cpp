@@ -1,5 +1,6 @@
 #include "standin/StandInTest.h"
 
+#include <regex>
 #include <set>
 
 namespace Taleon {
@@ -102,6 +103,22 @@ TEST_F(StandInEditorRoles, EachRoleIsRefusedExactlyThePathsItsPermissionDoesNotR
                     EXPECT_EQ(reply.Status, 403);
                 }
             }
+        }
+    }
+}
+
+// The top panel's administrative tools are for ADMIN and CM, and publishing, releasing and deleting a book, a chapter
+// or a character for ADMIN: the server holds to it whatever a client shows.
+TEST_F(StandInEditorRoles, TheAdministrativeToolsAndPublishingAskTheirRoles) {
+    const std::regex adminTools("(suggestTranslation|promo|massnotification|news|bookOffer|bookRating|userManagement|"
+                                "fortuneWheel)/.*");
+    const std::regex adminOnly("(books|chapters|characters|scripts)/(publish|unpublish|delete|release)");
+    const Json routes = _server.EditorRoutes();
+    for (const auto& [path, needs] : routes.items()) {
+        if (std::regex_match(path, adminOnly)) {
+            EXPECT_EQ(needs, "ADMIN") << path;
+        } else if (std::regex_match(path, adminTools)) {
+            EXPECT_TRUE(needs == "ADMIN_TOOLS" || needs == "ADMIN") << path << " asks " << needs;
         }
     }
 }
