@@ -1,5 +1,4 @@
 #include "core/ioc/AppContext.h"
-#include "engine/Playthrough.h"
 #include "engine/characters/CharacterModule.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
 #include "engine/characters/service/CharacterGenerateService.h"
@@ -16,6 +15,7 @@
 #include "support/Paths.h"
 #include "support/SceneTest.h"
 #include "support/StandIn.h"
+#include "support/engine/Playthrough.h"
 
 namespace Taleon {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/Playthrough.h"
+#include "support/engine/Playthrough.h"
 
 namespace Taleon {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/Playthrough.h"
 #include "engine/instruction/CallInstruction.h"
 #include "engine/instruction/FlowInstructions.h"
 #include "engine/method/CallRegistrations.h"
 #include "engine/parser/ScriptParser.h"
 #include "platform/storage/Files.h"
 #include "support/Paths.h"
+#include "support/engine/Playthrough.h"
 
 #include <QDirIterator>
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
 #include "engine/parser/ScriptParser.h"
 
-#include "engine/Playthrough.h"
 #include "engine/instruction/CallInstruction.h"
 #include "engine/method/CallRegistrations.h"
 #include "engine/parser/CutscenesParser.h"
 #include "engine/parser/ScriptProductParser.h"
+#include "support/engine/Playthrough.h"
 
 #include <QElapsedTimer>
 

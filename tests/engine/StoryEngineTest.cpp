@@ -1,7 +1,7 @@
 #include "core/config/Configuration.h"
 #include "engine/EngineVersionConfig.h"
-#include "engine/Playthrough.h"
 #include "platform/async/FrameClock.h"
+#include "support/engine/Playthrough.h"
 
 namespace Taleon {
 namespace {

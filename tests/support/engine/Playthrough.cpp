@@ -1,4 +1,4 @@
-#include "engine/Playthrough.h"
+#include "support/engine/Playthrough.h"
 
 #include "core/logging/LogRouter.h"
 #include "engine/expression/ScriptFunctions.h"
