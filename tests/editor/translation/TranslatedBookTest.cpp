@@ -170,6 +170,96 @@ TEST_F(TranslatedBooks, TheMachineTranslationsFolderBecomesAGermanBookThatTheGam
     Tap("OkButton");
     WaitUntilClosed<Alert>();
     EXPECT_FALSE(BookTitled("Mein zweites Buch"));
+    Dialogs()->Hide(Dialogs()->GetNewestOpenDialog<EditTranslatedBookDialog>()->Owner());
+    WaitUntilClosed<EditTranslatedBookDialog>();
+
+    // The chapters dialog adds what the book lacks and, when refused, leaves its other chapters as they are; an
+    // episode without an original chapter is logged.
+    const QString folder = TranslationBookService::FolderPath("Moyakniga2_GE");
+    ASSERT_TRUE(
+        QFile::copy(QDir(folder).filePath("Moyakniga2_01.ge.xliff"), QDir(folder).filePath("Moyakniga2_07.ge.xliff")));
+    ASSERT_TRUE(QFile::copy(QDir(folder).filePath("Moyakniga2_01Skeleton.xml"),
+                            QDir(folder).filePath("Moyakniga2_07Skeleton.xml")));
+    ASSERT_TRUE(Await(Get<ChapterService>()->Unpublish(book->Id, chapters[1]->Id)));
+    ASSERT_TRUE(Await(Get<ChapterService>()->Delete(book->Id, chapters[1]->Id)));
+    const Ref<Book> original = Await(Get<BookService>()->Get(MY_BOOK));
+    QList<Ref<Chapter>> added;
+    Dialogs()->ShowModal<EditTranslatedChaptersDialog>(
+        book, original, Action<Ref<Chapter>>([&](Ref<Chapter> chapter) { added << chapter; }));
+    WaitForDialog<EditTranslatedChaptersDialog>();
+    Tap("FolderInput");
+    Type("Moyakniga2_GE");
+    const int saves = Server().Count("editor-api/scripts/save");
+    Tap("SaveButton");
+    WaitForDialog<ConfirmScroll>();
+    EXPECT_TRUE(Shows(">>  1 Поезд на север")) << VisibleTexts().join(" | ").toStdString();
+    Tap("NoButton");
+    WaitForDialog<Alert>();
+    const QString log = folder + ".log";
+    EXPECT_TRUE(Shows(Translate("#translatedChaptersSaveLog").replace(":log:", log)))
+        << VisibleTexts().join(" | ").toStdString();
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0]->Serie, 2);
+    EXPECT_EQ(Server().Count("editor-api/scripts/save"), saves + 1);
+    const QByteArray written = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF"));
+    EXPECT_THAT(QString::fromUtf8(written).toStdString(),
+                HasSubstr("Переведенный эпизод '07' не найден в оригинальной книге 'Моя книга 2'."));
+    Tap("OkButton");
+    WaitUntilClosed<EditTranslatedChaptersDialog>();
+}
+
+TEST_F(TranslatedBooks, TheBookDialogRefusesWhatCannotBeSavedAndLetsTheUserTryAgain) {
+    StartAs(UserRole::REVIEWER);
+    QDir().mkpath(TranslationBookService::FolderPath("Empty"));
+    Tap(FindAll("pfCreateTranslatedBookPanel").front());
+    const Ref<EditTranslatedBookDialog> dialog = WaitForDialog<EditTranslatedBookDialog>();
+    const Ref<Dropdown> languages = Child<Dropdown>(dialog, "LanguageDropdown");
+    EXPECT_EQ(languages->GetOptionValue(0), Translate("#english"));
+    EXPECT_EQ(languages->GetOptionIndex("russian"), -1);
+    const auto expectAlert = [&](const QString& key) {
+        WaitForDialog<Alert>();
+        EXPECT_TRUE(Shows(Translate(key))) << key.toStdString() << ": " << VisibleTexts().join(" | ").toStdString();
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+        EXPECT_FALSE(dialog->IsSaving());
+    };
+    Tap("SaveButton");
+    expectAlert("#translatedBookCannotSave");
+
+    Tap("TitleInput");
+    Type("Моя книга 2");
+    Tap("DescriptionInput");
+    Type("Über die Reise");
+    Tap("FolderInput");
+    Type("Missing");
+    Tap("SaveButton");
+    expectAlert("#translatedBookFolderWarning");
+    const auto tint = [&](const QString& name) {
+        return TransformExtensions::FindChildRecursive(dialog->Owner(), name)->View().Read<QColor>("tint");
+    };
+    EXPECT_EQ(tint("FolderInput"), EditTranslatedBookDialog::COLOR_INVALID);
+
+    Tap("FolderInput");
+    for (int i = 0; i < 7; ++i) {
+        PressKey(Qt::Key_Backspace);
+    }
+    Type("Empty");
+    Tap("SaveButton");
+    expectAlert("#translatedBookTitleWarning");
+    EXPECT_EQ(tint("FolderInput"), EditTranslatedBookDialog::COLOR_VALID);
+    EXPECT_EQ(tint("TitleInput"), EditTranslatedBookDialog::COLOR_INVALID);
+
+    Tap("TitleInput");
+    Type(" (Deutsch)");
+    Tap("SaveButton");
+    EXPECT_TRUE(dialog->IsSaving());
+    expectAlert("#translatedBookSaveGlossaryNotFound");
+    EXPECT_TRUE(HasDialog<EditTranslatedBookDialog>());
+    EXPECT_EQ(Server().Count("editor-api/books/create"), 0);
 }
 
 TEST_F(TranslatedBooks, AFolderThatCannotBeAssembledIsRefusedBeforeAnythingIsCreated) {
