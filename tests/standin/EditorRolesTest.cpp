@@ -61,9 +61,10 @@ protected:
     }
 };
 
-TEST_F(StandInEditorRoles, OnlyTheLoginAndTheRenewalOfTokensAnswerWithoutAValidToken) {
+TEST_F(StandInEditorRoles, OnlyTheLoginAndTheRenewalOfTokensAnswerWithoutAnEditorsToken) {
     const Json routes = _server.EditorRoutes();
     ASSERT_GT(routes.size(), 50);
+    const std::string player = VeteranToken();
     std::set<std::string> open;
     for (const auto& [path, needs] : routes.items()) {
         if (needs == "OPEN") {
@@ -71,7 +72,8 @@ TEST_F(StandInEditorRoles, OnlyTheLoginAndTheRenewalOfTokensAnswerWithoutAValidT
             continue;
         }
         SCOPED_TRACE(path);
-        for (const std::string& token : {std::string(), std::string("forged"), std::string(64, 'a')}) {
+        // A player's token is the game's, and opens none of the editor's paths.
+        for (const std::string& token : {std::string(), std::string("forged"), std::string(64, 'a'), player}) {
             const StandIn::Reply reply = PostEditor(path, {{"bookId", 1}}, token);
             EXPECT_EQ(reply.Status, 400);
             EXPECT_EQ(CodeOf(reply), INVALID_ACCESS_TOKEN);
@@ -102,6 +104,30 @@ TEST_F(StandInEditorRoles, EachRoleIsRefusedExactlyThePathsItsPermissionDoesNotR
                 if (!allowed) {
                     EXPECT_EQ(reply.Status, 403);
                 }
+            }
+        }
+    }
+}
+
+// A change to a chapter is checked against the book that holds it, whatever book the call names.
+TEST_F(StandInEditorRoles, AChaptersChangesAreForThoseWhoMayChangeItsBook) {
+    struct Case {
+        int Chapter;
+        std::set<std::string> Allowed;
+    };
+    const Case ofFirstBook{101, {"admin", "reviewer", "editor", "limited_editor"}};
+    const Case ofSecondBook{201, {"admin", "reviewer", "cm"}};
+    for (const Member& member : Members()) {
+        const std::string token = EditorToken(member.Login);
+        for (const auto& [chapter, allowed] : {ofFirstBook, ofSecondBook}) {
+            SCOPED_TRACE(std::string(member.Login) + ", chapter " + std::to_string(chapter));
+            for (const auto& [path, params] :
+                 {std::pair<std::string, Json>{"chapters/update", {{"id", chapter}, {"bookId", member.OwnBook}}},
+                  std::pair<std::string, Json>{"scripts/save",
+                                               {{"chapterId", chapter}, {"bookId", member.OwnBook}, {"text", "Hi"}}}}) {
+                const StandIn::Reply reply = PostEditor(path, params, token);
+                EXPECT_EQ(CodeOf(reply) == ACCESS_DENIED, !allowed.contains(member.Login))
+                    << path << ": " << reply.Body.left(200).toStdString();
             }
         }
     }
