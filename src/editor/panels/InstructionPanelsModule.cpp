@@ -16,6 +16,7 @@
 #include "editor/panels/ui/instructions/ItemInstructionPanels.h"
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/ShakeBackgroundInstructionPanel.h"
+#include "editor/panels/ui/instructions/StreamInstructionPanels.h"
 #include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/panels/ui/instructions/ZoomInstructionPanel.h"
@@ -56,6 +57,8 @@ void InstructionPanelsModule::Configure(IoCContainer& /*container*/) {
     InstructionService::RegisterPanel<TextOptionInstruction, TextOptionInstructionPanel>();
     InstructionService::RegisterPanel<ItemInstruction, ItemInstructionPanel>();
     InstructionService::RegisterPanel<ItemOptionInstruction, ItemOptionInstructionPanel>();
+    InstructionService::RegisterPanel<YoutubeInstruction, YoutubeInstructionPanel>();
+    InstructionService::RegisterPanel<TwitchInstruction, TwitchInstructionPanel>();
 }
 
 } // namespace Taleon::Editor

@@ -5,6 +5,7 @@
 #include "editor/panels/ui/content/ContentItemPanel.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
 #include "editor/panels/ui/instructions/ItemInstructionPanels.h"
+#include "editor/panels/ui/instructions/StreamInstructionPanels.h"
 #include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/support/EditorTest.h"
@@ -278,6 +279,68 @@ TEST_F(ChoicePanels, AReadOnlyItemAnswerDisablesItsFieldsAndHidesItsPicker) {
     EXPECT_FALSE(Child(item, "TitleInput")->IsInteractable());
     EXPECT_FALSE(Child(item, "ChangeButton")->IsActiveSelf());
     EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+}
+
+TEST_F(ChoicePanels, TheVideoChannelOffersTheWholeCastAndWritesEachEdit) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<YoutubeInstructionPanel>(
+        screen, "*youtube actor=nadia channel=\"Backstage\" title=\"Ten trapdoors you won't believe\" likes=812 "
+                "dislikes=3 views=15200 subscribers=940");
+    WaitFor("the characters", [panel] { return panel->Inited(); });
+    Shot("YoutubeInstructionPanel");
+    const Ref<Dropdown> owners = Control<Dropdown>(panel, "CharacterDropdown");
+    EXPECT_GE(owners->GetOptionIndex("hero"), 0);
+    EXPECT_EQ(owners->Value(), "nadia");
+    EXPECT_EQ(Control<NumericInput>(panel, "LikesInput")->Value(), 812);
+    EXPECT_EQ(Control<TextInput>(panel, "ChannelInput")->Text(), "Backstage");
+    EXPECT_TRUE(Written().isEmpty());
+
+    Control<TextInput>(panel, "TitleInput")->SetText("Trap\"doors\"");
+    EXPECT_EQ(Written().back(), "*youtube actor=nadia channel=\"Backstage\" title=\"Trap doors\" likes=812 dislikes=3 "
+                                "views=15200 subscribed=False subscribers=940 ");
+    Control<NumericInput>(panel, "DislikesInput")->SetValue(-1);
+    Tap("SubscribedToggle");
+    Step();
+    panel->OnCharacterSelected(owners->GetOptionIndex("hero"), "hero");
+    EXPECT_EQ(Written().back(), "*youtube actor=hero channel=\"Backstage\" title=\"Trap doors\" likes=812 "
+                                "views=15200 subscribed=True subscribers=940 ");
+}
+
+TEST_F(ChoicePanels, TheStreamWritesItsSwitchOnlyOnceTheCastIsIn) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    SetPatience(0.05);
+    Server().Hang("editor-api/characters/byBook");
+    const auto panel = ShowRow<TwitchInstructionPanel>(
+        screen, "*twitch actor=elias title=\"Learning my lines, live\" views=310 viewers=12");
+    Tap("SubscribedToggle");
+    Step();
+    EXPECT_TRUE(Written().isEmpty());
+    Control<NumericInput>(panel, "ViewersInput")->SetValue(40);
+    EXPECT_EQ(Written(), QStringList({"*twitch actor=elias title=\"Learning my lines, live\" views=310 viewers=40 "
+                                      "subscribed=True "}));
+    Server().Heal();
+    SetPatience(15);
+    WaitFor("the characters", [panel] { return panel->Inited(); });
+    Shot("TwitchInstructionPanel");
+    EXPECT_EQ(Control<Dropdown>(panel, "CharacterDropdown")->Value(), "elias");
+    panel->OnCharacterSelected(1, "nadia");
+    EXPECT_TRUE(Written().back().startsWith("*twitch actor=nadia ")) << Written().back().toStdString();
+}
+
+TEST_F(ChoicePanels, AReadOnlyStreamTakesNoChange) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage(ChapterEditorSettings::ReadonlyView());
+    const auto panel = ShowRow<TwitchInstructionPanel>(screen, "*twitch actor=elias title=\"Live\" views=310");
+    WaitFor("the characters", [panel] { return panel->Inited(); });
+    for (const QString& name : {"TitleInput", "ViewsInput", "ViewersInput", "SubscribedToggle"}) {
+        EXPECT_FALSE(Child(panel, name)->IsInteractable()) << name.toStdString();
+    }
+    EXPECT_FALSE(Control<Dropdown>(panel, "CharacterDropdown")->Interactable());
+    const auto video = ShowRow<YoutubeInstructionPanel>(screen, "*youtube actor=nadia title=\"Live\"");
+    WaitFor("the characters", [video] { return video->Inited(); });
+    for (const QString& name : {"ChannelInput", "LikesInput", "SubscribersInput", "SubscribedToggle"}) {
+        EXPECT_FALSE(Child(video, name)->IsInteractable()) << name.toStdString();
+    }
+    EXPECT_FALSE(Control<Dropdown>(video, "CharacterDropdown")->Interactable());
 }
 
 } // namespace
