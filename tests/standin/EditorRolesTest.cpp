@@ -109,22 +109,32 @@ TEST_F(StandInEditorRoles, EachRoleIsRefusedExactlyThePathsItsPermissionDoesNotR
     }
 }
 
-// A change to a chapter is checked against the book that holds it, whatever book the call names.
-TEST_F(StandInEditorRoles, AChaptersChangesAreForThoseWhoMayChangeItsBook) {
+// A change to a chapter or a character is checked against the book that holds it, whatever book the call names. For
+// these two books the roles that may change the book are also those that may change and save its characters.
+TEST_F(StandInEditorRoles, ChangesToChaptersAndCharactersAreForThoseWhoMayChangeTheirBook) {
     struct Case {
+        int Book;
         int Chapter;
         std::set<std::string> Allowed;
     };
-    const Case ofFirstBook{101, {"admin", "reviewer", "editor", "limited_editor"}};
-    const Case ofSecondBook{201, {"admin", "reviewer", "cm"}};
+    const Case first{1, 101, {"admin", "reviewer", "editor", "limited_editor"}};
+    const Case second{2, 201, {"admin", "reviewer", "cm"}};
+    const std::string admin = EditorToken("admin");
     for (const Member& member : Members()) {
         const std::string token = EditorToken(member.Login);
-        for (const auto& [chapter, allowed] : {ofFirstBook, ofSecondBook}) {
-            SCOPED_TRACE(std::string(member.Login) + ", chapter " + std::to_string(chapter));
-            for (const auto& [path, params] :
-                 {std::pair<std::string, Json>{"chapters/update", {{"id", chapter}, {"bookId", member.OwnBook}}},
-                  std::pair<std::string, Json>{"scripts/save",
-                                               {{"chapterId", chapter}, {"bookId", member.OwnBook}, {"text", "Hi"}}}}) {
+        for (const auto& [book, chapter, allowed] : {first, second}) {
+            SCOPED_TRACE(std::string(member.Login) + ", book " + std::to_string(book));
+            const Json cast = PostEditor("characters/byBook", {{"bookId", book}}, admin).Parsed();
+            ASSERT_FALSE(cast.empty());
+            Json character = cast[0];
+            character["bookId"] = member.OwnBook;
+            const std::vector<std::pair<std::string, Json>> calls{
+                {"chapters/update", {{"id", chapter}, {"bookId", member.OwnBook}}},
+                {"scripts/save", {{"chapterId", chapter}, {"bookId", member.OwnBook}, {"text", "Hi"}}},
+                {"characters/create", {{"character", {{"bookId", book}, {"name", "probe"}}}}},
+                {"characters/update", {{"character", character}, {"bookId", member.OwnBook}}},
+            };
+            for (const auto& [path, params] : calls) {
                 const StandIn::Reply reply = PostEditor(path, params, token);
                 EXPECT_EQ(CodeOf(reply) == ACCESS_DENIED, !allowed.contains(member.Login))
                     << path << ": " << reply.Body.left(200).toStdString();
