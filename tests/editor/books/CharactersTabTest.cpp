@@ -7,6 +7,7 @@
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/support/EditorTest.h"
+#include "editor/translation/books/TranslatedBookDialogs.h"
 #include "engine/characters/model/Character.h"
 #include "game/common/WaitDialog.h"
 #include "ui/forms/Dropdown.h"
@@ -48,7 +49,7 @@ TEST_F(CharactersTab, TheTranslatedBookFindsItsOriginalThroughItsHero) {
     ASSERT_TRUE(chapters->OriginalBook());
     EXPECT_EQ(chapters->OriginalBook()->Id, 2);
     Tap("pfTranslatedButton");
-    Step(SETTLE_SECONDS);
+    WaitForDialog<EditTranslatedChaptersDialog>();
     EXPECT_FALSE(HasDialog<Alert>()) << "no #noTranslatedBook";
 }
 

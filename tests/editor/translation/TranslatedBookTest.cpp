@@ -320,6 +320,35 @@ TEST_F(TranslatedBooks, AFolderThatCannotBeAssembledIsRefusedBeforeAnythingIsCre
     EXPECT_EQ(Server().Count("editor-api/chapters/create"), 0);
 }
 
+TEST_F(TranslatedBooks, ALogThatCannotBeWrittenIsSaidAndNeverReadsAsACleanRun) {
+    StartAs(UserRole::REVIEWER);
+    const Ref<Book> original = Await(Get<BookService>()->Get(MY_BOOK));
+    const QString folder = TranslationBookService::FolderPath("Log");
+    Write(QDir(folder).filePath("Book_Glossary.csv"), "ru,en\n");
+    Write(QDir(folder).filePath("Book_7.en.xliff"), "<xliff/>");
+    Write(QDir(folder).filePath("Book_7Skeleton.xml"), "<skeleton/>");
+    const auto run = [&] {
+        std::optional<std::pair<bool, QString>> result;
+        Await(Service()->UpdateEpisodes(original, original, "Log", {}, [&](bool success, std::optional<QString> text) {
+            result = std::pair(success, text.value_or(""));
+        }));
+        WaitFor("the result", [&] { return result.has_value(); });
+        return *result;
+    };
+    EXPECT_EQ(run(), std::pair(true, folder + ".log"));
+    QFile log(folder + ".log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()),
+              QString::fromUtf8("\xEF\xBB\xBFПереведенный эпизод '7' не найден в оригинальной книге 'Моя книга 2'. "
+                                "Проверьте правильность названия. \n"));
+    log.close();
+
+    ASSERT_TRUE(QFile::remove(folder + ".log"));
+    ASSERT_TRUE(QDir().mkpath(folder + ".log"));
+    EXPECT_EQ(run(), std::pair(false, QString("#translatedBookSaveLogFailed")));
+    EXPECT_EQ(Server().Count("editor-api/chapters/create"), 0);
+}
+
 TEST_F(TranslatedBooks, EpisodesComeInNumberOrderWhateverTheCaseOfTheirLanguageAndTheGlossaryIsStandardCsv) {
     const QString path = TranslationBookService::FolderPath("Book_GE");
     Write(QDir(path).filePath("Book_GE_Glossary.csv"),
