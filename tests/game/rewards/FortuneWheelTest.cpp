@@ -1,3 +1,4 @@
+#include "core/l10n/LangUtils.h"
 #include "game/common/WaitDialog.h"
 #include "game/player/accrual/RewardEffectDialog.h"
 #include "game/rewards/wheel/FortuneWheelPanel.h"
@@ -134,8 +135,10 @@ TEST_F(FortuneWheel, AReaderSeesTheWardrobePrizeThatTheEditorPutIntoTheWheelOfTh
                       .Parsed(),
                   true);
     };
-    putPrize(1, 23, "prRose");
-    putPrize(0, 22, "prKeepersCap");
+    // The reader's own wheel holds the rose, and the wheel of another language the cap.
+    const int own = static_cast<int>(LangUtils::GetBookLanguage(LangUtils::ValueOf(ChosenLanguage())));
+    putPrize(own, 23, "prRose");
+    putPrize(own == 0 ? 1 : 0, 22, "prKeepersCap");
     OpenWheel();
     Tap("DmdWheelTab");
     Step(1);
@@ -143,7 +146,7 @@ TEST_F(FortuneWheel, AReaderSeesTheWardrobePrizeThatTheEditorPutIntoTheWheelOfTh
     const Ref<SceneObject> slot = Find("DmdWheeItemContainer")->FindDescendant("Slot3");
     ASSERT_TRUE(slot);
     const Ref<Sprite> picture = slot->FindDescendant("ActorContainer")->GetComponent<Image>()->GetSprite();
-    ASSERT_TRUE(picture) << "the English wheel's prize shows its picture";
+    ASSERT_TRUE(picture) << "the prize of the reader's wheel shows its picture";
     EXPECT_TRUE(picture->Name().contains("prRose")) << picture->Name().toStdString();
     EXPECT_TRUE(slot->FindDescendant("ItemBackground")->IsActiveSelf());
 }

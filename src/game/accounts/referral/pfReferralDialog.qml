@@ -50,7 +50,7 @@ DialogFrame {
                 Glyph { glyph: "copy"; size: 52; color: Theme.textMuted }
             }
         }
-        ActionButton { name: "ShareButton"; text: "#referralShare"; glyph: "share" }
+        ActionButton { name: "ShareButton"; text: "#referralShare"; glyph: "share"; Layout.minimumWidth: implicitWidth }
     }
     Card {
         sunken: true
