@@ -1,4 +1,7 @@
 #include "standin/StandInTest.h"
+#include "support/Paths.h"
+
+#include <QFile>
 
 namespace Taleon {
 namespace {
@@ -20,6 +23,14 @@ protected:
         }
         return ids;
     }
+
+    /// The editor's seed books that are not released, so that a book added to the seed needs no change here.
+    static std::ptrdiff_t SeededDrafts() {
+        QFile seed(SourcePath("content/server/editor-books.json"));
+        seed.open(QIODevice::ReadOnly);
+        const Json books = Json::parse(seed.readAll().toStdString()).at("books");
+        return std::ranges::count_if(books, [](const Json& book) { return book.value("status", 0) == 0; });
+    }
 };
 
 TEST_F(StandInBookStore, TheEditorsSeedBooksAreDraftsThatOnlyAdministratorsRead) {
@@ -27,7 +38,8 @@ TEST_F(StandInBookStore, TheEditorsSeedBooksAreDraftsThatOnlyAdministratorsRead)
     const std::vector<int> all = BookIds(AsAdmin("books/all"));
     EXPECT_EQ(std::ranges::count(released, DRAFT_BOOK), 0);
     EXPECT_EQ(std::ranges::count(all, DRAFT_BOOK), 1);
-    EXPECT_EQ(all.size(), released.size() + 2);
+    EXPECT_GE(SeededDrafts(), 2);
+    EXPECT_EQ(std::ssize(all), std::ssize(released) + SeededDrafts());
 
     const Json draft = AsAdmin("scripts/getScriptByDraft", {{"chapterId", DRAFT_CHAPTER}, {"useDraft", "True"}});
     EXPECT_NE(draft["script"].get<std::string>().find("@gardener =| Every morning."), std::string::npos);
