@@ -86,5 +86,32 @@ TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDia
     EXPECT_EQ(Seen, (QStringList{"closed", "import closed"}));
 }
 
+TEST_F(XliffDialogs, AnImportOfAFileThatCannotBeReadSaysWhyAndImportsNothing) {
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("bad.xliff", R"(<?xml version="1.0"?><!DOCTYPE x [<!ENTITY e "e">]><xliff>&e;</xliff>)");
+    write("badSkeleton.xml", R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%]]></skeleton>)");
+    bool called = false;
+    Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString&) { called = true; }),
+                                       Action<>([this] { Seen << "import closed"; }));
+    WaitForDialog<ImportDialog>();
+    Tap("SkeletonPathInput");
+    Type("badSkeleton");
+    Tap("XliffPathInput");
+    Type("bad");
+    Tap("ImportButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows("A document type declaration is not allowed in bad.xliff"))
+        << VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(called);
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(HasDialog<ImportDialog>());
+    EXPECT_TRUE(Seen.isEmpty());
+}
+
 } // namespace
 } // namespace Taleon::Editor

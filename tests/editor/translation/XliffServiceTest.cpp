@@ -5,6 +5,7 @@
 #include "support/Paths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -212,6 +213,79 @@ TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfHolesLeft) {
     EXPECT_EQ(script, "%a_1%\n\n%c_3%\n");
     EXPECT_THAT(Lines(warnings.join('\n')),
                 testing::UnorderedElementsAre("Один", "Два", "hole left: %a_1%", "hole left: %c_3%"));
+}
+
+TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
+    QTemporaryDir dir;
+    const QString secretPath = dir.filePath("secret.txt");
+    {
+        QFile secret(secretPath);
+        ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+        secret.write("TOP-SECRET-CONTENT");
+    }
+    const QString head = R"(<?xml version="1.0" encoding="utf-8"?>)";
+    const QString body = R"(<xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" version="1.2"><file original="s" )"
+                         R"(source-language="ru" target-language="en" datatype="plaintext"><body>)";
+    QString laughs = R"(<!DOCTYPE xliff [<!ENTITY l0 "ha">)";
+    for (int i = 1; i <= 9; ++i) {
+        laughs += QString("<!ENTITY l%1 \"%2\">").arg(i).arg(QString("&l%1;").arg(i - 1).repeated(10));
+    }
+    laughs += "]>";
+    struct Case {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Error; // nullptr: the file is read as it stands
+    };
+    const Case cases[] = {
+        {"entity expansion",
+         (head + laughs + body + Unit("a_1", "А", QString("&l9;")) + "</body></file></xliff>").toUtf8(),
+         "document type"},
+        {"external entity",
+         (head + "<!DOCTYPE xliff [<!ENTITY x SYSTEM \"file://" + secretPath + "\">]>" + body +
+          Unit("a_1", "А", QString("&x;")) + "</body></file></xliff>")
+             .toUtf8(),
+         "document type"},
+        {"Latin-1 bytes said to be UTF-8",
+         (head + body).toUtf8() + Unit("a_1", "A", QString("x")).toUtf8().replace("x", "caf\xe9") +
+             "</body></file></xliff>",
+         "not UTF-8"},
+        {"Cyrillic in windows-1251 said to be UTF-8",
+         (head + body).toUtf8() + Unit("a_1", "A", QString("x")).toUtf8().replace("x", "\xcf\xf0\xe8\xe2\xe5\xf2") +
+             "</body></file></xliff>",
+         "not UTF-8"},
+        {"huge attribute",
+         (head + body + "<trans-unit extra=\"" + QString(8 * 1024 * 1024, u'z') + "\">" +
+          R"(<source id="a_1">А</source><target>Hi</target></trans-unit></body></file></xliff>)")
+             .toUtf8(),
+         nullptr},
+        {"unclosed", (head + body + "<trans-unit>").toUtf8(), "Malformed XML"},
+    };
+    for (const Case& c : cases) {
+        const QString xliff = dir.filePath("t.xliff");
+        const QString skeleton = dir.filePath("s.xml");
+        {
+            QFile file(xliff);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.Bytes);
+        }
+        WriteSkeleton(skeleton, "%a_1%\n");
+        QElapsedTimer clock;
+        clock.start();
+        QStringList warnings;
+        if (c.Error) {
+            try {
+                const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
+                ADD_FAILURE() << c.Name << " was read: " << script.left(200).toStdString();
+            } catch (const std::runtime_error& failure) {
+                EXPECT_THAT(failure.what(), HasSubstr(c.Error)) << c.Name;
+                EXPECT_THAT(failure.what(), HasSubstr("t.xliff")) << c.Name;
+                EXPECT_THAT(failure.what(), testing::Not(HasSubstr("TOP-SECRET"))) << c.Name;
+            }
+        } else {
+            EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), "Hi\n") << c.Name;
+        }
+        EXPECT_LT(clock.elapsed(), 2000) << c.Name;
+    }
 }
 
 TEST(XliffService, SplitsMentionsAndTagsAndEndsOnAnUnclosedColour) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <map>
@@ -52,11 +53,24 @@ pugi::xml_document LoadDocument(const QString& path) {
     }
     const QByteArray bytes = file.readAll();
     pugi::xml_document document;
-    // Blanks between pieces of a source or target are part of the text.
-    const pugi::xml_parse_result result =
-        document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata);
+    // Blanks between pieces of a source or target are part of the text. The document type is kept only to refuse it.
+    const pugi::xml_parse_result result = document.load_buffer(
+        bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype);
     if (!result) {
         throw std::runtime_error(Utf8("Malformed XML in " + path + ": " + FromUtf8(result.description())));
+    }
+    // XLIFF needs no document type: its entities would be left in the text unread, or name files elsewhere.
+    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_doctype) {
+            throw std::runtime_error(Utf8("A document type declaration is not allowed in " + path));
+        }
+    }
+    if (result.encoding == pugi::encoding_utf8) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        [[maybe_unused]] const QString decoded = decoder(bytes);
+        if (decoder.hasError()) {
+            throw std::runtime_error(Utf8(path + " is not UTF-8 text"));
+        }
     }
     return document;
 }

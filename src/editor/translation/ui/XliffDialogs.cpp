@@ -116,7 +116,13 @@ void ImportDialog::OnImport() {
         return;
     }
     QStringList warnings;
-    const QString script = _xliffService->CreateStoryScript(xliff, skeleton, warnings);
+    QString script;
+    try {
+        script = _xliffService->CreateStoryScript(xliff, skeleton, warnings);
+    } catch (const std::exception& failure) {
+        _dialogManager->ShowModal<Alert>(QString::fromUtf8(failure.what()), Action<>());
+        return;
+    }
     if (_onImport) {
         _onImport(script);
     }
