@@ -67,6 +67,43 @@ TEST(GlossaryCsv, QuotedFieldsAreReadAndWrittenAsStandardCsvAndShortRowsStay) {
     EXPECT_THROW(GlossaryCsv::Read(dir.filePath("missing.csv")), Exception);
 }
 
+TEST(GlossaryCsv, HostileFilesAreRefusedWithTheReasonOrReadAsTheyStand) {
+    struct Case {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Error;
+        Rows Expected;
+    };
+    const Case cases[] = {
+        {"unclosed quote", "ru,GE\n\"Кот,Cat\nпоезд,Zug\n", "quote that is never closed", {}},
+        {"Latin-1 bytes", "ru,GE\ncaf\xe9,Cafe\n", "not UTF-8", {}},
+        {"nothing", "", "holds no row", {}},
+        {"quotes inside a plain field", "ru,GE\nон сказал \"да\",he said \"yes\"\n", nullptr,
+         Rows{{"ru", "GE"}, {"он сказал \"да\"", "he said \"yes\""}}},
+        {"delimiters and short rows", "ru,GE\n,,,,\nодно\n\"a,b\",\"c\"\"d\"\n", nullptr,
+         Rows{{"ru", "GE"}, {"", "", "", "", ""}, {"одно"}, {"a,b", "c\"d"}}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("g.csv");
+        WriteText(path, c.Bytes);
+        if (c.Error) {
+            try {
+                GlossaryCsv::Read(path);
+                ADD_FAILURE() << c.Name << " was read";
+            } catch (const Exception& failure) {
+                EXPECT_THAT(failure.what(), testing::HasSubstr(c.Error)) << c.Name;
+                EXPECT_THAT(failure.what(), testing::HasSubstr("g.csv")) << c.Name;
+            }
+        } else {
+            const Rows rows = GlossaryCsv::Read(path);
+            EXPECT_EQ(rows, c.Expected) << c.Name;
+            GlossaryCsv::Write(path, rows);
+            EXPECT_EQ(GlossaryCsv::Read(path), c.Expected) << c.Name;
+        }
+    }
+}
+
 TEST(GlossaryCheck, RepeatedAndNumericTermsGoAndMachineTranslationsAreJudged) {
     EXPECT_EQ(GlossaryCheckingService::RemovingDuplicates({{"Кот", "Cat"}, {"Пёс", "Dog"}, {"Кот", "Kitty"}}),
               (Rows{{"Кот", "Cat"}, {"Пёс", "Dog"}}));
@@ -169,6 +206,16 @@ TEST_F(GlossaryChecks, AFailedServiceKeepsItsRowsAndAnUnreadableGlossaryIsLeftAl
     EXPECT_FALSE(QFile::exists(_dir.filePath("terms_original.csv")));
     Await(Get<GlossaryCheckingService>()->GlossaryChecking(_dir.filePath("none.csv")));
     EXPECT_FALSE(QFile::exists(_dir.filePath("none_original.csv")));
+
+    const QString broken = _dir.filePath("broken.csv");
+    const QByteArray brokenBytes = "ru,GE\n\"Кот,Cat,Персонаж\nпоезд,Zug,Термин\n";
+    WriteText(broken, brokenBytes);
+    Await(Get<GlossaryCheckingService>()->GlossaryChecking(broken));
+    EXPECT_TRUE(Log().contains("has a quote that is never closed")) << Log().toStdString();
+    QFile kept(broken);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), brokenBytes);
+    EXPECT_FALSE(QFile::exists(_dir.filePath("broken_original.csv")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace Taleon::Editor::GlossaryCsv {
 
@@ -16,14 +17,24 @@ Rows Read(const QString& path) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
     }
-    const Rows rows = Parse(QString::fromUtf8(bytes));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        throw Exception("the glossary " + path + " is not UTF-8 text");
+    }
+    bool unclosed = false;
+    const Rows rows = Parse(text, &unclosed);
+    if (unclosed) {
+        // Everything after the quote would be taken for one field, and the file written back so.
+        throw Exception("the glossary " + path + " has a quote that is never closed");
+    }
     if (rows.isEmpty()) {
-        throw Exception();
+        throw Exception("the glossary " + path + " holds no row");
     }
     return rows;
 }
 
-Rows Parse(const QString& text) {
+Rows Parse(const QString& text, bool* unclosed) {
     Rows rows;
     QStringList fields;
     QString field;
@@ -42,7 +53,10 @@ Rows Parse(const QString& text) {
             }
             continue;
         }
-        if (c == u'"') {
+        const bool fieldStart =
+            index == 0 || text[index - 1] == u',' || text[index - 1] == u'\n' || text[index - 1] == u'\r';
+        if (c == u'"' && fieldStart) {
+            // A quote opens a field only at its start; inside an unquoted field it is a plain character.
             quoted = true;
             inRecord = true;
         } else if (c == u',') {
@@ -66,6 +80,9 @@ Rows Parse(const QString& text) {
     if (inRecord || quoted) {
         fields << field;
         rows << fields;
+    }
+    if (unclosed) {
+        *unclosed = quoted;
     }
     return rows;
 }

@@ -12,10 +12,11 @@ namespace GlossaryCsv {
 using Rows = QList<QStringList>;
 
 /// The rows of the file, each with as many fields as it has (a byte-order mark is skipped). Throws when the file
-/// cannot be read or holds no row.
+/// cannot be read, is not UTF-8, leaves a quote open or holds no row.
 Rows Read(const QString& path);
-/// The fields of one record; a quoted field may hold line breaks.
-Rows Parse(const QString& text);
+/// The fields of one record; a quoted field may hold line breaks. `unclosed`, when given, says whether the text ends
+/// inside a quoted field.
+Rows Parse(const QString& text, bool* unclosed = nullptr);
 /// One line of the file as fields; the same as the first row of `Parse`.
 QStringList ReadParams(const QString& line);
 /// Fields joined by commas, quoted where they need it.
