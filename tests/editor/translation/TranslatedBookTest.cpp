@@ -349,6 +349,30 @@ TEST_F(TranslatedBooks, ALogThatCannotBeWrittenIsSaidAndNeverReadsAsACleanRun) {
     EXPECT_EQ(Server().Count("editor-api/chapters/create"), 0);
 }
 
+TEST_F(TranslatedBooks, ARunThatStopsMidwaySaysSoAndKeepsTheBookItMade) {
+    StartAs(UserRole::ADMIN);
+    Allow("Broken");
+    const Ref<Book> original = Await(Get<BookService>()->Get(MY_BOOK));
+    const QString folder = TranslationBookService::FolderPath("Broken");
+    Write(QDir(folder).filePath("Book_Glossary.csv"), "ru,en\nАлиса,Alice\n");
+    Write(QDir(folder).filePath("Book_1.en.xliff"), "not a translation");
+    Write(QDir(folder).filePath("Book_1Skeleton.xml"), "<skeleton/>");
+    const Ref<Book> book = New<Book>();
+    book->Title = "Broken";
+    book->Summary = "Broken";
+    book->BookKey = "brokenEn";
+    book->Language = 1;
+    QList<std::pair<bool, QString>> results;
+    const Ref<Book> created =
+        Await(Service()->CreateBook(book, original, "Broken", {}, [&](bool success, std::optional<QString> text) {
+            results << std::pair(success, text.value_or(""));
+        }));
+    ASSERT_TRUE(created);
+    EXPECT_THAT(results, ElementsAre(std::pair(false, QString("#translatedBookSaveInterrupted"))));
+    EXPECT_EQ(Await(Get<EditorCharacterService>()->GetHeroByBook(created->Id))->BookName, "Alice");
+    EXPECT_EQ(Await(Get<ChapterService>()->GetByBook(created->Id)).size(), 1);
+}
+
 TEST_F(TranslatedBooks, EpisodesComeInNumberOrderWhateverTheCaseOfTheirLanguageAndTheGlossaryIsStandardCsv) {
     const QString path = TranslationBookService::FolderPath("Book_GE");
     Write(QDir(path).filePath("Book_GE_Glossary.csv"),

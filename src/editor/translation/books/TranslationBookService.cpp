@@ -1,6 +1,7 @@
 #include "editor/translation/books/TranslationBookService.h"
 
 #include "core/l10n/IL10nService.h"
+#include "core/logging/LoggerFactory.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/books/chapters/model/Chapter.h"
 #include "editor/books/chapters/service/ChapterService.h"
@@ -20,6 +21,8 @@
 
 namespace Taleon::Editor {
 namespace {
+
+const auto LOG = LoggerFactory::GetLogger("TranslationBookService");
 
 QString Fill(const char* text, const QStringList& values) {
     QString line = QString::fromUtf8(text);
@@ -200,7 +203,8 @@ Task<Ref<Book>> TranslationBookService::CreateBook(Ref<Book> book, Ref<Book> ori
         }
         co_await CreateCharacters(original, created, *data.Glossary);
         co_await CreateEpisodes(original, created, *data.Model, log);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        LOG->Warn("the translation of " + path + " stopped: " + QString::fromUtf8(failure.what()));
         onResult(false, QStringLiteral("#translatedBookSaveInterrupted"));
         co_return created;
     }
@@ -336,7 +340,8 @@ Task<> TranslationBookService::UpdateEpisodes(Ref<Book> original, Ref<Book> tran
                     ">>  " + QString::number(existing->Index) + " " + existing->Title.value_or(QString()) + " \n";
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        LOG->Warn("the translation of " + path + " stopped: " + QString::fromUtf8(failure.what()));
         onResult(false, QStringLiteral("#translatedBookSaveInterrupted"));
         co_return;
     }
@@ -365,7 +370,8 @@ Task<> TranslationBookService::ConfirmEpisodes(QList<TranslatedContainer> contai
                 co_await SaveScript(container.Model, container.TranslatedBook, container.TranslatedChapter, log);
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        LOG->Warn("the translated chapters of " + logPath + " stopped: " + QString::fromUtf8(failure.what()));
         onResult(false, QStringLiteral("#translatedBookSaveInterrupted"));
         co_return;
     }
