@@ -52,6 +52,7 @@ TEST_P(BookScreenRoles, GateTheCreationTilesAndTheDeleteButtons) {
     const RoleCase& role = GetParam();
     OpenAs(role.Role);
     EXPECT_EQ(Shows(Translate("#eNewBook")), role.CreationTiles);
+    EXPECT_EQ(Shows(Translate("#translatedBookNew")), role.CreationTiles);
     EXPECT_TRUE(FindAll("DeleteButton").empty());
     EXPECT_EQ(Server().Count(QString("editor-api/") + role.ListPath), 1);
 }
