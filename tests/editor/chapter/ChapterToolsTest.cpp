@@ -11,6 +11,7 @@
 #include "editor/chapter/ui/statistic/TextSizePanel.h"
 #include "editor/support/EditorTest.h"
 #include "platform/scene/Graphics.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,10 @@ TEST_F(ChapterTools, AHintHangsBelowItsButtonWhileThePointerIsOverIt) {
     EXPECT_TRUE(Shows(Translate("#hintSave")));
     Shot("ToolHint");
     EXPECT_FLOAT_EQ(hints()[0]->Owner()->AnchoredPosition().Y, -save->Parent()->Height());
+    // The leftmost button's hint would hang over the window's edge: it is moved in, whole in sight.
+    const Rect shown = hints()[0]->Owner()->WorldRect();
+    EXPECT_GE(shown.X, 0);
+    EXPECT_LE(shown.X + shown.Width, float(Screen::Width()));
     hint->OnPointerExit();
     Step(0.1);
     EXPECT_TRUE(hints().empty());

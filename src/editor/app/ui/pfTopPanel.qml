@@ -31,7 +31,7 @@ Node {
             Layout.rightMargin: userCorner.width + Theme.gap
 
             IconButton { name: "BackButton"; glyph: "back"; active: false }
-            Title { name: "BookTitleText"; active: false; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true; Layout.minimumWidth: 900 }
+            Title { id: title; name: "BookTitleText"; active: false; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true; Layout.minimumWidth: 900 }
 
             ToolButton { name: "BackgroundButton"; glyph: "gallery"; text: "#eBackgrounds" }
             ToolButton { name: "MusicButton"; glyph: "music"; text: "#eMusic" }
@@ -40,7 +40,8 @@ Node {
             ToolButton { name: "ItemsButton"; glyph: "hanger"; text: "#eItems" }
             ToolButton { name: "LanguageButton"; glyph: "globe"; text: "#eLanguages" }
             ToolButton { name: "BundlesButton"; glyph: "download"; text: "#eBundles" }
-
+            // Without the title the buttons keep their width at the left, as those of the second row do.
+            Item { visible: !title.active; Layout.fillWidth: true }
         }
         RowNode {
             spacing: Theme.gapSmall

@@ -21,7 +21,8 @@ Panel {
                 ActionButton { name: "pfBlueButton"; text: "#eNewChapter"; glyph: "plus"; compact: true }
                 ActionButton { name: "pfTranslatedButton"; text: "#eTranslatedChapters"; tone: "ink"; compact: true }
             }
-            Spacer {}
+            // Across only: a filler that also grew down would push the rows of chapters away from the buttons.
+            Item { Layout.fillWidth: true }
             ActionButton { name: "CleanResults"; text: "#eCleanResults"; tone: "clear"; compact: true; active: false }
             ActionButton { name: "pfCheckButton"; text: "#eCheckChapters"; tone: "ink"; glyph: "check"; compact: true }
             ActionButton { name: "pfCheckStartButton"; text: "#eCheckStart"; glyph: "play"; compact: true; active: false }

@@ -3,6 +3,7 @@
 #include "core/ioc/AppContext.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "editor/books/characters/CharactersPanel.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TemplateSettings.h"
 #include "resources/packs/ResourcePackManager.h"
@@ -15,6 +16,22 @@ REGISTER_COMPONENT(ToolHint);
 namespace {
 
 constexpr auto HINT_PACK = "main";
+
+/// Moves the hint sideways, so that the window shows it whole, a little off its edges.
+void KeepInsideWindow(const Ref<SceneObject>& hint) {
+    constexpr float EDGE = 4;
+    const Rect bounds = hint->WorldRect();
+    const auto width = float(Screen::Width());
+    float shift = 0;
+    if (bounds.X < EDGE || bounds.Width + 2 * EDGE >= width) {
+        shift = EDGE - bounds.X;
+    } else if (bounds.X + bounds.Width > width - EDGE) {
+        shift = width - EDGE - bounds.X - bounds.Width;
+    }
+    if (shift != 0) {
+        hint->SetWorldPosition(hint->WorldPosition() + Vector2(shift, 0));
+    }
+}
 
 /// Calls back whenever the pointer comes over the object or leaves it.
 void OnHover(Component& component, std::function<void(bool)> handler) {
@@ -84,6 +101,7 @@ Task<> ToolHint::ShowHint() {
     const Ref<SceneObject> row = Owner()->Parent();
     const float height = row ? row->Height() : 0;
     hint->Owner()->SetAnchoredPosition({hint->Owner()->AnchoredPosition().X, -height});
+    KeepInsideWindow(hint->Owner());
 }
 
 void ToolHint::OnPointerExit() {
