@@ -178,6 +178,15 @@ TEST_F(ChoicePanels, AnUnlistedOperatorOrNameIsKeptUntilTheAuthorPicksAnother) {
         ShowOption(screen, "*option Ask for his autograph. | relation=(checkRelation(\"stranger\", \"!=\", 3))");
     EXPECT_EQ(Control<Dropdown>(panel, "RelationLogicDropdown")->Value(), "more");
     EXPECT_EQ(Control<Dropdown>(panel, "RelationDropdown")->ValueIndex(), 0);
+    // Opening and closing the lists, which report the first entries shown in place of the stored ones, picks nothing.
+    const std::size_t writes = Page()->CallsOf("replaceCurrentRow").size();
+    for (const char* name : {"RelationDropdown", "RelationLogicDropdown"}) {
+        const Ref<Dropdown> list = Control<Dropdown>(panel, name);
+        list->OnDropdownValueChanged(list->ValueIndex(), list->Value());
+        list->OnDropdownValueChanged(list->ValueIndex(), list->Value());
+    }
+    Step();
+    EXPECT_EQ(Page()->CallsOf("replaceCurrentRow").size(), writes);
     panel->OnRelationValueChange(2);
     EXPECT_EQ(Written().back(), "*option Ask for his autograph. | relation=(checkRelation(\"stranger\", \"!=\", 2)) ");
     panel->OnRelationLogicSelected(4, "less");

@@ -50,6 +50,12 @@ QString SelectStored(Dropdown& list, const QString& stored, const QString& fallb
     return list.Value();
 }
 
+/// Whether the list reports the first entry that it only shows in place of a stored key it lacks: the drop-down
+/// reports its value each time it opens and closes, and a look at the list is no choice.
+bool ShowsInPlaceOf(const Dropdown& list, const QString& stored, int index) {
+    return index == 0 && !stored.isEmpty() && list.GetOptionIndex(ScriptValues::BlankQuotes(stored)) < 0;
+}
+
 } // namespace
 
 void TextOptionInstructionPanel::Describe(Describer<TextOptionInstructionPanel>& d) {
@@ -287,12 +293,18 @@ void TextOptionInstructionPanel::OnProductChange(const QString& product) {
     InvokeCallback();
 }
 
-void TextOptionInstructionPanel::OnPropSelected(int /*index*/, const QString& key) {
+void TextOptionInstructionPanel::OnPropSelected(int index, const QString& key) {
+    if (ShowsInPlaceOf(*_propDropdown, _instruction->PropType, index)) {
+        return;
+    }
     _instruction->PropType = key;
     InvokeCallback();
 }
 
-void TextOptionInstructionPanel::OnPropLogicSelected(int /*index*/, const QString& key) {
+void TextOptionInstructionPanel::OnPropLogicSelected(int index, const QString& key) {
+    if (ShowsInPlaceOf(*_propLogicDropdown, _instruction->PropLogicOperator, index)) {
+        return;
+    }
     _instruction->PropLogicOperator = key;
     InvokeCallback();
 }
@@ -302,12 +314,18 @@ void TextOptionInstructionPanel::OnPropValueChange(int value) {
     InvokeCallback();
 }
 
-void TextOptionInstructionPanel::OnRelationSelected(int /*index*/, const QString& key) {
+void TextOptionInstructionPanel::OnRelationSelected(int index, const QString& key) {
+    if (ShowsInPlaceOf(*_relationDropdown, _instruction->RelationName, index)) {
+        return;
+    }
     _instruction->RelationName = key;
     InvokeCallback();
 }
 
-void TextOptionInstructionPanel::OnRelationLogicSelected(int /*index*/, const QString& key) {
+void TextOptionInstructionPanel::OnRelationLogicSelected(int index, const QString& key) {
+    if (ShowsInPlaceOf(*_relationLogicDropdown, _instruction->RelationLogicOperator, index)) {
+        return;
+    }
     _instruction->RelationLogicOperator = key;
     InvokeCallback();
 }
@@ -317,7 +335,10 @@ void TextOptionInstructionPanel::OnRelationValueChange(int value) {
     InvokeCallback();
 }
 
-void TextOptionInstructionPanel::OnRelationTypeSelected(int /*index*/, const QString& key) {
+void TextOptionInstructionPanel::OnRelationTypeSelected(int index, const QString& key) {
+    if (ShowsInPlaceOf(*_relationTypeDropdown, _instruction->RelationType, index)) {
+        return;
+    }
     _instruction->RelationType = key;
     InvokeCallback();
 }
