@@ -1,6 +1,5 @@
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
 
-#include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/service/EditorCharacterService.h"
@@ -15,12 +14,6 @@
 #include "platform/scene/Scene.h"
 
 namespace Taleon::Editor {
-namespace {
-
-const auto LOG = LoggerFactory::GetLogger("AppearanceEditorDialog");
-
-} // namespace
-
 void AppearanceEditorDialog::Describe(Describer<AppearanceEditorDialog>& d) {
     using Self = AppearanceEditorDialog;
     d.Template("UI/PersonEditor/pfPersonEditorLook@main").Fog("UI/Fog/pfDarkFog.prefab@main");
@@ -41,9 +34,7 @@ void AppearanceEditorDialog::Describe(Describer<AppearanceEditorDialog>& d) {
 
 void AppearanceEditorDialog::Init(Ref<Taleon::Character> character, Action<Ref<Taleon::Character>> onSave,
                                   Action<> reloadCallback) {
-    _character = CharacterEditing::WorkingCopy(*character);
-    _onSave = std::move(onSave);
-    _reloadCallback = std::move(reloadCallback);
+    KeepCopy(*character, std::move(onSave), std::move(reloadCallback));
     ApplyViewScale(Owner(), {_characterContainer});
 }
 
@@ -179,36 +170,6 @@ Task<> AppearanceEditorDialog::OnAppearancePositionClick() {
         _mainPanel, Ref<CharactersTabItem>(item), Bind(this, [this] { RenderCharacterView({}).Forget(); }));
 }
 
-std::function<Task<bool>()> AppearanceEditorDialog::SaveHandler() {
-    return [weak = WeakRef<AppearanceEditorDialog>(this)]() -> Task<bool> {
-        const Ref<AppearanceEditorDialog> alive = weak.Lock();
-        return alive ? alive->HandlePresetSave() : Task<bool>::FromResult(false);
-    };
-}
-
-Task<bool> AppearanceEditorDialog::HandlePresetSave() {
-    _pendingSave = Save(_pendingSave);
-    co_return co_await _pendingSave;
-}
-
-Task<bool> AppearanceEditorDialog::Save(Task<bool> previous) {
-    try {
-        co_await previous;
-    } catch (const std::exception&) {
-        // Reported to its own caller.
-    }
-    const CharacterUpdateResult result = co_await _characterService->UpdateCharacter(_character);
-    if (!result.Succeed || !result.Result) {
-        LOG->Error("failed to save character");
-        co_return false;
-    }
-    _character->UpdateTime = result.Result->UpdateTime;
-    if (_onSave) {
-        _onSave(result.Result);
-    }
-    co_return true;
-}
-
 void AppearanceEditorDialog::OnReturnButtonClick() {
     _uiService
         ->Create(UiModel::Create<AppearanceDiffChangesPanel>(
@@ -224,22 +185,9 @@ void AppearanceEditorDialog::OnAvatarButtonClick() {
         .Done();
 }
 
-void AppearanceEditorDialog::OnRollbackCharacter() {
-    const Action<> reload = _reloadCallback;
-    Close();
-    if (reload) {
-        reload();
-    }
-}
-
-void AppearanceEditorDialog::OnCloseClick() {
-    Close();
-}
-
 void AppearanceEditorDialog::Close() {
     Scene::ReleaseUnusedAssets();
-    _closing = true;
-    _dialogManager->Hide(Owner());
+    CharacterEditorDialog::Close();
 }
 
 } // namespace Taleon::Editor

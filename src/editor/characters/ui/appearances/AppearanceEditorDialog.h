@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/characters/model/Character.h"
-#include "ui/Controller.h"
+#include "editor/characters/ui/common/CharacterEditorDialog.h"
 
 namespace Taleon {
 class CharacterViewService;
@@ -13,20 +12,18 @@ namespace Taleon::Editor {
 class AppearancePositionPanel;
 class AppearancePresetPanel;
 class AppearanceTabContainer;
-class EditorCharacterService;
 class EmotionsPanel;
 
 /// The looks of one character: face, hair, face details and make-up, shown with any of thirteen emotions, and the
 /// avatar's placement. The twin of the clothes editor: it works on a copy of its own, and only Save sends it.
-class AppearanceEditorDialog final : public Component {
+class AppearanceEditorDialog final : public CharacterEditorDialog {
 public:
     static void Describe(Describer<AppearanceEditorDialog>& d);
     void Init(Ref<Taleon::Character> character, Action<Ref<Taleon::Character>> onSave, Action<> reloadCallback);
     Task<> StartAsync();
+    void Close() override;
     void RerenderWithPreset(Ref<AppearancePreset> preset, Action<> onRender);
-    void Close();
 
-    const Ref<Taleon::Character>& WorkingCopy() const { return _character; }
     ViewEmotionType CurrentEmotion() const { return _currentEmotion; }
 
 private:
@@ -37,19 +34,11 @@ private:
     void HandleItemSelect(AppearanceItemType type, Ref<AppearanceItem> item, bool byUser);
     void OnSelectTab(AppearanceItemType type);
     void OnEmotionChanged(ViewEmotionType emotion);
-    /// The save that the preset panel and the avatar frame start; it does nothing once the editor is gone.
-    std::function<Task<bool>()> SaveHandler();
-    Task<bool> HandlePresetSave();
-    Task<bool> Save(Task<bool> previous);
     Task<> OnAppearancePositionClick();
     void OnReturnButtonClick();
     void OnAvatarButtonClick();
-    void OnRollbackCharacter();
-    void OnCloseClick();
     void BuildTabs();
 
-    IoCProvider<DialogManager> _dialogManager;
-    Ref<EditorCharacterService> _characterService;
     Ref<UIService> _uiService;
     Ref<CharacterViewService> _viewService;
     Ref<CustomCharacterViewService> _customViewService;
@@ -60,20 +49,15 @@ private:
     Ref<SceneObject> _mainPanel;
     Ref<AppearanceTabContainer> _tabContainer;
 
-    Ref<Taleon::Character> _character;
-    Action<Ref<Taleon::Character>> _onSave;
-    Action<> _reloadCallback;
     Ref<AppearancePreset> _currentPreset;
     Ref<AppearancePresetPanel> _presetPanel;
     Ref<EmotionsPanel> _emotionsPanel;
     Ref<AppearancePositionPanel> _positionPanel;
     ViewEmotionType _currentEmotion = ViewEmotionType::NEUTRAL;
     AppearanceItemType _currentItemType = AppearanceItemType::BODY;
-    bool _closing = false;
     bool _started = false;
     bool _tabsBuilt = false;
     int _latestRender = 0;
-    Task<bool> _pendingSave = Task<bool>::FromResult(true);
 };
 
 } // namespace Taleon::Editor

@@ -1,6 +1,5 @@
 #include "editor/characters/ui/clothes/ClothesEditorDialog.h"
 
-#include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/service/EditorCharacterService.h"
@@ -14,12 +13,6 @@
 #include "platform/scene/Scene.h"
 
 namespace Taleon::Editor {
-namespace {
-
-const auto LOG = LoggerFactory::GetLogger("ClothesEditorDialog");
-
-} // namespace
-
 void ClothesEditorDialog::Describe(Describer<ClothesEditorDialog>& d) {
     using Self = ClothesEditorDialog;
     d.Template("UI/PersonEditor/pfPersonEditorClothes@main").Fog("UI/Fog/pfDarkFog.prefab@main");
@@ -38,10 +31,7 @@ void ClothesEditorDialog::Describe(Describer<ClothesEditorDialog>& d) {
 
 void ClothesEditorDialog::Init(Ref<Taleon::Character> character, Action<Ref<Taleon::Character>> onSave,
                                Action<> reloadCallback) {
-    // The copy owns its items and placement, so that what is abandoned never reaches the opener's record.
-    _character = CharacterEditing::WorkingCopy(*character);
-    _onSave = std::move(onSave);
-    _reloadCallback = std::move(reloadCallback);
+    KeepCopy(*character, std::move(onSave), std::move(reloadCallback));
     ApplyViewScale(Owner(), {_characterContainer});
     Open().Forget();
 }
@@ -162,60 +152,12 @@ Task<> ClothesEditorDialog::OnClothesPositionClick() {
         _mainPanel, Ref<CharactersTabItem>(item), Bind(this, [this] { RenderCharacterView({}).Forget(); }));
 }
 
-std::function<Task<bool>()> ClothesEditorDialog::SaveHandler() {
-    return [weak = WeakRef<ClothesEditorDialog>(this)]() -> Task<bool> {
-        const Ref<ClothesEditorDialog> alive = weak.Lock();
-        return alive ? alive->HandlePresetSave() : Task<bool>::FromResult(false);
-    };
-}
-
-Task<bool> ClothesEditorDialog::HandlePresetSave() {
-    // One save at a time: a second waits for the first, and then sends what the copy holds by then.
-    _pendingSave = Save(_pendingSave);
-    co_return co_await _pendingSave;
-}
-
-Task<bool> ClothesEditorDialog::Save(Task<bool> previous) {
-    try {
-        co_await previous;
-    } catch (const std::exception&) {
-        // The earlier failure was reported to its own caller.
-    }
-    const CharacterUpdateResult result = co_await _characterService->UpdateCharacter(_character);
-    if (!result.Succeed || !result.Result) {
-        LOG->Error("failed to save character");
-        co_return false;
-    }
-    _character->UpdateTime = result.Result->UpdateTime;
-    if (_onSave) {
-        _onSave(result.Result);
-    }
-    co_return true;
-}
-
 void ClothesEditorDialog::OnReturnButtonClick() {
     _uiService
         ->Create(UiModel::Create<ClothesDiffChangesPanel>(
                      _character, _onSave, Action<>(Bind(this, &ClothesEditorDialog::OnRollbackCharacter)))
                      .Container(_diffChangesContainer))
         .Done();
-}
-
-void ClothesEditorDialog::OnRollbackCharacter() {
-    const Action<> reload = _reloadCallback;
-    Close();
-    if (reload) {
-        reload();
-    }
-}
-
-void ClothesEditorDialog::OnCloseClick() {
-    Close();
-}
-
-void ClothesEditorDialog::Close() {
-    _closing = true;
-    _dialogManager->Hide(Owner());
 }
 
 } // namespace Taleon::Editor

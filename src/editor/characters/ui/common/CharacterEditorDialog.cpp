@@ -1,0 +1,69 @@
+#include "editor/characters/ui/common/CharacterEditorDialog.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "editor/characters/service/CharacterEditing.h"
+#include "editor/characters/service/EditorCharacterService.h"
+
+namespace Taleon::Editor {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("CharacterEditorDialog");
+
+} // namespace
+
+void CharacterEditorDialog::KeepCopy(const Taleon::Character& character, Action<Ref<Taleon::Character>> onSave,
+                                     Action<> reloadCallback) {
+    _character = CharacterEditing::WorkingCopy(character);
+    _onSave = std::move(onSave);
+    _reloadCallback = std::move(reloadCallback);
+}
+
+std::function<Task<bool>()> CharacterEditorDialog::SaveHandler() {
+    return [weak = WeakRef<CharacterEditorDialog>(this)]() -> Task<bool> {
+        const Ref<CharacterEditorDialog> alive = weak.Lock();
+        return alive ? alive->HandlePresetSave() : Task<bool>::FromResult(false);
+    };
+}
+
+Task<bool> CharacterEditorDialog::HandlePresetSave() {
+    // One save at a time: a second waits for the first, and then sends what the copy holds by then.
+    _pendingSave = Save(_pendingSave);
+    co_return co_await _pendingSave;
+}
+
+Task<bool> CharacterEditorDialog::Save(Task<bool> previous) {
+    try {
+        co_await previous;
+    } catch (const std::exception&) {
+        // The earlier failure was reported to its own caller.
+    }
+    const CharacterUpdateResult result = co_await _characterService->UpdateCharacter(_character);
+    if (!result.Succeed || !result.Result) {
+        LOG->Error("failed to save character");
+        co_return false;
+    }
+    _character->UpdateTime = result.Result->UpdateTime;
+    if (_onSave) {
+        _onSave(result.Result);
+    }
+    co_return true;
+}
+
+void CharacterEditorDialog::OnRollbackCharacter() {
+    const Action<> reload = _reloadCallback;
+    Close();
+    if (reload) {
+        reload();
+    }
+}
+
+void CharacterEditorDialog::OnCloseClick() {
+    Close();
+}
+
+void CharacterEditorDialog::Close() {
+    _closing = true;
+    _dialogManager->Hide(Owner());
+}
+
+} // namespace Taleon::Editor
