@@ -113,5 +113,24 @@ TEST_F(XliffDialogs, AnImportOfAFileThatCannotBeReadSaysWhyAndImportsNothing) {
     EXPECT_TRUE(Seen.isEmpty());
 }
 
+TEST_F(XliffDialogs, AFolderThatCannotBeWrittenIsNamedAndTheDialogStays) {
+    QFile blocker(_dir.filePath("taken"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const Ref<BlockInstruction> block = ScriptParser().Parse("Привет\n").Instruction;
+    Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>([this] { Seen << "closed"; }), 2);
+    WaitForDialog<XliffDialog>();
+    Tap("FileNameInput");
+    Type("taken/ep1");
+    Tap("ConvertButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows("Cannot write taken/ep1.xliff")) << VisibleTexts().join(" | ").toStdString();
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(HasDialog<XliffDialog>());
+    EXPECT_TRUE(Seen.isEmpty());
+    EXPECT_EQ(QDir(_dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"taken"});
+}
+
 } // namespace
 } // namespace Taleon::Editor

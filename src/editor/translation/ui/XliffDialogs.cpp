@@ -63,7 +63,7 @@ QString XliffDialog::SelectedCode(const Ref<Dropdown>& list) const {
 }
 
 void XliffDialog::OnConvert() {
-    // A failure is the application's unobserved task error; the dialog stays open.
+    // A failure of the characters' request is the application's unobserved task error; the dialog stays open.
     Convert().Forget();
 }
 
@@ -73,10 +73,16 @@ Task<> XliffDialog::Convert() {
     const StoryEngine engine(_block, 0, New<StoryState>(), New<GlobalVarsState>());
     XliffData data = _xliffService->CreateXliff(engine, _script, *_block, SelectedCode(_sourceLanguages),
                                                 SelectedCode(_targetLanguages), actors);
-    _xliffService->SaveXliff(_fileName->Text(), data, [this](const QString& xliff, const QString& skeleton) {
-        _dialogManager->ShowModal<Alert>(xliff + ", " + skeleton + u' ' + _l10n->Message("#xliffCompleted"),
-                                         Action<>());
-    });
+    try {
+        _xliffService->SaveXliff(_fileName->Text(), data, [this](const QString& xliff, const QString& skeleton) {
+            _dialogManager->ShowModal<Alert>(xliff + ", " + skeleton + u' ' + _l10n->Message("#xliffCompleted"),
+                                             Action<>());
+        });
+    } catch (const std::exception& failure) {
+        // A folder that cannot be written: the author is told, and may pick another name.
+        _dialogManager->ShowModal<Alert>(QString::fromUtf8(failure.what()), Action<>());
+        co_return;
+    }
     OnClose();
 }
 
