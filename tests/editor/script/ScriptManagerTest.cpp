@@ -39,6 +39,34 @@ protected:
     }
 };
 
+TEST_F(ScriptManager, CarriesAHugeChapterThroughSaveDraftAndLoadWhole) {
+    struct Case {
+        const char* Name;
+        QString Text;
+    };
+    QString wide;
+    for (int line = 0; wide.size() < 5 * 1024 * 1024; ++line) {
+        wide += QString("@anna Строка %1 ").arg(line) + QString(200, u'ж') + " // комментарий\n";
+    }
+    QString tall;
+    for (int line = 0; line < 100000; ++line) {
+        tall += line % 1000 == 0 ? QString("*label l%1\n").arg(line) : QString("Line %1\n").arg(line);
+    }
+    const Case cases[] = {{"5 MB", wide}, {"100,000 lines", tall}};
+    for (const Case& c : cases) {
+        Open(CHAPTER);
+        Manager()->UpdateText(c.Text);
+        Manager()->SaveOnDirty();
+        EXPECT_EQ(Get<ScriptLocalStorage>()->Load(CHAPTER)->Text, c.Text) << c.Name;
+        EXPECT_EQ(Manager()->ClearComments(c.Text).count(u'\n'), c.Text.count(u'\n') + 1) << c.Name;
+        EXPECT_FALSE(Await(Manager()->Save(c.Name))) << c.Name;
+        EXPECT_FALSE(Manager()->Modified()) << c.Name;
+        Open(OTHER_CHAPTER);
+        Open(CHAPTER);
+        EXPECT_EQ(Manager()->Text(), c.Text) << c.Name;
+    }
+}
+
 TEST_F(ScriptManager, BringsTypedTextBackAfterAKillAsModifiedWithoutAsking) {
     Open(CHAPTER);
     const QString typed = Manager()->Text() + "\nThe keeper lit the lamp.";
