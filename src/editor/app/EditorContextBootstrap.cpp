@@ -16,6 +16,7 @@
 #include "editor/liveops/fdx/FdxExportService.h"
 #include "editor/liveops/news/WebNewsService.h"
 #include "editor/liveops/notifications/NotificationService.h"
+#include "editor/liveops/png/ExportPngService.h"
 #include "editor/liveops/wheel/FortuneWardrobeService.h"
 #include "editor/panels/InstructionPanelsModule.h"
 #include "editor/script/ChapterEditorModule.h"
@@ -86,7 +87,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(CutsceneModule());
     // The daily tasks, daily gifts and the fortune wheel.
     container.RegisterModule(RewardsModule());
-    // ExportPngModule (live-ops)
+    container.RegisterModule(ExportPngModule());
     container.RegisterModule(FdxExportModule());
     container.RegisterModule(GeoIpModule());
     container.RegisterModule(InAppWebBrowserModule());

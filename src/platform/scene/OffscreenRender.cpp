@@ -48,4 +48,39 @@ QImage Scene::RenderObject(const Ref<SceneObject>& object, int size) {
     return picture;
 }
 
+QImage Scene::RenderObjectAt(const Ref<SceneObject>& object, int size, double scale, QPointF centre) {
+    QImage picture(std::max(size, 0), std::max(size, 0), QImage::Format_RGBA8888_Premultiplied);
+    picture.fill(Qt::transparent);
+    if (!object || size <= 0) {
+        return picture;
+    }
+    Canvas::SyncAll();
+    QQuickItem* item = object->Item();
+    const qreal width = item->width();
+    const qreal height = item->height();
+    if (width <= 0 || height <= 0 || !item->window()) {
+        return picture.convertToFormat(QImage::Format_RGBA8888);
+    }
+    const QSize target(std::max(1, qRound(width * scale)), std::max(1, qRound(height * scale)));
+    const QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage(target);
+    if (!grab) {
+        return {};
+    }
+    PictureItem::RefreshResolutions();
+    for (int attempt = 0; attempt < 3 && grab->image().isNull(); ++attempt) {
+        item->window()->grabWindow();
+        QCoreApplication::processEvents();
+    }
+    const QImage drawn = grab->image();
+    if (drawn.isNull()) {
+        return {};
+    }
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(centre.x() - drawn.width() / 2.0, centre.y() - drawn.height() / 2.0),
+                      drawn.convertToFormat(QImage::Format_RGBA8888_Premultiplied));
+    painter.end();
+    return picture.convertToFormat(QImage::Format_RGBA8888);
+}
+
 } // namespace Taleon

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/ioc/IoCContainer.h"
+#include "engine/characters/model/EmotionType.h"
+#include "platform/async/Task.h"
+
+#include <QImage>
+#include <QString>
+
+namespace Taleon {
+class SceneObject;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+/// Draws a character shown in an editor as square transparent PNG pictures, one for each group of its layers, into
+/// "CharactersInPNG" under the saving folder. The picture is what a perspective camera of the chosen field of view
+/// sees of the character placed 400 units behind a canvas of `size` units: centred, raised by the offset, slightly
+/// smaller than its own size. Layers are shown and hidden on the view itself, and all are shown again afterwards.
+class ExportPngService final : public Component {
+public:
+    static constexpr const char* FOLDER = "CharactersInPNG";
+    static constexpr float DEPTH = 400;
+    static constexpr float STEP_PAUSE_SECONDS = 0.3f;
+
+    static void Describe(Injections<ExportPngService>& d);
+
+    /// Stores what the next steps draw. For a custom model the active object named as the preset, when there is one,
+    /// is drawn in place of the whole view.
+    void Prepare(const Ref<SceneObject>& container, const QString& presetName, bool isCustom, int fieldOfView, int size,
+                 int offsetY);
+
+    void ExportCharacter(ViewEmotionType emotion);
+    void ExportAppearance();
+    /// One picture of the face in every emotion, in their order; leaves the face neutral.
+    Task<> ExportEmotion();
+    void ExportHair();
+    void ExportClothes();
+    /// Forgets the character; the next export prepares anew.
+    void Clear();
+
+    /// The preset name, the postfix and the local time, as the file is named.
+    QString GetName(const QString& postfix) const;
+    /// Draws what is shown now and writes it as `name`.png. Throws when the file cannot be written.
+    void SaveTextureToPng(const QString& name);
+    static QString GetSavingDirectory();
+    bool HasAccessories() const;
+    void ChangeEmotion(ViewEmotionType emotion);
+
+    /// What `SaveTextureToPng` writes, before encoding: straight alpha, transparent where nothing is drawn.
+    QImage Draw() const;
+    /// How much smaller than its own size the character is drawn.
+    static double Scale(int fieldOfView, int size);
+
+    const Ref<SceneObject>& Character() const { return _character; }
+    /// The files written since `Prepare`.
+    const QStringList& Written() const { return _written; }
+
+private:
+    void SaveShown(const QString& postfix);
+
+    Ref<SceneObject> _character;
+    QString _presetName;
+    bool _isCustom = false;
+    int _fieldOfView = 1;
+    int _size = 0;
+    int _offsetY = 0;
+    QStringList _written;
+};
+
+/// Binds the character picture export of the character editors.
+class ExportPngModule : public IIoCModule {
+public:
+    void Configure(IoCContainer& container) override;
+};
+
+} // namespace Taleon::Editor

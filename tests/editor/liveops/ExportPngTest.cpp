@@ -1,0 +1,111 @@
+#include "editor/characters/CharacterEditorTest.h"
+#include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
+#include "editor/liveops/png/ExportPngService.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace Taleon::Editor {
+namespace {
+
+class ExportPng : public CharacterEditorTest {
+protected:
+    void SetUp() override {
+        StartAs(UserRole::ADMIN);
+        ASSERT_TRUE(_folder.isValid());
+        _previous = QDir::currentPath();
+        QDir::setCurrent(_folder.path());
+    }
+    void TearDown() override {
+        if (qEnvironmentVariableIsSet("TALEON_KEEP_PICTURES")) {
+            _folder.setAutoRemove(false);
+        }
+        QDir::setCurrent(_previous);
+        CharacterEditorTest::TearDown();
+    }
+
+    Ref<ExportPngService> PrepareHero(int size, int fieldOfView = 1, int offset = 400) {
+        OpenEditor<AppearanceEditorDialog>("hero");
+        WaitFor("the emotions", [] { return FindAll("pfEmotionButton").size() == 13; });
+        Settle();
+        const auto service = Get<ExportPngService>();
+        service->Prepare(Find("CharacterContainer"), "Hero", false, fieldOfView, size, offset);
+        return service;
+    }
+
+    static QStringList Files() {
+        return QDir(ExportPngService::FOLDER).entryList({"*.png"}, QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    /// The opaque pixels' bounding box.
+    static QRect Opaque(const QImage& image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) == 255) {
+                    box |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return box;
+    }
+
+    QTemporaryDir _folder;
+    QString _previous;
+};
+
+TEST_F(ExportPng, TheCameraShrinksTheCharacterByItsDepth) {
+    EXPECT_NEAR(ExportPngService::Scale(1, 1340), 0.9948, 0.0001);
+    EXPECT_DOUBLE_EQ(ExportPngService::Scale(0, 1340), ExportPngService::Scale(1, 1340));
+    EXPECT_LT(ExportPngService::Scale(60, 1340), 0.75);
+}
+
+TEST_F(ExportPng, EveryEmotionIsAFileOfItsOwnWithClearCornersAndAnOpaqueFace) {
+    const auto service = PrepareHero(2048);
+    Await(service->ExportEmotion());
+    const QStringList files = Files();
+    ASSERT_EQ(files.size(), 13) << files.join(", ").toStdString();
+    for (const QString& emotion : {"NEUTRAL", "ANGRY", "SURPRISE", "CUSTOM4"}) {
+        EXPECT_EQ(files.filter("Hero" + emotion + "_").size(), 1) << emotion.toStdString();
+    }
+    const QImage image(QDir(ExportPngService::FOLDER).filePath(files.filter("HeroHAPPY_").value(0)));
+    ASSERT_EQ(image.size(), QSize(2048, 2048));
+    EXPECT_TRUE(image.hasAlphaChannel());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(2047, 0), QPoint(0, 2047), QPoint(2047, 2047)}) {
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0);
+    }
+    EXPECT_FALSE(Opaque(image).isEmpty()) << "the face is drawn";
+    // Only the face was shown, and everything is shown again afterwards.
+    EXPECT_TRUE(service->Character()->FindDescendant("body")->IsActiveSelf());
+}
+
+TEST_F(ExportPng, TheOffsetRaisesTheCharacterAndTheWholeViewIsDrawn) {
+    const auto service = PrepareHero(2048, 1, 0);
+    const QRect centred = Opaque(service->Draw());
+    service->Prepare(Find("CharacterContainer"), "Hero", false, 1, 2048, 100);
+    const QRect raised = Opaque(service->Draw());
+    ASSERT_FALSE(centred.isEmpty());
+    EXPECT_NEAR(centred.top() - raised.top(), 100 * ExportPngService::Scale(1, 2048), 1.5);
+    EXPECT_GT(centred.left(), 0) << "the whole view, with room around it";
+    EXPECT_LT(centred.right(), 2047);
+
+    service->ExportCharacter(ViewEmotionType::NEUTRAL);
+    service->ExportAppearance();
+    service->ExportHair();
+    service->ExportClothes();
+    const QStringList files = Files();
+    EXPECT_EQ(files.filter(QRegularExpression("^Hero_")).size(), 1) << files.join(", ").toStdString();
+    EXPECT_EQ(files.filter("Heroappearance_").size(), 1);
+    EXPECT_EQ(files.filter("Heroclothes_").size(), 1);
+    EXPECT_TRUE(files.filter("Herohat").isEmpty()) << "no hat, no hat pictures";
+
+    // A preset name never leads the file out of the folder.
+    service->Prepare(Find("CharacterContainer"), "../Hero", false, 1, 64, 0);
+    service->ExportAppearance();
+    EXPECT_EQ(Files().filter(QRegularExpression("^\\.\\._Heroappearance_")).size(), 1);
+    EXPECT_TRUE(QDir().entryList({"*.png"}, QDir::Files).isEmpty());
+}
+
+} // namespace
+} // namespace Taleon::Editor
