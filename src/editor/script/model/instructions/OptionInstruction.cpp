@@ -78,6 +78,18 @@ void OptionInstruction::WriteOtherValues(LineWriter& line) const {
     }
 }
 
+void OptionInstruction::WriteSale(LineWriter& line) const {
+    WritePrice(line);
+    WriteProduct(line);
+    WriteOnce(line);
+}
+
+void OptionInstruction::WriteEnd(LineWriter& line) const {
+    WriteShow(line);
+    WriteAd(line);
+    WriteOtherValues(line);
+}
+
 bool OptionInstruction::IsPlain() const {
     return Price < 1 && !Price.Written() && Product.isEmpty() && !Once && !Once.Written() && Show.isEmpty() && !IsAd &&
            !IsAd.Written() && OtherValues.IsEmpty();

@@ -41,6 +41,10 @@ protected:
     void WriteShow(LineWriter& line) const;
     void WriteAd(LineWriter& line) const;
     void WriteOtherValues(LineWriter& line) const;
+    /// The price, the product and once, in that order.
+    void WriteSale(LineWriter& line) const;
+    /// What closes most answers: show, ad and the other values, in that order.
+    void WriteEnd(LineWriter& line) const;
     bool IsPlain() const;
 
 private:

@@ -142,12 +142,8 @@ QString ItemOptionInstruction::ToString() const {
     if (!Title.isEmpty()) {
         line.Quoted("title", Title);
     }
-    WritePrice(line);
-    WriteProduct(line);
-    WriteOnce(line);
-    WriteShow(line);
-    WriteAd(line);
-    WriteOtherValues(line);
+    WriteSale(line);
+    WriteEnd(line);
     return line.Cleaned();
 }
 
@@ -162,12 +158,8 @@ QString HairOptionInstruction::ToString() const {
     }
     LineWriter line(Command());
     WriteFirstText(line);
-    WritePrice(line);
-    WriteProduct(line);
-    WriteOnce(line);
-    WriteShow(line);
-    WriteAd(line);
-    WriteOtherValues(line);
+    WriteSale(line);
+    WriteEnd(line);
     return line.Cleaned();
 }
 
@@ -191,9 +183,7 @@ QString ClothesOptionInstruction::ToString() const {
     if (!Description.isEmpty()) {
         line.Quoted("description", Description);
     }
-    WritePrice(line);
-    WriteProduct(line);
-    WriteOnce(line);
+    WriteSale(line);
     WriteShow(line);
     if (!Actor.isEmpty()) {
         line.Quoted("actor", Actor);
@@ -224,15 +214,11 @@ QString BackgroundOptionInstruction::ToString() const {
     if (!Description.isEmpty()) {
         line.Quoted("description", Description);
     }
-    WritePrice(line);
-    WriteProduct(line);
-    WriteOnce(line);
+    WriteSale(line);
     if (hasPan) {
         line.Plain("pan", Pan);
     }
-    WriteShow(line);
-    WriteAd(line);
-    WriteOtherValues(line);
+    WriteEnd(line);
     return line.Cleaned();
 }
 
@@ -247,12 +233,8 @@ QString ActorOptionInstruction::ToString() const {
     if (!Actor.isEmpty()) {
         line.Plain("actor", Actor);
     }
-    WritePrice(line);
-    WriteProduct(line);
-    WriteOnce(line);
-    WriteShow(line);
-    WriteAd(line);
-    WriteOtherValues(line);
+    WriteSale(line);
+    WriteEnd(line);
     return line.Text();
 }
 
@@ -279,12 +261,8 @@ QString AccessoriesOptionInstruction::ToString() const {
     if (!Description.isEmpty()) {
         line.Quoted("description", Description);
     }
-    WritePrice(line);
-    WriteProduct(line);
-    WriteOnce(line);
-    WriteShow(line);
-    WriteAd(line);
-    WriteOtherValues(line);
+    WriteSale(line);
+    WriteEnd(line);
     return line.Cleaned();
 }
 
@@ -299,12 +277,8 @@ QString HeroOptionInstruction::ToString() const {
     }
     LineWriter line(Command());
     WriteFirstText(line);
-    WritePrice(line);
-    WriteProduct(line);
-    WriteOnce(line);
-    WriteShow(line);
-    WriteAd(line);
-    WriteOtherValues(line);
+    WriteSale(line);
+    WriteEnd(line);
     return line.Text();
 }
 
