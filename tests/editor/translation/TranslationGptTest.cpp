@@ -147,7 +147,8 @@ TEST_F(MachineTranslation, AStartWithoutTheToolOrItsInputFailsWithTheReasonAndWr
     EXPECT_EQ(failure(chapters, {GERMAN, "", true, false, {}}),
               TranslationGptSupportException::INVALID_TRANSLATION_CONTEXT);
     EXPECT_EQ(failure({}, {GERMAN, "ctx", true, false, {}}), TranslationGptSupportException::EMPTY_CONTENT);
-    EXPECT_FALSE(QDir("TranslatedBooks").exists());
+    // The root of the translation folders is there from the start; no start made a folder in it.
+    EXPECT_TRUE(QDir("TranslatedBooks").isEmpty());
 }
 
 TEST_F(MachineTranslation, GermanWithAnAutomaticGlossaryFillsTheFolderAndAnUnchangedBookSkipsTheTerms) {
