@@ -26,4 +26,16 @@ std::vector<std::size_t> FilterContent(const std::vector<const ContentViewModel*
     return shown;
 }
 
+void ShowFiltered(const std::vector<Ref<SceneObject>>& tiles, const std::vector<const ContentViewModel*>& items,
+                  const TagsPanel& filter) {
+    for (const Ref<SceneObject>& tile : tiles) {
+        tile->SetActive(false);
+    }
+    int position = 0;
+    for (const std::size_t index : FilterContent(items, filter)) {
+        tiles[index]->SetActive(true);
+        tiles[index]->SetSiblingIndex(position++);
+    }
+}
+
 } // namespace Taleon::Editor

@@ -52,17 +52,7 @@ void SelectContentDialog::OnTagPanelChange() {
     if (!_tagsPanel) {
         return;
     }
-    std::vector<const ContentViewModel*> items;
-    for (const Ref<ContentItemPanel>& tile : _panels) {
-        tile->Owner()->SetActive(false);
-        items.push_back(&*tile->Content());
-    }
-    int position = 0;
-    for (const std::size_t index : FilterContent(items, *_tagsPanel)) {
-        const Ref<SceneObject> tile = _panels[index]->Owner();
-        tile->SetActive(true);
-        tile->SetSiblingIndex(position++);
-    }
+    ShowFiltered(_panels, *_tagsPanel, [](const ContentItemPanel& tile) { return &*tile.Content(); });
 }
 
 void SelectContentDialog::OnSelect(const ContentViewModel& item) {

@@ -68,17 +68,7 @@ void SelectMusicDialog::OnTagPanelChange() {
     if (!_tagsPanel) {
         return;
     }
-    std::vector<const ContentViewModel*> items;
-    for (const Ref<AudioTagPanel>& row : _panels) {
-        row->Owner()->SetActive(false);
-        items.push_back(&row->Content());
-    }
-    int position = 0;
-    for (const std::size_t index : FilterContent(items, *_tagsPanel)) {
-        const Ref<SceneObject> row = _panels[index]->Owner();
-        row->SetActive(true);
-        row->SetSiblingIndex(position++);
-    }
+    ShowFiltered(_panels, *_tagsPanel, [](const AudioTagPanel& tile) { return &tile.Content(); });
 }
 
 void SelectMusicDialog::OnPlay(const Ref<AudioTagPanel>& row) {
