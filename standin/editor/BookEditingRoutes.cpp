@@ -63,13 +63,15 @@ Json EditorBooks(EditorCall& call, const std::vector<Book>& books) {
     return list;
 }
 
-/// The texts that the book edit dialog sends, in the book's language. The cover prefix and the book key are for
-/// administrators: another role sends them as they were.
-void TakeBookFields(EditorCall& call, Book& book) {
+/// The texts that the book edit dialog sends, in the book's language. A book's cover prefix and key are changed by
+/// administrators alone: another role sends them as they were. A new book is made by an administrator or a reviewer,
+/// who gives a translated book its original's cover and key.
+void TakeBookFields(EditorCall& call, Book& book, bool isNew) {
     const Form& params = call.Params();
     const std::string coverPrefix = params.TextOrEmpty("coverPrefix");
     const std::string bookKey = params.TextOrEmpty("bookKey");
-    if (call.Me().UserRole != Role::ADMIN && (coverPrefix != book.CoverPrefix || bookKey != book.BookKey)) {
+    const bool mayName = call.Me().UserRole == Role::ADMIN || (isNew && IsReviewer(call));
+    if (!mayName && (coverPrefix != book.CoverPrefix || bookKey != book.BookKey)) {
         throw ApiError(ErrorCode::ACCESS_DENIED, "the cover prefix and the book key are for administrators");
     }
     book.Language = params.IntBetween("language", 0, INT32_MAX);
@@ -116,7 +118,7 @@ Json BooksOfUser(EditorCall& call) {
 /// A new book is a draft without changes, with a fresh id.
 Json Create(EditorCall& call) {
     Book book{.Id = Store(call).Books.NextId(BookStore::FIRST_CREATED_BOOK_ID), .Status = 0, .State = 0};
-    TakeBookFields(call, book);
+    TakeBookFields(call, book, true);
     Store(call).PutBook(book);
     TakeUsers(call, book.Id);
     return EditorBook(call, book);
@@ -124,7 +126,7 @@ Json Create(EditorCall& call) {
 
 Json Update(EditorCall& call) {
     Book book = RequireBook(call, call.Params().Int("id"));
-    TakeBookFields(call, book);
+    TakeBookFields(call, book, false);
     book.State = call.Params().Has("state") ? call.Params().Int("state") : book.State;
     book.OldBook = call.Params().Flag("oldBook");
     Store(call).PutBook(book);

@@ -82,15 +82,28 @@ TEST_F(StandInEditorBooks, RolesAndTheirBooksAreCheckedAsTheEditorGatesThem) {
     EXPECT_GE(bookId, 1000);
     EXPECT_EQ(created["status"], 0);
     EXPECT_EQ(Editor("admin", "user/allowed", {{"bookId", bookId}})[0]["login"], "editor");
-    EXPECT_EQ(Editor("reviewer", "books/create",
-                     {{"title", "Rose"},
+    // A reviewer names a new book's cover, as a translated book takes its original's; changing it is for
+    // administrators.
+    const Json named = Editor("reviewer", "books/create",
+                              {{"title", "Rose"},
+                               {"summary", "Red."},
+                               {"coverPrefix", "Rose"},
+                               {"chaptersPlanned", 0},
+                               {"startBook", "False"},
+                               {"language", 1},
+                               {"bookKey", "roseDe"}});
+    EXPECT_EQ(named["coverPrefix"], "Rose");
+    EXPECT_EQ(Editor("reviewer", "books/update",
+                     {{"id", named["id"]},
+                      {"title", "Rose"},
                       {"summary", "Red."},
-                      {"coverPrefix", "Rose"},
+                      {"coverPrefix", "Fireflies"},
                       {"chaptersPlanned", 0},
                       {"startBook", "False"},
-                      {"language", 1}})["code"],
+                      {"language", 1},
+                      {"bookKey", "roseDe"}})["code"],
               106)
-        << "the cover prefix is for administrators";
+        << "the cover prefix is changed by administrators";
 
     const Json chapter = {{"bookId", bookId}, {"title", "One"}, {"summary", "First."},
                           {"season", 3},      {"serie", 1},     {"priceType", 0}};
