@@ -149,6 +149,16 @@ TEST_F(MachineTranslation, AStartWithoutTheToolOrItsInputFailsWithTheReasonAndWr
     EXPECT_EQ(failure({}, {GERMAN, "ctx", true, false, {}}), TranslationGptSupportException::EMPTY_CONTENT);
     // The root of the translation folders is there from the start; no start made a folder in it.
     EXPECT_TRUE(QDir("TranslatedBooks").isEmpty());
+
+    // A file where the folder should be: nothing can be written there, and the start says so.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(FOLDER).path()));
+    QFile blocker(FOLDER);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(failure(chapters, {GERMAN, "ctx", true, false, {}}),
+              QString("Нельзя записать в папку перевода: ") + FOLDER);
+    EXPECT_EQ(blocker.size(), 0);
+    ASSERT_TRUE(blocker.remove());
 }
 
 TEST_F(MachineTranslation, GermanWithAnAutomaticGlossaryFillsTheFolderAndAnUnchangedBookSkipsTheTerms) {

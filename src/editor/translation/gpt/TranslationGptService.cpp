@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryFile>
 
 namespace Taleon::Editor {
 namespace {
@@ -215,7 +216,9 @@ Task<> TranslationGptService::StartTranslate(QString bookName, QList<Ref<Chapter
     job->Code = TargetCode(info.Lang);
     job->BookName = BookFileName(bookName);
     job->Folder = TranslationFolder(job->BookName, job->Code);
-    QDir().mkpath(job->Folder);
+    if (!QDir().mkpath(job->Folder) || !QTemporaryFile(job->Folder + "/XXXXXX").open()) {
+        throw TranslationGptSupportException("Нельзя записать в папку перевода: " + job->Folder);
+    }
     job->Context = info.TranslationContext;
     Prepare(job, episodes, info.IsAutoGlossary, info.IsAutoTranslation, info.GlossaryPath).Forget();
     ToIndicationProcess(true);
