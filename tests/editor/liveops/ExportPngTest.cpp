@@ -1,6 +1,11 @@
+#include "editor/app/dialogs/Alert.h"
 #include "editor/characters/CharacterEditorTest.h"
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
+#include "editor/liveops/png/ExportPngDialog.h"
 #include "editor/liveops/png/ExportPngService.h"
+#include "platform/scene/Controls.h"
+
+#include <QFile>
 
 #include <QDir>
 #include <QImage>
@@ -105,6 +110,41 @@ TEST_F(ExportPng, TheOffsetRaisesTheCharacterAndTheWholeViewIsDrawn) {
     service->ExportAppearance();
     EXPECT_EQ(Files().filter(QRegularExpression("^\\.\\._Heroappearance_")).size(), 1);
     EXPECT_TRUE(QDir().entryList({"*.png"}, QDir::Files).isEmpty());
+}
+
+TEST_F(ExportPng, ThePngButtonExportsTheChosenGroupsAndAFailedStepLeavesTheDialogReady) {
+    OpenEditor<AppearanceEditorDialog>("hero");
+    Tap("PngButton");
+    const Ref<ExportPngDialog> dialog = WaitForDialog<ExportPngDialog>();
+    Step(0.1f);
+    EXPECT_TRUE(Find("CloseButton")->IsActiveSelf());
+    Tap("AppearanceToggle");
+    Tap("HairToggle");
+    // In the way of the folder: the first picture cannot be written.
+    QFile blocker(ExportPngService::FOLDER);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Tap("ExportButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#exportFailed")));
+    EXPECT_FALSE(HasDialog<AlertWithoutButton>());
+    EXPECT_TRUE(HasDialog<ExportPngDialog>());
+    EXPECT_TRUE(Find("ExportButton")->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(Get<ExportPngService>()->Character()) << "the scene is cleared";
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+
+    ASSERT_TRUE(QFile::remove(ExportPngService::FOLDER));
+    Tap("ExportButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#exportCompleted")));
+    WaitUntilClosed<ExportPngDialog>();
+    const QStringList files = Files();
+    EXPECT_EQ(files.filter("appearance_").size(), 1) << files.join(", ").toStdString();
+    EXPECT_EQ(files.filter("hairFront_").size(), 1);
+    EXPECT_TRUE(files.filter("NEUTRAL").isEmpty()) << "emotions were not chosen";
+    const QImage picture(QDir(ExportPngService::FOLDER).filePath(files.value(0)));
+    EXPECT_EQ(picture.size(), QSize(ExportPngDialog::DEFAULT_SIZE_INPUT, ExportPngDialog::DEFAULT_SIZE_INPUT));
 }
 
 } // namespace

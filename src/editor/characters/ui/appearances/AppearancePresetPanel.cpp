@@ -1,4 +1,5 @@
 #include "editor/characters/ui/appearances/AppearancePresetPanel.h"
+#include "editor/liveops/png/ExportPngDialog.h"
 
 #include "editor/characters/ui/common/CopyPreset.h"
 #include "editor/characters/ui/common/PresetDialogs.h"
@@ -104,7 +105,16 @@ void AppearancePresetPanel::Describe(Describer<AppearancePresetPanel>& d) {
     d.OnClick("CreateButton", &Self::OnCreateClick);
     d.OnClick("CopyButton", &Self::CopyPresetButton);
     d.OnClick("PasteButton", &Self::PastePresetButton);
+    d.OnClick("PngButton", &Self::OnPngClick);
     d.Created(&Self::Init);
+}
+
+void AppearancePresetPanel::OnPngClick() {
+    const Ref<AppearancePreset> preset = CurrentPreset();
+    const ViewEmotionType emotion = CurrentEmotion;
+    _dialogManager.Require()->ShowModal<ExportPngDialog>(
+        _characterContainer, preset ? preset->Name : QString(), false,
+        ExportPngDialog::SetUp([emotion](Ref<ExportPngDialog> dialog) { dialog->SetEmotionType(emotion); }));
 }
 
 void AppearancePresetPanel::Init(Ref<Taleon::Character> character, QStringList presetNames,

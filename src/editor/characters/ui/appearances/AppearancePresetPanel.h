@@ -56,6 +56,7 @@ private:
     void OnEditClick();
     void CopyPresetButton();
     void PastePresetButton();
+    void OnPngClick();
 
     Ref<SceneObject> _createButton;
     Ref<SceneObject> _copyButton;

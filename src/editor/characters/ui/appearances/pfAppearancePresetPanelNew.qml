@@ -35,6 +35,7 @@ Node {
             ActionButton { name: "DeleteButton"; text: "#chDelete"; tone: "ink"; compact: true; Layout.fillWidth: true }
             ActionButton { name: "CopyButton"; text: "#chCopyLook"; tone: "ink"; compact: true; Layout.fillWidth: true; active: false }
             ActionButton { name: "PasteButton"; text: "#chPasteLook"; tone: "ink"; compact: true; Layout.fillWidth: true; active: false }
+            ActionButton { name: "PngButton"; text: "PNG"; tone: "ink"; compact: true; Layout.fillWidth: true }
         }
         RowLayout {
             spacing: Theme.gapSmall

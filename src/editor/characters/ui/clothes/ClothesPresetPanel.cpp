@@ -1,4 +1,5 @@
 #include "editor/characters/ui/clothes/ClothesPresetPanel.h"
+#include "editor/liveops/png/ExportPngDialog.h"
 
 #include "editor/characters/ui/common/PresetDialogs.h"
 #include "editor/characters/ui/common/PresetGroupPanelImpl.h"
@@ -105,7 +106,14 @@ void ClothesPresetPanel::Describe(Describer<ClothesPresetPanel>& d) {
     d.OnClick("DublicateButton", &Self::OnDuplicateClick);
     d.OnClick("CreateButton", &Self::OnCreateClick);
     d.OnClick("DeleteButton", &Self::OnDeleteClick);
+    d.OnClick("PngButton", &Self::OnPngClick);
     d.Created(&Self::Init);
+}
+
+void ClothesPresetPanel::OnPngClick() {
+    const Ref<ClothesPreset> preset = CurrentPreset();
+    _dialogManager.Require()->ShowModal<ExportPngDialog>(_characterContainer, preset ? preset->Name : QString(), false,
+                                                         ExportPngDialog::SetUp());
 }
 
 void ClothesPresetPanel::Init(Ref<Taleon::Character> character, QStringList, Ref<SceneObject> characterContainer) {

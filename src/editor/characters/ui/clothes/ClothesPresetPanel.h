@@ -57,6 +57,7 @@ public:
 private:
     void UpdateEditButtons() override;
     void OnEditClick();
+    void OnPngClick();
 
     Ref<SceneObject> _editButton;
     Ref<SceneObject> _deleteButton;

@@ -33,6 +33,7 @@ Node {
             ActionButton { name: "DublicateButton"; text: "#chDuplicate"; tone: "ink"; compact: true; Layout.fillWidth: true }
             ActionButton { name: "EditButton"; text: "#chEdit"; tone: "ink"; compact: true; Layout.fillWidth: true; active: false }
             ActionButton { name: "DeleteButton"; text: "#chDelete"; tone: "ink"; compact: true; Layout.fillWidth: true; active: false }
+            ActionButton { name: "PngButton"; text: "PNG"; tone: "ink"; compact: true; Layout.fillWidth: true }
         }
         RowLayout {
             spacing: Theme.gapSmall
