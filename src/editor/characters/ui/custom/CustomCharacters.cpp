@@ -1,4 +1,5 @@
 #include "editor/characters/ui/custom/CustomCharacters.h"
+#include "editor/liveops/png/ExportPngDialog.h"
 
 #include "core/scene/SceneObjectExtensions.h"
 #include "editor/characters/service/CharacterEditing.h"
@@ -163,7 +164,13 @@ void CustomPresetPanel::Describe(Describer<CustomPresetPanel>& d) {
     d.Template("UI/PersonEditor/pfCustomPresetPanel@main");
     d.Inject(&Self::_uiService, &Self::_dialogManager);
     d.Bind("Content", &Self::_content);
+    d.OnClick("PngButton", &Self::OnPngClick);
     d.Created(&Self::Init);
+}
+
+void CustomPresetPanel::OnPngClick() {
+    _dialogManager.Require()->ShowModal<ExportPngDialog>(_characterContainer, CurrentPreset(), true,
+                                                         ExportPngDialog::SetUp());
 }
 
 void CustomPresetPanel::Init(QStringList appearanceNames, Ref<SceneObject> characterContainer) {

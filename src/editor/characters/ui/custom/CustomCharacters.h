@@ -88,6 +88,7 @@ private:
     Task<> CreateGroupPanel();
     void OnGroupPanelSelect(const Ref<CustomPresetGroupPanel>& panel);
     Task<> RebuildLayout();
+    void OnPngClick();
 
     Ref<UIService> _uiService;
     IoCProvider<DialogManager> _dialogManager;

@@ -23,5 +23,6 @@ Node {
 
             contents: ColumnNode { name: "Content"; width: scroll.width; spacing: Theme.gap }
         }
+        ActionButton { name: "PngButton"; text: "PNG"; tone: "ink"; compact: true; Layout.fillWidth: true }
     }
 }
