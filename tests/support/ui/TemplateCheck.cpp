@@ -63,7 +63,8 @@ QStringList FindTextKeys(const QString& source) {
     static const QRegularExpression COMMENT("^\\s*//.*$", QRegularExpression::MultilineOption);
     // A literal that is added to, or filled in, is only the beginning of a key.
     static const QRegularExpression KEY("\"#([A-Za-z]\\w*)\"(?!\\s*\\+|\\)\\s*(\\+|\\.arg))");
-    static const QRegularExpression COLOUR("^([[:xdigit:]]{6}|[[:xdigit:]]{8}|[0-9A-F]{3})$");
+    // Colours of six or eight hex digits, three for short ones, and twelve for a screenplay's sixteen bits a channel.
+    static const QRegularExpression COLOUR("^([[:xdigit:]]{6}|[[:xdigit:]]{8}|[[:xdigit:]]{12}|[0-9A-F]{3})$");
     QStringList keys;
     for (const QRegularExpressionMatch& match : KEY.globalMatch(QString(source).remove(COMMENT))) {
         if (!COLOUR.match(match.captured(1)).hasMatch()) {

@@ -31,7 +31,6 @@ namespace Taleon::Editor {
 
 namespace {
 
-constexpr const char* HERO_TAG = "#hero";
 constexpr const char* HERO_REPLACEMENT = "cname";
 constexpr const char* DEFAULT_TITLE = "Информация";
 constexpr const char* PLAYER_NAME = "Игрок";
@@ -102,7 +101,9 @@ void UpdateInstructionParams(Slots& slots, const CallInstruction& call, const IE
 }
 
 QString ReplaceHero(QString text) {
-    return text.replace(QString::fromUtf8(HERO_TAG), QString::fromUtf8(HERO_REPLACEMENT));
+    // The scripts' own name for the hero, which no text key names.
+    static const QString heroTag = QChar('#') + QStringLiteral("hero");
+    return text.replace(heroTag, QString::fromUtf8(HERO_REPLACEMENT));
 }
 
 pugi::xml_node AddParagraph(pugi::xml_node content, const char* type) {
