@@ -1,7 +1,7 @@
-#include "editor/chapter/FakeWebView.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/PanelTest.h"
 #include "editor/panels/ui/content/BackgroundBigPreview.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/panels/ui/content/SelectBackgroundElements.h"
@@ -11,7 +11,6 @@
 #include "editor/panels/ui/instructions/ZoomInstructionPanel.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/service/ContentPreviewService.h"
-#include "editor/support/EditorTest.h"
 #include "platform/media/VideoPlayer.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
@@ -24,32 +23,10 @@ namespace {
 
 constexpr int CHAPTER = 101; // The first chapter of "The Lighthouse", book 1.
 
-class BackgroundRows : public EditorTest {
+class BackgroundRows : public PanelTest {
 protected:
-    void SetUp() override { StartAs(UserRole::ADMIN); }
-
     Ref<ChapterEditorScreen> Open(ChapterEditorScreen::Settings settings = {}) {
-        auto chapter = New<Chapter>();
-        chapter->Id = CHAPTER;
-        chapter->BookId = 1;
-        chapter->Season = 1;
-        chapter->Serie = 1;
-        chapter->Title = "The Ferry";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
-        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
-        WaitFor("the code page", [screen] {
-            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
-        });
-        Step(0.2);
-        return screen;
-    }
-
-    template <class Panel>
-    Ref<Panel> ShowRow(const Ref<ChapterEditorScreen>& screen, const QString& row) {
-        Page()->MoveCaret(3, row);
-        WaitFor("the panel", [screen] { return bool(screen->RightPanel()->InstructionPanel().As<Panel>()); });
-        Step(SETTLE_SECONDS);
-        return screen->RightPanel()->InstructionPanel().As<Panel>();
+        return OpenChapter(CHAPTER, 1, 1, 1, "The Ferry", std::move(settings));
     }
 
     Ref<BackgroundInstructionPanel> ShowBackgroundRow(const Ref<ChapterEditorScreen>& screen, const QString& row) {
@@ -57,16 +34,6 @@ protected:
         WaitFor("the preview", [&] { return panel->PreviewReady(); });
         Step(SETTLE_SECONDS);
         return panel;
-    }
-
-    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
-
-    static QStringList Written() {
-        QStringList written;
-        for (const FakeWebView::Call& call : Page()->CallsOf("replaceCurrentRow")) {
-            written.append(QString::fromStdString(call.Args.at(0).get<std::string>()));
-        }
-        return written;
     }
 
     static Ref<SceneObject> Part(const Ref<Component>& panel, const QString& name) {

@@ -1,7 +1,7 @@
-#include "editor/chapter/FakeWebView.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/PanelTest.h"
 #include "editor/panels/ui/content/SelectMusicDialog.h"
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
 #include "editor/panels/ui/instructions/BeepInstructionPanel.h"
@@ -11,7 +11,6 @@
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/script/model/ChapterEditorSettings.h"
-#include "editor/support/EditorTest.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
@@ -23,47 +22,10 @@ namespace {
 
 constexpr int CHAPTER = 101; // The first chapter of "The Lighthouse", book 1.
 
-class PanelRows : public EditorTest {
+class PanelRows : public PanelTest {
 protected:
-    void SetUp() override { StartAs(UserRole::ADMIN); }
-
     Ref<ChapterEditorScreen> Open(ChapterEditorScreen::Settings settings = {}) {
-        auto chapter = New<Chapter>();
-        chapter->Id = CHAPTER;
-        chapter->BookId = 1;
-        chapter->Season = 2;
-        chapter->Serie = 7;
-        chapter->Title = "The Storm";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
-        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
-        WaitFor("the code page", [screen] {
-            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
-        });
-        Step(0.2);
-        return screen;
-    }
-
-    template <class Panel>
-    Ref<Panel> ShowRow(const Ref<ChapterEditorScreen>& screen, const QString& row) {
-        Page()->MoveCaret(3, row);
-        WaitFor("the panel", [screen] { return bool(screen->RightPanel()->InstructionPanel().As<Panel>()); });
-        Step(SETTLE_SECONDS);
-        return screen->RightPanel()->InstructionPanel().As<Panel>();
-    }
-
-    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
-
-    static QStringList Written() {
-        QStringList written;
-        for (const FakeWebView::Call& call : Page()->CallsOf("replaceCurrentRow")) {
-            written.append(QString::fromStdString(call.Args.at(0).get<std::string>()));
-        }
-        return written;
-    }
-
-    template <class T>
-    static Ref<T> Control(const Ref<Component>& panel, const QString& name) {
-        return panel->Owner()->FindDescendant(name)->GetComponent<T>();
+        return OpenChapter(CHAPTER, 1, 2, 7, "The Storm", std::move(settings));
     }
 };
 

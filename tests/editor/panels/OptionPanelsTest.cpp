@@ -1,8 +1,8 @@
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/chapter/FakeWebView.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/PanelTest.h"
 #include "editor/panels/ui/content/ContentItemPanel.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
 #include "editor/panels/ui/instructions/AccessoriesOptionInstructionPanel.h"
@@ -12,7 +12,6 @@
 #include "editor/panels/ui/instructions/ClothesAndAppearancesPanels.h"
 #include "editor/panels/ui/instructions/HeroLookOptionPanels.h"
 #include "editor/script/model/ChapterEditorSettings.h"
-#include "editor/support/EditorTest.h"
 #include "engine/characters/model/Character.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
@@ -24,42 +23,10 @@ namespace Taleon::Editor {
 namespace {
 
 // Backstage, book 3: Robin the hero, Elias and Nadia, and Bosun, a custom character.
-class AnswerPanels : public EditorTest {
+class AnswerPanels : public PanelTest {
 protected:
-    void SetUp() override { StartAs(UserRole::ADMIN); }
-
     Ref<ChapterEditorScreen> OpenBackstage(ChapterEditorScreen::Settings settings = {}) {
-        auto chapter = New<Chapter>();
-        chapter->Id = 301;
-        chapter->BookId = 3;
-        chapter->Season = 1;
-        chapter->Serie = 1;
-        chapter->Title = "The First Chapter";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
-        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
-        WaitFor("the code page", [screen] {
-            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
-        });
-        Step(0.2);
-        return screen;
-    }
-
-    template <class Panel>
-    Ref<Panel> ShowRow(const Ref<ChapterEditorScreen>& screen, const QString& row) {
-        Page()->MoveCaret(3, row);
-        WaitFor("the panel", [screen] { return bool(screen->RightPanel()->InstructionPanel().As<Panel>()); });
-        Step(SETTLE_SECONDS);
-        return screen->RightPanel()->InstructionPanel().As<Panel>();
-    }
-
-    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
-
-    static QStringList Written() {
-        QStringList written;
-        for (const FakeWebView::Call& call : Page()->CallsOf("replaceCurrentRow")) {
-            written.append(QString::fromStdString(call.Args.at(0).get<std::string>()));
-        }
-        return written;
+        return OpenChapter(301, 3, 1, 1, "The First Chapter", std::move(settings));
     }
 
     template <class T>

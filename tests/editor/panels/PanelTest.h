@@ -1,0 +1,61 @@
+#pragma once
+
+#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/support/EditorTest.h"
+
+namespace Taleon::Editor {
+
+/// The chapter editor on a sample chapter, as an administrator, with a fake code page: the caret is put on a row and
+/// what its panel writes back is read from the page.
+class PanelTest : public EditorTest {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    /// Opens the chapter's editor and waits until its code page, right panel and toolbar are there.
+    Ref<ChapterEditorScreen> OpenChapter(int chapterId, int bookId, int season, int serie, const QString& title,
+                                         ChapterEditorScreen::Settings settings) {
+        auto chapter = New<Chapter>();
+        chapter->Id = chapterId;
+        chapter->BookId = bookId;
+        chapter->Season = season;
+        chapter->Serie = serie;
+        chapter->Title = title;
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
+        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+        WaitFor("the code page", [screen] {
+            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
+        });
+        Step(0.2);
+        return screen;
+    }
+
+    /// Puts the caret on a row that holds this text, and waits for its panel.
+    template <class Panel>
+    Ref<Panel> ShowRow(const Ref<ChapterEditorScreen>& screen, const QString& row) {
+        Page()->MoveCaret(3, row);
+        WaitFor("the panel", [screen] { return bool(screen->RightPanel()->InstructionPanel().As<Panel>()); });
+        Step(SETTLE_SECONDS);
+        return screen->RightPanel()->InstructionPanel().As<Panel>();
+    }
+
+    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
+
+    /// Every line that a panel has written into the caret's row, in order.
+    static QStringList Written() {
+        QStringList written;
+        for (const FakeWebView::Call& call : Page()->CallsOf("replaceCurrentRow")) {
+            written.append(QString::fromStdString(call.Args.at(0).get<std::string>()));
+        }
+        return written;
+    }
+
+    template <class T>
+    static Ref<T> Control(const Ref<Component>& panel, const QString& name) {
+        return panel->Owner()->FindDescendant(name)->GetComponent<T>();
+    }
+};
+
+} // namespace Taleon::Editor
