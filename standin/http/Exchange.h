@@ -14,6 +14,8 @@ struct Request {
     std::string Form;
     std::string Authorization;
     std::string Version;
+    /// The same on every resend of one request, where the client sends it.
+    std::string RequestId;
 };
 
 struct Answer {

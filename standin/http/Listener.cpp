@@ -26,7 +26,8 @@ Request ToRequest(const httplib::Request& request, std::string form) {
             .Path = request.path.substr(1),
             .Form = std::move(form),
             .Authorization = request.get_header_value("Authorization"),
-            .Version = request.get_header_value("Version")};
+            .Version = request.get_header_value("Version"),
+            .RequestId = request.get_header_value("Request-Id")};
 }
 
 /// A provider, because the library compresses a plain body, which only costs time on loopback.

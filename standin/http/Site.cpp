@@ -128,7 +128,15 @@ Answer Site::CallEditorRoute(const Request& request, const std::string& name) {
         AdmitEditor(call, route->second.Needs, request.Authorization);
         return route->second.Handle(call);
     };
-    return Guarded([&] { return Answer{.Body = ToText(_world.Transact(Form(request.Form), handle))}; });
+    const auto serve = [&] {
+        return Guarded([&] { return Answer{.Body = ToText(_world.Transact(Form(request.Form), handle))}; });
+    };
+    if (request.RequestId.empty()) {
+        return serve();
+    }
+    // A resend of a request that was served gets the same answer: a lost answer makes no second book or revision.
+    // The key is the caller's, so that nobody replays another's answer.
+    return _replays.Serve(request.Authorization + '\n' + name + '\n' + request.RequestId, serve);
 }
 
 Answer Site::CallRoute(const Request& request, const std::string& name) {

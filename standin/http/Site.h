@@ -3,6 +3,7 @@
 #include "api/Routes.h"
 #include "editor/EditorRoutes.h"
 #include "http/Exchange.h"
+#include "http/Replays.h"
 
 namespace Taleon::Standin {
 
@@ -33,6 +34,7 @@ private:
     World& _world;
     const Routes _routes = AllRoutes();
     const EditorRoutes _editorRoutes = AllEditorRoutes();
+    Replays _replays;
 };
 
 } // namespace Taleon::Standin

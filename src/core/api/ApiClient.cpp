@@ -165,6 +165,9 @@ Task<ApiClient::Outcome> ApiClient::SendOnce(Ref<ApiRequest> request) {
 HttpRequest ApiClient::ConfigureRawRequest(const ApiRequest& request) const {
     HttpRequest raw = request.ToHttp(_url);
     raw.Headers.Set("Version", _version);
+    if (!request.RequestKey.isEmpty()) {
+        raw.Headers.Set("Request-Id", request.RequestKey);
+    }
     if (_tokenPair) {
         raw.Headers.Set("Authorization", "Bearer " + _tokenPair->AccessToken);
     }

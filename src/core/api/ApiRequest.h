@@ -12,6 +12,9 @@ struct ApiRequest : FormRequest {
     static Builder Create(QString path);
 
     int Id = 0;
+    /// Sent as "Request-Id" where set, the same on every resend, so that a server that acted on a request whose answer
+    /// was lost can answer its resend without acting again.
+    QString RequestKey;
 };
 
 /// Starts from 30 retries, a time-out of 30 seconds, authorisation required and the error event on.

@@ -3,6 +3,8 @@
 #include "core/api/ApiClient.h"
 #include "core/logging/LoggerFactory.h"
 
+#include <QUuid>
+
 namespace Taleon::Editor {
 namespace {
 
@@ -45,10 +47,18 @@ bool EditorApiClient::Authorized() const {
 }
 
 Task<> EditorApiClient::RequestAsync(Ref<ApiRequest> request) {
-    co_await RequestText(request);
+    // An answer that is not JSON at all is no "done", even where nothing is read from it.
+    RequireJsonAnswer(co_await RequestText(request));
 }
 
 Task<QString> EditorApiClient::RequestText(Ref<ApiRequest> request) {
+    // A create or a publish that is resent after its answer was lost must not be done twice.
+    if (request->RequestKey.isEmpty()) {
+        request->RequestKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    }
+    if (_requestTimeout) {
+        request->TimeoutSec = *_requestTimeout;
+    }
     try {
         co_return co_await _apiClient->RequestText(request, BuildType::EDITOR);
     } catch (...) {

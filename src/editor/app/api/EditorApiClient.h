@@ -49,6 +49,9 @@ public:
     /// Forgets the token pair. Nothing is sent.
     void Logout();
     bool Authorized() const;
+    /// The time-out of each send of every request from now on, in seconds of the frame clock; each request's own
+    /// until set.
+    void SetRequestTimeout(int seconds) { _requestTimeout = seconds; }
 
     Task<> RequestAsync(Ref<ApiRequest> request);
     template <class T>
@@ -98,6 +101,7 @@ private:
     Ref<ApiClient> _apiClient;
     std::map<std::type_index, Ref<Object>> _endpoints;
     bool _hasEndpoints = false;
+    std::optional<int> _requestTimeout;
 };
 
 } // namespace Taleon::Editor
