@@ -21,12 +21,16 @@ function(taleon_layer name)
     taleon_embed_folder(${target} ${folder})
 endfunction()
 
-# <name>_tests holds every test below the FOLDERS of tests/. NEEDS names the programs and data that they run against.
+# <name>_tests holds every test below the FOLDERS of tests/ but those below its SKIP folders. NEEDS names the programs
+# and data that they run against.
 function(taleon_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINK;NEEDS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SKIP;LINK;NEEDS")
     set(target ${name}_tests)
     list(TRANSFORM arg_FOLDERS REPLACE "^.+$" "${CMAKE_SOURCE_DIR}/tests/\\0/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    foreach(skipped IN LISTS arg_SKIP)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${skipped}/")
+    endforeach()
     if(NOT sources)
         return()
     endif()

@@ -11,10 +11,6 @@ constexpr int DRAFT = 0;
 constexpr int RELEASED = 1;
 } // namespace PublishStatus
 
-/// Where a background element stands in a background instruction of a chapter script.
-enum class BackElementsPosition { DEFAULT, SHOWN, HIDDEN };
-ENUM_TABLE(BackElementsPosition, DEFAULT, SHOWN, HIDDEN)
-
 /// A book's tag list on its own.
 struct BookTags {
     QStringList Tags;
