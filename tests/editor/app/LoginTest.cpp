@@ -7,6 +7,7 @@
 #include "editor/app/users/UserService.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/support/EditorTest.h"
+#include "platform/device/Application.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -35,8 +36,17 @@ TEST_F(Login, ShowsTheStartUpTitlesInOrderThenTheDialogAndOpensTheBooksWithTheUs
                               "Выпускаем из подвала...",
                               "Опять вводим PIN...",
                               "Приятного рабочего дня :)"};
+    // A download's progress is in the editor's language, which may be Russian too.
+    const auto isDownload = [](const QString& title) {
+        return std::ranges::any_of(
+            std::array{"#eLoadEditorBundlesDownload", "#eLoadGameBundlesForEditorDownload"},
+            [&](const char* key) { return title.startsWith(Translate(key).section(":currentCount:", 0, 0)); });
+    };
     qsizetype next = 0;
     for (const QString& title : titles.filter(QRegularExpression("[а-я]"))) {
+        if (isDownload(title)) {
+            continue;
+        }
         next = inOrder.indexOf(title, next);
         ASSERT_GE(next, 0) << title.toStdString() << " out of order in " << titles.join(", ").toStdString();
     }
@@ -96,7 +106,11 @@ TEST_F(Login, SpeaksTheSystemsLanguageWithBothSetsOfTextsAndFallsBackToRussian) 
     for (const char* key : {"eLoginTitle", "invalidEmail", "ok"}) {
         EXPECT_TRUE(texts->GetTranslation(Lang::EN, key) && texts->GetTranslation(Lang::RU, key)) << key;
     }
-    EXPECT_TRUE(Shows("Sign in"));
+    // The version under the logo too, though the start-up behind it began before the texts were there.
+    const bool russian = QLocale::system().language() == QLocale::Russian;
+    EXPECT_TRUE(Shows(russian ? "Войти" : "Sign in"));
+    EXPECT_TRUE(Shows(QString(russian ? "Версия " : "Version ") + Application::Version()));
+    EXPECT_EQ(Shows("Версия"), russian);
     texts->AddTranslation(Lang::RU, {{Lang::RU, "eOnlyInRussian", {"Только по-русски"}}});
     EXPECT_EQ(Translate("#eOnlyInRussian"), "Только по-русски");
 }
