@@ -2,16 +2,18 @@ import QtQuick
 import Taleon.Scene
 import Taleon.Kit
 
-// A drop-down list. Its open list lies above every dialog.
+// A drop-down list, as tall as a field beside it. Its open list lies above every dialog.
 Dropdown {
     id: root
 
     readonly property int visibleRows: 6
+    // Room above and below the plate, for a drop-down inside a list row.
+    property int inset: 0
 
     implicitWidth: 420
-    implicitHeight: Theme.touch
+    implicitHeight: Theme.buttonHeight
 
-    CardPlate { sunken: true; edgeColor: root.expanded ? Theme.gold : Theme.outline; anchors { topMargin: 8; bottomMargin: 8 } }
+    CardPlate { sunken: true; edgeColor: root.expanded ? Theme.gold : Theme.outline; anchors { topMargin: root.inset; bottomMargin: root.inset } }
     Body {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: 88 }
         text: root.currentText; centered: false; maximumLineCount: 1; elide: Text.ElideRight

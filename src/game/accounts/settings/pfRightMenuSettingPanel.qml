@@ -16,7 +16,7 @@ SidePanel {
 
             DeviceSwitchRows {}
             ListRow { name: "NotificationStroke"; glyph: "bell"; text: "#notifications"; AnimatedSwitch { name: "NotificationToggle" } }
-            ListRow { name: "LanguageRow"; glyph: "globe"; text: "#lang"; Select { name: "LangDropdown" } }
+            ListRow { name: "LanguageRow"; glyph: "globe"; text: "#lang"; Select { name: "LangDropdown"; implicitHeight: Theme.touch; inset: 8 } }
         }
         SectionHeader { title: "#settingsAccountTitle" }
         Card {
