@@ -73,6 +73,18 @@ TEST_F(SmilePanels, TwoEmojiClicksInsertTwoSpriteTagsAtTheCaretDrawnAsPictures) 
     const Ref<Label> list = handler->Owner()->FindDescendant("SmilesList")->GetComponent<Label>();
     EXPECT_TRUE(list->Text().startsWith(R"(<link="1f600"><sprite name="1f600"></link> )"));
     Shot("SmilePanelOpen");
+    // The input keeps its place below its caption, and a panel with no room under the input opens above it.
+    const Rect inputRect = _input->Owner()->WorldRect();
+    const Rect panelRect = panel->WorldRect();
+    EXPECT_GE(panelRect.Y, 0);
+    EXPECT_LE(panelRect.Max().Y, float(Screenshot().height()));
+    EXPECT_TRUE(panelRect.Max().Y <= inputRect.Y || panelRect.Y >= inputRect.Max().Y);
+    auto* field = qobject_cast<QQuickItem*>(_input->Owner()->View().Get());
+    const QList<QQuickItem*> column = field->parentItem()->childItems();
+    const qsizetype at = column.indexOf(field);
+    ASSERT_GT(at, 0);
+    EXPECT_TRUE(
+        QStringList({"#newsText", Translate("#newsText")}).contains(column[at - 1]->property("text").toString()));
 
     list->OnLinkClicked("1f600");
     list->OnLinkClicked("1f60d");

@@ -14,7 +14,8 @@ namespace Taleon::Editor {
 REGISTER_COMPONENT(SmilePanel);
 
 /// The picker's template is in the editor's bundle: before that is loaded, as while a template is checked alone,
-/// the input has no picker.
+/// the input has no picker. The picker's panel draws in its own canvas order above the whole screen, so the input keeps
+/// its place among its siblings: in a layout, a move to the end would also move it below the fields that follow it.
 void SmilePanel::Start() {
     const Ref<InputField> input = Owner()->GetComponent<InputField>();
     const Ref<ResourcePackManager> packs =
@@ -22,7 +23,6 @@ void SmilePanel::Start() {
     if (!input || !packs || !packs->IsPackLoaded("main")) {
         return;
     }
-    Owner()->SetAsLastSibling();
     AppContext::Resolve<UIService>()->Create(UiModel::Create<SmilePanelHandler>(input).Container(Owner()));
 }
 

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Window
 import Taleon.Scene
 import Taleon.Kit
 
-// The emoji picker of a text input: a small button at the input's top right, and under the input a panel of one
-// emoji group at a time, chosen in the drop-down.
+// The emoji picker of a text input: a small button at the input's top right, and under the input (above it where the
+// window has no room below) a panel of one emoji group at a time, chosen in the drop-down.
 Node {
     id: root
 
@@ -20,11 +21,23 @@ Node {
         anchors { right: parent.right; top: parent.top; margins: 8 }
     }
     Node {
+        id: panel
+
+        property bool above: false
+
         name: "Panel"
         active: false
-        y: root.height + 8
+        y: above ? -height - 8 : root.height + 8
         width: Math.max(root.width, 1000)
         height: 620
+
+        onActiveChanged: {
+            if (!active || !root.Window.window)
+                return;
+            const bottom = root.mapToItem(null, 0, root.height + 8 + height).y;
+            const top = root.mapToItem(null, 0, -8 - height).y;
+            above = bottom > root.Window.height && top >= 0;
+        }
 
         Attach { type: "Canvas"; property int order: 8000 }
         CardPlate { highlighted: true; z: -1 }
