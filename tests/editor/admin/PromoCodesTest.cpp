@@ -95,6 +95,7 @@ protected:
 TEST_F(PromoCodes, TwentyCreatedCodesAreTheWholeListAndACopiedOneStaysTinted) {
     const Ref<PromoListDialog> list = OpenList();
     EXPECT_TRUE(Shown(list).contains("WELCOME"));
+    Step(SETTLE_SECONDS);
     Shot("PromoCodeList");
     const Ref<CreatePromoDialog> form = OpenCreate();
     Number("pfDiamondsInput")->SetValue(5);

@@ -48,7 +48,7 @@ DialogFrame {
 
                 ScrollList { id: allBooks; width: parent.width; contentName: "AllBookScroll"; listName: "AllBookContent"; maxHeight: 560; spacing: Theme.gapSmall / 2 }
             }
-            SectionHeader { title: "#bookOfferAddedBooks" }
+            SectionHeader { title: "#bookOfferAddedBooks"; Layout.topMargin: Theme.gapSmall }
             Node {
                 Layout.fillWidth: true
                 implicitHeight: addedBooks.implicitHeight

@@ -8,6 +8,7 @@ RowNode {
     implicitHeight: 150
     Layout.fillWidth: true
     spacing: Theme.gap
+    fillsWidth: true
 
     data: CardPlate { z: -1 }
 

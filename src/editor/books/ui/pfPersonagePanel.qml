@@ -29,13 +29,14 @@ Node {
         id: buttons
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }
+        // Five buttons fit the card: each takes a little more than its plate, less than a touch's width.
         spacing: 4
 
-        IconButton { name: "ClothesButton"; glyph: "hanger"; size: 80 }
-        IconButton { name: "AppearanceButton"; glyph: "profile"; size: 80 }
-        IconButton { name: "EditButton"; glyph: "edit"; size: 80 }
-        IconButton { name: "DublicateButton"; glyph: "copy"; size: 80 }
+        IconButton { name: "ClothesButton"; glyph: "hanger"; size: 80; implicitWidth: 100 }
+        IconButton { name: "AppearanceButton"; glyph: "profile"; size: 80; implicitWidth: 100 }
+        IconButton { name: "EditButton"; glyph: "edit"; size: 80; implicitWidth: 100 }
+        IconButton { name: "DublicateButton"; glyph: "copy"; size: 80; implicitWidth: 100 }
         Item { Layout.fillWidth: true }
-        IconButton { name: "DeleteButton"; glyph: "trash"; tone: "danger"; size: 80 }
+        IconButton { name: "DeleteButton"; glyph: "trash"; tone: "danger"; size: 80; implicitWidth: 100 }
     }
 }

@@ -8,6 +8,8 @@ RowNode {
     implicitHeight: Theme.touch
     Layout.fillWidth: true
     spacing: Theme.gapSmall
+    fillsWidth: true
+    padding: 12
 
     data: CardPlate { z: -1; sunken: true }
 
