@@ -49,11 +49,11 @@ Task<bool> CharacterEndpoint::Release(int bookId) const {
     return Request<bool>(Ask("characters/release", "bookId", bookId));
 }
 
-void CharacterEndpoint::CreateCharacterLink(int characterId, int parentId) const {
-    Request(ApiRequest::Create("characters/createCharacterLink")
-                .AddParam("characterId", characterId)
-                .AddParam("parentId", parentId)
-                .Build());
+Task<> CharacterEndpoint::CreateCharacterLink(int characterId, int parentId) const {
+    return Request(ApiRequest::Create("characters/createCharacterLink")
+                       .AddParam("characterId", characterId)
+                       .AddParam("parentId", parentId)
+                       .Build());
 }
 
 Task<bool> CharacterEndpoint::IsCharacterLink(int characterId) const {

@@ -21,8 +21,8 @@ public:
     Task<CharacterUpdateResult> UpdateCharacter(Ref<Character> character) const;
     Task<bool> Delete(int characterId) const;
     Task<bool> Release(int bookId) const;
-    /// Sent and not awaited: a failure reaches only the handler of unobserved failures.
-    void CreateCharacterLink(int characterId, int parentId) const;
+    /// A caller that does not await it leaves a failure to the handler of unobserved failures.
+    Task<> CreateCharacterLink(int characterId, int parentId) const;
     Task<bool> IsCharacterLink(int characterId) const;
     Task<bool> HasCharacterLink(int parentId) const;
     Task<std::vector<Ref<Character>>> GetCharactersByParent(int parentId) const;
