@@ -12,7 +12,6 @@
 #include "editor/books/characters/CharacterDialogs.h"
 #include "editor/books/characters/CharactersPanel.h"
 #include "editor/books/model/Book.h"
-#include "editor/books/service/BookService.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
@@ -36,7 +35,6 @@
 #include "editor/panels/ui/instructions/ItemInstructionPanels.h"
 #include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
 #include "editor/script/service/EditorScriptManager.h"
-#include "editor/translation/books/TranslatedBookDialogs.h"
 #include "editor/translation/ui/XliffDialogs.h"
 #include "engine/characters/model/Character.h"
 #include "game/player/service/ReadingService.h"
@@ -61,13 +59,13 @@ using Editor::UserRole;
 
 constexpr auto PYTHON = "/usr/bin/python3";
 constexpr auto BOOK_TITLE = "The Cottage";
-[[maybe_unused]] constexpr auto GERMAN_TITLE = "Das Haus";
-[[maybe_unused]] constexpr auto FOLDER = "Cottage_DE";
-[[maybe_unused]] constexpr int PRICE = 5;
+constexpr auto GERMAN_TITLE = "Das Haus";
+constexpr auto FOLDER = "Cottage_DE";
+constexpr int PRICE = 5;
 
 /// Fills every target of an XLIFF file with the German text of its source, with translate-toolkit's own reader and
 /// writer: in, out, and a JSON object from each English text to its German one.
-[[maybe_unused]] constexpr auto FILL_TARGETS = R"(import json, sys
+constexpr auto FILL_TARGETS = R"(import json, sys
 from translate.storage import xliff
 store = xliff.xlifffile.parsefile(sys.argv[1])
 german = json.load(open(sys.argv[3], encoding="utf-8"))
@@ -116,6 +114,7 @@ const std::vector<std::pair<QString, QString>> GERMAN = {
     {"Sleep well.", "Schlaf gut."},
     {"You fall asleep to the sound of the rain.", "Du schläfst beim Rauschen des Regens ein."},
     {"In the morning the storm has gone.", "Am Morgen ist der Sturm vorbei."},
+    {"The road home is dry.", "Der Heimweg ist trocken."},
 };
 
 /// An author writes a book in the editor, an administrator publishes it, a translator makes its German book, and a
@@ -148,6 +147,7 @@ protected:
             Editor::EditorApplication::Launch();
             _inEditor = true;
         } else {
+            BookList();
             Tap("DropButton");
             Tap("LogoutButton");
         }
@@ -292,6 +292,97 @@ protected:
         WaitUntilClosed<Editor::SelectContentDialog>();
     }
 
+    /// An administrator's save with the publish switch on, from the chapter editor's toolbar.
+    void SaveAndPublishScript(const Ref<Editor::ChapterEditorScreen>& screen, const QString& description) {
+        Tap("Save");
+        const Ref<Editor::SaveScriptDialog> save = WaitForDialog<Editor::SaveScriptDialog>();
+        save->DescriptionInput()->SetText(description);
+        save->PublishToggle()->SetIsOn(true);
+        Tap("SaveButton");
+        Confirm();
+        CloseAlert(Translate("#publishOK"));
+        WaitFor("the keys back", [] { return Page()->Listening; });
+        EXPECT_FALSE(screen->ScriptManager()->Modified());
+    }
+
+    /// From the book's screen: its first chapter, the book itself and its cast, as the administrator releases them.
+    void PublishBook() {
+        const Ref<Editor::ChapterPanel> chapter = Chapters()->ChapterPanels().front();
+        Tap(FindAll("DescriptionButton").front());
+        WaitForDialog<Editor::ChapterDescriptionDialog>();
+        Tap("PublishButton");
+        Confirm();
+        WaitUntilClosed<Editor::ChapterDescriptionDialog>();
+        WaitFor("the chapter published", [&] { return chapter->GetChapter()->Status == 1; });
+
+        Tap("DescriptionTab");
+        WaitFor("PublishButton");
+        Step(SETTLE);
+        const int published = Server().Count("editor-api/books/publish");
+        Tap("PublishButton");
+        Confirm();
+        WaitFor("the book published", [&] { return Server().Count("editor-api/books/publish") == published + 1; });
+
+        Tap("CharactersTab");
+        WaitFor("pfBlueButton");
+        Step(SETTLE);
+        Tap("pfBlueButton");
+        Confirm();
+        CloseAlert(Translate("#updateCharacterSuccess"));
+    }
+
+    /// From the book list's tile: gives the new book's id.
+    int CreateBook(const QString& title, const QString& summary, BookLanguage language) {
+        const Ref<Editor::BookScreen> books = BookList();
+        const size_t tiles = books->BookPanels().size();
+        Tap("pfCreateBookPanel");
+        WaitForDialog<Editor::EditBookDialog>();
+        Fill("TitleInput", title);
+        Fill("DescriptionInput", summary);
+        Fill("CoverPrefixInput", "Lighthouse");
+        Find("LanguageDropdown")->GetComponent<Dropdown>()->SetValueIndex(int(language));
+        Tap("SaveButton");
+        WaitUntilClosed<Editor::EditBookDialog>();
+        WaitFor("the new tile", [&] { return books->BookPanels().size() == tiles + 1; });
+        Step(SETTLE);
+        return books->BookPanels().back()->GetBook()->Id;
+    }
+
+    /// On the book's screen: its first chapter.
+    void CreateChapter(const QString& title) {
+        Tap("pfBlueButton");
+        WaitForDialog<Editor::DescriptionDialog>();
+        Fill("TitleInput", title);
+        Fill("DescriptionInput", "Two strangers and one dry bed.");
+        Tap("SaveButton");
+        WaitUntilClosed<Editor::DescriptionDialog>();
+        WaitFor("the chapter's row", [this] { return Chapters()->ChapterPanels().size() == 1; });
+    }
+
+    /// On the book's screen: the hero Ada, Mira and Tom, each with the presets that a new character gets.
+    void CreateCast() {
+        const Ref<Editor::CharactersPanel> cast = OpenCast();
+        const auto create = [&](const QString& scriptName, const QString& name, bool hero) {
+            const size_t before = cast->Panels().size();
+            Tap("pfCreateNewPersonagePanel");
+            WaitForDialog<Editor::CreateCharacterDialog>();
+            if (hero) {
+                Tap("HeroCheckbox");
+            } else {
+                Fill("ScriptName", scriptName);
+            }
+            Fill("BookName", name);
+            Tap("SaveButton");
+            WaitUntilClosed<Editor::CreateCharacterDialog>();
+            WaitFor("the card", [&] { return cast->Panels().size() == before + 1; });
+        };
+        create("hero", "Ada", true);
+        create("mira", "Mira", false);
+        create("tom", "Tom", false);
+        Tap("ChaptersTab");
+        Step(SETTLE);
+    }
+
     // The author's chapter, written with the toolbar and the panels.
 
     /// One of the toolbar's answer kinds: "Choice" (a choice and its end) or "AnswerText" (an answer).
@@ -353,6 +444,7 @@ protected:
                 Shot(choices == 0 ? "road-gift" : "road-question");
                 Pick(choices++ == 0 ? gift : question);
             } else if (prompt == Prompt::ITEM) {
+                Step(1);
                 _itemText = TextOf("pfItemChoicePanel/DescriptionText");
                 Shot("road-item");
                 ReadOn();
@@ -372,6 +464,7 @@ protected:
     LaunchOptions _gameOptions;
     bool _inEditor = false;
     int _bookId = 0;
+    int _germanId = 0;
     std::map<QString, QString> _presets;
     QString _itemText;
 };
@@ -499,50 +592,10 @@ TEST_F(OneRoad, AnAuthorsBookAndItsGermanTranslationArePlayedToTheEnd) {
 
     // The author: a book, a chapter and its cast.
     SignIn(UserRole::REVIEWER);
-    const Ref<Editor::BookScreen> books = BookList();
-    const size_t tiles = books->BookPanels().size();
-    Tap("pfCreateBookPanel");
-    const Ref<Editor::EditBookDialog> bookDialog = WaitForDialog<Editor::EditBookDialog>();
-    Fill("TitleInput", BOOK_TITLE);
-    Fill("DescriptionInput", "A storm, a cottage and two strangers.");
-    Fill("CoverPrefixInput", "Lighthouse");
-    Find("LanguageDropdown")->GetComponent<Dropdown>()->SetValueIndex(int(BookLanguage::ENGLISH));
-    Tap("SaveButton");
-    WaitUntilClosed<Editor::EditBookDialog>();
-    WaitFor("the new tile", [&] { return books->BookPanels().size() == tiles + 1; });
-    const Ref<Editor::Book> book = books->BookPanels().back()->GetBook();
-    _bookId = book->Id;
-    Step(SETTLE);
-
+    _bookId = CreateBook(BOOK_TITLE, "A storm, a cottage and two strangers.", BookLanguage::ENGLISH);
     OpenBook(_bookId);
-    Tap("pfBlueButton");
-    WaitForDialog<Editor::DescriptionDialog>();
-    Fill("TitleInput", "The Storm");
-    Fill("DescriptionInput", "Two strangers and one dry bed.");
-    Tap("SaveButton");
-    WaitUntilClosed<Editor::DescriptionDialog>();
-    WaitFor("the chapter's row", [this] { return Chapters()->ChapterPanels().size() == 1; });
-
-    const Ref<Editor::CharactersPanel> cast = OpenCast();
-    const auto create = [&](const QString& scriptName, const QString& name, bool hero) {
-        const size_t before = cast->Panels().size();
-        Tap("pfCreateNewPersonagePanel");
-        WaitForDialog<Editor::CreateCharacterDialog>();
-        if (hero) {
-            Tap("HeroCheckbox");
-        } else {
-            Fill("ScriptName", scriptName);
-        }
-        Fill("BookName", name);
-        Tap("SaveButton");
-        WaitUntilClosed<Editor::CreateCharacterDialog>();
-        WaitFor("the card", [&] { return cast->Panels().size() == before + 1; });
-    };
-    create("hero", "Ada", true);
-    create("mira", "Mira", false);
-    create("tom", "Tom", false);
-    Tap("ChaptersTab");
-    Step(SETTLE);
+    CreateChapter("The Storm");
+    CreateCast();
 
     const Ref<Editor::ChapterEditorScreen> screen = OpenChapterEditor();
     WriteChapter(screen);
@@ -607,6 +660,99 @@ TEST_F(OneRoad, AnAuthorsBookAndItsGermanTranslationArePlayedToTheEnd) {
     Tap("SaveButton");
     WaitFor("the save", [screen] { return !screen->ScriptManager()->Modified(); });
     EXPECT_EQ(Server().Count("editor-api/scripts/save"), 1);
+
+    // The administrator publishes the chapter's script, the chapter and the book, and releases the cast.
+    SignIn(UserRole::ADMIN);
+    OpenBook(_bookId);
+    SaveAndPublishScript(OpenChapterEditor(), "Published");
+    Tap("BackButton");
+    WaitForScreen<Editor::BookDetailScreen>();
+    WaitFor("the chapter's row", [this] { return !Chapters()->ChapterPanels().empty(); });
+    Step(SETTLE);
+    PublishBook();
+
+    // The translator exports the chapter as XLIFF into the translation's folder, fills every target with
+    // translate-toolkit, names the cast in the glossary, and assembles the German book from the folder.
+    const QString folder = QDir(_workDir.path()).filePath(QString("TranslatedBooks/") + FOLDER);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    OpenBook(_bookId);
+    OpenChapterEditor();
+    Tap("Xliff");
+    const Ref<Editor::XliffDialog> xliff = WaitForDialog<Editor::XliffDialog>();
+    xliff->Owner()->FindDescendant("SourceLanguageDropdown")->GetComponent<Dropdown>()->SetValueIndex(1);
+    xliff->Owner()->FindDescendant("TargetLanguageDropdown")->GetComponent<Dropdown>()->SetValueIndex(4);
+    Fill("FileNameInput", QString("TranslatedBooks/") + FOLDER + "/Cottage_01");
+    Tap("ConvertButton");
+    CloseAlert(Translate("#xliffCompleted"));
+    WaitUntilClosed<Editor::XliffDialog>();
+
+    QTemporaryDir tools;
+    const auto write = [](const QString& path, const QString& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(text.toUtf8());
+    };
+    write(tools.filePath("fill.py"), FILL_TARGETS);
+    StandIn::Json german = StandIn::Json::object();
+    for (const auto& [english, translated] : GERMAN) {
+        german[english.toStdString()] = translated.toStdString();
+    }
+    write(tools.filePath("german.json"), QString::fromStdString(german.dump()));
+    QProcess fill;
+    fill.start(PYTHON, {tools.filePath("fill.py"), folder + "/Cottage_01.xliff", folder + "/Cottage_01.de.xliff",
+                        tools.filePath("german.json")});
+    ASSERT_TRUE(fill.waitForFinished(30000));
+    ASSERT_EQ(fill.exitCode(), 0) << fill.readAllStandardError().toStdString();
+
+    // The German book: made like the English one, with the same cast, and its chapter imported from the file.
+    Tap("BackButton");
+    WaitForScreen<Editor::BookDetailScreen>();
+    _germanId = CreateBook(GERMAN_TITLE, "Ein Sturm, ein Haus und zwei Fremde.", BookLanguage::GERMAN);
+    OpenBook(_germanId);
+    CreateChapter("Der Sturm");
+    CreateCast();
+    const Ref<Editor::ChapterEditorScreen> germanEditor = OpenChapterEditor();
+    Tap("Import");
+    WaitForDialog<Editor::ImportDialog>();
+    Fill("SkeletonPathInput", QString("TranslatedBooks/") + FOLDER + "/Cottage_01Skeleton");
+    Fill("XliffPathInput", QString("TranslatedBooks/") + FOLDER + "/Cottage_01.de");
+    Tap("ImportButton");
+    WaitFor("the import", [] { return HasDialog<Editor::Alert>() || HasDialog<Editor::ImportWarningsDialog>(); });
+    EXPECT_FALSE(HasDialog<Editor::ImportWarningsDialog>()) << VisibleTexts().join(" | ").toStdString();
+    Tap("OkButton");
+    WaitUntilClosed<Editor::ImportDialog>();
+    Step(SETTLE);
+    EXPECT_TRUE(Page()->Text().contains("Der Regen ist dir bis zum Haus gefolgt.")) << Page()->Text().toStdString();
+    EXPECT_EQ(germanEditor->ScriptManager()->Text(), Page()->Text());
+    SaveAndPublishScript(germanEditor, "Deutsch");
+    Tap("BackButton");
+    WaitForScreen<Editor::BookDetailScreen>();
+    WaitFor("the chapter's row", [this] { return !Chapters()->ChapterPanels().empty(); });
+    Step(SETTLE);
+    PublishBook();
+
+    // The game on the same stand-in: the English book with the paid answer and the answer that the relation opens.
+    StartGame("en");
+    const int diamonds = Server().Diamonds();
+    const QStringList english = PlayToTheEnd(_bookId, 1, 0);
+    Shot("road-english-end");
+    for (const char* line : {"For me? It is beautiful!", "As long as you like.", "The floor is all we have left.",
+                             "The road home is dry."}) {
+        EXPECT_TRUE(english.join('\n').contains(line)) << line << "\n" << english.join('\n').toStdString();
+    }
+    EXPECT_EQ(Server().Diamonds(), diamonds - PRICE);
+    EXPECT_EQ(_itemText, "The key to the back door");
+
+    // And the German one, in German.
+    StartGame("de");
+    const QStringList deutsch = PlayToTheEnd(_germanId, 1, 0);
+    Shot("road-german-end");
+    for (const char* line : {"Für mich? Sie ist wunderschön!", "So lange du willst.", "Uns bleibt nur der Boden.",
+                             "Der Heimweg ist trocken."}) {
+        EXPECT_TRUE(deutsch.join('\n').contains(line)) << line << "\n" << deutsch.join('\n').toStdString();
+    }
+    EXPECT_EQ(Server().Diamonds(), diamonds - 2 * PRICE);
+    EXPECT_EQ(_itemText, "Der Schlüssel zur Hintertür");
 }
 
 } // namespace
