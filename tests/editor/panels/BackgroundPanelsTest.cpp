@@ -326,7 +326,10 @@ TEST_F(BackgroundRows, TheShakePanelKeepsEveryValueAndPlaysOneShakeAtATime) {
     panel = ShowRow<ShakeBackgroundInstructionPanel>(screen, "*bShake name=bHarbourDay type=rotation forceX=-30");
     const Ref<Dropdown> kinds = Control<Dropdown>(panel, "TypeDropdown");
     EXPECT_EQ(kinds->Value(), "ROTATION");
-    EXPECT_EQ(kinds->GetOptionValue(kinds->ValueIndex()), "Rotation");
+    // The list shows each kind by its text, capitalised.
+    QString rotation = Translate("#rotationShake");
+    rotation[0] = rotation[0].toUpper();
+    EXPECT_EQ(kinds->GetOptionValue(kinds->ValueIndex()), rotation);
     EXPECT_TRUE(Written().back().contains("type=rotation ") && Written().back().contains("forceX='-30'"))
         << Written().back().toStdString();
     panel->OnRandomSliderChanged(42.8F);

@@ -24,18 +24,18 @@ Node {
             contents: ColumnNode { name: "Content"; width: scroll.width; spacing: Theme.gap }
         }
         GridLayout {
-            columns: 3
+            columns: 2
             columnSpacing: Theme.gapSmall
             rowSpacing: 0
             Layout.fillWidth: true
 
-            ActionButton { name: "CreateButton"; text: "#chCreate"; tone: "ink"; compact: true; Layout.fillWidth: true }
-            ActionButton { name: "DublicateButton"; text: "#chDuplicate"; tone: "ink"; compact: true; Layout.fillWidth: true }
-            ActionButton { name: "EditButton"; text: "#chEdit"; tone: "ink"; compact: true; Layout.fillWidth: true }
-            ActionButton { name: "DeleteButton"; text: "#chDelete"; tone: "ink"; compact: true; Layout.fillWidth: true }
-            ActionButton { name: "CopyButton"; text: "#chCopyLook"; tone: "ink"; compact: true; Layout.fillWidth: true; active: false }
-            ActionButton { name: "PasteButton"; text: "#chPasteLook"; tone: "ink"; compact: true; Layout.fillWidth: true; active: false }
-            ActionButton { name: "PngButton"; text: "PNG"; tone: "ink"; compact: true; Layout.fillWidth: true }
+            ActionButton { name: "CreateButton"; text: "#chCreate"; tone: "ink"; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            ActionButton { name: "DublicateButton"; text: "#chDuplicate"; tone: "ink"; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            ActionButton { name: "EditButton"; text: "#chEdit"; tone: "ink"; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            ActionButton { name: "DeleteButton"; text: "#chDelete"; tone: "ink"; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            ActionButton { name: "CopyButton"; text: "#chCopyLook"; tone: "ink"; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1; active: false }
+            ActionButton { name: "PasteButton"; text: "#chPasteLook"; tone: "ink"; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1; active: false }
+            ActionButton { name: "PngButton"; text: "PNG"; tone: "ink"; compact: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
         }
         RowLayout {
             spacing: Theme.gapSmall

@@ -8,7 +8,7 @@ DialogFrame {
     titleName: "TitleText"
     glyph: "gallery"
     closeName: "CloseButton"
-    frameWidth: 2400
+    frameWidth: 2000
 
     VBox { name: "TagsContainer"; Layout.fillWidth: true }
     ScrollView {

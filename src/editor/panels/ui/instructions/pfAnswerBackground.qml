@@ -7,6 +7,7 @@ import Taleon.Kit
 Panel {
     // Taller than the right panel once it is paid: it scrolls.
     ScrollList {
+        name: "Scroll"
         anchors.fill: parent
         maxHeight: 100000
         spacing: Theme.gapSmall

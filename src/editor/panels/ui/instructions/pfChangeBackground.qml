@@ -7,6 +7,7 @@ import Taleon.Kit
 // note, and an optional pre-zoom frame. The preview shows the camera frame at the pan and the pre-zoom frame.
 Panel {
     ScrollList {
+        name: "Scroll"
         anchors.fill: parent
         maxHeight: 100000
         spacing: Theme.gapSmall

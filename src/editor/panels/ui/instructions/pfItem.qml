@@ -6,6 +6,7 @@ import Taleon.Kit
 // The "*item" row: the item shown to the reader, its picture, and the heading, name and button of its window.
 Panel {
     ScrollList {
+        name: "Scroll"
         anchors.fill: parent
         maxHeight: 100000
         spacing: Theme.gapSmall

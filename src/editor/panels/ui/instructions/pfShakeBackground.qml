@@ -6,6 +6,7 @@ import Taleon.Kit
 // The "*bShake" row: the background, how it shakes and for how long; the preview plays the shake.
 Panel {
     ScrollList {
+        name: "Scroll"
         anchors.fill: parent
         maxHeight: 100000
         spacing: Theme.gapSmall

@@ -7,6 +7,7 @@ import Taleon.Kit
 // subscription. A counter below zero is left out of the row.
 Panel {
     ScrollList {
+        name: "Scroll"
         anchors.fill: parent
         maxHeight: 100000
         spacing: Theme.gapSmall

@@ -7,6 +7,7 @@ import Taleon.Kit
 // to the whole view.
 Panel {
     ScrollList {
+        name: "Scroll"
         anchors.fill: parent
         maxHeight: 100000
         spacing: Theme.gapSmall
