@@ -14,19 +14,26 @@ TapArea {
     property string emblem
     // Lower, and only as wide as its content. It still takes touches over the full height.
     property bool compact: false
-    readonly property color textColor: Theme.tones[tone].text
+    // Not interactable, it turns plain and its caption stays readable, so that it says what it would do.
+    readonly property string shownTone: interactable ? tone : "ink"
+    readonly property color textColor: interactable ? Theme.tones[tone].text : Theme.textMuted
     readonly property bool isLight: textColor.hslLightness < 0.5
     readonly property real inset: compact ? 36 : 44
+    // Under the pointer: a lighter plate with a bright edge.
+    readonly property bool lit: hovered && interactable
 
     implicitWidth: Math.max(compact ? 180 : 400, row.implicitWidth + 2 * inset)
     implicitHeight: compact ? Theme.touch : Theme.buttonHeight
     Layout.fillWidth: !compact
     Layout.preferredWidth: compact ? implicitWidth : 400
     Layout.alignment: Qt.AlignCenter
+    fadedOpacity: 0.75
 
     faceContents: [
         Plate {
-            tone: root.tone
+            tone: root.shownTone
+            topColor: root.lit ? Qt.lighter(Theme.tones[root.shownTone].top, 1.12) : Theme.tones[root.shownTone].top
+            edgeColor: root.lit ? (root.tone === "gold" ? "#FFFFFF" : Theme.gold) : Theme.tones[root.shownTone].edge
             radius: height / 2
             anchors { topMargin: root.compact ? 14 : 0; bottomMargin: anchors.topMargin }
         },

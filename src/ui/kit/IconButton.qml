@@ -17,7 +17,13 @@ TapArea {
     implicitHeight: implicitWidth
     Layout.alignment: Qt.AlignCenter
 
-    Plate { tone: root.tone; radius: width / 2; anchors.margins: (root.width - root.size) / 2 }
+    Plate {
+        tone: root.tone
+        radius: width / 2
+        anchors.margins: (root.width - root.size) / 2
+        // Under the pointer the edge lights up.
+        edgeColor: root.hovered && root.interactable && root.tone !== "clear" ? Theme.gold : Theme.tones[root.tone].edge
+    }
     Glyph { anchors.centerIn: parent; glyph: root.glyph; color: root.color; filled: root.filled; size: root.size * 0.52; weight: 2.1 }
     Emblem { anchors.centerIn: parent; visible: root.emblem !== ""; emblem: root.emblem; size: root.size * 0.68 }
 }

@@ -7,13 +7,15 @@ Button {
     id: root
 
     default property alias faceContents: face.data
+    // How far the face fades while it is not interactable.
+    property real fadedOpacity: Theme.disabledOpacity
 
     Item {
         id: face
 
         anchors.fill: parent
         scale: root.pressed && root.interactable ? Theme.pressedScale : 1
-        opacity: root.interactable ? 1 : Theme.disabledOpacity
+        opacity: root.interactable ? 1 : root.fadedOpacity
 
         Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
     }
