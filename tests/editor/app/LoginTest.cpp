@@ -119,19 +119,23 @@ TEST_F(Login, ShowsADownloadOfMoreThanAMegabyteInWholeMegabytes) {
     LaunchToLogin();
     const Ref<LoginScreen> screen = WaitForScreen<LoginScreen>();
     const auto status = [&] { return screen->Logo()->Text(); };
+    const auto progress = [](const char* task, const char* current) {
+        return Get<IL10nService>()->Message(QString("#e%1Download").arg(task),
+                                            {{"currentCount", current}, {"count", "3"}});
+    };
     screen->OnDownloadSize(3.7F);
     EXPECT_EQ(status(), "");
     screen->OnProgress(1.5F * 1024 * 1024, "LoadEditorBundles");
-    EXPECT_EQ(status(), "Loading the editor: 1.5 of 3 MB");
+    EXPECT_EQ(status(), progress("LoadEditorBundles", "1.5"));
     screen->OnProgress(1, "");
-    EXPECT_EQ(status(), "Loading the editor: 1.5 of 3 MB");
+    EXPECT_EQ(status(), progress("LoadEditorBundles", "1.5"));
 
     // A megabyte or less changes nothing, and the size is kept for the next bundle task.
     screen->OnChangeTask("LoadGameBundlesForEditor", "Опять вводим PIN...", 9);
     screen->OnDownloadSize(1);
     EXPECT_EQ(status(), "Опять вводим PIN...");
     screen->OnProgress(2.25F * 1024 * 1024, "LoadGameBundlesForEditor");
-    EXPECT_EQ(status(), "Loading the game's bundles: 2.2 of 3 MB");
+    EXPECT_EQ(status(), progress("LoadGameBundlesForEditor", "2.2"));
 }
 
 } // namespace

@@ -53,6 +53,15 @@ protected:
         WaitIdle();
     }
 
+    static QString PageOf(int page, int pages) {
+        return Get<IL10nService>()->Message(
+            "#suggestPageCounter", {{"currentPage", QString::number(page)}, {"pages", QString::number(pages)}});
+    }
+    /// The editor speaks the system's language.
+    static QString InLanguage(const char* english, const char* russian) {
+        return QLocale::system().language() == QLocale::Russian ? russian : english;
+    }
+
     static QString Label(const Ref<SuggestItem>& row, const QString& name) {
         return row->Owner()->FindDescendant(name)->GetComponent<UILabel>()->Text();
     }
@@ -61,11 +70,11 @@ protected:
 TEST_F(SuggestDialog, FiftyOneSuggestionsGivePagesOfFiftyAndOneAndTheArrowsStopAtTheEnds) {
     const Ref<SuggestTranslationDialog> dialog = Open();
     EXPECT_EQ(Rows().size(), 50u);
-    EXPECT_TRUE(Shows("Page 1 of 2")) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(Shows(PageOf(1, 2))) << VisibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(dialog->IsFirstStart());
-    EXPECT_EQ(Drop("TranslateTypeDropdown")->GetOptionValue(1), "New");
-    EXPECT_EQ(Drop("TranslateLangDropdown")->GetOptionValue(2), "English");
-    EXPECT_EQ(Drop("TranslateBookDropdown")->GetOptionValue(0), "All");
+    EXPECT_EQ(Drop("TranslateTypeDropdown")->GetOptionValue(1), InLanguage("New", "Новое"));
+    EXPECT_EQ(Drop("TranslateLangDropdown")->GetOptionValue(2), InLanguage("English", "Английский"));
+    EXPECT_EQ(Drop("TranslateBookDropdown")->GetOptionValue(0), InLanguage("All", "Все"));
 
     // The first seeded wording replaces a middle word: that word alone is green, the replaced one is gone.
     const Ref<SuggestItem> first = Rows().front();
@@ -85,7 +94,7 @@ TEST_F(SuggestDialog, FiftyOneSuggestionsGivePagesOfFiftyAndOneAndTheArrowsStopA
     EXPECT_EQ(Server().Last("editor-api/suggestTranslation/getAll").Params["currentPage"], "2");
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(dialog->CurrentPage(), 2);
-    EXPECT_TRUE(Shows("Page 2 of 2"));
+    EXPECT_TRUE(Shows(PageOf(2, 2)));
     Tap("RightButton");
     Step(SETTLE_SECONDS);
     EXPECT_EQ(Server().Count("editor-api/suggestTranslation/getAll"), 1);
