@@ -50,6 +50,18 @@ protected:
         return screen.copy(screen.width() / 5, screen.height() / 10, screen.width() * 3 / 5, screen.height() / 2);
     }
 
+    /// Whether the background on the carousel's middle page is wider than the page, so that its pan matters.
+    static bool CentredPictureOverflows() {
+        for (const Ref<SceneObject>& page : FindAll("pfBackgroundScrollItemPanel")) {
+            if (std::abs(page->LocalPosition().X) < 1 && !page->Children().empty()) {
+                const Ref<SceneObject> picture = page->Children().front();
+                return picture->Width() * picture->LocalScale().X > page->Width() + 1;
+            }
+        }
+        ADD_FAILURE() << "no background in the middle of the carousel";
+        return true;
+    }
+
     void ExpectFastBuyForSeven() {
         WaitForDialog<FastBuyDialog>();
         EXPECT_TRUE(TextOf("pfFastBuyDialog").contains(QRegularExpression(R"(\b7\b)")));
@@ -169,7 +181,12 @@ TEST_F(VisualChoice, OneBackgroundAtTwoPansHasTwoPreviews) {
     QImage previous;
     for (int option = 0; option < 4; ++option) {
         Preview(option > 0);
-        EXPECT_NE(Figure(), previous);
+        // A picture that is no wider than the window shows whole at either pan, as the castle does at 3:4.
+        if (option == 1 && !CentredPictureOverflows()) {
+            EXPECT_EQ(Figure(), previous);
+        } else {
+            EXPECT_NE(Figure(), previous);
+        }
         previous = Figure();
         Shot("choice-background-" + QString::number(option));
     }

@@ -49,7 +49,8 @@ void WelcomePanel::Follow(GameBootstrap& bootstrap) {
 void WelcomePanel::UpdateTaskName(const QString& name, const QString& title, int index) {
     const float progress = float(index + 1) / float(_taskCount);
     _progressLine->SetValue(progress);
-    _loadingText->SetText(QString::number(Numbers::RoundToInt(progress * 100)) + '%');
+    _loadingText->SetText(
+        _l10n->Message("#loadingPercent", {{"percent", QString::number(Numbers::RoundToInt(progress * 100))}}));
     _descriptionText->SetText(title.isEmpty() ? "#g" + name : title);
 }
 
