@@ -3,9 +3,12 @@
 #include "platform/async/FrameClock.h"
 #include "platform/quick/Stage.h"
 
+#include <QDir>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <unistd.h>
 
 namespace Taleon::Meters {
@@ -31,6 +34,38 @@ double ThreadMs() {
     return Seconds(CLOCK_THREAD_CPUTIME_ID) * 1000;
 }
 
+/// The value in kB of a line "Name: value kB" of a file of /proc.
+double KilobytesIn(const QString& path, const std::string& name) {
+    std::ifstream file(path.toStdString());
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(name + ":")) {
+            return std::stod(line.substr(name.size() + 1));
+        }
+    }
+    return 0;
+}
+
+/// Each process's parent.
+std::multimap<int, int> ChildrenByParent() {
+    std::multimap<int, int> children;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool isNumber = false;
+        const int process = entry.toInt(&isNumber);
+        if (!isNumber) {
+            continue;
+        }
+        std::ifstream file(QString("/proc/%1/stat").arg(process).toStdString());
+        std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // The name, in parentheses, may hold blanks: the fields after it are read from its closing one.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        std::string state;
+        int parent = 0;
+        fields >> state >> parent;
+        children.emplace(parent, process);
+    }
+    return children;
+}
+
 } // namespace
 
 void Report(const char* name, double value) {
@@ -51,6 +86,25 @@ double ResidentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> sizePages >> residentPages;
     return residentPages * double(getpagesize()) / (1024 * 1024);
+}
+
+Memory ProcessTreeMemory() {
+    const std::multimap<int, int> children = ChildrenByParent();
+    Memory memory;
+    std::vector<int> waiting{getpid()};
+    while (!waiting.empty()) {
+        const int process = waiting.back();
+        waiting.pop_back();
+        const QString folder = QString("/proc/%1/").arg(process);
+        memory.ResidentMb += KilobytesIn(folder + "status", "VmRSS") / 1024;
+        memory.ProportionalMb += KilobytesIn(folder + "smaps_rollup", "Pss") / 1024;
+        ++memory.Processes;
+        const auto [first, last] = children.equal_range(process);
+        for (auto child = first; child != last; ++child) {
+            waiting.push_back(child->second);
+        }
+    }
+    return memory;
 }
 
 void WatchFrames() {

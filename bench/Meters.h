@@ -11,6 +11,16 @@ double MonotonicSeconds();
 double ProcessorSeconds();
 double ResidentMegabytes();
 
+struct Memory {
+    /// The sum of each process's resident set: pages that several of them share count in each.
+    double ResidentMb = 0;
+    /// Shared pages divided among the processes that share them.
+    double ProportionalMb = 0;
+    int Processes = 0;
+};
+/// Of this process and every process that it started, and those that they started.
+Memory ProcessTreeMemory();
+
 /// From now on, times each frame: the main thread's processor time, with drawing counted apart.
 void WatchFrames();
 /// Reports the frames since the last call under these names; without names it drops them.

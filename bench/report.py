@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Plays the game against a stand-in server of its own and prints the figures of docs/performance.md."""
+"""Plays the game, and works in the story editor, against a stand-in server of their own, and prints the figures of
+docs/performance.md."""
 
 import argparse
 import collections
 import json
 import os
+import shutil
 import pathlib
 import statistics
 import subprocess
@@ -12,6 +14,8 @@ import tempfile
 import time
 import urllib.parse
 import urllib.request
+
+import make_chapter
 
 DEVICE = "bench"
 LAUNCHES = 5
@@ -33,11 +37,46 @@ SCRIPT = """*music name=mHearth
 """
 
 
-def control(config_url, name, **fields):
+EDITOR_LAUNCHES = 5
+EDITOR_BOOK = 1
+LONG_CHAPTER_LINES = 5000
+TRANSLATED_CHAPTERS = 20
+# The editor's figures: name, what, unit, aim; the 99th percentile of the samples where the name says so.
+EDITOR_FIGURES = [
+    ("open_s", "Open a 5,000-line chapter until it takes typing", "s", 1.0),
+    ("open_s_waits", "  of which waiting for the server", "s", None),
+    ("key_ms 99", "Key press to the frame that shows it, 99th percentile", "ms", 16),
+    ("key_ms 50", "Key press to the frame that shows it, median", "ms", None),
+    ("row_ms 99", "Caret to another row until its panel is filled, 99th", "ms", 50),
+    ("row_ms 50", "Caret to another row until its panel is filled, median", "ms", None),
+    ("row_waits_ms 99", "  server waits set aside, 99th percentile", "ms", None),
+    ("validate_s", "Validate that chapter, characters cached", "s", 0.05),
+    ("validate_first_s", "Validate it with its requests, the first time", "s", None),
+    ("play_s", "Play-test from its line 4,000 to the first line", "s", None),
+    ("play_s_waits", "  of which waiting for the servers", "s", None),
+    ("export_s", "XLIFF export of a 20-chapter book", "s", 1.0),
+    ("export_s_waits", "  of which waiting for the server", "s", None),
+    ("import_s", "XLIFF import of one chapter", "s", 0.2),
+    ("memory_mb", "Resident memory of all the editor's processes", "MB", 500),
+    ("memory_pss_mb", "  shared pages divided among them", "MB", None),
+    ("memory_own_mb", "  of which the editor's own process", "MB", None),
+]
+
+
+def post(url, fields, headers=None):
     form = {key: value if isinstance(value, str) else json.dumps(value) for key, value in fields.items()}
     opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
-    with opener.open(urllib.parse.urljoin(config_url, "/test/" + name), urllib.parse.urlencode(form).encode()) as reply:
+    request = urllib.request.Request(url, urllib.parse.urlencode(form).encode(), headers or {})
+    with opener.open(request) as reply:
         return json.load(reply)
+
+
+def control(config_url, name, **fields):
+    return post(urllib.parse.urljoin(config_url, "/test/" + name), fields)
+
+
+def editor_api(config_url, token, path, **fields):
+    return post(urllib.parse.urljoin(config_url, "/editor-api/" + path), fields, {"Authorization": "Bearer " + token})
 
 
 def seed(config_url, chapter_count):
@@ -75,6 +114,72 @@ def play(command, chapters):
     return samples
 
 
+def seed_editor(config_url):
+    """A chapter of 5,000 lines at the end of the sample book, and a book of twenty sample chapters to translate.
+    Answers their ids."""
+    token = post(urllib.parse.urljoin(config_url, "/editor-api/auth/login"),
+                 {"login": "admin", "password": "admin"})["accessToken"]
+
+    def add_chapter(book, number, text):
+        chapter = editor_api(config_url, token, "chapters/create", bookId=book, title=f"Chapter {number}",
+                             season=1, serie=number, priceType=0)
+        editor_api(config_url, token, "scripts/save", bookId=book, chapterId=chapter["id"], text=text,
+                   description="bench", prevHistoryId=0, prevIndex=0)
+        return chapter["id"]
+
+    chapters = editor_api(config_url, token, "chapters/getByBook", bookId=EDITOR_BOOK)
+    long_chapter = add_chapter(EDITOR_BOOK, len(chapters) + 1,
+                               "\n".join(make_chapter.chapter(LONG_CHAPTER_LINES)))
+    book = editor_api(config_url, token, "books/create", title="Twenty chapters", language=0, chaptersPlanned=20,
+                      startBook=False)
+    samples = sorted((pathlib.Path(__file__).parent.parent / "content/books/lighthouse").glob("chapter*.story"))
+    for number in range(1, TRANSLATED_CHAPTERS + 1):
+        add_chapter(book["id"], number, samples[(number - 1) % len(samples)].read_text())
+    return long_chapter, book["id"]
+
+
+def run_editor(command, mode, environment, timeout=120):
+    """The samples of one run of the editor's script, by name."""
+    began = time.monotonic()
+    run = subprocess.run(command, env={**os.environ, **environment, "TALEON_BENCH_EDITOR": mode}, text=True,
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
+    samples = collections.defaultdict(list)
+    for line in run.stdout.splitlines():
+        if line.startswith("bench "):
+            _, name, value = line.split()
+            samples[name].append(float(value))
+    wanted = {"login": "logged_in", "start": "book_screen_at", "work": "imported_chars"}[mode]
+    if run.returncode != 0 or not samples[wanted]:
+        raise SystemExit(f"The editor did not get through '{mode}' (status {run.returncode}):\n{run.stdout[-4000:]}")
+    if "book_screen_at" in samples:
+        samples["start_s"] = [samples["book_screen_at"][0] - began]
+    return samples
+
+
+def bench_editor(programs, config_url, data):
+    """Rows of what, value, unit and aim, and the launches."""
+    long_chapter, book = seed_editor(config_url)
+    editor = [programs / "editor_bench", "--config-url", config_url, "--data-dir", f"{data}/editor"]
+    environment = {"QTWEBENGINE_DISABLE_SANDBOX": "1", "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8",
+                   "TALEON_BENCH_CHAPTER": str(long_chapter), "TALEON_BENCH_BOOK": str(book),
+                   "TALEON_BENCH_FOLDER": f"{data}/xliff"}
+    run_editor(editor, "login", environment)
+    run_editor(editor, "start", environment)  # Fills the download cache.
+    loads = [os.getloadavg()[0]]
+    launches = [run_editor(editor, "start", environment)["start_s"][0] for _ in range(EDITOR_LAUNCHES)]
+    loads.append(os.getloadavg()[0])
+    work = run_editor(editor, "work", environment, timeout=600)
+    loads.append(os.getloadavg()[0])
+    shutil.rmtree(f"{data}/xliff", ignore_errors=True)
+    rows = [("Start to the book screen, stored login", statistics.median(launches), "s", 1.0)]
+    for name, what, unit, aim in EDITOR_FIGURES:
+        name, _, share = name.partition(" ")
+        values = work[name]
+        if values:
+            rows.append((what, percentile(values, int(share) / 100) if share else statistics.median(values), unit, aim))
+    return rows, launches, loads, work
+
+
 def percentile(values, share):
     return sorted(values)[int(share * (len(values) - 1))]
 
@@ -105,15 +210,44 @@ def figures(launches, reading):
          for name, values in reading.items() if name.startswith(DIALOG_REST)]
 
 
+def print_rows(rows):
+    for what, value, unit, aim in rows:
+        verdict = "" if aim is None else f"aim {aim:g}" + (", MISSED" if value > aim else "")
+        print(f"{what:56}{value:8.2f} {unit:3} {verdict}")
+
+
+def serve(programs, data):
+    return subprocess.Popen([programs / "taleon-standin", "--port", "0", "--data-dir", f"{data}/server",
+                             "--test-controls"], stdout=subprocess.PIPE, text=True)
+
+
+def main_editor(options):
+    with tempfile.TemporaryDirectory() as data, serve(options.programs, data) as server:
+        try:
+            rows, launches, loads, work = bench_editor(options.programs, server.stdout.readline().strip(), data)
+        finally:
+            server.terminate()
+    print("The story editor")
+    print_rows(rows)
+    print("Launches:", *(f"{seconds:.2f}" for seconds in launches), "s;",
+          f"{len(work['key_ms'])} keys, {len(work['row_ms'])} row moves; processes with the chapter open:",
+          *(int(count) for count in work["processes"]))
+    print(f"Load average {loads[0]:.1f} before the launches, {loads[1]:.1f} before the work and {loads[2]:.1f} after,",
+          f"on {os.cpu_count()} cores")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("programs", type=pathlib.Path, help="the build's bin folder")
     parser.add_argument("--chapters", type=int, default=30, choices=range(WARM_CHAPTERS, 91), metavar="3..90")
+    parser.add_argument("--only", choices=["game", "editor"], help="measure one program only")
     options = parser.parse_args()
+    if options.only != "game":
+        main_editor(options)
+    if options.only == "editor":
+        return
 
-    with tempfile.TemporaryDirectory() as data, subprocess.Popen(
-            [options.programs / "taleon-standin", "--port", "0", "--data-dir", f"{data}/server", "--test-controls"],
-            stdout=subprocess.PIPE, text=True) as server:
+    with tempfile.TemporaryDirectory() as data, serve(options.programs, data) as server:
         try:
             config_url = server.stdout.readline().strip()
             seed(config_url, options.chapters + 2)
@@ -129,9 +263,8 @@ def main():
         finally:
             server.terminate()
 
-    for what, value, unit, aim in figures(launches, reading):
-        verdict = "" if aim is None else f"aim {aim:g}" + (", MISSED" if value > aim else "")
-        print(f"{what:56}{value:8.2f} {unit:3} {verdict}")
+    print("The game")
+    print_rows(figures(launches, reading))
     print("Memory by chapter, MB:", *(round(megabytes) for megabytes in reading["chapter_mb"]))
     print("Launches:", *(f"{seconds:.2f}" for seconds in launches), "s")
     print(f"Load average {loads[0]:.1f} before the launches, {loads[1]:.1f} before reading and {loads[2]:.1f} after,",

@@ -31,15 +31,22 @@ TEST_F(HttpClient, RefusesASelfSignedCertificate) {
     EXPECT_THAT(response.Error.toStdString(), testing::HasSubstr("self-signed"));
 }
 
-TEST_F(HttpClient, GivesUpOnASilentServer) {
+TEST_F(HttpClient, GivesUpOnASilentServerAndCountsTheWait) {
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     SetPatience(0.1);
+    const double waited = Http::WaitingSeconds();
 
     const auto request =
         Http::Send({.Url = QString("http://127.0.0.1:%1/").arg(silent.serverPort()), .TimeoutSeconds = 3});
+    EXPECT_EQ(Http::InFlight(), 1);
 
     EXPECT_EQ(Await(request, 3.1).Result, HttpResult::TIMEOUT);
+    EXPECT_EQ(Http::InFlight(), 0);
+    const double counted = Http::WaitingSeconds() - waited;
+    EXPECT_GT(counted, 0);
+    QThread::msleep(20);
+    EXPECT_EQ(Http::WaitingSeconds() - waited, counted);
 }
 
 TEST_F(HttpClient, DropsRequestsWithoutFailingThemTwice) {
@@ -67,6 +74,8 @@ TEST_F(HttpClient, DropsRequestsWithoutFailingThemTwice) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(std::ranges::none_of(unstarted, &AnyTask::IsCompleted));
+    // A dropped request no longer counts as waited for.
+    EXPECT_EQ(Http::InFlight(), 0);
 }
 
 } // namespace Taleon

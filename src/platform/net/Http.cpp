@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QThread>
+#include <chrono>
 
 namespace Taleon {
 
@@ -17,9 +18,33 @@ constexpr int FIRST_ERROR_STATUS = 400;
 
 QPointer<QNetworkAccessManager> manager;
 
+/// The time during which at least one request was in flight.
+struct Waiting {
+    int InFlight = 0;
+    std::chrono::steady_clock::time_point Began;
+    std::chrono::steady_clock::duration Total{};
+} waiting;
+
 struct Exchange {
     TaskSource<HttpResponse> Done;
     Background::Activity Outstanding;
+    bool Waits = true;
+
+    Exchange() {
+        if (waiting.InFlight++ == 0) {
+            waiting.Began = std::chrono::steady_clock::now();
+        }
+    }
+    ~Exchange() { StopWaiting(); }
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    /// Before the answer is handed on: what runs then is no longer waiting.
+    void StopWaiting() {
+        if (std::exchange(Waits, false) && --waiting.InFlight == 0) {
+            waiting.Total += std::chrono::steady_clock::now() - waiting.Began;
+        }
+    }
 };
 
 /// A request body that can be read only once. Left to itself, Qt sends a request again when the connection drops before
@@ -106,9 +131,11 @@ void WatchForTimeoutAndCancel(QPointer<QNetworkReply> reply, std::weak_ptr<Excha
         }
         if (token.IsCancellationRequested()) {
             Drop(*reply);
+            exchange->StopWaiting();
             exchange->Done.TrySetCanceled();
         } else if (timeout > 0 && FrameClock::Time() >= due) {
             Drop(*reply);
+            exchange->StopWaiting();
             exchange->Done.TrySetResult(HttpResponse{.Result = HttpResult::TIMEOUT, .Error = "Request timeout"});
         }
         return true;
@@ -122,6 +149,7 @@ Task<HttpResponse> Http::Send(HttpRequest request, CancellationToken token) {
     QNetworkReply* reply = Start(request);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, exchange] {
         reply->deleteLater();
+        exchange->StopWaiting();
         exchange->Done.TrySetResult(ReadResponse(*reply));
     });
     if (request.OnProgress) {
@@ -144,6 +172,18 @@ QByteArray Http::EncodeForm(const OrderedMap<QString, QString>& fields) {
         pairs.append(Encode(name) + '=' + Encode(value));
     }
     return pairs.join('&');
+}
+
+double Http::WaitingSeconds() {
+    auto total = waiting.Total;
+    if (waiting.InFlight > 0) {
+        total += std::chrono::steady_clock::now() - waiting.Began;
+    }
+    return std::chrono::duration<double>(total).count();
+}
+
+int Http::InFlight() {
+    return waiting.InFlight;
 }
 
 void Http::Flush(float seconds) {

@@ -41,6 +41,12 @@ Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
 QByteArray Encode(const QString& text);
 QByteArray EncodeForm(const OrderedMap<QString, QString>& fields);
 
+/// How long, in all, at least one request has been in flight: the time that a measurement of the program's own work
+/// leaves to the servers.
+double WaitingSeconds();
+/// The requests that have not been answered yet.
+int InFlight();
+
 /// Gives the requests in flight that long to finish: for the last ones before the program ends.
 void Flush(float seconds);
 

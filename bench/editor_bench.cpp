@@ -1,0 +1,458 @@
+// The real story editor, in real time, driven by a script that reports what it measures. report.py starts it.
+// TALEON_BENCH_EDITOR says what it does: "login" logs in and stores the pair, "start" goes as far as the book screen,
+// and "work" then opens the long chapter (TALEON_BENCH_CHAPTER), types in it, moves the caret, validates it, plays it
+// from a line, and exports the book TALEON_BENCH_BOOK as XLIFF into TALEON_BENCH_FOLDER and imports one chapter back.
+
+#include "Meters.h"
+#include "core/ioc/AppContext.h"
+#include "core/services/BrowserService.h"
+#include "editor/app/EditorApplication.h"
+#include "editor/app/ui/LoginDialog.h"
+#include "editor/app/users/UserService.h"
+#include "editor/books/chapters/service/ChapterService.h"
+#include "editor/books/ui/BookScreen.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/characters/service/EditorCharacterService.h"
+#include "editor/script/service/ChapterEditorService.h"
+#include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/InstructionService.h"
+#include "editor/script/service/VariableService.h"
+#include "editor/script/service/validate/ScriptValidateService.h"
+#include "editor/script/service/validate/ValidateResult.h"
+#include "editor/translation/service/XliffService.h"
+#include "engine/StoryEngine.h"
+#include "engine/instruction/BlockInstruction.h"
+#include "engine/parser/ScriptParser.h"
+#include "engine/state/GlobalVarsState.h"
+#include "engine/state/StoryState.h"
+#include "game/story/player/StoryController.h"
+#include "platform/async/Background.h"
+#include "platform/device/Application.h"
+#include "platform/net/Http.h"
+#include "platform/quick/Stage.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/screens/ScreenStructureManager.h"
+#include "webview/WebEngine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QQuickItem>
+#include <QScreen>
+
+namespace Taleon::Editor {
+namespace {
+
+constexpr auto LOGIN = "admin";
+constexpr float SETTLE_SECONDS = 2;
+/// An author types some ten characters a second.
+constexpr float KEY_SPACING_SECONDS = 0.1F;
+constexpr double SHOWN_WITHIN_SECONDS = 2;
+constexpr int KEYS = 200;
+constexpr int ROW_MOVES = 100;
+constexpr int VALIDATIONS = 5;
+constexpr int PLAY_LINE = 4000;
+constexpr int TYPING_ROW = 2500;
+/// The rows left before a measured move: short, so that a key press moves the caret to the next row.
+constexpr int SHORT_ROW = 60;
+constexpr auto TYPED = "the lamp turned once more over the harbour ";
+
+/// Keeps the caret from blinking, so that only the typed text changes what the page shows, and tells where the caret is.
+constexpr auto PAGE_PROBE = R"(
+    (function () {
+        var cm = document.querySelector(".CodeMirror").CodeMirror;
+        cm.setOption("cursorBlinkRate", 0);
+        taleonPage.functions.benchCaret = function () {
+            var at = cm.cursorCoords(null, "window");
+            return [at.left, at.top, at.bottom];
+        };
+    })();
+)";
+
+template <class T>
+Ref<T> Get() {
+    return AppContext::Resolve<T>();
+}
+
+template <class T>
+bool IsScreen() {
+    return AppContext::Container() && Get<ScreenManager>()->CurrentScreenType() == ControllerType::Of<T>();
+}
+
+template <class T>
+Ref<T> Screen() {
+    return Get<ScreenStructureManager>()->ScreenUiContainer()->Parent()->GetComponent<T>();
+}
+
+/// The first descendant, the object itself included, that has the component.
+template <class T>
+Ref<T> FindBelow(const Ref<SceneObject>& object) {
+    if (const auto own = object->GetComponent<T>()) {
+        return own;
+    }
+    for (const Ref<SceneObject>& child : object->Children()) {
+        if (const auto below = FindBelow<T>(child)) {
+            return below;
+        }
+    }
+    return nullptr;
+}
+
+Ref<StoryController> FindStory() {
+    for (const Ref<SceneObject>& root : SceneObject::Roots()) {
+        if (const auto story = FindBelow<StoryController>(root)) {
+            return story;
+        }
+    }
+    return nullptr;
+}
+
+QString Setting(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+/// Counts the frames shown; `Shown` also checks each new frame against a picture of part of the window.
+class Frames {
+public:
+    Frames() {
+        QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped, [this] { OnSwapped(); });
+    }
+
+    int Count() const { return _count; }
+    double LastAt() const { return _lastAt; }
+
+    /// The window's pixels in that rectangle now.
+    static QImage Grab(const QRect& area) {
+        QQuickWindow& window = Stage::Get().Window();
+        return window.screen()
+            ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    /// From now on, each frame shown is compared with `before` in `area`; the first that differs is kept.
+    void WatchFor(const QRect& area, QImage before) {
+        _area = area;
+        _before = std::move(before);
+        _changedAt = 0;
+    }
+    /// When the first frame that differs was shown, or 0.
+    double ChangedAt() const { return _changedAt; }
+    void StopWatching() { _area = {}; }
+
+private:
+    void OnSwapped() {
+        ++_count;
+        _lastAt = Meters::MonotonicSeconds();
+        if (_area.isEmpty() || _changedAt > 0) {
+            return;
+        }
+        if (Grab(_area) != _before) {
+            _changedAt = _lastAt;
+        }
+    }
+
+    int _count = 0;
+    double _lastAt = 0;
+    QRect _area;
+    QImage _before;
+    double _changedAt = 0;
+};
+
+Frames* frames = nullptr;
+
+/// Until a frame is shown: the window draws only what changed, so one is asked for.
+Task<> NextShown() {
+    const int shown = frames->Count();
+    Stage::Get().Window().update();
+    co_await WaitUntil([shown] { return frames->Count() > shown; });
+}
+
+/// Until the frame after the one in which nothing was loading, fetching or waiting for the server.
+Task<> Settled() {
+    co_await WaitUntil([] { return Background::ActivityCount() == 0 && Http::InFlight() == 0; });
+    co_await NextShown();
+}
+
+/// Times one piece of work on the monotonic clock, and the server's share of it.
+struct Stopwatch {
+    double Began = Meters::MonotonicSeconds();
+    double Waited = Http::WaitingSeconds();
+
+    double Seconds() const { return Meters::MonotonicSeconds() - Began; }
+    double Waits() const { return Http::WaitingSeconds() - Waited; }
+    void Report(const char* name, double end = 0) const {
+        Meters::Report(name, (end > 0 ? end : Meters::MonotonicSeconds()) - Began);
+        Meters::Report((QByteArray(name) + "_waits").constData(), Waits());
+    }
+};
+
+void SendKey(Qt::Key key, const QString& text = {}) {
+    QQuickWindow& window = Stage::Get().Window();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+}
+
+Qt::Key KeyOf(QChar character) {
+    return character == u' ' ? Qt::Key_Space : Qt::Key(Qt::Key_A + (character.toLower().unicode() - u'a'));
+}
+
+/// True once the condition holds, false when the time ran out first.
+Task<bool> WaitUntilOr(double seconds, std::function<bool()> condition) {
+    const double until = Meters::MonotonicSeconds() + seconds;
+    co_await WaitUntil([&condition, until] { return condition() || Meters::MonotonicSeconds() > until; });
+    co_return condition();
+}
+
+class Bench final : public Object {
+public:
+    Task<> Run(QString mode);
+
+private:
+    Task<> LogIn();
+    Task<> OpenChapter();
+    Task<> MeasureMemory();
+    Task<> Type();
+    Task<> MoveCaret();
+    Task<> Validate();
+    Task<> Play();
+    Task<> ExportAndImport();
+
+    QRect CaretArea(const JsonValue& caret) const;
+    Task<JsonValue> Caret();
+    const Ref<EditorCodePanel>& Code() const { return _screen->CodePanel(); }
+
+    Ref<ChapterEditorScreen> _screen;
+    Ref<BrowserWrapper> _page;
+    QObject* _view = nullptr;
+};
+
+Task<> Bench::Run(QString mode) {
+    const Finally quit([] { Application::Quit(); });
+    if (mode == "login") {
+        co_await LogIn();
+        co_return;
+    }
+    co_await WaitUntil([] { return IsScreen<BookScreen>(); });
+    co_await Settled();
+    Meters::Report("book_screen_at", frames->LastAt());
+    if (mode != "work") {
+        co_return;
+    }
+    co_await Delay(SETTLE_SECONDS);
+    co_await OpenChapter();
+    co_await MeasureMemory();
+    co_await Type();
+    co_await MoveCaret();
+    co_await Validate();
+    co_await Play();
+    co_await ExportAndImport();
+}
+
+Task<> Bench::LogIn() {
+    co_await WaitUntil([] { return AppContext::Container() && Get<DialogManager>()->HasDialog<LoginDialog>(); });
+    co_await Get<UserService>()->Login(LOGIN, LOGIN);
+    Meters::Report("logged_in", 1);
+}
+
+Task<> Bench::OpenChapter() {
+    const Ref<Chapter> chapter = co_await Get<ChapterService>()->GetById(Setting("TALEON_BENCH_CHAPTER").toInt());
+    const Stopwatch watch;
+    Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings(), nullptr);
+    co_await WaitUntil([] { return IsScreen<ChapterEditorScreen>(); });
+    _screen = Screen<ChapterEditorScreen>();
+    co_await WaitUntil([this] { return Code() && !Code()->Initializing(); });
+    co_await NextShown();
+    watch.Report("open_s", frames->LastAt());
+    _page = FindBelow<BrowserWrapper>(Code()->Owner());
+    _view = _page->Owner()->View().Read<QObject*>("webView");
+    QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, PAGE_PROBE));
+    co_await Settled();
+}
+
+Task<> Bench::MeasureMemory() {
+    co_await Delay(SETTLE_SECONDS);
+    const Meters::Memory memory = Meters::ProcessTreeMemory();
+    Meters::Report("memory_mb", memory.ResidentMb);
+    Meters::Report("memory_pss_mb", memory.ProportionalMb);
+    Meters::Report("memory_own_mb", Meters::ResidentMegabytes());
+    Meters::Report("processes", memory.Processes);
+}
+
+Task<JsonValue> Bench::Caret() {
+    co_return co_await _page->CallFunction("benchCaret");
+}
+
+/// Around the caret: the character typed there and the caret after it.
+QRect Bench::CaretArea(const JsonValue& caret) const {
+    const auto* item = qobject_cast<QQuickItem*>(_view);
+    const QPointF top = item->mapToScene({caret[0].get<double>(), caret[1].get<double>()});
+    const QPointF bottom = item->mapToScene({caret[0].get<double>(), caret[2].get<double>()});
+    constexpr int BEFORE = 4;
+    constexpr int AFTER = 40;
+    return QRect(int(top.x()) - BEFORE, int(top.y()), BEFORE + AFTER, std::max(1, int(bottom.y() - top.y())));
+}
+
+Task<> Bench::Type() {
+    // As a click on the page does.
+    Code()->ListenInput(true);
+    Code()->GoToRow(TYPING_ROW);
+    co_await Delay(SETTLE_SECONDS / 4);
+    SendKey(Qt::Key_End);
+    co_await Delay(SETTLE_SECONDS / 4);
+    const QString typed(TYPED);
+    int missed = 0;
+    for (int key = 0; key < KEYS; ++key) {
+        const QRect area = CaretArea(co_await Caret());
+        frames->WatchFor(area, Frames::Grab(area));
+        const QChar character = typed[key % typed.size()];
+        const double sent = Meters::MonotonicSeconds();
+        SendKey(KeyOf(character), character);
+        if (co_await WaitUntilOr(SHOWN_WITHIN_SECONDS, [] { return frames->ChangedAt() > 0; })) {
+            Meters::Report("key_ms", 1000 * (frames->ChangedAt() - sent));
+        } else {
+            ++missed;
+        }
+        frames->StopWatching();
+        co_await Delay(KEY_SPACING_SECONDS);
+    }
+    Meters::Report("keys_unseen", missed);
+    co_await Settled();
+}
+
+Task<> Bench::MoveCaret() {
+    const QStringList rows = _screen->ScriptManager()->Text().split(u'\n');
+    std::vector<int> targets;
+    for (int row = 1; row < rows.size(); ++row) {
+        const Ref<IScriptInstruction> instruction = InstructionService::Parse(rows[row]);
+        if (instruction && InstructionService::FindPanel(*instruction) && rows[row - 1].size() < SHORT_ROW) {
+            targets.push_back(row);
+        }
+    }
+    const int step = std::max<int>(1, int(targets.size()) / ROW_MOVES);
+    for (size_t index = 0; index < targets.size(); index += step) {
+        const int row = targets[index];
+        Code()->GoToRow(row - 1);
+        co_await WaitUntil([this, row] { return Code()->CaretRow() == row - 1; });
+        co_await Settled();
+        co_await Delay(KEY_SPACING_SECONDS);
+        const Ref<Component> before = _screen->RightPanel()->InstructionPanel();
+        const Stopwatch watch;
+        SendKey(Qt::Key_Down);
+        const bool filled = co_await WaitUntilOr(SHOWN_WITHIN_SECONDS, [this, before, row] {
+            const Ref<Component>& panel = _screen->RightPanel()->InstructionPanel();
+            return panel && panel.Get() != before.Get() && Code()->CaretRow() == row;
+        });
+        if (!filled) {
+            Meters::Report("row_unfilled", row);
+            continue;
+        }
+        co_await Settled();
+        Meters::Report("row_ms", 1000 * (frames->LastAt() - watch.Began - watch.Waits()));
+        Meters::Report("row_waits_ms", 1000 * watch.Waits());
+    }
+}
+
+Task<> Bench::Validate() {
+    const Ref<ScriptValidateService> validator = Get<ScriptValidateService>();
+    const Ref<ScriptParser> parser = Get<ScriptParser>();
+    const int book = _screen->BookId();
+    const QString text = _screen->ScriptManager()->Text();
+    const int index = (co_await Get<ChapterService>()->GetById(_screen->ChapterId()))->Index;
+    {
+        const Stopwatch watch;
+        const ValidateResult result = co_await validator->Validate(book, text, index);
+        watch.Report("validate_first_s");
+        Meters::Report("validate_findings", double(result.Annotations.size()));
+    }
+    const std::vector<Ref<Character>> characters = co_await Get<EditorCharacterService>()->GetByBook(book);
+    std::optional<std::vector<ChapterVariables>> variables;
+    if (index > 1) {
+        variables = co_await Get<VariableService>()->FindVariablesToChapter(book, index - 1);
+    }
+    for (int run = 0; run < VALIDATIONS; ++run) {
+        const Stopwatch watch;
+        ValidateResult result;
+        const ParseResult parsed = parser->Parse(text, variables);
+        if (parsed.Instruction) {
+            validator->ValidateTree(parsed.Instruction, characters, result);
+        }
+        Meters::Report("validate_s", watch.Seconds());
+        co_await NextFrame();
+    }
+}
+
+Task<> Bench::Play() {
+    const Stopwatch watch;
+    _screen->PlayLine(PLAY_LINE);
+    Ref<StoryController> story;
+    co_await WaitUntil([&story] { return bool(story = FindStory()) && !story->LastTextFromStory.isEmpty(); });
+    watch.Report("play_s");
+    Meters::Report("play_first_line", story->LastStepFromStory());
+    co_await Delay(SETTLE_SECONDS);
+    _screen->Play();
+    co_await Settled();
+}
+
+Task<> Bench::ExportAndImport() {
+    const QString folder = Setting("TALEON_BENCH_FOLDER");
+    QDir().mkpath(folder);
+    const Ref<XliffService> xliff = Get<XliffService>();
+    const Ref<ScriptParser> parser = Get<ScriptParser>();
+    const int book = Setting("TALEON_BENCH_BOOK").toInt();
+    QString lastBase;
+    const Stopwatch watch;
+    const QStringList actors = EditorCharacterService::GetActorNames(co_await Get<EditorCharacterService>()->GetByBook(book));
+    int exported = 0;
+    for (const Ref<Chapter>& chapter : co_await Get<ChapterService>()->GetByBook(book)) {
+        const Ref<ScriptSnapshot> snapshot = co_await Get<ChapterEditorService>()->GetCurrentSnapshot(chapter->Id);
+        const QString script = snapshot ? snapshot->Text.value_or(QString()) : QString();
+        const ParseResult parsed = parser->Parse(script);
+        const StoryEngine engine(parsed.Instruction, 0, New<StoryState>(), New<GlobalVarsState>());
+        XliffData data = xliff->CreateXliff(engine, script, *parsed.Instruction, "ru", "en", actors);
+        lastBase = folder + QString("/Bench_%1").arg(chapter->Serie, 2, 10, QChar(u'0'));
+        xliff->SaveXliff(lastBase, data);
+        ++exported;
+    }
+    watch.Report("export_s");
+    Meters::Report("exported", exported);
+    const Stopwatch import;
+    QStringList warnings;
+    const QString script = xliff->CreateStoryScript(lastBase + ".xliff", lastBase + "Skeleton.xml", warnings);
+    Meters::Report("import_s", import.Seconds());
+    Meters::Report("imported_chars", script.size());
+}
+
+void Launch() {
+    frames = new Frames;
+    EditorApplication::Launch();
+    // Loading the editor's scene drops every waiting task, so the script starts after it.
+    FrameClock::Add(FramePhase::END_OF_FRAME, [] {
+        if (!AppContext::Container()) {
+            return true;
+        }
+        New<Bench>()->Run(Setting("TALEON_BENCH_EDITOR")).Forget();
+        return false;
+    });
+}
+
+} // namespace
+} // namespace Taleon::Editor
+
+int main(int argc, char** argv) {
+    Taleon::LaunchOptions defaults;
+    defaults.Platform = Taleon::RuntimePlatform::DESKTOP;
+    defaults.WindowSize = {1600, 900};
+    defaults.DefaultDataFolder = "taleon/editor";
+    // The pair is kept in the owner-only file: no key store answers on a virtual display.
+    defaults.UseKeyStore = false;
+    Taleon::WebEngine::Prepare();
+    return Taleon::Scene::Run(argc, argv, defaults, &Taleon::Editor::Launch);
+}
