@@ -62,7 +62,7 @@ constexpr int TYPING_ROW = 2500;
 constexpr int SHORT_ROW = 60;
 constexpr auto TYPED = "the lamp turned once more over the harbour ";
 
-/// Keeps the caret from blinking, so that only the typed text changes what the page shows, and tells where the caret is.
+/// Holds the caret still, so that only the typed text changes what the page shows, and says where the caret is.
 constexpr auto PAGE_PROBE = R"(
     (function () {
         var cm = document.querySelector(".CodeMirror").CodeMirror;
@@ -409,7 +409,8 @@ Task<> Bench::ExportAndImport() {
     const int book = Setting("TALEON_BENCH_BOOK").toInt();
     QString lastBase;
     const Stopwatch watch;
-    const QStringList actors = EditorCharacterService::GetActorNames(co_await Get<EditorCharacterService>()->GetByBook(book));
+    const QStringList actors =
+        EditorCharacterService::GetActorNames(co_await Get<EditorCharacterService>()->GetByBook(book));
     int exported = 0;
     for (const Ref<Chapter>& chapter : co_await Get<ChapterService>()->GetByBook(book)) {
         const Ref<ScriptSnapshot> snapshot = co_await Get<ChapterEditorService>()->GetCurrentSnapshot(chapter->Id);
