@@ -1,3 +1,4 @@
+#include "core/l10n/IL10nService.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "editor/chapter/FakeWebView.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
@@ -7,6 +8,7 @@
 #include "editor/chapter/ui/left/NavigatePanel.h"
 #include "editor/chapter/ui/left/VariablePanel.h"
 #include "editor/script/service/ScriptNavigator.h"
+#include "editor/script/service/validate/FindingText.h"
 #include "editor/support/EditorTest.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -113,6 +115,36 @@ TEST_F(ChapterLeftPanel, FindingsOpenAtTheFirstAndTheCloseIconGoesBackClearingTh
     EXPECT_TRUE(Shown("NavigatePanel"));
     EXPECT_FALSE(Shown("ValidatePanel"));
     EXPECT_FALSE(Page()->CallsOf("clearAnnotations").empty());
+}
+
+TEST_F(ChapterLeftPanel, FindingsAreShownInTheEditorsLanguageWithTheNamesTheyCarry) {
+    const Ref<IL10nService> texts = Get<IL10nService>();
+    texts->SetLang(Lang::RU);
+    Open();
+    Page()->Raise("onTextChange", JsonValue::array({"*label start\n*goto nowhere"}));
+    Tap("BugCheck");
+    WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
+    const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings[0].startsWith("[2] Нет метки")) << findings[0].toStdString();
+    EXPECT_EQ(Page()->CallsOf("showAnnotations").back().Args.at(0)[0]["text"], "Нет метки для перехода");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing character: Nadia", "Нет персонажа: Nadia"},
+        {"missing character", "Нет персонажа"},
+        {"parametr 'pan' is not a number", "Параметр «pan» — не число"},
+        {"parametr 'delay' cannot be less than 0", "Параметр «delay» не может быть меньше 0"},
+        {"vibration parameter 'x1' is incorrect", "Неверный параметр вибрации «x1»"},
+        {"zoom pos X can't be less -100 or more 100", "Зум по горизонтали должен быть от -100 до 100"},
+        // A parser's finding, and one with a name after a colon that no text knows, are shown as found.
+        {"mismatched input 'x' expecting NEWLINE", "mismatched input 'x' expecting NEWLINE"},
+        {"unknown: thing", "unknown: thing"},
+    };
+    for (const auto& [finding, shown] : cases) {
+        EXPECT_EQ(FindingText(*texts, finding), shown) << finding;
+    }
+    texts->SetLang(Lang::EN);
+    EXPECT_EQ(FindingText(*texts, "missing character: Nadia"), "missing character: Nadia");
 }
 
 TEST_F(ChapterLeftPanel, VariablesAreListedOnceAChapterAndADoubleClickPutsOneAtTheCaret) {

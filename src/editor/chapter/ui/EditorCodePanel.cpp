@@ -1,11 +1,13 @@
 #include "editor/chapter/ui/EditorCodePanel.h"
 
+#include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/services/BrowserService.h"
 #include "core/util/StringExtensions.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/validate/FindingText.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/characters/model/Character.h"
 #include "platform/scene/SceneObject.h"
@@ -32,7 +34,7 @@ JsonValue Text(const QString& text) {
 } // namespace
 
 void EditorCodePanel::Describe(Describer<EditorCodePanel>& d) {
-    d.Inject(&EditorCodePanel::_characterService, &EditorCodePanel::_browserService);
+    d.Inject(&EditorCodePanel::_characterService, &EditorCodePanel::_browserService, &EditorCodePanel::_texts);
     d.Bind("BrowserContainer", &EditorCodePanel::_browserContainer);
 }
 
@@ -156,7 +158,11 @@ JsonValue EditorCodePanel::AnnotationsJson(const std::vector<RowAnnotation>& ann
 }
 
 void EditorCodePanel::ShowAnnotations(const std::vector<RowAnnotation>& annotations) {
-    Call("showAnnotations", {AnnotationsJson(annotations)});
+    std::vector<RowAnnotation> shown = annotations;
+    for (RowAnnotation& annotation : shown) {
+        annotation.Text = FindingText(*_texts, annotation.Text);
+    }
+    Call("showAnnotations", {AnnotationsJson(shown)});
 }
 
 void EditorCodePanel::ClearAnnotations() {

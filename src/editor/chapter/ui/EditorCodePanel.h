@@ -9,6 +9,7 @@
 namespace Taleon {
 class BrowserService;
 class BrowserWrapper;
+class IL10nService;
 } // namespace Taleon
 
 namespace Taleon::Editor {
@@ -83,6 +84,7 @@ private:
     Ref<SceneObject> _browserContainer;
     Ref<EditorCharacterService> _characterService;
     Ref<BrowserService> _browserService;
+    Ref<IL10nService> _texts;
     Ref<BrowserWrapper> _browser;
     Ref<Chapter> _chapter;
     bool _readonly = false;

@@ -1,6 +1,8 @@
 #include "editor/chapter/ui/SaveScriptDialog.h"
 
+#include "core/l10n/IL10nService.h"
 #include "editor/app/config/EditorConfig.h"
+#include "editor/script/service/validate/FindingText.h"
 #include "engine/EngineVersionConfig.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
@@ -13,6 +15,7 @@ namespace Taleon::Editor {
 
 void ValidateItemPanel::Describe(Describer<ValidateItemPanel>& d) {
     d.Template("UI/ChapterEditor/Validate/pfValidateItemPanel@main");
+    d.Inject(&ValidateItemPanel::_texts);
     d.Bind("Text", &ValidateItemPanel::_text);
     d.Bind("ErrorIcon", &ValidateItemPanel::_errorIcon);
     d.Bind("WarningIcon", &ValidateItemPanel::_warningIcon);
@@ -24,7 +27,9 @@ void ValidateItemPanel::Describe(Describer<ValidateItemPanel>& d) {
 void ValidateItemPanel::Init(RowAnnotation annotation, int textLength, Action<RowAnnotation> onClick) {
     _annotation = std::move(annotation);
     _onClick = std::move(onClick);
-    _text->RenderText(RowText(_annotation, textLength));
+    RowAnnotation shown = _annotation;
+    shown.Text = FindingText(*_texts, shown.Text);
+    _text->RenderText(RowText(shown, textLength));
     _errorIcon->SetActive(_annotation.Type == AnnotationType::ERROR);
     _warningIcon->SetActive(_annotation.Type == AnnotationType::WARNING);
     _infoIcon->SetActive(_annotation.Type == AnnotationType::INFO);

@@ -7,6 +7,7 @@
 
 namespace Taleon {
 class Dropdown;
+class IL10nService;
 class TextInput;
 class Toggle;
 struct VersionItemConfig;
@@ -28,6 +29,7 @@ public:
     static QString RowText(const RowAnnotation& annotation, int textLength);
 
 private:
+    Ref<IL10nService> _texts;
     Ref<UILabel> _text;
     Ref<SceneObject> _errorIcon;
     Ref<SceneObject> _warningIcon;
