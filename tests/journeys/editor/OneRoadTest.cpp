@@ -500,7 +500,7 @@ void OneRoad::WriteChapter(const Ref<Editor::ChapterEditorScreen>& screen) {
     const auto keeper =
         std::ranges::find_if(music->Panels(), [](const auto& row) { return row->Content().Id == "mKeeper"; });
     ASSERT_NE(keeper, music->Panels().end());
-    (*keeper)->OnSelectButton();
+    Tap((*keeper)->Owner()->FindDescendant("SelectButton"));
     WaitUntilClosed<Editor::SelectMusicDialog>();
     Step();
 

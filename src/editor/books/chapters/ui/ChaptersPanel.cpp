@@ -62,6 +62,11 @@ void ChaptersPanel::Init(int bookId, QList<Ref<Chapter>> chapters, const QString
     }
 }
 
+void ChaptersPanel::Start() {
+    // The buttons that Init switched on while the panel was not yet on the screen: the row makes room for them.
+    Owner()->ForceLayout();
+}
+
 /// Without its book the tab would show no chapters at all: a failure is logged, and the rows get no original.
 Task<> ChaptersPanel::UpdateBookInfo() {
     try {

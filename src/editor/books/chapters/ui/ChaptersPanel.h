@@ -31,6 +31,7 @@ public:
     static float GetScrollPosition();
 
 private:
+    void Start() override;
     Task<> CreateChapterPanels(QList<Ref<Chapter>> chapters);
     Task<> CreateChapterPanel(Ref<Chapter> chapter);
     Ref<Chapter> TryGetOriginalChapter(const Chapter& chapter) const;
