@@ -325,6 +325,10 @@ TEST_F(Pickers, AReadOnlyBackgroundPickerShowsTheBackgroundLargeAndSavesItAsAPic
     EXPECT_TRUE(saved.hasAlphaChannel());
     EXPECT_EQ(qAlpha(saved.pixel(0, 0)), 0);
     EXPECT_GT(qAlpha(saved.pixel(1024, 1024)), 0);
+    // A click anywhere else closes it, and leaves the picker open.
+    TapAt(preview->Owner()->FindDescendant("Stage")->WorldRect().Center());
+    WaitUntilClosed<BackgroundBigPreview>();
+    EXPECT_TRUE(HasDialog<SelectBackgroundDialog>());
     QDir::setCurrent(previous);
 }
 

@@ -27,7 +27,7 @@ void BackgroundBigPreview::Describe(Describer<BackgroundBigPreview>& d) {
     d.Bind("Image", &Self::_image);
     d.Bind("AnimPrefabContainer", &Self::_backContainer);
     d.Bind("VideoImage", &Self::_videoImage);
-    d.OnClick("", &Self::OnClick);
+    d.OnClick("CloseArea", &Self::OnClick);
     d.OnClick("SaveButton", &Self::OnSaveClick);
     d.Created(&Self::Init);
 }

@@ -7,7 +7,7 @@ import Taleon.Kit
 DialogRoot {
     id: root
 
-    TapArea { anchors.fill: parent }
+    TapArea { name: "CloseArea"; anchors.fill: parent }
     Node {
         id: stage
         name: "Stage"
