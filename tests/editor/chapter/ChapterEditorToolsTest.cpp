@@ -214,6 +214,19 @@ TEST_F(PlayTest, TheBundleListOfNoch2ChapterThreeIsWrittenAndThePanelIsFreeAgain
     WaitForPlayer(screen);
 }
 
+TEST_F(PlayTest, TheBundleListIsWrittenWithTheRightPanelSwitchedOff) {
+    const QString file = QDir::current().filePath("thelighthouse_ep1.txt");
+    QFile::remove(file);
+    const Ref<ChapterEditorScreen> screen = Open();
+    Tap("RightPanelOff");
+    ASSERT_FALSE(screen->IsRightPanelEnabled());
+    Tap("Bundles");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#saveBundlesListSuccess"));
+    EXPECT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(screen->RightPanel()->Playing());
+}
+
 class Toolbar : public PlayTest {};
 
 TEST_F(Toolbar, TheScaleControlReadsFourCharactersWithinTheSlidersBoundsAndZoomsNothing) {

@@ -40,6 +40,10 @@ void StoryBootstrap::Init(Ref<StoryParams> storyParams, Options options) {
 }
 
 void StoryBootstrap::Load() {
+    // An object that is inactive, such as the editor's hidden play-test panel, wakes nothing before the load.
+    if (!_characterDescriptors) {
+        AppContext::Inject(*this);
+    }
     _startTime = TimeUtils::Now();
     Retry();
 }
