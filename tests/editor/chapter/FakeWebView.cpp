@@ -11,10 +11,266 @@ WeakRef<FakeWebView>& Newest() {
     return newest;
 }
 
+bool& KeepingText() {
+    static bool keeping = false;
+    return keeping;
+}
+
+QString TextOf(const std::vector<JsonValue>& args, size_t index) {
+    return args.size() > index && args[index].is_string() ? QString::fromStdString(args[index].get<std::string>())
+                                                          : QString();
+}
+
+JsonValue Json(const QString& text) {
+    return JsonValue(text.toStdString());
+}
+
+QString IndentationOf(const QString& row) {
+    qsizetype length = 0;
+    while (length < row.size() && (row[length] == ' ' || row[length] == '\t')) {
+        ++length;
+    }
+    return row.left(length);
+}
+
 } // namespace
 
-FakeWebView::FakeWebView() {
+FakeWebView::FakeWebView() : _keepsText(KeepingText()) {
     Newest() = WeakRef<FakeWebView>(this);
+}
+
+void FakeWebView::SetKeepsText(bool keeps) {
+    KeepingText() = keeps;
+}
+
+QString FakeWebView::Text() const {
+    QStringList lines;
+    for (const Row& row : _rows) {
+        lines.append(row.Text);
+    }
+    return lines.join('\n');
+}
+
+JsonValue FakeWebView::ActAsPage(const QString& name, const std::vector<JsonValue>& args) {
+    if (name == "init") {
+        _firstRows = TextOf(args, 0).split('\n');
+        _rows.clear();
+        for (qsizetype index = 0; index < _firstRows.size(); ++index) {
+            _rows.push_back({_firstRows[index], int(index), false});
+        }
+        _readOnly = args.size() > 2 && args[2].is_boolean() && args[2].get<bool>();
+        _caret = _column = 0;
+        _reportedRow = -1;
+        _selection.reset();
+        _untouchedWrites.clear();
+        _shownTexts = {Text()};
+        _initialized = true;
+        return {};
+    }
+    if (!_initialized) {
+        return {};
+    }
+    if (name == "getCurrentRow") {
+        return Json(_rows[size_t(_caret)].Text);
+    }
+    if (name == "getSelectedCode") {
+        if (!_selection) {
+            return Json("");
+        }
+        QStringList selected;
+        for (int row = _selection->first; row <= _selection->second; ++row) {
+            selected.append(_rows[size_t(row)].Text);
+        }
+        return Json(selected.join('\n'));
+    }
+    if (name == "goToRow") {
+        const int wanted = args.empty() || !args[0].is_number() ? 0 : args[0].get<int>();
+        _caret = std::clamp(wanted, 0, int(_rows.size()) - 1);
+        _column = 0;
+        _selection.reset();
+        ReportRow(true);
+        return {};
+    }
+    if (_readOnly) {
+        return name == "replaceCurrentRow" ? JsonValue(false) : JsonValue();
+    }
+    if (name == "insertAtCurrentPlace") {
+        ReplaceSelection(TextOf(args, 0));
+    } else if (name == "insertAtCurrentRow") {
+        const QString text = TextOf(args, 0);
+        Row& current = _rows[size_t(_caret)];
+        const QString indent = IndentationOf(current.Text);
+        if (current.Text.trimmed().isEmpty()) {
+            current.Text = indent + text;
+            current.Touched = true;
+        } else {
+            _rows.insert(_rows.begin() + _caret + 1, Row{indent + text, -1, true});
+            ++_caret;
+        }
+        _column = int(_rows[size_t(_caret)].Text.size());
+        _selection.reset();
+        ReportChange();
+        ReportRow(true);
+    } else if (name == "replaceCurrentRow") {
+        const QString line = TextOf(args, 0);
+        if (args.size() > 1 && args[1].is_number() && args[1].get<int>() != _caret) {
+            return false;
+        }
+        Row& current = _rows[size_t(_caret)];
+        if (current.Text == line) {
+            return true;
+        }
+        if (!current.Touched) {
+            _untouchedWrites.push_back({_caret, current.Text, line});
+        }
+        current.Text = line;
+        _column = std::min(_column, int(line.size()));
+        ReportChange();
+        return true;
+    }
+    return {};
+}
+
+void FakeWebView::ReportRow(bool force) {
+    if (force || _caret != _reportedRow) {
+        _reportedRow = _caret;
+        Raise("onRowPositionChange", JsonValue::array({_caret, _rows[size_t(_caret)].Text.toStdString()}));
+    }
+}
+
+void FakeWebView::ReportChange() {
+    _shownTexts.insert(Text());
+    Raise("onTextChange", JsonValue::array({Text().toStdString()}));
+    Raise("onRowChange", JsonValue::array({_rows[size_t(_caret)].Text.toStdString()}));
+}
+
+void FakeWebView::ReplaceSelection(const QString& text) {
+    if (_selection) {
+        // The selected rows become one, at the start of the first.
+        const auto [first, last] = *std::exchange(_selection, std::nullopt);
+        _rows.erase(_rows.begin() + first + 1, _rows.begin() + last + 1);
+        _rows[size_t(first)].Text.clear();
+        _caret = first;
+        _column = 0;
+    }
+    const QStringList pieces = text.split('\n');
+    Row& current = _rows[size_t(_caret)];
+    const QString tail = current.Text.mid(_column);
+    current.Text = current.Text.left(_column) + pieces.front();
+    current.Touched = true;
+    for (qsizetype index = 1; index < pieces.size(); ++index) {
+        _rows.insert(_rows.begin() + _caret + 1, Row{pieces[index], -1, true});
+        ++_caret;
+    }
+    _column = int(_rows[size_t(_caret)].Text.size());
+    _rows[size_t(_caret)].Text += tail;
+    ReportChange();
+    // Typing moves the caret without a report of its row, and so does an insertion by the program.
+    if (_reportedRow >= 0) {
+        _reportedRow = _caret;
+    }
+}
+
+void FakeWebView::ClickRow(int row, int column) {
+    if (!_initialized) {
+        return;
+    }
+    _caret = std::clamp(row, 0, int(_rows.size()) - 1);
+    _column = std::clamp(column, 0, int(_rows[size_t(_caret)].Text.size()));
+    _selection.reset();
+    // The first click reports its row even when the caret already stood there.
+    ReportRow(_reportedRow < 0);
+}
+
+void FakeWebView::SelectRows(int first, int last) {
+    if (!_initialized) {
+        return;
+    }
+    first = std::clamp(first, 0, int(_rows.size()) - 1);
+    last = std::clamp(last, first, int(_rows.size()) - 1);
+    _selection = {first, last};
+    _caret = last;
+    _column = int(_rows[size_t(last)].Text.size());
+    ReportRow(false);
+}
+
+void FakeWebView::TypeText(const QString& text) {
+    if (_initialized && !_readOnly) {
+        ReplaceSelection(text);
+    }
+}
+
+void FakeWebView::PressBackspace() {
+    if (!_initialized || _readOnly) {
+        return;
+    }
+    if (_selection) {
+        ReplaceSelection({});
+        return;
+    }
+    Row& current = _rows[size_t(_caret)];
+    if (_column > 0) {
+        current.Text.remove(_column - 1, 1);
+        --_column;
+        current.Touched = true;
+    } else if (_caret > 0) {
+        // Joins the row to the one above.
+        Row& above = _rows[size_t(_caret - 1)];
+        _column = int(above.Text.size());
+        above.Text += current.Text;
+        above.Touched = true;
+        _rows.erase(_rows.begin() + _caret);
+        --_caret;
+    } else {
+        return;
+    }
+    ReportChange();
+    if (_reportedRow >= 0) {
+        _reportedRow = _caret;
+    }
+}
+
+void FakeWebView::KeepText() {
+    _keepsText = true;
+    const std::vector<Call> init = CallsOf("init");
+    ActAsPage("init", init.empty() ? std::vector<JsonValue>{Json("")} : init.back().Args);
+}
+
+void FakeWebView::PutCaret(int row) {
+    ClickRow(row, 0);
+    ReportRow(true);
+}
+
+void FakeWebView::TypeLine(const QString& line) {
+    if (!_initialized || _readOnly) {
+        return;
+    }
+    Row& current = _rows[size_t(_caret)];
+    if (current.Text.trimmed().isEmpty()) {
+        current = {line, current.Origin, true};
+    } else {
+        _rows.insert(_rows.begin() + _caret + 1, Row{line, -1, true});
+        ++_caret;
+    }
+    _column = int(line.size());
+    ReportChange();
+    if (_reportedRow >= 0) {
+        _reportedRow = _caret;
+    }
+}
+
+void FakeWebView::RetypeRow(const QString& line) {
+    if (_initialized && !_readOnly) {
+        _rows[size_t(_caret)] = {line, _rows[size_t(_caret)].Origin, true};
+        _column = int(line.size());
+        ReportChange();
+    }
+}
+
+void FakeWebView::TouchCaretRow() {
+    if (_initialized) {
+        _rows[size_t(_caret)].Touched = true;
+    }
 }
 
 Ref<FakeWebView> FakeWebView::Last() {
@@ -23,8 +279,8 @@ Ref<FakeWebView> FakeWebView::Last() {
 
 Promise<JsonValue> FakeWebView::CallFunction(const QString& name, const std::vector<JsonValue>& args) {
     Calls.push_back({name, args});
-    if (_keepText) {
-        Edit(args, name);
+    if (_keepsText) {
+        return Promise<JsonValue>::Resolved(ActAsPage(name, args));
     }
     if (name == "getCurrentRow") {
         if (_holdRows) {
@@ -49,55 +305,6 @@ void FakeWebView::Raise(const QString& name, JsonValue args) {
 void FakeWebView::MoveCaret(int row, const QString& text) {
     _caretText = text;
     Raise("onRowPositionChange", JsonValue::array({row, text.toStdString()}));
-}
-
-void FakeWebView::KeepText() {
-    _keepText = true;
-    const std::vector<Call> init = CallsOf("init");
-    _lines =
-        init.empty() ? QStringList{""} : QString::fromStdString(init.back().Args.at(0).get<std::string>()).split('\n');
-    _caretRow = 0;
-}
-
-void FakeWebView::PutCaret(int row) {
-    _caretRow = std::clamp(row, 0, int(_lines.size()) - 1);
-    MoveCaret(_caretRow, _lines[_caretRow]);
-}
-
-void FakeWebView::TypeLine(const QString& line) {
-    InsertAtCaret(line, false);
-    Raise("onTextChange", JsonValue::array({Text().toStdString()}));
-}
-
-void FakeWebView::RetypeRow(const QString& line) {
-    _lines[_caretRow] = _caretText = line;
-    Raise("onTextChange", JsonValue::array({Text().toStdString()}));
-}
-
-void FakeWebView::InsertAtCaret(const QString& text, bool indent) {
-    static const QRegularExpression INDENTATION(R"(^\s*)");
-    const QString current = _lines[_caretRow];
-    const QString indentation = indent ? INDENTATION.match(current).captured() : QString();
-    if (current.trimmed().isEmpty()) {
-        _lines[_caretRow] = indentation + text;
-    } else {
-        _lines.insert(++_caretRow, indentation + text);
-    }
-    _caretText = _lines[_caretRow];
-}
-
-void FakeWebView::Edit(const std::vector<JsonValue>& args, const QString& name) {
-    if (name == "insertAtCurrentRow") {
-        InsertAtCaret(QString::fromStdString(args.at(0).get<std::string>()), true);
-    } else if (name == "replaceCurrentRow") {
-        if (args.size() > 1 && args[1].is_number() && args[1].get<int>() != _caretRow) {
-            return;
-        }
-        _lines[_caretRow] = _caretText = QString::fromStdString(args.at(0).get<std::string>());
-    } else {
-        return;
-    }
-    Raise("onTextChange", JsonValue::array({Text().toStdString()}));
 }
 
 void FakeWebView::ReleaseRowAnswers() {

@@ -6,11 +6,27 @@ namespace Taleon::Editor {
 
 /// The code page for the screen's tests: it keeps every call, answers "getCurrentRow" with the row the test put the
 /// caret on, and lets the test play the page's callbacks. The newest one is `Last()`.
+/// Where `SetKeepsText(true)` was called before it was made, or once `KeepText()` is called, it also keeps the text as
+/// the real page does: "init" fills it, the program's calls change it and report as the page reports, and the test
+/// edits it as a user would. Each row remembers which row of the first text it was and whether the user touched it.
 class FakeWebView final : public Component, public IWebView {
 public:
     struct Call {
         QString Name;
         std::vector<JsonValue> Args;
+    };
+    struct Row {
+        QString Text;
+        /// Its index in the text that "init" gave; -1 for a row made since.
+        int Origin = -1;
+        /// Typed into by the user, or written by a panel or a dialog that the user worked on this row.
+        bool Touched = false;
+    };
+    /// A row that the program rewrote while the user had not touched it.
+    struct UntouchedWrite {
+        int Row = 0;
+        QString Before;
+        QString After;
     };
 
     FakeWebView();
@@ -26,36 +42,69 @@ public:
     void Raise(const QString& name, JsonValue args);
     /// Puts the caret on a row, as a click would.
     void MoveCaret(int row, const QString& text);
-    /// From now on holds the text as the page would: it starts from the text of "init", the page's edits change it
-    /// and raise "onTextChange", and `PutCaret` and `TypeLine` act on it.
-    void KeepText();
-    /// Puts the caret on a row of the kept text, as a click would.
-    void PutCaret(int row);
-    /// Types a line below the caret's row, or into it when it is blank, and leaves the caret there. The line's own
-    /// indentation is kept, as an author who has set it would.
-    void TypeLine(const QString& line);
-    /// Types over the caret's row.
-    void RetypeRow(const QString& line);
-    /// The kept text.
-    QString Text() const { return _lines.join('\n'); }
-    int CaretRow() const { return _caretRow; }
-
     /// Answers the calls of "getCurrentRow" only when the test says so.
     void HoldRowAnswers() { _holdRows = true; }
     void ReleaseRowAnswers();
     std::vector<Call> CallsOf(const QString& name) const;
 
+    /// For the pages made from now on.
+    static void SetKeepsText(bool keeps);
+    /// From now on keeps the text, starting from that of the last "init".
+    void KeepText();
+    bool KeepsText() const { return _keepsText; }
+    bool Initialized() const { return _initialized; }
+    bool ReadOnly() const { return _readOnly; }
+    const std::vector<Row>& Rows() const { return _rows; }
+    /// The text that "init" gave, by row.
+    const QStringList& FirstRows() const { return _firstRows; }
+    QString Text() const;
+    int CaretRow() const { return _caret; }
+    std::vector<UntouchedWrite> UntouchedWrites() const { return _untouchedWrites; }
+    /// Whether the page showed this whole text since "init", the first one included.
+    bool Showed(const QString& text) const { return _shownTexts.contains(text); }
+
+    // The user's edits, as the real page reports them. Each is ignored before "init"; those that change the text are
+    // ignored in a read-only page.
+
+    /// A click on the row, at that column (clamped).
+    void ClickRow(int row, int column);
+    /// Selects whole rows from `first` to `last`; the caret goes to `last`.
+    void SelectRows(int first, int last);
+    /// Typed at the caret; a line break splits the row.
+    void TypeText(const QString& text);
+    void PressBackspace();
+    /// Marks the caret's row as the user's: they work on it through its panel.
+    void TouchCaretRow();
+    /// Puts the caret on a row, and reports it even where it stood there.
+    void PutCaret(int row);
+    /// Types a line below the caret's row, or into it when it is blank, and leaves the caret there without a report.
+    /// The line's own indentation is kept, as an author who has set it would.
+    void TypeLine(const QString& line);
+    /// Types over the caret's row.
+    void RetypeRow(const QString& line);
+
     std::vector<Call> Calls;
     bool Listening = true;
 
 private:
-    void Edit(const std::vector<JsonValue>& args, const QString& name);
-    void InsertAtCaret(const QString& text, bool indent);
+    JsonValue ActAsPage(const QString& name, const std::vector<JsonValue>& args);
+    void ReportRow(bool force);
+    void ReportChange();
+    /// Replaces the selection, or inserts at the caret, at the user's wish: the rows it changes are touched.
+    void ReplaceSelection(const QString& text);
 
+    bool _keepsText = false;
+    bool _initialized = false;
+    bool _readOnly = false;
+    std::vector<Row> _rows;
+    QStringList _firstRows;
+    std::vector<UntouchedWrite> _untouchedWrites;
+    QSet<QString> _shownTexts;
+    int _caret = 0;
+    int _column = 0;
+    int _reportedRow = -1;
+    std::optional<std::pair<int, int>> _selection;
     QString _url;
-    bool _keepText = false;
-    QStringList _lines;
-    int _caretRow = 0;
     QString _caretText;
     bool _holdRows = false;
     std::vector<Promise<JsonValue>> _heldRows;
