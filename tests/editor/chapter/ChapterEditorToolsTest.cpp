@@ -10,6 +10,7 @@
 #include "editor/support/EditorTest.h"
 #include "editor/translation/ui/XliffDialogs.h"
 #include "game/story/scene/StoryView.h"
+#include "game/story/suggest/SuggestTranslationDialog.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Graphics.h"
@@ -225,6 +226,26 @@ TEST_F(PlayTest, TheBundleListIsWrittenWithTheRightPanelSwitchedOff) {
     WaitForText(Translate("#saveBundlesListSuccess"));
     EXPECT_TRUE(QFile::remove(file));
     EXPECT_FALSE(screen->RightPanel()->Playing());
+}
+
+TEST_F(PlayTest, ASuggestionFromThePlayTestsMenuIsNotSentForABookThatTheGameDoesNotListAndTheStoryGoesOn) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Tap("Play");
+    WaitForPlayer(screen);
+    const int line = Marked().back();
+    Tap("pfStoryTopPanel/MenuButton");
+    Tap("SuggestButton");
+    WaitForDialog<Taleon::SuggestTranslationDialog>();
+    Tap("EnterText");
+    Type("!");
+    Tap("SendButton");
+    WaitForText(Translate("#suggestIsNoSended"));
+    Tap("OkButton");
+    Tap("prCloseButtonNew");
+    WaitUntilClosed<Taleon::SuggestTranslationDialog>();
+    EXPECT_EQ(Server().Count("suggestTranslation/send"), 0);
+    Tap("Stage");
+    WaitFor("the next line", [line] { return Marked().back() == line + 1; });
 }
 
 class Toolbar : public PlayTest {};

@@ -30,13 +30,16 @@ void SuggestTranslationDialog::Describe(Describer<SuggestTranslationDialog>& d) 
 void SuggestTranslationDialog::Init(const Ref<StoryParams>& storyParams, const QString& textStory, int stepStory,
                                     Action<> onClose) {
     _onContinueStory = std::move(onClose);
+    // The editor's play-test plays books that the game's catalogue may not hold: with no language, nothing is sent.
+    const Ref<Book> book = _bookService->GetBook(storyParams->BookId);
+    _languageKnown = bool(book);
     _sendObject = {.Version = Application::Version(),
                    .BookId = storyParams->BookId,
                    .ChapterIndex = storyParams->Chapter->Index,
                    .ChapterId = storyParams->Chapter->Id,
                    .CurrentStep = stepStory,
                    .Original = textStory,
-                   .LangId = _bookService->GetBook(storyParams->BookId)->Language};
+                   .LangId = book ? book->Language : 0};
     _textInput->SetText(textStory.isEmpty() ? _translator->Message("#suggestPlaceholder") : textStory);
 }
 
@@ -64,6 +67,11 @@ Task<bool> SuggestTranslationDialog::Send() {
     const Finally release([this] { _sendButton->SetInteractable(true); });
     _uiPublisher->Publish(UiEvent::CLICK,
                           {"Suggest Translation", "Send Message", _sendObject.BookId, _sendObject.ChapterId});
+    if (!_languageKnown) {
+        LOG->Warn(QString("SuggestTranslationDialog: book %1 is not in the catalogue, so its language is unknown")
+                      .arg(_sendObject.BookId));
+        co_return false;
+    }
     try {
         if (co_await _suggestSendService->Send(_sendObject)) {
             co_return true;

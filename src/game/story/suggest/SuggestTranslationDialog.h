@@ -30,6 +30,7 @@ private:
     Ref<Button> _sendButton;
     Action<> _onContinueStory;
     SuggestSendObject _sendObject;
+    bool _languageKnown = false;
 };
 
 } // namespace Taleon
