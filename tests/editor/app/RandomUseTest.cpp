@@ -10,6 +10,7 @@
 #include "platform/device/Application.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/StoredSettings.h"
 #include "ui/dialogs/DialogController.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -133,6 +134,8 @@ protected:
         _settings = RunSettings::FromEnvironment();
         _seed = _settings.Seed * 10 + quint64(GetParam());
         _random.seed(_seed);
+        // Settings that an earlier test stored would make a run differ from its replay alone.
+        StoredSettings::DeleteAll();
         Application::UrlOpened().Subscribe(this, [this](const QString& url) { _opened.append(url); });
         FakeWebView::SetKeepsText(true);
         // What the tools write goes into the working folder.
@@ -300,6 +303,8 @@ private:
     }
 
     void Act(int number) {
+        QElapsedTimer took;
+        took.start();
         const QString where = Where();
         QString done;
         if (const Ref<SceneObject> list = ExpandedList(); list && random() % 5 != 0) {
@@ -320,6 +325,10 @@ private:
         ++_kindCounts[done.section(' ', 0, 0)];
         // Now quick as a second click, now slow enough for what opens to settle.
         Step(random() % 2 == 0 ? FRAME : Uniform(0.05, 0.4));
+        constexpr qint64 SLOW_MILLISECONDS = 5000;
+        if (took.elapsed() > SLOW_MILLISECONDS) {
+            done += QString(" (%1 s of real time)").arg(took.elapsed() / 1000);
+        }
         _log.append(QString("%1 %2: %3").arg(number).arg(where, done));
         if (_settings.Echo) {
             std::cerr << _log.back().toStdString() << std::endl;
