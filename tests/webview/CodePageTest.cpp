@@ -147,6 +147,31 @@ TEST_F(CodePage, ReplaceCurrentRowKeepsTheCaretAndReportsNoMove) {
     EXPECT_EQ(ReportsOf("onTextChange").size(), changes);
 }
 
+// An author who types a command on a new row and then clicks it or moves along it gets its panel.
+TEST_F(CodePage, ANewRowIsReportedAndARowTypedSinceItsReportIsReportedOnTheNextMove) {
+    Init("*label start\nMary: Hello");
+    Run("goToRow", {0});
+    Listen(true);
+    Settle();
+    PressKey(Qt::Key_End);
+    PressKey(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({1, ""}));
+    const size_t moves = ReportsOf("onRowPositionChange").size();
+    for (const QChar character : QString("*clothes")) {
+        Type(character);
+        Settle();
+    }
+    EXPECT_EQ(ReportsOf("onRowPositionChange").size(), moves) << "typing within a row moves nothing";
+    EXPECT_EQ(ReportsOf("onTextChange").back(), JsonValue::array({"*label start\n*clothes\nMary: Hello"}));
+    PressKey(Qt::Key_Left);
+    Settle();
+    EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({1, "*clothes"}));
+    PressKey(Qt::Key_Left);
+    Settle();
+    EXPECT_EQ(ReportsOf("onRowPositionChange").size(), moves + 1) << "reported once";
+}
+
 TEST_F(CodePage, AReadOnlyPageTakesNoEditsAndAnnotationsAndMarkersNeverFail) {
     Init("*label a\nMary: Hi", true, 9);
     Run("insertAtCurrentRow", {"*choice"});

@@ -9,6 +9,8 @@
     var initialized = false;
     var quiet = false;
     var reportedRow = -1;
+    // The reported row's text, so that a row typed since its report is reported again on the next caret move.
+    var reportedText = null;
     var keepRow = false;
     var fontIndex = 0;
     var characters = [];
@@ -25,9 +27,11 @@
 
     function reportRow(force) {
         var row = caretRow();
-        if (force || row !== reportedRow) {
+        var text = editor.getLine(row);
+        if (force || row !== reportedRow || text !== reportedText) {
             reportedRow = row;
-            send("onRowPositionChange", [row, editor.getLine(row)]);
+            reportedText = text;
+            send("onRowPositionChange", [row, text]);
         }
     }
 
@@ -102,6 +106,8 @@
             editor.replaceRange(String(line), CodeMirror.Pos(cursor.line, 0), CodeMirror.Pos(cursor.line, current.length));
             editor.setCursor(CodeMirror.Pos(cursor.line, Math.min(cursor.ch, String(line).length)));
             keepRow = false;
+            // The host wrote the row: its panel has what the row now says.
+            if (cursor.line === reportedRow) { reportedText = String(line); }
             return true;
         },
         goToRow: function (row) {
@@ -201,7 +207,8 @@
                 "Ctrl-Space": function (cm) { cm.showHint({ hint: hintCharacters, completeSingle: false }); }
             }
         });
-        // Typing, even a new row, moves no report: only a move of the caret alone does.
+        // Typing within a row reports no move; a new row (Enter, a paste) is reported as the caret reaches it, and a
+        // row typed since its report is reported again when the caret next moves on it (a click, an arrow key).
         var changed = false;
         editor.on("change", function () { changed = true; });
         editor.on("changes", function () {
@@ -210,10 +217,14 @@
             setTimeout(function () { changed = false; }, 0);
         });
         editor.on("cursorActivity", function () {
-            if (changed || keepRow) {
-                changed = false;
-                if (reportedRow >= 0) { reportedRow = caretRow(); }
+            if (keepRow) {
                 return;
+            }
+            if (changed) {
+                changed = false;
+                if (reportedRow < 0 || caretRow() === reportedRow) {
+                    return;
+                }
             }
             reportRow(false);
         });
