@@ -5,6 +5,7 @@
 #include "core/logging/LogInitializer.h"
 #include "core/logging/LoggerFactory.h"
 #include "editor/app/EditorContextBootstrap.h"
+#include "editor/app/dialogs/RequestFailure.h"
 #include "editor/app/ui/LoginScreen.h"
 #include "platform/base/Failures.h"
 #include "platform/device/Application.h"
@@ -36,6 +37,9 @@ void LogUnobserved(const std::exception_ptr& failure, const QString& unhandled) 
         Record(LogLevel::INFO, "Operation canceled", failure);
     } else if (ExceptionAs<DialogOpenException>(failure)) {
         Record(LogLevel::ERROR, "Open dialog error", failure);
+    } else if (AppContext::Container() && RequestFailure::ShowIfRequest(failure)) {
+        // A request that failed for good, where its caller had nothing to say: the author is told, and may try again.
+        Record(LogLevel::WARN, "A request failed: " + unhandled, failure);
     } else {
         LOG->Error(unhandled, failure);
     }
@@ -54,6 +58,10 @@ void EditorApplication::Launch() {
 }
 
 void EditorApplication::HandleException(const std::exception_ptr& failure) {
+    if (AppContext::Container() && RequestFailure::ShowIfRequest(failure)) {
+        Record(LogLevel::WARN, "A request failed, and nobody caught it", failure);
+        return;
+    }
     LOG->Error("Unhandled exception: " + DescribeException(failure) + ", stackTrace: \n" +
                LoggedException(failure).Chain.at(0).StackTrace);
 }

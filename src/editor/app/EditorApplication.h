@@ -21,7 +21,7 @@ public:
     /// What the program does once its window is open.
     static void Launch();
 
-    /// The handlers of failures that reached nobody. They only log.
+    /// The handlers of failures that reached nobody. They log, and tell the author of a failed request.
     static void HandleException(const std::exception_ptr& failure);
     static void HandlePromiseException(const std::exception_ptr& failure);
     static void HandleAwaitableException(const std::exception_ptr& failure);

@@ -4,6 +4,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/util/StringExtensions.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/RequestFailure.h"
 #include "editor/app/ui/TopPanel.h"
 #include "editor/app/users/UserService.h"
 #include "editor/books/service/BookService.h"
@@ -273,8 +274,8 @@ void ChapterEditorScreen::OnBackClick() {
 
 void ChapterEditorScreen::OnConfirmBackClick() {
     ListenInput(true);
-    ShowSaveDialog(Bind(this, [this](ScriptSaveInfo info) { SaveAndLoadPrevScreen(std::move(info)).Forget(); }), false)
-        .Forget();
+    TellFailures(ShowSaveDialog(
+        Bind(this, [this](ScriptSaveInfo info) { TellFailures(SaveAndLoadPrevScreen(std::move(info))); }), false));
 }
 
 void ChapterEditorScreen::OnDiscardBackClick() {
@@ -299,8 +300,8 @@ void ChapterEditorScreen::ShowAlert(const QString& key) {
 
 void ChapterEditorScreen::OnSave() {
     const bool canPublish = UserRoleExtensions::IsGreaterOrEquals(_userService->Current().Role, UserRole::ADMIN);
-    ShowSaveDialog(Bind(this, [this](ScriptSaveInfo info) { SaveScript(std::move(info)).Forget(); }), canPublish)
-        .Forget();
+    TellFailures(ShowSaveDialog(Bind(this, [this](ScriptSaveInfo info) { TellFailures(SaveScript(std::move(info))); }),
+                                canPublish));
 }
 
 Task<> ChapterEditorScreen::ShowSaveDialog(Action<ScriptSaveInfo> callback, bool canPublish) {
@@ -355,7 +356,32 @@ Task<bool> ChapterEditorScreen::Save(ScriptSaveInfo info, bool showAlert) {
 
 void ChapterEditorScreen::Publish(const QString& description, int engineVersion) {
     ListenInput(false);
-    _scriptManager->Publish(description, engineVersion, Action<>(Bind(this, [this] { ListenInput(true); }))).Forget();
+    TellFailures(
+        _scriptManager->Publish(description, engineVersion, Action<>(Bind(this, [this] { ListenInput(true); }))));
+}
+
+void ChapterEditorScreen::TellFailures(Task<> task) {
+    WatchFailures(std::move(task)).Forget();
+}
+
+Task<> ChapterEditorScreen::WatchFailures(Task<> task) {
+    std::exception_ptr failure;
+    try {
+        co_await task;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const auto* request = ExceptionAs<ApiException>(failure);
+    if (!request) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        co_return;
+    }
+    // The text stays as it is, unsaved; the alert has the keyboard until it closes.
+    LOG->Warn("a request of the chapter editor failed", failure);
+    ListenInput(false);
+    RequestFailure::Show(*request, Action<>(Bind(this, [this] { ListenInput(true); })));
 }
 
 Task<> ChapterEditorScreen::SaveAndLoadPrevScreen(ScriptSaveInfo info) {

@@ -94,6 +94,9 @@ private:
     Task<> ShowSaveDialog(Action<ScriptSaveInfo> callback, bool canPublish);
     Task<> SaveScript(ScriptSaveInfo info);
     Task<> SaveAndLoadPrevScreen(ScriptSaveInfo info);
+    /// Runs the task on, and tells the author when a request of it fails; any other failure goes on unobserved.
+    void TellFailures(Task<> task);
+    Task<> WatchFailures(Task<> task);
     void OnScriptValidate();
     Task<> ValidateScript();
     void OnPhraseSizeClick();
