@@ -14,6 +14,8 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/chapter/ui/left/EditorLeftPanel.h"
+#include "editor/chapter/ui/left/NavigatePanel.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
@@ -301,6 +303,9 @@ QRect Bench::CaretArea(const JsonValue& caret) const {
 }
 
 Task<> Bench::Type() {
+    if (Setting("TALEON_BENCH_TRY") == "nonav") {
+        _screen->LeftPanel()->NavigatePanel()->Owner()->SetActive(false);
+    }
     // As a click on the page does.
     Code()->ListenInput(true);
     Code()->GoToRow(TYPING_ROW);

@@ -25,12 +25,24 @@
 
     function caretRow() { return editor.getCursor().line; }
 
+    // The text goes to the program once a change is drawn, and before anything else that the page tells it.
+    var CHANGE_LATEST_MS = 50;
+    var changeUnsent = false;
+
+    function reportChange() {
+        if (!changeUnsent) { return; }
+        changeUnsent = false;
+        send("onTextChange", [editor.getValue()]);
+        send("onRowChange", [editor.getLine(caretRow())]);
+    }
+
     function reportRow(force) {
         var row = caretRow();
         var text = editor.getLine(row);
         if (force || row !== reportedRow || text !== reportedText) {
             reportedRow = row;
             reportedText = text;
+            reportChange();
             send("onRowPositionChange", [row, text]);
         }
     }
@@ -178,12 +190,15 @@
     window.taleonPage = {
         run: function (id, name, args) {
             var result = null, error = "";
+            reportChange();
             try {
                 if (!functions.hasOwnProperty(name)) { throw new Error("no page function " + name); }
                 result = functions[name].apply(null, args || []);
             } catch (e) {
                 error = String(e && e.message ? e.message : e) || "failed";
             }
+            // What the call changed reaches the program before its answer.
+            reportChange();
             host.answer(id, error ? "" : JSON.stringify(result === undefined ? null : result), error);
         },
         functions: functions
@@ -212,8 +227,13 @@
         var changed = false;
         editor.on("change", function () { changed = true; });
         editor.on("changes", function () {
-            send("onTextChange", [editor.getValue()]);
-            send("onRowChange", [editor.getLine(caretRow())]);
+            if (initialized && !quiet && !changeUnsent) {
+                changeUnsent = true;
+                // A typed key is drawn first: copying a long chapter's text for the program would hold its frame
+                // back. A hidden page draws no frames, hence the timer beside.
+                requestAnimationFrame(function () { setTimeout(reportChange, 0); });
+                setTimeout(reportChange, CHANGE_LATEST_MS);
+            }
             setTimeout(function () { changed = false; }, 0);
         });
         editor.on("cursorActivity", function () {

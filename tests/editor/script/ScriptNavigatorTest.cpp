@@ -26,10 +26,24 @@ TEST(ScriptNavigator, ListsChoiceBackgroundAndLabelRowsOncePerChange) {
     EXPECT_EQ(rows[2].Type, NavigateType::LABEL);
     EXPECT_EQ(rows[2].Line, 5);
 
+    // Typing in a line of text changes nothing in the list; a line added above moves its rows, and a choice changed
+    // changes its preview.
+    navigator->Parse("*background bg1\nHello there\n*choice Where?\n*option Home\n*end\n  *label out\n*zoom posX=x\n");
+    navigator->TryDoParse();
+    EXPECT_EQ(changes, 1);
+    navigator->Parse("\n*background bg1\nHello\n*choice Where?\n*option Home\n*end\n  *label out\n");
+    navigator->TryDoParse();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(navigator->GetRows()[2].Line, 6);
+    navigator->Parse("\n*background bg1\nHello\n*choice Where now?\n*option Home\n*end\n  *label out\n");
+    navigator->TryDoParse();
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(navigator->GetRows()[1].Instruction->GetNavigatePreview(), "Where now?");
+
     navigator->Parse("");
     navigator->TryDoParse();
     EXPECT_TRUE(navigator->GetRows().empty());
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 4);
 }
 
 TEST(ScriptNavigator, MapsInstructionWords) {

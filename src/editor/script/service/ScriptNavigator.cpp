@@ -76,18 +76,44 @@ void ScriptNavigator::OnDestroy() {
     }
 }
 
+namespace {
+
+/// Whether the list would show the same: each row's line, kind and preview.
+bool SameRows(const std::map<int, NavigateRow>& one, const std::map<int, NavigateRow>& other) {
+    return std::ranges::equal(one, other, [](const auto& a, const auto& b) {
+        return a.first == b.first && a.second.Type == b.second.Type &&
+               a.second.Instruction->GetNavigatePreview() == b.second.Instruction->GetNavigatePreview();
+    });
+}
+
+} // namespace
+
 void ScriptNavigator::DoParse() {
-    _rows.clear();
+    std::map<int, NavigateRow> rows;
+    // A line read before is not read again: while an author types, all lines but one stay as they were.
+    QHash<QString, Ref<IScriptInstruction>> read;
     const QStringList lines = _code.split(u'\n');
     for (int line = 0; line < lines.size(); ++line) {
-        const Ref<IScriptInstruction> instruction = InstructionService::Parse(lines[line]);
-        if (!instruction) {
-            continue;
+        const auto known = _read.constFind(lines[line]);
+        Ref<IScriptInstruction> instruction = known != _read.cend() ? *known : InstructionService::Parse(lines[line]);
+        std::optional<NavigateType> type;
+        if (instruction) {
+            type = NavigateTypeUtils::FromInstructionType(instruction->Type());
         }
-        if (const std::optional<NavigateType> type = NavigateTypeUtils::FromInstructionType(instruction->Type())) {
-            _rows[line] = NavigateRow{*type, line, instruction};
+        if (!type) {
+            instruction = nullptr;
+        }
+        read.insert(lines[line], instruction);
+        if (type) {
+            rows[line] = NavigateRow{*type, line, instruction};
         }
     }
+    _read = std::move(read);
+    // Rebuilding the list of a long chapter takes a while, and typing in a line of text changes nothing in it.
+    if (SameRows(rows, _rows)) {
+        return;
+    }
+    _rows = std::move(rows);
     OnChange();
 }
 

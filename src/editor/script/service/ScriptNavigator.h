@@ -5,6 +5,7 @@
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 
+#include <QHash>
 #include <map>
 
 namespace Taleon::Editor {
@@ -15,7 +16,7 @@ class ScriptNavigator : public Component {
 public:
     static constexpr float CHECK_INTERVAL = 5;
 
-    /// Raised after every rebuild of the rows.
+    /// Raised after a rebuild that changed a row's line, kind or preview.
     Event<> OnChange;
 
     /// Keeps the text for the next rebuild.
@@ -37,6 +38,8 @@ private:
     void StartCheck();
 
     std::map<int, NavigateRow> _rows;
+    /// Each line of the last text read, and its instruction where it is a row.
+    QHash<QString, Ref<IScriptInstruction>> _read;
     QString _code;
     bool _dirty = false;
     bool _isEnabledCheckDirty = true;
