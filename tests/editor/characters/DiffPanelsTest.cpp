@@ -62,6 +62,19 @@ TEST_F(Comparison, AReturnedPresetIsSavedAtOnceAndTheListShowsItUnchanged) {
     EXPECT_EQ(ColourOf("Harbour"), Group::NO_RELEASED_COLOR);
 }
 
+using ComparisonAsCm = CharacterEditorTest;
+
+TEST_F(ComparisonAsCm, AContentManagerOfAnotherBookComparesButReturnsNothing) {
+    StartAs(UserRole::CM);
+    OpenEditor<ClothesEditorDialog>("elias");
+    Tap("ReturnButton");
+    WaitFor("the comparison", [] { return bool(Row("Sunday", "pfClothesComparisonChanges")); });
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(Find("pfClothesComparisonChanges/ReturnButton"));
+    EXPECT_FALSE(Find("pfClothesComparisonChanges/ReturnAllButton"));
+    EXPECT_TRUE(Find("pfClothesComparisonChanges/CloseButton"));
+}
+
 TEST_F(Comparison, AHerosLooksAreComparedByHeadHairAndFaceDetails) {
     OpenEditor<AppearanceEditorDialog>("hero");
     Tap("ReturnButton");

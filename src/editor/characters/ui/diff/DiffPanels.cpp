@@ -3,6 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/users/UserService.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/characters/ui/common/GroupTitles.h"
@@ -182,8 +183,10 @@ Ref<PresetToggle> DiffPresetGroupPanel<Kind>::FindCurrentPanel() const {
 template <class Kind>
 void DiffPresetsPanel<Kind>::Describe(Describer<DiffPresetsPanel>& d) {
     using Self = DiffPresetsPanel;
-    d.Inject(&Self::_uiService, &Self::_l10n, &Self::_dialogManager);
+    d.Inject(&Self::_uiService, &Self::_l10n, &Self::_userService, &Self::_dialogManager);
     d.Bind("Content", &Self::_content);
+    d.Bind("ReturnButton", &Self::_returnButton);
+    d.Bind("ReturnAllButton", &Self::_returnAllButton);
     d.OnClick("ReturnButton", &Self::OnReturnButtonClick);
     d.OnClick("ReturnAllButton", &Self::OnReturnAllButtonClick);
     d.Created(&Self::Init);
@@ -197,6 +200,13 @@ void DiffPresetsPanel<Kind>::Init(Ref<Taleon::Character> releasedCharacter, Ref<
 
 template <class Kind>
 Task<> DiffPresetsPanel<Kind>::LoadPresets() {
+    // A return saves at once: it is offered to those who may save the character, as the editors' save is.
+    const bool mayReturn = co_await _userService->CanSaveCharacterByCM(_currentCharacter->BookId);
+    if (Taleon::IsDestroyed(Owner())) {
+        co_return;
+    }
+    _returnButton->SetActive(mayReturn);
+    _returnAllButton->SetActive(mayReturn);
     bool first = true;
     for (const PresetType type : GroupsOf(_releasedCharacter->Hero, Kind())) {
         co_await CreateReleasedGroupPanel(type, std::exchange(first, false));

@@ -13,6 +13,7 @@ class CharacterView;
 namespace Taleon::Editor {
 
 class EditorCharacterService;
+class UserService;
 class ClothesDiffPresetGroupPanel;
 class ClothesDiffPresetsPanel;
 class AppearanceDiffPresetGroupPanel;
@@ -117,8 +118,11 @@ private:
 
     Ref<UIService> _uiService;
     Ref<IL10nService> _l10n;
+    Ref<UserService> _userService;
     IoCProvider<DialogManager> _dialogManager;
     Ref<SceneObject> _content;
+    Ref<SceneObject> _returnButton;
+    Ref<SceneObject> _returnAllButton;
     std::vector<Ref<GroupPanel>> _panels;
     Ref<GroupPanel> _currentGroupPanel;
     Ref<Taleon::Character> _releasedCharacter;
