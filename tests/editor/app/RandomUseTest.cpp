@@ -138,6 +138,9 @@ protected:
         StoredSettings::DeleteAll();
         Application::UrlOpened().Subscribe(this, [this](const QString& url) { _opened.append(url); });
         FakeWebView::SetKeepsText(true);
+        // The server refuses a character's save to a user who may not change its book, and the editors log that as
+        // an error of their own.
+        Allow("failed to save character");
         // What the tools write goes into the working folder.
         _previousFolder = QDir::currentPath();
         QDir(DataDir()).mkpath("work");
