@@ -213,6 +213,14 @@ Ref<Component> DialogManager::GetNewestOpenDialog(ControllerType type) const {
     return newest ? type.FindOn(*newest) : nullptr;
 }
 
+Ref<SceneObject> DialogManager::TopOpenDialogObject() const {
+    const std::vector<Ref<DialogController>> entries = _dialogStack.Items();
+    if (entries.empty() || !entries.back()->IsLoaded() || entries.back()->Hiding()) {
+        return nullptr;
+    }
+    return entries.back()->DialogObject();
+}
+
 bool DialogManager::IsDialogReady(ControllerType type) const {
     const Ref<DialogController> entry = _dialogStack.FindDialogByType(type);
     return entry && entry->IsLoaded();

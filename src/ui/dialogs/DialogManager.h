@@ -69,6 +69,8 @@ public:
     }
 
     bool HasAnyDialog() const { return !_dialogStack.IsEmpty(); }
+    /// The topmost dialog's object once it has opened; null while it loads or closes, or when there is none.
+    Ref<SceneObject> TopOpenDialogObject() const;
     bool IsDialogTop(ControllerType type) const { return _dialogStack.IsDialogTop(type); }
     bool IsDialogReady(ControllerType type) const;
     bool Loading() const { return _loadingDialogsCount > 0; }

@@ -1,4 +1,6 @@
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/DialogEscape.h"
+#include "editor/books/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
 
 namespace Taleon::Editor {
@@ -69,6 +71,62 @@ TEST_F(CommonDialogs, AWaitingNoticeStaysUntilItsCallerClosesIt) {
     notice->Close();
     WaitUntilClosed<AlertWithoutButton>();
     EXPECT_EQ(Seen, QStringList{"closed"});
+}
+
+// Escape goes through the topmost dialog's close button: a question that wants an answer stays, and a dialog under
+// an alert waits for the next press.
+TEST_F(CommonDialogs, EscapeClosesTheTopmostDialogThatHasAWayOutAndOnlyThatOne) {
+    Dialogs()->ShowModal<Confirm>("Title", "Question", Action<>([this] { Seen << "yes"; }),
+                                  Action<>([this] { Seen << "no"; }));
+    WaitForDialog<Confirm>();
+    PressKey(Qt::Key_Escape);
+    Step(SETTLE_SECONDS);
+    ASSERT_TRUE(HasDialog<Confirm>());
+    Tap("NoButton");
+    WaitUntilClosed<Confirm>();
+
+    Tap("LanguageButton");
+    WaitForDialog<LanguageDialog>();
+    Dialogs()->ShowModal<Alert>("On top", Action<>([this] { Seen << "alert"; }));
+    WaitForDialog<Alert>();
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<Alert>();
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(HasDialog<LanguageDialog>());
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<LanguageDialog>();
+    EXPECT_EQ(Seen, (QStringList{"no", "alert"}));
+}
+
+class TopPanelEscape : public EditorTest {
+protected:
+    /// The topmost dialog's, or that of a list which the book screen opened in its own container.
+    static Ref<SceneObject> OpenToolCloseButton() {
+        if (Dialogs()->HasAnyDialog()) {
+            return DialogEscape::CloseButtonOf(Dialogs()->TopOpenDialogObject());
+        }
+        for (const Ref<SceneObject>& child : Get<ScreenStructureManager>()->ScreenUiContainer()->Children()) {
+            if (const Ref<SceneObject> close =
+                    child->IsActiveInHierarchy() ? DialogEscape::CloseButtonOf(child) : nullptr) {
+                return close;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(TopPanelEscape, EveryToolDialogOfTheBookListClosesOnEscape) {
+    StartAs(UserRole::ADMIN);
+    for (const char* tool : {"BackgroundButton", "MusicButton", "ItemsButton", "LanguageButton", "IncreaseRewardButton",
+                             "PromoButton", "GameNewsButton", "BookOfferButton", "SuggestTranslationsButton",
+                             "RatingsButton", "RemoveItemButton", "GdprButton", "FortuneWardrobeButton"}) {
+        SCOPED_TRACE(tool);
+        Tap(tool);
+        WaitFor("its dialog", [] { return bool(OpenToolCloseButton()); });
+        Step(SETTLE_SECONDS);
+        PressKey(Qt::Key_Escape);
+        WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog() && !OpenToolCloseButton(); });
+    }
 }
 
 } // namespace

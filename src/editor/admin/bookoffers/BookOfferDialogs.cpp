@@ -4,7 +4,6 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/util/TimeUtils.h"
-#include "editor/admin/DialogKeys.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/books/model/Book.h"
 #include "editor/books/service/BookService.h"
@@ -228,7 +227,6 @@ void CreateBookOfferDialog::Describe(Describer<CreateBookOfferDialog>& d) {
 
 Task<> CreateBookOfferDialog::Init(Action<> onSave) {
     const Ref<CreateBookOfferDialog> self = this;
-    CloseOnEscape(this, _dialogManager);
     _offer = BookOffer();
     _onSave = std::move(onSave);
     _blockNameInput->Owner()->SetActive(false);

@@ -2,7 +2,6 @@
 
 #include "core/api/ApiException.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/admin/DialogKeys.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/books/model/Book.h"
 #include "editor/books/service/BookService.h"
@@ -82,7 +81,6 @@ void RemoveItemDialog::Describe(Describer<RemoveItemDialog>& d) {
 }
 
 void RemoveItemDialog::Init() {
-    CloseOnEscape(this, _dialogManager);
 }
 
 Task<> RemoveItemDialog::OnSearchClick() {

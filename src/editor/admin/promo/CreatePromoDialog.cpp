@@ -1,7 +1,6 @@
 #include "editor/admin/promo/CreatePromoDialog.h"
 
 #include "core/util/JsonUtils.h"
-#include "editor/admin/DialogKeys.h"
 #include "editor/admin/promo/PromoService.h"
 #include "editor/app/dialogs/Alert.h"
 #include "platform/scene/Controls.h"
@@ -77,7 +76,6 @@ void CreatePromoDialog::Describe(Describer<CreatePromoDialog>& d) {
 
 void CreatePromoDialog::Init(Action<QList<PromoCode>> callback, std::optional<PromoCode> promo,
                              Action<PromoCode> update) {
-    CloseOnEscape(this, _dialogManager);
     _onCreate = std::move(callback);
     QStringList types;
     for (const PromoType type : EnumValues<PromoType>()) {

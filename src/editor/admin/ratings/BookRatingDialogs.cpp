@@ -2,7 +2,6 @@
 
 #include "core/l10n/BookLanguage.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/admin/DialogKeys.h"
 #include "editor/app/dialogs/Alert.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
@@ -23,7 +22,6 @@ void BookRatingsDialog::Describe(Describer<BookRatingsDialog>& d) {
 }
 
 void BookRatingsDialog::Init(float width, float height) {
-    CloseOnEscape(this, _dialogManager);
     _selectedLang = ALL_LANGUAGES;
     Owner()->View().Write("frameWidth", width * SIZE_COEFFICIENT);
     Owner()->View().Write("frameHeight", height * SIZE_COEFFICIENT);
@@ -133,7 +131,6 @@ void EditBookRatingDialog::Describe(Describer<EditBookRatingDialog>& d) {
 }
 
 void EditBookRatingDialog::Init(BookRatingResponse rating, Action<BookRatingResponse> onChange) {
-    CloseOnEscape(this, _dialogManager);
     _rating = std::move(rating);
     _onChange = std::move(onChange);
     Show();

@@ -1,7 +1,6 @@
 #include "editor/admin/usermanagement/RewardDialogs.h"
 
 #include "core/util/JsonUtils.h"
-#include "editor/admin/DialogKeys.h"
 #include "editor/admin/usermanagement/UserManagementService.h"
 #include "editor/app/dialogs/Alert.h"
 #include "game/accounts/auth/AuthResponses.h"
@@ -49,7 +48,6 @@ void CreateIncreaseRewardDialog::Describe(Describer<CreateIncreaseRewardDialog>&
 }
 
 void CreateIncreaseRewardDialog::Init(Action<EditorCurrencyAccrual> onSave) {
-    CloseOnEscape(this, _dialogManager);
     _onSave = std::move(onSave);
     _accrualTypeDropdown->OnDropdownValueChanged.Subscribe(
         this, [this](int index, const QString&) { OnAccrualTypeChanged(index); });
@@ -130,7 +128,6 @@ void AcceptRewardDialog::Describe(Describer<AcceptRewardDialog>& d) {
 }
 
 void AcceptRewardDialog::Init(EditorCurrencyAccrual accrual, Action<> callback) {
-    CloseOnEscape(this, _dialogManager);
     _callback = std::move(callback);
     _acceptTitle->RenderText(_l10n->Message(
         "#acceptReward", {{"playerId", QString::number(accrual.PlayerId)}, {"params", ParamsText(accrual, *_l10n)}}));
@@ -187,7 +184,6 @@ void GdprStatusDialog::Describe(Describer<GdprStatusDialog>& d) {
 }
 
 void GdprStatusDialog::Init() {
-    CloseOnEscape(this, _dialogManager);
     Dropdown::Options options;
     for (const GdprStatus status : {GdprStatus::ACTIVE, GdprStatus::REMOVED}) {
         const QString name = status == GdprStatus::ACTIVE ? QStringLiteral("ACTIVE") : QStringLiteral("REMOVED");

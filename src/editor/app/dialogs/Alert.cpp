@@ -8,7 +8,7 @@ namespace {
 constexpr auto DIALOG_FOG = "UI/Fog/pfDarkFog.prefab@main";
 
 bool IsCloseKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 void Run(const Action<>& callback) {
@@ -123,8 +123,9 @@ void LongAlert::Start() {
     Input::KeyPressed().Subscribe(this, &LongAlert::OnKey);
 }
 
+// It is no dialog of the dialog manager's, so it reads Escape itself.
 void LongAlert::OnKey(int key, Qt::KeyboardModifiers /*modifiers*/) {
-    if (IsCloseKey(key)) {
+    if (IsCloseKey(key) || key == Qt::Key_Escape) {
         Close();
     }
 }

@@ -32,10 +32,9 @@ void ProfileDialog::OnKey(int key, Qt::KeyboardModifiers /*modifiers*/) {
     if (!_dialogManager->IsDialogTop(ControllerType::Of<ProfileDialog>())) {
         return;
     }
+    // Escape closes it as every dialog of the editor: through its close button.
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         OnSaveClick();
-    } else if (key == Qt::Key_Escape) {
-        OnCloseClick();
     }
 }
 

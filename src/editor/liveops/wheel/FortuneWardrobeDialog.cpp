@@ -4,7 +4,6 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/util/JsonUtils.h"
-#include "editor/admin/DialogKeys.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/books/model/Book.h"
 #include "editor/books/service/BookService.h"
@@ -129,7 +128,6 @@ void FortuneWardrobeDialog::Describe(Describer<FortuneWardrobeDialog>& d) {
 
 Task<> FortuneWardrobeDialog::Init() {
     const Ref<FortuneWardrobeDialog> self = this;
-    CloseOnEscape(this, _dialogManager);
     ShowAddContent(false);
     co_await LoadBooks();
     co_await CreateSlotViews();

@@ -3,7 +3,6 @@
 #include "core/l10n/BookLanguage.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/admin/DialogKeys.h"
 #include "editor/translation/suggest/SuggestService.h"
 #include "editor/translation/suggest/TextDiffService.h"
 #include "platform/device/Application.h"
@@ -53,7 +52,6 @@ void SuggestTranslationDialog::Describe(Describer<SuggestTranslationDialog>& d) 
 }
 
 void SuggestTranslationDialog::Init(const QString& title, Action<> onClose, float width, float height) {
-    CloseOnEscape(this, _dialogManager);
     _onClose = std::move(onClose);
     _isFirstStart = true;
     _titleText->RenderText(title);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Taleon {
+class DialogManager;
+}
+
+namespace Taleon::Editor {
+
+/// Escape closes the topmost dialog as its close button would, once it has opened and while that button can be
+/// pressed; a dialog without one (a question that wants an answer, a notice that waits) stays. Without a dialog, it
+/// closes the newest list that the screen opened in its own container. One lives beside the editor's application for
+/// its whole run.
+class DialogEscape final : public Component {
+public:
+    /// The close button that Escape would press on this dialog, or null.
+    static Ref<SceneObject> CloseButtonOf(const Ref<SceneObject>& dialog);
+
+private:
+    void Awake() override;
+    void OnKey(int key, Qt::KeyboardModifiers modifiers);
+};
+
+} // namespace Taleon::Editor
