@@ -77,10 +77,6 @@ void RemoveItemDialog::Describe(Describer<RemoveItemDialog>& d) {
     d.OnClick("AllButton", &Self::OnAllClick);
     d.OnClick("NullButton", &Self::OnNullClick);
     d.OnClick("CloseButton", &Self::OnCloseClick);
-    d.Created(&Self::Init);
-}
-
-void RemoveItemDialog::Init() {
 }
 
 Task<> RemoveItemDialog::OnSearchClick() {

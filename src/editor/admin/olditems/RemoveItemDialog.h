@@ -34,7 +34,6 @@ private:
 class RemoveItemDialog final : public Component {
 public:
     static void Describe(Describer<RemoveItemDialog>& d);
-    void Init();
     Task<> OnSearchClick();
     Task<> OnRemoveClick();
     void OnAllClick();
