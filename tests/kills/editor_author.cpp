@@ -343,6 +343,8 @@ void Launch() {
 } // namespace Taleon::Editor
 
 int main(int argc, char** argv) {
+    // The log reaches the pipe line by line, so that what comes before a kill is read.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Taleon::LaunchOptions defaults;
     defaults.Platform = Taleon::RuntimePlatform::DESKTOP;
     defaults.WindowSize = {1600, 900};

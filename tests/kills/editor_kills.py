@@ -10,6 +10,7 @@ repeated; every tenth kill falls while the editor starts. It prints what it saw,
 
 import argparse
 import collections
+import contextlib
 import hashlib
 import json
 import os
@@ -33,8 +34,11 @@ BYTE_ORDER_MARK = b"\xef\xbb\xbf"
 START_PATIENCE_S = 240
 PHASE_PATIENCE_S = 40
 KILL_WHILE_STARTING_EVERY = 10
-# A phase is drawn, then a moment inside the next run of it; a run of typing lasts seconds, a save less than one.
-PHASES = {"typing": (0.4, 3.0), "panel": (0.3, 0.8), "saving": (0.3, 0.6)}
+# A phase is drawn, then a moment inside the next run of it: a run of typing lasts seconds, a panel edit less than one,
+# and a save is killed from the click that sends it until a little after its answer.
+PHASES = {"typing": ("phase", 3.0), "panel": ("phase", 0.8), "saving": ("saving", 0.2), "writing a draft": (None, 0)}
+WEIGHTS = [3, 2, 3, 2]
+DRAFT_PATIENCE_S = 25
 
 
 def sha1(text):
@@ -123,6 +127,31 @@ class Editor:
             return "".join(log.readlines()[-40:])
 
 
+def list_drafts(folder):
+    try:
+        return os.listdir(folder / "scripts")
+    except FileNotFoundError:
+        return []
+
+
+def catch_a_draft_write(folder, pid):
+    """Returns as soon as the editor holds a file of the drafts folder open: the draft loop is writing one."""
+    drafts = str(folder / "scripts") + "/"
+    fds = f"/proc/{pid}/fd"
+    until = time.monotonic() + DRAFT_PATIENCE_S
+    while time.monotonic() < until:
+        try:
+            for fd in os.listdir(fds):
+                try:
+                    if os.readlink(f"{fds}/{fd}").startswith(drafts):
+                        return True
+                except OSError:
+                    pass
+        except OSError:
+            return False
+    return False
+
+
 def read_draft(folder):
     """The draft's snapshot, or None; fails on a file that is not whole."""
     path = folder / "scripts" / str(CHAPTER)
@@ -170,8 +199,8 @@ def run(options):
     losses = []
     asked = 0
     drafts_opened = 0
-    leftovers = 0
-    with tempfile.TemporaryDirectory() as data:
+    leftovers = []
+    with tempfile.TemporaryDirectory() if options.keep is None else contextlib.nullcontext(options.keep) as data:
         server = Server(options.programs, f"{data}/server")
         try:
             folder = pathlib.Path(data, "editor")
@@ -220,23 +249,30 @@ def run(options):
                 if last:
                     editor.kill()
                     break
-                phase = rng.choices(list(PHASES), weights=[4, 3, 3])[0]
+                phase = rng.choices(list(PHASES), weights=WEIGHTS)[0]
                 after = opened[1] + rng.uniform(1, 35)
-                shortest, longest = PHASES[phase]
+                report, longest = PHASES[phase]
                 while time.monotonic() < after and editor.process.poll() is None:
                     time.sleep(0.05)
-                began = editor.wait_for(lambda event: event[1] >= after and event[0] == "phase" and
-                                        event[2] == [phase], PHASE_PATIENCE_S)
-                if began is not None and began[0] == "failed":
-                    fail(kill, f"the author failed: {' '.join(began[2])}", editor)
+                if report:
+                    began = editor.wait_for(lambda event: event[1] >= after and event[0] == report and
+                                            (report != "phase" or event[2] == [phase]), PHASE_PATIENCE_S)
+                    if began is not None and began[0] == "failed":
+                        fail(kill, f"the author failed: {' '.join(began[2])}", editor)
+                    time.sleep(rng.uniform(0, longest) if began else 0)
+                else:
+                    began = catch_a_draft_write(folder, editor.process.pid)
                 if editor.process.poll() is not None:
                     fail(kill, "ended by itself", editor)
-                time.sleep(rng.uniform(0, longest) if began else 0)
                 phases[phase if began else "waiting"] += 1
                 killed_at = editor.kill()
                 failure = next((event for event in editor.events if event[0] == "failed"), None)
                 if failure:
                     fail(kill, f"the author failed: {' '.join(failure[2])}", editor)
+                with open(editor.log.name) as log:
+                    errors = [line for line in log if line.startswith("[ERROR]")]
+                if errors:
+                    fail(kill, f"logged an error: {errors[0]}", editor)
                 opened_seen = False
                 for name, moment, fields in editor.events:
                     opened_seen = opened_seen or name == "opened"
@@ -253,7 +289,7 @@ def run(options):
                 everything = {text_hash for _, text_hash in timeline.states}
                 if draft and sha1(draft["text"]) not in everything:
                     fail(kill, "the draft holds a text that the editor never held")
-                leftovers = len(list((folder / "scripts").glob("*"))) - (draft is not None)
+                leftovers = sorted(set(list_drafts(folder)) - {str(CHAPTER)})
                 allowed = timeline.held_since(killed_at - DRAFT_SECONDS - SLACK_SECONDS)
         finally:
             server.stop()
@@ -261,7 +297,7 @@ def run(options):
           ", ".join(f"{count} while {phase}" for phase, count in sorted(phases.items())))
     print(f"{len(losses)} starts after a kill opened the chapter: {drafts_opened} from a draft, {asked} of them asked "
           f"first; work lost at most {max(losses, default=0):.1f} s, on average {sum(losses) / max(len(losses), 1):.1f} s")
-    print(f"Files left in the drafts folder beside the draft: {leftovers}")
+    print(f"Files left in the drafts folder beside the draft: {len(leftovers)} {' '.join(leftovers[:5])}")
     print(f"{options.kills} passed, 0 failed")
 
 
@@ -270,6 +306,7 @@ def main():
     parser.add_argument("programs", type=pathlib.Path, help="the build's bin folder")
     parser.add_argument("--kills", type=int, default=5)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--keep", help="a new folder for the files of the run, kept after it")
     run(parser.parse_args())
 
 
