@@ -218,7 +218,7 @@ def run(options):
                 editor = Editor(command, options.seed * 1000 + kill, f"{data}/run{kill}.log")
                 starting = not last and kill % KILL_WHILE_STARTING_EVERY == KILL_WHILE_STARTING_EVERY - 1
                 if starting:
-                    time.sleep(rng.uniform(0.5, 6))
+                    time.sleep(rng.uniform(0.3, 3))
                     editor.wait_for(lambda event: False, 0)
                     opened = next((event for event in editor.events if event[0] == "opened"), None)
                     if opened is None:
