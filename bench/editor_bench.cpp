@@ -14,8 +14,6 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
-#include "editor/chapter/ui/left/EditorLeftPanel.h"
-#include "editor/chapter/ui/left/NavigatePanel.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
@@ -303,9 +301,6 @@ QRect Bench::CaretArea(const JsonValue& caret) const {
 }
 
 Task<> Bench::Type() {
-    if (Setting("TALEON_BENCH_TRY") == "nonav") {
-        _screen->LeftPanel()->NavigatePanel()->Owner()->SetActive(false);
-    }
     // As a click on the page does.
     Code()->ListenInput(true);
     Code()->GoToRow(TYPING_ROW);
@@ -361,6 +356,7 @@ Task<> Bench::MoveCaret() {
         }
         co_await Settled();
         Meters::Report("row_ms", 1000 * (frames->LastAt() - watch.Began - watch.Waits()));
+
         Meters::Report("row_waits_ms", 1000 * watch.Waits());
     }
 }

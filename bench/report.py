@@ -52,7 +52,7 @@ EDITOR_FIGURES = [
     ("row_waits_ms 99", "  server waits set aside, 99th percentile", "ms", None),
     ("validate_s", "Validate that chapter, characters cached", "s", 0.05),
     ("validate_first_s", "Validate it with its requests, the first time", "s", None),
-    ("play_s", "Play-test from its line 4,000 to the first line", "s", None),
+    ("play_s", "Play-test from its line 4,000 to the first line", "s", 0.5),
     ("play_s_waits", "  of which waiting for the servers", "s", None),
     ("export_s", "XLIFF export of a 20-chapter book", "s", 1.0),
     ("export_s_waits", "  of which waiting for the server", "s", None),
