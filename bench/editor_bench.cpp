@@ -186,9 +186,10 @@ struct Stopwatch {
 
     double Seconds() const { return Meters::MonotonicSeconds() - Began; }
     double Waits() const { return Http::WaitingSeconds() - Waited; }
-    void Report(const char* name, double end = 0) const {
-        Meters::Report(name, (end > 0 ? end : Meters::MonotonicSeconds()) - Began);
-        Meters::Report((QByteArray(name) + "_waits").constData(), Waits());
+    /// The time, and the server's share of it under the name with "_waits", in `unit` seconds.
+    void Report(const char* name, double end = 0, double unit = 1) const {
+        Meters::Report(name, ((end > 0 ? end : Meters::MonotonicSeconds()) - Began) / unit);
+        Meters::Report((QByteArray(name) + "_waits").constData(), Waits() / unit);
     }
 };
 
@@ -370,7 +371,7 @@ Task<> Bench::Validate() {
     {
         const Stopwatch watch;
         const ValidateResult result = co_await validator->Validate(book, text, index);
-        watch.Report("validate_first_s");
+        watch.Report("validate_first_ms", 0, 1e-3);
         Meters::Report("validate_findings", double(result.Annotations.size()));
     }
     const std::vector<Ref<Character>> characters = co_await Get<EditorCharacterService>()->GetByBook(book);
@@ -385,7 +386,7 @@ Task<> Bench::Validate() {
         if (parsed.Instruction) {
             validator->ValidateTree(parsed.Instruction, characters, result);
         }
-        Meters::Report("validate_s", watch.Seconds());
+        Meters::Report("validate_ms", 1000 * watch.Seconds());
         co_await NextFrame();
     }
 }
@@ -428,7 +429,7 @@ Task<> Bench::ExportAndImport() {
     const Stopwatch import;
     QStringList warnings;
     const QString script = xliff->CreateStoryScript(lastBase + ".xliff", lastBase + "Skeleton.xml", warnings);
-    Meters::Report("import_s", import.Seconds());
+    Meters::Report("import_ms", 1000 * import.Seconds());
     Meters::Report("imported_chars", script.size());
 }
 
