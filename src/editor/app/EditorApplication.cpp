@@ -5,7 +5,7 @@
 #include "core/logging/LogInitializer.h"
 #include "core/logging/LoggerFactory.h"
 #include "editor/app/EditorContextBootstrap.h"
-#include "editor/app/dialogs/DialogEscape.h"
+#include "editor/app/dialogs/DialogKeys.h"
 #include "editor/app/dialogs/RequestFailure.h"
 #include "editor/app/ui/LoginScreen.h"
 #include "platform/base/Failures.h"
@@ -87,7 +87,7 @@ void EditorApplication::Awake() {
 void EditorApplication::InitApp() {
     Owner()->DontDestroyOnLoad();
     Owner()->AddComponent<EditorContextBootstrap>();
-    Owner()->AddComponent<DialogEscape>();
+    Owner()->AddComponent<DialogKeys>();
     AppContext::Inject(*this);
     _packManager->AddResourcePack("embededsync", New<EmbededSyncPack>());
     _screenManager->LoadScreen<LoginScreen>(true);

@@ -1,5 +1,5 @@
 #include "editor/app/dialogs/Alert.h"
-#include "editor/app/dialogs/DialogEscape.h"
+#include "editor/app/dialogs/DialogKeys.h"
 #include "editor/books/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
 
@@ -103,11 +103,11 @@ protected:
     /// The topmost dialog's, or that of a list which the book screen opened in its own container.
     static Ref<SceneObject> OpenToolCloseButton() {
         if (Dialogs()->HasAnyDialog()) {
-            return DialogEscape::CloseButtonOf(Dialogs()->TopOpenDialogObject());
+            return DialogKeys::CloseButtonOf(Dialogs()->TopOpenDialogObject());
         }
         for (const Ref<SceneObject>& child : Get<ScreenStructureManager>()->ScreenUiContainer()->Children()) {
             if (const Ref<SceneObject> close =
-                    child->IsActiveInHierarchy() ? DialogEscape::CloseButtonOf(child) : nullptr) {
+                    child->IsActiveInHierarchy() ? DialogKeys::CloseButtonOf(child) : nullptr) {
                 return close;
             }
         }

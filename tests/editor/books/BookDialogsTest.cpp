@@ -62,6 +62,25 @@ TEST_F(BookDialogs, AnUnknownCoverPrefixIsTintedAndASampleOneMakesATileWithItsBa
             [&] { return bool(tile->Owner()->FindDescendant("ImageContainer")->GetComponent<Image>()->GetSprite()); });
 }
 
+TEST_F(BookDialogs, ANewBooksTitleTakesTheKeyboardAndTabWalksTheFieldsBothWays) {
+    OpenBooks(UserRole::ADMIN);
+    Tap("pfCreateBookPanel");
+    WaitForDialog<EditBookDialog>();
+    const auto field = [](const char* name) { return Find(name)->GetComponent<InputField>(); };
+    Type("The Salt Road");
+    PressKey(Qt::Key_Tab);
+    Type("A caravan");
+    EXPECT_EQ(field("TitleInput")->Text(), "The Salt Road");
+    EXPECT_EQ(field("DescriptionInput")->Text(), "A caravan");
+    PressKey(Qt::Key_Tab);
+    EXPECT_TRUE(field("CoverPrefixInput")->IsFocused());
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(field("TitleInput")->IsFocused());
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<EditBookDialog>();
+}
+
 TEST_F(BookDialogs, TheEndOfStoryTagCelebratesAndOneSaveSendsTheWholeList) {
     const Ref<BookScreen> books = OpenBooks(UserRole::ADMIN);
     for (const Ref<BookPanel>& panel : books->BookPanels()) {

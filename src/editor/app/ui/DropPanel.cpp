@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/scene/Controls.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TemplateSettings.h"
 
@@ -19,6 +20,23 @@ void DropPanel::Awake() {
     if (_dropButton) {
         _dropButton->OnClick.Subscribe(this, &DropPanel::OnDropClick);
     }
+    // As any menu of a desktop program: Escape or a press elsewhere puts it away.
+    Input::KeyPressed().Subscribe(this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Escape) {
+            Close();
+        }
+    });
+    Input::Pointer().Subscribe(this, &DropPanel::OnPointer);
+}
+
+void DropPanel::OnPointer(const PointerEvent& event) {
+    if (!_isOpened || event.Phase != PointerPhase::BEGAN || Owner()->WorldRect().Contains(event.Position)) {
+        return;
+    }
+    if (_animator && _animator->Owner()->WorldRect().Contains(event.Position)) {
+        return;
+    }
+    Close();
 }
 
 void DropPanel::OnDestroy() {

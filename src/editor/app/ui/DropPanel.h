@@ -5,12 +5,13 @@
 namespace Taleon {
 class Animator;
 class Button;
+struct PointerEvent;
 } // namespace Taleon
 
 namespace Taleon::Editor {
 
 /// The small menu under the user's name. Settings: `button` and `animator`, the names of the node that opens it and
-/// of the node whose animator has the triggers "Open" and "Close".
+/// of the node whose animator has the triggers "Open" and "Close". Escape and a press outside both close it.
 class DropPanel final : public Component {
 public:
     static constexpr auto OPEN = "Open";
@@ -23,6 +24,7 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
+    void OnPointer(const PointerEvent& event);
 
     Ref<Animator> _animator;
     Ref<Button> _dropButton;

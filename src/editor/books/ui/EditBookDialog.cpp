@@ -52,6 +52,12 @@ void EditBookDialog::Describe(Describer<EditBookDialog>& d) {
     d.Created(&EditBookDialog::Init);
 }
 
+void EditBookDialog::Start() {
+    if (_titleInput->IsInteractable()) {
+        _titleInput->SetFocused(true);
+    }
+}
+
 void EditBookDialog::Init(const QString& title, Ref<Book> book, SaveCallback onSave) {
     _book = std::move(book);
     _onSave = std::move(onSave);

@@ -33,6 +33,8 @@ public:
     const std::vector<Ref<UserBookItemPanel>>& UserPanels() const { return _userPanels; }
 
 private:
+    /// The title takes the keyboard, so that the author may start typing at once.
+    void Start() override;
     void UpdateTextInputs(const QString& title);
     void OnValueChanged();
     Task<> LoadUsers();

@@ -144,6 +144,12 @@ void DescriptionDialog::Describe(Describer<DescriptionDialog>& d) {
     d.Created(&DescriptionDialog::Init);
 }
 
+void DescriptionDialog::Start() {
+    if (_titleInput->IsInteractable()) {
+        _titleInput->SetFocused(true);
+    }
+}
+
 void DescriptionDialog::Init(const QString& dialogTitle, const QString& title, const QString& description,
                              SaveAction onSave) {
     _onSave = std::move(onSave);

@@ -65,6 +65,8 @@ public:
     void Init(const QString& dialogTitle, const QString& title, const QString& description, SaveAction onSave);
 
 private:
+    /// The title takes the keyboard, so that the author may start typing at once.
+    void Start() override;
     void OnValueChanged();
     void OnSaveClick();
     void Close();

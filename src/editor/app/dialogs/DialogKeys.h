@@ -11,8 +11,9 @@ namespace Taleon::Editor {
 /// Escape closes the topmost dialog as its close button would, once it has opened and while that button can be
 /// pressed; a dialog without one (a question that wants an answer, a notice that waits) stays. Without a dialog, it
 /// closes the newest list that the screen opened in its own container. One lives beside the editor's application for
-/// its whole run.
-class DialogEscape final : public Component {
+/// its whole run. Tab and Shift+Tab move the keyboard through the topmost dialog's one-line fields in their order; a
+/// wrapping field keeps Tab, and the login dialog has its own.
+class DialogKeys final : public Component {
 public:
     /// The close button that Escape would press on this dialog, or null.
     static Ref<SceneObject> CloseButtonOf(const Ref<SceneObject>& dialog);
@@ -20,6 +21,8 @@ public:
 private:
     void Awake() override;
     void OnKey(int key, Qt::KeyboardModifiers modifiers);
+    static void CloseTopmost();
+    static void MoveFocus(bool forward);
 };
 
 } // namespace Taleon::Editor
