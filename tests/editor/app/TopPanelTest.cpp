@@ -1,7 +1,9 @@
 #include "editor/app/ui/TopPanel.h"
 #include "core/events/MessageBus.h"
 #include "core/events/TranslationGptProcessEvent.h"
+#include "editor/app/ui/DropPanel.h"
 #include "editor/app/ui/ProfileDialog.h"
+#include "editor/books/ui/BookScreen.h"
 #include "editor/support/EditorTest.h"
 #include "platform/animation/Animator.h"
 
@@ -52,6 +54,21 @@ TEST_F(TopPanelTools, ButtonsWithoutACallbackDoNothingAndTheScreensCallbacksRun)
     Tap("PromoButton");
     EXPECT_EQ(promos, 1);
     EXPECT_FALSE(Dialogs()->HasAnyDialog());
+}
+
+TEST_F(TopPanelTools, TheUsersMenuGoesOnEscapeAndOnAPressElsewhere) {
+    StartAs(UserRole::EDITOR);
+    const Ref<DropPanel> menu = Find("LoginPanel")->GetComponent<DropPanel>();
+    Tap("DropButton");
+    ASSERT_TRUE(menu->IsOpened());
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(menu->IsOpened());
+    Tap("DropButton");
+    Step(SETTLE_SECONDS);
+    // The window's bottom left corner, below the books.
+    TapAt({20, 20});
+    EXPECT_FALSE(menu->IsOpened());
+    EXPECT_TRUE(IsScreen<BookScreen>());
 }
 
 using Profile = EditorTest;
