@@ -34,13 +34,18 @@ protected:
         Step(SETTLE_SECONDS);
         return Find("ChaptersContent")->GetComponentInChildren<ChaptersPanel>();
     }
+
+    /// "Season 3", and "Сезон 3" in Russian.
+    static QString SeasonOf(int season) {
+        return QString(QLocale::system().language() == QLocale::Russian ? "Сезон %1" : "Season %1").arg(season);
+    }
 };
 
 TEST_F(ChaptersTab, ANewChapterOfTheThirdSeasonIsAppendedAndShown) {
     const Ref<ChaptersPanel> tab = OpenBook(UserRole::ADMIN, DRAFT_BOOK);
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->ChapterPanels().size(), 2U);
-    EXPECT_TRUE(Shows("Сезон 1"));
+    EXPECT_TRUE(Shows(SeasonOf(1)));
     Shot("ChaptersTab");
 
     Tap("pfBlueButton");
@@ -57,7 +62,7 @@ TEST_F(ChaptersTab, ANewChapterOfTheThirdSeasonIsAppendedAndShown) {
     EXPECT_EQ(created->Title, "The Orchard Wall");
     EXPECT_EQ(created->Season, 3);
     EXPECT_EQ(created->Index, 3);
-    EXPECT_TRUE(Shows("Сезон 3"));
+    EXPECT_TRUE(Shows(SeasonOf(3)));
     EXPECT_EQ(Server().Requests("editor-api/chapters/create").back().Params["season"], "3");
     Step(SETTLE_SECONDS);
     EXPECT_TRUE(IsReachable(tab->ChapterPanels().back()->Owner())) << "scrolled to the new row";

@@ -24,7 +24,7 @@ Node {
 
             CheckBox { name: "SelectCheckToggle"; anchors.fill: parent }
         }
-        Strong { name: "IndexText"; font.pixelSize: Theme.fontHeading; Layout.preferredWidth: 110 }
+        Strong { name: "IndexText"; font.pixelSize: Theme.fontHeading; Layout.fillWidth: false; Layout.preferredWidth: 110 }
         Glyph { name: "StatusImage"; glyph: "edit"; size: 64; color: Theme.textMuted }
         ColumnLayout {
             spacing: 0

@@ -1,5 +1,7 @@
 #include "editor/books/chapters/ui/ChapterPanel.h"
 
+#include "core/l10n/IL10nService.h"
+
 #include "core/util/CommanderUtils.h"
 #include "editor/books/chapters/service/ChapterService.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
@@ -13,7 +15,7 @@ namespace Taleon::Editor {
 void ChapterPanel::Describe(Describer<ChapterPanel>& d) {
     d.Template("UI/Chapter/pfChapterPanel@main");
     d.Inject(&ChapterPanel::_dialogManager, &ChapterPanel::_chapterService, &ChapterPanel::_resourceService,
-             &ChapterPanel::_screenManager, &ChapterPanel::_episodeCheckingService);
+             &ChapterPanel::_screenManager, &ChapterPanel::_episodeCheckingService, &ChapterPanel::_l10n);
     d.Bind("IndexText", &ChapterPanel::_indexText);
     d.Bind("TitleText", &ChapterPanel::_titleText);
     d.Bind("SeasonText", &ChapterPanel::_seasonText);
@@ -53,7 +55,8 @@ void ChapterPanel::Init(Ref<Chapter> chapter, Ref<Chapter> originalChapter, cons
 void ChapterPanel::UpdateInfo() {
     _indexText->RenderText(QString::number(_chapter->Index));
     _titleText->RenderText(_chapter->Title.value_or(QString()));
-    _seasonText->RenderText("Сезон " + QString::number(_chapter->Season));
+    // "Сезон 1" in Russian, in the reader's language otherwise.
+    _seasonText->RenderText(_l10n->Message("#eSeasonNumber", {{"season", QString::number(_chapter->Season)}}));
     UpdateStatusIcon();
     const std::optional<CheckingEpisodeResult> stored =
         _episodeCheckingService->GetLocalResult(*_chapter, _currentBookName);

@@ -61,6 +61,7 @@ private:
     Ref<ResourceService> _resourceService;
     Ref<ScreenManager> _screenManager;
     Ref<EpisodeCheckingService> _episodeCheckingService;
+    Ref<IL10nService> _l10n;
 
     Ref<UILabel> _indexText;
     Ref<UILabel> _titleText;
