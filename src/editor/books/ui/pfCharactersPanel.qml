@@ -5,6 +5,11 @@ import Taleon.Kit
 
 // A book's cast: the tools for the whole cast, then the new character and a card per character.
 Panel {
+    id: root
+
+    // The width of a character's card, pfPersonagePanel.
+    readonly property real cardWidth: 580
+
     ColumnLayout {
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.gap }
         spacing: Theme.gapSmall
@@ -19,6 +24,8 @@ Panel {
             ActionButton { name: "RemoveOldInfo"; text: "#eRemoveOldInfo"; tone: "ink"; glyph: "trash"; compact: true }
         }
         ScrollView {
+            id: cast
+
             name: "pfGridScrollView"
             contentName: "CharactersScrollContent"
             endPadding: Theme.gap
@@ -30,7 +37,8 @@ Panel {
 
                 TileGrid {
                     name: "Content"
-                    columns: 6
+                    // Up to six cards a row, as many as the width holds: the chapter editor's dialog is narrower.
+                    columns: Math.max(1, Math.min(6, Math.floor((cast.width + columnSpacing) / (root.cardWidth + columnSpacing))))
                     Layout.alignment: Qt.AlignHCenter
                 }
             }

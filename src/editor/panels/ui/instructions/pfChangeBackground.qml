@@ -64,16 +64,22 @@ Panel {
             spacing: 0
             Layout.fillWidth: true
 
-            Caption { text: "#backgroundZoomX"; centered: false }
-            ValueSlider { name: "ZoomXSlider"; Layout.fillWidth: true }
+            HBox {
+                Caption { text: "#backgroundZoomX"; centered: false; Layout.fillWidth: true }
+                Strong { text: Math.trunc(zoomXSlider.value) + "%" }
+            }
+            ValueSlider { id: zoomXSlider; name: "ZoomXSlider"; Layout.fillWidth: true }
         }
         ColumnNode {
             name: "ZoomYContainer"
             spacing: 0
             Layout.fillWidth: true
 
-            Caption { text: "#backgroundZoomY"; centered: false }
-            ValueSlider { name: "ZoomYSlider"; Layout.fillWidth: true }
+            HBox {
+                Caption { text: "#backgroundZoomY"; centered: false; Layout.fillWidth: true }
+                Strong { text: Math.trunc(zoomYSlider.value) + "%" }
+            }
+            ValueSlider { id: zoomYSlider; name: "ZoomYSlider"; Layout.fillWidth: true }
         }
         ColumnNode {
             name: "ZoomScaleContainer"

@@ -40,16 +40,22 @@ Panel {
             spacing: 0
             Layout.fillWidth: true
 
-            Caption { text: "#zoomPosX"; centered: false }
-            ValueSlider { name: "PosXSlider"; Layout.fillWidth: true }
+            HBox {
+                Caption { text: "#zoomPosX"; centered: false; Layout.fillWidth: true }
+                Strong { text: Math.trunc(posXSlider.value) + "%" }
+            }
+            ValueSlider { id: posXSlider; name: "PosXSlider"; Layout.fillWidth: true }
         }
         ColumnNode {
             name: "PosYContainer"
             spacing: 0
             Layout.fillWidth: true
 
-            Caption { text: "#zoomPosY"; centered: false }
-            ValueSlider { name: "PosYSlider"; Layout.fillWidth: true }
+            HBox {
+                Caption { text: "#zoomPosY"; centered: false; Layout.fillWidth: true }
+                Strong { text: Math.trunc(posYSlider.value) + "%" }
+            }
+            ValueSlider { id: posYSlider; name: "PosYSlider"; Layout.fillWidth: true }
         }
         ColumnNode {
             name: "ScaleText"
