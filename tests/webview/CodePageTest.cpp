@@ -172,6 +172,29 @@ TEST_F(CodePage, ANewRowIsReportedAndARowTypedSinceItsReportIsReportedOnTheNextM
     EXPECT_EQ(ReportsOf("onRowPositionChange").size(), moves + 1) << "reported once";
 }
 
+TEST_F(CodePage, APanelsQuickWritesAreOneUndoAndTheUndoneRowIsReportedAgain) {
+    Init("*zoom posX=5\n*label b");
+    Run("goToRow", {0});
+    for (const char* line : {"*zoom posX=6", "*zoom posX=7", "*zoom posX=8"}) {
+        Run("replaceCurrentRow", {line, 0});
+    }
+    Listen(true);
+    Settle();
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Run("getCurrentRow"), "*zoom posX=5");
+    EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({0, "*zoom posX=5"}));
+
+    // Typed text between two writes parts them.
+    Run("replaceCurrentRow", {"*zoom posX=6", 0});
+    Run("insertAtCurrentPlace", {" "});
+    Run("replaceCurrentRow", {"*zoom posX=7", 0});
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    const std::string row = Run("getCurrentRow").get<std::string>();
+    EXPECT_NE(row.find("posX=6"), std::string::npos) << row;
+}
+
 TEST_F(CodePage, AReadOnlyPageTakesNoEditsAndAnnotationsAndMarkersNeverFail) {
     Init("*label a\nMary: Hi", true, 9);
     Run("insertAtCurrentRow", {"*choice"});

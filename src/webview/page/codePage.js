@@ -16,6 +16,11 @@
     var characters = [];
     var annotationMarks = [];
     var lineMarker = null;
+    // The panel's writes into one row, with nothing else changed between them, are one step to undo: they share
+    // an origin that CodeMirror merges ("*"), and a new one starts with another row or any other change.
+    var panelWrites = 0;
+    var panelRow = -1;
+    var panelGeneration = -1;
 
     function send(name, args) {
         if (host && initialized && !quiet) {
@@ -115,8 +120,17 @@
             var current = editor.getLine(cursor.line);
             if (current === line) { return true; }
             keepRow = true;
-            editor.replaceRange(String(line), CodeMirror.Pos(cursor.line, 0), CodeMirror.Pos(cursor.line, current.length));
-            editor.setCursor(CodeMirror.Pos(cursor.line, Math.min(cursor.ch, String(line).length)));
+            if (cursor.line !== panelRow || editor.changeGeneration() !== panelGeneration) {
+                panelWrites += 1;
+                panelRow = cursor.line;
+            }
+            // One operation, so that the caret's move adds no step of its own between two writes.
+            editor.operation(function () {
+                editor.replaceRange(String(line), CodeMirror.Pos(cursor.line, 0),
+                    CodeMirror.Pos(cursor.line, current.length), "*panel" + panelWrites);
+                editor.setCursor(CodeMirror.Pos(cursor.line, Math.min(cursor.ch, String(line).length)));
+            });
+            panelGeneration = editor.changeGeneration();
             keepRow = false;
             // The host wrote the row: its panel has what the row now says.
             if (cursor.line === reportedRow) { reportedText = String(line); }
@@ -210,6 +224,7 @@
             mode: "storyScript",
             lineNumbers: true,
             lineWrapping: true,
+            styleActiveLine: true,
             inputStyle: "contenteditable",
             spellcheck: false,
             gutters: ["annotations", "CodeMirror-linenumbers"],
@@ -226,7 +241,7 @@
         // row typed since its report is reported again when the caret next moves on it (a click, an arrow key).
         var changed = false;
         editor.on("change", function () { changed = true; });
-        editor.on("changes", function () {
+        editor.on("changes", function (cm, changes) {
             if (initialized && !quiet && !changeUnsent) {
                 changeUnsent = true;
                 // A typed key is drawn first: copying a long chapter's text for the program would hold its frame
@@ -235,6 +250,12 @@
                 setTimeout(reportChange, CHANGE_LATEST_MS);
             }
             setTimeout(function () { changed = false; }, 0);
+            // An undo or a redo may rewrite the row that a panel shows: it is reported again, so that the panel
+            // shows the row as it now reads.
+            if (changes.some(function (c) { return c.origin === "undo" || c.origin === "redo"; })) {
+                panelRow = -1;
+                setTimeout(function () { reportRow(true); }, 0);
+            }
         });
         editor.on("cursorActivity", function () {
             if (keepRow) {
