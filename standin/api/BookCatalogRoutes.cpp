@@ -7,9 +7,15 @@ namespace {
 enum class BannerType { LAST_READED_BOOK, BOOK };
 enum class ChartType { RATING, VIEWS };
 
+/// Shelves, charts and the library show only books whose page a reader can open: released, with a chapter to read or
+/// to announce. The editor's seed has released books that have no chapter yet.
+bool IsOnShow(const Book& book) {
+    return book.IsReleased() && !book.Chapters.empty();
+}
+
 const Book* FindReleased(const Call& call, int id) {
     const Book* book = FindBy(call.Books(), &Book::Id, id);
-    return book && book->IsReleased() ? book : nullptr;
+    return book && IsOnShow(*book) ? book : nullptr;
 }
 
 std::vector<int> ReleasedAmong(const Call& call, std::vector<int> ids) {
@@ -21,7 +27,7 @@ std::vector<int> ReleasedAmong(const Call& call, std::vector<int> ids) {
 std::vector<int> ReleasedOfGenre(const Call& call, const std::string& genre) {
     std::vector<int> ids;
     for (const Book& book : call.Books()) {
-        if (book.IsReleased() && (genre.empty() || book.Genre == genre)) {
+        if (IsOnShow(book) && (genre.empty() || book.Genre == genre)) {
             ids.push_back(book.Id);
         }
     }
@@ -59,7 +65,7 @@ Json HomePage(Call& call) {
 Json LibraryPage(Call& call) {
     std::vector<std::string> names = {""};
     for (const Book& book : call.Books()) {
-        if (book.IsReleased() && std::ranges::count(names, book.Genre) == 0) {
+        if (IsOnShow(book) && std::ranges::count(names, book.Genre) == 0) {
             names.push_back(book.Genre);
         }
     }

@@ -49,6 +49,33 @@ TEST_F(StandInBookStore, TheEditorsSeedBooksAreDraftsThatOnlyAdministratorsRead)
     EXPECT_EQ(AsAdmin("characters/byBook", {{"bookId", DRAFT_BOOK}, {"useDraft", "True"}}).size(), 2);
 }
 
+TEST_F(StandInBookStore, ShelvesChartsAndTheLibraryLeaveOutAReleasedBookWithoutChapters) {
+    _server.PatchBooks({{"id", AURORA}, {"chapters", Json::array()}});
+    std::vector<int> shown;
+    const Json home = Call("bookCatalog/getHomePage", {{"lang", 1}});
+    for (const Json& banner : home["banners"]) {
+        shown.push_back(std::stoi(banner["id"].get<std::string>()));
+    }
+    for (const Json& page : {home["bookBlocks"], Call("bookCatalog/getLibraryPage", {{"lang", 1}})["genres"]}) {
+        for (const Json& shelf : page) {
+            for (const Json& book : shelf["books"]) {
+                shown.push_back(book["id"]);
+            }
+        }
+    }
+    const Json charts = Call("bookCatalog/getTopMonth", {{"lang", 1}});
+    for (const Json& entry : charts["topBookRatingList"]) {
+        shown.push_back(entry["bookId"]);
+    }
+    EXPECT_TRUE(std::ranges::count(shown, BOOK) > 0) << "a book with chapters is on show";
+    EXPECT_EQ(std::ranges::count(shown, AURORA), 0);
+    const std::vector<int> released = BookIds(Call("books/released"));
+    for (const int seeded : {22, 23, 24}) {
+        EXPECT_EQ(std::ranges::count(released, seeded), 1) << "the seed's released book " << seeded;
+        EXPECT_EQ(std::ranges::count(shown, seeded), 0) << "the seed's book without chapters " << seeded;
+    }
+}
+
 TEST_F(StandInBookStore, TheGameReadsTheReleasedCastAndTheSeasonsOfTheStore) {
     const Json cast = Call("characters/byBook", {{"bookId", AURORA}});
     ASSERT_EQ(cast.size(), 2);
