@@ -150,6 +150,9 @@ private:
 
     double Uniform(double from, double to) { return std::uniform_real_distribution(from, to)(_random); }
     Vector2 AnyPoint() { return {float(Uniform(1, Screen::Size().X - 1)), float(Uniform(1, Screen::Size().Y - 1))}; }
+    static Vector2 OnScreen(Vector2 point) {
+        return {std::clamp(point.X, 1.0F, Screen::Size().X - 1), std::clamp(point.Y, 1.0F, Screen::Size().Y - 1)};
+    }
 
     static std::vector<Ref<SceneObject>> Controls() {
         std::vector<Ref<SceneObject>> controls;
@@ -318,7 +321,8 @@ private:
         const Vector2 from = rect.Center();
         const float reach = float(Uniform(0.1, 0.45));
         const Vector2 away = random() % 2 ? Vector2(0, rect.Size().Y * reach) : Vector2(rect.Size().X * reach, 0);
-        const Vector2 to = random() % 2 ? from + away : from - away;
+        // A view that is sliding in reaches past the window, and a finger does not.
+        const Vector2 to = OnScreen(random() % 2 ? from + away : from - away);
         const double seconds = Uniform(0.08, 0.5);
         Drag(from, to, seconds);
         return QString("scroll %1 from %2 to %3 in %4 s")
