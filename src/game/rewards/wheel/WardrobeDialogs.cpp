@@ -1,5 +1,6 @@
 #include "game/rewards/wheel/WardrobeDialogs.h"
 
+#include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/catalog/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
@@ -13,7 +14,7 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger<FortuneWheelWardrobeDialog>();
 
-constexpr auto BOOK_TITLE = "<color=#CD7ECF>«%1»</color>";
+constexpr auto BOOK_TITLE = "<color=#CD7ECF>%1</color>";
 constexpr int RESTING_SPEED = 100;
 
 } // namespace
@@ -84,7 +85,8 @@ void CarouselWardrobe::Close() {
 void FortuneWheelWardrobeDialog::Describe(Describer<FortuneWheelWardrobeDialog>& d) {
     d.Template("UI/Panel/Home/WheelFortune/pfWheelRewardClothesDialog@embededsync").Fog(DARK_FOG);
     d.Base<CarouselWardrobe>();
-    d.Inject(&FortuneWheelWardrobeDialog::_bookService, &FortuneWheelWardrobeDialog::_storyAwardService);
+    d.Inject(&FortuneWheelWardrobeDialog::_bookService, &FortuneWheelWardrobeDialog::_storyAwardService,
+             &FortuneWheelWardrobeDialog::_l10n);
     d.Bind("TakeButton", &FortuneWheelWardrobeDialog::_takeButton);
     d.Bind("BackTapButton", &FortuneWheelWardrobeDialog::_backTapButton);
     d.Bind("BookName", &FortuneWheelWardrobeDialog::_bookTitleText);
@@ -97,7 +99,8 @@ void FortuneWheelWardrobeDialog::UpdateInfo() {
     const FortuneWheelWardrobeModel& item = _items.at(_currentItemId);
     const Ref<Book> book = _bookService->GetBook(item.BookId);
     Owner()->View().Write("taken", item.IsTaked);
-    _bookTitleText->SetText(book ? QString(BOOK_TITLE).arg(book->Title) : QString());
+    _bookTitleText->SetText(book ? QString(BOOK_TITLE).arg(_l10n->Message("#quotedBookTitle", {{"title", book->Title}}))
+                                 : QString());
     _takeText->SetText(item.IsTaked ? "#storyNoTakeAward" : "#storyTakeAward");
     _backTapButton->SetActive(std::ranges::all_of(_items, &FortuneWheelWardrobeModel::IsTaked));
 }

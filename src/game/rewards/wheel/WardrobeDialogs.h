@@ -7,6 +7,7 @@ namespace Taleon {
 
 class BookService;
 class DynamicContent;
+class IL10nService;
 class StoryAwardService;
 
 /// One page of a prize's carousel.
@@ -63,6 +64,7 @@ private:
 
     Ref<BookService> _bookService;
     Ref<StoryAwardService> _storyAwardService;
+    Ref<IL10nService> _l10n;
     Ref<SceneObject> _takeButton;
     Ref<SceneObject> _backTapButton;
     Ref<UILabel> _bookTitleText;
