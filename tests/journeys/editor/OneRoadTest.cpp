@@ -288,6 +288,10 @@ protected:
             return row->Content() && row->Content()->Id == id;
         });
         ASSERT_NE(tile, picker->Panels().end()) << id.toStdString();
+        WaitFor("the tile's preview", [&] { return (*tile)->Owner()->ChildCount() > 0; });
+        Step(SETTLE);
+        // A tile is as large as the preview that it shows, so that several fit in the window.
+        EXPECT_LT((*tile)->Owner()->WorldRect().Height, Screen::Size().Y / 3) << id.toStdString();
         Tap((*tile)->Owner());
         WaitUntilClosed<Editor::SelectContentDialog>();
     }

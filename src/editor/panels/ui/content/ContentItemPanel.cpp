@@ -40,10 +40,12 @@ void ContentItemPanel::OnPreview(int generation, const Ref<SceneObject>& preview
         child->Destroy();
     }
     preview->SetParent(Owner());
-    // The tile takes the preview's size, so that the grid's rows fit backgrounds and items alike.
+    // The tile takes the preview's size as drawn, so that the grid's rows fit backgrounds, items and the scaled-down
+    // characters alike: a scale leaves the implicit size as it was.
     if (const QmlObject view = Owner()->View(); view.Has("tileWidth")) {
-        view.Write("tileWidth", preview->View().Read<qreal>("implicitWidth"));
-        view.Write("tileHeight", preview->View().Read<qreal>("implicitHeight"));
+        const Vector2 scale = preview->LocalScale();
+        view.Write("tileWidth", preview->View().Read<qreal>("implicitWidth") * std::abs(scale.X));
+        view.Write("tileHeight", preview->View().Read<qreal>("implicitHeight") * std::abs(scale.Y));
     }
 }
 
