@@ -24,7 +24,8 @@ namespace {
 
 /// How a run is chosen: TALEON_RANDOM_SEED and TALEON_RANDOM_ACTIONS (for each role) override the defaults,
 /// TALEON_RANDOM_SECONDS ends a role's run early after that much real time (0 never does), and TALEON_RANDOM_ECHO=1
-/// prints every action as it is made, which a crash would otherwise take with it.
+/// prints every action as it is made, which a crash would otherwise take with it. TALEON_RANDOM_KEEP_GOING=1 starts
+/// again from the login after each finding, for a long run.
 struct RunSettings {
     static constexpr quint64 DEFAULT_SEED = 32;
     static constexpr int DEFAULT_ACTIONS = 300;
@@ -35,6 +36,8 @@ struct RunSettings {
     int Actions = DEFAULT_ACTIONS;
     int Seconds = DEFAULT_SECONDS;
     bool Echo = false;
+    /// After a failure, starts again from the login and goes on, so that a long run counts every finding.
+    bool KeepGoing = false;
 
     static RunSettings FromEnvironment() {
         RunSettings settings;
@@ -49,6 +52,7 @@ struct RunSettings {
             settings.Seconds = seconds;
         }
         settings.Echo = qEnvironmentVariableIntValue("TALEON_RANDOM_ECHO") != 0;
+        settings.KeepGoing = qEnvironmentVariableIntValue("TALEON_RANDOM_KEEP_GOING") != 0;
         return settings;
     }
 };
@@ -141,6 +145,9 @@ protected:
         // The server refuses a character's save to a user who may not change its book, and the editors log that as
         // an error of their own.
         Allow("failed to save character");
+        // The server checks each role on every path, and the editor tells the user of a refusal in an alert; a button
+        // that the client shows though the server refuses is comfort lost, not a fault.
+        Allow("not allowed for this role");
         // What the tools write goes into the working folder.
         _previousFolder = QDir::currentPath();
         QDir(DataDir()).mkpath("work");
@@ -167,18 +174,22 @@ protected:
             }
             Act(action);
             if (!CheckAll()) {
-                break;
+                if (!_settings.KeepGoing) {
+                    break;
+                }
+                StartAgain();
             }
         }
-        if (!HasFailure()) {
+        if (!HasFailure() || _settings.KeepGoing) {
             CheckPage();
         }
         const QStringList reached(_reached.begin(), _reached.end());
         const QStringList probed(_probed.begin(), _probed.end());
         std::cout << "Random use as " << EnumName(GetParam()).toStdString() << ", seed " << _settings.Seed << ": "
                   << _log.size() << " actions (" << Counts().toStdString() << ") in " << clock.elapsed() / 1000
-                  << " s; " << _pages << " chapters opened, " << _saves << " saves checked, " << _editedRows
-                  << " rows edited; " << reached.size() << " screens and dialogs: " << reached.join(", ").toStdString()
+                  << " s; " << _findings << " findings; " << _pages << " chapters opened, " << _saves
+                  << " saves checked, " << _editedRows << " rows edited; " << reached.size()
+                  << " screens and dialogs: " << reached.join(", ").toStdString()
                   << "; ways out tried: " << probed.join(", ").toStdString() << "\n";
     }
 
@@ -624,18 +635,23 @@ private:
         PressKey(Qt::Key_Escape);
         settle();
         QStringList tried{"Escape"};
-        for (int attempt = 0; IsOpen(dialog) && attempt < 6; ++attempt) {
+        // A button may close a panel of the dialog and bring others into reach: each is tried once.
+        std::set<SceneObject*> pressed;
+        for (int attempt = 0; IsOpen(dialog) && attempt < 8; ++attempt) {
             if (const Ref<DialogController> top = TopDialog(); top && top != dialog && depth < 3) {
                 tried.append(ProbeWayOut(top, depth + 1));
                 settle();
                 continue;
             }
             const std::vector<Ref<SceneObject>> buttons = CloseButtons(dialog);
-            if (buttons.size() <= size_t(attempt)) {
+            const auto untried = std::ranges::find_if(
+                buttons, [&](const Ref<SceneObject>& button) { return !pressed.contains(button.Get()); });
+            if (untried == buttons.end()) {
                 break;
             }
-            tried.append(Label(buttons[size_t(attempt)]));
-            TapAt(buttons[size_t(attempt)]->WorldRect().Center());
+            pressed.insert(untried->Get());
+            tried.append(Label(*untried));
+            TapAt((*untried)->WorldRect().Center());
             settle();
         }
         if (IsOpen(dialog)) {
@@ -663,7 +679,8 @@ private:
 
     /// False when the run is to end.
     bool CheckAll() {
-        if (HasFailure()) {
+        const int findings = _findings;
+        if (FailedParts() > _knownFailedParts) {
             Fail("a failure");
             return false;
         }
@@ -673,7 +690,26 @@ private:
         if (_log.size() % 10 == 0) {
             CheckPage();
         }
-        return CheckWayOn();
+        return CheckWayOn() && _findings == findings && FailedParts() == _knownFailedParts;
+    }
+
+    static int FailedParts() {
+        const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+        int failed = 0;
+        for (int index = 0; index < result->total_part_count(); ++index) {
+            failed += result->GetTestPartResult(index).failed() ? 1 : 0;
+        }
+        return failed;
+    }
+
+    /// After a finding: the editor is closed and started again, and the user logs in once more.
+    void StartAgain() {
+        _log.append("start again after a finding");
+        _page = nullptr;
+        Relaunch();
+        WaitForDialog<LoginDialog>();
+        LogInAgain();
+        _knownFailedParts = FailedParts();
     }
 
     void NoteWhereWeAre() {
@@ -762,12 +798,14 @@ private:
     }
 
     void Fail(const QString& what) {
-        Shot("random-use-" + QString::number(_seed));
+        ++_findings;
+        Shot("random-use-" + QString::number(_seed) + "-" + QString::number(_findings));
         ADD_FAILURE() << "Random use found " << what.toStdString() << " as " << EnumName(GetParam()).toStdString()
                       << " with seed " << _settings.Seed << " after " << _log.size() << " actions, at "
                       << Where().toStdString() << ".\nOn the screen: " << VisibleTexts().join(" | ").toStdString()
                       << "\nThe last actions:\n"
                       << _log.last(std::min(_log.size(), qsizetype(LOGGED_ACTIONS))).join('\n').toStdString();
+        _knownFailedParts = FailedParts();
     }
 
     RunSettings _settings;
@@ -788,6 +826,8 @@ private:
     int _pages = 0;
     int _saves = 0;
     int _editedRows = 0;
+    int _findings = 0;
+    int _knownFailedParts = 0;
 };
 
 } // namespace
