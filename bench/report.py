@@ -230,7 +230,9 @@ def main_editor(options):
     print("The story editor")
     print_rows(rows)
     print("Launches:", *(f"{seconds:.2f}" for seconds in launches), "s;",
-          f"{len(work['key_ms'])} keys, {len(work['row_ms'])} row moves; processes with the chapter open:",
+          f"{len(work['key_ms'])} keys shown ({int(sum(work['keys_unseen']))} not within 2 s),",
+          f"{len(work['row_ms'])} row moves ({len(work['row_unfilled'])} panels not within 2 s);",
+          "processes with the chapter open:",
           *(int(count) for count in work["processes"]))
     print(f"Load average {loads[0]:.1f} before the launches, {loads[1]:.1f} before the work and {loads[2]:.1f} after,",
           f"on {os.cpu_count()} cores")
