@@ -112,7 +112,14 @@ Task<> BookScreen::CreateBookPanel(Ref<Book> book) {
 }
 
 void BookScreen::OnBookCreated(Ref<Book> book) {
-    CreateBookPanel(std::move(book));
+    ShowCreatedBook(std::move(book));
+}
+
+/// The new tile is the last one: the list scrolls down to it.
+Task<> BookScreen::ShowCreatedBook(Ref<Book> book) {
+    co_await CreateBookPanel(std::move(book));
+    co_await NextFrame(Owner()->DestroyToken());
+    _scroll->SetNormalizedPosition({_scroll->NormalizedPosition().X, 0});
 }
 
 bool BookScreen::IsShown(const Book& book) const {

@@ -31,6 +31,7 @@ public:
     int CurrentLanguage() const { return _currentLanguage; }
 
     void OnBookCreated(Ref<Book> book);
+    Task<> ShowCreatedBook(Ref<Book> book);
     void UpdateBooks();
     static float GetScrollPosition();
 

@@ -22,7 +22,7 @@ Node {
 
         Glyph { name: "StatusImage"; glyph: "edit"; size: 56; color: Theme.textMuted }
         // A little smaller than a heading, so that most titles fit beside the two icons.
-        Heading { name: "TitleText"; font.pixelSize: Theme.fontHeading - 10; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true }
+        Heading { name: "TitleText"; font.pixelSize: Theme.fontHeading - 10; elide: Text.ElideRight; maximumLineCount: 1; wrapMode: Text.NoWrap; Layout.fillWidth: true }
         IconButton { name: "DeleteButton"; glyph: "trash"; tone: "danger"; size: 90; active: false }
     }
 }
