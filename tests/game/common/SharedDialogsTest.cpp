@@ -12,7 +12,7 @@ using SharedDialogs = UiTest;
 using namespace DialogManagerHelper;
 
 TEST_F(SharedDialogs, AQuestionIsAnsweredOnceItHasClosedAndWithoutAButtonByNo) {
-    const Task<bool> agreed = ShowConfirm(Dialogs(), "#attention", "Start this chapter again?");
+    const Task<bool> agreed = ShowConfirm(Dialogs(), "#attention", "#restartBookQuestion");
     Step(0.4);
     Shot("confirm");
     Tap("yesButton");
@@ -29,7 +29,7 @@ TEST_F(SharedDialogs, AQuestionIsAnsweredOnceItHasClosedAndWithoutAButtonByNo) {
 }
 
 TEST_F(SharedDialogs, TheTimedQuestionTakesAYesOnlyAfterItsCountdown) {
-    const Task<bool> agreed = ShowConfirmWithTimer(Dialogs(), "#attention", "Delete your account for good?", 3);
+    const Task<bool> agreed = ShowConfirmWithTimer(Dialogs(), "#attention", "#removeAccountWarnMessage", 3);
     Step(1.5);
     Shot("confirm-with-timer");
     EXPECT_EQ(VisibleTexts(Find("yesButton")), QStringList{"2"});
@@ -77,7 +77,8 @@ TEST_F(SharedDialogs, EachWaitHidesItsOwnDialog) {
 
 TEST_F(SharedDialogs, APhoneTypesAtMostTwentyCharacters) {
     QString entered;
-    Dialogs()->ShowModal<TextInputDialog>("Enter a code", [&](QString text) { entered = std::move(text); });
+    Dialogs()->ShowModal<TextInputDialog>(Service<IL10nService>()->Message("#inputCode"),
+                                          [&](QString text) { entered = std::move(text); });
     Step(0.4);
     Type("0123456789abcdefghijKLM");
     Shot("text-input");
