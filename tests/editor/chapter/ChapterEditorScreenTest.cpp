@@ -239,6 +239,20 @@ TEST_F(ChapterEditorAsEditor, TheSaveDialogHasNoPublishSwitchAndCutsTheDescripti
     EXPECT_EQ(screen->Top()->TitleText(), "2.7 The Storm, v" + QString::number(before + 1));
 }
 
+TEST_F(ChapterEditor, CtrlSOpensTheSaveDialogOnceAndNotOverAnotherDialog) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->Raise("onTextChange", JsonValue::array({"Mary: A new line"}));
+    const int asked = Server().Count("editor-api/scripts/currentRevision");
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    const Ref<SaveScriptDialog> dialog = WaitForDialog<SaveScriptDialog>();
+    EXPECT_FALSE(Page()->Listening);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    Step(1);
+    EXPECT_EQ(Server().Count("editor-api/scripts/currentRevision"), asked + 1);
+    EXPECT_EQ(Dialogs()->GetNewestOpenDialog<SaveScriptDialog>(), dialog);
+}
+
 TEST_F(ChapterEditor, AnAdminPublishesAfterTheSaveAndTheConfirmation) {
     const Ref<ChapterEditorScreen> screen = Open();
     Page()->Raise("onTextChange", JsonValue::array({"Mary: A new line"}));

@@ -27,6 +27,7 @@
 #include "engine/parser/ScriptParser.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/Canvas.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/area/ScreenScaler.h"
@@ -68,6 +69,7 @@ void ChapterEditorScreen::Init(Ref<Chapter> chapter, Settings settings, Ref<Edit
 
 void ChapterEditorScreen::Start() {
     EditorTopPanel::OnEnableRightPanel().Subscribe(this, &ChapterEditorScreen::OnEnableRightPanel);
+    Input::KeyPressed().Subscribe(this, &ChapterEditorScreen::OnKey);
     StartAsync().Forget();
 }
 
@@ -287,6 +289,7 @@ void ChapterEditorScreen::OnDiscardBackClick() {
 }
 
 void ChapterEditorScreen::ListenInput(bool listen) {
+    _listening = listen;
     if (CodePanel()) {
         CodePanel()->ListenInput(listen);
     }
@@ -296,6 +299,15 @@ void ChapterEditorScreen::ShowAlert(const QString& key) {
     ListenInput(false);
     _dialogManager.Require()->ShowModal<Alert>(_translator->Message(key),
                                                Action<>(Bind(this, [this] { ListenInput(true); })));
+}
+
+void ChapterEditorScreen::OnKey(int key, Qt::KeyboardModifiers modifiers) {
+    // Ctrl+S is the toolbar's save, while the screen has the keyboard: not over a dialog, nor twice while the save
+    // dialog is on its way.
+    if (key == Qt::Key_S && modifiers.testFlag(Qt::ControlModifier) && _listening && _editorTopPanel &&
+        !_dialogManager.Require()->HasAnyDialog()) {
+        OnSave();
+    }
 }
 
 void ChapterEditorScreen::OnSave() {

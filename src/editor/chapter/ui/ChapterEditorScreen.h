@@ -89,6 +89,7 @@ private:
     Task<> CreateRightPanel();
     Task<> CreateEditorTopPanel();
     void SubscribeToolbar();
+    void OnKey(int key, Qt::KeyboardModifiers modifiers);
     void OnSave();
     /// Checks the script and asks how to save it; `callback` gets the answer.
     Task<> ShowSaveDialog(Action<ScriptSaveInfo> callback, bool canPublish);
@@ -151,6 +152,8 @@ private:
     float _scaleFactor = 1;
     int _currentLine = 0;
     bool _isRightPanelEnabled = true;
+    /// Whether the code page has the keyboard, as the screen last gave or took it.
+    bool _listening = true;
     /// Keep a second click of the variables and test-variables buttons from loading again while one loads.
     bool _canVariableClick = true;
     bool _canTestVariablesClick = true;
