@@ -22,9 +22,9 @@
 namespace Taleon::Editor {
 namespace {
 
-/// What goes wrong with the request.
-enum class Fault { FAILS, HANGS, ANSWER_LOST, GARBAGE };
-ENUM_TABLE(Fault, FAILS, HANGS, ANSWER_LOST, GARBAGE)
+/// What goes wrong with the request. A wrong shape is JSON that the editor cannot read as its answer.
+enum class Fault { FAILS, HANGS, ANSWER_LOST, GARBAGE, WRONG_SHAPE };
+ENUM_TABLE(Fault, FAILS, HANGS, ANSWER_LOST, GARBAGE, WRONG_SHAPE)
 
 /// What the author does, and the request that it sends.
 enum class Road { OPEN_SAVE, SAVE, PUBLISH, CREATE_BOOK, CREATE_CHAPTER };
@@ -53,7 +53,7 @@ protected:
     AuthorFaults() {
         for (const char* record : {"EditorApiClient request error", "Api Request error", "Connection error",
                                    "Request timeout", "not JSON", "failed by a test", "Unknown ApiClient Exception",
-                                   "A request failed", "a request of the chapter editor failed"}) {
+                                   "A request failed", "a request of the chapter editor failed", "The answer to"}) {
             Allow(record);
         }
     }
@@ -234,6 +234,7 @@ TEST_P(AuthorFaults, AreToldOfAFailureOrNoticeNothingAndNothingIsLostOrDoneTwice
         case Fault::HANGS: Server().Hang(path, 1); break;
         case Fault::ANSWER_LOST: Server().Drop(path, 1); break;
         case Fault::GARBAGE: Server().Garbage(path, 1); break;
+        case Fault::WRONG_SHAPE: Server().Answer(path, StandIn::Json::array({StandIn::Json::array({"?"})}), 1); break;
         }
         const int sentBefore = Server().Count(path);
         if (fault == Fault::HANGS) {
@@ -244,7 +245,7 @@ TEST_P(AuthorFaults, AreToldOfAFailureOrNoticeNothingAndNothingIsLostOrDoneTwice
         const QString typed = _screen ? FakeWebView::Last()->Text() : QString();
         AwaitTheRequest(path, sentBefore, fault);
 
-        const bool fails = fault == Fault::FAILS || fault == Fault::GARBAGE;
+        const bool fails = fault == Fault::FAILS || fault == Fault::GARBAGE || fault == Fault::WRONG_SHAPE;
         if (fails) {
             WaitForDialog<Alert>();
             EXPECT_TRUE(Shows(FailureText(fault))) << VisibleTexts().join(" | ").toStdString();

@@ -23,9 +23,9 @@
 namespace Taleon::Editor {
 namespace {
 
-/// What goes wrong with one request.
-enum class Fault { FAILS, HANGS, ANSWER_LOST, GARBAGE };
-ENUM_TABLE(Fault, FAILS, HANGS, ANSWER_LOST, GARBAGE)
+/// What goes wrong with one request. A wrong shape is JSON that no record, list or value of the editor's reads.
+enum class Fault { FAILS, HANGS, ANSWER_LOST, GARBAGE, WRONG_SHAPE };
+ENUM_TABLE(Fault, FAILS, HANGS, ANSWER_LOST, GARBAGE, WRONG_SHAPE)
 
 constexpr int DRAFT_BOOK = 20;
 constexpr int DRAFT_CHAPTER = 2001;
@@ -380,6 +380,14 @@ const std::vector<Row>& Rows() {
     return ROWS;
 }
 
+/// The paths whose answer the editor does not read.
+const std::set<QString>& Unread() {
+    static const std::set<QString> UNREAD{"bookOffer/delete", "bookRating/clear",  "books/delete",
+                                          "books/unpublish",  "chapters/update",   "characters/createCharacterLink",
+                                          "news/delete",      "testVariables/save"};
+    return UNREAD;
+}
+
 /// The paths that have no row, and why.
 const std::map<QString, const char*>& Unlisted() {
     static const std::map<QString, const char*> UNLISTED{
@@ -397,6 +405,7 @@ bool RequestFaults::CallUnderFault(const Row& row) {
     case Fault::HANGS: Server().Hang(path, 1); break;
     case Fault::ANSWER_LOST: Server().Drop(path, 1); break;
     case Fault::GARBAGE: Server().Garbage(path, 1); break;
+    case Fault::WRONG_SHAPE: Server().Answer(path, StandIn::Json::array({StandIn::Json::array({"?"})}), 1); break;
     }
     const int sentBefore = Server().Count(path);
     if (GetParam() == Fault::HANGS) {
@@ -453,6 +462,11 @@ TEST_P(RequestFaults, EndInAFailureTheCallerSeesOrAnUnnoticedResendThatActsOnce)
         case Fault::FAILS:
         case Fault::GARBAGE:
             EXPECT_TRUE(failed) << "a failure passed for an answer";
+            EXPECT_EQ(after - once, row.Made) << "a refused call changed the server";
+            break;
+        case Fault::WRONG_SHAPE:
+            // Where nothing is read from the answer, any JSON will do.
+            EXPECT_TRUE(failed || Unread().contains(row.Path)) << "an answer of the wrong shape passed";
             EXPECT_EQ(after - once, row.Made) << "a refused call changed the server";
             break;
         case Fault::HANGS:

@@ -54,9 +54,10 @@ public:
     void SetRequestTimeout(int seconds) { _requestTimeout = seconds; }
 
     Task<> RequestAsync(Ref<ApiRequest> request);
+    /// An answer that is no T fails as a network `ApiException`: it never passes for an empty record or list.
     template <class T>
     Task<T> RequestAsync(Ref<ApiRequest> request) {
-        co_return ReadJsonAnswer<T>(co_await RequestText(request));
+        co_return ReadAnswer<T>(co_await RequestText(request), request->Path);
     }
 
 // Each accessor is a template, so that only those who call it need to include its endpoint's header. Before Init there
@@ -97,6 +98,20 @@ private:
     }
 
     Task<QString> RequestText(Ref<ApiRequest> request);
+
+    template <class T>
+    static T ReadAnswer(const QString& answer, const QString& path) {
+        RequireJsonAnswer(answer);
+        if (QStringView(answer).trimmed().isEmpty()) {
+            return T();
+        }
+        try {
+            return JsonRules::FromText<T>(answer);
+        } catch (const JsonException& failure) {
+            throw ApiException("The answer to " + path + " is no " + ShortTypeName<T>() + ": " + failure.Message(),
+                               true);
+        }
+    }
 
     Ref<ApiClient> _apiClient;
     std::map<std::type_index, Ref<Object>> _endpoints;

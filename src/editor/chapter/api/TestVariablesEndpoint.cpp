@@ -3,9 +3,8 @@
 namespace Taleon::Editor {
 
 Task<Ref<TestVariables>> TestVariablesEndpoint::GetTestVariables(int chapterId) {
-    const JsonValue answer =
-        co_await Request<JsonValue>(ApiRequest::Create("testVariables/get").AddParam("chapterId", chapterId).Build());
-    co_return answer.is_null() ? nullptr : New<TestVariables>(JsonRules::FromValue<TestVariables>(answer));
+    return Request<Ref<TestVariables>>(
+        ApiRequest::Create("testVariables/get").AddParam("chapterId", chapterId).Build());
 }
 
 Task<> TestVariablesEndpoint::Save(TestVariables testVariables) {

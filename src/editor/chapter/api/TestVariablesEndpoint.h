@@ -6,7 +6,7 @@
 namespace Taleon::Editor {
 
 /// The two "testVariables/" requests: one chapter's set of play-test values, read and written whole.
-/// A failed request throws its `ApiException`; an answer of the wrong shape throws `JsonException`.
+/// A failed request throws its `ApiException`, and so does an answer of the wrong shape.
 class TestVariablesEndpoint : public EditorEndpoint {
 public:
     using EditorEndpoint::EditorEndpoint;

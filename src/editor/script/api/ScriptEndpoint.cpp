@@ -4,15 +4,13 @@ namespace Taleon::Editor {
 
 template <class T>
 Task<Ref<T>> ScriptEndpoint::RequestRecord(Ref<ApiRequest> request) const {
-    const JsonValue answer = co_await Request<JsonValue>(std::move(request));
     // A body that is no such record fails, so that an unreadable answer never passes for "none".
-    co_return answer.is_null() ? nullptr : New<T>(JsonRules::FromValue<T>(answer));
+    return Request<Ref<T>>(std::move(request));
 }
 
 template <class T>
 Task<T> ScriptEndpoint::RequestValue(Ref<ApiRequest> request) const {
-    const JsonValue answer = co_await Request<JsonValue>(std::move(request));
-    co_return answer.is_null() ? T() : JsonRules::FromValue<T>(answer);
+    return Request<T>(std::move(request));
 }
 
 Task<ScriptSnapshotResponse> ScriptEndpoint::GetSnapshots(int chapterId, int limit) {

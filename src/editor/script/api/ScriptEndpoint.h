@@ -6,7 +6,7 @@
 namespace Taleon::Editor {
 
 /// The nine "scripts/" requests: snapshots, revisions, saves, publications and a book's current texts.
-/// A failed request throws its `ApiException`; an answer of the wrong shape throws `JsonException`.
+/// A failed request throws its `ApiException`, and so does an answer of the wrong shape.
 class ScriptEndpoint : public EditorEndpoint {
 public:
     using EditorEndpoint::EditorEndpoint;
