@@ -38,6 +38,27 @@ TEST_F(StandInEditorApi, EachRoleLogsInWithItsNameAndGetsItsUserAndBooks) {
     }
 }
 
+// A resend with the request id of a served request gets its answer and makes nothing; the id is the caller's own.
+TEST_F(StandInEditorApi, AResendOfAServedRequestGetsItsAnswerWithoutActingAgain) {
+    const std::string admin = EditorToken("admin");
+    const std::string reviewer = EditorToken("reviewer");
+    const auto create = [&](const std::string& token, const QByteArray& requestId, const std::string& title) {
+        return _server
+            .Send("POST", "/editor-api/books/create",
+                  {{"title", title}, {"language", 1}, {"chaptersPlanned", 1}, {"startBook", false}},
+                  "Authorization: Bearer " + QByteArray::fromStdString(token) + "\r\nRequest-Id: " + requestId + "\r\n")
+            .Parsed();
+    };
+    const auto books = [&] { return PostEditor("books/getAll", {}, admin).Parsed().size(); };
+    const std::size_t before = books();
+    const Json first = create(admin, "id-1", "Harbour");
+    EXPECT_EQ(create(admin, "id-1", "Harbour"), first);
+    EXPECT_EQ(books(), before + 1);
+    EXPECT_NE(create(reviewer, "id-1", "Harbour")["id"], first["id"]) << "another caller's id is not replayed";
+    EXPECT_NE(create(admin, "id-2", "Harbour")["id"], first["id"]);
+    EXPECT_EQ(books(), before + 3);
+}
+
 TEST_F(StandInEditorApi, AWrongPairIsTheApisErrorAndNeverATokenPair) {
     for (const Json& form : {Json{{"login", "admin"}, {"password", "Admin"}},
                              Json{{"login", "nobody"}, {"password", "x"}}, Json{{"login", "admin"}}}) {

@@ -249,6 +249,7 @@ TEST_P(AuthorFaults, AreToldOfAFailureOrNoticeNothingAndNothingIsLostOrDoneTwice
         if (fails) {
             WaitForDialog<Alert>();
             EXPECT_TRUE(Shows(FailureText(fault))) << VisibleTexts().join(" | ").toStdString();
+            Shot("RequestFailure" + EnumName(GetParam()) + EnumName(fault));
             if (_screen) {
                 EXPECT_FALSE(FakeWebView::Last()->Listening) << "the page would take the keys meant for the alert";
             }

@@ -1,4 +1,5 @@
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/app/dialogs/Alert.h"
 #include "editor/chapter/FakeWebView.h"
 #include "editor/chapter/service/TestVariablesService.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
@@ -236,6 +237,12 @@ TEST_F(ChapterTestValues, AFailedRequestLeavesTheButtonWorking) {
     WaitFor("the failure", [this] { return Server().Count("editor-api/testVariables/get") == 1; });
     Step(0.5);
     EXPECT_FALSE(screen->LeftPanel()->TestVariablesPanel()->CreatingItems());
+    // The author is told, and the code page lends its keys to the alert until it closes.
+    WaitForDialog<Alert>();
+    EXPECT_FALSE(FakeWebView::Last()->Listening);
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(FakeWebView::Last()->Listening);
     ShowValues(screen);
     EXPECT_EQ(Server().Count("editor-api/testVariables/get"), 2);
 }

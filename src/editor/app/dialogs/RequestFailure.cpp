@@ -22,6 +22,11 @@ void Run(const Action<>& callback) {
 
 } // namespace
 
+Event<bool>& Shown() {
+    static Event<bool> shown;
+    return shown;
+}
+
 QString Text(const ApiException& failure) {
     const Ref<IL10nService> texts = AppContext::Resolve<IL10nService>();
     if (failure.FromApi()) {
@@ -37,8 +42,10 @@ void Show(const ApiException& failure, Action<> onClose) {
         return;
     }
     Showing() = true;
+    Shown()(true);
     dialogs->ShowModal<Alert>(Text(failure), Action<>([onClose = std::move(onClose)] {
                                   Showing() = false;
+                                  Shown()(false);
                                   Run(onClose);
                               }));
 }

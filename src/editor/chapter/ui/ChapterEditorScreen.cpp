@@ -163,6 +163,7 @@ Task<> ChapterEditorScreen::CreateEditorTopPanel() {
                                         _chapter->BookId)
             .Container(_container));
     SubscribeToolbar();
+    RequestFailure::Shown().Subscribe(this, &ChapterEditorScreen::LendKeysToAlert);
 }
 
 void ChapterEditorScreen::SubscribeToolbar() {
@@ -390,10 +391,23 @@ Task<> ChapterEditorScreen::WatchFailures(Task<> task) {
         }
         co_return;
     }
-    // The text stays as it is, unsaved; the alert has the keyboard until it closes.
+    // The text stays as it is, unsaved. The task's dialogs are closed by now, so the page gets the keyboard back once
+    // the alert, which borrows it, has closed.
     LOG->Warn("a request of the chapter editor failed", failure);
-    ListenInput(false);
-    RequestFailure::Show(*request, Action<>(Bind(this, [this] { ListenInput(true); })));
+    ListenInput(true);
+    RequestFailure::Show(*request);
+}
+
+void ChapterEditorScreen::LendKeysToAlert(bool shown) {
+    if (!CodePanel()) {
+        return;
+    }
+    if (shown) {
+        _listeningBeforeAlert = CodePanel()->Listening();
+        ListenInput(false);
+    } else {
+        ListenInput(_listeningBeforeAlert);
+    }
 }
 
 Task<> ChapterEditorScreen::SaveAndLoadPrevScreen(ScriptSaveInfo info) {

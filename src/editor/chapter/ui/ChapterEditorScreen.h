@@ -98,6 +98,8 @@ private:
     /// Runs the task on, and tells the author when a request of it fails; any other failure goes on unobserved.
     void TellFailures(Task<> task);
     Task<> WatchFailures(Task<> task);
+    /// The alert of a failed request has the keyboard while it is open, whoever opened it.
+    void LendKeysToAlert(bool shown);
     void OnScriptValidate();
     Task<> ValidateScript();
     void OnPhraseSizeClick();
@@ -156,6 +158,7 @@ private:
     bool _listening = true;
     /// Keep a second click of the variables and test-variables buttons from loading again while one loads.
     bool _canVariableClick = true;
+    bool _listeningBeforeAlert = true;
     bool _canTestVariablesClick = true;
 };
 

@@ -193,6 +193,7 @@ void EditorCodePanel::ChangeFont() {
 }
 
 void EditorCodePanel::ListenInput(bool listen) {
+    _listening = listen;
     if (_browser) {
         _browser->ListenInput(listen);
     }

@@ -62,6 +62,8 @@ public:
     void TriggerSpellcheck();
     void ChangeFont();
     void ListenInput(bool listen);
+    /// Whether the page has the keyboard, as last set.
+    bool Listening() const { return _listening; }
     void FillBorder(bool isFill);
 
     bool Initializing() const { return _initializing; }
@@ -86,6 +88,7 @@ private:
     Ref<BrowserService> _browserService;
     Ref<IL10nService> _texts;
     Ref<BrowserWrapper> _browser;
+    bool _listening = true;
     Ref<Chapter> _chapter;
     bool _readonly = false;
     bool _initializing = true;
