@@ -202,7 +202,7 @@ Task<Ref<Book>> TranslationBookService::CreateBook(Ref<Book> book, Ref<Book> ori
             co_return nullptr;
         }
         co_await CreateCharacters(original, created, *data.Glossary);
-        co_await CreateEpisodes(original, created, *data.Model, log);
+        log += co_await CreateEpisodes(original, created, *data.Model);
     } catch (const std::exception& failure) {
         LOG->Warn("the translation of " + path + " stopped: " + QString::fromUtf8(failure.what()));
         onResult(false, QStringLiteral("#translatedBookSaveInterrupted"));
@@ -241,8 +241,9 @@ Task<> TranslationBookService::CreateCharacters(Ref<Book> original, Ref<Book> bo
     }
 }
 
-Task<> TranslationBookService::CreateEpisodes(Ref<Book> original, Ref<Book> book, QList<TranslatedEpisode> episodes,
-                                              QString& log) {
+Task<QString> TranslationBookService::CreateEpisodes(Ref<Book> original, Ref<Book> book,
+                                                     QList<TranslatedEpisode> episodes) {
+    QString log;
     const QList<Ref<Chapter>> chapters = co_await _chapterService->GetByBook(original->Id);
     for (const TranslatedEpisode& episode : episodes) {
         bool ambiguous = false;
@@ -256,12 +257,13 @@ Task<> TranslationBookService::CreateEpisodes(Ref<Book> original, Ref<Book> book
             continue;
         }
         const Ref<Chapter> created = co_await CreateChapterPrototype(chapter, book->Id, {});
-        co_await SaveScript(episode, book, created, log);
+        log += co_await SaveScript(episode, book, created);
     }
+    co_return log;
 }
 
 Task<Ref<Chapter>> TranslationBookService::CreateChapterPrototype(Ref<Chapter> chapter, int bookId,
-                                                                  const ChapterCallback& onChapter) {
+                                                                  ChapterCallback onChapter) {
     const Ref<Chapter> prototype = New<Chapter>();
     prototype->BookId = bookId;
     prototype->Title = chapter->Title;
@@ -269,19 +271,18 @@ Task<Ref<Chapter>> TranslationBookService::CreateChapterPrototype(Ref<Chapter> c
     prototype->PriceType = chapter->PriceType;
     prototype->Season = chapter->Season;
     prototype->Serie = chapter->Serie;
-    const ChapterCallback callback = onChapter;
     const Ref<Chapter> created = co_await _chapterService->CreateChapter(prototype);
     if (!created) {
         throw Exception("the chapter " + QString::number(chapter->Serie) + " could not be created");
     }
-    if (callback) {
-        callback(created);
+    if (onChapter) {
+        onChapter(created);
     }
     co_return created;
 }
 
-Task<> TranslationBookService::SaveScript(TranslatedEpisode episode, Ref<Book> book, Ref<Chapter> chapter,
-                                          QString& log) {
+Task<QString> TranslationBookService::SaveScript(TranslatedEpisode episode, Ref<Book> book, Ref<Chapter> chapter) {
+    QString log;
     QStringList warnings;
     const QString script =
         _xliffService->CreateStoryScript(episode.Xliff, episode.Skeleton.value_or(QString()), warnings);
@@ -296,6 +297,7 @@ Task<> TranslationBookService::SaveScript(TranslatedEpisode episode, Ref<Book> b
             log += ">>>> " + warning + " \n";
         }
     }
+    co_return log;
 }
 
 Task<> TranslationBookService::UpdateEpisodes(Ref<Book> original, Ref<Book> translated, QString folder,
@@ -365,9 +367,9 @@ Task<> TranslationBookService::ConfirmEpisodes(QList<TranslatedContainer> contai
             if (!container.TranslatedChapter) {
                 const Ref<Chapter> created =
                     co_await CreateChapterPrototype(container.OriginalChapter, container.TranslatedBook->Id, onChapter);
-                co_await SaveScript(container.Model, container.TranslatedBook, created, log);
+                log += co_await SaveScript(container.Model, container.TranslatedBook, created);
             } else if (overwrite) {
-                co_await SaveScript(container.Model, container.TranslatedBook, container.TranslatedChapter, log);
+                log += co_await SaveScript(container.Model, container.TranslatedBook, container.TranslatedChapter);
             }
         }
     } catch (const std::exception& failure) {

@@ -107,11 +107,12 @@ public:
 private:
     Task<Ref<Book>> CreateBookRequest(Ref<Book> book, Ref<Book> original, QList<int> userIds);
     Task<> CreateCharacters(Ref<Book> original, Ref<Book> book, QList<QStringList> glossary);
-    Task<> CreateEpisodes(Ref<Book> original, Ref<Book> book, QList<TranslatedEpisode> episodes, QString& log);
+    /// Returns what the log says of them.
+    Task<QString> CreateEpisodes(Ref<Book> original, Ref<Book> book, QList<TranslatedEpisode> episodes);
     Task<> ConfirmEpisodes(QList<TranslatedContainer> containers, bool overwrite, ChapterCallback onChapter,
                            QString log, QString logPath, ResultCallback onResult);
-    Task<Ref<Chapter>> CreateChapterPrototype(Ref<Chapter> chapter, int bookId, const ChapterCallback& onChapter);
-    Task<> SaveScript(TranslatedEpisode episode, Ref<Book> book, Ref<Chapter> chapter, QString& log);
+    Task<Ref<Chapter>> CreateChapterPrototype(Ref<Chapter> chapter, int bookId, ChapterCallback onChapter);
+    Task<QString> SaveScript(TranslatedEpisode episode, Ref<Book> book, Ref<Chapter> chapter);
     static void CreateLog(const QString& logPath, const QString& log, const ResultCallback& onResult);
     static bool SaveLog(const QString& path, const QString& text);
 

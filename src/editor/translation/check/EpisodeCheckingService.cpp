@@ -99,7 +99,7 @@ QString EpisodeCheckingService::LogPathOf(const QString& internalName) {
     return LogFolder() + "/" + internalName + ".log";
 }
 
-Task<QString> EpisodeCheckingService::GetScript(const Ref<Chapter>& chapter) const {
+Task<QString> EpisodeCheckingService::GetScript(Ref<Chapter> chapter) const {
     const Ref<ScriptSnapshot> snapshot = co_await _editorService->GetCurrentSnapshot(chapter->Id);
     co_return snapshot && snapshot->Text ? *snapshot->Text : QString();
 }

@@ -94,7 +94,7 @@ private:
     void Start() override;
     Task<> CreateMeasures();
     Task<> EnsureMeasures();
-    Task<QString> GetScript(const Ref<Chapter>& chapter) const;
+    Task<QString> GetScript(Ref<Chapter> chapter) const;
     /// Writes a log with findings; the path, or empty when it failed.
     static QString WriteLog(const QString& path, const QString& log);
 

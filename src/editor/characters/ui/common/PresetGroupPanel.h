@@ -34,7 +34,7 @@ public:
 protected:
     void Init(PresetType type, Ref<Taleon::Character> character, bool selected);
     /// Lists the presets with the first default one current.
-    Task<> ShowPresets(const Presets& presets);
+    Task<> ShowPresets(Presets presets);
     Task<> AddPreset(Ref<Preset> preset, bool active, bool silent);
     void OnPresetSelected(const QString& presetName);
     /// Shows the current preset's name and race on the row that had the old name.

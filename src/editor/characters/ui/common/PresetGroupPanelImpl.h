@@ -35,7 +35,7 @@ void PresetGroupPanel<Kind>::Init(PresetType type, Ref<Taleon::Character> charac
 }
 
 template <class Kind>
-Task<> PresetGroupPanel<Kind>::ShowPresets(const Presets& presets) {
+Task<> PresetGroupPanel<Kind>::ShowPresets(Presets presets) {
     const auto firstDefault = std::ranges::find_if(presets, [](const auto& preset) { return preset->Default; });
     Current = firstDefault == presets.end() ? nullptr : *firstDefault;
     for (const Ref<Preset>& preset : presets) {
