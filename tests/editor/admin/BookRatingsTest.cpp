@@ -113,6 +113,28 @@ TEST_F(BookRatings, AnEditSendsTheRatingTimesAHundredAndWrongFiguresAreRefused) 
     EXPECT_FLOAT_EQ(cached.PreviousRating, 4.12F);
 }
 
+TEST_F(BookRatings, ASaveThatComesBackAfterTheListWasRebuiltChangesNoRow) {
+    OpenRatings();
+    Tap(Rows().front()->Owner()->Find("EditButton"));
+    WaitForDialog<EditBookRatingDialog>();
+    SetText("RatingInput", "4");
+    SetText("ViewsInput", "1");
+    SetPatience(0.5);
+    Server().Hang("editor-api/bookRating/updatePrevious");
+    Tap("SaveButton");
+    Step(0.5);
+    Tap("pfEditBookRatingDialog/CloseButton");
+    WaitUntilClosed<EditBookRatingDialog>();
+    Tap("ResetButton");
+    WaitFor("the new rows", [this] { return Server().Count("editor-api/bookRating/getRatings") == 2; });
+    Step(SETTLE_SECONDS);
+    Server().Heal();
+    WaitFor("the late answer",
+            [this] { return Server().Requests("editor-api/bookRating/updatePrevious").back().Status; });
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(Rows().empty());
+}
+
 TEST(BookRatingSum, RoundsTheDecimalToTwoPlacesWithTiesToEven) {
     const std::vector<std::pair<float, int>> cases{{4.57F, 457}, {4.125F, 412}, {4.135F, 414}, {5.0F, 500},
                                                    {0.0F, 0},    {0.005F, 0},   {0.015F, 2},   {3.999F, 400}};

@@ -111,11 +111,12 @@ void BookRatingItem::Show() {
 }
 
 void BookRatingItem::OnEditClick() {
-    _dialogManager->ShowModal<EditBookRatingDialog>(_rating,
-                                                    Action<BookRatingResponse>([this](BookRatingResponse changed) {
-                                                        _rating = std::move(changed);
-                                                        Show();
-                                                    }));
+    // A row that the list has rebuilt meanwhile hears nothing of a save that comes back late.
+    _dialogManager->ShowModal<EditBookRatingDialog>(
+        _rating, Action<BookRatingResponse>(Bind(this, [this](BookRatingResponse changed) {
+            _rating = std::move(changed);
+            Show();
+        })));
 }
 
 void EditBookRatingDialog::Describe(Describer<EditBookRatingDialog>& d) {
