@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Kills the real editor with SIGKILL at random moments of typing, panel edits and saving, and checks every start after.
+"""Kills the real editor with SIGKILL at random moments of typing, panel edits, saving and draft writes, and checks every
+start after.
 
 editor_author logs in, opens one chapter and works on it, and reports each text that the editor holds. After each kill
 the draft file must be whole, the server's chapter must be a text that was sent whole, and the next start must open the
 draft (asking first when it was made from another snapshot), or else the server's text; what it opens must be a text
 that the editor held no more than ten seconds before the kill. The moments are drawn from the seed, so a run can be
-repeated; every tenth kill falls while the editor starts. It prints what it saw, and exits non-zero at the first fault.
+repeated; every tenth kill is meant for the editor's start. It prints what it saw, and exits non-zero at the first fault.
 """
 
 import argparse
