@@ -293,6 +293,12 @@ private:
         co_await Click(Find(dialog->Owner(), "SaveButton"));
         co_await Await("the save's answer", [script, from] { return script->Snapshot() != from; });
         Report("saved", Sha1(sent));
+        // A save over a snapshot that is not the latest, as after a draft of an older one was kept, is warned of.
+        co_await Delay(0.5F);
+        if (const Ref<Alert> warning = OpenDialog<Alert>()) {
+            co_await Click(Find(warning->Owner(), "OkButton"));
+            co_await Await("the warning to close", [] { return !OpenDialog<Alert>(); });
+        }
     }
 
     std::mt19937 _random;
