@@ -239,7 +239,7 @@ TEST_F(ChapterEditorAsEditor, TheSaveDialogHasNoPublishSwitchAndCutsTheDescripti
     EXPECT_EQ(screen->Top()->TitleText(), "2.7 The Storm, v" + QString::number(before + 1));
 }
 
-TEST_F(ChapterEditor, CtrlSOpensTheSaveDialogOnceAndNotOverAnotherDialog) {
+TEST_F(ChapterEditor, CtrlSOpensTheSaveDialogOnceAndNotOverAnotherDialogWithItsDescriptionTakingTheKeys) {
     const Ref<ChapterEditorScreen> screen = Open();
     Page()->Raise("onTextChange", JsonValue::array({"Mary: A new line"}));
     const int asked = Server().Count("editor-api/scripts/currentRevision");
@@ -251,6 +251,9 @@ TEST_F(ChapterEditor, CtrlSOpensTheSaveDialogOnceAndNotOverAnotherDialog) {
     Step(1);
     EXPECT_EQ(Server().Count("editor-api/scripts/currentRevision"), asked + 1);
     EXPECT_EQ(Dialogs()->GetNewestOpenDialog<SaveScriptDialog>(), dialog);
+    // What changed takes the keys at once.
+    Type("pan");
+    EXPECT_EQ(dialog->DescriptionInput()->Text(), "pan");
 }
 
 TEST_F(ChapterEditor, AnAdminPublishesAfterTheSaveAndTheConfirmation) {

@@ -74,6 +74,13 @@ void SaveScriptDialog::Init(Ref<ScriptRevision> revision, ValidateResult validat
     _descriptionInput->OnTextValueChanged.Subscribe(this, &SaveScriptDialog::ValidateDescription);
 }
 
+void SaveScriptDialog::Start() {
+    // What changed is written first: the keys go there without a click.
+    if (const Ref<InputField> field = _descriptionInput->Owner()->GetComponent<InputField>()) {
+        field->SetFocused(true);
+    }
+}
+
 void SaveScriptDialog::CreateAnnotationRows(const std::vector<RowAnnotation>& annotations) {
     for (const RowAnnotation& annotation : annotations) {
         _uiService->CreateAsync<ValidateItemPanel>(_content, annotation, ANNOTATION_LENGTH, Action<RowAnnotation>())

@@ -49,6 +49,7 @@ public:
     static void Describe(Describer<SaveScriptDialog>& d);
     void Init(Ref<ScriptRevision> revision, ValidateResult validateResult, bool canPublish, SaveCallback callback,
               Action<> onClose);
+    void Start() override;
     void OnSaveClick();
     void OnCloseClick();
 
