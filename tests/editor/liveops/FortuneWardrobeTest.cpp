@@ -338,7 +338,7 @@ TEST_F(FortuneWardrobe, WithTheCurrentTimeEachEditStartsTheOfferAndAnotherSlotSw
     EXPECT_FALSE(Find("StartTimeInput"));
     Step(90);
     Edit(dialog, "WeightInput", "20");
-    EXPECT_NEAR(Slots()[SLOT].StartTime, FrameClock::NowMs() / 1000, 1);
+    EXPECT_NEAR(Slots()[SLOT].StartTime, FrameClock::NowMs() / 1000.0, 1);
     const int first = Slots()[SLOT].StartTime;
     Step(90);
     Edit(dialog, "WeightInput", "21");
