@@ -45,6 +45,16 @@ namespace DropdownUtils {
 Dropdown::Options ConvertToOptions(const QStringList& values, const IL10nService& translator,
                                    const QString& postfix = {});
 
+/// Whether a report of `OnDropdownValueChanged` is a new choice: the list reports its value each time it opens and
+/// each time it closes, and the index already shown is only a look at the list. A new choice becomes the shown one.
+inline bool TakeNewChoice(int& shown, int index) {
+    if (index == shown) {
+        return false;
+    }
+    shown = index;
+    return true;
+}
+
 } // namespace DropdownUtils
 
 } // namespace Taleon

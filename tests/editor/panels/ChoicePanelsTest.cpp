@@ -161,6 +161,27 @@ TEST_F(ChoicePanels, AnUnlistedOperatorOrNameIsKeptUntilTheAuthorPicksAnother) {
     EXPECT_EQ(Written().back(), "*option Ask for his autograph. | relation=(checkRelation(nadia, \"<\", 2)) ");
 }
 
+TEST_F(ChoicePanels, OpeningAndClosingTheListsOfAStoredConditionRewritesNoRow) {
+    // Listed values that the script spells in quotes: written back they would lose them.
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    for (const auto& [row, lists] : {
+             std::pair<QString, QStringList>{"*option Dazzle the front row. | prop=(checkProp(\"charm\", \">=\", 3))",
+                                             {"PropDropdown", "PropLogicDropdown"}},
+             {"*option Wave to Nadia. | relation=(checkRelation(\"nadia\", \"<\", 2))",
+              {"RelationDropdown", "RelationLogicDropdown", "RelationTypeDropdown"}},
+         }) {
+        const auto panel = ShowOption(screen, row);
+        const std::size_t writes = Page()->CallsOf("replaceCurrentRow").size();
+        for (const QString& name : lists) {
+            const Ref<Dropdown> list = Control<Dropdown>(panel, name);
+            list->OnDropdownValueChanged(list->ValueIndex(), list->Value());
+            list->OnDropdownValueChanged(list->ValueIndex(), list->Value());
+        }
+        Step();
+        EXPECT_EQ(Page()->CallsOf("replaceCurrentRow").size(), writes) << row.toStdString();
+    }
+}
+
 TEST_F(ChoicePanels, AnOptionLeftWhileTheCastIsLoadingWritesNothing) {
     Allow("dropped");
     const Ref<ChapterEditorScreen> screen = OpenBackstage();

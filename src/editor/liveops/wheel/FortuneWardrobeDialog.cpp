@@ -194,11 +194,9 @@ void FortuneWardrobeDialog::OnCloseClick() {
 
 // The list tells of every opening and closing: only a new choice loads.
 void FortuneWardrobeDialog::OnLanguageChanged(int index, const QString& /*value*/) {
-    if (index == _requestedLang) {
-        return;
+    if (DropdownUtils::TakeNewChoice(_requestedLang, index)) {
+        UpdateBooksDropdown(index);
     }
-    _requestedLang = index;
-    UpdateBooksDropdown(index);
 }
 
 void FortuneWardrobeDialog::OnBookChanged(int /*index*/, const QString& value) {

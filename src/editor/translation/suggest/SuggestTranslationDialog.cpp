@@ -199,18 +199,16 @@ void SuggestTranslationDialog::UpdateChapterDropdown(bool isUpdateBooks) {
 }
 
 void SuggestTranslationDialog::OnBookDropdownChanged(int index) {
-    if (_isFirstStart || index == _seenBookIndex) {
+    if (_isFirstStart || !DropdownUtils::TakeNewChoice(_seenBookIndex, index)) {
         return;
     }
-    _seenBookIndex = index;
     UpdateChapterDropdown(true);
 }
 
 void SuggestTranslationDialog::OnLangDropdownChanged(int index) {
-    if (_isFirstStart || index == _seenLangIndex) {
+    if (_isFirstStart || !DropdownUtils::TakeNewChoice(_seenLangIndex, index)) {
         return;
     }
-    _seenLangIndex = index;
     UpdateBookDropdown(true);
     UpdateChapterDropdown(true);
 }

@@ -50,10 +50,15 @@ QString SelectStored(Dropdown& list, const QString& stored, const QString& fallb
     return list.Value();
 }
 
-/// Whether the list reports the first entry that it only shows in place of a stored key it lacks: the drop-down
-/// reports its value each time it opens and closes, and a look at the list is no choice.
-bool ShowsInPlaceOf(const Dropdown& list, const QString& stored, int index) {
-    return index == 0 && !stored.isEmpty() && list.GetOptionIndex(ScriptValues::BlankQuotes(stored)) < 0;
+/// Whether the list reports a new choice rather than its opening or closing on what is stored: the stored key's own
+/// entry, or the first one that it shows in place of a stored key it lacks. Either written back could only change
+/// how the row is spelt.
+bool IsNewChoice(const Dropdown& list, const QString& stored, int index) {
+    if (stored.isEmpty()) {
+        return true;
+    }
+    int shown = std::max(0, list.GetOptionIndex(ScriptValues::BlankQuotes(stored)));
+    return DropdownUtils::TakeNewChoice(shown, index);
 }
 
 } // namespace
@@ -294,7 +299,7 @@ void TextOptionInstructionPanel::OnProductChange(const QString& product) {
 }
 
 void TextOptionInstructionPanel::OnPropSelected(int index, const QString& key) {
-    if (ShowsInPlaceOf(*_propDropdown, _instruction->PropType, index)) {
+    if (!IsNewChoice(*_propDropdown, _instruction->PropType, index)) {
         return;
     }
     _instruction->PropType = key;
@@ -302,7 +307,7 @@ void TextOptionInstructionPanel::OnPropSelected(int index, const QString& key) {
 }
 
 void TextOptionInstructionPanel::OnPropLogicSelected(int index, const QString& key) {
-    if (ShowsInPlaceOf(*_propLogicDropdown, _instruction->PropLogicOperator, index)) {
+    if (!IsNewChoice(*_propLogicDropdown, _instruction->PropLogicOperator, index)) {
         return;
     }
     _instruction->PropLogicOperator = key;
@@ -315,7 +320,7 @@ void TextOptionInstructionPanel::OnPropValueChange(int value) {
 }
 
 void TextOptionInstructionPanel::OnRelationSelected(int index, const QString& key) {
-    if (ShowsInPlaceOf(*_relationDropdown, _instruction->RelationName, index)) {
+    if (!IsNewChoice(*_relationDropdown, _instruction->RelationName, index)) {
         return;
     }
     _instruction->RelationName = key;
@@ -323,7 +328,7 @@ void TextOptionInstructionPanel::OnRelationSelected(int index, const QString& ke
 }
 
 void TextOptionInstructionPanel::OnRelationLogicSelected(int index, const QString& key) {
-    if (ShowsInPlaceOf(*_relationLogicDropdown, _instruction->RelationLogicOperator, index)) {
+    if (!IsNewChoice(*_relationLogicDropdown, _instruction->RelationLogicOperator, index)) {
         return;
     }
     _instruction->RelationLogicOperator = key;
@@ -336,7 +341,7 @@ void TextOptionInstructionPanel::OnRelationValueChange(int value) {
 }
 
 void TextOptionInstructionPanel::OnRelationTypeSelected(int index, const QString& key) {
-    if (ShowsInPlaceOf(*_relationTypeDropdown, _instruction->RelationType, index)) {
+    if (!IsNewChoice(*_relationTypeDropdown, _instruction->RelationType, index)) {
         return;
     }
     _instruction->RelationType = key;
