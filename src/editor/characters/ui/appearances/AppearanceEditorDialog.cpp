@@ -1,6 +1,5 @@
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
 
-#include "core/scene/SceneObjectExtensions.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/characters/ui/appearances/AppearancePresetPanel.h"
@@ -9,8 +8,6 @@
 #include "editor/characters/ui/common/PositionPanel.h"
 #include "editor/characters/ui/common/ViewScale.h"
 #include "editor/characters/ui/diff/DiffPanels.h"
-#include "engine/characters/service/CharacterViewService.h"
-#include "engine/characters/service/CustomCharacterViewService.h"
 #include "platform/scene/Scene.h"
 
 namespace Taleon::Editor {
@@ -65,14 +62,7 @@ void AppearanceEditorDialog::BuildTabs() {
 }
 
 Task<> AppearanceEditorDialog::LoadPresetPanel(std::vector<Ref<Taleon::Character>> released) {
-    QStringList names;
-    const auto match = std::ranges::find_if(
-        released, [this](const Ref<Taleon::Character>& it) { return it->CharacterId == _character->CharacterId; });
-    if (match != released.end()) {
-        for (const Ref<AppearancePreset>& preset : (*match)->Appearances) {
-            names << preset->Name;
-        }
-    }
+    const QStringList names = ReleasedPresetNames(released, &Taleon::Character::Appearances);
     Scene::ReleaseUnusedAssets();
     _presetPanel =
         co_await _uiService->CreateAsync<AppearancePresetPanel>(_leftPanel, _character, names, _characterContainer);
@@ -87,26 +77,10 @@ void AppearanceEditorDialog::RerenderWithPreset(Ref<AppearancePreset> preset, Ac
 }
 
 Task<> AppearanceEditorDialog::RenderCharacterView(Action<> onRender) {
-    const int request = ++_latestRender;
-    if (!_closing && _presetPanel) {
-        Ref<CharacterView> view;
-        if (_character->IsCustom()) {
-            view = co_await _customViewService->Build(_character, _currentEmotion, {}, true);
-        } else {
-            BuildInfo info(_character, _presetPanel->ActivePresets(), _currentEmotion);
-            info.IsPreview = true;
-            view = co_await _viewService->Build(info);
-        }
-        if (request != _latestRender || !_characterContainer) {
-            view->Owner()->Destroy();
-        } else {
-            SceneObjectExtension::RemoveChildren(_characterContainer);
-            view->Owner()->SetParent(_characterContainer);
-        }
-    }
-    if (onRender) {
-        onRender();
-    }
+    const Ref<AppearancePresetPanel> panel = _presetPanel;
+    return RenderView(
+        bool(panel), _currentEmotion,
+        [this, panel] { return BuildInfo(_character, panel->ActivePresets(), _currentEmotion); }, std::move(onRender));
 }
 
 void AppearanceEditorDialog::HandlePresetSelect(Ref<AppearancePreset> preset) {
@@ -137,10 +111,7 @@ void AppearanceEditorDialog::HandleItemSelect(AppearanceItemType type, Ref<Appea
     }
     if (item) {
         if (const Ref<AppearanceItem> old = _currentPreset->FindItem(type)) {
-            item->PosX = old->PosX;
-            item->PosY = old->PosY;
-            item->ScaleX = old->ScaleX;
-            item->ScaleY = old->ScaleY;
+            KeepPlacement(*item, *old);
         }
         if (_positionPanel && type == _currentItemType) {
             _positionPanel->UpdatePositionPanel(item);

@@ -2,11 +2,6 @@
 
 #include "editor/characters/ui/common/CharacterEditorDialog.h"
 
-namespace Taleon {
-class CharacterViewService;
-class CustomCharacterViewService;
-} // namespace Taleon
-
 namespace Taleon::Editor {
 
 class AppearancePositionPanel;
@@ -40,9 +35,6 @@ private:
     void BuildTabs();
 
     Ref<UIService> _uiService;
-    Ref<CharacterViewService> _viewService;
-    Ref<CustomCharacterViewService> _customViewService;
-    Ref<SceneObject> _characterContainer;
     Ref<SceneObject> _leftPanel;
     Ref<SceneObject> _emotionsContainer;
     Ref<SceneObject> _diffChangesContainer;
@@ -57,7 +49,6 @@ private:
     AppearanceItemType _currentItemType = AppearanceItemType::BODY;
     bool _started = false;
     bool _tabsBuilt = false;
-    int _latestRender = 0;
 };
 
 } // namespace Taleon::Editor

@@ -1,6 +1,5 @@
 #include "editor/characters/ui/clothes/ClothesEditorDialog.h"
 
-#include "core/scene/SceneObjectExtensions.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/characters/ui/clothes/ClothesPresetPanel.h"
@@ -8,8 +7,6 @@
 #include "editor/characters/ui/common/PositionPanel.h"
 #include "editor/characters/ui/common/ViewScale.h"
 #include "editor/characters/ui/diff/DiffPanels.h"
-#include "engine/characters/service/CharacterViewService.h"
-#include "engine/characters/service/CustomCharacterViewService.h"
 #include "platform/scene/Scene.h"
 
 namespace Taleon::Editor {
@@ -51,14 +48,7 @@ Task<> ClothesEditorDialog::Open() {
 
 Task<> ClothesEditorDialog::LoadPresetPanel(std::vector<Ref<Taleon::Character>> released) {
     Scene::ReleaseUnusedAssets();
-    QStringList names;
-    const auto match = std::ranges::find_if(
-        released, [this](const Ref<Taleon::Character>& it) { return it->CharacterId == _character->CharacterId; });
-    if (match != released.end()) {
-        for (const Ref<ClothesPreset>& preset : (*match)->Clothes) {
-            names << preset->Name;
-        }
-    }
+    const QStringList names = ReleasedPresetNames(released, &Taleon::Character::Clothes);
     _presetPanel =
         co_await _uiService->CreateAsync<ClothesPresetPanel>(_leftPanel, _character, names, _characterContainer);
     _presetPanel->onSelect.Subscribe(this, &ClothesEditorDialog::HandlePresetSelect);
@@ -72,27 +62,10 @@ void ClothesEditorDialog::RerenderWithPreset(Ref<ClothesPreset> preset, Action<>
 }
 
 Task<> ClothesEditorDialog::RenderCharacterView(Action<> onRender) {
-    const int request = ++_latestRender;
-    if (!_closing && _presetPanel) {
-        Ref<CharacterView> view;
-        if (_character->IsCustom()) {
-            view = co_await _customViewService->Build(_character, ViewEmotionType::NEUTRAL, {}, true);
-        } else {
-            BuildInfo info(_character, _presetPanel->ActivePresets());
-            info.IsPreview = true;
-            view = co_await _viewService->Build(info);
-        }
-        if (request != _latestRender || !_characterContainer) {
-            // A later drawing was asked for meanwhile: only the latest is shown.
-            view->Owner()->Destroy();
-        } else {
-            SceneObjectExtension::RemoveChildren(_characterContainer);
-            view->Owner()->SetParent(_characterContainer);
-        }
-    }
-    if (onRender) {
-        onRender();
-    }
+    const Ref<ClothesPresetPanel> panel = _presetPanel;
+    return RenderView(
+        bool(panel), ViewEmotionType::NEUTRAL, [this, panel] { return BuildInfo(_character, panel->ActivePresets()); },
+        std::move(onRender));
 }
 
 void ClothesEditorDialog::HandlePresetSelect(Ref<ClothesPreset> preset) {
@@ -125,10 +98,7 @@ void ClothesEditorDialog::HandleItemSelect(ClothesItemType type, Ref<ClothesItem
     }
     if (item) {
         if (const Ref<ClothesItem> old = _currentPreset->FindItem(type)) {
-            item->PosX = old->PosX;
-            item->PosY = old->PosY;
-            item->ScaleX = old->ScaleX;
-            item->ScaleY = old->ScaleY;
+            KeepPlacement(*item, *old);
         }
         if (_positionPanel && type == _currentItemType) {
             _positionPanel->UpdatePositionPanel(item);

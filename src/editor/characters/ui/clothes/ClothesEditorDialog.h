@@ -2,11 +2,6 @@
 
 #include "editor/characters/ui/common/CharacterEditorDialog.h"
 
-namespace Taleon {
-class CharacterViewService;
-class CustomCharacterViewService;
-} // namespace Taleon
-
 namespace Taleon::Editor {
 
 class ClothesPositionPanel;
@@ -33,9 +28,6 @@ private:
     void OnReturnButtonClick();
 
     Ref<UIService> _uiService;
-    Ref<CharacterViewService> _viewService;
-    Ref<CustomCharacterViewService> _customViewService;
-    Ref<SceneObject> _characterContainer;
     Ref<SceneObject> _leftPanel;
     Ref<SceneObject> _mainPanel;
     Ref<SceneObject> _diffChangesContainer;
@@ -45,7 +37,6 @@ private:
     Ref<ClothesPresetPanel> _presetPanel;
     Ref<ClothesPositionPanel> _positionPanel;
     ClothesItemType _currentItemType = ClothesItemType::BODY;
-    int _latestRender = 0;
 };
 
 } // namespace Taleon::Editor

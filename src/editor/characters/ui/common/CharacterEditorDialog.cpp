@@ -1,8 +1,11 @@
 #include "editor/characters/ui/common/CharacterEditorDialog.h"
 
 #include "core/logging/LoggerFactory.h"
+#include "core/scene/SceneObjectExtensions.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "engine/characters/service/CharacterViewService.h"
+#include "engine/characters/service/CustomCharacterViewService.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -47,6 +50,38 @@ Task<bool> CharacterEditorDialog::Save(Task<bool> previous) {
         _onSave(result.Result);
     }
     co_return true;
+}
+
+Task<> CharacterEditorDialog::RenderView(bool ready, ViewEmotionType emotion, std::function<BuildInfo()> info,
+                                         Action<> onRender) {
+    const int request = ++_latestRender;
+    if (!_closing && ready) {
+        Ref<CharacterView> view;
+        if (_character->IsCustom()) {
+            view = co_await _customViewService->Build(_character, emotion, {}, true);
+        } else {
+            BuildInfo built = info();
+            built.IsPreview = true;
+            view = co_await _viewService->Build(built);
+        }
+        if (request != _latestRender || !_characterContainer) {
+            // A later drawing was asked for meanwhile: only the latest is shown.
+            view->Owner()->Destroy();
+        } else {
+            SceneObjectExtension::RemoveChildren(_characterContainer);
+            view->Owner()->SetParent(_characterContainer);
+        }
+    }
+    if (onRender) {
+        onRender();
+    }
+}
+
+void CharacterEditorDialog::KeepPlacement(CharactersTabItem& item, const CharactersTabItem& old) {
+    item.PosX = old.PosX;
+    item.PosY = old.PosY;
+    item.ScaleX = old.ScaleX;
+    item.ScaleY = old.ScaleY;
 }
 
 void CharacterEditorDialog::OnRollbackCharacter() {
