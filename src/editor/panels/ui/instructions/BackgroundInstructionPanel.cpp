@@ -105,14 +105,6 @@ void BackgroundInstructionPanel::UpdateForm() {
     _scaleInput->SetValue(_instruction->ZoomScale);
 }
 
-void BackgroundInstructionPanel::ShowBackground(const QString& id) {
-    // An unknown background shows neither its name nor a preview; the other controls still edit the row.
-    _previewReady = false;
-    ClearPreview();
-    _backgroundText->RenderText(IsKnown(id) ? id : QString());
-    LoadPreview(id);
-}
-
 void BackgroundInstructionPanel::OnPreviewLoaded(const Ref<SceneObject>& content, AssetType type, const QString& id) {
     ClearPreview();
     _assetType = type;
@@ -157,7 +149,7 @@ void BackgroundInstructionPanel::UpdatePreviewAfter(const Ref<SceneObject>& cont
     if (content) {
         content->Destroy();
     }
-    _previewReady = true;
+    _previewShown = true;
 }
 
 void BackgroundInstructionPanel::CalculateCameraStep(float width, float preferredWidth) {

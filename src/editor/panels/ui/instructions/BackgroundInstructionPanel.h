@@ -45,14 +45,13 @@ public:
     void OnBackgroundChange(const ContentViewModel& item) override;
 
     /// Whether the preview of the row's background is in place.
-    bool PreviewReady() const { return _previewReady; }
+    bool PreviewReady() const { return _previewShown; }
     float CameraMin() const { return _cameraMin; }
     float CameraStep() const { return _cameraStep; }
 
 private:
     QString Line() const override;
     void UpdateForm();
-    void ShowBackground(const QString& id);
     void OnPreviewLoaded(const Ref<SceneObject>& content, AssetType type, const QString& id) override;
     void OnBackgroundObjectChange(const ElementSet& shown, const ElementSet& hidden) override;
     void GenerateBackgroundTemplate(const BackgroundPreview& preview);
@@ -70,7 +69,6 @@ private:
     void MoveZoomYCamera(int y);
     void InvokeIfInited() const;
 
-    Ref<UILabel> _backgroundText;
     Ref<SceneObject> _changeButton;
     Ref<SceneObject> _elementsButton;
     Ref<SceneObject> _camera;
@@ -99,7 +97,6 @@ private:
     AssetType _assetType = AssetType::BACKGROUND;
     float _animWidth = DEFAULT_SCREEN_SIZE;
     bool _inited = false;
-    bool _previewReady = false;
 };
 
 } // namespace Taleon::Editor

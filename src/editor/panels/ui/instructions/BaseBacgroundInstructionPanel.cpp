@@ -91,6 +91,24 @@ void BaseBacgroundInstructionPanel::ShowStill(const BackgroundPreview& preview, 
         });
 }
 
+void BaseBacgroundInstructionPanel::ShowBackground(const QString& id) {
+    // An unknown background shows neither its name nor a preview; the other controls still edit the row.
+    _previewShown = false;
+    ClearPreview();
+    _backgroundText->RenderText(IsKnown(id) ? id : QString());
+    LoadPreview(id);
+}
+
+void BaseBacgroundInstructionPanel::ShowStillOf(const BackgroundPreview& preview, const Ref<SceneObject>& content) {
+    // A video's still is taken once it is made, and only then is the content destroyed.
+    ShowStill(preview, [this, content] {
+        _previewShown = true;
+        if (content) {
+            content->Destroy();
+        }
+    });
+}
+
 void BaseBacgroundInstructionPanel::ClearPreview() {
     if (_previewContainer) {
         _previewContainer->SetSprite(nullptr);

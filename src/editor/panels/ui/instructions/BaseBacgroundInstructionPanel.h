@@ -26,6 +26,8 @@ public:
     /// Opens the background picker; its choice goes to OnBackgroundChange.
     void OnChangeClick();
     virtual void OnBackgroundChange(const ContentViewModel& item) = 0;
+    /// Whether the preview of the latest background asked for is shown.
+    bool PreviewShown() const { return _previewShown; }
 
 protected:
     template <class Panel>
@@ -55,6 +57,10 @@ protected:
     /// Puts the still of a static background or video into the preview picture, then runs `done`; a still that comes
     /// too late destroys the content instead.
     void ShowStill(const BackgroundPreview& preview, Action<> done);
+    /// Names the background, if the catalogue knows it, and loads its preview afresh.
+    void ShowBackground(const QString& id);
+    /// Puts the still of a static background or video into the picture; then the preview is shown and `content` goes.
+    void ShowStillOf(const BackgroundPreview& preview, const Ref<SceneObject>& content);
     /// Empties the picture and removes the animated copy.
     void ClearPreview();
     /// Opens the element dialog on copies of the sets; Save hands them to OnBackgroundObjectChange.
@@ -69,6 +75,8 @@ protected:
     Ref<IL10nService> _translator;
     Ref<Image> _previewContainer;
     Ref<SceneObject> _animBackContainer;
+    Ref<UILabel> _backgroundText;
+    bool _previewShown = false;
     Ref<ChapterEditorScreen> _screen;
     EditorRightPanel::WriteLine _callback;
 

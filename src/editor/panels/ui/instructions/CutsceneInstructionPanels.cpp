@@ -37,23 +37,11 @@ void CutsceneInstructionPanel::UpdateForm() {
     _elementsButton->SetActive(!readOnly);
 }
 
-void CutsceneInstructionPanel::ShowBackground(const QString& id) {
-    _previewShown = false;
-    ClearPreview();
-    _backgroundText->RenderText(IsKnown(id) ? id : QString());
-    LoadPreview(id);
-}
-
 void CutsceneInstructionPanel::OnPreviewLoaded(const Ref<SceneObject>& content, AssetType type, const QString& id) {
     ClearPreview();
     const BackgroundPreview preview{id, content, type, _animBackContainer, _previewContainer, _instruction};
     if (type == AssetType::BACKGROUND || type == AssetType::VIDBACK) {
-        ShowStill(preview, [this, content] {
-            _previewShown = true;
-            if (content) {
-                content->Destroy();
-            }
-        });
+        ShowStillOf(preview, content);
         return;
     }
     BackgroundUtils::UpdatePreview(preview);
@@ -112,24 +100,11 @@ void SwitchAnimInstructionPanel::UpdateForm() {
     _changeButton->SetActive(!readOnly);
 }
 
-void SwitchAnimInstructionPanel::ShowBackground(const QString& id) {
-    _previewShown = false;
-    ClearPreview();
-    _backgroundText->RenderText(IsKnown(id) ? id : QString());
-    LoadPreview(id);
-}
-
 void SwitchAnimInstructionPanel::OnPreviewLoaded(const Ref<SceneObject>& content, AssetType type, const QString& id) {
     ClearPreview();
     const BackgroundPreview preview{id, content, type, _animBackContainer, _previewContainer, _instruction};
     if (type == AssetType::BACKGROUND || type == AssetType::VIDBACK) {
-        // A video's still is taken once it is made, and only then is the content destroyed.
-        ShowStill(preview, [this, content] {
-            _previewShown = true;
-            if (content) {
-                content->Destroy();
-            }
-        });
+        ShowStillOf(preview, content);
         return;
     }
     BackgroundUtils::GenerateAnimBackground(preview);

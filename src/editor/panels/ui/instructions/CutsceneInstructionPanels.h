@@ -23,21 +23,16 @@ public:
     void OnElementsClick();
     void OnBackgroundChange(const ContentViewModel& item) override;
 
-    bool PreviewShown() const { return _previewShown; }
-
 private:
     QString Line() const override;
     void UpdateForm();
-    void ShowBackground(const QString& id);
     void OnPreviewLoaded(const Ref<SceneObject>& content, AssetType type, const QString& id) override;
     void OnBackgroundObjectChange(const ElementSet& shown, const ElementSet& hidden) override;
 
     Ref<SceneObject> _changeButton;
     Ref<SceneObject> _elementsButton;
-    Ref<UILabel> _backgroundText;
     Ref<TextInput> _groupInput;
     Ref<CutsceneInstruction> _instruction;
-    bool _previewShown = false;
 };
 
 /// Edits a "*switchAnim" row: the background and the animation it switches to. The animation input listens while it
@@ -51,19 +46,14 @@ public:
     void OnAnimTextChange(const QString& text);
     void OnBackgroundChange(const ContentViewModel& item) override;
 
-    bool PreviewShown() const { return _previewShown; }
-
 private:
     QString Line() const override;
     void UpdateForm();
-    void ShowBackground(const QString& id);
     void OnPreviewLoaded(const Ref<SceneObject>& content, AssetType type, const QString& id) override;
 
     Ref<SceneObject> _changeButton;
-    Ref<UILabel> _backgroundText;
     Ref<TextInput> _animInput;
     Ref<SwitchAnimInstruction> _instruction;
-    bool _previewShown = false;
 };
 
 } // namespace Taleon::Editor
