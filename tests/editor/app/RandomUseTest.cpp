@@ -1,5 +1,6 @@
 #include "core/services/ConsoleService.h"
 #include "editor/app/ui/LoginDialog.h"
+#include "editor/books/ui/BookScreen.h"
 #include "editor/chapter/FakeWebView.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
@@ -707,8 +708,11 @@ private:
         _log.append("start again after a finding");
         _page = nullptr;
         Relaunch();
-        WaitForDialog<LoginDialog>();
-        LogInAgain();
+        // A stored login opens the books at once.
+        WaitFor("the login or the books", [] { return LoginIsOpen() || IsScreen<BookScreen>(); }, 60);
+        if (LoginIsOpen()) {
+            LogInAgain();
+        }
         _knownFailedParts = FailedParts();
     }
 
