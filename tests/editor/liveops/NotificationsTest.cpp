@@ -51,6 +51,10 @@ TEST_F(Notifications, ANotificationForAdministratorsReachesTheServerAndHeadsTheL
     SetText("DescriptionInput", "A new chapter waits");
     Tap("SaveButton");
     Step(SETTLE_SECONDS);
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#notificationLastVisitNotWhole"))) << "the author is told why nothing was sent";
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
     EXPECT_TRUE(HasDialog<CreateNotificationDialog>()) << "a last visit that is no number sends nothing";
     EXPECT_TRUE(Server().Requests("editor-api/massnotification/schedule").empty());
 

@@ -160,7 +160,8 @@ void CreateNotificationDialog::OnSaveClick() {
         notification = BuildNotification();
     } catch (const ArgumentException&) {
         // Nothing is sent and the form stays open, so that the number can be mended.
-        LOG->Error("A notification was not sent", std::current_exception());
+        LOG->Warn("A notification was not sent", std::current_exception());
+        _dialogManager->ShowModal<Alert>(_translator->Message("#notificationLastVisitNotWhole"), Action<>());
         return;
     }
     Send(std::move(notification));
