@@ -3,6 +3,7 @@
 #include "game/support/StoryTest.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Scene.h"
+#include "support/RandomRun.h"
 #include "ui/dialogs/DialogController.h"
 #include <QElapsedTimer>
 #include <random>
@@ -12,36 +13,8 @@ namespace Taleon {
 
 namespace {
 
-/// How a run is chosen: TALEON_RANDOM_SEED and TALEON_RANDOM_ACTIONS override the defaults, TALEON_RANDOM_SECONDS ends
-/// a run early after that much real time (0 never does), and TALEON_RANDOM_ECHO=1 prints every action as it is made,
-/// which a crash would otherwise take with it.
-struct RunSettings {
-    static constexpr quint64 DEFAULT_SEED = 18;
-    static constexpr int DEFAULT_ACTIONS = 2000;
-    /// Keeps a starved machine under the test's time limit.
-    static constexpr int DEFAULT_SECONDS = 300;
-
-    quint64 Seed = DEFAULT_SEED;
-    int Actions = DEFAULT_ACTIONS;
-    int Seconds = DEFAULT_SECONDS;
-    bool Echo = false;
-
-    static RunSettings FromEnvironment() {
-        RunSettings settings;
-        bool valid = false;
-        if (const quint64 seed = qEnvironmentVariable("TALEON_RANDOM_SEED").toULongLong(&valid); valid) {
-            settings.Seed = seed;
-        }
-        if (const int actions = qEnvironmentVariableIntValue("TALEON_RANDOM_ACTIONS", &valid); valid) {
-            settings.Actions = actions;
-        }
-        if (const int seconds = qEnvironmentVariableIntValue("TALEON_RANDOM_SECONDS", &valid); valid) {
-            settings.Seconds = seconds;
-        }
-        settings.Echo = qEnvironmentVariableIntValue("TALEON_RANDOM_ECHO") != 0;
-        return settings;
-    }
-};
+/// The run's defaults, which the environment overrides (see RandomRunSettings).
+const RandomRunSettings DEFAULT_RUN{.Seed = 18, .Actions = 2000, .Seconds = 300};
 
 /// Nothing that takes a tap for this long, or no change of screen, dialog or line over this many actions, is a screen
 /// with no way on.
@@ -52,10 +25,6 @@ constexpr int IDLE_STORY_TAPS = 20;
 constexpr int LOGGED_ACTIONS = 80;
 /// Of the controls that a finger reaches, this many are weighed against each other.
 constexpr int SAMPLED_CONTROLS = 8;
-
-bool TakesTaps(const SceneObject& object) {
-    return object.IsInteractable() && (object.GetComponent<Selectable>() || object.GetComponent<PointerArea>());
-}
 
 void CollectControls(const SceneObject& object, std::vector<Ref<SceneObject>>& found) {
     for (const Ref<SceneObject>& child : object.Children()) {
@@ -96,7 +65,7 @@ protected:
     enum class Kind { CONTROL, ANYWHERE, STORY, DRAG, SCROLL, TEXT, KEY, WAIT };
 
     void SetUp() override {
-        _settings = RunSettings::FromEnvironment();
+        _settings = RandomRunSettings::FromEnvironment(DEFAULT_RUN);
         _random.seed(_settings.Seed);
         // The stand-in sheets of the stores and the sign-in providers have buttons that make them fail, and the game
         // records such a failure as an error.
@@ -417,7 +386,7 @@ private:
                       << _log.last(std::min(_log.size(), qsizetype(LOGGED_ACTIONS))).join('\n').toStdString();
     }
 
-    RunSettings _settings;
+    RandomRunSettings _settings;
     std::mt19937_64 _random;
     QStringList _log;
     QMap<QString, int> _tapped;

@@ -12,6 +12,7 @@
 #include "platform/scene/Controls.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/StoredSettings.h"
+#include "support/RandomRun.h"
 #include "ui/dialogs/DialogController.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,40 +24,9 @@ namespace Taleon::Editor {
 
 namespace {
 
-/// How a run is chosen: TALEON_RANDOM_SEED and TALEON_RANDOM_ACTIONS (for each role) override the defaults,
-/// TALEON_RANDOM_SECONDS ends a role's run early after that much real time (0 never does), and TALEON_RANDOM_ECHO=1
-/// prints every action as it is made, which a crash would otherwise take with it. TALEON_RANDOM_KEEP_GOING=1 starts
-/// again from the login after each finding, for a long run.
-struct RunSettings {
-    static constexpr quint64 DEFAULT_SEED = 32;
-    static constexpr int DEFAULT_ACTIONS = 300;
-    /// Keeps a starved machine under the test's time limit.
-    static constexpr int DEFAULT_SECONDS = 240;
-
-    quint64 Seed = DEFAULT_SEED;
-    int Actions = DEFAULT_ACTIONS;
-    int Seconds = DEFAULT_SECONDS;
-    bool Echo = false;
-    /// After a failure, starts again from the login and goes on, so that a long run counts every finding.
-    bool KeepGoing = false;
-
-    static RunSettings FromEnvironment() {
-        RunSettings settings;
-        bool valid = false;
-        if (const quint64 seed = qEnvironmentVariable("TALEON_RANDOM_SEED").toULongLong(&valid); valid) {
-            settings.Seed = seed;
-        }
-        if (const int actions = qEnvironmentVariableIntValue("TALEON_RANDOM_ACTIONS", &valid); valid) {
-            settings.Actions = actions;
-        }
-        if (const int seconds = qEnvironmentVariableIntValue("TALEON_RANDOM_SECONDS", &valid); valid) {
-            settings.Seconds = seconds;
-        }
-        settings.Echo = qEnvironmentVariableIntValue("TALEON_RANDOM_ECHO") != 0;
-        settings.KeepGoing = qEnvironmentVariableIntValue("TALEON_RANDOM_KEEP_GOING") != 0;
-        return settings;
-    }
-};
+/// The run's defaults, for each role, which the environment overrides (see RandomRunSettings).
+/// TALEON_RANDOM_KEEP_GOING=1 starts again from the login after each finding, so that a long run counts every finding.
+const RandomRunSettings DEFAULT_RUN{.Seed = 32, .Actions = 300, .Seconds = 240};
 
 /// Nothing that takes a click for this long, or no change of screen or dialog over this many actions, is a screen with
 /// no way on.
@@ -68,15 +38,11 @@ constexpr int SAMPLED_CONTROLS = 10;
 /// A dialog is tried for its way out once it has been on top for a few actions.
 constexpr int PROBE_AFTER_ACTIONS = 6;
 
-bool TakesClicks(const SceneObject& object) {
-    return object.IsInteractable() && (object.GetComponent<Selectable>() || object.GetComponent<PointerArea>());
-}
-
 void CollectControls(const SceneObject& object, std::vector<Ref<SceneObject>>& found) {
     for (const Ref<SceneObject>& child : object.Children()) {
         // The administrators' debug console runs what is typed into it: it is a tool for the developers.
         if (child->IsActiveInHierarchy() && child->Name() != IngameConsoleService::TEMPLATE) {
-            if (TakesClicks(*child)) {
+            if (TakesTaps(*child)) {
                 found.push_back(child);
             }
             CollectControls(*child, found);
@@ -136,7 +102,7 @@ protected:
     enum class Kind { CONTROL, ANYWHERE, DRAG, SCROLL, TEXT, KEY, CODE, WAIT };
 
     void SetUp() override {
-        _settings = RunSettings::FromEnvironment();
+        _settings = RandomRunSettings::FromEnvironment(DEFAULT_RUN);
         _seed = _settings.Seed * 10 + quint64(GetParam());
         _random.seed(_seed);
         // Settings that an earlier test stored would make a run differ from its replay alone.
@@ -616,7 +582,7 @@ private:
             }
         }
         if (const Ref<SceneObject> object = dialog->DialogObject();
-            object && TakesClicks(*object) && object->GetComponent<Button>() && IsReachable(object)) {
+            object && TakesTaps(*object) && object->GetComponent<Button>() && IsReachable(object)) {
             leaving.push_back(object);
         }
         leaving.insert(leaving.end(), agreeing.begin(), agreeing.end());
@@ -812,7 +778,7 @@ private:
         _knownFailedParts = FailedParts();
     }
 
-    RunSettings _settings;
+    RandomRunSettings _settings;
     QString _previousFolder;
     quint64 _seed = 0;
     std::mt19937_64 _random;
