@@ -68,6 +68,30 @@ TEST_F(ScriptValidation, ChecksCallsAndOptionsAgainstTheBooksCast) {
                            "6 warning missing hair preset: noSuchHair"}));
 }
 
+TEST_F(ScriptValidation, CommandsThatShareACheckKeepTheirOwnWarnings) {
+    const ValidateResult result = Validate("*twitch actor=nobody\n"
+                                           "*youtube actor=\"\" title=T channel=\"\"\n"
+                                           "*actorName actor=hero\n"
+                                           "*actorName actor=nobody name=x\n"
+                                           "*ballon nobody\n"
+                                           "*chooseActorName actor=\"\"\n"
+                                           "*heroAppearance noSuchLook\n"
+                                           "*appearance nobody x\n"
+                                           "*globalSet\n"
+                                           "*saveCutscene nowhere\n"
+                                           "*propIf noSuchProperty\n");
+    EXPECT_EQ(Findings(result),
+              QStringList({"0 warning twitch missing character", "0 warning twitch missing title",
+                           "0 warning twitch missing views", "0 warning twitch missing viewers",
+                           "1 warning youtube missing character", "1 warning youtube missing likes",
+                           "1 warning youtube missing dislikes", "1 warning youtube missing views",
+                           "1 warning youtube missing subscribers", "2 warning actorName missing name",
+                           "3 warning actorName missing character", "4 warning actorName missing character",
+                           "5 warning actorName missing character", "6 warning missing appearance preset: noSuchLook",
+                           "7 warning missing character: nobody", "8 warning global var id is passed",
+                           "9 warning missing background asset", "10 warning wrong property name"}));
+}
+
 TEST_F(ScriptValidation, FailsWhenTheCastCannotBeRead) {
     Server().Fail("editor-api/characters/byBook");
     Allow("Api Request error [characters/byBook]");

@@ -51,12 +51,86 @@ bool IsVibrationNumber(const QString& piece) {
     return ok && value >= 0;
 }
 
-void CheckActorNamed(CallCheck& call) {
+/// Warns of an empty "actor", or else of one that is not in the cast and is not `allowed`; true when neither was
+/// warned of.
+bool CheckActorNamed(CallCheck& call, const QString& allowed = {}) {
     const QString actor = call.Text("actor");
     if (actor.isEmpty()) {
         call.Warning("actorName missing actor");
-    } else if (call.NoCharacter(actor)) {
+        return false;
+    }
+    if (call.NoCharacter(actor) && actor != allowed) {
         call.Warning("actorName missing character");
+        return false;
+    }
+    return true;
+}
+
+/// The author and the title of a post in a social network, warned of under the network's name. An empty author is
+/// also no character of the cast.
+void CheckPost(CallCheck& call, const QString& network) {
+    const QString actor = call.Text("actor");
+    if (actor.isEmpty()) {
+        call.Warning(network + " missing actor");
+    }
+    if (call.NoCharacter(actor)) {
+        call.Warning(network + " missing character");
+    }
+    if (call.Text("title").isEmpty()) {
+        call.Warning(network + " missing title");
+    }
+}
+
+/// A post's counters, each of which may not be below 0.
+void CheckPostCounts(CallCheck& call, const QString& network, const QStringList& names) {
+    for (const QString& name : names) {
+        if (call.Int(name) < 0) {
+            call.Warning(network + " missing " + name);
+        }
+    }
+}
+
+void CheckBackground(CallCheck& call, const QString& parameter) {
+    if (call.NotInCatalogue(call.Text(parameter))) {
+        call.Warning("missing background asset");
+    }
+}
+
+/// The character named by "actor", or null with a warning.
+Ref<Character> FindActor(CallCheck& call) {
+    const QString actor = call.Text("actor");
+    const Ref<Character> character = call.Ctx.FindCharacter(actor);
+    if (!character) {
+        call.Warning("missing character: " + actor);
+    }
+    return character;
+}
+
+/// The book's hero, or null with a warning.
+Ref<Character> FindHero(CallCheck& call) {
+    const Ref<Character> hero = call.Ctx.FindHero();
+    if (!hero) {
+        call.Warning("missing hero");
+    }
+    return hero;
+}
+
+bool HasClothes(const Character& character, const QString& name) {
+    return bool(character.FindClothes(name));
+}
+
+/// The preset that "name" gives the character, unless it is "off"; `kind` names its sort in the warning.
+void CheckPresetNamed(CallCheck& call, const Character& character, const QString& kind,
+                      bool (*has)(const Character&, const QString&)) {
+    const QString name = call.Text("name");
+    if (name != OFF && !has(character, name)) {
+        call.Warning("missing " + kind + " preset: " + name);
+    }
+}
+
+void CheckGlobalId(CallCheck& call) {
+    if (call.Text("id").isEmpty()) {
+        call.Warning("global var id is passed");
     }
 }
 
@@ -135,21 +209,14 @@ void CallCommandValidator::Validate(BaseInstruction& instruction, ValidateContex
 }
 
 void ActorNameValidator::Check(CallCheck& call) {
-    const QString actor = call.Text("actor");
-    if (actor.isEmpty()) {
-        call.Warning("actorName missing actor");
-    } else if (call.NoCharacter(actor)) {
-        call.Warning("actorName missing character");
-    } else if (call.Text("name").isEmpty()) {
+    if (CheckActorNamed(call) && call.Text("name").isEmpty()) {
         call.Warning("actorName missing name");
     }
 }
 
 void AppearanceValidator::Check(CallCheck& call) {
-    const QString actor = call.Text("actor");
-    const Ref<Character> character = call.Ctx.FindCharacter(actor);
+    const Ref<Character> character = FindActor(call);
     if (!character) {
-        call.Warning("missing character: " + actor);
         return;
     }
     const QString name = call.Text("name");
@@ -184,9 +251,7 @@ void BackgroundShakeValidator::Check(CallCheck& call) {
 }
 
 void BackgroundValidator::Check(CallCheck& call) {
-    if (call.NotInCatalogue(call.Text("name"))) {
-        call.Warning("missing background asset");
-    }
+    CheckBackground(call, "name");
     if (!call.Parameters.GetBoolean("prezoom", false)) {
         return;
     }
@@ -197,12 +262,7 @@ void BackgroundValidator::Check(CallCheck& call) {
 }
 
 void BallonValidator::Check(CallCheck& call) {
-    const QString actor = call.Text("actor");
-    if (actor.isEmpty()) {
-        call.Warning("actorName missing actor");
-    } else if (call.NoCharacter(actor) && actor != QLatin1String("author")) {
-        call.Warning("actorName missing character");
-    }
+    CheckActorNamed(call, QStringLiteral("author"));
 }
 
 void BeepValidator::Check(CallCheck& call) {
@@ -228,9 +288,7 @@ void CallPhoneValidator::Check(CallCheck& call) {
     if (call.NoCharacter(right)) {
         call.Warning("callphone missing rightCharacter");
     }
-    if (call.NotInCatalogue(call.Text("background"))) {
-        call.Warning("missing background asset");
-    }
+    CheckBackground(call, "background");
 }
 
 void ChangeActorNameValidator::Check(CallCheck& call) {
@@ -244,15 +302,8 @@ void ChangeHeroValidator::Check(CallCheck& call) {
 }
 
 void ClothesValidator::Check(CallCheck& call) {
-    const QString actor = call.Text("actor");
-    const Ref<Character> character = call.Ctx.FindCharacter(actor);
-    if (!character) {
-        call.Warning("missing character: " + actor);
-        return;
-    }
-    const QString name = call.Text("name");
-    if (name != OFF && !character->FindClothes(name)) {
-        call.Warning("missing clothes preset: " + name);
+    if (const Ref<Character> character = FindActor(call)) {
+        CheckPresetNamed(call, *character, "clothes", &HasClothes);
     }
 }
 
@@ -263,9 +314,7 @@ void ConfirmLookValidator::Check(CallCheck& call) {
 }
 
 void CutsceneValidator::Check(CallCheck& call) {
-    if (call.NotInCatalogue(call.Text("name"))) {
-        call.Warning("missing background asset");
-    }
+    CheckBackground(call, "name");
 }
 
 void EffectValidator::Check(CallCheck& call) {
@@ -276,41 +325,25 @@ void EffectValidator::Check(CallCheck& call) {
 }
 
 void GlobalGetValidator::Check(CallCheck& call) {
-    if (call.Text("id").isEmpty()) {
-        call.Warning("global var id is passed");
-    }
+    CheckGlobalId(call);
 }
 
 void GlobalSetValidator::Check(CallCheck& call) {
-    if (call.Text("id").isEmpty()) {
-        call.Warning("global var id is passed");
-    }
+    CheckGlobalId(call);
     if (call.Text("value").isEmpty()) {
         call.Warning("global var value is passed");
     }
 }
 
 void HeroAppearanceValidator::Check(CallCheck& call) {
-    const Ref<Character> hero = call.Ctx.FindHero();
-    if (!hero) {
-        call.Warning("missing hero");
-        return;
-    }
-    const QString name = call.Text("name");
-    if (name != OFF && !HasAppearanceOrRaceVariant(*hero, name)) {
-        call.Warning("missing appearance preset: " + name);
+    if (const Ref<Character> hero = FindHero(call)) {
+        CheckPresetNamed(call, *hero, "appearance", &HasAppearanceOrRaceVariant);
     }
 }
 
 void HeroClothesValidator::Check(CallCheck& call) {
-    const Ref<Character> hero = call.Ctx.FindHero();
-    if (!hero) {
-        call.Warning("missing hero");
-        return;
-    }
-    const QString name = call.Text("name");
-    if (name != OFF && !hero->FindClothes(name)) {
-        call.Warning("missing clothes preset: " + name);
+    if (const Ref<Character> hero = FindHero(call)) {
+        CheckPresetNamed(call, *hero, "clothes", &HasClothes);
     }
 }
 
@@ -358,9 +391,13 @@ void PlayAnimValidator::Check(CallCheck& call) {
     }
 }
 
-void PropertyIfValidator::Describe(Injections<PropertyIfValidator>& d) {
-    d.Inject(&PropertyIfValidator::_assets);
+template <class Self>
+void PropertyCallValidator<Self>::Describe(Injections<Self>& d) {
+    d.Inject(&PropertyCallValidator::_assets);
 }
+
+template class PropertyCallValidator<PropertyValidator>;
+template class PropertyCallValidator<PropertyIfValidator>;
 
 void PropertyIfValidator::Check(CallCheck& call) {
     if (!_assets->HasProperty(call.Text("left"))) {
@@ -371,10 +408,6 @@ void PropertyIfValidator::Check(CallCheck& call) {
     if (!_assets->HasProperty(right) && !right.isEmpty() && !CallCheck::IsInteger(right)) {
         call.Warning("wrong second parameter");
     }
-}
-
-void PropertyValidator::Describe(Injections<PropertyValidator>& d) {
-    d.Inject(&PropertyValidator::_assets);
 }
 
 void PropertyValidator::Check(CallCheck& call) {
@@ -423,28 +456,12 @@ void SilhouetteValidator::Check(CallCheck& call) {
 }
 
 void SwitchAnimValidator::Check(CallCheck& call) {
-    if (call.NotInCatalogue(call.Text("name"))) {
-        call.Warning("missing background asset");
-    }
+    CheckBackground(call, "name");
 }
 
 void TwitchValidator::Check(CallCheck& call) {
-    const QString actor = call.Text("actor");
-    if (actor.isEmpty()) {
-        call.Warning("twitch missing actor");
-    }
-    if (call.NoCharacter(actor)) {
-        call.Warning("twitch missing character");
-    }
-    if (call.Text("title").isEmpty()) {
-        call.Warning("twitch missing title");
-    }
-    if (call.Int("views") < 0) {
-        call.Warning("twitch missing views");
-    }
-    if (call.Int("viewers") < 0) {
-        call.Warning("twitch missing viewers");
-    }
+    CheckPost(call, "twitch");
+    CheckPostCounts(call, "twitch", {"views", "viewers"});
 }
 
 void VibrValidator::Check(CallCheck& call) {
@@ -480,31 +497,15 @@ void VideoSettingsValidator::Check(CallCheck& call) {
 }
 
 void YoutubeValidator::Check(CallCheck& call) {
-    const QString actor = call.Text("actor");
-    if (actor.isEmpty()) {
-        call.Warning("youtube missing actor");
-    }
-    if (call.NoCharacter(actor)) {
-        call.Warning("youtube missing character");
-    }
-    if (call.Text("title").isEmpty()) {
-        call.Warning("youtube missing title");
-    }
+    CheckPost(call, "youtube");
     if (call.Text("channel").isEmpty()) {
         call.Warning("youtube missing channel");
     }
-    for (const QString& name : {QStringLiteral("likes"), QStringLiteral("dislikes"), QStringLiteral("views"),
-                                QStringLiteral("subscribers")}) {
-        if (call.Int(name) < 0) {
-            call.Warning("youtube missing " + name);
-        }
-    }
+    CheckPostCounts(call, "youtube", {"likes", "dislikes", "views", "subscribers"});
 }
 
 void ZoomValidator::Check(CallCheck& call) {
-    if (call.NotInCatalogue(call.Text("background"))) {
-        call.Warning("missing background asset");
-    }
+    CheckBackground(call, "background");
     if (call.Int("scale") < 0) {
         call.Error("scale can't be less 0");
     }

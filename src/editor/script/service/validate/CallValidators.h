@@ -89,26 +89,23 @@ TALEON_CALL_VALIDATOR(ZoomValidator);
 #undef TALEON_CALL_VALIDATOR
 
 /// The property commands check names against the catalogue that they are given.
-class PropertyValidator final : public CallCommandValidator {
+template <class Self>
+class PropertyCallValidator : public CallCommandValidator {
 public:
-    static void Describe(Injections<PropertyValidator>& d);
+    static void Describe(Injections<Self>& d);
 
 protected:
-    void Check(CallCheck& call) override;
-
-private:
     Ref<AssetDescriptorAccess> _assets;
 };
 
-class PropertyIfValidator final : public CallCommandValidator {
-public:
-    static void Describe(Injections<PropertyIfValidator>& d);
-
+class PropertyValidator final : public PropertyCallValidator<PropertyValidator> {
 protected:
     void Check(CallCheck& call) override;
+};
 
-private:
-    Ref<AssetDescriptorAccess> _assets;
+class PropertyIfValidator final : public PropertyCallValidator<PropertyIfValidator> {
+protected:
+    void Check(CallCheck& call) override;
 };
 
 /// Registers each command validator as a plain binding, so that every call line gets a new one.
