@@ -61,6 +61,62 @@ Task<> CreateTranslatedBookPanel::OnCreate(Ref<Book> book, Ref<Book> original, Q
     }
 }
 
+TranslationRunDialog::TranslationRunDialog(TranslatedValidationType pending, TranslatedValidationType logInfo,
+                                           bool openLog)
+    : _pending(pending), _logInfo(logInfo), _openLog(openLog) {}
+
+void TranslationRunDialog::OnSaveResult(bool success, std::optional<QString> text) {
+    HideWaitDialog(success, std::move(text)).Forget();
+}
+
+void TranslationRunDialog::ShowAlert(TranslatedValidationType type, const std::optional<QString>& text) {
+    _dialogManager.Require()->ShowModal<Alert>(_service->ValidationMessage(type, text),
+                                               Action<>(Bind(this, [this] { _isSaving = false; })));
+}
+
+void TranslationRunDialog::ShowWaitDialog() {
+    _dialogManager.Require()->ShowModal<AlertWithoutButton>(_service->ValidationMessage(_pending), Action<>());
+}
+
+Task<> TranslationRunDialog::HideWaitDialog(bool success, std::optional<QString> text) {
+    co_await Delay(1.0F);
+    if (const Ref<AlertWithoutButton> wait = _dialogManager.Require()->GetDialog<AlertWithoutButton>()) {
+        wait->Close();
+    }
+    if (!success) {
+        ShowAlert(TranslatedValidationType::SAVE_FAIL, text);
+    } else if (!text) {
+        Close();
+    } else {
+        const QString logPath = *text;
+        _dialogManager.Require()->ShowModal<Alert>(_service->ValidationMessage(_logInfo, logPath),
+                                                   Action<>(Bind(this, [this, logPath] {
+                                                       if (_openLog) {
+                                                           CloseWithLog(logPath);
+                                                       } else {
+                                                           Close();
+                                                       }
+                                                   })));
+    }
+}
+
+void TranslationRunDialog::OnCloseClick() {
+    Close();
+}
+
+void TranslationRunDialog::Close() {
+    _dialogManager.Require()->Hide(Owner());
+}
+
+/// The log lies below the working directory.
+void TranslationRunDialog::CloseWithLog(const QString& logPath) {
+    OpenFileUtils::TryOpen(logPath, false);
+    Close();
+}
+
+EditTranslatedBookDialog::EditTranslatedBookDialog()
+    : TranslationRunDialog(TranslatedValidationType::BOOK_PENDING, TranslatedValidationType::BOOK_LOG_INFO, true) {}
+
 void EditTranslatedBookDialog::Describe(Describer<EditTranslatedBookDialog>& d) {
     d.Template("UI/Book/pfEditTranslatedBookDialog.prefab@main").Fog(DIALOG_FOG);
     d.Inject(&EditTranslatedBookDialog::_dialogManager, &EditTranslatedBookDialog::_userService,
@@ -285,50 +341,9 @@ Task<> EditTranslatedBookDialog::Save() {
     }
 }
 
-void EditTranslatedBookDialog::OnSaveResult(bool success, std::optional<QString> text) {
-    HideWaitDialog(success, std::move(text)).Forget();
-}
-
-void EditTranslatedBookDialog::ShowAlert(TranslatedValidationType type, const std::optional<QString>& text) {
-    _dialogManager.Require()->ShowModal<Alert>(_service->ValidationMessage(type, text),
-                                               Action<>(Bind(this, [this] { _isSaving = false; })));
-}
-
-void EditTranslatedBookDialog::ShowWaitDialog() {
-    _dialogManager.Require()->ShowModal<AlertWithoutButton>(
-        _service->ValidationMessage(TranslatedValidationType::BOOK_PENDING), Action<>());
-}
-
-Task<> EditTranslatedBookDialog::HideWaitDialog(bool success, std::optional<QString> text) {
-    co_await Delay(1.0F);
-    if (const Ref<AlertWithoutButton> wait = _dialogManager.Require()->GetDialog<AlertWithoutButton>()) {
-        wait->Close();
-    }
-    if (!success) {
-        ShowAlert(TranslatedValidationType::SAVE_FAIL, text);
-    } else if (!text) {
-        Close();
-    } else {
-        const QString logPath = *text;
-        _dialogManager.Require()->ShowModal<Alert>(
-            _service->ValidationMessage(TranslatedValidationType::BOOK_LOG_INFO, logPath),
-            Action<>(Bind(this, [this, logPath] { CloseWithLog(logPath); })));
-    }
-}
-
-void EditTranslatedBookDialog::OnCloseClick() {
-    Close();
-}
-
-void EditTranslatedBookDialog::Close() {
-    _dialogManager.Require()->Hide(Owner());
-}
-
-/// The log lies below the working directory.
-void EditTranslatedBookDialog::CloseWithLog(const QString& logPath) {
-    OpenFileUtils::TryOpen(logPath, false);
-    Close();
-}
+EditTranslatedChaptersDialog::EditTranslatedChaptersDialog()
+    : TranslationRunDialog(TranslatedValidationType::CHAPTERS_PENDING, TranslatedValidationType::CHAPTERS_LOG_INFO,
+                           false) {}
 
 void EditTranslatedChaptersDialog::Describe(Describer<EditTranslatedChaptersDialog>& d) {
     d.Template("UI/BookDetail/pfEditTranslatedChaptersDialog.prefab@main").Fog(DIALOG_FOG);
@@ -384,44 +399,6 @@ Task<> EditTranslatedChaptersDialog::OnSave() {
         LOG->Warn("translated chapters not imported: " + QString::fromUtf8(failure.what()));
         OnSaveResult(false, std::nullopt);
     }
-}
-
-void EditTranslatedChaptersDialog::OnSaveResult(bool success, std::optional<QString> text) {
-    HideWaitDialog(success, std::move(text)).Forget();
-}
-
-void EditTranslatedChaptersDialog::ShowAlert(TranslatedValidationType type, const std::optional<QString>& text) {
-    _dialogManager.Require()->ShowModal<Alert>(_service->ValidationMessage(type, text),
-                                               Action<>(Bind(this, [this] { _isSaving = false; })));
-}
-
-void EditTranslatedChaptersDialog::ShowWaitDialog() {
-    _dialogManager.Require()->ShowModal<AlertWithoutButton>(
-        _service->ValidationMessage(TranslatedValidationType::CHAPTERS_PENDING), Action<>());
-}
-
-Task<> EditTranslatedChaptersDialog::HideWaitDialog(bool success, std::optional<QString> text) {
-    co_await Delay(1.0F);
-    if (const Ref<AlertWithoutButton> wait = _dialogManager.Require()->GetDialog<AlertWithoutButton>()) {
-        wait->Close();
-    }
-    if (!success) {
-        ShowAlert(TranslatedValidationType::SAVE_FAIL, text);
-    } else if (!text) {
-        Close();
-    } else {
-        _dialogManager.Require()->ShowModal<Alert>(
-            _service->ValidationMessage(TranslatedValidationType::CHAPTERS_LOG_INFO, text),
-            Action<>(Bind(this, [this] { Close(); })));
-    }
-}
-
-void EditTranslatedChaptersDialog::OnCloseClick() {
-    Close();
-}
-
-void EditTranslatedChaptersDialog::Close() {
-    _dialogManager.Require()->Hide(Owner());
 }
 
 } // namespace Taleon::Editor

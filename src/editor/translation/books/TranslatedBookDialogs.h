@@ -37,8 +37,38 @@ private:
     Action<Ref<Book>> _onCreated;
 };
 
+/// A dialog that starts a run over a translation folder. A save starts once until its alert is dismissed; while the run
+/// lasts a wait alert is shown, and after it the dialog closes, tells where the run wrote its log, or says what failed.
+class TranslationRunDialog : public Component {
+public:
+    bool IsSaving() const { return _isSaving; }
+
+protected:
+    /// `pending` is the wait alert's message and `logInfo` that of the log's alert; with `openLog`, dismissing the
+    /// log's alert opens the log.
+    TranslationRunDialog(TranslatedValidationType pending, TranslatedValidationType logInfo, bool openLog);
+
+    void OnCloseClick();
+    void OnSaveResult(bool success, std::optional<QString> text);
+    void ShowAlert(TranslatedValidationType type, const std::optional<QString>& text = {});
+    void ShowWaitDialog();
+    void Close();
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<TranslationBookService> _service;
+    bool _isSaving = false;
+
+private:
+    Task<> HideWaitDialog(bool success, std::optional<QString> text);
+    void CloseWithLog(const QString& logPath);
+
+    TranslatedValidationType _pending;
+    TranslatedValidationType _logInfo;
+    bool _openLog = false;
+};
+
 /// Names a new translated book, its original, language, folder and users, and starts its assembly.
-class EditTranslatedBookDialog final : public Component {
+class EditTranslatedBookDialog final : public TranslationRunDialog {
 public:
     using ResultCallback = std::function<void(bool, std::optional<QString>)>;
     using SaveCallback = std::function<void(Ref<Book>, Ref<Book>, QString, QList<int>, ResultCallback)>;
@@ -46,10 +76,11 @@ public:
     static inline const QColor COLOR_VALID = QColor::fromRgbF(1, 1, 1, 1);
     static inline const QColor COLOR_INVALID = QColor::fromRgbF(1, 0.7f, 0.7f, 1);
 
+    EditTranslatedBookDialog();
+
     static void Describe(Describer<EditTranslatedBookDialog>& d);
     void Init(Ref<Book> book, SaveCallback onSave);
 
-    bool IsSaving() const { return _isSaving; }
     /// The new book's key: the original's, or its title in Latin letters, with the language's code.
     static QString BookKeyOf(const Book& original, int language);
 
@@ -65,27 +96,18 @@ private:
 
     Task<> OnSave();
     Task<> Save();
-    void OnCloseClick();
-    void OnSaveResult(bool success, std::optional<QString> text);
     bool CanSave() const;
     bool IsValidFolderName() const;
     Task<bool> IsExistBookName();
     Task<bool> IsExistBookKey(QString key);
     Task<bool> IsExistBookByLang(int originalId, int language);
     Task<int> GetLangByBookId(int bookId);
-    void ShowAlert(TranslatedValidationType type, const std::optional<QString>& text = {});
-    void ShowWaitDialog();
-    Task<> HideWaitDialog(bool success, std::optional<QString> text);
-    void Close();
-    void CloseWithLog(const QString& logPath);
 
-    IoCProvider<DialogManager> _dialogManager;
     Ref<UserService> _userService;
     Ref<UIService> _uiService;
     Ref<IL10nService> _translator;
     Ref<BookService> _bookService;
     Ref<EditorCharacterService> _characterService;
-    Ref<TranslationBookService> _service;
 
     Ref<InputField> _titleInput;
     Ref<SceneObject> _titleInputImg;
@@ -102,37 +124,27 @@ private:
     QList<Ref<Book>> _allBooks;
     TaskSource<> _loadBooks;
     bool _booksFailed = false;
-    bool _isSaving = false;
 };
 
 /// Names a folder whose translated chapters are added to a translated book, or imported over its chapters again.
-class EditTranslatedChaptersDialog final : public Component {
+class EditTranslatedChaptersDialog final : public TranslationRunDialog {
 public:
+    EditTranslatedChaptersDialog();
+
     static void Describe(Describer<EditTranslatedChaptersDialog>& d);
     void Init(Ref<Book> translated, Ref<Book> original, Action<Ref<Chapter>> onCreateNewChapter);
 
-    bool IsSaving() const { return _isSaving; }
-
 private:
     Task<> OnSave();
-    void OnCloseClick();
-    void OnSaveResult(bool success, std::optional<QString> text);
     bool CanSave() const;
     bool IsValidFolderName() const;
-    void ShowAlert(TranslatedValidationType type, const std::optional<QString>& text = {});
-    void ShowWaitDialog();
-    Task<> HideWaitDialog(bool success, std::optional<QString> text);
-    void Close();
 
-    IoCProvider<DialogManager> _dialogManager;
     Ref<IL10nService> _translator;
-    Ref<TranslationBookService> _service;
 
     Ref<InputField> _folderInput;
     Ref<Book> _currentBook;
     Ref<Book> _originalBook;
     Action<Ref<Chapter>> _onCreateNewChapter;
-    bool _isSaving = false;
 };
 
 } // namespace Taleon::Editor
