@@ -127,64 +127,62 @@ QList<Diff> BisectSplit(const QString& text1, const QString& text2, int x, int y
     return diffs;
 }
 
-/// The middle snake of Myers' difference algorithm, split there and searched on both sides.
+/// How far one direction of the search has reached on each diagonal, and the diagonals at either end that have run
+/// off the texts.
+struct Frontier {
+    std::vector<int> Reach;
+    int SkipStart = 0;
+    int SkipEnd = 0;
+};
+
+/// The middle snake of Myers' difference algorithm, split there and searched on both sides. One search runs from the
+/// texts' starts and one from their ends; the one that can meet the other looks for the overlap.
 QList<Diff> Bisect(const QString& text1, const QString& text2, Clock::time_point deadline) {
     const int length1 = text1.size();
     const int length2 = text2.size();
     const int maxD = (length1 + length2 + 1) / 2;
     const int vOffset = maxD;
     const int vLength = 2 * maxD;
-    std::vector<int> v1(vLength, -1);
-    std::vector<int> v2(vLength, -1);
-    v1[vOffset + 1] = 0;
-    v2[vOffset + 1] = 0;
+    Frontier forward{std::vector<int>(vLength, -1)};
+    Frontier reverse{std::vector<int>(vLength, -1)};
+    forward.Reach[vOffset + 1] = 0;
+    reverse.Reach[vOffset + 1] = 0;
     const int delta = length1 - length2;
     const bool front = delta % 2 != 0;
-    int k1start = 0, k1end = 0, k2start = 0, k2end = 0;
+    const auto same = [&](bool fromStart, int x, int y) {
+        return fromStart ? text1[x] == text2[y] : text1[length1 - x - 1] == text2[length2 - y - 1];
+    };
     for (int d = 0; d < maxD; ++d) {
         if (Clock::now() > deadline) {
             break;
         }
-        for (int k1 = -d + k1start; k1 <= d - k1end; k1 += 2) {
-            const int k1Offset = vOffset + k1;
-            int x1 = (k1 == -d || (k1 != d && v1[k1Offset - 1] < v1[k1Offset + 1])) ? v1[k1Offset + 1]
-                                                                                    : v1[k1Offset - 1] + 1;
-            int y1 = x1 - k1;
-            while (x1 < length1 && y1 < length2 && text1[x1] == text2[y1]) {
-                ++x1;
-                ++y1;
-            }
-            v1[k1Offset] = x1;
-            if (x1 > length1) {
-                k1end += 2;
-            } else if (y1 > length2) {
-                k1start += 2;
-            } else if (front) {
-                const int k2Offset = vOffset + delta - k1;
-                if (k2Offset >= 0 && k2Offset < vLength && v2[k2Offset] != -1 && x1 >= length1 - v2[k2Offset]) {
-                    return BisectSplit(text1, text2, x1, y1, deadline);
+        for (const bool fromStart : {true, false}) {
+            Frontier& self = fromStart ? forward : reverse;
+            const Frontier& other = fromStart ? reverse : forward;
+            for (int k = -d + self.SkipStart; k <= d - self.SkipEnd; k += 2) {
+                const int kOffset = vOffset + k;
+                int x = (k == -d || (k != d && self.Reach[kOffset - 1] < self.Reach[kOffset + 1]))
+                            ? self.Reach[kOffset + 1]
+                            : self.Reach[kOffset - 1] + 1;
+                int y = x - k;
+                while (x < length1 && y < length2 && same(fromStart, x, y)) {
+                    ++x;
+                    ++y;
                 }
-            }
-        }
-        for (int k2 = -d + k2start; k2 <= d - k2end; k2 += 2) {
-            const int k2Offset = vOffset + k2;
-            int x2 = (k2 == -d || (k2 != d && v2[k2Offset - 1] < v2[k2Offset + 1])) ? v2[k2Offset + 1]
-                                                                                    : v2[k2Offset - 1] + 1;
-            int y2 = x2 - k2;
-            while (x2 < length1 && y2 < length2 && text1[length1 - x2 - 1] == text2[length2 - y2 - 1]) {
-                ++x2;
-                ++y2;
-            }
-            v2[k2Offset] = x2;
-            if (x2 > length1) {
-                k2end += 2;
-            } else if (y2 > length2) {
-                k2start += 2;
-            } else if (!front) {
-                const int k1Offset = vOffset + delta - k2;
-                if (k1Offset >= 0 && k1Offset < vLength && v1[k1Offset] != -1) {
-                    const int x1 = v1[k1Offset];
-                    const int y1 = vOffset + x1 - k1Offset;
+                self.Reach[kOffset] = x;
+                if (x > length1) {
+                    self.SkipEnd += 2;
+                } else if (y > length2) {
+                    self.SkipStart += 2;
+                } else if (front == fromStart) {
+                    const int otherOffset = vOffset + delta - k;
+                    if (otherOffset < 0 || otherOffset >= vLength || other.Reach[otherOffset] == -1) {
+                        continue;
+                    }
+                    // The split point is where the search from the start stands.
+                    const int x1 = fromStart ? x : other.Reach[otherOffset];
+                    const int y1 = fromStart ? y : vOffset + x1 - otherOffset;
+                    const int x2 = fromStart ? other.Reach[otherOffset] : x;
                     if (x1 >= length1 - x2) {
                         return BisectSplit(text1, text2, x1, y1, deadline);
                     }
@@ -244,6 +242,31 @@ void CharsToLines(QList<Diff>& diffs, const QStringList& lines) {
 
 void CleanupMerge(QList<Diff>& diffs);
 
+/// The inserts and deletes that stand together between two equal runs.
+struct EditRun {
+    int Deletes = 0;
+    int Inserts = 0;
+    QString Deleted;
+    QString Inserted;
+
+    /// Adds an insert or a delete to the run; false for an equal run, which ends it.
+    bool Take(const Diff& diff) {
+        switch (diff.Op) {
+        case Operation::INSERT:
+            ++Inserts;
+            Inserted += diff.Text;
+            return true;
+        case Operation::DELETE:
+            ++Deletes;
+            Deleted += diff.Text;
+            return true;
+        case Operation::EQUAL: break;
+        }
+        return false;
+    }
+    int Size() const { return Deletes + Inserts; }
+};
+
 QList<Diff> LineMode(const QString& text1, const QString& text2, Clock::time_point deadline) {
     const LineChars chars = LinesToChars(text1, text2);
     QList<Diff> diffs = Main(chars.Chars1, chars.Chars2, false, deadline);
@@ -252,33 +275,20 @@ QList<Diff> LineMode(const QString& text1, const QString& text2, Clock::time_poi
     // Each replaced block of lines is compared again, character by character.
     diffs.append({Operation::EQUAL, QString()});
     int pointer = 0;
-    int countDelete = 0, countInsert = 0;
-    QString textDelete, textInsert;
+    EditRun run;
     while (pointer < diffs.size()) {
-        switch (diffs[pointer].Op) {
-        case Operation::INSERT:
-            ++countInsert;
-            textInsert += diffs[pointer].Text;
-            break;
-        case Operation::DELETE:
-            ++countDelete;
-            textDelete += diffs[pointer].Text;
-            break;
-        case Operation::EQUAL:
-            if (countDelete >= 1 && countInsert >= 1) {
-                const int first = pointer - countDelete - countInsert;
-                diffs.remove(first, countDelete + countInsert);
+        if (!run.Take(diffs[pointer])) {
+            if (run.Deletes >= 1 && run.Inserts >= 1) {
+                const int first = pointer - run.Size();
+                diffs.remove(first, run.Size());
                 pointer = first;
-                const QList<Diff> sub = Main(textDelete, textInsert, false, deadline);
+                const QList<Diff> sub = Main(run.Deleted, run.Inserted, false, deadline);
                 for (int i = sub.size() - 1; i >= 0; --i) {
                     diffs.insert(pointer, sub[i]);
                 }
                 pointer += sub.size();
             }
-            countInsert = countDelete = 0;
-            textDelete.clear();
-            textInsert.clear();
-            break;
+            run = {};
         }
         ++pointer;
     }
@@ -342,64 +352,53 @@ QList<Diff> Main(QString text1, QString text2, bool checkLines, Clock::time_poin
 void CleanupMerge(QList<Diff>& diffs) {
     diffs.append({Operation::EQUAL, QString()});
     int pointer = 0;
-    int countDelete = 0, countInsert = 0;
-    QString textDelete, textInsert;
+    EditRun run;
     while (pointer < diffs.size()) {
-        switch (diffs[pointer].Op) {
-        case Operation::INSERT:
-            ++countInsert;
-            textInsert += diffs[pointer].Text;
+        if (run.Take(diffs[pointer])) {
             ++pointer;
-            break;
-        case Operation::DELETE:
-            ++countDelete;
-            textDelete += diffs[pointer].Text;
-            ++pointer;
-            break;
-        case Operation::EQUAL:
-            if (countDelete + countInsert > 1) {
-                if (countDelete != 0 && countInsert != 0) {
-                    int common = CommonPrefix(textInsert, textDelete);
-                    if (common != 0) {
-                        const int before = pointer - countDelete - countInsert - 1;
-                        if (before >= 0 && diffs[before].Op == Operation::EQUAL) {
-                            diffs[before].Text += textInsert.left(common);
-                        } else {
-                            diffs.prepend({Operation::EQUAL, textInsert.left(common)});
-                            ++pointer;
-                        }
-                        textInsert = textInsert.mid(common);
-                        textDelete = textDelete.mid(common);
+            continue;
+        }
+        QString& textDelete = run.Deleted;
+        QString& textInsert = run.Inserted;
+        if (run.Size() > 1) {
+            if (run.Deletes != 0 && run.Inserts != 0) {
+                int common = CommonPrefix(textInsert, textDelete);
+                if (common != 0) {
+                    const int before = pointer - run.Size() - 1;
+                    if (before >= 0 && diffs[before].Op == Operation::EQUAL) {
+                        diffs[before].Text += textInsert.left(common);
+                    } else {
+                        diffs.prepend({Operation::EQUAL, textInsert.left(common)});
+                        ++pointer;
                     }
-                    common = CommonSuffix(textInsert, textDelete);
-                    if (common != 0) {
-                        diffs[pointer].Text = textInsert.right(common) + diffs[pointer].Text;
-                        textInsert.chop(common);
-                        textDelete.chop(common);
-                    }
+                    textInsert = textInsert.mid(common);
+                    textDelete = textDelete.mid(common);
                 }
-                pointer -= countDelete + countInsert;
-                diffs.remove(pointer, countDelete + countInsert);
-                if (!textDelete.isEmpty()) {
-                    diffs.insert(pointer, {Operation::DELETE, textDelete});
-                    ++pointer;
+                common = CommonSuffix(textInsert, textDelete);
+                if (common != 0) {
+                    diffs[pointer].Text = textInsert.right(common) + diffs[pointer].Text;
+                    textInsert.chop(common);
+                    textDelete.chop(common);
                 }
-                if (!textInsert.isEmpty()) {
-                    diffs.insert(pointer, {Operation::INSERT, textInsert});
-                    ++pointer;
-                }
-                ++pointer;
-            } else if (pointer != 0 && diffs[pointer - 1].Op == Operation::EQUAL) {
-                diffs[pointer - 1].Text += diffs[pointer].Text;
-                diffs.remove(pointer);
-            } else {
+            }
+            pointer -= run.Size();
+            diffs.remove(pointer, run.Size());
+            if (!textDelete.isEmpty()) {
+                diffs.insert(pointer, {Operation::DELETE, textDelete});
                 ++pointer;
             }
-            countInsert = countDelete = 0;
-            textDelete.clear();
-            textInsert.clear();
-            break;
+            if (!textInsert.isEmpty()) {
+                diffs.insert(pointer, {Operation::INSERT, textInsert});
+                ++pointer;
+            }
+            ++pointer;
+        } else if (pointer != 0 && diffs[pointer - 1].Op == Operation::EQUAL) {
+            diffs[pointer - 1].Text += diffs[pointer].Text;
+            diffs.remove(pointer);
+        } else {
+            ++pointer;
         }
+        run = {};
     }
     if (diffs.last().Text.isEmpty()) {
         diffs.removeLast();
