@@ -3,29 +3,20 @@
 #include "editor/panels/ui/content/ContentItemPanel.h"
 #include "editor/panels/ui/content/ContentOrder.h"
 #include "editor/panels/ui/content/TagsPanel.h"
-#include "platform/scene/Scene.h"
 
 namespace Taleon::Editor {
 
 void SelectContentDialog::Describe(Describer<SelectContentDialog>& d) {
     using Self = SelectContentDialog;
     d.Template("UI/ChapterEditor/pfSelectContentDialog.prefab@main").Fog("UI/Fog/pfDarkFog.prefab@main");
-    d.Inject(&Self::_uiService, &Self::_dialogManager, &Self::_translator);
-    d.Bind("Content", &Self::_content);
-    d.Bind("TagsContainer", &Self::_tagsContainer);
-    d.Bind("TitleText", &Self::_titleText);
-    d.OnClick("CloseButton", &Self::OnCloseClick);
+    d.Base<ContentPickerDialog>();
     d.Created(&Self::Init);
 }
 
 void SelectContentDialog::Init(const QString& title, const ContentPreview& content, Action<ContentViewModel> callback,
                                Action<> onClose, bool readOnly) {
-    _title = title;
-    _contentPreview = content;
+    Open(title, content, std::move(onClose), readOnly);
     _callback = std::move(callback);
-    _onClose = std::move(onClose);
-    _readOnly = readOnly;
-    _titleText->RenderText(_translator->Message(title));
 }
 
 void SelectContentDialog::Start() {
@@ -33,9 +24,7 @@ void SelectContentDialog::Start() {
 }
 
 Task<> SelectContentDialog::CreateItems() {
-    _tagsPanel = co_await _uiService->CreateAsync<TagsPanel>(
-        _tagsContainer, _contentPreview->GetTags(), Action<>(Bind(this, &SelectContentDialog::OnTagPanelChange)));
-    _tagsPanel->SetSortByDate(true);
+    co_await CreateTagsPanel();
     const auto onSelect = Bind(this, &SelectContentDialog::OnSelect);
     for (const ContentViewModel& item : _contentPreview->Items()) {
         if (::Taleon::IsDestroyed(Owner())) {
@@ -56,20 +45,8 @@ void SelectContentDialog::OnTagPanelChange() {
 }
 
 void SelectContentDialog::OnSelect(const ContentViewModel& item) {
-    if (_readOnly) {
-        return;
-    }
-    Close();
-    if (_callback) {
+    if (CloseForChoice() && _callback) {
         _callback(item);
-    }
-}
-
-void SelectContentDialog::Close() {
-    Scene::ReleaseUnusedAssets();
-    _dialogManager->Hide(this);
-    if (_onClose) {
-        _onClose();
     }
 }
 

@@ -13,35 +13,25 @@ namespace Taleon::Editor {
 void SelectMusicDialog::Describe(Describer<SelectMusicDialog>& d) {
     using Self = SelectMusicDialog;
     d.Template("UI/ChapterEditor/pfSelectMusicDialog.prefab@main").Fog("UI/Fog/pfDarkFog.prefab@main");
-    d.Inject(&Self::_uiService, &Self::_dialogManager, &Self::_translator);
-    d.Bind("Content", &Self::_content);
-    d.Bind("TagsContainer", &Self::_tagsContainer);
-    d.Bind("TitleText", &Self::_titleText);
-    d.OnClick("CloseButton", &Self::OnCloseClick);
+    d.Base<ContentPickerDialog>();
     d.Created(&Self::Init);
 }
 
 void SelectMusicDialog::Init(const QString& title, const ContentPreview& content, Action<QString> callback,
                              Action<> onClose, bool readOnly) {
-    _title = title;
-    _contentPreview = content;
+    Open(title, content, std::move(onClose), readOnly);
     _callback = std::move(callback);
-    _onClose = std::move(onClose);
-    _readOnly = readOnly;
-    _titleText->RenderText(_translator->Message(title));
     _audioSource = Owner()->AddComponent<AudioSource>();
     _audioSource->SetVolume(1);
 }
 
 void SelectMusicDialog::Start() {
     Scene::ReleaseUnusedAssets();
-    CreateTagsPanel().Forget();
+    CreateTagsAndItems().Forget();
 }
 
-Task<> SelectMusicDialog::CreateTagsPanel() {
-    _tagsPanel = co_await _uiService->CreateAsync<TagsPanel>(
-        _tagsContainer, _contentPreview->GetTags(), Action<>(Bind(this, &SelectMusicDialog::OnTagPanelChange)));
-    _tagsPanel->SetSortByDate(true);
+Task<> SelectMusicDialog::CreateTagsAndItems() {
+    co_await CreateTagsPanel();
     CreateItems().Forget();
 }
 
@@ -86,20 +76,8 @@ void SelectMusicDialog::OnStop() {
 }
 
 void SelectMusicDialog::OnSelect(const QString& name) {
-    if (_readOnly) {
-        return;
-    }
-    Close();
-    if (_callback) {
+    if (CloseForChoice() && _callback) {
         _callback(name);
-    }
-}
-
-void SelectMusicDialog::Close() {
-    Scene::ReleaseUnusedAssets();
-    _dialogManager->Hide(this);
-    if (_onClose) {
-        _onClose();
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editor/script/model/ContentPreview.h"
-#include "ui/Controller.h"
+#include "editor/panels/ui/content/ContentPickerDialog.h"
 
 namespace Taleon {
 class AudioSource;
@@ -10,44 +9,30 @@ class AudioSource;
 namespace Taleon::Editor {
 
 class AudioTagPanel;
-class TagsPanel;
 
 /// The modal picker of a sound: one row per clip, to listen to and to choose; one clip plays at a time. It hands on
-/// the clip's own name. Read-only, it only plays. Its close callback runs before its selection callback.
-class SelectMusicDialog final : public Component {
+/// the clip's own name. Read-only, it only plays.
+class SelectMusicDialog final : public ContentPickerDialog {
 public:
     static void Describe(Describer<SelectMusicDialog>& d);
     void Init(const QString& title, const ContentPreview& content, Action<QString> callback, Action<> onClose,
               bool readOnly);
 
-    void OnCloseClick() { Close(); }
-    void OnTagPanelChange();
+    void OnTagPanelChange() override;
 
     const std::vector<Ref<AudioTagPanel>>& Panels() const { return _panels; }
     const Ref<AudioSource>& Player() const { return _audioSource; }
 
 private:
     void Start() override;
-    Task<> CreateTagsPanel();
+    Task<> CreateTagsAndItems();
     Task<> CreateItems();
     void OnPlay(const Ref<AudioTagPanel>& row);
     void OnStop();
     void OnSelect(const QString& name);
-    void Close();
 
-    Ref<UIService> _uiService;
-    IoCProvider<DialogManager> _dialogManager;
-    Ref<IL10nService> _translator;
-    Ref<SceneObject> _content;
-    Ref<SceneObject> _tagsContainer;
-    Ref<UILabel> _titleText;
-    Ref<TagsPanel> _tagsPanel;
-    QString _title;
     Action<QString> _callback;
     Ref<AudioSource> _audioSource;
-    Action<> _onClose;
-    bool _readOnly = false;
-    std::optional<ContentPreview> _contentPreview;
     std::vector<Ref<AudioTagPanel>> _panels;
 };
 
