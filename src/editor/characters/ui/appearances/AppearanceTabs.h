@@ -1,9 +1,8 @@
 #pragma once
 
-#include "editor/characters/ui/common/CharactersTabPanel.h"
+#include "editor/characters/ui/common/PresetItemTabs.h"
 #include "engine/characters/model/EmotionType.h"
 #include "engine/characters/model/Presets.h"
-#include "ui/forms/Elements.h"
 
 namespace Taleon {
 struct AppearanceItemMetaDescriptor;
@@ -11,89 +10,62 @@ struct AppearanceItemMetaDescriptor;
 
 namespace Taleon::Editor {
 
-class ItemSlot;
+class AppearanceItemSlot;
+class AppearanceTabPanel;
+
+/// The appearance side of the preset item tabs.
+struct AppearanceItemKind {
+    using Entry = AppearanceItemMetaDescriptor;
+    using Preset = AppearancePreset;
+    using Item = AppearanceItem;
+    using ItemType = AppearanceItemType;
+    using Slot = AppearanceItemSlot;
+    using Panel = AppearanceTabPanel;
+
+    static constexpr ItemType FIRST_TAB = ItemType::CUSTOM_FACE;
+
+    static std::vector<ItemType> TabTypes();
+    static ItemType Parse(const QString& text);
+    static QString ContainerName(ItemType type);
+    /// Of the types the preset's type holds, the face's own are edited here.
+    static bool TabShown(AppearancePresetType presetType, ItemType type);
+    static std::optional<ItemType> StartTab(AppearancePresetType presetType);
+    static std::vector<Ref<Entry>> FindEntries(const CharacterDescriptorAccess& access,
+                                               const Taleon::Character& character, ItemType type,
+                                               const Ref<Preset>& preset);
+    static Ref<Entry> RequireEntry(const CharacterDescriptorAccess& access, const QString& id);
+    static float PreviewScale(ItemType type);
+    static bool Premium(const Entry&) { return false; }
+    static bool ChoosesAnew(const Ref<Entry>&, const Ref<Preset>&) { return true; }
+};
 
 /// One catalogue item in a grid of the appearance editor; without an entry it stands for "none" of an optional type.
-class AppearanceItemSlot final : public IDialogItemSlot {
+class AppearanceItemSlot final : public CatalogueItemSlot<AppearanceItemKind> {
 public:
     static void Describe(Describer<AppearanceItemSlot>& d);
-    void Init(bool used, Ref<AppearanceItemMetaDescriptor> entry, Action<Ref<IDialogItemSlot>> onClick);
-
-    Ref<CategorisedDescriptor> MetaDescriptor() const override;
-    void UpdateUsed(bool used) override;
-
-private:
-    void Start() override;
-    Task<> LoadPreview();
-    void OnClick();
-
-    Ref<ResourceService> _resourceService;
-    Ref<ItemSlot> _slot;
-    Ref<UILabel> _itemId;
-    bool _used = false;
-    Ref<AppearanceItemMetaDescriptor> _entry;
-    Action<Ref<IDialogItemSlot>> _onClick;
 };
 
 /// The grid of one appearance item type. Its slots are marked again, not rebuilt, when its tab is chosen.
-class AppearanceTabPanel final : public CharactersTabPanel {
+class AppearanceTabPanel final : public PresetTabPanel<AppearanceItemKind> {
 public:
-    using ItemCallback = Action<Ref<AppearanceItemMetaDescriptor>, bool>;
-
     static void Describe(Describer<AppearanceTabPanel>& d);
-    void Init(Ref<AppearancePreset> preset, AppearanceItemType itemType, Ref<Taleon::Character> character,
-              ItemCallback callback);
-    void UpdatePreset(Ref<AppearancePreset> preset);
 
     void RefreshSlots(bool isSelectEvent) override;
+    void OnTabChosen() override { UpdateSelectedItems(); }
 
 private:
+    void SetUpLayout() override;
     void InitSlots() override;
     void StartPanel() override;
     void UpdateSlots() override;
-    std::vector<Ref<CategorisedDescriptor>> FindMetaDescriptorItems() const override;
-    Ref<CategorisedDescriptor> RequireItem(const QString& id) const override;
-    void FireCallback(bool isReset, bool byUser) override;
-    Task<Ref<IDialogItemSlot>> AddSlot(bool used, Ref<CategorisedDescriptor> descriptor) override;
-    bool HasPreset() const override { return bool(_preset); }
-    bool PresetContainsItem(const QString& id) const override;
-    bool PresetHasAnyItem() const override;
-    QString PresetItemId() const override;
-
-    Ref<AppearancePreset> _preset;
-    AppearanceItemType _itemType = AppearanceItemType::BODY;
-    ItemCallback _callback;
 };
 
 /// The tab strip of the appearance editor and a grid for each type that can be edited.
-class AppearanceTabContainer final : public Component {
+class AppearanceTabContainer final : public PresetTabContainer<AppearanceItemKind> {
 public:
     static constexpr auto PATH = "AppearanceTabContainer";
 
     static void Describe(Describer<AppearanceTabContainer>& d);
-    void Init(Ref<Taleon::Character> character, Ref<AppearancePreset> preset, Action<AppearanceItemType> onSelectTab);
-    void UpdateWithPreset(Ref<AppearancePreset> preset);
-
-    static QString TabName(AppearanceItemType type);
-    static AppearanceItemType TypeOfTab(const QString& tabName);
-
-    Event<AppearanceItemType, Ref<AppearanceItem>, bool> onSelect;
-
-private:
-    Task<> AddTab(AppearanceItemType type);
-    void SelectTab(const QString& tabName);
-    void OnTabSelected(const QString& tabName);
-    void OnAppearanceItemSelect(AppearanceItemType type, const Ref<AppearanceItemMetaDescriptor>& entry, bool byUser);
-
-    Ref<UIService> _uiService;
-    Ref<Elements::TabGroup> _tabs;
-    std::map<AppearanceItemType, Ref<SceneObject>> _containers;
-    std::map<AppearanceItemType, Ref<SceneObject>> _tabItems;
-    std::map<AppearanceItemType, Ref<AppearanceTabPanel>> _panels;
-    Ref<Taleon::Character> _character;
-    Ref<AppearancePreset> _preset;
-    Action<AppearanceItemType> _onSelectTab;
-    QString _lastSelectedTab;
 };
 
 /// One emotion's button: its smiley, and a stroke while it is the one shown.
