@@ -81,5 +81,20 @@ TEST_F(AppearanceEditor, TheAvatarFrameStoresHundredthsOfItsWidthAndSavesThemOnT
     EXPECT_EQ(Stored(Record->Id).at("avatarPosition").at("posX"), 20);
 }
 
+using AppearanceEditorAsCm = CharacterEditorTest;
+
+/// The server refuses a content manager's save of another book's character: the avatar frame offers none, as the preset
+/// list does not.
+TEST_F(AppearanceEditorAsCm, AContentManagerOfAnotherBookSeesNoSaveInTheAvatarFrame) {
+    StartAs(UserRole::CM);
+    OpenEditor<AppearanceEditorDialog>("nadia");
+    Tap("AvatarButton");
+    WaitFor("the avatar frame", [] { return bool(Find("pfAvatarPanel")); });
+    Settle();
+    EXPECT_TRUE(Find("pfAvatarAlign/ResetButton"));
+    EXPECT_FALSE(Find("pfAvatarAlign/SaveButton"));
+    EXPECT_FALSE(Find("pfAppearancePresetPanelNew/SaveButton"));
+}
+
 } // namespace
 } // namespace Taleon::Editor

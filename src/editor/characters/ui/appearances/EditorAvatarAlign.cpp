@@ -1,5 +1,6 @@
 #include "editor/characters/ui/appearances/EditorAvatarAlign.h"
 
+#include "editor/app/users/UserService.h"
 #include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/service/CustomCharacterViewService.h"
 #include "game/story/scene/AligningAvatarUtil.h"
@@ -10,8 +11,9 @@ namespace Taleon::Editor {
 void EditorAvatarAlign::Describe(Describer<EditorAvatarAlign>& d) {
     using Self = EditorAvatarAlign;
     d.Template("UI/PersonEditor/pfAvatarAlign@main");
-    d.Inject(&Self::_viewService, &Self::_customViewService);
+    d.Inject(&Self::_viewService, &Self::_customViewService, &Self::_userService);
     d.Bind("pfAvatarPanel", &Self::_avatarPanel);
+    d.Bind("SaveButton", &Self::_saveButton);
     d.Bind("MaleActorContainer", &Self::_maleActorContainer);
     d.Bind("FemaleActorContainer", &Self::_femaleActorContainer);
     d.Bind("PosXInput", &Self::_posXInput);
@@ -26,6 +28,7 @@ void EditorAvatarAlign::Describe(Describer<EditorAvatarAlign>& d) {
 Task<> EditorAvatarAlign::Init(Ref<Taleon::Character> character, SaveHandler onSave) {
     _character = std::move(character);
     _onSave = std::move(onSave);
+    UpdateSaveButtonVisibility().Forget();
     _avatarPanel->ForceLayout();
     _inputFactor = 100 / _avatarPanel->Width();
     _posXInput->OnValueChange.Subscribe(this, &EditorAvatarAlign::OnPosXChanged);
@@ -127,6 +130,15 @@ void EditorAvatarAlign::OnResetButton() {
     }
     UpdateAvatar(0, 0, 0).Forget();
     UpdateNumericInput();
+}
+
+Task<> EditorAvatarAlign::UpdateSaveButtonVisibility() {
+    // Hidden until the answer: the server refuses the save to whom the preset panels refuse theirs.
+    _saveButton->SetActive(false);
+    const bool allowed = co_await _userService->CanSaveCharacterByCM(_character->BookId);
+    if (_saveButton) {
+        _saveButton->SetActive(allowed);
+    }
 }
 
 Task<> EditorAvatarAlign::OnSaveClick() {

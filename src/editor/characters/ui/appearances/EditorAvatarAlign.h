@@ -11,9 +11,11 @@ class NumericInput;
 
 namespace Taleon::Editor {
 
+class UserService;
+
 /// Places the character in the small frame that the story shows beside a speaker, as the story does. The numbers are in
 /// the frame's pixels; the character stores hundredths of the frame's width. Save stores the whole character, as the
-/// editor's own Save does.
+/// editor's own Save does, and is offered to whom that Save is.
 class EditorAvatarAlign final : public Component {
 public:
     /// Saves the editor's working copy and answers whether the server stored it.
@@ -31,12 +33,15 @@ private:
     void OnScaleChanged(int value);
     Task<> UpdateAvatar(float posX, float posY, float scale);
     Task<> RecreateActor();
+    Task<> UpdateSaveButtonVisibility();
     void OnResetButton();
     Task<> OnSaveClick();
     void OnAppearancePositionClick();
 
     Ref<CharacterViewService> _viewService;
     Ref<CustomCharacterViewService> _customViewService;
+    Ref<UserService> _userService;
+    Ref<SceneObject> _saveButton;
     Ref<SceneObject> _avatarPanel;
     Ref<SceneObject> _maleActorContainer;
     Ref<SceneObject> _femaleActorContainer;

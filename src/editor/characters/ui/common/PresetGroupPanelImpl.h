@@ -248,8 +248,12 @@ void PresetColumn<Group>::OnGroupPanelSelect(const Ref<Group>& panel) {
 
 template <class Group>
 Task<> PresetColumn<Group>::UpdateSaveButtonVisibility() {
+    // Hidden until the answer, so that no click is sent that the server would refuse.
+    _saveButton->SetActive(false);
     const bool allowed = co_await _userService->CanSaveCharacterByCM(_character->BookId);
-    _saveButton->SetActive(allowed);
+    if (_saveButton) {
+        _saveButton->SetActive(allowed);
+    }
 }
 
 template <class Group>
