@@ -9,6 +9,10 @@
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/support/EditorTest.h"
 #include "editor/translation/ui/XliffDialogs.h"
+#include "engine/state/StoredKeys.h"
+#include "engine/state/StoryState.h"
+#include "game/story/context/StoryContext.h"
+#include "game/story/context/StoryStateService.h"
 #include "game/story/scene/StoryView.h"
 #include "game/story/suggest/SuggestTranslationDialog.h"
 #include "platform/media/AudioSource.h"
@@ -118,6 +122,33 @@ TEST_F(PlayTest, APlayFromALineWithoutAnInstructionStartsAtTheNextOne) {
     Tap("PlayLine");
     WaitForPlayer(screen);
     EXPECT_EQ(Marked().front(), 4);
+}
+
+// The reader who comes to a line has the scene set before it: a play from there shows the last background above it,
+// with its camera and elements, and a later background is not taken.
+TEST_F(PlayTest, APlayFromALineShowsTheBackgroundSetAboveIt) {
+    const Ref<ChapterEditorScreen> screen =
+        Open(1, 1,
+             "*background name=bCottage\n@author One.\n"
+             "*background name=bLampRoom pan=70 shown=flame hidden=signal\n@author Three.\n@author Four.\n"
+             "*background name=bCliffNight\n@author Six.");
+    Page()->MoveCaret(4, "@author Five.");
+    Tap("PlayLine");
+    WaitForPlayer(screen);
+    EXPECT_EQ(Marked().front(), 5);
+    Shot("ChapterEditorPlayFromALine");
+    const Ref<StoryState> state = Get<StoryContext>()->StoryStateService()->State();
+    EXPECT_EQ(state->Background, "bLampRoom");
+    EXPECT_EQ(state->Camera, 70);
+    EXPECT_EQ(StoredKeys::Get(state->ShownBackElements, "bLampRoom"), "flame");
+    EXPECT_EQ(StoredKeys::Get(state->HiddenBackElements, "bLampRoom"), "signal");
+
+    // From the second line the first background is the one above.
+    Page()->Calls.clear();
+    Page()->MoveCaret(1, "@author One.");
+    Tap("PlayLine");
+    WaitForPlayer(screen);
+    EXPECT_EQ(Get<StoryContext>()->StoryStateService()->State()->Background, "bCottage");
 }
 
 TEST_F(PlayTest, PlayAgainStopsTheStoryAndItsMusic) {

@@ -13,9 +13,15 @@
 #include "engine/StoryEngine.h"
 #include "engine/characters/model/Character.h"
 #include "engine/instruction/BlockInstruction.h"
+#include "engine/instruction/CallInstruction.h"
+#include "engine/method/CallRegistrations.h"
+#include "engine/method/InstructionType.h"
+#include "engine/state/StoredKeys.h"
+#include "engine/state/StoryState.h"
 #include "engine/parser/ScriptParser.h"
 #include "game/story/bootstrap/StoryBootstrap.h"
 #include "game/story/context/StoryContext.h"
+#include "game/story/model/MetaBackground.h"
 #include "game/story/model/StoryParams.h"
 #include "game/story/scene/StoryView.h"
 #include "platform/scene/SceneObject.h"
@@ -26,6 +32,11 @@ namespace Taleon::Editor {
 namespace {
 
 const auto LOG = LoggerFactory::GetLogger("EditorRightPanel");
+
+/// A camera position as a background call gives it: at most 100, negative when not given.
+int PanOf(const CallParameters& call, const QString& name) {
+    return std::min(call.GetInt(name, -1), 100);
+}
 
 } // namespace
 
@@ -151,6 +162,30 @@ int EditorRightPanel::StartLine(BlockInstruction& block, int line) {
     return start;
 }
 
+void EditorRightPanel::CarryBackground(StoryState& state, const StoryEngine& engine, int startLine) {
+    const CallInstruction* last = nullptr;
+    engine.Script()->Walk([&last, startLine](BaseInstruction& instruction) {
+        const auto* call = instruction.As<CallInstruction>();
+        if (call && instruction.Line < startLine &&
+            call->Method.compare(InstructionType::BACKGROUND, Qt::CaseInsensitive) == 0 &&
+            (!last || instruction.Line > last->Line)) {
+            last = call;
+        }
+    });
+    if (!last) {
+        return;
+    }
+    const CallParameters call = CallRegistrations::BuildParams(*last, engine);
+    MetaBackground background(call.GetString("name"), PanOf(call, "in"), 0, PanOf(call, "out"), QString(), nullptr);
+    background.AddShownElements(call.GetString("shown"));
+    background.AddHiddenElements(call.GetString("hidden"));
+    const int pan = PanOf(call, "pan");
+    state.Background = background.Name;
+    state.Camera = pan < 0 ? background.In : pan;
+    StoredKeys::Set(state.ShownBackElements, background.Name, background.GetShownString());
+    StoredKeys::Set(state.HiddenBackElements, background.Name, background.GetHiddenString());
+}
+
 void EditorRightPanel::Play(QString code, int line, Action<int> showLineMarker, BundlesCollector bundlesStoryList,
                             bool scanning) {
     // A run that is still loading or playing ends first: its music, its videos and its completion go with it.
@@ -264,6 +299,10 @@ void EditorRightPanel::OnBootstrapComplete(int run, const Ref<StoryParams>& para
 Task<> EditorRightPanel::ShowPlayer(int run, Ref<StoryParams> params, Ref<StoryEngine> engine,
                                     Action<int> showLineMarker) {
     _storyEngine = engine;
+    if (engine->StartStep() > 0 && params->BookProgress && params->BookProgress->StoryState) {
+        // A reader who came to this line sees the background set before it.
+        CarryBackground(*params->BookProgress->StoryState, *engine, engine->StartStep());
+    }
     _audioManager->PlayStoryMusic();
     const Ref<StoryView> view = co_await _uiService->CreateAsync<StoryView>(
         UiModel::Create<StoryView>(params, engine, _stage, true, Action<>()).Container(_stage));

@@ -15,6 +15,7 @@ class StoryEngine;
 class StoryView;
 struct Character;
 struct StoryParams;
+struct StoryState;
 struct TestVariables;
 } // namespace Taleon
 
@@ -64,6 +65,9 @@ public:
     const Ref<StoryView>& PlayerView() const { return _storyView; }
     /// The line at which a run from `line` starts: the engine resumes only at a line with an instruction.
     static int StartLine(BlockInstruction& block, int line);
+    /// Puts the last background that the script sets before `startLine` into the state, as a reader who came to that
+    /// line would have it: its name, camera and elements. Nothing changes where none is set before.
+    static void CarryBackground(StoryState& state, const StoryEngine& engine, int startLine);
 
 private:
     Task<> PreparePanel(QString text, WriteLine callback, int generation);
