@@ -4,6 +4,7 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
+#include "editor/chapter/ui/common/EditorUiUtilities.h"
 #include "editor/chapter/ui/left/EditorLeftPanel.h"
 #include "editor/chapter/ui/left/NavigatePanel.h"
 #include "editor/chapter/ui/left/VariablePanel.h"
@@ -115,6 +116,32 @@ TEST_F(ChapterLeftPanel, FindingsOpenAtTheFirstAndTheCloseIconGoesBackClearingTh
     EXPECT_TRUE(Shown("NavigatePanel"));
     EXPECT_FALSE(Shown("ValidatePanel"));
     EXPECT_FALSE(Page()->CallsOf("clearAnnotations").empty());
+}
+
+// A row cuts its finding short; the hint that it shows while the pointer is over it has the whole of it.
+TEST_F(ChapterLeftPanel, AFindingCutShortIsWholeInItsRowsHint) {
+    Open();
+    Page()->Raise("onTextChange", JsonValue::array({"*label start\n*goto nowhere\n*zoom posX=500"}));
+    Tap("BugCheck");
+    WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
+    const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
+    ASSERT_EQ(findings.size(), 2);
+    const std::vector<Ref<SceneObject>> rows =
+        _left->ValidatePanel()->Owner()->FindDescendant("ValidateContent")->Children();
+    const auto hintOf = [&rows](std::size_t row) {
+        return rows.at(row)->FindDescendant("RowButton")->GetComponent<ToolHint>();
+    };
+    EXPECT_FALSE(findings[0].endsWith("...")) << findings[0].toStdString();
+    EXPECT_EQ(hintOf(0)->Text(), "");
+    ASSERT_TRUE(findings[1].endsWith("...")) << findings[1].toStdString();
+    EXPECT_EQ(hintOf(1)->Text(), "[3] zoom pos X can't be less -100 or more 100");
+
+    hintOf(1)->OnPointerEnter();
+    WaitFor("the hint", [&rows] { return bool(rows[1]->GetComponentInChildren<HintPanel>()); });
+    Shot("ValidatePanelHint");
+    hintOf(1)->OnPointerExit();
+    Step(0.1);
+    EXPECT_FALSE(rows[1]->GetComponentInChildren<HintPanel>());
 }
 
 TEST_F(ChapterLeftPanel, FindingsAreShownInTheEditorsLanguageWithTheNamesTheyCarry) {

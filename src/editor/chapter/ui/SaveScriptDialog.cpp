@@ -2,6 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 #include "editor/app/config/EditorConfig.h"
+#include "editor/chapter/ui/common/EditorUiUtilities.h"
 #include "editor/script/service/validate/FindingText.h"
 #include "engine/EngineVersionConfig.h"
 #include "platform/scene/Controls.h"
@@ -30,6 +31,10 @@ void ValidateItemPanel::Init(RowAnnotation annotation, int textLength, Action<Ro
     RowAnnotation shown = _annotation;
     shown.Text = FindingText(*_texts, shown.Text);
     _text->RenderText(RowText(shown, textLength));
+    // The row keeps its length; the whole finding is in its hint.
+    if (const Ref<ToolHint> hint = Owner()->FindDescendant("RowButton")->GetComponent<ToolHint>()) {
+        hint->SetText(shown.Text.size() > textLength ? RowText(shown, int(shown.Text.size())) : QString());
+    }
     _errorIcon->SetActive(_annotation.Type == AnnotationType::ERROR);
     _warningIcon->SetActive(_annotation.Type == AnnotationType::WARNING);
     _infoIcon->SetActive(_annotation.Type == AnnotationType::INFO);

@@ -17,7 +17,8 @@ namespace Taleon::Editor {
 
 class EditorConfig;
 
-/// One finding of a script check in a list: its line, counted from 1, its text cut short and its kind's icon.
+/// One finding of a script check in a list: its line, counted from 1, its text cut short and its kind's icon. A text
+/// cut short is whole in the row's hint.
 class ValidateItemPanel final : public Component {
 public:
     static void Describe(Describer<ValidateItemPanel>& d);

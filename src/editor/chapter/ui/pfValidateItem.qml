@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Taleon.Scene
 import Taleon.Kit
 
-// One finding of a script check: the icon of its kind, then its line and text. A tap on it may take the caret there.
+// One finding of a script check: the icon of its kind, then its line and text. A tap on it may take the caret there; a
+// text cut short is shown whole below the row while the pointer is over it.
 Node {
     implicitHeight: 90
     Layout.fillWidth: true
@@ -11,6 +12,7 @@ Node {
     TapArea {
         name: "RowButton"
         anchors.fill: parent
+        Attach { type: "ToolHint" }
 
         CardPlate { anchors.fill: parent; z: -1 }
         RowLayout {
