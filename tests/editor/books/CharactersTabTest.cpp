@@ -97,8 +97,14 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
     Step(SETTLE_SECONDS);
     Tap("pfCreateNewPersonagePanel");
     WaitForDialog<CreateCharacterDialog>();
+    Step(SETTLE_SECONDS);
+    const float saveAt = Find("SaveButton")->WorldRect().Y;
     Tap("HeroCheckbox");
     EXPECT_EQ(Find("ScriptName")->GetComponent<InputField>()->Text(), "hero");
+    // The hero's dialog has no race switch, and keeps its size without it.
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(Find("RaceDependentCheckbox"));
+    EXPECT_FLOAT_EQ(Find("SaveButton")->WorldRect().Y, saveAt);
     Tap("BookName");
     Type("Marin");
     Tap("SaveButton");

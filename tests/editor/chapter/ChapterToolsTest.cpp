@@ -190,13 +190,28 @@ TEST_F(ChapterTools, AHintHangsBelowItsButtonWhileThePointerIsOverIt) {
     EXPECT_TRUE(hints().empty());
 }
 
-TEST_F(ChapterTools, TheAnswersDropDownClosesWhenThePointerLeavesIt) {
+// The list opens below its button, where the button's hint hangs: the hint goes while the list is open.
+TEST_F(ChapterTools, TheAnswersDropDownHidesItsButtonsHintAndClosesWhenThePointerLeavesIt) {
     const Ref<ChapterEditorScreen> screen = Open();
+    const Ref<SceneObject> button = screen->Toolbar()->Owner()->FindDescendant("DropdownOptions");
+    const Ref<ToolHint> hint = button->GetComponent<ToolHint>();
+    const auto hinted = [button] { return bool(button->GetComponentInChildren<HintPanel>()); };
+    hint->OnPointerEnter();
+    WaitFor("the hint", hinted);
     Tap("DropdownOptions");
     const Ref<SceneObject> answers = screen->Toolbar()->Owner()->FindDescendant("ContentContainer");
     EXPECT_TRUE(answers->IsActiveSelf());
+    Step(0.3);
+    EXPECT_FALSE(hinted());
+    hint->OnPointerEnter();
+    Step(0.3);
+    EXPECT_FALSE(hinted());
+    Shot("AnswersDropDown");
+
     answers->GetComponent<OptionDropdownHiding>()->OnPointerExit();
     EXPECT_FALSE(answers->IsActiveSelf());
+    hint->OnPointerEnter();
+    WaitFor("the hint again", hinted);
 }
 
 } // namespace

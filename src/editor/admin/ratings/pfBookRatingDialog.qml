@@ -21,7 +21,7 @@ DialogFrame {
         Caption { text: "#ratingsLanguage"; centered: false; Layout.fillWidth: false }
         Select { name: "LangTypeDropdown"; Layout.preferredWidth: 600; Attach { type: "Dropdown" } }
         Item { Layout.fillWidth: true }
-        ActionButton { name: "ResetButton"; text: "#ratingsReset"; tone: "ink"; glyph: "replay"; Layout.fillWidth: false }
+        ActionButton { name: "ResetButton"; text: "#ratingsReset"; tone: "ink"; glyph: "replay"; Layout.fillWidth: false; Layout.preferredWidth: implicitWidth }
     }
     RowLayout {
         spacing: Theme.gap

@@ -253,10 +253,19 @@ void EditorTopPanel::OnNavigatePanelOffClick() {
 
 void EditorTopPanel::OnDropdownOptionsClick() {
     _optionContainer->SetActive(!_optionContainer->IsActiveSelf());
+    HoldAnswersHint();
 }
 
 void EditorTopPanel::CloseOptionsDropdown() {
     _optionContainer->SetActive(false);
+    HoldAnswersHint();
+}
+
+void EditorTopPanel::HoldAnswersHint() {
+    // The button's hint would lie over the first answers of its open list.
+    if (const Ref<ToolHint> hint = _dropdownOptions ? _dropdownOptions->GetComponent<ToolHint>() : nullptr) {
+        hint->Hold(_optionContainer->IsActiveSelf());
+    }
 }
 
 void EditorTopPanel::OnAnswerText() {

@@ -69,6 +69,7 @@ public:
     /// "*music rain", "*ambient rain" or "*sound rain".
     void InsertMusicCommand(AssetType type, const QString& name);
     void CloseOptionsDropdown();
+    void HoldAnswersHint();
     /// Loads the sprite `iconName` into the first picture of the button.
     void ChangeIcon(const Ref<SceneObject>& buttonObject, const QString& iconName);
     /// Opens a written log with the system's program; an empty path opens nothing.

@@ -81,8 +81,15 @@ void ToolHint::OnAttached() {
     });
 }
 
+void ToolHint::Hold(bool held) {
+    _held = held;
+    if (held) {
+        RemoveHints();
+    }
+}
+
 void ToolHint::OnPointerEnter() {
-    if (!Text().isEmpty()) {
+    if (!_held && !Text().isEmpty()) {
         ShowHint().Forget();
     }
 }
@@ -97,6 +104,10 @@ Task<> ToolHint::ShowHint() {
         co_return;
     }
     const Ref<HintPanel> hint = co_await _uiService->CreateAsync<HintPanel>(Owner(), Text());
+    if (_held) {
+        hint->Owner()->Destroy();
+        co_return;
+    }
     // It hangs below the row of buttons, by the row's height.
     const Ref<SceneObject> row = Owner()->Parent();
     const float height = row ? row->Height() : 0;

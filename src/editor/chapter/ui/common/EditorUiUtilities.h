@@ -34,6 +34,8 @@ public:
     /// The text set last, else the template's.
     QString Text() const;
     void SetText(QString text) { _text = std::move(text); }
+    /// While held, the hint is not shown, and one that shows goes: for a button whose own menu opens below it.
+    void Hold(bool held);
 
     void OnPointerEnter();
     void OnPointerExit();
@@ -46,6 +48,7 @@ private:
 
     Ref<UIService> _uiService;
     std::optional<QString> _text;
+    bool _held = false;
 };
 
 /// The book's characters in a dialog of their own, opened from the chapter editor's toolbar: the book page's cast
