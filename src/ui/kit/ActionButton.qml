@@ -14,6 +14,8 @@ TapArea {
     property string emblem
     // Lower, and only as wide as its content. It still takes touches over the full height.
     property bool compact: false
+    // Its request is on its way: the glyph turns into a turning ring, and the plate stays lit as the form waits.
+    property bool busy: false
     // Not interactable, it turns plain and its caption stays readable, so that it says what it would do.
     readonly property string shownTone: interactable ? tone : "ink"
     readonly property color textColor: interactable ? Theme.tones[tone].text : Theme.textMuted
@@ -44,7 +46,19 @@ TapArea {
             width: Math.min(implicitWidth, root.width - 2 * root.inset)
             spacing: Theme.gapSmall
 
-            Glyph { visible: root.glyph !== ""; glyph: root.glyph; color: root.textColor; size: root.compact ? 44 : 54; weight: 2.2 }
+            Glyph {
+                id: glyphMark
+
+                visible: root.glyph !== "" || root.busy
+                glyph: root.busy ? "spinner" : root.glyph
+                color: root.textColor; size: root.compact ? 44 : 54; weight: 2.2
+
+                RotationAnimation on rotation {
+                    running: root.busy && root.visible
+                    from: 0; to: 360; duration: 1000; loops: Animation.Infinite
+                    onStopped: glyphMark.rotation = 0
+                }
+            }
             Emblem { visible: root.emblem !== ""; emblem: root.emblem; size: root.compact ? 56 : 72 }
             Strong {
                 id: caption

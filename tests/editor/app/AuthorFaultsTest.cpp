@@ -18,6 +18,7 @@
 #include "editor/support/EditorTest.h"
 #include "platform/scene/Controls.h"
 #include "platform/storage/StoredSettings.h"
+#include "ui/forms/Inputs.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -205,12 +206,24 @@ protected:
         }
     }
 
-    /// After a failure the alert is closed, and the road's own dialog where one stayed open.
-    void CloseAfterTheFailure() {
+    /// Whether the road fills a form that makes a record.
+    bool Creates() const { return GetParam() == Road::CREATE_BOOK || GetParam() == Road::CREATE_CHAPTER; }
+
+    bool FormOpen() const { return HasDialog<EditBookDialog>() || HasDialog<DescriptionDialog>(); }
+
+    /// What the road's form shows in its title field.
+    static QString TypedTitle() { return Find("TitleInput")->GetComponent<InputField>()->Text(); }
+
+    /// After a failure the alert is closed. A form stays open with what was typed, and sending it again makes its
+    /// record.
+    void CloseAfterTheFailure(int round) {
         Tap("OkButton");
         WaitUntilClosed<Alert>();
-        if (HasDialog<EditBookDialog>() || HasDialog<DescriptionDialog>()) {
-            Tap("CloseButton");
+        if (Creates()) {
+            ASSERT_TRUE(FormOpen()) << "the form closed before its request was answered";
+            EXPECT_TRUE(TypedTitle().endsWith(" " + QString::number(round))) << TypedTitle().toStdString();
+            Tap("SaveButton");
+            WaitFor("the form to close", [this] { return !FormOpen(); });
         }
         WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog(); });
     }
@@ -253,7 +266,7 @@ TEST_P(AuthorFaults, AreToldOfAFailureOrNoticeNothingAndNothingIsLostOrDoneTwice
             if (_screen) {
                 EXPECT_FALSE(FakeWebView::Last()->Listening) << "the page would take the keys meant for the alert";
             }
-            CloseAfterTheFailure();
+            CloseAfterTheFailure(round);
         } else {
             EXPECT_FALSE(Shows(Translate("#eRequestNotAnswered")) ||
                          Shows(Get<IL10nService>()->Message("#eRequestRefused", {{"code", "501"}})));
@@ -270,10 +283,43 @@ TEST_P(AuthorFaults, AreToldOfAFailureOrNoticeNothingAndNothingIsLostOrDoneTwice
             }
         }
         if (before >= 0) {
-            EXPECT_EQ(Made() - before, fails ? 0 : 1) << "made or published a wrong number of times";
+            EXPECT_EQ(Made() - before, fails && !Creates() ? 0 : 1) << "made or published a wrong number of times";
         }
     }
 }
+
+/// A form that makes a record, whose request waits or is lost for good.
+class FormResend : public AuthorFaults {};
+
+TEST_P(FormResend, WaitsForItsAnswerAndMakesItsRecordOnceWhenSentAgainAfterTheAnswersWereLost) {
+    const QString path = QString("editor-api/") + PathOf(GetParam());
+    const int before = Made();
+    Server().Hang(path, 1);
+    SetPatience(0.05);
+    Go(1);
+    WaitFor("the request", [&] { return Server().Count(path) >= 1; });
+    EXPECT_TRUE(FormOpen()) << "the form closed before the answer";
+    EXPECT_TRUE(Find("SaveButton")->View().Read<bool>("busy"));
+    Shot("FormWaits" + EnumName(GetParam()));
+    SetPatience(15);
+    Server().Heal(path);
+    WaitFor("the form to close", [this] { return !FormOpen(); });
+    EXPECT_EQ(Made() - before, 1);
+
+    // Every answer of the request and of the client's own resends is lost, while the server acts on the first.
+    constexpr int EVERY_RESEND = 40;
+    Server().Drop(path, EVERY_RESEND);
+    Go(2);
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#eRequestNotAnswered"))) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_EQ(Made() - before, 2);
+    Server().Heal(path);
+    CloseAfterTheFailure(2);
+    EXPECT_EQ(Made() - before, 2) << "sending the form again made its record twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FormResend, testing::Values(Road::CREATE_BOOK, Road::CREATE_CHAPTER),
+                         [](const auto& test) { return EnumName(test.param).toStdString(); });
 
 INSTANTIATE_TEST_SUITE_P(, AuthorFaults, testing::ValuesIn(EnumValues<Road>()),
                          [](const auto& test) { return EnumName(test.param).toStdString(); });

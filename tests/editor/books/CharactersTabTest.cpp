@@ -168,9 +168,15 @@ TEST_F(CharactersTab, WhatAnEditWroteGoesBackWhenItIsClosedOrRefused) {
     WaitForDialog<CreateCharacterDialog>();
     Find("ScriptName")->GetComponent<InputField>()->SetText("guard");
     Tap("SaveButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#characterNotSaved")));
+    EXPECT_EQ(conductor->Name, "conductor") << "the row shows what the server has";
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_EQ(Find("ScriptName")->GetComponent<InputField>()->Text(), "guard") << "the form keeps what was typed";
+    Tap("CloseButton");
     WaitUntilClosed<CreateCharacterDialog>();
-    WaitFor("the refusal", [&] { return Server().Count("editor-api/characters/update") == 1; });
-    Step(SETTLE_SECONDS);
+    EXPECT_EQ(Server().Count("editor-api/characters/update"), 1);
     EXPECT_EQ(conductor->Name, "conductor");
     EXPECT_FALSE(Shows("guard"));
 }

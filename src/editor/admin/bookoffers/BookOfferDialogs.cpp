@@ -5,6 +5,7 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/util/TimeUtils.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/FormSubmit.h"
 #include "editor/books/model/Book.h"
 #include "editor/books/service/BookService.h"
 #include "platform/base/Exception.h"
@@ -218,6 +219,7 @@ void CreateBookOfferDialog::Describe(Describer<CreateBookOfferDialog>& d) {
     d.Bind("ShowAsBlockToggle", &Self::_showAsBlockToggle);
     d.Bind("AllBookContent", &Self::_allBookContent);
     d.Bind("AddedBookContent", &Self::_addedBookContent);
+    d.Bind("ConfirmButton", &Self::_confirmButton);
     d.OnClick("ConfirmButton", &Self::OnSaveClick);
     d.OnClick("CloseButton", &Self::OnCloseClick);
     d.OnToggle("CurrentTimeToggle", &Self::OnCurrentTimeToggle);
@@ -229,6 +231,7 @@ Task<> CreateBookOfferDialog::Init(Action<> onSave) {
     const Ref<CreateBookOfferDialog> self = this;
     _offer = BookOffer();
     _onSave = std::move(onSave);
+    _request = New<FormSubmit>(this, _confirmButton, FormSubmit::Kind::CREATE);
     _blockNameInput->Owner()->SetActive(false);
     _books = co_await _bookService->GetAll();
     _addedBooks.clear();
@@ -330,7 +333,7 @@ QDateTime CreateBookOfferDialog::ParseTime(const QString& text) {
 }
 
 void CreateBookOfferDialog::OnSaveClick() {
-    if (_saving) {
+    if (_request->Busy()) {
         return;
     }
     const QDateTime now = QDateTime::currentDateTime();
@@ -360,7 +363,7 @@ void CreateBookOfferDialog::OnSaveClick() {
         return;
     }
     PrepareBookOffer(start, end);
-    AddOffer();
+    _request->SendUntilDone([self = Ref<CreateBookOfferDialog>(this)] { return self->AddOffer(); });
 }
 
 void CreateBookOfferDialog::PrepareBookOffer(const QDateTime& showTimeDate, const QDateTime& endTimeDate) {
@@ -378,25 +381,22 @@ void CreateBookOfferDialog::PrepareBookOffer(const QDateTime& showTimeDate, cons
     _offer.ShowAsBlock = _showAsBlockToggle->IsOn();
 }
 
-Task<> CreateBookOfferDialog::AddOffer() {
-    const Ref<CreateBookOfferDialog> self = this;
-    _saving = true;
-    bool added = false;
-    try {
-        added = co_await _service->AddOffer(_offer);
-    } catch (...) {
-        LOG->Error("Adding book offer failed: " + DescribeException(std::current_exception()));
-    }
-    _saving = false;
-    if (!added) {
+/// A failed request is said as every form says it; an offer that the server did not add, in the offer's own words.
+Task<bool> CreateBookOfferDialog::AddOffer() {
+    if (!co_await _service->AddOffer(_offer)) {
+        LOG->Error("The server did not add the book offer");
         ShowAlertAddOfferFailed();
-        co_return;
+        co_return false;
     }
     _dialogManager->ShowModal<Alert>(_l10n->Message("#addBookOfferSuccessDescription"), Action<>());
     if (_onSave) {
         _onSave();
     }
-    Close();
+    co_return true;
+}
+
+bool CreateBookOfferDialog::Saving() const {
+    return _request && _request->Busy();
 }
 
 void CreateBookOfferDialog::ShowFailedAlert(const QString& message) {

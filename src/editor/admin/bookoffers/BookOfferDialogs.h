@@ -16,6 +16,7 @@ namespace Taleon::Editor {
 
 struct Book;
 class BookService;
+class FormSubmit;
 
 /// One offer of the list: its kind, times shown three hours after the stored reading, discount and books.
 class BookOfferItem final : public Component {
@@ -99,14 +100,14 @@ public:
     void OnShowAsBlockToggle(bool value);
     void OnSaveClick();
     void PrepareBookOffer(const QDateTime& showTimeDate, const QDateTime& endTimeDate);
-    Task<> AddOffer();
+    Task<bool> AddOffer();
     void ShowFailedAlert(const QString& message);
     void ShowAlertAddOfferFailed();
     void OnCloseClick();
     void Close();
 
     const BookOffer& Offer() const { return _offer; }
-    bool Saving() const { return _saving; }
+    bool Saving() const;
     /// "dd.MM.yyyy HH:mm" exactly, as a wall-clock reading; invalid otherwise and past 2038-01-19 03:14:07.
     static QDateTime ParseTime(const QString& text);
 
@@ -128,8 +129,9 @@ private:
     bool _useCurrentTime = false;
     QList<Ref<Book>> _books;
     QList<Ref<Book>> _addedBooks;
-    /// A save under way: a second click would store the offer twice.
-    bool _saving = false;
+    Ref<Button> _confirmButton;
+    /// A save under way holds the form: a second click would store the offer twice.
+    Ref<FormSubmit> _request;
     int _booksBuild = 0;
 };
 

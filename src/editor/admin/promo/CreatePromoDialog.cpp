@@ -3,6 +3,7 @@
 #include "core/util/JsonUtils.h"
 #include "editor/admin/promo/PromoService.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/FormSubmit.h"
 #include "platform/scene/Controls.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
@@ -58,6 +59,7 @@ void CreatePromoDialog::Describe(Describer<CreatePromoDialog>& d) {
     d.Bind("pfDateInput", &Self::_dateInput);
     d.Bind("YourPromocodeToggle", &Self::_promocodeToggle);
     d.Bind("OkText", &Self::_okText);
+    d.Bind("SaveButton", &Self::_saveButton);
     d.Bind("TitleText", &Self::_titleText);
     d.Bind("CurrencyContainer", &Self::_currencyContainer);
     d.Bind("DailyPassContainer", &Self::_dailyPassContainer);
@@ -89,6 +91,7 @@ void CreatePromoDialog::Init(Action<QList<PromoCode>> callback, std::optional<Pr
     _cpTypeDropdown->OnDropdownValueChanged.Subscribe(this, [this](int index, const QString&) {
         _cpBookIdContainer->SetActive(index == static_cast<int>(ChoicePassType::INDIVIDUAL));
     });
+    _request = New<FormSubmit>(this, _saveButton, promo ? FormSubmit::Kind::EDIT : FormSubmit::Kind::CREATE);
     if (promo) {
         _promo = std::move(promo);
         _update = std::move(update);
@@ -212,7 +215,7 @@ bool CreatePromoDialog::IsAwardEmpty(PromoType type) const {
 }
 
 void CreatePromoDialog::OnCreateClick() {
-    if (_sending) {
+    if (_request->Busy()) {
         return;
     }
     const std::variant<int, QString> finish = ReadFinishDate(_dateInput->Text(), QDate::currentDate());
@@ -273,24 +276,17 @@ void CreatePromoDialog::OnCreateClick() {
                           ? PromoCode(code, limit, typeIndex, JsonUtils::ToJson(*_dailyPassInfo), finishDate)
                           : PromoCode(code, limit, typeIndex, _diamondsInput->Value(), _keysInput->Value(),
                                       _coinsInput->Value(), _vipInput->Value(), finishDate);
+    const Ref<CreatePromoDialog> self = this;
     if (_isEdit) {
-        SavePromo(std::move(promo));
+        _request->SendUntilDone([self, promo = std::move(promo)] { return self->SavePromo(promo); });
     } else {
-        CreatePromo(std::move(promo), count);
+        _request->SendUntilDone([self, promo = std::move(promo), count] { return self->CreatePromo(promo, count); });
     }
 }
 
-Task<> CreatePromoDialog::CreatePromo(PromoCode promo, int count) {
-    const Ref<CreatePromoDialog> self = this;
-    _sending = true;
-    PromoResponse answer;
-    try {
-        answer = co_await _promoService->CreatePromo(std::move(promo), count);
-    } catch (...) {
-        _sending = false;
-        throw;
-    }
-    _sending = false;
+/// The form closes once the author has read that the codes were made; a refusal of the codes keeps it open.
+Task<bool> CreatePromoDialog::CreatePromo(PromoCode promo, int count) {
+    const PromoResponse answer = co_await _promoService->CreatePromo(std::move(promo), count);
     if (answer.Success) {
         ShowAlert("#promoSuccess", true);
         if (_onCreate) {
@@ -301,29 +297,25 @@ Task<> CreatePromoDialog::CreatePromo(PromoCode promo, int count) {
     } else {
         ShowAlert("#promoError", false);
     }
+    co_return false;
 }
 
 /// An answer without a code was not saved: the dialog stays open and says so.
-Task<> CreatePromoDialog::SavePromo(PromoCode promo) {
-    const Ref<CreatePromoDialog> self = this;
+Task<bool> CreatePromoDialog::SavePromo(PromoCode promo) {
     promo.Promo = _promo->Promo;
-    _sending = true;
-    std::optional<PromoCode> answer;
-    try {
-        answer = co_await _promoService->SavePromo(std::move(promo));
-    } catch (...) {
-        _sending = false;
-        throw;
-    }
-    _sending = false;
+    const std::optional<PromoCode> answer = co_await _promoService->SavePromo(std::move(promo));
     if (!answer) {
         ShowAlert("#promoError", false);
-        co_return;
+        co_return false;
     }
     if (_update) {
         _update(*answer);
     }
-    Close();
+    co_return true;
+}
+
+bool CreatePromoDialog::Sending() const {
+    return _request->Busy();
 }
 
 void CreatePromoDialog::OnPromoToggle(bool value) {

@@ -16,6 +16,7 @@ class Toggle;
 
 namespace Taleon::Editor {
 
+class FormSubmit;
 class PromoService;
 
 /// The form of new promo codes, or of one code's changes: what it grants, its limit and last day, and for new codes
@@ -37,7 +38,7 @@ public:
     void Close();
 
     bool IsEdit() const { return _isEdit; }
-    bool Sending() const { return _sending; }
+    bool Sending() const;
 
     /// The last second of the "dd/MM/yyyy" day counted as UTC, or the key of the alert that refuses the text.
     static std::variant<int, QString> ReadFinishDate(const QString& text, const QDate& today);
@@ -49,8 +50,8 @@ private:
     void FillChoicePassTypes(ChoicePassType type);
     void FillForm(const PromoCode& promo);
     bool IsAwardEmpty(PromoType type) const;
-    Task<> CreatePromo(PromoCode promo, int count);
-    Task<> SavePromo(PromoCode promo);
+    Task<bool> CreatePromo(PromoCode promo, int count);
+    Task<bool> SavePromo(PromoCode promo);
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<PromoService> _promoService;
@@ -71,7 +72,8 @@ private:
     std::optional<ChoicePass> _choicePass = ChoicePass();
     bool _isChoiceTypeDropdownInited = false;
     /// A request under way: a second click would create the codes twice.
-    bool _sending = false;
+    Ref<Button> _saveButton;
+    Ref<FormSubmit> _request;
 };
 
 } // namespace Taleon::Editor

@@ -10,6 +10,12 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("EditorApiClient");
 
+/// The key of the open scope, until a request takes it.
+QString& ScopedKey() {
+    static QString key;
+    return key;
+}
+
 } // namespace
 
 void EditorApiClient::Describe(Injections<EditorApiClient>& d) {
@@ -46,6 +52,14 @@ bool EditorApiClient::Authorized() const {
     return _apiClient->Authorized();
 }
 
+EditorApiClient::KeyScope::KeyScope(const QString& key) {
+    ScopedKey() = key;
+}
+
+EditorApiClient::KeyScope::~KeyScope() {
+    ScopedKey().clear();
+}
+
 Task<> EditorApiClient::RequestAsync(Ref<ApiRequest> request) {
     // An answer that is not JSON at all is no "done", even where nothing is read from it.
     RequireJsonAnswer(co_await RequestText(request));
@@ -53,6 +67,10 @@ Task<> EditorApiClient::RequestAsync(Ref<ApiRequest> request) {
 
 Task<QString> EditorApiClient::RequestText(Ref<ApiRequest> request) {
     // A create or a publish that is resent after its answer was lost must not be done twice.
+    if (request->RequestKey.isEmpty() && !ScopedKey().isEmpty()) {
+        request->RequestKey = ScopedKey() + ":" + request->Path;
+        ScopedKey().clear();
+    }
     if (request->RequestKey.isEmpty()) {
         request->RequestKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
     }

@@ -53,6 +53,17 @@ public:
     /// until set.
     void SetRequestTimeout(int seconds) { _requestTimeout = seconds; }
 
+    /// While it lives, the first request sent takes a key made of `key` and its path instead of a new one, so that a
+    /// form which sends its create again after a lost answer is acted on once. Only a request sent before the sender's
+    /// first wait can take it; the next ones get keys of their own.
+    class KeyScope {
+    public:
+        explicit KeyScope(const QString& key);
+        ~KeyScope();
+        KeyScope(const KeyScope&) = delete;
+        KeyScope& operator=(const KeyScope&) = delete;
+    };
+
     Task<> RequestAsync(Ref<ApiRequest> request);
     /// An answer that is no T fails as a network `ApiException`: it never passes for an empty record or list.
     template <class T>

@@ -1,6 +1,7 @@
 #include "editor/books/characters/CharacterDialogs.h"
 
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/FormSubmit.h"
 #include "editor/app/users/UserService.h"
 #include "editor/books/service/BookService.h"
 #include "editor/books/ui/BooksUi.h"
@@ -30,7 +31,7 @@ void CreateCharacterPanel::Describe(Describer<CreateCharacterPanel>& d) {
     d.Created(&CreateCharacterPanel::Init);
 }
 
-void CreateCharacterPanel::Init(int bookId, Action<Ref<Character>> onCreated) {
+void CreateCharacterPanel::Init(int bookId, std::function<Task<>(Ref<Character>)> onCreated) {
     _bookId = bookId;
     _onCreated = std::move(onCreated);
 }
@@ -39,13 +40,18 @@ Task<> CreateCharacterPanel::OnClick() {
     _character = New<Character>();
     const bool hasHero = co_await _characterService->ContainsHero(_bookId);
     _dialogManager.Require()->ShowModal<CreateCharacterDialog>(
-        _character, !hasHero, Action<>(Bind(this, &CreateCharacterPanel::OnCreate)), false, false, _bookId);
+        _character, !hasHero, CreateCharacterDialog::SaveHandler([self = WeakRef<CreateCharacterPanel>(this)] {
+            const Ref<CreateCharacterPanel> panel = self.Lock();
+            return panel ? panel->OnCreate() : Task<bool>::FromResult(false);
+        }),
+        false, false, _bookId);
 }
 
-void CreateCharacterPanel::OnCreate() {
+Task<bool> CreateCharacterPanel::OnCreate() {
     if (_onCreated) {
-        _onCreated(_character);
+        co_await _onCreated(_character);
     }
+    co_return true;
 }
 
 void CreateCharacterDialog::Describe(Describer<CreateCharacterDialog>& d) {
@@ -65,10 +71,11 @@ void CreateCharacterDialog::Describe(Describer<CreateCharacterDialog>& d) {
     d.Created(&CreateCharacterDialog::Init);
 }
 
-void CreateCharacterDialog::Init(Ref<Character> character, bool canCreateHero, Action<> onSave, bool isEdit,
+void CreateCharacterDialog::Init(Ref<Character> character, bool canCreateHero, SaveHandler onSave, bool isEdit,
                                  bool isCharacterLink, int bookId) {
     _character = std::move(character);
     _onSave = std::move(onSave);
+    _request = New<FormSubmit>(this, _saveButton, isEdit ? FormSubmit::Kind::EDIT : FormSubmit::Kind::CREATE);
     _isEdit = isEdit;
     _bookId = bookId;
     _heroBefore = _character->Hero;
@@ -118,6 +125,9 @@ void CreateCharacterDialog::OnRaceToggle(bool on) {
 }
 
 Task<> CreateCharacterDialog::OnSave() {
+    if (_request->Busy()) {
+        co_return;
+    }
     const QString name = _scriptName->Text();
     if (co_await CheckNameExistence(_bookId, name)) {
         _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#characterNameExist"), Action<>());
@@ -128,11 +138,15 @@ Task<> CreateCharacterDialog::OnSave() {
     if (!_isEdit) {
         _character->CharacterType = CharacterTypeUtil::Parse(_typeDropdown->Value());
     }
-    _saved = true;
-    if (_onSave) {
-        _onSave();
+    // A refused edit took the checks' values back out of the character; the form still shows them.
+    _character->Hero = _heroCheckbox->IsOn();
+    _character->RaceDependent = _raceDependentCheckbox->IsOn();
+    if (!_onSave) {
+        _saved = true;
+        OnCloseClick();
+        co_return;
     }
-    OnCloseClick();
+    _saved = co_await _request->SendUntilDone(_onSave);
 }
 
 /// Another character of the book has the name; the character itself may keep its own.
@@ -170,11 +184,13 @@ void CopyCharacterDialog::Describe(Describer<CopyCharacterDialog>& d) {
     d.Created(&CopyCharacterDialog::Init);
 }
 
-void CopyCharacterDialog::Init(Ref<Character> character, Action<Ref<Character>, bool> onFullCopy,
-                               Action<Ref<Character>> onLinkCopy) {
+void CopyCharacterDialog::Init(Ref<Character> character, FullCopy onFullCopy, LinkCopy onLinkCopy) {
     _character = std::move(character);
+    _sourceBookId = _character->BookId;
+    _sourceName = _character->Name;
     _onFullCopy = std::move(onFullCopy);
     _onLinkCopy = std::move(onLinkCopy);
+    _request = New<FormSubmit>(this, _saveButton, FormSubmit::Kind::CREATE);
     _bookName->SetText(_character->BookName);
     _editorName->SetText(_character->Name);
     for (const Ref<InputField>& input : {_bookName, _editorName}) {
@@ -229,24 +245,25 @@ void CopyCharacterDialog::ValidateSaveButton() {
 
 /// The name checked is the one that will be sent: a linked copy keeps the source's.
 Task<> CopyCharacterDialog::OnSave() {
+    if (_request->Busy()) {
+        co_return;
+    }
     const int index = _bookDropdown->ValueIndex();
     if (_hasZeroAvailableBooks || index < 0 || index >= int(_bookIds.size())) {
         co_return;
     }
     const int bookId = _bookIds[std::size_t(index)];
-    const QString name = SelectedKind() == ActorCopyTypes::FULL_COPY ? _editorName->Text() : _character->Name;
+    const QString name = SelectedKind() == ActorCopyTypes::FULL_COPY ? _editorName->Text() : _sourceName;
     for (const Ref<Character>& other : co_await _characterService->GetByBook(bookId)) {
         if (other->Name == name) {
             _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#actorIsCreated"), Action<>());
             co_return;
         }
     }
-    SaveCopy(bookId);
-    OnCloseClick();
+    co_await _request->Send([self = Ref<CopyCharacterDialog>(this), bookId] { return self->SaveCopy(bookId); });
 }
 
-void CopyCharacterDialog::SaveCopy(int bookId) {
-    const int sourceBookId = _character->BookId;
+Task<> CopyCharacterDialog::SaveCopy(int bookId) {
     _character->BookId = bookId;
     _character->BookName = _bookName->Text();
     _character->Released = false;
@@ -254,12 +271,10 @@ void CopyCharacterDialog::SaveCopy(int bookId) {
     _character->Version = 0;
     if (SelectedKind() == ActorCopyTypes::FULL_COPY) {
         _character->Name = _editorName->Text();
-        if (_onFullCopy) {
-            _onFullCopy(_character, sourceBookId == bookId);
-        }
-    } else if (_onLinkCopy) {
-        _onLinkCopy(_character);
+        return _onFullCopy ? _onFullCopy(_character, _sourceBookId == bookId) : Task<>();
     }
+    _character->Name = _sourceName;
+    return _onLinkCopy ? _onLinkCopy(_character) : Task<>();
 }
 
 void CopyCharacterDialog::OnCloseClick() {

@@ -12,22 +12,24 @@ namespace Taleon::Editor {
 
 class BookService;
 class EditorCharacterService;
+class FormSubmit;
 class UserService;
 
 /// The first cell of the cast: a new character, named in the character dialog.
 class CreateCharacterPanel final : public Component {
 public:
     static void Describe(Describer<CreateCharacterPanel>& d);
-    void Init(int bookId, Action<Ref<Character>> onCreated);
+    /// `onCreated` sends the new character; its form stays open until that is done.
+    void Init(int bookId, std::function<Task<>(Ref<Character>)> onCreated);
 
 private:
     Task<> OnClick();
-    void OnCreate();
+    Task<bool> OnCreate();
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<EditorCharacterService> _characterService;
     int _bookId = 0;
-    Action<Ref<Character>> _onCreated;
+    std::function<Task<>(Ref<Character>)> _onCreated;
     Ref<Character> _character;
 };
 
@@ -36,7 +38,11 @@ private:
 class CreateCharacterDialog final : public Component {
 public:
     static void Describe(Describer<CreateCharacterDialog>& d);
-    void Init(Ref<Character> character, bool canCreateHero, Action<> onSave, bool isEdit, bool isCharacterLink,
+    /// Sends what was entered, written into the character, and answers whether it was stored: the form stays open
+    /// until then, and after a failure.
+    using SaveHandler = std::function<Task<bool>()>;
+
+    void Init(Ref<Character> character, bool canCreateHero, SaveHandler onSave, bool isEdit, bool isCharacterLink,
               int bookId);
 
 private:
@@ -59,7 +65,8 @@ private:
     Ref<Toggle> _raceDependentCheckbox;
 
     Ref<Character> _character;
-    Action<> _onSave;
+    SaveHandler _onSave;
+    Ref<FormSubmit> _request;
     bool _isEdit = false;
     int _bookId = 0;
     bool _heroBefore = false;
@@ -67,13 +74,17 @@ private:
     bool _saved = false;
 };
 
-/// Copies a character into a book: as a linked copy into another book, or as a full copy into any.
+/// Copies a character into a book: as a linked copy into another book, or as a full copy into any. The opener sends
+/// the copy; the form stays open until that is done.
 class CopyCharacterDialog final : public Component {
 public:
     enum class ActorCopyTypes { LINK_COPY, FULL_COPY };
+    /// The copy, and whether it goes into the source's own book.
+    using FullCopy = std::function<Task<>(Ref<Character>, bool)>;
+    using LinkCopy = std::function<Task<>(Ref<Character>)>;
 
     static void Describe(Describer<CopyCharacterDialog>& d);
-    void Init(Ref<Character> character, Action<Ref<Character>, bool> onFullCopy, Action<Ref<Character>> onLinkCopy);
+    void Init(Ref<Character> character, FullCopy onFullCopy, LinkCopy onLinkCopy);
 
 private:
     ActorCopyTypes SelectedKind() const;
@@ -81,7 +92,7 @@ private:
     void OnChangeTypeValue(int index);
     void ValidateSaveButton();
     Task<> OnSave();
-    void SaveCopy(int bookId);
+    Task<> SaveCopy(int bookId);
     void OnCloseClick();
 
     IoCProvider<DialogManager> _dialogManager;
@@ -97,8 +108,12 @@ private:
     Ref<Button> _saveButton;
 
     Ref<Character> _character;
-    Action<Ref<Character>, bool> _onFullCopy;
-    Action<Ref<Character>> _onLinkCopy;
+    /// The source's, before a send wrote the copy's into the character.
+    int _sourceBookId = 0;
+    QString _sourceName;
+    FullCopy _onFullCopy;
+    LinkCopy _onLinkCopy;
+    Ref<FormSubmit> _request;
     std::vector<int> _bookIds;
     bool _hasZeroAvailableBooks = true;
     int _shownKind = 0;

@@ -97,7 +97,10 @@ Task<> CharactersPanel::AddCharacters() {
     if (_userService->IsBookAllowed(_bookId)) {
         co_await _uiService->CreateAsync<CreateCharacterPanel>(
             _content, _bookId,
-            Action<Ref<Character>>(Bind(this, [this](Ref<Character> character) { OnCreated(std::move(character)); })));
+            std::function<Task<>(Ref<Character>)>([self = WeakRef<CharactersPanel>(this)](Ref<Character> character) {
+                const Ref<CharactersPanel> panel = self.Lock();
+                return panel ? panel->OnCreated(std::move(character)) : Task<>();
+            }));
     }
     _characters = co_await _characterService->GetByBook(_bookId);
     for (const Ref<Character>& character : _characters) {
@@ -113,11 +116,20 @@ Task<> CharactersPanel::AddCharacterPanel(Ref<Character> character) {
     }
     const Ref<CharacterPanel> panel = co_await _uiService->CreateAsync<CharacterPanel>(
         _content, character, readOnly,
-        Action<Ref<Character>>(Bind(this, [this](Ref<Character> edited) { OnEdit(std::move(edited)); })),
+        CharacterPanel::UpdateHandler([self = WeakRef<CharactersPanel>(this)](Ref<Character> edited) {
+            const Ref<CharactersPanel> panel = self.Lock();
+            return panel ? panel->OnEdit(std::move(edited)) : Task<bool>::FromResult(false);
+        }),
         Action<Ref<Character>>(Bind(this, &CharactersPanel::OnDelete)),
-        Action<Ref<Character>, bool>(
-            Bind(this, [this](Ref<Character> copy, bool intoThisBook) { OnFullCopy(std::move(copy), intoThisBook); })),
-        Action<Ref<Character>>(Bind(this, [this](Ref<Character> copy) { OnLinkCopy(std::move(copy)); })));
+        std::function<Task<>(Ref<Character>, bool)>(
+            [self = WeakRef<CharactersPanel>(this)](Ref<Character> copy, bool intoThisBook) {
+                const Ref<CharactersPanel> panel = self.Lock();
+                return panel ? panel->OnFullCopy(std::move(copy), intoThisBook) : Task<>();
+            }),
+        std::function<Task<>(Ref<Character>)>([self = WeakRef<CharactersPanel>(this)](Ref<Character> copy) {
+            const Ref<CharactersPanel> panel = self.Lock();
+            return panel ? panel->OnLinkCopy(std::move(copy)) : Task<>();
+        }));
     _panels[character->Id] = panel;
 }
 
@@ -288,7 +300,7 @@ void CharactersPanel::HideWaitDialog() {
 void CharacterPanel::Describe(Describer<CharacterPanel>& d) {
     d.Template("UI/Personages/pfPersonagePanel@main");
     d.Inject(&CharacterPanel::_dialogManager, &CharacterPanel::_viewService, &CharacterPanel::_customViewService,
-             &CharacterPanel::_userService);
+             &CharacterPanel::_userService, &CharacterPanel::_translator);
     d.Bind("TitleText", &CharacterPanel::_titleText);
     d.Bind("NameText", &CharacterPanel::_nameText);
     d.Bind("ImageContainer", &CharacterPanel::_imageContainer);
@@ -307,9 +319,9 @@ void CharacterPanel::Describe(Describer<CharacterPanel>& d) {
     d.Created(&CharacterPanel::Init);
 }
 
-void CharacterPanel::Init(Ref<Character> character, bool readOnly, Action<Ref<Character>> onUpdate,
-                          Action<Ref<Character>> onDelete, Action<Ref<Character>, bool> onFullCopy,
-                          Action<Ref<Character>> onLinkCopy) {
+void CharacterPanel::Init(Ref<Character> character, bool readOnly, UpdateHandler onUpdate,
+                          Action<Ref<Character>> onDelete, std::function<Task<>(Ref<Character>, bool)> onFullCopy,
+                          std::function<Task<>(Ref<Character>)> onLinkCopy) {
     _character = std::move(character);
     _readOnly = readOnly;
     _onUpdate = std::move(onUpdate);
@@ -389,13 +401,23 @@ void CharacterPanel::RestoreEdit() {
 void CharacterPanel::OnEditClick() {
     _beforeEdit = {_character->Name, _character->BookName, _character->Hero, _character->RaceDependent};
     _dialogManager.Require()->ShowModal<CreateCharacterDialog>(
-        _character, false, Action<>(Bind(this, &CharacterPanel::OnEdit)), true, _isCharacterLink, _character->BookId);
+        _character, false, CreateCharacterDialog::SaveHandler([self = WeakRef<CharacterPanel>(this)] {
+            const Ref<CharacterPanel> panel = self.Lock();
+            return panel ? panel->OnEdit() : Task<bool>::FromResult(false);
+        }),
+        true, _isCharacterLink, _character->BookId);
 }
 
-void CharacterPanel::OnEdit() {
-    if (_onUpdate) {
-        _onUpdate(_character);
+/// A save that the server answered without storing it leaves the form open, and says so.
+Task<bool> CharacterPanel::OnEdit() {
+    if (!_onUpdate) {
+        co_return true;
     }
+    if (co_await _onUpdate(_character)) {
+        co_return true;
+    }
+    _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#characterNotSaved"), Action<>());
+    co_return false;
 }
 
 /// A copy keeps the source's avatar placement.
@@ -403,13 +425,18 @@ void CharacterPanel::OnCopyClick() {
     const Ref<Character> clone = _character->Clone();
     clone->AvatarPosition = _character->AvatarPosition;
     _dialogManager.Require()->ShowModal<CopyCharacterDialog>(
-        clone, _onFullCopy, Action<Ref<Character>>(Bind(this, [this](Ref<Character> copy) {
-            _deleteButton->SetActive(false);
-            _linkImage->SetActive(true);
-            if (_onLinkCopy) {
-                _onLinkCopy(std::move(copy));
-            }
-        })));
+        clone, _onFullCopy, CopyCharacterDialog::LinkCopy([self = WeakRef<CharacterPanel>(this)](Ref<Character> copy) {
+            const Ref<CharacterPanel> panel = self.Lock();
+            return panel ? panel->LinkCopy(std::move(copy)) : Task<>();
+        }));
+}
+
+Task<> CharacterPanel::LinkCopy(Ref<Character> copy) {
+    if (_onLinkCopy) {
+        co_await _onLinkCopy(std::move(copy));
+    }
+    _deleteButton->SetActive(false);
+    _linkImage->SetActive(true);
 }
 
 void CharacterPanel::OnAppearanceClick() {

@@ -72,8 +72,11 @@ private:
 class CharacterPanel final : public Component {
 public:
     static void Describe(Describer<CharacterPanel>& d);
-    void Init(Ref<Character> character, bool readOnly, Action<Ref<Character>> onUpdate, Action<Ref<Character>> onDelete,
-              Action<Ref<Character>, bool> onFullCopy, Action<Ref<Character>> onLinkCopy);
+    /// `onUpdate` sends an edit and answers whether it was stored.
+    using UpdateHandler = std::function<Task<bool>(Ref<Character>)>;
+
+    void Init(Ref<Character> character, bool readOnly, UpdateHandler onUpdate, Action<Ref<Character>> onDelete,
+              std::function<Task<>(Ref<Character>, bool)> onFullCopy, std::function<Task<>(Ref<Character>)> onLinkCopy);
 
     int CharacterId() const;
     const Ref<Character>& GetCharacter() const { return _character; }
@@ -87,8 +90,10 @@ private:
     void UpdateButtonVisibility();
     Task<> BuildPreview();
     void OnEditClick();
-    void OnEdit();
+    Task<bool> OnEdit();
     void OnCopyClick();
+    /// The source's row shows the link once the copy is stored.
+    Task<> LinkCopy(Ref<Character> copy);
     void OnAppearanceClick();
     void OnClothesClick();
     void OnDeleteClick();
@@ -97,6 +102,7 @@ private:
     Ref<CharacterViewService> _viewService;
     Ref<CustomCharacterViewService> _customViewService;
     Ref<UserService> _userService;
+    Ref<IL10nService> _translator;
     Ref<UILabel> _titleText;
     Ref<UILabel> _nameText;
     Ref<SceneObject> _imageContainer;
@@ -111,10 +117,10 @@ private:
     Ref<Character> _character;
     bool _readOnly = false;
     bool _isCharacterLink = false;
-    Action<Ref<Character>> _onUpdate;
+    UpdateHandler _onUpdate;
     Action<Ref<Character>> _onDelete;
-    Action<Ref<Character>, bool> _onFullCopy;
-    Action<Ref<Character>> _onLinkCopy;
+    std::function<Task<>(Ref<Character>, bool)> _onFullCopy;
+    std::function<Task<>(Ref<Character>)> _onLinkCopy;
     struct Names {
         QString Name;
         QString BookName;

@@ -147,17 +147,20 @@ Task<> BookDescriptionPanel::ChangeBookState(int state) {
 void BookDescriptionPanel::OnEditClick() {
     _dialogManager.Require()->ShowModal<EditBookDialog>(
         _translator->Message("#bookEdit"), _book,
-        EditBookDialog::SaveCallback(Bind(this, [this](Ref<Book> book, std::optional<QList<int>> userIds) {
-            OnSaveBook(std::move(book), std::move(userIds));
-        })));
+        EditBookDialog::SaveCallback(
+            [self = WeakRef<BookDescriptionPanel>(this)](Ref<Book> book, std::optional<QList<int>> userIds) {
+                const Ref<BookDescriptionPanel> panel = self.Lock();
+                return panel ? panel->OnSaveBook(std::move(book), std::move(userIds)) : Task<>();
+            }));
 }
 
-/// The top panel shows the new title at once, before the server has it.
+/// The shown book takes the edited values once the server has them, so that a refused edit shows nothing it lacks.
 Task<> BookDescriptionPanel::OnSaveBook(Ref<Book> book, std::optional<QList<int>> userIds) {
+    co_await _bookService->UpdateBook(book, std::move(userIds));
+    *_book = *book;
     if (_onUpdateTopPanelTitle) {
         _onUpdateTopPanelTitle();
     }
-    co_await _bookService->UpdateBook(std::move(book), std::move(userIds));
     UpdateInfo();
     co_await UpdateCover();
 }

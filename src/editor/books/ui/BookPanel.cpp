@@ -86,9 +86,11 @@ void CreateBookPanel::OnClick() {
     const Ref<Book> book = New<Book>();
     _dialogManager.Require()->ShowModal<EditBookDialog>(
         _translator->Message("#bookCreate"), book,
-        EditBookDialog::SaveCallback(Bind(this, [this](Ref<Book> edited, std::optional<QList<int>> userIds) {
-            CreateBook(std::move(edited), std::move(userIds));
-        })));
+        EditBookDialog::SaveCallback(
+            [self = WeakRef<CreateBookPanel>(this)](Ref<Book> edited, std::optional<QList<int>> userIds) {
+                const Ref<CreateBookPanel> panel = self.Lock();
+                return panel ? panel->CreateBook(std::move(edited), std::move(userIds)) : Task<>();
+            }));
 }
 
 /// The screen gets the server's book, with its id, not the edited one.

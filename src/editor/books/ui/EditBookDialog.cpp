@@ -4,6 +4,7 @@
 
 #include "core/l10n/BookLanguage.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/FormSubmit.h"
 #include "editor/app/users/UserService.h"
 #include "editor/books/service/BookService.h"
 #include "game/catalog/model/Book.h"
@@ -47,8 +48,6 @@ void EditBookDialog::Describe(Describer<EditBookDialog>& d) {
     d.Bind("UserContent", &EditBookDialog::_userContent);
     d.OnClick("SaveButton", &EditBookDialog::OnSave);
     d.OnClick("CloseButton", &EditBookDialog::Close);
-    d.OnToggle("StartBookToggle", &EditBookDialog::OnStartBookToggle);
-    d.OnToggle("OldBookToggle", &EditBookDialog::OnOldBookToggle);
     d.Created(&EditBookDialog::Init);
 }
 
@@ -61,6 +60,7 @@ void EditBookDialog::Start() {
 void EditBookDialog::Init(const QString& title, Ref<Book> book, SaveCallback onSave) {
     _book = std::move(book);
     _onSave = std::move(onSave);
+    _request = New<FormSubmit>(this, _saveButton, _book->Id == 0 ? FormSubmit::Kind::CREATE : FormSubmit::Kind::EDIT);
     UpdateTextInputs(title);
     for (const Ref<InputField>& input : {_titleInput, _descriptionInput}) {
         input->OnValueChanged.Subscribe(this, [this](const QString&) { OnValueChanged(); });
@@ -133,8 +133,12 @@ void EditBookDialog::UpdateStates() {
 }
 
 Task<> EditBookDialog::OnSave() {
-    _book->Title = _titleInput->Text();
-    _book->Summary = _descriptionInput->Text();
+    if (_request->Busy()) {
+        co_return;
+    }
+    const Ref<Book> book = New<Book>(*_book);
+    book->Title = _titleInput->Text();
+    book->Summary = _descriptionInput->Text();
     std::optional<QList<int>> userIds;
     if (_usersComplete) {
         userIds.emplace();
@@ -144,49 +148,42 @@ Task<> EditBookDialog::OnSave() {
             }
         }
     }
-    _book->Language = _languageDropdown->ValueIndex();
-    if (_book->Status == PublishStatus::RELEASED) {
-        _book->State = BookStateUtil::IndexOf(_stateDropdown->Value());
+    book->Language = _languageDropdown->ValueIndex();
+    if (book->Status == PublishStatus::RELEASED) {
+        book->State = BookStateUtil::IndexOf(_stateDropdown->Value());
     }
-    _book->ChaptersPlanned = _chaptersPlannedInput->Value();
-    _book->StartBook = _startBookToggle->IsOn();
-    _book->OldBook = _oldBookToggle->IsOn();
-    _book->CoverPrefix = _coverPrefixInput->Text();
-    _book->EndEpisodeBack = _endEpisodeBackInput->Text();
-    _book->WardrobeBack = _wardrobeBackInput->Text();
-    _book->BookKey = _bookKeyInput->Text();
+    book->ChaptersPlanned = _chaptersPlannedInput->Value();
+    book->StartBook = _startBookToggle->IsOn();
+    book->OldBook = _oldBookToggle->IsOn();
+    book->CoverPrefix = _coverPrefixInput->Text();
+    book->EndEpisodeBack = _endEpisodeBackInput->Text();
+    book->WardrobeBack = _wardrobeBackInput->Text();
+    book->BookKey = _bookKeyInput->Text();
 
     _coverPrefixInput->Owner()->View().Write("tint", COLOR_VALID);
-    if (!_book->CoverPrefix.isEmpty() && !co_await IsValidCoverName()) {
+    if (!book->CoverPrefix.isEmpty() && !co_await IsValidCoverName(book)) {
         _coverPrefixInput->Owner()->View().Write("tint", COLOR_INVALID);
         ShowAlert(TypeValidation::CoverPrefix);
         co_return;
     }
-    if (_book->Title.isEmpty() || _book->Summary.isEmpty()) {
+    if (book->Title.isEmpty() || book->Summary.isEmpty()) {
         ShowAlert(TypeValidation::CanSave);
         co_return;
     }
-    if (_onSave) {
-        _onSave(_book, userIds);
+    if (!_onSave) {
+        Close();
+        co_return;
     }
-    Close();
+    co_await _request->Send([onSave = _onSave, book, userIds] { return onSave(book, userIds); });
 }
 
-Task<bool> EditBookDialog::IsValidCoverName() {
-    co_return bool(co_await _bookService->LoadCover(_book));
+Task<bool> EditBookDialog::IsValidCoverName(Ref<Book> book) {
+    co_return bool(co_await _bookService->LoadCover(std::move(book)));
 }
 
 void EditBookDialog::ShowAlert(TypeValidation type) {
     const char* key = type == TypeValidation::CoverPrefix ? "#bookSaveCoverWarning" : "#bookSaveWarning";
     _dialogManager.Require()->ShowModal<Alert>(_translator->Message(key), Action<>());
-}
-
-void EditBookDialog::OnStartBookToggle(bool on) {
-    _book->StartBook = on;
-}
-
-void EditBookDialog::OnOldBookToggle(bool on) {
-    _book->OldBook = on;
 }
 
 void EditBookDialog::Close() {

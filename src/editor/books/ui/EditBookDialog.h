@@ -10,18 +10,20 @@ class NumericInput;
 namespace Taleon::Editor {
 
 class BookService;
+class FormSubmit;
 class UserBookItemPanel;
 class UserService;
 struct Book;
 struct User;
 
-/// The form of a book's own data, for a new book and for one shown: it checks the texts and the cover, writes what was
-/// entered into the opener's book and hands it on with the users who may work on it. It sends no book request.
+/// The form of a book's own data, for a new book and for one shown: it checks the texts and the cover, and hands a copy
+/// of the opener's book with what was entered, and the users who may work on it, to the opener, which sends it. The
+/// form stays open until that is done; the opener's book is left as it was.
 class EditBookDialog final : public Component {
 public:
     /// The users are none while their rows are still being made, or when their requests failed: an empty list would
     /// take the book from everybody.
-    using SaveCallback = Action<Ref<Book>, std::optional<QList<int>>>;
+    using SaveCallback = std::function<Task<>(Ref<Book>, std::optional<QList<int>>)>;
     enum class TypeValidation { CanSave, CoverPrefix };
 
     static inline const QColor COLOR_VALID = QColor::fromRgbF(1, 1, 1, 1);
@@ -42,10 +44,8 @@ private:
     void UpdateLanguages();
     void UpdateStates();
     Task<> OnSave();
-    Task<bool> IsValidCoverName();
+    Task<bool> IsValidCoverName(Ref<Book> book);
     void ShowAlert(TypeValidation type);
-    void OnStartBookToggle(bool on);
-    void OnOldBookToggle(bool on);
     void Close();
 
     IoCProvider<DialogManager> _dialogManager;
@@ -71,6 +71,7 @@ private:
 
     Ref<Book> _book;
     SaveCallback _onSave;
+    Ref<FormSubmit> _request;
     std::vector<Ref<UserBookItemPanel>> _userPanels;
     bool _usersComplete = false;
 };

@@ -1,11 +1,14 @@
 #include "editor/liveops/notifications/NotificationScreens.h"
 
+#include "core/api/ApiException.h"
+#include "core/ioc/AppContext.h"
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/util/JsonUtils.h"
 #include "core/util/TimeUtils.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/FormSubmit.h"
 #include "editor/app/ui/TopPanel.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/liveops/notifications/NotificationService.h"
@@ -115,6 +118,7 @@ void CreateNotificationDialog::Describe(Describer<CreateNotificationDialog>& d) 
     d.Bind("MassUpdateCheckbox", &CreateNotificationDialog::_massUpdateCheckbox);
     d.Bind("LastVisitInput", &CreateNotificationDialog::_lastVisitInput);
     d.Bind("LocaleDropdown", &CreateNotificationDialog::_localeDropdown);
+    d.Bind("SaveButton", &CreateNotificationDialog::_saveButton);
     d.OnClick("SaveButton", &CreateNotificationDialog::OnSaveClick);
     d.OnClick("CloseButton", &CreateNotificationDialog::OnCloseClick);
     d.OnToggle("LastVisitCheckbox", &CreateNotificationDialog::OnLastVisitCheck);
@@ -123,6 +127,7 @@ void CreateNotificationDialog::Describe(Describer<CreateNotificationDialog>& d) 
 
 void CreateNotificationDialog::Init(Callback callback) {
     _callback = std::move(callback);
+    _request = New<FormSubmit>(this, _saveButton, FormSubmit::Kind::CREATE);
     _localeDropdown->AddOptions({{"ru", "ru"}, {"en", "en"}});
     _localeDropdown->SetValue("ru");
     _lastVisitInput->SetInteractable(false);
@@ -152,7 +157,7 @@ MassNotification CreateNotificationDialog::BuildNotification() const {
 }
 
 void CreateNotificationDialog::OnSaveClick() {
-    if (_sending) {
+    if (_request->Busy()) {
         return;
     }
     MassNotification notification;
@@ -167,22 +172,27 @@ void CreateNotificationDialog::OnSaveClick() {
     Send(std::move(notification));
 }
 
+/// A refusal is said in the notification's own words; a lost answer as every form says it, since the server may have
+/// scheduled it: sending again then schedules it once.
 Task<> CreateNotificationDialog::Send(MassNotification notification) {
     const Ref<CreateNotificationDialog> self = this;
-    _sending = true;
-    bool scheduled = false;
+    co_await _request->SendUntilDone(
+        [callback = _callback, notification = std::move(notification)] { return Scheduled(callback(notification)); });
+}
+
+Task<bool> CreateNotificationDialog::Scheduled(Task<> schedule) {
     try {
-        co_await _callback(std::move(notification));
-        scheduled = true;
-    } catch (...) {
-        scheduled = false;
+        co_await schedule;
+    } catch (const ApiException& failure) {
+        if (!failure.FromApi()) {
+            throw;
+        }
+        LOG->Warn("A notification was not scheduled", std::current_exception());
+        AppContext::Resolve<DialogManager>()->ShowModal<Alert>(
+            AppContext::Resolve<IL10nService>()->Message("#notificationScheduleFailed"), Action<>());
+        co_return false;
     }
-    _sending = false;
-    if (!scheduled) {
-        _dialogManager->ShowModal<Alert>(_translator->Message("#notificationScheduleFailed"), Action<>());
-        co_return;
-    }
-    Close();
+    co_return true;
 }
 
 void CreateNotificationDialog::OnCloseClick() {

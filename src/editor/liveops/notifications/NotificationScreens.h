@@ -9,6 +9,7 @@ class Dropdown;
 
 namespace Taleon::Editor {
 
+class FormSubmit;
 class MassNotificationService;
 class TopPanel;
 
@@ -79,6 +80,7 @@ public:
 
 private:
     Task<> Send(MassNotification notification);
+    static Task<bool> Scheduled(Task<> schedule);
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<IL10nService> _translator;
@@ -90,8 +92,9 @@ private:
     Ref<Toggle> _massUpdateCheckbox;
     Ref<InputField> _lastVisitInput;
     Ref<Dropdown> _localeDropdown;
+    Ref<Button> _saveButton;
     Callback _callback;
-    bool _sending = false;
+    Ref<FormSubmit> _request;
 };
 
 } // namespace Taleon::Editor

@@ -1,6 +1,7 @@
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/FormSubmit.h"
 #include "editor/app/users/UserService.h"
 #include "editor/books/chapters/service/ChapterService.h"
 #include "editor/books/ui/BooksUi.h"
@@ -50,6 +51,7 @@ void ChapterDescriptionDialog::Init(Ref<Chapter> chapter, bool readOnly, SaveAct
     _chapter = std::move(chapter);
     _readOnly = readOnly;
     _onSave = std::move(onSave);
+    _request = New<FormSubmit>(this, _saveButton, FormSubmit::Kind::EDIT);
     _onPublish = std::move(onPublish);
     _onDelete = std::move(onDelete);
 
@@ -86,11 +88,13 @@ void ChapterDescriptionDialog::ValidateSaveButton() {
 }
 
 void ChapterDescriptionDialog::OnSaveClick() {
-    if (_onSave) {
-        _onSave(_titleInput->Text(), _descriptionInput->Text(), SelectedPrice(*_priceDropdown), _seasonInput->Value(),
-                _chapterInput->Value());
+    if (!_onSave) {
+        Close();
+        return;
     }
-    Close();
+    _request->Send([onSave = _onSave, title = _titleInput->Text(), summary = _descriptionInput->Text(),
+                    price = SelectedPrice(*_priceDropdown), season = _seasonInput->Value(),
+                    serie = _chapterInput->Value()] { return onSave(title, summary, price, season, serie); });
 }
 
 void ChapterDescriptionDialog::OnPublishClick() {
@@ -153,6 +157,7 @@ void DescriptionDialog::Start() {
 void DescriptionDialog::Init(const QString& dialogTitle, const QString& title, const QString& description,
                              SaveAction onSave) {
     _onSave = std::move(onSave);
+    _request = New<FormSubmit>(this, _saveButton, FormSubmit::Kind::CREATE);
     _titleText->RenderText(dialogTitle);
     _titleInput->SetText(title);
     _descriptionInput->SetText(description);
@@ -168,11 +173,13 @@ void DescriptionDialog::OnValueChanged() {
 }
 
 void DescriptionDialog::OnSaveClick() {
-    if (_onSave) {
-        _onSave(_titleInput->Text(), _descriptionInput->Text(), _seasonInput->Value(), _chapterInput->Value(),
-                SelectedPrice(*_priceDropdown));
+    if (!_onSave) {
+        Close();
+        return;
     }
-    Close();
+    _request->Send([onSave = _onSave, title = _titleInput->Text(), summary = _descriptionInput->Text(),
+                    season = _seasonInput->Value(), serie = _chapterInput->Value(),
+                    price = SelectedPrice(*_priceDropdown)] { return onSave(title, summary, season, serie, price); });
 }
 
 void DescriptionDialog::Close() {

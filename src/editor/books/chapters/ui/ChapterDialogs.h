@@ -11,16 +11,17 @@ class NumericInput;
 namespace Taleon::Editor {
 
 class ChapterService;
+class FormSubmit;
 class UserService;
 struct Chapter;
 
 /// Edits an existing chapter's description, and publishes, unpublishes or deletes it behind a question. It writes
-/// nothing into the chapter: the row does, after it has closed.
+/// nothing into the chapter: the row sends the edit and writes it, and the form stays open until that is done.
 class ChapterDescriptionDialog final : public Component {
 public:
     static constexpr int SUMMARY_LENGTH = 250;
     /// Title, summary, price type, season, number within the season.
-    using SaveAction = Action<QString, QString, PriceType, int, int>;
+    using SaveAction = std::function<Task<>(QString, QString, PriceType, int, int)>;
 
     static void Describe(Describer<ChapterDescriptionDialog>& d);
     void Init(Ref<Chapter> chapter, bool readOnly, SaveAction onSave, Action<> onPublish, Action<> onDelete);
@@ -51,15 +52,16 @@ private:
     Ref<Chapter> _chapter;
     bool _readOnly = false;
     SaveAction _onSave;
+    Ref<FormSubmit> _request;
     Action<> _onPublish;
     Action<> _onDelete;
 };
 
-/// Collects the description of a new chapter for the tab, which creates it.
+/// Collects the description of a new chapter for the tab, which creates it; the form stays open until it is made.
 class DescriptionDialog final : public Component {
 public:
     /// Title, summary, season, number within the season, price type.
-    using SaveAction = Action<QString, QString, int, int, PriceType>;
+    using SaveAction = std::function<Task<>(QString, QString, int, int, PriceType)>;
 
     static void Describe(Describer<DescriptionDialog>& d);
     void Init(const QString& dialogTitle, const QString& title, const QString& description, SaveAction onSave);
@@ -81,6 +83,7 @@ private:
     Ref<Dropdown> _priceDropdown;
     Ref<Button> _saveButton;
     SaveAction _onSave;
+    Ref<FormSubmit> _request;
 };
 
 } // namespace Taleon::Editor

@@ -178,9 +178,12 @@ void ChapterPanel::OnEditorClick() {
 void ChapterPanel::OnDescriptionClick() {
     _dialogManager.Require()->ShowModal<ChapterDescriptionDialog>(
         _chapter, _readOnly,
-        ChapterDescriptionDialog::SaveAction(Bind(
-            this, [this](QString title, QString description, PriceType priceType, int season,
-                         int serie) { OnSave(std::move(title), std::move(description), priceType, season, serie); })),
+        ChapterDescriptionDialog::SaveAction([self = WeakRef<ChapterPanel>(this)](QString title, QString description,
+                                                                                  PriceType price, int season,
+                                                                                  int serie) {
+            const Ref<ChapterPanel> panel = self.Lock();
+            return panel ? panel->OnSave(std::move(title), std::move(description), price, season, serie) : Task<>();
+        }),
         Action<>(Bind(this, &ChapterPanel::OnPublish)), Action<>(Bind(this, [this] { OnRemove(); })));
 }
 
@@ -188,13 +191,16 @@ void ChapterPanel::OnVersionsClick() {
     _dialogManager.Require()->ShowModal<VersionsDialog>(_chapter);
 }
 
+/// The row's chapter takes the edit once the server has it, so that a refused edit shows nothing the server lacks.
 Task<> ChapterPanel::OnSave(QString title, QString description, PriceType priceType, int season, int serie) {
-    _chapter->Title = title;
-    _chapter->Summary = description;
-    _chapter->PriceType = priceType;
-    _chapter->Season = season;
-    _chapter->Serie = serie;
-    co_await _chapterService->UpdateChapter(_chapter);
+    const Ref<Chapter> edited = New<Chapter>(*_chapter);
+    edited->Title = title;
+    edited->Summary = description;
+    edited->PriceType = priceType;
+    edited->Season = season;
+    edited->Serie = serie;
+    co_await _chapterService->UpdateChapter(edited);
+    *_chapter = *edited;
     UpdateInfo();
 }
 

@@ -154,10 +154,12 @@ void ChaptersPanel::OnCreateClick() {
     CloseSelectionMode();
     _dialogManager.Require()->ShowModal<DescriptionDialog>(
         _translator->Message("#chapterCreate"), QString(), QString(),
-        DescriptionDialog::SaveAction(
-            Bind(this, [this](QString title, QString description, int season, int serie, PriceType priceType) {
-                CreateChapter(std::move(title), std::move(description), season, serie, priceType);
-            })));
+        DescriptionDialog::SaveAction([self = WeakRef<ChaptersPanel>(this)](QString title, QString description,
+                                                                            int season, int serie, PriceType price) {
+            const Ref<ChaptersPanel> panel = self.Lock();
+            return panel ? panel->CreateChapter(std::move(title), std::move(description), season, serie, price)
+                         : Task<>();
+        }));
 }
 
 Task<> ChaptersPanel::CreateChapter(QString title, QString description, int season, int serie, PriceType priceType) {
