@@ -1,11 +1,13 @@
 #include "game/catalog/CatalogTest.h"
 #include "game/catalog/service/BookService.h"
 #include "game/catalog/ui/restart/RestartDialogs.h"
+#include "game/common/WaitDialog.h"
 #include "game/store/shop/FastBuyDialog.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "platform/storage/Files.h"
+#include "resources/download/AssetLoader.h"
 #include "support/Paths.h"
 
 namespace Taleon {
@@ -99,6 +101,37 @@ TEST_F(BookPage, ALockedWardrobeOpensNoChapterAndLeavesNoStoryBehind) {
     EXPECT_FALSE(Get<StoryContext>()->StoryStateService());
     EXPECT_EQ(Server().Count("progress/read"), 0);
     EXPECT_EQ(Server().Keys(), StandIn::START_KEYS);
+}
+
+TEST_F(BookPage, ThePageGoingWhileItsWardrobeLoadsLeavesNoWaitBehind) {
+    RegisterReader();
+    Server().FinishChapters(LIGHTHOUSE);
+    Server().Call("progress/updateStoryState",
+                  {{"bookId", LIGHTHOUSE}, {"state", {{"characters", {{"hero", Json::object()}}}}}});
+    GoHome();
+    using Moment = std::function<bool(const Ref<SceneObject>&)>;
+    const std::vector<std::pair<const char*, Moment>> moments = {
+        {"the script is asked for", [](const Ref<SceneObject>&) { return true; }},
+        {"the bundles are looked up",
+         [](const Ref<SceneObject>& page) { return bool(page->GetComponent<AssetLoader>()); }},
+    };
+    for (const auto& [moment, reached] : moments) {
+        SCOPED_TRACE(moment);
+        OpenBook(LIGHTHOUSE);
+        const Ref<SceneObject> page = Dialogs()->GetNewestOpenDialog<ChapterSelectDialog>()->Owner();
+        Tap("pfWardrobeButton");
+        WaitFor(moment, [&] { return reached(page); });
+        page->DestroyImmediate();
+        WaitFor("the wait to end", [] { return !HasDialog<WaitDialog>(); });
+        Step(1);
+        EXPECT_FALSE(Find("pfInventoryPanelNew"));
+        EXPECT_FALSE(Get<StoryContext>()->StoryStateService());
+    }
+    // Home takes taps again, and the wardrobe opens from a new page.
+    OpenBook(LIGHTHOUSE);
+    Tap("pfWardrobeButton");
+    WaitFor("pfInventoryPanelNew");
+    EXPECT_EQ(Server().Count("progress/read"), 0);
 }
 
 TEST_F(BookPage, TheFinishedDialogsSayHowFarTheBookHasComeAndLeadHome) {

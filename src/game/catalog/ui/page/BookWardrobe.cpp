@@ -15,6 +15,7 @@
 #include "game/story/context/StoryStateService.h"
 #include "game/story/model/StoryParams.h"
 #include "game/story/wardrobe/InventoryPanel.h"
+#include "platform/async/UnlessCanceled.h"
 
 namespace Taleon {
 
@@ -52,9 +53,12 @@ Task<> BookWardrobe::OnWardrobeClick() {
     _uiEvents->Publish(UiEvent::CLICK, {"Story Screen", "Dressing room", _pageInfo.Book->Id, _pageInfo.Chapter->Index});
     const WaitScope wait(_dialogs);
     try {
-        if (co_await Open()) {
+        // The loads live on the page: once it goes, they may never end, and the wait must not outlast it.
+        if (co_await UnlessCanceled(Open(), DestroyToken())) {
             co_return;
         }
+    } catch (const OperationCanceledException&) {
+        LOG->Info("the page closed before its wardrobe opened");
     } catch (const Exception& e) {
         LOG->Warn("the wardrobe did not open", e);
     }
@@ -62,10 +66,13 @@ Task<> BookWardrobe::OnWardrobeClick() {
 }
 
 Task<bool> BookWardrobe::Open() {
+    const CancellationToken pageClosed = DestroyToken();
     co_await InitStoryContext();
-    if (!co_await Owner()->AddComponent<InventoryBootstrap>()->Load(_storyParams) || !Owner()) {
+    pageClosed.ThrowIfCancellationRequested();
+    if (!co_await Owner()->AddComponent<InventoryBootstrap>()->Load(_storyParams)) {
         co_return false;
     }
+    pageClosed.ThrowIfCancellationRequested();
     if (!_storyContext->InventoryService()->HasEnabledWardrobes()) {
         DialogManagerHelper::ShowAlert(_dialogs, "", "#inventoryIsLocked");
         co_return false;

@@ -42,7 +42,9 @@ Task<bool> InventoryBootstrap::Load(Ref<StoryParams> storyParams) {
         co_await pipeline->Run();
         co_return true;
     } catch (const Exception& e) {
-        if (e.Message() != BootstrapPipeline::BUNDLE_STOP_LOADED) {
+        if (!Owner()) {
+            LOG->Info("the page went before the wardrobe loaded: " + e.Message());
+        } else if (e.Message() != BootstrapPipeline::BUNDLE_STOP_LOADED) {
             LOG->Error("Inventory Bootstrap error, message = " + e.Message(), e);
         }
     }
