@@ -1,8 +1,5 @@
 #include "editor/panels/ui/instructions/ActorOptionInstructionPanel.h"
 
-#include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
-#include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "engine/characters/model/Character.h"
@@ -12,18 +9,11 @@
 #include "ui/text/UILabel.h"
 
 namespace Taleon::Editor {
-namespace {
-
-const auto LOG = LoggerFactory::GetLogger("ActorOptionInstructionPanel");
-
-} // namespace
 
 void ActorOptionInstructionPanel::Describe(Describer<ActorOptionInstructionPanel>& d) {
     using Self = ActorOptionInstructionPanel;
     d.Template("UI/ChapterEditor/Settings/pfAnswerActor.prefab@main");
-    DescribeOptionControls(d, CONTROLS);
-    d.Bind("ActorDropdown", &Self::_characterDropdown);
-    d.Bind("PreviewContainer", &Self::_previewContainer);
+    DescribeCast(d, CONTROLS);
     d.OnClick("ChangeButton", &Self::OnChangeClick);
     d.Created(&Self::Init);
 }
@@ -31,40 +21,20 @@ void ActorOptionInstructionPanel::Describe(Describer<ActorOptionInstructionPanel
 void ActorOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
                                        EditorRightPanel::WriteLine callback) {
     _instruction = instruction.As<ActorOptionInstruction>();
+    InitCast(&_instruction->Actor);
     InitOption(_instruction, std::move(screen), std::move(callback), CONTROLS);
     FillOption();
     UpdateCharacters(ReadOnly()).Forget();
-    _characterDropdown->OnDropdownValueChanged.Subscribe(this, &ActorOptionInstructionPanel::OnCharacterSelected);
+    ListenCast();
     _inited = true;
 }
 
-Task<> ActorOptionInstructionPanel::UpdateCharacters(bool readOnly) {
-    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_screen->BookId());
-    if (::Taleon::IsDestroyed(Owner())) {
-        co_return;
-    }
-    Dropdown::Options options;
-    for (const Ref<Character>& character : characters) {
-        if (!character->Hero && !character->IsCustom()) {
-            _characters.Set(character->Name, character);
-            options.Set(character->Name, character->BookName);
-        }
-    }
-    _characterDropdown->AddOptions(options);
-    _characterDropdown->SetInteractable(!readOnly);
-    _charactersShown = true;
-    if (options.IsEmpty()) {
-        co_return;
-    }
-    // An actor the list lacks stays in the row until another is chosen; the list shows its first entry.
-    if (options.Contains(_instruction->Actor)) {
-        _characterDropdown->SetValue(_instruction->Actor);
-    }
-    _character = _characters.Get(_characterDropdown->Value());
-    UpdatePreview().Forget();
+bool ActorOptionInstructionPanel::Offers(const Character& character) const {
+    return !character.Hero && !character.IsCustom();
 }
 
 Task<> ActorOptionInstructionPanel::UpdatePreview() {
+    const int request = RequestPreview();
     const Ref<Character> character = _character;
     const Ref<AppearancePreset> preset =
         character ? character->FindAppearance(AppearancePresetType::ALL, _instruction->ItemId) : nullptr;
@@ -74,18 +44,15 @@ Task<> ActorOptionInstructionPanel::UpdatePreview() {
     const Ref<CharacterView> view = character->IsCustom()
                                         ? co_await BuildCustomView(character, QString())
                                         : co_await _viewService->Build(BuildInfo(character, AppearancePresets{preset}));
-    PlaceCharacterPreview(::Taleon::IsDestroyed(Owner()) ? nullptr : _previewContainer, view);
+    PlacePreview(request, view);
 }
 
-void ActorOptionInstructionPanel::OnCharacterSelected(int /*index*/, const QString& key) {
-    _instruction->Actor = key;
-    _character = _characters.Get(key);
+void ActorOptionInstructionPanel::OnCharacterPicked() {
     InvokeCallback();
 }
 
 void ActorOptionInstructionPanel::OnChangeClick() {
-    if (!_character) {
-        LOG->Warn("the picker waits for the book's characters");
+    if (!CanPick()) {
         return;
     }
     OpenContentPicker(
@@ -96,9 +63,7 @@ void ActorOptionInstructionPanel::OnChangeClick() {
 void ActorOptionInstructionPanel::OnContentChange(const ContentViewModel& item) {
     _instruction->ItemId = item.Id;
     _previewText->RenderText(item.Id);
-    if (!_characterDropdown->IsEmpty()) {
-        _instruction->Actor = _characterDropdown->Value();
-    }
+    TakeListedActor();
     UpdatePreview().Forget();
     WriteLine();
 }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "editor/panels/ui/instructions/OptionInstructionPanel.h"
-#include "platform/base/OrderedMap.h"
-
-namespace Taleon {
-class Dropdown;
-} // namespace Taleon
+#include "editor/panels/ui/instructions/CastOptionInstructionPanel.h"
 
 namespace Taleon::Editor {
 
@@ -14,7 +9,7 @@ class IScriptInstruction;
 
 /// Edits an "*actorOption" row: an appearance of one of the book's layered characters besides the hero, and the
 /// ad flag.
-class ActorOptionInstructionPanel final : public OptionInstructionPanel {
+class ActorOptionInstructionPanel final : public CastOptionInstructionPanel {
 public:
     static constexpr Controls CONTROLS{.Ad = true};
 
@@ -22,23 +17,16 @@ public:
     void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
               EditorRightPanel::WriteLine callback);
 
-    void OnCharacterSelected(int index, const QString& key);
     void OnChangeClick();
     void OnContentChange(const ContentViewModel& item);
 
-    /// Whether the book's characters have been put into the list.
-    bool CharactersShown() const { return _charactersShown; }
-
 private:
-    Task<> UpdateCharacters(bool readOnly);
+    bool Offers(const Character& character) const override;
+    void OnCastShown() override { UpdatePreview().Forget(); }
+    void OnCharacterPicked() override;
     Task<> UpdatePreview();
 
-    Ref<Dropdown> _characterDropdown;
-    Ref<SceneObject> _previewContainer;
     Ref<ActorOptionInstruction> _instruction;
-    OrderedMap<QString, Ref<Character>> _characters;
-    Ref<Character> _character;
-    bool _charactersShown = false;
 };
 
 } // namespace Taleon::Editor

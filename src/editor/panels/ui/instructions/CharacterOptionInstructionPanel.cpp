@@ -1,8 +1,5 @@
 #include "editor/panels/ui/instructions/CharacterOptionInstructionPanel.h"
 
-#include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
-#include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "engine/characters/model/Character.h"
@@ -14,7 +11,6 @@
 namespace Taleon::Editor {
 namespace {
 
-const auto LOG = LoggerFactory::GetLogger("CharacterOptionInstructionPanel");
 const QString EMPTY = CharacterOptionInstruction::EMPTY;
 
 } // namespace
@@ -22,9 +18,7 @@ const QString EMPTY = CharacterOptionInstruction::EMPTY;
 void CharacterOptionInstructionPanel::Describe(Describer<CharacterOptionInstructionPanel>& d) {
     using Self = CharacterOptionInstructionPanel;
     d.Template("UI/ChapterEditor/Settings/pfAnswerCharacter.prefab@main");
-    DescribeOptionControls(d, CONTROLS);
-    d.Bind("ActorDropdown", &Self::_characterDropdown);
-    d.Bind("PreviewContainer", &Self::_previewContainer);
+    DescribeCast(d, CONTROLS);
     d.Bind("FirstButtonContainer", &Self::_appearanceButtons);
     d.Bind("SecondButtonContainer", &Self::_clothesButtons);
     d.Bind("ThirdButtonContainer", &Self::_customButtons);
@@ -40,6 +34,7 @@ void CharacterOptionInstructionPanel::Describe(Describer<CharacterOptionInstruct
 void CharacterOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
                                            EditorRightPanel::WriteLine callback) {
     _instruction = instruction.As<CharacterOptionInstruction>();
+    InitCast(&_instruction->Actor);
     InitOption(_instruction, std::move(screen), std::move(callback), CONTROLS, &_instruction->Title,
                &_instruction->Description);
     FillOption();
@@ -49,34 +44,16 @@ void CharacterOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instru
     _clothesButtons->SetActive(false);
     _customButtons->SetActive(false);
     ListenOption();
-    _characterDropdown->OnDropdownValueChanged.Subscribe(this, &CharacterOptionInstructionPanel::OnCharacterSelected);
+    ListenCast();
     UpdateCharacters(ReadOnly()).Forget();
     _inited = true;
 }
 
-Task<> CharacterOptionInstructionPanel::UpdateCharacters(bool readOnly) {
-    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_screen->BookId());
-    if (::Taleon::IsDestroyed(Owner())) {
-        co_return;
-    }
-    Dropdown::Options options;
-    for (const Ref<Character>& character : characters) {
-        if (!character->Hero) {
-            _characters.Set(character->Name, character);
-            options.Set(character->Name, character->BookName);
-        }
-    }
-    _characterDropdown->AddOptions(options);
-    _characterDropdown->SetInteractable(!readOnly);
-    _charactersShown = true;
-    if (options.IsEmpty()) {
-        co_return;
-    }
-    // An actor the list lacks stays in the row; the list shows its first entry.
-    if (options.Contains(_instruction->Actor)) {
-        _characterDropdown->SetValue(_instruction->Actor);
-    }
-    _character = _characters.Get(_characterDropdown->Value());
+bool CharacterOptionInstructionPanel::Offers(const Character& character) const {
+    return !character.Hero;
+}
+
+void CharacterOptionInstructionPanel::OnCastShown() {
     UpdateButtonsForCustom(_character->IsCustom());
     UpdatePreview();
 }
@@ -124,25 +101,21 @@ void CharacterOptionInstructionPanel::UpdatePreview() {
 }
 
 Task<> CharacterOptionInstructionPanel::UpdateCustomPreview() {
-    const int request = ++_previewRequest;
+    const int request = RequestPreview();
     const Ref<Character> character = _character;
     const Ref<CharacterView> view = co_await BuildCustomView(character, _instruction->Appearance);
-    const bool stale = request != _previewRequest || ::Taleon::IsDestroyed(Owner());
-    PlaceCharacterPreview(stale ? nullptr : _previewContainer, view);
+    PlacePreview(request, view);
 }
 
 Task<> CharacterOptionInstructionPanel::BuildPreview(AppearancePresets appearances, ClothesPresets clothes) {
-    const int request = ++_previewRequest;
+    const int request = RequestPreview();
     const Ref<Character> character = _character;
     const Ref<CharacterView> view =
         co_await _viewService->Build(BuildInfo(character, std::move(clothes), std::move(appearances)));
-    const bool stale = request != _previewRequest || ::Taleon::IsDestroyed(Owner());
-    PlaceCharacterPreview(stale ? nullptr : _previewContainer, view);
+    PlacePreview(request, view);
 }
 
-void CharacterOptionInstructionPanel::OnCharacterSelected(int /*index*/, const QString& key) {
-    _instruction->Actor = key;
-    _character = _characters.Get(key);
+void CharacterOptionInstructionPanel::OnCharacterPicked() {
     if (!_character) {
         return;
     }
@@ -156,8 +129,7 @@ void CharacterOptionInstructionPanel::OnCharacterSelected(int /*index*/, const Q
 void CharacterOptionInstructionPanel::OpenPicker(
     const QString& titleKey, const std::function<ContentPreview()>& list,
     void (CharacterOptionInstructionPanel::*onSelect)(const ContentViewModel&)) {
-    if (!_character) {
-        LOG->Warn("the picker waits for the book's characters");
+    if (!CanPick()) {
         return;
     }
     OpenContentPicker(titleKey, list, Action<ContentViewModel>(Bind(this, onSelect)));
@@ -181,23 +153,17 @@ void CharacterOptionInstructionPanel::OnChangeCustomClick() {
         &CharacterOptionInstructionPanel::OnAppearanceContentChange);
 }
 
-void CharacterOptionInstructionPanel::SelectedActor() {
-    if (!_characterDropdown->IsEmpty()) {
-        _instruction->Actor = _characterDropdown->Value();
-    }
-}
-
 void CharacterOptionInstructionPanel::OnAppearanceContentChange(const ContentViewModel& item) {
     _instruction->Appearance = item.Id;
     _previewText->RenderText(item.Id);
-    SelectedActor();
+    TakeListedActor();
     UpdatePreview();
 }
 
 void CharacterOptionInstructionPanel::OnClothesContentChange(const ContentViewModel& item) {
     _instruction->Clothes = item.Id;
     _previewText->RenderText(item.Id);
-    SelectedActor();
+    TakeListedActor();
     UpdatePreview();
 }
 

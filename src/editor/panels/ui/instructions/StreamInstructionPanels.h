@@ -3,6 +3,8 @@
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "ui/Controller.h"
 
+#include <vector>
+
 namespace Taleon {
 class Dropdown;
 class NumericInput;
@@ -17,80 +19,93 @@ class IScriptInstruction;
 class TwitchInstruction;
 class YoutubeInstruction;
 
-/// Edits a "*youtube" row: the video channel's owner among all the book's characters, the hero included, its
-/// channel and title, the counters and whether the reader is subscribed. Texts and counters write at once; the owner
-/// and the subscribed switch write once the characters are in.
-class YoutubeInstructionPanel final : public Component {
+/// What the video channel's and the stream's panels share: the owner among all the book's characters, the hero
+/// included, the title, the views and whether the reader is subscribed. Texts and counters write at once; the owner
+/// and the subscribed switch write once the characters are in. Made for the two instructions below.
+template <class Instruction>
+class StreamInstructionPanel : public Component {
 public:
-    static void Describe(Describer<YoutubeInstructionPanel>& d);
     void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
               EditorRightPanel::WriteLine callback);
 
     void OnCharacterSelected(int index, const QString& key);
-    void OnChannelChanged(const QString& channel);
     void OnTitleChanged(const QString& title);
-    void OnLikesChanged(int likes);
-    void OnDislikesChanged(int dislikes);
     void OnViewsChanged(int views);
-    void OnSubscribersChanged(int subscribers);
     void OnSubscribedToggle(bool subscribed);
 
     /// Whether the characters have been put into the owner list.
     bool Inited() const { return _inited; }
 
+protected:
+    using Base = StreamInstructionPanel;
+
+    template <class Panel>
+    static void DescribeStream(Describer<Panel>& d, const QString& templateName) {
+        d.Template(templateName);
+        d.Inject(&Base::_characterService);
+        d.Bind("CharacterDropdown", &Base::_characterDropdown);
+        d.Bind("TitleInput", &Base::_titleInput);
+        d.Bind("ViewsInput", &Base::_viewsInput);
+        d.Bind("SubscribedToggle", &Base::_subscribedToggle);
+        d.OnToggle("SubscribedToggle", &Base::OnSubscribedToggle);
+        d.Created(&Base::Init);
+    }
+
+    /// Fills the panel's own controls from the instruction and names them, to be enabled with the shared ones.
+    virtual std::vector<Ref<Component>> FillOwnControls() = 0;
+    /// Subscribes the own controls' handlers, once the form is filled.
+    virtual void ListenOwnControls() = 0;
+    void InvokeCallback() const;
+
+    Ref<Instruction> _instruction;
+
 private:
     void OnDestroy() override { _screen = nullptr; }
     void UpdateForm();
     Task<> UpdateCharacters(bool readOnly);
-    void InvokeCallback() const;
 
     Ref<EditorCharacterService> _characterService;
     Ref<Dropdown> _characterDropdown;
-    Ref<TextInput> _channelInput;
     Ref<TextInput> _titleInput;
-    Ref<NumericInput> _likesInput;
-    Ref<NumericInput> _disLikesInput;
     Ref<NumericInput> _viewsInput;
     Ref<Toggle> _subscribedToggle;
-    Ref<NumericInput> _subscribersInput;
     Ref<ChapterEditorScreen> _screen;
-    Ref<YoutubeInstruction> _instruction;
     EditorRightPanel::WriteLine _callback;
     bool _inited = false;
 };
 
-/// Edits a "*twitch" row: the stream's owner, its title, views and viewers, and whether the reader is subscribed;
-/// the same rules as the video channel's panel.
-class TwitchInstructionPanel final : public Component {
+/// Edits a "*youtube" row: besides the shared fields, the channel, the likes, the dislikes and the subscribers.
+class YoutubeInstructionPanel final : public StreamInstructionPanel<YoutubeInstruction> {
 public:
-    static void Describe(Describer<TwitchInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    static void Describe(Describer<YoutubeInstructionPanel>& d);
 
-    void OnCharacterSelected(int index, const QString& key);
-    void OnTitleChanged(const QString& title);
-    void OnViewsChanged(int views);
-    void OnViewersChanged(int viewers);
-    void OnSubscribedToggle(bool subscribed);
-
-    bool Inited() const { return _inited; }
+    void OnChannelChanged(const QString& channel);
+    void OnLikesChanged(int likes);
+    void OnDislikesChanged(int dislikes);
+    void OnSubscribersChanged(int subscribers);
 
 private:
-    void OnDestroy() override { _screen = nullptr; }
-    void UpdateForm();
-    Task<> UpdateCharacters(bool readOnly);
-    void InvokeCallback() const;
+    std::vector<Ref<Component>> FillOwnControls() override;
+    void ListenOwnControls() override;
 
-    Ref<EditorCharacterService> _characterService;
-    Ref<Dropdown> _characterDropdown;
-    Ref<TextInput> _titleInput;
-    Ref<NumericInput> _viewsInput;
+    Ref<TextInput> _channelInput;
+    Ref<NumericInput> _likesInput;
+    Ref<NumericInput> _disLikesInput;
+    Ref<NumericInput> _subscribersInput;
+};
+
+/// Edits a "*twitch" row: besides the shared fields, the viewers.
+class TwitchInstructionPanel final : public StreamInstructionPanel<TwitchInstruction> {
+public:
+    static void Describe(Describer<TwitchInstructionPanel>& d);
+
+    void OnViewersChanged(int viewers);
+
+private:
+    std::vector<Ref<Component>> FillOwnControls() override;
+    void ListenOwnControls() override;
+
     Ref<NumericInput> _viewersInput;
-    Ref<Toggle> _subscribedToggle;
-    Ref<ChapterEditorScreen> _screen;
-    Ref<TwitchInstruction> _instruction;
-    EditorRightPanel::WriteLine _callback;
-    bool _inited = false;
 };
 
 } // namespace Taleon::Editor
