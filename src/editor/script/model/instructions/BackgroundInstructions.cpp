@@ -28,9 +28,7 @@ BaseBackgroundInstruction::BaseBackgroundInstruction(const CallParameters& param
 
 QString BaseBackgroundInstruction::ToString() const {
     LineWriter line(GetInstructionType());
-    if (!Name.isEmpty()) {
-        line.Plain("name", Name);
-    }
+    line.PlainUnlessEmpty("name", Name);
     AppendAdditionalProperties(line);
     if (Shown.HasNames()) {
         line.Quoted("shown", Shown.Join());
@@ -53,19 +51,13 @@ BackgroundInstruction::BackgroundInstruction(const CallParameters& parameters)
       ZoomScale(Int(parameters, "zoomscale")) {}
 
 void BackgroundInstruction::AppendAdditionalProperties(LineWriter& line) const {
-    if (Pan >= 0 || Pan.Written()) {
-        line.Plain("pan", Pan);
-    }
+    line.PlainUnlessNegative("pan", Pan);
     // An entrance time would be lost under a pre-zoom, so it is left out.
     if ((In >= 0 || In.Written()) && !IsPreZoom) {
         line.Plain("in", In);
     }
-    if (Out >= 0 || Out.Written()) {
-        line.Plain("out", Out);
-    }
-    if (!Todo.isEmpty()) {
-        line.Quoted("todo", Todo);
-    }
+    line.PlainUnlessNegative("out", Out);
+    line.QuotedUnlessEmpty("todo", Todo);
     if (IsPreZoom || IsPreZoom.Written()) {
         // Between single quotes a minus sign survives the line parser.
         line.Plain("prezoom", IsPreZoom.Written() ? IsPreZoom : ScriptBool(true))
@@ -79,18 +71,14 @@ CutsceneInstruction::CutsceneInstruction(const CallParameters& parameters)
     : BaseBackgroundInstruction(parameters), Group(BlankQuotes(Text(parameters, "group"))) {}
 
 void CutsceneInstruction::AppendAdditionalProperties(LineWriter& line) const {
-    if (!Group.isEmpty()) {
-        line.Quoted("group", Group);
-    }
+    line.QuotedUnlessEmpty("group", Group);
 }
 
 SwitchAnimInstruction::SwitchAnimInstruction(const CallParameters& parameters)
     : BaseBackgroundInstruction(parameters), Animation(BlankQuotes(Text(parameters, "anim"))) {}
 
 void SwitchAnimInstruction::AppendAdditionalProperties(LineWriter& line) const {
-    if (!Animation.isEmpty()) {
-        line.Quoted("anim", Animation);
-    }
+    line.QuotedUnlessEmpty("anim", Animation);
 }
 
 } // namespace Taleon::Editor

@@ -15,10 +15,6 @@ QString Command(const QString& type) {
     return u'*' + type;
 }
 
-bool IsSet(const ScriptInt& value) {
-    return value >= 0 || value.Written();
-}
-
 } // namespace
 
 BaseMusicInstruction::BaseMusicInstruction(QString type, const CallParameters& parameters)
@@ -28,11 +24,7 @@ QString BaseMusicInstruction::ToString() const {
     if (Todo.isEmpty()) {
         return Command(_type) + u' ' + Name;
     }
-    LineWriter line(Command(_type));
-    if (!Name.isEmpty()) {
-        line.Plain("name", Name);
-    }
-    return line.Quoted("todo", Todo, End::OPEN).Cleaned();
+    return LineWriter(Command(_type)).PlainUnlessEmpty("name", Name).Quoted("todo", Todo, End::OPEN).Cleaned();
 }
 
 CameraInstruction::CameraInstruction(const CallParameters& parameters)
@@ -64,27 +56,18 @@ CallPhoneInstruction::CallPhoneInstruction(const CallParameters& parameters)
       Incoming(Bool(parameters, "incoming", true)) {}
 
 QString CallPhoneInstruction::ToString() const {
-    LineWriter line("*callphone");
-    if (!LeftActor.isEmpty()) {
-        line.Plain("left", LeftActor);
-    }
-    if (!RightActor.isEmpty()) {
-        line.Plain("right", RightActor);
-    }
-    if (!Background.isEmpty()) {
-        line.Plain("background", Background);
-    }
-    return line.Plain("incoming", Incoming).Text();
+    return LineWriter("*callphone")
+        .PlainUnlessEmpty("left", LeftActor)
+        .PlainUnlessEmpty("right", RightActor)
+        .PlainUnlessEmpty("background", Background)
+        .Plain("incoming", Incoming)
+        .Text();
 }
 
 EffectInstruction::EffectInstruction(const CallParameters& parameters) : Effect(Unquoted(parameters, "effect")) {}
 
 QString EffectInstruction::ToString() const {
-    LineWriter line("*effect");
-    if (!Effect.isEmpty()) {
-        line.Quoted("effect", Effect);
-    }
-    return line.Cleaned();
+    return LineWriter("*effect").QuotedUnlessEmpty("effect", Effect).Cleaned();
 }
 
 ItemInstruction::ItemInstruction(const CallParameters& parameters)
@@ -97,20 +80,12 @@ QString ItemInstruction::ToString() const {
     if (Title.isEmpty() && Name.isEmpty() && Button.isEmpty()) {
         return QStringLiteral("*item ") + Id;
     }
-    LineWriter line("*item");
-    if (!Id.isEmpty()) {
-        line.Plain("id", Id);
-    }
-    if (!Title.isEmpty()) {
-        line.Quoted("title", Title);
-    }
-    if (!Name.isEmpty()) {
-        line.Quoted("name", Name);
-    }
-    if (!Button.isEmpty()) {
-        line.Quoted("button", Button, End::OPEN);
-    }
-    return line.Cleaned();
+    return LineWriter("*item")
+        .PlainUnlessEmpty("id", Id)
+        .QuotedUnlessEmpty("title", Title)
+        .QuotedUnlessEmpty("name", Name)
+        .QuotedUnlessEmpty("button", Button, End::OPEN)
+        .Cleaned();
 }
 
 PlayAnimInstruction::PlayAnimInstruction(const CallParameters& parameters) : Animation(Text(parameters, "anim")) {}
@@ -125,17 +100,11 @@ RelationIfInstruction::RelationIfInstruction(const CallParameters& parameters)
       Branch(Text(parameters, "branch", "False")) {}
 
 QString RelationIfInstruction::ToString() const {
-    LineWriter line("*relationIf");
-    if (!Actor1.isEmpty()) {
-        line.Plain("left", Actor1);
-    }
-    if (!Actor2.isEmpty()) {
-        line.Plain("right", Actor2);
-    }
-    if (!Branch.isEmpty()) {
-        line.Plain("branch", Branch.toLower(), End::OPEN);
-    }
-    return line.Text();
+    return LineWriter("*relationIf")
+        .PlainUnlessEmpty("left", Actor1)
+        .PlainUnlessEmpty("right", Actor2)
+        .PlainUnlessEmpty("branch", Branch.toLower(), End::OPEN)
+        .Text();
 }
 
 ShakeBackgroundInstruction::ShakeBackgroundInstruction(const CallParameters& parameters)
@@ -187,20 +156,13 @@ TwitchInstruction::TwitchInstruction(const CallParameters& parameters)
       Subscribed(Bool(parameters, "subscribed")) {}
 
 QString TwitchInstruction::ToString() const {
-    LineWriter line("*twitch");
-    if (!Actor.isEmpty()) {
-        line.Plain("actor", Actor);
-    }
-    if (!Title.isEmpty()) {
-        line.Quoted("title", Title);
-    }
-    if (IsSet(Views)) {
-        line.Plain("views", Views);
-    }
-    if (IsSet(Viewers)) {
-        line.Plain("viewers", Viewers);
-    }
-    return line.Plain("subscribed", Subscribed).Cleaned();
+    return LineWriter("*twitch")
+        .PlainUnlessEmpty("actor", Actor)
+        .QuotedUnlessEmpty("title", Title)
+        .PlainUnlessNegative("views", Views)
+        .PlainUnlessNegative("viewers", Viewers)
+        .Plain("subscribed", Subscribed)
+        .Cleaned();
 }
 
 VibrInstruction::VibrInstruction(const CallParameters& parameters)
@@ -228,26 +190,16 @@ YoutubeInstruction::YoutubeInstruction(const CallParameters& parameters)
       Subscribers(Int(parameters, "subscribers", -1)) {}
 
 QString YoutubeInstruction::ToString() const {
-    LineWriter line("*youtube");
-    if (!Actor.isEmpty()) {
-        line.Plain("actor", Actor);
-    }
-    if (!Channel.isEmpty()) {
-        line.Quoted("channel", Channel);
-    }
-    if (!Title.isEmpty()) {
-        line.Quoted("title", Title);
-    }
-    for (const auto& [key, value] : {std::pair{"likes", &Likes}, {"dislikes", &Dislikes}, {"views", &Views}}) {
-        if (IsSet(*value)) {
-            line.Plain(key, *value);
-        }
-    }
-    line.Plain("subscribed", Subscribed);
-    if (IsSet(Subscribers)) {
-        line.Plain("subscribers", Subscribers);
-    }
-    return line.Cleaned();
+    return LineWriter("*youtube")
+        .PlainUnlessEmpty("actor", Actor)
+        .QuotedUnlessEmpty("channel", Channel)
+        .QuotedUnlessEmpty("title", Title)
+        .PlainUnlessNegative("likes", Likes)
+        .PlainUnlessNegative("dislikes", Dislikes)
+        .PlainUnlessNegative("views", Views)
+        .Plain("subscribed", Subscribed)
+        .PlainUnlessNegative("subscribers", Subscribers)
+        .Cleaned();
 }
 
 ZoomInstruction::ZoomInstruction(const CallParameters& parameters)

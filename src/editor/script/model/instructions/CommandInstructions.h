@@ -2,7 +2,24 @@
 
 #include "editor/script/model/instructions/ScriptInstruction.h"
 
+#include <algorithm>
+
 namespace Taleon::Editor {
+
+/// The command word of a line, as a template argument.
+template <std::size_t N>
+struct CommandWord {
+    char Text[N];
+
+    consteval CommandWord(const char (&text)[N]) { std::copy_n(text, N, Text); }
+};
+
+/// A command line whose word its class fixes, such as "camera" for "*camera".
+template <CommandWord WORD>
+class CommandInstruction : public IScriptInstruction {
+public:
+    QString Type() const override { return QString::fromLatin1(WORD.Text); }
+};
 
 /// "*music", "*ambient" and "*sound": a name alone, or a name with what to do with it.
 class BaseMusicInstruction : public IScriptInstruction {
@@ -34,18 +51,17 @@ public:
     explicit SoundInstruction(const CallParameters& parameters) : BaseMusicInstruction("sound", parameters) {}
 };
 
-class CameraInstruction final : public IScriptInstruction {
+class CameraInstruction final : public CommandInstruction<"camera"> {
 public:
     ScriptInt Pan;
     ScriptInt Duration;
     ScriptBool OutFade;
 
     explicit CameraInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("camera"); }
     QString ToString() const override;
 };
 
-class BeepInstruction final : public IScriptInstruction {
+class BeepInstruction final : public CommandInstruction<"beep"> {
 public:
     QString Delay; ///< As written, normally with its double quotes.
     QString Repeat;
@@ -53,11 +69,10 @@ public:
     ScriptBool Ios;
 
     explicit BeepInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("beep"); }
     QString ToString() const override;
 };
 
-class CallPhoneInstruction final : public IScriptInstruction {
+class CallPhoneInstruction final : public CommandInstruction<"callphone"> {
 public:
     QString LeftActor;
     QString RightActor;
@@ -65,21 +80,19 @@ public:
     ScriptBool Incoming;
 
     explicit CallPhoneInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("callphone"); }
     QString GetNavigatePreview() const override { return Background; }
     QString ToString() const override;
 };
 
-class EffectInstruction final : public IScriptInstruction {
+class EffectInstruction final : public CommandInstruction<"effect"> {
 public:
     QString Effect;
 
     explicit EffectInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("effect"); }
     QString ToString() const override;
 };
 
-class ItemInstruction final : public IScriptInstruction {
+class ItemInstruction final : public CommandInstruction<"item"> {
 public:
     QString Id;
     QString Title;
@@ -87,43 +100,39 @@ public:
     QString Button;
 
     explicit ItemInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("item"); }
     QString GetNavigatePreview() const override { return Id; }
     QString ToString() const override;
 };
 
 /// Only read: the navigator lists labels.
-class LabelInstruction final : public IScriptInstruction {
+class LabelInstruction final : public CommandInstruction<"label"> {
 public:
     QString Name;
 
     explicit LabelInstruction(QString name) : Name(std::move(name)) {}
-    QString Type() const override { return QStringLiteral("label"); }
     QString GetNavigatePreview() const override { return Name; }
     QString ToString() const override { return {}; }
 };
 
-class PlayAnimInstruction final : public IScriptInstruction {
+class PlayAnimInstruction final : public CommandInstruction<"playAnim"> {
 public:
     QString Animation;
 
     explicit PlayAnimInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("playAnim"); }
     QString ToString() const override;
 };
 
-class RelationIfInstruction final : public IScriptInstruction {
+class RelationIfInstruction final : public CommandInstruction<"relationIf"> {
 public:
     QString Actor1;
     QString Actor2;
     QString Branch;
 
     explicit RelationIfInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("relationIf"); }
     QString ToString() const override;
 };
 
-class ShakeBackgroundInstruction final : public IScriptInstruction {
+class ShakeBackgroundInstruction final : public CommandInstruction<"bShake"> {
 public:
     QString Name;
     QString ShakeType;
@@ -137,11 +146,10 @@ public:
 
     /// Throws FormatException for a force that is no integer.
     explicit ShakeBackgroundInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("bShake"); }
     QString ToString() const override;
 };
 
-class TwitchInstruction final : public IScriptInstruction {
+class TwitchInstruction final : public CommandInstruction<"twitch"> {
 public:
     QString Actor;
     QString Title;
@@ -150,31 +158,28 @@ public:
     ScriptBool Subscribed;
 
     explicit TwitchInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("twitch"); }
     QString ToString() const override;
 };
 
-class VibrInstruction final : public IScriptInstruction {
+class VibrInstruction final : public CommandInstruction<"vibr"> {
 public:
     QString Line;
     QString Repeat;
 
     explicit VibrInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("vibr"); }
     QString ToString() const override;
 };
 
-class VideoSettingsInstruction final : public IScriptInstruction {
+class VideoSettingsInstruction final : public CommandInstruction<"videoSettings"> {
 public:
     ScriptInt LockTime;
     ScriptBool Loop;
 
     explicit VideoSettingsInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("videoSettings"); }
     QString ToString() const override;
 };
 
-class YoutubeInstruction final : public IScriptInstruction {
+class YoutubeInstruction final : public CommandInstruction<"youtube"> {
 public:
     QString Actor;
     QString Channel;
@@ -186,11 +191,10 @@ public:
     ScriptInt Subscribers;
 
     explicit YoutubeInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("youtube"); }
     QString ToString() const override;
 };
 
-class ZoomInstruction final : public IScriptInstruction {
+class ZoomInstruction final : public CommandInstruction<"zoom"> {
 public:
     QString Background;
     int PosX = 0;
@@ -201,12 +205,11 @@ public:
 
     /// Throws FormatException for a position that is no integer.
     explicit ZoomInstruction(const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("zoom"); }
     QString ToString() const override;
 };
 
 /// Only read: the navigator lists choices. `Text` is the text before the first pipe, untrimmed.
-class ChoiceInstruction final : public IScriptInstruction {
+class ChoiceInstruction final : public CommandInstruction<"choice"> {
 public:
     QString Text;
     ScriptBool Hair;
@@ -214,7 +217,6 @@ public:
     ScriptBool Item;
 
     ChoiceInstruction(QString text, const CallParameters& parameters);
-    QString Type() const override { return QStringLiteral("choice"); }
     QString GetNavigatePreview() const override;
     QString ToString() const override { return {}; }
 };

@@ -22,6 +22,18 @@ LineWriter& LineWriter::Quoted(const QString& key, const QString& value, End end
     return Piece(key + QStringLiteral("=\"") + value + u'"', end);
 }
 
+LineWriter& LineWriter::PlainUnlessEmpty(const QString& key, const QString& value, End end) {
+    return value.isEmpty() ? *this : Plain(key, value, end);
+}
+
+LineWriter& LineWriter::QuotedUnlessEmpty(const QString& key, const QString& value, End end) {
+    return value.isEmpty() ? *this : Quoted(key, value, end);
+}
+
+LineWriter& LineWriter::PlainUnlessNegative(const QString& key, const ScriptInt& value, End end) {
+    return value >= 0 || value.Written() ? Plain(key, value, end) : *this;
+}
+
 LineWriter& LineWriter::SingleQuoted(const QString& key, const QString& value, End end) {
     return Piece(key + QStringLiteral("='") + value + u'\'', end);
 }

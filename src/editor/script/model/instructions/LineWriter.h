@@ -17,6 +17,11 @@ public:
     LineWriter& Plain(const QString& key, const ScriptInt& value, End end = End::BLANK);
     LineWriter& Plain(const QString& key, const ScriptBool& value, End end = End::BLANK);
     LineWriter& Quoted(const QString& key, const QString& value, End end = End::BLANK);
+    /// The same, leaving out an empty value.
+    LineWriter& PlainUnlessEmpty(const QString& key, const QString& value, End end = End::BLANK);
+    LineWriter& QuotedUnlessEmpty(const QString& key, const QString& value, End end = End::BLANK);
+    /// A value that is set: zero or more, or a text kept from the line.
+    LineWriter& PlainUnlessNegative(const QString& key, const ScriptInt& value, End end = End::BLANK);
     LineWriter& SingleQuoted(const QString& key, const QString& value, End end = End::BLANK);
     LineWriter& Word(const QString& value, End end = End::BLANK);
     /// Text appended as it stands.

@@ -39,9 +39,7 @@ void OptionInstruction::WritePrice(LineWriter& line) const {
 }
 
 void OptionInstruction::WriteProduct(LineWriter& line) const {
-    if (!Product.isEmpty()) {
-        line.Quoted("product", Product);
-    }
+    line.QuotedUnlessEmpty("product", Product);
 }
 
 void OptionInstruction::WriteOnce(LineWriter& line) const {
@@ -53,9 +51,7 @@ void OptionInstruction::WriteOnce(LineWriter& line) const {
 }
 
 void OptionInstruction::WriteShow(LineWriter& line) const {
-    if (!Show.isEmpty()) {
-        line.Plain("show", Show, LineWriter::End::OPEN);
-    }
+    line.PlainUnlessEmpty("show", Show, LineWriter::End::OPEN);
 }
 
 void OptionInstruction::WriteAd(LineWriter& line) const {
@@ -95,6 +91,35 @@ bool OptionInstruction::IsPlain() const {
            !IsAd.Written() && OtherValues.IsEmpty();
 }
 
+QString OptionInstruction::AnswerLine(const AnswerLayout& layout) const {
+    const auto empty = [](const QList<Piece>& pieces) {
+        return std::ranges::all_of(pieces, [](const Piece& piece) { return piece.Value.isEmpty(); });
+    };
+    if (layout.Bare && IsPlain() && empty(layout.Pieces) && empty(layout.AfterSale)) {
+        return Command() + u' ' + ItemId;
+    }
+    const auto write = [](LineWriter& line, const QList<Piece>& pieces) {
+        for (const Piece& piece : pieces) {
+            if (piece.Quoted) {
+                line.QuotedUnlessEmpty(piece.Key, piece.Value);
+            } else {
+                line.PlainUnlessEmpty(piece.Key, piece.Value);
+            }
+        }
+    };
+    LineWriter line(Command());
+    if (layout.AlwaysPipe) {
+        line.Raw(ItemId + QStringLiteral(" | "));
+    } else {
+        WriteFirstText(line);
+    }
+    write(line, layout.Pieces);
+    WriteSale(line);
+    write(line, layout.AfterSale);
+    WriteEnd(line);
+    return line.Cleaned();
+}
+
 ClothesAndAppearanceInstruction::ClothesAndAppearanceInstruction(QString type, QString itemId,
                                                                  const CallParameters& parameters)
     : OptionInstruction(std::move(type), std::move(itemId), parameters),
@@ -104,8 +129,8 @@ ClothesAndAppearanceInstruction::ClothesAndAppearanceInstruction(QString type, Q
 
 QString ClothesAndAppearanceInstruction::ToString() const {
     LineWriter line(Command());
-    if (WritesActor() && !Actor.isEmpty()) {
-        line.Quoted("actor", Actor);
+    if (WritesActor()) {
+        line.QuotedUnlessEmpty("actor", Actor);
     }
     if (ItemId == OFF) {
         line.Word(ItemId);

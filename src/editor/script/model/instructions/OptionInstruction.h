@@ -29,6 +29,20 @@ public:
     QString GetNavigatePreview() const override { return ItemId; }
 
 protected:
+    /// A value that an answer writes in its own place; an empty one is left out.
+    struct Piece {
+        QString Key;
+        QString Value;
+        bool Quoted = true;
+    };
+    /// How most answers are written.
+    struct AnswerLayout {
+        QList<Piece> Pieces;     ///< After the first text.
+        QList<Piece> AfterSale;  ///< After the price, the product and once.
+        bool Bare = true;        ///< While nothing else is set, the command and the first text alone.
+        bool AlwaysPipe = false; ///< The first text and its pipe even when the first text is empty.
+    };
+
     /// Keeps every value of the line whose key is not among `ownKeys` (the first text never is).
     void KeepOtherValues(const CallParameters& parameters, const QStringList& ownKeys);
     QString Command() const { return u'*' + _type; }
@@ -46,6 +60,8 @@ protected:
     /// What closes most answers: show, ad and the other values, in that order.
     void WriteEnd(LineWriter& line) const;
     bool IsPlain() const;
+    /// The first text, the pieces, the sale, the pieces after it and what closes the answer, cleaned.
+    QString AnswerLine(const AnswerLayout& layout) const;
 
 private:
     QString _type;

@@ -134,33 +134,16 @@ ItemOptionInstruction::ItemOptionInstruction(QString itemId, const CallParameter
 }
 
 QString ItemOptionInstruction::ToString() const {
-    if (IsPlain() && Title.isEmpty()) {
-        return Command() + u' ' + ItemId;
-    }
-    LineWriter line(Command());
-    WriteFirstText(line);
-    if (!Title.isEmpty()) {
-        line.Quoted("title", Title);
-    }
-    WriteSale(line);
-    WriteEnd(line);
-    return line.Cleaned();
+    return AnswerLine({.Pieces = {{"title", Title}}});
 }
 
-HairOptionInstruction::HairOptionInstruction(QString itemId, const CallParameters& parameters)
-    : OptionInstruction("hairOption", std::move(itemId), parameters) {
+HeroLookOptionInstruction::HeroLookOptionInstruction(QString type, QString itemId, const CallParameters& parameters)
+    : OptionInstruction(std::move(type), std::move(itemId), parameters) {
     KeepOtherValues(parameters, COMMON_KEYS);
 }
 
-QString HairOptionInstruction::ToString() const {
-    if (IsPlain()) {
-        return Command() + u' ' + ItemId;
-    }
-    LineWriter line(Command());
-    WriteFirstText(line);
-    WriteSale(line);
-    WriteEnd(line);
-    return line.Cleaned();
+QString HeroLookOptionInstruction::ToString() const {
+    return AnswerLine({});
 }
 
 ClothesOptionInstruction::ClothesOptionInstruction(QString itemId, const CallParameters& parameters)
@@ -177,17 +160,10 @@ QString ClothesOptionInstruction::ToString() const {
     }
     LineWriter line(Command());
     WriteFirstText(line);
-    if (!Title.isEmpty()) {
-        line.Quoted("title", Title);
-    }
-    if (!Description.isEmpty()) {
-        line.Quoted("description", Description);
-    }
+    line.QuotedUnlessEmpty("title", Title).QuotedUnlessEmpty("description", Description);
     WriteSale(line);
     WriteShow(line);
-    if (!Actor.isEmpty()) {
-        line.Quoted("actor", Actor);
-    }
+    line.QuotedUnlessEmpty("actor", Actor);
     WriteAd(line);
     WriteOtherValues(line);
     return line.Cleaned();
@@ -203,23 +179,8 @@ BackgroundOptionInstruction::BackgroundOptionInstruction(QString itemId, const C
 
 QString BackgroundOptionInstruction::ToString() const {
     const bool hasPan = Pan >= 0 || Pan.Written();
-    if (IsPlain() && Title.isEmpty() && Description.isEmpty() && !hasPan) {
-        return Command() + u' ' + ItemId;
-    }
-    LineWriter line(Command());
-    WriteFirstText(line);
-    if (!Title.isEmpty()) {
-        line.Quoted("title", Title);
-    }
-    if (!Description.isEmpty()) {
-        line.Quoted("description", Description);
-    }
-    WriteSale(line);
-    if (hasPan) {
-        line.Plain("pan", Pan);
-    }
-    WriteEnd(line);
-    return line.Cleaned();
+    return AnswerLine({.Pieces = {{"title", Title}, {"description", Description}},
+                       .AfterSale = {{"pan", hasPan ? Pan.ToText() : QString(), false}}});
 }
 
 ActorOptionInstruction::ActorOptionInstruction(QString itemId, const CallParameters& parameters)
@@ -228,14 +189,7 @@ ActorOptionInstruction::ActorOptionInstruction(QString itemId, const CallParamet
 }
 
 QString ActorOptionInstruction::ToString() const {
-    LineWriter line(Command());
-    WriteFirstText(line);
-    if (!Actor.isEmpty()) {
-        line.Plain("actor", Actor);
-    }
-    WriteSale(line);
-    WriteEnd(line);
-    return line.Text();
+    return AnswerLine({.Pieces = {{"actor", Actor, false}}, .Bare = false});
 }
 
 AccessoriesOptionInstruction::AccessoriesOptionInstruction(QString itemId, const CallParameters& parameters)
@@ -247,39 +201,9 @@ AccessoriesOptionInstruction::AccessoriesOptionInstruction(QString itemId, const
 }
 
 QString AccessoriesOptionInstruction::ToString() const {
-    if (IsPlain() && TypeAccessories.isEmpty() && Title.isEmpty() && Description.isEmpty()) {
-        return Command() + u' ' + ItemId;
-    }
-    LineWriter line(Command());
-    line.Raw(ItemId + QStringLiteral(" | "));
-    if (!TypeAccessories.isEmpty()) {
-        line.Plain("typeAccessories", TypeAccessories);
-    }
-    if (!Title.isEmpty()) {
-        line.Quoted("title", Title);
-    }
-    if (!Description.isEmpty()) {
-        line.Quoted("description", Description);
-    }
-    WriteSale(line);
-    WriteEnd(line);
-    return line.Cleaned();
-}
-
-HeroOptionInstruction::HeroOptionInstruction(QString itemId, const CallParameters& parameters)
-    : OptionInstruction("heroOption", std::move(itemId), parameters) {
-    KeepOtherValues(parameters, COMMON_KEYS);
-}
-
-QString HeroOptionInstruction::ToString() const {
-    if (IsPlain()) {
-        return Command() + u' ' + ItemId;
-    }
-    LineWriter line(Command());
-    WriteFirstText(line);
-    WriteSale(line);
-    WriteEnd(line);
-    return line.Text();
+    return AnswerLine(
+        {.Pieces = {{"typeAccessories", TypeAccessories, false}, {"title", Title}, {"description", Description}},
+         .AlwaysPipe = true});
 }
 
 CharacterOptionInstruction::CharacterOptionInstruction(QString itemId, const CallParameters& parameters)
@@ -301,16 +225,11 @@ QString CharacterOptionInstruction::ToString() const {
     }
     LineWriter line(Command());
     line.Raw(Actor + Appearance + Clothes + QStringLiteral(" | "));
-    line.Plain("appearance", Appearance).Plain("clothes", Clothes);
-    if (!Actor.isEmpty()) {
-        line.Plain("actor", Actor);
-    }
-    if (!Title.isEmpty()) {
-        line.Quoted("title", Title);
-    }
-    if (!Description.isEmpty()) {
-        line.Quoted("description", Description);
-    }
+    line.Plain("appearance", Appearance)
+        .Plain("clothes", Clothes)
+        .PlainUnlessEmpty("actor", Actor)
+        .QuotedUnlessEmpty("title", Title)
+        .QuotedUnlessEmpty("description", Description);
     WritePrice(line);
     WriteProduct(line);
     WriteAd(line);

@@ -37,10 +37,17 @@ public:
     QString ToString() const override;
 };
 
-class HairOptionInstruction final : public OptionInstruction {
+/// An answer that names a look of the hero and only sells it: "*hairOption" and "*heroOption".
+class HeroLookOptionInstruction : public OptionInstruction {
 public:
-    HairOptionInstruction(QString itemId, const CallParameters& parameters);
+    HeroLookOptionInstruction(QString type, QString itemId, const CallParameters& parameters);
     QString ToString() const override;
+};
+
+class HairOptionInstruction final : public HeroLookOptionInstruction {
+public:
+    HairOptionInstruction(QString itemId, const CallParameters& parameters)
+        : HeroLookOptionInstruction("hairOption", std::move(itemId), parameters) {}
 };
 
 class ClothesOptionInstruction final : public OptionInstruction {
@@ -82,10 +89,10 @@ public:
     QString ToString() const override;
 };
 
-class HeroOptionInstruction final : public OptionInstruction {
+class HeroOptionInstruction final : public HeroLookOptionInstruction {
 public:
-    HeroOptionInstruction(QString itemId, const CallParameters& parameters);
-    QString ToString() const override;
+    HeroOptionInstruction(QString itemId, const CallParameters& parameters)
+        : HeroLookOptionInstruction("heroOption", std::move(itemId), parameters) {}
 };
 
 /// Its option text is always rebuilt from the actor and the two preset names.
