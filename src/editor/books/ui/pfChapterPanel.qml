@@ -24,7 +24,8 @@ Node {
 
             CheckBox { name: "SelectCheckToggle"; anchors.fill: parent }
         }
-        Strong { name: "IndexText"; font.pixelSize: Theme.fontHeading; Layout.fillWidth: false; Layout.preferredWidth: 110 }
+        // One width for every number, so that the titles line up whatever its digits.
+        Strong { name: "IndexText"; font.pixelSize: Theme.fontHeading; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: false; Layout.preferredWidth: 110; Layout.maximumWidth: 110 }
         Glyph { name: "StatusImage"; glyph: "edit"; size: 64; color: Theme.textMuted }
         ColumnLayout {
             spacing: 0

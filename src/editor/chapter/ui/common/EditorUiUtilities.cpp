@@ -3,6 +3,7 @@
 #include "core/ioc/AppContext.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "editor/books/characters/CharactersPanel.h"
+#include "platform/scene/Canvas.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TemplateSettings.h"
@@ -107,6 +108,17 @@ Task<> ToolHint::ShowHint() {
     if (_held) {
         hint->Owner()->Destroy();
         co_return;
+    }
+    // One above the layer of its button: over that layer's lists, under the dialogs that cover it.
+    if (const Ref<Canvas> canvas = hint->Owner()->GetComponent<Canvas>()) {
+        int layer = 0;
+        for (Ref<SceneObject> object = Owner(); object; object = object->Parent()) {
+            if (const Ref<Canvas> own = object->GetComponent<Canvas>()) {
+                layer = own->SortingOrder();
+                break;
+            }
+        }
+        canvas->SetSortingOrder(layer + 1);
     }
     // It hangs below the row of buttons, by the row's height.
     const Ref<SceneObject> row = Owner()->Parent();
