@@ -3,7 +3,7 @@
 #include "editor/app/dialogs/Alert.h"
 #include "editor/app/ui/TopPanel.h"
 #include "editor/books/ui/BookDetailScreen.h"
-#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
@@ -12,7 +12,6 @@
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/InstructionService.h"
 #include "editor/script/service/validate/ValidateResult.h"
-#include "editor/support/EditorTest.h"
 #include "engine/EngineVersionConfig.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
@@ -48,7 +47,7 @@ public:
     EditorRightPanel::WriteLine Write;
 };
 
-class ChapterEditor : public EditorTest {
+class ChapterEditor : public ChapterScreenTest {
 protected:
     void SetUp() override {
         StoredSettings::DeleteKey(EditorTopPanel::RIGHT_PANEL_ENABLED);
@@ -67,22 +66,9 @@ protected:
     }
 
     Ref<ChapterEditorScreen> Open(ChapterEditorScreen::Settings settings = {}) {
-        auto chapter = New<Chapter>();
-        chapter->Id = CHAPTER;
-        chapter->BookId = 1;
-        chapter->Season = 2;
-        chapter->Serie = 7;
-        chapter->Title = "The Storm";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
-        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
-        WaitFor("the code page", [screen] {
-            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
-        });
-        Step(0.2);
-        return screen;
+        return OpenChapter({.Id = CHAPTER, .BookId = 1, .Season = 2, .Serie = 7, .Title = "The Storm"},
+                           std::move(settings));
     }
-
-    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
 
     static Ref<TestZoomPanel> ShownPanel(const Ref<ChapterEditorScreen>& screen) {
         return screen->RightPanel()->InstructionPanel().As<TestZoomPanel>();

@@ -1,6 +1,6 @@
 #include "editor/app/dialogs/Alert.h"
 #include "editor/books/ui/BookDetailScreen.h"
-#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
@@ -41,7 +41,7 @@ const QString SCRIPT = "*music name=mKeeper\n"
                        "*end\n"
                        "@author The end.";
 
-class PlayTest : public EditorTest {
+class PlayTest : public ChapterScreenTest {
 protected:
     void SetUp() override {
         StoredSettings::DeleteKey(EditorTopPanel::RIGHT_PANEL_ENABLED);
@@ -49,25 +49,12 @@ protected:
     }
 
     Ref<ChapterEditorScreen> Open(int bookId = 1, int index = 1, const QString& script = SCRIPT) {
-        auto chapter = New<Chapter>();
-        chapter->Id = 101;
-        chapter->BookId = bookId;
-        chapter->Index = index;
-        chapter->Season = 1;
-        chapter->Serie = 1;
-        chapter->Title = "The Last Ferry";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings(), nullptr);
-        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
-        WaitFor("the panels", [screen] {
-            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() &&
-                   screen->Toolbar();
-        });
+        const Ref<ChapterEditorScreen> screen =
+            OpenChapter({.Id = 101, .BookId = bookId, .Index = index, .Title = "The Last Ferry"});
         Page()->Raise("onTextChange", JsonValue::array({script.toStdString()}));
         Step(0.2);
         return screen;
     }
-
-    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
 
     /// The lines that the page was asked to mark, in order.
     static std::vector<int> Marked() {

@@ -1,7 +1,7 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/books/characters/CharactersPanel.h"
-#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
@@ -9,7 +9,6 @@
 #include "editor/chapter/ui/left/EditorLeftPanel.h"
 #include "editor/chapter/ui/statistic/StatisticDialog.h"
 #include "editor/chapter/ui/statistic/TextSizePanel.h"
-#include "editor/support/EditorTest.h"
 #include "platform/scene/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -20,29 +19,12 @@ namespace Taleon::Editor {
 namespace {
 
 /// The statistics, the characters dialog, the phrase measure and the toolbar's hints and drop-down.
-class ChapterTools : public EditorTest {
+class ChapterTools : public ChapterScreenTest {
 protected:
     void SetUp() override { StartAs(UserRole::ADMIN); }
 
-    Ref<ChapterEditorScreen> Open() {
-        auto chapter = New<Chapter>();
-        chapter->Id = 101;
-        chapter->BookId = 1;
-        chapter->Index = 1;
-        chapter->Season = 1;
-        chapter->Serie = 1;
-        chapter->Title = "Arrival";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings(), nullptr);
-        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
-        WaitFor("the panels", [screen] {
-            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->LeftPanel() &&
-                   screen->Toolbar();
-        });
-        Step(0.2);
-        return screen;
-    }
+    Ref<ChapterEditorScreen> Open() { return OpenChapter({.Id = 101, .BookId = 1, .Index = 1, .Title = "Arrival"}); }
 
-    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
     static void SetText(const QString& text) { Page()->Raise("onTextChange", JsonValue::array({text.toStdString()})); }
 
     static QString Shown(const Ref<Component>& dialog, const QString& name) {

@@ -1,6 +1,6 @@
 #include "core/l10n/IL10nService.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
@@ -10,7 +10,6 @@
 #include "editor/chapter/ui/left/VariablePanel.h"
 #include "editor/script/service/ScriptNavigator.h"
 #include "editor/script/service/validate/FindingText.h"
-#include "editor/support/EditorTest.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/forms/Inputs.h"
@@ -32,7 +31,7 @@ QStringList TextsIn(const Ref<SceneObject>& list, const QString& label) {
 }
 
 /// The navigation, findings and variables lists of the chapter editor's left panel.
-class ChapterLeftPanel : public EditorTest {
+class ChapterLeftPanel : public ChapterScreenTest {
 protected:
     void SetUp() override {
         StoredSettings::DeleteKey(EditorTopPanel::NAVIGATE_PANEL_ENABLED);
@@ -40,25 +39,11 @@ protected:
     }
 
     Ref<ChapterEditorScreen> Open() {
-        auto chapter = New<Chapter>();
-        chapter->Id = 101;
-        chapter->BookId = 1;
-        chapter->Index = 1;
-        chapter->Season = 1;
-        chapter->Serie = 1;
-        chapter->Title = "Arrival";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings(), nullptr);
-        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
-        WaitFor("the panels", [screen] {
-            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->LeftPanel() &&
-                   screen->Toolbar();
-        });
-        Step(0.2);
+        const Ref<ChapterEditorScreen> screen = OpenChapter({.Id = 101, .BookId = 1, .Index = 1, .Title = "Arrival"});
         _left = screen->LeftPanel();
         return screen;
     }
 
-    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
     static int LastRow() { return Page()->CallsOf("goToRow").back().Args.at(0).get<int>(); }
     QStringList Navigation() const { return TextsIn(_left->NavigatePanel()->Owner(), "Text"); }
     bool Shown(const QString& list) const { return _left->Owner()->FindDescendant(list)->IsActiveSelf(); }

@@ -1,6 +1,6 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "editor/app/dialogs/Alert.h"
-#include "editor/chapter/FakeWebView.h"
+#include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/service/TestVariablesService.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
@@ -62,7 +62,7 @@ TEST_F(TestVariablesSets, ASetTravelsAsJsonTextAndComesBackWithItsNamesCamelCase
 }
 
 /// The test-values list of the chapter editor's left panel, against the stand-in's sets.
-class ChapterTestValues : public EditorTest {
+class ChapterTestValues : public ChapterScreenTest {
 protected:
     void SetUp() override {
         TestVariablesPanel::Copied() = nullptr;
@@ -70,21 +70,9 @@ protected:
     }
 
     Ref<ChapterEditorScreen> Open(int chapterId) {
-        auto chapter = New<Chapter>();
-        chapter->Id = chapterId;
-        chapter->BookId = 1;
-        chapter->Index = chapterId - 100;
-        chapter->Season = 1;
-        chapter->Serie = chapter->Index;
-        chapter->Title = "The Lighthouse";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings(), nullptr);
-        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
-        WaitFor("the panels", [screen] {
-            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->LeftPanel() &&
-                   screen->Toolbar();
-        });
-        Step(0.2);
-        return screen;
+        const int index = chapterId - 100;
+        return OpenChapter(
+            {.Id = chapterId, .BookId = 1, .Index = index, .Season = 1, .Serie = index, .Title = "The Lighthouse"});
     }
 
     Ref<TestVariablesPanel> ShowValues(const Ref<ChapterEditorScreen>& screen) {

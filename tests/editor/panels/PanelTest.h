@@ -1,35 +1,22 @@
 #pragma once
 
-#include "editor/chapter/FakeWebView.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
-#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
-#include "editor/support/EditorTest.h"
 
 namespace Taleon::Editor {
 
 /// The chapter editor on a sample chapter, as an administrator, with a fake code page: the caret is put on a row and
 /// what its panel writes back is read from the page.
-class PanelTest : public EditorTest {
+class PanelTest : public ChapterScreenTest {
 protected:
     void SetUp() override { StartAs(UserRole::ADMIN); }
 
     /// Opens the chapter's editor and waits until its code page, right panel and toolbar are there.
+    using ChapterScreenTest::OpenChapter;
     Ref<ChapterEditorScreen> OpenChapter(int chapterId, int bookId, int season, int serie, const QString& title,
                                          ChapterEditorScreen::Settings settings) {
-        auto chapter = New<Chapter>();
-        chapter->Id = chapterId;
-        chapter->BookId = bookId;
-        chapter->Season = season;
-        chapter->Serie = serie;
-        chapter->Title = title;
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
-        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
-        WaitFor("the code page", [screen] {
-            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
-        });
-        Step(0.2);
-        return screen;
+        return OpenChapter({.Id = chapterId, .BookId = bookId, .Season = season, .Serie = serie, .Title = title},
+                           std::move(settings));
     }
 
     /// Puts the caret on a row that holds this text, and waits for its panel.
@@ -40,8 +27,6 @@ protected:
         Step(SETTLE_SECONDS);
         return screen->RightPanel()->InstructionPanel().As<Panel>();
     }
-
-    static Ref<FakeWebView> Page() { return FakeWebView::Last(); }
 
     /// Every line that a panel has written into the caret's row, in order.
     static QStringList Written() {
