@@ -184,19 +184,7 @@ protected:
     }
 
     Ref<ChapterEditorScreen> OpenBook(int bookId, int chapterId, ChapterEditorScreen::Settings settings = {}) {
-        auto chapter = New<Chapter>();
-        chapter->Id = chapterId;
-        chapter->BookId = bookId;
-        chapter->Season = 1;
-        chapter->Serie = 1;
-        chapter->Title = "The First Chapter";
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
-        const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
-        WaitFor("the code page", [screen] {
-            return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() && screen->Top();
-        });
-        Step(0.2);
-        return screen;
+        return OpenChapter({.Id = chapterId, .BookId = bookId, .Title = "The First Chapter"}, std::move(settings));
     }
 };
 
@@ -295,6 +283,52 @@ TEST_F(CharacterRows, ACallPhonePanelInABookWithOnlyAHeroStillWritesItsChanges) 
     EXPECT_TRUE(Written()[0].contains("right=mira ")) << Written()[0].toStdString();
     panel->OnIsIncomingChange(false);
     EXPECT_TRUE(Written().back().contains("incoming=False")) << Written().back().toStdString();
+}
+
+TEST_F(CharacterRows, OpeningAndClosingEachListOfAStoredRowRewritesNoRow) {
+    // A list reports its value as it opens and again as it closes; neither is a choice of the author's, and written
+    // back it could only respell the row: quotes go, letter case and defaults change.
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto effects = Get<AssetDescriptorAccess>()->GetByType(AssetType::EFFECT);
+    ASSERT_FALSE(effects.empty());
+    const std::vector<std::pair<QString, QStringList>> rows = {
+        {"*youtube actor=\"nadia\" title=\"Live\" views=5", {"CharacterDropdown"}},
+        {"*twitch actor=Elias title=\"Live\" views=5", {"CharacterDropdown"}},
+        {"*relationIf left=\"elias\" right=nadia branch=True", {"ActorDropdown1", "ActorDropdown2", "BranchDropdown"}},
+        {"*callphone left=hero right=nadia background=bHarbourDay incoming=true",
+         {"LeftActorDropdown", "RightActorDropdown"}},
+        {"*actorOption Default | actor=\"elias\"", {"ActorDropdown"}},
+        {"*characterOption Fisherman | actor=\"elias\" appearance=Default clothes=Oilskin", {"ActorDropdown"}},
+        {"*clothes actor=elias name=Oilskin", {"HeroDropdown"}},
+        {"*bShake name=bHarbourDay type=rotation", {"TypeDropdown"}},
+        {"*effect effect=\"" + effects[0]->Id + "\"", {"EffectDropdown"}},
+        {"*accessoriesOption Glasses | typeAccessories=GLASSES", {"AccessoriesType"}},
+        {"*option Pay the toll. | price=3 product=\"toll\"", {"ChoiceTypeDropdown"}},
+    };
+    Ref<Component> previous;
+    for (const auto& [row, names] : rows) {
+        Page()->MoveCaret(3, row);
+        const auto list = [&](const QString& name) {
+            const Ref<Component> panel = screen->RightPanel()->InstructionPanel();
+            const Ref<SceneObject> object = panel ? panel->Owner()->FindDescendant(name) : nullptr;
+            return object ? object->GetComponent<Dropdown>() : nullptr;
+        };
+        WaitFor("the panel and its lists", [&] {
+            return screen->RightPanel()->InstructionPanel() != previous &&
+                   std::ranges::all_of(names,
+                                       [&](const QString& name) { return list(name) && !list(name)->IsEmpty(); });
+        });
+        Step(SETTLE_SECONDS);
+        previous = screen->RightPanel()->InstructionPanel();
+        for (const QString& name : names) {
+            const std::size_t writes = Page()->CallsOf("replaceCurrentRow").size();
+            list(name)->OnDropdownValueChanged(list(name)->ValueIndex(), list(name)->Value());
+            list(name)->OnDropdownValueChanged(list(name)->ValueIndex(), list(name)->Value());
+            Step();
+            EXPECT_EQ(Page()->CallsOf("replaceCurrentRow").size(), writes)
+                << row.toStdString() << " " << name.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "engine/characters/model/Character.h"
@@ -93,7 +94,10 @@ Task<> AccessoriesOptionInstructionPanel::UpdatePreview() {
     InvokeCallback();
 }
 
-void AccessoriesOptionInstructionPanel::OnChangeTypeValue(int /*index*/, const QString& key) {
+void AccessoriesOptionInstructionPanel::OnChangeTypeValue(int index, const QString& key) {
+    if (!IsNewChoice(*_accessoriesDropdown, _instruction->TypeAccessories, index, key)) {
+        return;
+    }
     _instruction->TypeAccessories = key;
     _typeAccessories = ParsedType();
     InvokeCallback();

@@ -24,7 +24,7 @@ void ActorOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instructio
     InitCast(&_instruction->Actor);
     InitOption(_instruction, std::move(screen), std::move(callback), CONTROLS);
     FillOption();
-    UpdateCharacters(ReadOnly()).Forget();
+    UpdateCharacters(Readonly()).Forget();
     ListenCast();
     _inited = true;
 }

@@ -1,28 +1,17 @@
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
 
-#include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
-#include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/panels/ui/content/SelectMusicDialog.h"
 #include "editor/panels/ui/instructions/PanelText.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/service/ContentPreviewService.h"
-#include "editor/script/service/EditorScriptManager.h"
 #include "ui/forms/Inputs.h"
 
 namespace Taleon::Editor {
-namespace {
-
-const auto LOG = LoggerFactory::GetLogger("AudioInstructionPanel");
-
-} // namespace
-
 void AudioInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
                                  EditorRightPanel::WriteLine callback) {
     _instruction = instruction.As<BaseMusicInstruction>();
-    _screen = std::move(screen);
-    _callback = std::move(callback);
-    const bool readOnly = _screen->ScriptManager()->Readonly();
+    Construct(std::move(screen), std::move(callback));
+    const bool readOnly = Readonly();
     _text->RenderText(_instruction->Name);
     _todoInput->SetText(CleanPanelText(_instruction->Todo));
     _todoInput->OnTextValueChanged.Subscribe(this, &AudioInstructionPanel::OnTodoTextChange);
@@ -35,23 +24,11 @@ void AudioInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref
 }
 
 void AudioInstructionPanel::OnChangeClick() {
-    // The keyboard is taken first, and given back by every road out: a picker that cannot open included.
-    ListenInput(false);
-    try {
+    ShowOverPage("sound picker", [this](Action<> closed) {
         _dialogManager->ShowModal<SelectMusicDialog>(
             _translator->Message(_titleKey), _previewService->GetAudios(_assetType),
-            Action<QString>(Bind(this, &AudioInstructionPanel::OnContentChange)),
-            Action<>(Bind(this, [this] { ListenInput(true); })), false);
-    } catch (const std::exception& error) {
-        LOG->Warn(QString("the sound picker did not open: ") + error.what());
-        ListenInput(true);
-    }
-}
-
-void AudioInstructionPanel::ListenInput(bool listen) const {
-    if (_screen && _screen->CodePanel()) {
-        _screen->CodePanel()->ListenInput(listen);
-    }
+            Action<QString>(Bind(this, &AudioInstructionPanel::OnContentChange)), std::move(closed), false);
+    });
 }
 
 void AudioInstructionPanel::OnContentChange(const QString& name) {
@@ -77,9 +54,7 @@ void AudioInstructionPanel::OnTodoTextChange(const QString& text) {
 }
 
 void AudioInstructionPanel::InvokeCallback() const {
-    if (_callback) {
-        _callback(_instruction->ToString());
-    }
+    Write(_instruction->ToString());
 }
 
 } // namespace Taleon::Editor

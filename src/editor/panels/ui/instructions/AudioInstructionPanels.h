@@ -1,19 +1,17 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/ui/instructions/RowPanel.h"
 #include "resources/catalogue/AssetType.h"
-#include "ui/Controller.h"
 #include "ui/forms/Inputs.h"
 
 namespace Taleon::Editor {
 
 class BaseMusicInstruction;
-class ChapterEditorScreen;
 class ContentPreviewService;
 class IScriptInstruction;
 
 /// Edits an audio row ("*ambient", "*music", "*sound"): the sound, chosen in the music picker, and a todo note.
-class AudioInstructionPanel : public Component {
+class AudioInstructionPanel : public RowPanel {
 public:
     void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
               EditorRightPanel::WriteLine callback);
@@ -41,8 +39,6 @@ protected:
         : _assetType(assetType), _titleKey(std::move(titleKey)) {}
 
 private:
-    void OnDestroy() override { _screen = nullptr; }
-    void ListenInput(bool listen) const;
     void InvokeCallback() const;
 
     AssetType _assetType;
@@ -55,8 +51,6 @@ private:
     Ref<TextInput> _todoInput;
     Ref<Toggle> _todoToggle;
     Ref<BaseMusicInstruction> _instruction;
-    Ref<ChapterEditorScreen> _screen;
-    EditorRightPanel::WriteLine _callback;
     bool _inited = false;
 };
 

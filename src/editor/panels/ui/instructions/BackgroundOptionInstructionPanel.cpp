@@ -1,6 +1,5 @@
 #include "editor/panels/ui/instructions/BackgroundOptionInstructionPanel.h"
 
-#include "core/logging/LoggerFactory.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/ContentPreviewService.h"
@@ -10,12 +9,6 @@
 #include "ui/text/UILabel.h"
 
 namespace Taleon::Editor {
-namespace {
-
-const auto LOG = LoggerFactory::GetLogger("BackgroundOptionInstructionPanel");
-
-} // namespace
-
 void BackgroundOptionInstructionPanel::Describe(Describer<BackgroundOptionInstructionPanel>& d) {
     using Self = BackgroundOptionInstructionPanel;
     d.Template("UI/ChapterEditor/Settings/pfAnswerBackground.prefab@main");
@@ -76,17 +69,12 @@ void BackgroundOptionInstructionPanel::OnPanChange(int pan) {
 }
 
 void BackgroundOptionInstructionPanel::OnChangeClick() {
-    // The keyboard is taken first, and given back by every road out: a picker that cannot open included.
-    ListenInput(false);
-    try {
+    ShowOverPage("background picker", [this](Action<> closed) {
         _dialogManager->ShowModal<SelectBackgroundDialog>(
             QString("#selectBackground"), _previewService->GetBackgrounds(),
-            Action<ContentViewModel>(Bind(this, &BackgroundOptionInstructionPanel::OnContentChange)),
-            Action<>(Bind(this, [this] { ListenInput(true); })), false);
-    } catch (const std::exception& error) {
-        LOG->Warn(QString("the background picker did not open: ") + error.what());
-        ListenInput(true);
-    }
+            Action<ContentViewModel>(Bind(this, &BackgroundOptionInstructionPanel::OnContentChange)), std::move(closed),
+            false);
+    });
 }
 
 void BackgroundOptionInstructionPanel::OnContentChange(const ContentViewModel& item) {

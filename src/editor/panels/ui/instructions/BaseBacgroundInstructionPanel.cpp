@@ -1,43 +1,12 @@
 #include "editor/panels/ui/instructions/BaseBacgroundInstructionPanel.h"
 
-#include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
-#include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/panels/ui/content/SelectBackgroundElements.h"
 #include "editor/script/model/instructions/BackgroundInstructions.h"
 #include "editor/script/service/ContentPreviewService.h"
-#include "editor/script/service/EditorScriptManager.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 
 namespace Taleon::Editor {
-namespace {
-
-const auto LOG = LoggerFactory::GetLogger("BackgroundInstructionPanel");
-
-} // namespace
-
-void BaseBacgroundInstructionPanel::Construct(Ref<ChapterEditorScreen> screen, EditorRightPanel::WriteLine callback) {
-    _screen = std::move(screen);
-    _callback = std::move(callback);
-}
-
-void BaseBacgroundInstructionPanel::InvokeCallback() const {
-    if (_callback) {
-        _callback(Line());
-    }
-}
-
-bool BaseBacgroundInstructionPanel::Readonly() const {
-    return _screen && _screen->ScriptManager()->Readonly();
-}
-
-void BaseBacgroundInstructionPanel::ListenInput(bool listen) const {
-    if (_screen && _screen->CodePanel()) {
-        _screen->CodePanel()->ListenInput(listen);
-    }
-}
-
 bool BaseBacgroundInstructionPanel::IsKnown(const QString& id) const {
     return !id.isEmpty() && _assetDescriptors->GetAsset(id);
 }
@@ -121,30 +90,21 @@ void BaseBacgroundInstructionPanel::ClearPreview() {
 }
 
 void BaseBacgroundInstructionPanel::OnChangeClick() {
-    // The keyboard is taken first, and given back by every road out: a picker that cannot open included.
-    ListenInput(false);
-    try {
+    ShowOverPage("background picker", [this](Action<> closed) {
         _dialogManager->ShowModal<SelectBackgroundDialog>(
             _translator->Message("#selectBackground"), _previewService->GetBackgrounds(),
-            Action<ContentViewModel>(Bind(this, &BaseBacgroundInstructionPanel::OnBackgroundChange)),
-            Action<>(Bind(this, [this] { ListenInput(true); })), false);
-    } catch (const std::exception& error) {
-        LOG->Warn(QString("the background picker did not open: ") + error.what());
-        ListenInput(true);
-    }
+            Action<ContentViewModel>(Bind(this, &BaseBacgroundInstructionPanel::OnBackgroundChange)), std::move(closed),
+            false);
+    });
 }
 
 void BaseBacgroundInstructionPanel::OpenElements(const QString& id, const ElementSet& shown, const ElementSet& hidden) {
-    ListenInput(false);
-    try {
+    ShowOverPage("element dialog", [&](Action<> closed) {
         _dialogManager->ShowModal<SelectBackgroundElements>(
             _previewService->RequireAsset(id), shown, hidden,
             Action<ElementSet, ElementSet>(Bind(this, &BaseBacgroundInstructionPanel::OnBackgroundObjectChange)),
-            Action<>(Bind(this, [this] { ListenInput(true); })));
-    } catch (const std::exception& error) {
-        LOG->Warn(QString("the element dialog did not open: ") + error.what());
-        ListenInput(true);
-    }
+            std::move(closed));
+    });
 }
 
 void BaseBacgroundInstructionPanel::OnBackgroundObjectChange(const ElementSet& /*shown*/,

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/ui/instructions/RowPanel.h"
 #include "editor/script/model/ContentPreview.h"
 #include "editor/script/ui/BackgroundUtils.h"
-#include "ui/Controller.h"
 
 namespace Taleon {
 class AssetDescriptorAccess;
@@ -11,18 +10,14 @@ class AssetDescriptorAccess;
 
 namespace Taleon::Editor {
 
-class ChapterEditorScreen;
 class ContentPreviewService;
 class ElementSet;
 
 /// What the panels of background rows share: the preview of the row's background, the background picker and the
 /// element dialog. A preview that arrives once the panel is gone, or after another background was asked for, is
 /// destroyed unseen; a picker or dialog that cannot open gives the keyboard back to the code page and logs why.
-class BaseBacgroundInstructionPanel : public Component {
+class BaseBacgroundInstructionPanel : public RowPanel {
 public:
-    /// Keeps the screen and the row's write; every panel calls it first from its Init.
-    void Construct(Ref<ChapterEditorScreen> screen, EditorRightPanel::WriteLine callback);
-
     /// Opens the background picker; its choice goes to OnBackgroundChange.
     void OnChangeClick();
     virtual void OnBackgroundChange(const ContentViewModel& item) = 0;
@@ -43,10 +38,8 @@ protected:
     /// The row's canonical line.
     virtual QString Line() const = 0;
     /// Hands the line to the row.
-    void InvokeCallback() const;
+    void InvokeCallback() const { Write(Line()); }
 
-    bool Readonly() const;
-    void ListenInput(bool listen) const;
     /// Whether the catalogue knows the background.
     bool IsKnown(const QString& id) const;
 
@@ -67,8 +60,6 @@ protected:
     void OpenElements(const QString& id, const ElementSet& shown, const ElementSet& hidden);
     virtual void OnBackgroundObjectChange(const ElementSet& shown, const ElementSet& hidden);
 
-    void OnDestroy() override { _screen = nullptr; }
-
     Ref<ContentPreviewService> _previewService;
     IoCProvider<DialogManager> _dialogManager;
     Ref<AssetDescriptorAccess> _assetDescriptors;
@@ -77,8 +68,6 @@ protected:
     Ref<SceneObject> _animBackContainer;
     Ref<UILabel> _backgroundText;
     bool _previewShown = false;
-    Ref<ChapterEditorScreen> _screen;
-    EditorRightPanel::WriteLine _callback;
 
 private:
     /// Counts the previews asked for: only the latest is shown.

@@ -2,6 +2,7 @@
 
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "engine/characters/model/Character.h"
 #include "ui/forms/Dropdown.h"
@@ -81,12 +82,18 @@ void CallPhoneInstructionPanel::FillActorList(Dropdown& list, const OrderedMap<Q
     list.SetValue(actor);
 }
 
-void CallPhoneInstructionPanel::OnLeftActorSelected(int /*index*/, const QString& key) {
+void CallPhoneInstructionPanel::OnLeftActorSelected(int index, const QString& key) {
+    if (!IsNewChoice(*_leftActorDropdown, _instruction->LeftActor, index, key)) {
+        return;
+    }
     _instruction->LeftActor = key;
     WriteRow();
 }
 
-void CallPhoneInstructionPanel::OnRightActorSelected(int /*index*/, const QString& key) {
+void CallPhoneInstructionPanel::OnRightActorSelected(int index, const QString& key) {
+    if (!IsNewChoice(*_rightActorDropdown, _instruction->RightActor, index, key)) {
+        return;
+    }
     _instruction->RightActor = key;
     WriteRow();
 }

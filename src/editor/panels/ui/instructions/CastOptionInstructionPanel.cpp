@@ -3,6 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/panels/ui/instructions/ListChoice.h"
 #include "engine/characters/model/Character.h"
 #include "engine/characters/view/CharacterView.h"
 #include "ui/forms/Dropdown.h"
@@ -43,7 +44,10 @@ Task<> CastOptionInstructionPanel::UpdateCharacters(bool readOnly) {
     OnCastShown();
 }
 
-void CastOptionInstructionPanel::OnCharacterSelected(int /*index*/, const QString& key) {
+void CastOptionInstructionPanel::OnCharacterSelected(int index, const QString& key) {
+    if (!IsNewChoice(*_characterDropdown, *_actor, index, key)) {
+        return;
+    }
     *_actor = key;
     _character = _characters.Get(key);
     OnCharacterPicked();

@@ -45,7 +45,7 @@ void CharacterOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instru
     _customButtons->SetActive(false);
     ListenOption();
     ListenCast();
-    UpdateCharacters(ReadOnly()).Forget();
+    UpdateCharacters(Readonly()).Forget();
     _inited = true;
 }
 
@@ -59,7 +59,7 @@ void CharacterOptionInstructionPanel::OnCastShown() {
 }
 
 void CharacterOptionInstructionPanel::UpdateButtonsForCustom(bool isCustom) {
-    const bool readOnly = ReadOnly();
+    const bool readOnly = Readonly();
     _appearanceButtons->SetActive(!readOnly && !isCustom);
     _clothesButtons->SetActive(!readOnly && !isCustom);
     _customButtons->SetActive(!readOnly && isCustom);

@@ -1,6 +1,7 @@
 #include "editor/panels/ui/instructions/EffectInstructionPanels.h"
 
 #include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/panels/ui/instructions/PanelText.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/service/EditorScriptManager.h"
@@ -38,7 +39,12 @@ void EffectInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Re
     _inited = true;
 }
 
-void EffectInstructionPanel::OnEffectSelected(int /*index*/, const QString& key) {
+void EffectInstructionPanel::OnEffectSelected(int index, const QString& key) {
+    // An effect the list lacks stays in the row, and any entry the author takes replaces it.
+    const QString stored = CleanPanelText(_instruction->Effect);
+    if (!IsNewChoice(*_effectDropdown, _effectDropdown->GetOptionIndex(stored) < 0 ? QString() : stored, index, key)) {
+        return;
+    }
     _instruction->Effect = key;
     if (_inited && _callback) {
         _callback(_instruction->ToString());

@@ -1,14 +1,10 @@
 #include "editor/panels/ui/instructions/ItemInstructionPanels.h"
 
-#include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
-#include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
 #include "editor/panels/ui/instructions/PanelText.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/ContentPreviewService.h"
-#include "editor/script/service/EditorScriptManager.h"
 #include "platform/scene/Graphics.h"
 #include "ui/forms/Inputs.h"
 #include "ui/text/UILabel.h"
@@ -16,7 +12,6 @@
 namespace Taleon::Editor {
 namespace {
 
-const auto LOG = LoggerFactory::GetLogger("ItemInstructionPanel");
 const QString PICTURE = QStringLiteral("Image");
 
 /// The picture of the item's content: that of its child "Image", or of the first "Image" below it.
@@ -72,8 +67,7 @@ void ItemInstructionPanel::Describe(Describer<ItemInstructionPanel>& d) {
 void ItemInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
                                 EditorRightPanel::WriteLine callback) {
     _instruction = instruction.As<ItemInstruction>();
-    _screen = std::move(screen);
-    _callback = std::move(callback);
+    Construct(std::move(screen), std::move(callback));
     // Listening before the fill writes the row in its own form as soon as it is selected.
     _titleInput->OnTextValueChanged.Subscribe(this, &ItemInstructionPanel::OnTitleChange);
     _buttonInput->OnTextValueChanged.Subscribe(this, &ItemInstructionPanel::OnButtonChange);
@@ -82,7 +76,7 @@ void ItemInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<
 }
 
 void ItemInstructionPanel::UpdateForm() {
-    const bool readOnly = _screen->ScriptManager()->Readonly();
+    const bool readOnly = Readonly();
     _titleInput->SetText(CleanPanelText(_instruction->Title));
     _titleInput->Owner()->SetInteractable(!readOnly);
     _nameInput->SetText(CleanPanelText(_instruction->Name));
@@ -114,17 +108,11 @@ void ItemInstructionPanel::OnButtonChange(const QString& button) {
 }
 
 void ItemInstructionPanel::OnChangeClick() {
-    // The keyboard is taken first, and given back by every road out: a picker that cannot open included.
-    ListenInput(false);
-    try {
+    ShowOverPage("item picker", [this](Action<> closed) {
         _dialogManager->ShowModal<SelectContentDialog>(
             QString("#selectItem"), _previewService->GetAssets(AssetType::ITEM),
-            Action<ContentViewModel>(Bind(this, &ItemInstructionPanel::OnContentChange)),
-            Action<>(Bind(this, [this] { ListenInput(true); })), false);
-    } catch (const std::exception& error) {
-        LOG->Warn(QString("the item picker did not open: ") + error.what());
-        ListenInput(true);
-    }
+            Action<ContentViewModel>(Bind(this, &ItemInstructionPanel::OnContentChange)), std::move(closed), false);
+    });
 }
 
 void ItemInstructionPanel::OnContentChange(const ContentViewModel& model) {
@@ -134,16 +122,8 @@ void ItemInstructionPanel::OnContentChange(const ContentViewModel& model) {
     InvokeCallback();
 }
 
-void ItemInstructionPanel::ListenInput(bool listen) const {
-    if (_screen && _screen->CodePanel()) {
-        _screen->CodePanel()->ListenInput(listen);
-    }
-}
-
 void ItemInstructionPanel::InvokeCallback() const {
-    if (_callback) {
-        _callback(_instruction->ToString());
-    }
+    Write(_instruction->ToString());
 }
 
 void ItemOptionInstructionPanel::Describe(Describer<ItemOptionInstructionPanel>& d) {

@@ -14,7 +14,7 @@ class ItemOptionInstruction;
 
 /// Edits an "*item" row: the item shown to the reader, its heading, name and button. Opening the row writes it in
 /// its own form; a picked item is written and shown at once.
-class ItemInstructionPanel final : public Component {
+class ItemInstructionPanel final : public RowPanel {
 public:
     static void Describe(Describer<ItemInstructionPanel>& d);
     void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
@@ -27,10 +27,8 @@ public:
     void OnContentChange(const ContentViewModel& model);
 
 private:
-    void OnDestroy() override { _screen = nullptr; }
     void UpdateForm();
     void UpdatePreview();
-    void ListenInput(bool listen) const;
     void InvokeCallback() const;
 
     IoCProvider<DialogManager> _dialogManager;
@@ -41,9 +39,7 @@ private:
     Ref<UILabel> _previewText;
     Ref<Image> _imagePreview;
     Ref<SceneObject> _changeButton;
-    EditorRightPanel::WriteLine _callback;
     Ref<ItemInstruction> _instruction;
-    Ref<ChapterEditorScreen> _screen;
 };
 
 /// Edits an "*itemOption" row: the item offered as an answer, once, free or paid, and the ad flag of a free answer.

@@ -1,13 +1,9 @@
 #include "editor/panels/ui/instructions/OptionInstructionPanel.h"
 
-#include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
-#include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
 #include "editor/panels/ui/instructions/PanelText.h"
 #include "editor/script/model/instructions/OptionInstruction.h"
-#include "editor/script/service/EditorScriptManager.h"
 #include "engine/characters/model/Character.h"
 #include "engine/characters/service/CustomCharacterViewService.h"
 #include "engine/characters/view/CharacterView.h"
@@ -17,7 +13,6 @@
 namespace Taleon::Editor {
 namespace {
 
-const auto LOG = LoggerFactory::GetLogger("OptionInstructionPanel");
 constexpr float PREVIEW_Y = 70;
 
 } // namespace
@@ -25,20 +20,15 @@ constexpr float PREVIEW_Y = 70;
 void OptionInstructionPanel::InitOption(Ref<OptionInstruction> option, Ref<ChapterEditorScreen> screen,
                                         EditorRightPanel::WriteLine callback, Controls controls, QString* title,
                                         QString* description) {
+    Construct(std::move(screen), std::move(callback));
     _option = std::move(option);
-    _screen = std::move(screen);
-    _callback = std::move(callback);
     _controls = controls;
     _title = title;
     _description = description;
 }
 
-bool OptionInstructionPanel::ReadOnly() const {
-    return _screen && _screen->ScriptManager()->Readonly();
-}
-
 void OptionInstructionPanel::FillOption() {
-    const bool readOnly = ReadOnly();
+    const bool readOnly = Readonly();
     _previewText->RenderText(_option->ItemId);
     if (_controls.Picker) {
         _changeButton->SetActive(!readOnly);
@@ -152,27 +142,16 @@ void OptionInstructionPanel::InvokeCallback() const {
 }
 
 void OptionInstructionPanel::WriteLine() const {
-    if (_callback && _option) {
-        _callback(_option->ToString());
-    }
-}
-
-void OptionInstructionPanel::ListenInput(bool listen) const {
-    if (_screen && _screen->CodePanel()) {
-        _screen->CodePanel()->ListenInput(listen);
+    if (_option) {
+        Write(_option->ToString());
     }
 }
 
 void OptionInstructionPanel::OpenContentPicker(const QString& titleKey, const std::function<ContentPreview()>& list,
                                                Action<ContentViewModel> onSelect) {
-    ListenInput(false);
-    try {
-        _dialogManager->ShowModal<SelectContentDialog>(titleKey, list(), std::move(onSelect),
-                                                       Action<>(Bind(this, [this] { ListenInput(true); })), false);
-    } catch (const std::exception& error) {
-        LOG->Warn(QString("the picker did not open: ") + error.what());
-        ListenInput(true);
-    }
+    ShowOverPage("picker", [&](Action<> closed) {
+        _dialogManager->ShowModal<SelectContentDialog>(titleKey, list(), std::move(onSelect), std::move(closed), false);
+    });
 }
 
 Task<Ref<CharacterView>> OptionInstructionPanel::BuildCustomView(Ref<Character> character, QString appearance) {

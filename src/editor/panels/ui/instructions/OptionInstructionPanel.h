@@ -1,8 +1,7 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/ui/instructions/RowPanel.h"
 #include "editor/script/model/ContentPreview.h"
-#include "ui/Controller.h"
 #include "ui/forms/Inputs.h"
 
 namespace Taleon {
@@ -14,7 +13,6 @@ struct Character;
 
 namespace Taleon::Editor {
 
-class ChapterEditorScreen;
 class ContentPreviewService;
 class EditorCharacterService;
 class OptionInstruction;
@@ -22,7 +20,7 @@ class OptionInstruction;
 /// The controls that the answer panels share: the picked id, the change button, once, free, price, product, the ad
 /// flag, title and description. A panel binds those its template has (`DescribeOptionControls`), fills them from its
 /// instruction and then listens; every change writes the whole line once the panel is filled.
-class OptionInstructionPanel : public Component {
+class OptionInstructionPanel : public RowPanel {
 public:
     /// Which of the shared controls a template has.
     struct Controls {
@@ -88,14 +86,10 @@ protected:
     void FillOption();
     /// Subscribes the inputs' handlers; the toggles are bound by their templates.
     void ListenOption();
-    bool ReadOnly() const;
     /// The line, when the panel is filled.
     void InvokeCallback() const;
     /// The line, filled or not.
     void WriteLine() const;
-    /// Gives the keyboard to the code page, or takes it away while a picker is open.
-    void ListenInput(bool listen) const;
-    void OnDestroy() override { _screen = nullptr; }
 
     /// Opens the content picker with the list that `list` makes. The keyboard leaves the code page first and comes
     /// back by every road out, a list or a picker that fails included.
@@ -126,8 +120,6 @@ protected:
     Ref<TextInput> _descriptionInput;
 
     Ref<OptionInstruction> _option;
-    Ref<ChapterEditorScreen> _screen;
-    EditorRightPanel::WriteLine _callback;
     Controls _controls;
     QString* _title = nullptr;
     QString* _description = nullptr;

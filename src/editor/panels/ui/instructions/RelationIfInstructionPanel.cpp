@@ -2,8 +2,8 @@
 
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
-#include "editor/script/service/EditorScriptManager.h"
 #include "engine/characters/model/Character.h"
 #include "ui/forms/Dropdown.h"
 
@@ -31,8 +31,7 @@ void RelationIfInstructionPanel::Describe(Describer<RelationIfInstructionPanel>&
 void RelationIfInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
                                       EditorRightPanel::WriteLine callback) {
     _instruction = instruction.As<RelationIfInstruction>();
-    _screen = std::move(screen);
-    _callback = std::move(callback);
+    Construct(std::move(screen), std::move(callback));
     UpdateForm();
     _characterDropdown1->OnDropdownValueChanged.Subscribe(this, &RelationIfInstructionPanel::OnCharacter1Selected);
     _characterDropdown2->OnDropdownValueChanged.Subscribe(this, &RelationIfInstructionPanel::OnCharacter2Selected);
@@ -41,7 +40,7 @@ void RelationIfInstructionPanel::Init(const Ref<IScriptInstruction>& instruction
 }
 
 void RelationIfInstructionPanel::UpdateForm() {
-    const bool readOnly = _screen->ScriptManager()->Readonly();
+    const bool readOnly = Readonly();
     UpdateSecondActorUI();
     UpdateBranchDropdown(readOnly);
     UpdateCharacters(readOnly).Forget();
@@ -97,19 +96,28 @@ Ref<Character> RelationIfInstructionPanel::CharacterOf(const QString& name) cons
     return _characters.value(name);
 }
 
-void RelationIfInstructionPanel::OnCharacter1Selected(int /*index*/, const QString& key) {
+void RelationIfInstructionPanel::OnCharacter1Selected(int index, const QString& key) {
+    if (!IsNewChoice(*_characterDropdown1, _instruction->Actor1, index, key)) {
+        return;
+    }
     _instruction->Actor1 = key;
     _character1 = CharacterOf(key);
     InvokeCallback();
 }
 
-void RelationIfInstructionPanel::OnCharacter2Selected(int /*index*/, const QString& key) {
+void RelationIfInstructionPanel::OnCharacter2Selected(int index, const QString& key) {
+    if (!IsNewChoice(*_characterDropdown2, _instruction->Actor2, index, key)) {
+        return;
+    }
     _instruction->Actor2 = key;
     _character2 = CharacterOf(key);
     InvokeCallback();
 }
 
-void RelationIfInstructionPanel::OnBranchSelected(int index, const QString& /*key*/) {
+void RelationIfInstructionPanel::OnBranchSelected(int index, const QString& key) {
+    if (!IsNewChoice(*_branchDropdown, _instruction->Branch, index, key)) {
+        return;
+    }
     _instruction->Branch = index == 0 ? LEFT_BRANCH : RIGHT_BRANCH;
     InvokeCallback();
 }
@@ -127,8 +135,8 @@ void RelationIfInstructionPanel::OnSecondActorChange(bool hasSecondActor) {
 }
 
 void RelationIfInstructionPanel::InvokeCallback() const {
-    if (_inited && _callback) {
-        _callback(_instruction->ToString());
+    if (_inited) {
+        Write(_instruction->ToString());
     }
 }
 

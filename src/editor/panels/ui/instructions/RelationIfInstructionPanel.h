@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
-#include "ui/Controller.h"
+#include "editor/panels/ui/instructions/RowPanel.h"
 
 #include <QHash>
 
@@ -12,13 +11,12 @@ struct Character;
 
 namespace Taleon::Editor {
 
-class ChapterEditorScreen;
 class EditorCharacterService;
 class IScriptInstruction;
 class RelationIfInstruction;
 
 /// Edits a "*relationIf" row: one character of the book, or a pair, and the branch shown. The hero is never offered.
-class RelationIfInstructionPanel final : public Component {
+class RelationIfInstructionPanel final : public RowPanel {
 public:
     static void Describe(Describer<RelationIfInstructionPanel>& d);
     void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
@@ -33,7 +31,6 @@ public:
     bool CharactersShown() const { return _charactersShown; }
 
 private:
-    void OnDestroy() override { _screen = nullptr; }
     void UpdateForm();
     void UpdateSecondActorUI();
     void UpdateBranchDropdown(bool readOnly);
@@ -48,9 +45,7 @@ private:
     Ref<Dropdown> _branchDropdown;
     Ref<Toggle> _secondActorToggle;
     Ref<SceneObject> _actorText2;
-    EditorRightPanel::WriteLine _callback;
     Ref<RelationIfInstruction> _instruction;
-    Ref<ChapterEditorScreen> _screen;
     QHash<QString, Ref<Character>> _characters;
     Ref<Character> _character1;
     Ref<Character> _character2;

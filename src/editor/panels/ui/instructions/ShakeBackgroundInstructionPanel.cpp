@@ -1,5 +1,6 @@
 #include "editor/panels/ui/instructions/ShakeBackgroundInstructionPanel.h"
 
+#include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "game/story/background/ShakerHelper.h"
 #include "ui/forms/Dropdown.h"
@@ -83,7 +84,11 @@ void ShakeBackgroundInstructionPanel::OnPreviewLoaded(const Ref<SceneObject>& co
         BackgroundPreview{id, content, type, _animBackContainer, _previewContainer, nullptr});
 }
 
-void ShakeBackgroundInstructionPanel::OnTypeDropdownChanged(int /*index*/, const QString& key) {
+void ShakeBackgroundInstructionPanel::OnTypeDropdownChanged(int index, const QString& key) {
+    const std::optional<ShakeType> stored = ShakeTypeUtil::TryParse(_instruction->ShakeType);
+    if (!IsNewChoice(*_typeDropdown, stored ? EnumName(*stored) : _instruction->ShakeType, index, key)) {
+        return;
+    }
     _instruction->ShakeType = key;
     RebuildScript();
 }

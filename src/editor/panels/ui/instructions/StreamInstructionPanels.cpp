@@ -2,9 +2,9 @@
 
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/panels/ui/instructions/PanelText.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
-#include "editor/script/service/EditorScriptManager.h"
 #include "engine/characters/model/Character.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
@@ -32,8 +32,7 @@ template <class Instruction>
 void StreamInstructionPanel<Instruction>::Init(const Ref<IScriptInstruction>& instruction,
                                                Ref<ChapterEditorScreen> screen, EditorRightPanel::WriteLine callback) {
     _instruction = instruction.As<Instruction>();
-    _screen = std::move(screen);
-    _callback = std::move(callback);
+    Construct(std::move(screen), std::move(callback));
     UpdateForm();
     _titleInput->OnTextValueChanged.Subscribe(this, &Base::OnTitleChanged);
     _viewsInput->OnValueChange.Subscribe(this, &Base::OnViewsChanged);
@@ -43,7 +42,7 @@ void StreamInstructionPanel<Instruction>::Init(const Ref<IScriptInstruction>& in
 
 template <class Instruction>
 void StreamInstructionPanel<Instruction>::UpdateForm() {
-    const bool readOnly = _screen->ScriptManager()->Readonly();
+    const bool readOnly = Readonly();
     _titleInput->SetText(CleanPanelText(_instruction->Title));
     _viewsInput->SetValue(_instruction->Views);
     _subscribedToggle->SetIsOnWithoutNotify(_instruction->Subscribed);
@@ -67,7 +66,10 @@ Task<> StreamInstructionPanel<Instruction>::UpdateCharacters(bool readOnly) {
 }
 
 template <class Instruction>
-void StreamInstructionPanel<Instruction>::OnCharacterSelected(int /*index*/, const QString& key) {
+void StreamInstructionPanel<Instruction>::OnCharacterSelected(int index, const QString& key) {
+    if (!IsNewChoice(*_characterDropdown, ScriptValues::BlankQuotes(_instruction->Actor), index, key)) {
+        return;
+    }
     _instruction->Actor = key;
     if (_inited) {
         InvokeCallback();
@@ -96,9 +98,7 @@ void StreamInstructionPanel<Instruction>::OnSubscribedToggle(bool subscribed) {
 
 template <class Instruction>
 void StreamInstructionPanel<Instruction>::InvokeCallback() const {
-    if (_callback) {
-        _callback(_instruction->ToString());
-    }
+    Write(_instruction->ToString());
 }
 
 template class StreamInstructionPanel<YoutubeInstruction>;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
-#include "ui/Controller.h"
+#include "editor/panels/ui/instructions/RowPanel.h"
 
 #include <vector>
 
@@ -13,7 +12,6 @@ class TextInput;
 
 namespace Taleon::Editor {
 
-class ChapterEditorScreen;
 class EditorCharacterService;
 class IScriptInstruction;
 class TwitchInstruction;
@@ -23,7 +21,7 @@ class YoutubeInstruction;
 /// included, the title, the views and whether the reader is subscribed. Texts and counters write at once; the owner
 /// and the subscribed switch write once the characters are in. Made for the two instructions below.
 template <class Instruction>
-class StreamInstructionPanel : public Component {
+class StreamInstructionPanel : public RowPanel {
 public:
     void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
               EditorRightPanel::WriteLine callback);
@@ -60,7 +58,6 @@ protected:
     Ref<Instruction> _instruction;
 
 private:
-    void OnDestroy() override { _screen = nullptr; }
     void UpdateForm();
     Task<> UpdateCharacters(bool readOnly);
 
@@ -69,8 +66,6 @@ private:
     Ref<TextInput> _titleInput;
     Ref<NumericInput> _viewsInput;
     Ref<Toggle> _subscribedToggle;
-    Ref<ChapterEditorScreen> _screen;
-    EditorRightPanel::WriteLine _callback;
     bool _inited = false;
 };
 

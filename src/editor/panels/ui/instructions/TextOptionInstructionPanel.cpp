@@ -3,6 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/panels/ui/instructions/PanelText.h"
 #include "editor/script/model/ComparisonOperatorType.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
@@ -48,17 +49,6 @@ QString SelectStored(Dropdown& list, const QString& stored, const QString& fallb
     }
     list.SetValue(wanted);
     return list.Value();
-}
-
-/// Whether the list reports a new choice rather than its opening or closing on what is stored: the stored key's own
-/// entry, or the first one that it shows in place of a stored key it lacks. Either written back could only change
-/// how the row is spelt.
-bool IsNewChoice(const Dropdown& list, const QString& stored, int index) {
-    if (stored.isEmpty()) {
-        return true;
-    }
-    int shown = std::max(0, list.GetOptionIndex(ScriptValues::BlankQuotes(stored)));
-    return DropdownUtils::TakeNewChoice(shown, index);
 }
 
 } // namespace
@@ -283,7 +273,10 @@ void TextOptionInstructionPanel::OnOnceChange(bool once) {
     InvokeCallback();
 }
 
-void TextOptionInstructionPanel::OnOptionTypeSelected(int /*index*/, const QString& key) {
+void TextOptionInstructionPanel::OnOptionTypeSelected(int index, const QString& key) {
+    if (!IsNewChoice(*_optionTypeDropdown, EnumName(_instruction->OptionType).toLower(), index, key)) {
+        return;
+    }
     UpdateOptionContainers(TextOptionTypeUtils::TryParse(key));
     InvokeCallback();
 }
@@ -299,7 +292,7 @@ void TextOptionInstructionPanel::OnProductChange(const QString& product) {
 }
 
 void TextOptionInstructionPanel::OnPropSelected(int index, const QString& key) {
-    if (!IsNewChoice(*_propDropdown, _instruction->PropType, index)) {
+    if (!IsNewChoice(*_propDropdown, ScriptValues::BlankQuotes(_instruction->PropType), index, key)) {
         return;
     }
     _instruction->PropType = key;
@@ -307,7 +300,7 @@ void TextOptionInstructionPanel::OnPropSelected(int index, const QString& key) {
 }
 
 void TextOptionInstructionPanel::OnPropLogicSelected(int index, const QString& key) {
-    if (!IsNewChoice(*_propLogicDropdown, _instruction->PropLogicOperator, index)) {
+    if (!IsNewChoice(*_propLogicDropdown, ScriptValues::BlankQuotes(_instruction->PropLogicOperator), index, key)) {
         return;
     }
     _instruction->PropLogicOperator = key;
@@ -320,7 +313,7 @@ void TextOptionInstructionPanel::OnPropValueChange(int value) {
 }
 
 void TextOptionInstructionPanel::OnRelationSelected(int index, const QString& key) {
-    if (!IsNewChoice(*_relationDropdown, _instruction->RelationName, index)) {
+    if (!IsNewChoice(*_relationDropdown, ScriptValues::BlankQuotes(_instruction->RelationName), index, key)) {
         return;
     }
     _instruction->RelationName = key;
@@ -328,7 +321,8 @@ void TextOptionInstructionPanel::OnRelationSelected(int index, const QString& ke
 }
 
 void TextOptionInstructionPanel::OnRelationLogicSelected(int index, const QString& key) {
-    if (!IsNewChoice(*_relationLogicDropdown, _instruction->RelationLogicOperator, index)) {
+    if (!IsNewChoice(*_relationLogicDropdown, ScriptValues::BlankQuotes(_instruction->RelationLogicOperator), index,
+                     key)) {
         return;
     }
     _instruction->RelationLogicOperator = key;
@@ -341,7 +335,7 @@ void TextOptionInstructionPanel::OnRelationValueChange(int value) {
 }
 
 void TextOptionInstructionPanel::OnRelationTypeSelected(int index, const QString& key) {
-    if (!IsNewChoice(*_relationTypeDropdown, _instruction->RelationType, index)) {
+    if (!IsNewChoice(*_relationTypeDropdown, ScriptValues::BlankQuotes(_instruction->RelationType), index, key)) {
         return;
     }
     _instruction->RelationType = key;
