@@ -16,7 +16,7 @@ DialogFrame {
         Layout.fillWidth: true
         implicitHeight: list.implicitHeight
 
-        ScrollList { id: list; width: parent.width; contentName: "ValidateScrollContent"; listName: "Content"; maxHeight: 700; spacing: Theme.gapSmall / 2 }
+        ScrollList { id: list; name: "ValidateScroller"; width: parent.width; contentName: "ValidateScrollContent"; listName: "Content"; maxHeight: 700; spacing: Theme.gapSmall / 2 }
     }
     Caption { text: "#saveScriptDescription"; centered: false; Layout.fillWidth: true }
     TextField { name: "DescriptionInput"; lines: 3; placeholder: "#saveScriptDescription"; Attach { type: "TextInput" } }

@@ -37,7 +37,7 @@ DialogFrame {
         Layout.fillWidth: true
         implicitHeight: list.implicitHeight
 
-        ScrollList { id: list; width: parent.width; contentName: "SuggestScrollContent"; listName: "ContentItems"; maxHeight: Math.max(400, root.frameHeight - 900); spacing: Theme.gapSmall / 2 }
+        ScrollList { id: list; name: "SuggestScroller"; width: parent.width; contentName: "SuggestScrollContent"; listName: "ContentItems"; maxHeight: Math.max(400, root.frameHeight - 900); spacing: Theme.gapSmall / 2 }
     }
     RowLayout {
         spacing: Theme.gap

@@ -16,6 +16,6 @@ Node {
             Heading { text: "#navigateTitle"; centered: false; Layout.fillWidth: true }
             IconButton { name: "NavigateUpdate"; glyph: "replay"; size: 80 }
         }
-        ScrollList { listName: "NavigateContent"; spacing: Theme.gapSmall / 2; maxHeight: 100000; Layout.fillHeight: true }
+        ScrollList { name: "NavigateScroller"; listName: "NavigateContent"; spacing: Theme.gapSmall / 2; maxHeight: 100000; Layout.fillHeight: true }
     }
 }

@@ -12,6 +12,7 @@ Node {
 
         Heading { text: "#testVariablesTitle"; centered: false; Layout.fillWidth: true; Layout.rightMargin: 100 }
         ScrollList {
+            name: "TestVariablesScroller"
             spacing: Theme.gapSmall
             maxHeight: 100000
             Layout.fillHeight: true

@@ -11,6 +11,6 @@ Node {
 
         Heading { name: "ErrorsTitle"; text: "#validateErrorsTitle"; centered: false; Layout.fillWidth: true; Layout.rightMargin: 100 }
         Heading { name: "MessagesTitle"; text: "#validateMessagesTitle"; centered: false; Layout.fillWidth: true; Layout.rightMargin: 100 }
-        ScrollList { listName: "ValidateContent"; spacing: Theme.gapSmall / 2; maxHeight: 100000; Layout.fillHeight: true }
+        ScrollList { name: "ValidateScroller"; listName: "ValidateContent"; spacing: Theme.gapSmall / 2; maxHeight: 100000; Layout.fillHeight: true }
     }
 }

@@ -11,6 +11,6 @@ Node {
 
         Heading { text: "#variablesTitle"; centered: false; Layout.fillWidth: true; Layout.rightMargin: 100 }
         TextField { name: "SearchInput"; placeholder: "#variablesSearch"; Layout.fillWidth: true; Attach { type: "TextInput" } }
-        ScrollList { listName: "VariableContent"; spacing: Theme.gapSmall / 2; maxHeight: 100000; Layout.fillHeight: true }
+        ScrollList { name: "VariableScroller"; listName: "VariableContent"; spacing: Theme.gapSmall / 2; maxHeight: 100000; Layout.fillHeight: true }
     }
 }

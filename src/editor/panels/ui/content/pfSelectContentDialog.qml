@@ -14,6 +14,7 @@ DialogFrame {
     ScrollView {
         id: scroll
 
+        name: "ContentScroller"
         Layout.fillWidth: true
         implicitHeight: 1300
         contentName: "ContentScroll"

@@ -11,5 +11,5 @@ DialogFrame {
     frameWidth: 3000
 
     VBox { name: "TagsContainer"; Layout.fillWidth: true }
-    ScrollList { contentName: "MusicScrollContent"; listName: "Content"; maxHeight: 1300; spacing: Theme.gapSmall / 2 }
+    ScrollList { name: "MusicScroller"; contentName: "MusicScrollContent"; listName: "Content"; maxHeight: 1300; spacing: Theme.gapSmall / 2 }
 }
