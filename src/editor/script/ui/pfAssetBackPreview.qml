@@ -12,12 +12,16 @@ Node {
     Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
     Picture { name: "Image"; anchors { fill: parent; margins: 8; bottomMargin: 44 } fillMode: Image.PreserveAspectFit }
     Node { name: "AnimPrefabContainer"; anchors { fill: parent; margins: 8; bottomMargin: 44 } clip: true }
+    // The whole width is the id's, which shrinks a little before it is cut: ids that differ only at the end must differ
+    // on the tile.
     Caption {
         name: "NameText"
-        anchors { left: parent.left; right: playAnim.left; bottom: parent.bottom; margins: 10 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
         color: Theme.text
         elide: Text.ElideRight
         maximumLineCount: 1
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 22
     }
     Node {
         id: playAnim
@@ -25,7 +29,8 @@ Node {
         property bool playing: false
 
         name: "PlayAnim"
-        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+        // On the picture's corner, clear of the id.
+        anchors { right: parent.right; bottom: parent.bottom; margins: 12; bottomMargin: 52 }
         width: 40
         height: 40
         blocksInput: true

@@ -17,7 +17,16 @@ HBox {
         Layout.fillWidth: true
 
         Caption { text: root.caption; centered: false; visible: root.caption !== "" }
-        Strong { name: "TextPreview"; centered: false; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true }
+        // At the caption's left edge, not in the middle of the room beside the button.
+        Strong {
+            name: "TextPreview"
+            centered: false
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Layout.alignment: Qt.AlignLeft
+            Layout.fillWidth: true
+            Layout.maximumWidth: Number.POSITIVE_INFINITY
+        }
     }
     ActionButton { name: "ChangeButton"; text: "#panelChange"; tone: "ink"; compact: true; Layout.fillWidth: false }
 }
