@@ -1,3 +1,4 @@
+#include "editor/chapter/ui/common/EditorUiUtilities.h"
 #include "editor/characters/CharacterEditorTest.h"
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
 #include "editor/characters/ui/appearances/AppearancePresetPanel.h"
@@ -44,6 +45,28 @@ TEST_F(AppearanceEditor, AHeroHasThreeGroupsAndAnEmotionStaysThroughLaterDrawing
     Settle();
     EXPECT_TRUE(ShowsFace("Happy")) << "a new preset is drawn with the emotion chosen";
     EXPECT_TRUE(Find("HairTab"));
+}
+
+TEST_F(AppearanceEditor, EachSmileyNamesItsEmotionInAHint) {
+    Open("hero");
+    QStringList names;
+    for (const Ref<SceneObject>& button : FindAll("pfEmotionButton")) {
+        const Ref<ToolHint> hint = button->GetComponent<ToolHint>();
+        ASSERT_TRUE(hint);
+        const QString name = Translate(hint->Text());
+        EXPECT_FALSE(name.isEmpty() || name.startsWith('#')) << hint->Text().toStdString();
+        names.append(name);
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 13);
+    const Ref<SceneObject> happy = FindAll("pfEmotionButton").at(1);
+    happy->GetComponent<ToolHint>()->OnPointerEnter();
+    WaitFor("the hint", [&] { return Shows(Translate("#chEmotionHappy")); });
+    Shot("EmotionHint");
+    // The row is at the bottom of the preview, which would cut a hint below it: it hangs over the button.
+    const Ref<HintPanel> shown = happy->GetComponentInChildren<HintPanel>();
+    ASSERT_TRUE(shown);
+    EXPECT_GT(shown->Owner()->AnchoredPosition().Y, 0);
 }
 
 TEST_F(AppearanceEditor, QuickClicksEndOnTheLastViewAlone) {

@@ -18,6 +18,9 @@ namespace {
 
 constexpr auto HINT_PACK = "main";
 
+/// Between a hint above its button and the button.
+constexpr float HINT_GAP = 8;
+
 /// Moves the hint sideways, so that the window shows it whole, a little off its edges.
 void KeepInsideWindow(const Ref<SceneObject>& hint) {
     constexpr float EDGE = 4;
@@ -120,10 +123,13 @@ Task<> ToolHint::ShowHint() {
         }
         canvas->SetSortingOrder(layer + 1);
     }
-    // It hangs below the row of buttons, by the row's height.
+    // It hangs below the row of buttons, by the row's height, or with the template's `above` just over the button, for
+    // a row at the bottom of its box.
     const Ref<SceneObject> row = Owner()->Parent();
     const float height = row ? row->Height() : 0;
-    hint->Owner()->SetAnchoredPosition({hint->Owner()->AnchoredPosition().X, -height});
+    const bool above = SettingOr<bool>(*this, "above", false);
+    hint->Owner()->SetAnchoredPosition(
+        {hint->Owner()->AnchoredPosition().X, above ? hint->Owner()->Height() + HINT_GAP : -height});
     KeepInsideWindow(hint->Owner());
 }
 

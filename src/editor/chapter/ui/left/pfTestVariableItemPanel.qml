@@ -10,7 +10,7 @@ Node {
 
     CardPlate { anchors.fill: parent }
     RowLayout {
-        anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall / 2 }
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gapSmall / 2 }
         spacing: Theme.gapSmall
 
         Body { name: "TitleText"; centered: false; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true }

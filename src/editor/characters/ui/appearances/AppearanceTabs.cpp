@@ -1,5 +1,6 @@
 #include "editor/characters/ui/appearances/AppearanceTabs.h"
 
+#include "editor/chapter/ui/common/EditorUiUtilities.h"
 #include "editor/characters/ui/common/PresetItemTabsImpl.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
 #include "engine/characters/descriptor/CharacterDescriptors.h"
@@ -16,6 +17,26 @@ constexpr std::array EMOTION_ORDER = {
     EmotionType::NEUTRAL, EmotionType::HAPPY,   EmotionType::SURPRISE, EmotionType::ANGRY,   EmotionType::CONTEMPT,
     EmotionType::FEAR,    EmotionType::SORROW,  EmotionType::CONFUSE,  EmotionType::DISGUST, EmotionType::CUSTOM1,
     EmotionType::CUSTOM2, EmotionType::CUSTOM3, EmotionType::CUSTOM4};
+
+/// The name of an emotion, for the hint of its smiley.
+QString EmotionHint(EmotionType emotion) {
+    switch (emotion) {
+    case EmotionType::NEUTRAL: return "#chEmotionNeutral";
+    case EmotionType::ANGRY: return "#chEmotionAngry";
+    case EmotionType::CONTEMPT: return "#chEmotionContempt";
+    case EmotionType::DISGUST: return "#chEmotionDisgust";
+    case EmotionType::FEAR: return "#chEmotionFear";
+    case EmotionType::HAPPY: return "#chEmotionHappy";
+    case EmotionType::SORROW: return "#chEmotionSorrow";
+    case EmotionType::SURPRISE: return "#chEmotionSurprise";
+    case EmotionType::CONFUSE: return "#chEmotionConfuse";
+    case EmotionType::CUSTOM1: return "#chEmotionCustom1";
+    case EmotionType::CUSTOM2: return "#chEmotionCustom2";
+    case EmotionType::CUSTOM3: return "#chEmotionCustom3";
+    case EmotionType::CUSTOM4: return "#chEmotionCustom4";
+    }
+    return {};
+}
 
 } // namespace
 
@@ -129,6 +150,9 @@ void EmotionButton::Init(EmotionType emotion, Action<EmotionType> onClick) {
     _emotion = emotion;
     _onClick = std::move(onClick);
     _text->RenderText(EmotionTypeUtils::GetSmile(emotion));
+    if (const Ref<ToolHint> hint = Owner()->GetComponent<ToolHint>()) {
+        hint->SetText(EmotionHint(emotion));
+    }
 }
 
 bool EmotionButton::StrokeVisible() const {

@@ -2,7 +2,7 @@ import QtQuick
 import Taleon.Scene
 import Taleon.Kit
 
-// One emotion, by its smiley.
+// One emotion, by its smiley, with its name in a hint.
 TapArea {
     id: root
 
@@ -16,4 +16,6 @@ TapArea {
         Plate { tone: "clear"; radius: Theme.radiusSmall; edgeColor: Theme.gold; edgeWidth: 5; topColor: "transparent"; bottomColor: "transparent" }
     }
     Strong { name: "Text"; anchors.centerIn: parent; font.pixelSize: Theme.fontSmall; color: Theme.text }
+    // The row stands at the bottom of the preview, so the hint goes over the button.
+    Attach { type: "ToolHint"; property string text: ""; property bool above: true }
 }

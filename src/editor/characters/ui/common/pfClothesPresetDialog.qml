@@ -14,12 +14,14 @@ DialogFrame {
     TextField { name: "NameInput"; Attach { type: "TextInput" } }
     CheckBox { name: "DefaultCheckBox"; text: "#chDefault" }
     CheckBox { name: "RaceCheckBox"; text: "#chRaceDependent" }
+    // The race's caption goes with its drop-down, which only a race-dependent preset shows.
     RowLayout {
+        visible: race.active
         spacing: Theme.gap
         Layout.fillWidth: true
 
         Caption { text: "#chRace"; centered: false }
-        Select { name: "TypeDropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }
+        Select { id: race; name: "TypeDropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }
     }
     ActionButton { name: "SaveButton"; text: "#chSave"; Layout.topMargin: Theme.gapSmall }
 }

@@ -13,8 +13,9 @@ DialogRoot {
         name: "Stage"
 
         anchors.centerIn: parent
-        width: 3200
-        height: 1800
+        // On a small window it leaves room below for the save button.
+        width: Math.min(3200, root.width - 2 * Theme.gap)
+        height: Math.min(1800, root.height - 2 * (save.height + Theme.gapSmall) - Theme.gap)
         clip: true
 
         Picture { name: "Image"; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
@@ -22,6 +23,8 @@ DialogRoot {
         Picture { name: "VideoImage"; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
     }
     ActionButton {
+        id: save
+
         name: "SaveButton"
         text: "#eSave"
         glyph: "download"
