@@ -25,7 +25,7 @@ HBox {
             maximumLineCount: 1
             Layout.alignment: Qt.AlignLeft
             Layout.fillWidth: true
-            Layout.maximumWidth: Number.POSITIVE_INFINITY
+            Layout.maximumWidth: 100000
         }
     }
     ActionButton { name: "ChangeButton"; text: "#panelChange"; tone: "ink"; compact: true; Layout.fillWidth: false }
