@@ -109,12 +109,8 @@ protected:
         StoredSettings::DeleteAll();
         Application::UrlOpened().Subscribe(this, [this](const QString& url) { _opened.append(url); });
         FakeWebView::SetKeepsText(true);
-        // The server refuses a character's save to a user who may not change its book, and the editors log that as
-        // an error of their own.
-        Allow("failed to save character");
-        // The server checks each role on every path, and the editor tells the user of a refusal in an alert; a button
-        // that the client shows though the server refuses is comfort lost, not a fault.
-        Allow("not allowed for this role");
+        // A cover prefix that names no bundle is refused with an alert, and the resources log the unknown bundle.
+        Allow("Unknown bundle (not loaded and registered)");
         // What the tools write goes into the working folder.
         _previousFolder = QDir::currentPath();
         QDir(DataDir()).mkpath("work");
@@ -155,9 +151,10 @@ protected:
         std::cout << "Random use as " << EnumName(GetParam()).toStdString() << ", seed " << _settings.Seed << ": "
                   << _log.size() << " actions (" << Counts().toStdString() << ") in " << clock.elapsed() / 1000
                   << " s; " << _findings << " findings; " << _pages << " chapters opened, " << _saves
-                  << " saves checked, " << _editedRows << " rows edited; " << reached.size()
-                  << " screens and dialogs: " << reached.join(", ").toStdString()
-                  << "; ways out tried: " << probed.join(", ").toStdString() << "\n";
+                  << " saves checked, " << _editedRows << " rows edited, the debug console closed " << _consoleOpened
+                  << " times; " << reached.size() << " screens and dialogs: " << reached.join(", ").toStdString()
+                  << "; ways out tried: " << probed.join(", ").toStdString() << "; " << AllowedProblems().size()
+                  << " problems let pass\n";
     }
 
 private:
@@ -306,6 +303,9 @@ private:
         ++_kindCounts[done.section(' ', 0, 0)];
         // Now quick as a second click, now slow enough for what opens to settle.
         Step(random() % 2 == 0 ? FRAME : Uniform(0.05, 0.4));
+        if (const QString closed = CloseConsole(); !closed.isEmpty()) {
+            done += "; " + closed;
+        }
         constexpr qint64 SLOW_MILLISECONDS = 5000;
         if (took.elapsed() > SLOW_MILLISECONDS) {
             done += QString(" (%1 s of real time)").arg(took.elapsed() / 1000);
@@ -494,6 +494,38 @@ private:
             return QString("code: new row '%1' at %2").arg(line).arg(page->CaretRow());
         }
         }
+    }
+
+    /// The debug console, which every user of the editor has, opens when its folded button is hit; the random user
+    /// never types into it, as it runs what is typed, and closes it at once by its own button.
+    QString CloseConsole() {
+        const Ref<SceneObject> console = FindConsole();
+        const Ref<SceneObject> window = console ? console->FindDescendant("ConsoleWindow") : nullptr;
+        if (!window || !window->IsActiveInHierarchy()) {
+            return {};
+        }
+        ++_consoleOpened;
+        const Ref<SceneObject> close = window->FindDescendant("CloseConsoleButton");
+        if (close && IsReachable(close)) {
+            TapAt(close->WorldRect().Center());
+            Step(FRAME);
+        }
+        if (window->IsActiveInHierarchy()) {
+            Fail("the debug console with no way out: its close button left it open");
+        }
+        return "close the debug console";
+    }
+
+    static Ref<SceneObject> FindConsole() {
+        for (const Ref<SceneObject>& root : SceneObject::Roots()) {
+            if (root->Name() == IngameConsoleService::TEMPLATE) {
+                return root;
+            }
+            if (const Ref<SceneObject> found = root->FindDescendant(IngameConsoleService::TEMPLATE)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     static bool LoginIsOpen() {
@@ -734,7 +766,8 @@ private:
         }
     }
 
-    /// Each save sends a text that the code page showed.
+    /// Each save sends a text that the code page showed. A save that leaves the chapter is answered after its page
+    /// is destroyed, and a destroyed page tests false: what it showed is read all the same.
     void CheckSaves() {
         const int count = Server().Count("editor-api/scripts/save");
         if (count == _saves) {
@@ -743,11 +776,12 @@ private:
         const auto requests = Server().Requests("editor-api/scripts/save");
         for (size_t index = size_t(_saves); index < requests.size(); ++index) {
             const QString text = requests[index].Param("text");
+            const FakeWebView* page = _page.Get();
             const Ref<FakeWebView> newest = FakeWebView::Last();
-            if (!(_page && _page->Showed(text)) && !(newest && newest->Showed(text))) {
+            if (!(page && page->Showed(text)) && !(newest && newest->Showed(text))) {
                 Fail(QString("a save of a text that the page never showed: %1 characters, the page has %2")
                          .arg(text.size())
-                         .arg(_page ? _page->Text().size() : 0));
+                         .arg(page ? page->Text().size() : 0));
             }
         }
         _saves = int(requests.size());
@@ -796,6 +830,7 @@ private:
     int _pages = 0;
     int _saves = 0;
     int _editedRows = 0;
+    int _consoleOpened = 0;
     int _findings = 0;
     int _knownFailedParts = 0;
 };
