@@ -1,25 +1,17 @@
 #pragma once
 
-#include "core/ioc/AppContext.h"
-#include "core/ioc/IoCContainer.h"
-#include "support/SceneTest.h"
-#include "support/StandIn.h"
-#include "ui/Controller.h"
+#include "support/ui/AppTest.h"
 
 namespace Taleon {
 
-class LogTarget;
-
 /// The real application, in English on a fresh device, against a stand-in of its own. Seed the server, call one of the
 /// Start functions, and tap. An error record fails the test unless it is allowed; a failed test prints the game's log.
-class GameTest : public SceneTest {
+class GameTest : public AppTest {
 protected:
     static constexpr auto DEVICE_ID = "phone";
 
     GameTest();
     ~GameTest() override;
-
-    StandIn& Server() { return _server; }
 
     // Before a start.
     /// "admin" and "veteran" are the devices of the stand-in's seeded players.
@@ -41,7 +33,6 @@ protected:
     void StartAtHome();
     /// Quits as a closed window does, and starts again on the same device, as far as WaitForStartUp.
     void Relaunch();
-    void Quit();
 
     /// Accepts the terms of a first start, which every reader but a Russian one is asked to accept.
     void AcceptTerms();
@@ -50,73 +41,24 @@ protected:
     /// Moves the date on the device and on the server, and steps one frame. Timers do not run for that long: see Step.
     void SkipTime(qint64 seconds);
 
-    template <class T>
-    static Ref<T> Get() {
-        return AppContext::Resolve<T>();
-    }
-    static Ref<DialogManager> Dialogs() { return Get<DialogManager>(); }
-
-    template <class T>
-    static bool IsScreen() {
-        return AppContext::Container() && Get<ScreenManager>()->CurrentScreenType() == ControllerType::Of<T>();
-    }
-    template <class T>
-    Ref<T> WaitForScreen() {
-        WaitFor("the screen " + TypeName<T>(), &IsScreen<T>);
-        return Get<ScreenStructureManager>()->ScreenUiContainer()->Parent()->GetComponent<T>();
-    }
-    template <class T>
-    static bool HasDialog() {
-        return AppContext::Container() && Dialogs()->HasDialog<T>();
-    }
-    /// These two return once the dialog has finished opening. For the tour, each dialog is pictured under its
-    /// class's name.
-    template <class T>
-    Ref<T> WaitForDialog() {
-        WaitFor("the dialog " + TypeName<T>(), [] { return HasDialog<T>() && Dialogs()->GetNewestOpenDialog<T>(); });
-        const Ref<T> dialog = Dialogs()->GetNewestOpenDialog<T>();
-        Step(SETTLE_SECONDS);
-        Shot(ShortTypeName<T>());
-        return dialog;
-    }
     template <class T, class... Args>
     Ref<T> OpenDialog(Args&&... args) {
         Dialogs()->ShowModal<T>(std::forward<Args>(args)...);
         return WaitForDialog<T>();
     }
-    template <class T>
-    void WaitUntilClosed() {
-        WaitFor("the dialog " + TypeName<T>() + " to close", [] { return !HasDialog<T>(); });
-    }
-
-    /// Whether any text on the screen contains this one.
-    static bool Shows(const QString& text) { return VisibleTexts().join('\n').contains(text); }
-    void WaitForText(const QString& text);
     /// The texts at and below the first active object of that path, one a line.
     QString TextOf(const QString& path);
-    /// What the game makes of a "#key".
-    static QString Translate(const QString& text, const Substitutions& substitutions = {}) {
-        return Get<IL10nService>()->Message(text, substitutions);
-    }
     static QString Plural(const QString& text, int count, const Substitutions& substitutions = {}) {
         return Get<IL10nService>()->Plural(text, count, substitutions);
     }
     /// The first number in a text, read as the interface language writes numbers; NaN for none.
     static double NumberIn(const QString& text);
-    /// Every log record so far, one a line.
-    QString Log() const;
     /// The start-up tasks that have begun since the last launch or restart.
     const QStringList& StartedTasks() const { return _startedTasks; }
 
 private:
-    class LogTap;
-
-    static constexpr double SETTLE_SECONDS = 0.4;
-
     bool FollowStartUp();
 
-    StandIn _server;
-    std::shared_ptr<LogTap> _logTap;
     WeakRef<IoCContainer> _followed;
     QStringList _startedTasks;
     bool _startedUp = false;
