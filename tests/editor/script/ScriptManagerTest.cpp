@@ -93,7 +93,9 @@ TEST_F(ScriptManager, AsksAboutADraftOfAnotherSnapshotNamingItsAuthorAndTime) {
     Manager()->InitCurrentContext(CHAPTER, {});
     const Task<> loading = Manager()->Load();
     WaitForDialog<ScriptConflictDialog>();
-    EXPECT_TRUE(Shows("Неизвестный"));
+    // An unnamed author is named in the editor's language.
+    EXPECT_FALSE(Translate("#unknownAuthor").startsWith('#'));
+    EXPECT_TRUE(Shows(Translate("#unknownAuthor")));
     EXPECT_TRUE(Shows("03/07/2024 14:05:09"));
     Tap("NoButton");
     Await(loading);

@@ -194,7 +194,8 @@ Task<bool> EditorScriptManager::ShowConflictScriptDialog(Ref<ScriptSnapshot> rem
 }
 
 QString EditorScriptManager::PrepareConflictMessage(const ScriptSnapshot& remote) const {
-    const QString author = remote.Author.value_or(QString()).isEmpty() ? UNKNOWN_AUTHOR : *remote.Author;
+    const QString author =
+        remote.Author.value_or(QString()).isEmpty() ? _translator->Message(UNKNOWN_AUTHOR) : *remote.Author;
     const QString time =
         QDateTime::fromSecsSinceEpoch(remote.SaveTime, Qt::UTC).toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     return _translator->Message("#serverScriptNewer", {{"author", author}, {"time", time}});

@@ -24,7 +24,7 @@ public:
     static constexpr auto COMMENT_START = "//";
     static constexpr auto COMMAND_START = "*";
     static constexpr auto LINE_END = "\n";
-    static constexpr auto UNKNOWN_AUTHOR = "Неизвестный";
+    static constexpr auto UNKNOWN_AUTHOR = "#unknownAuthor";
 
     static void Describe(Injections<EditorScriptManager>& d);
 
