@@ -80,8 +80,7 @@ void TextOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction
                                       EditorRightPanel::WriteLine callback) {
     using Self = TextOptionInstructionPanel;
     _instruction = instruction.As<TextOptionInstruction>();
-    _screen = std::move(screen);
-    _callback = std::move(callback);
+    Construct(std::move(screen), std::move(callback));
     // The lists and inputs are filled before anyone listens; the characters come later.
     UpdateForm().Forget();
     _titleInput->OnTextValueChanged.Subscribe(this, &Self::OnTitleChange);
@@ -343,8 +342,8 @@ void TextOptionInstructionPanel::OnRelationTypeSelected(int index, const QString
 }
 
 void TextOptionInstructionPanel::InvokeCallback() const {
-    if (!_quiet && _callback) {
-        _callback(_instruction->ToString());
+    if (!_quiet) {
+        Write(_instruction->ToString());
     }
 }
 

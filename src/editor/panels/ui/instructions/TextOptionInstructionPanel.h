@@ -1,9 +1,8 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/panels/ui/instructions/RowPanel.h"
 #include "editor/script/model/TextOptionType.h"
 #include "platform/base/OrderedMap.h"
-#include "ui/Controller.h"
 
 #include <QHash>
 
@@ -17,7 +16,6 @@ struct Character;
 
 namespace Taleon::Editor {
 
-class ChapterEditorScreen;
 class EditorCharacterService;
 class IScriptInstruction;
 class TextOptionInstruction;
@@ -25,7 +23,7 @@ class TextOptionInstruction;
 /// Edits an "*option" row: the answer's text, when it shows, whether it may be chosen once, and its kind with that
 /// kind's values: a price and a product, a property condition or a relation condition. The inputs stay open in a
 /// read-only chapter, whose code page ignores what they write.
-class TextOptionInstructionPanel final : public Component {
+class TextOptionInstructionPanel final : public RowPanel {
 public:
     static constexpr auto OPTION_POSTFIX = "TextOption";
 
@@ -51,7 +49,6 @@ public:
     bool Filled() const { return _filled; }
 
 private:
-    void OnDestroy() override { _screen = nullptr; }
     Task<> UpdateForm();
     void UpdateTextOptionType();
     void SelectKind();
@@ -85,9 +82,7 @@ private:
     Ref<Dropdown> _relationLogicDropdown;
     Ref<NumericInput> _relationValueInput;
     Ref<Dropdown> _relationTypeDropdown;
-    EditorRightPanel::WriteLine _callback;
     Ref<TextOptionInstruction> _instruction;
-    Ref<ChapterEditorScreen> _screen;
     QHash<QString, Ref<Character>> _characters;
     OrderedMap<QString, QString> _characterNames;
     /// While the form completes a condition itself, the inputs it sets write nothing.
