@@ -98,6 +98,8 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
     Tap("pfCreateNewPersonagePanel");
     WaitForDialog<CreateCharacterDialog>();
     Step(SETTLE_SECONDS);
+    Type("keeper");
+    EXPECT_EQ(Find("ScriptName")->GetComponent<InputField>()->Text(), "keeper") << "the name takes the keyboard";
     const float saveAt = Find("SaveButton")->WorldRect().Y;
     Tap("HeroCheckbox");
     EXPECT_EQ(Find("ScriptName")->GetComponent<InputField>()->Text(), "hero");

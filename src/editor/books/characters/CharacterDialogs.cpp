@@ -96,6 +96,10 @@ void CreateCharacterDialog::Init(Ref<Character> character, bool canCreateHero, S
     ValidateSaveButton();
 }
 
+void CreateCharacterDialog::Start() {
+    (_scriptName->IsInteractable() ? _scriptName : _bookName)->SetFocused(true);
+}
+
 void CreateCharacterDialog::UpdateTypeDropdown() {
     const auto types = _character->Hero ? CharacterTypeUtil::GetHeroTypes() : CharacterTypeUtil::All();
     _typeDropdown->AddOptions(DropdownUtils::ConvertToOptions(TypeNames(types), *_translator));

@@ -46,6 +46,8 @@ public:
               int bookId);
 
 private:
+    /// The first name that may be typed takes the keyboard, as in the book's and the chapter's forms.
+    void Start() override;
     void UpdateTypeDropdown();
     void ValidateSaveButton();
     void OnHeroToggle(bool on);
