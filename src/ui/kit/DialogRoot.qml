@@ -12,6 +12,8 @@ Panel {
     property bool dimmed: false
     // The scale that it grows from.
     property real startScale: 0.92
+    // The name of the button that closes it, which the editor's Escape presses; none when empty.
+    property string closeName
 
     Scrim { visible: root.dimmed; opacity: motion.shown }
     Item {

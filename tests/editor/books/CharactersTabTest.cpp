@@ -149,6 +149,15 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
     const std::string sent = Server().Requests("editor-api/characters/create").back().Params["character"];
     EXPECT_NE(sent.find(R"("name":"sailor2")"), std::string::npos);
     EXPECT_NE(sent.find(R"("bookName":"Sailor")"), std::string::npos);
+
+    // Escape leaves the copy unmade.
+    const int made = Server().Count("editor-api/characters/create");
+    Tap(FindAll("DublicateButton").back());
+    WaitForDialog<CopyCharacterDialog>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<CopyCharacterDialog>();
+    EXPECT_EQ(Server().Count("editor-api/characters/create"), made);
 }
 
 TEST_F(CharactersTab, WhatAnEditWroteGoesBackWhenItIsClosedOrRefused) {

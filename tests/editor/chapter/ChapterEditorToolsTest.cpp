@@ -319,6 +319,13 @@ TEST_F(Toolbar, TheImportAndXliffDialogsTakeTheKeysUntilClosed) {
     Tap("CloseButton");
     WaitUntilClosed<ImportDialog>();
     EXPECT_TRUE(Page()->Listening);
+    // Escape is its close button too.
+    Tap("Import");
+    WaitForDialog<ImportDialog>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<ImportDialog>();
+    EXPECT_TRUE(Page()->Listening);
 
     Tap("Xliff");
     WaitForDialog<XliffDialog>();

@@ -45,7 +45,8 @@ TEST_F(ClothesEditor, AHeroHasAGroupForEachTypeOfClothesAndAnyOtherCharacterOne)
     EXPECT_TRUE(Find("PantsTab") && !Find("HatTab")) << "a clothes preset shows its seven tabs";
     EXPECT_TRUE(ViewIn("CharacterContainer"));
     Shot("ClothesEditorHero");
-    hero->Close();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Escape);
     WaitUntilClosed<ClothesEditorDialog>();
 
     const auto side = Open("elias");

@@ -6,6 +6,7 @@ import Taleon.Kit
 // Dresses one character: the presets on the left, the character in the middle, the catalogue on the right.
 DialogRoot {
     id: root
+    closeName: "CloseButton"
 
     // The scale at which the character is drawn.
     property real viewScale: 0.8

@@ -5,6 +5,7 @@ import Taleon.Kit
 
 // The models of the catalogue by folder; choosing one saves it at once.
 DialogRoot {
+    closeName: "CloseButton"
     Node {
         anchors.centerIn: parent
         width: 3300

@@ -5,6 +5,7 @@ import Taleon.Kit
 
 // A custom character in each variant of its model and each emotion.
 DialogRoot {
+    closeName: "CloseButton"
     // The scale at which the character is drawn.
     property real viewScale: 0.8
 

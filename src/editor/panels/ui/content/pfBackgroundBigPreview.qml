@@ -6,6 +6,7 @@ import Taleon.Kit
 // One background shown large; a click anywhere closes it, the save button writes it as a picture.
 DialogRoot {
     id: root
+    closeName: "CloseArea"
 
     TapArea { name: "CloseArea"; anchors.fill: parent }
     Node {
