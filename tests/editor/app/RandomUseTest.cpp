@@ -157,6 +157,14 @@ protected:
                   << " problems let pass\n";
     }
 
+    /// A run of its own length, whatever the environment says.
+    void Use(int actions) {
+        _settings.Actions = actions;
+        Use();
+    }
+
+    int ConsoleClosings() const { return _consoleOpened; }
+
 private:
     QString Counts() const {
         QStringList counts;
@@ -841,6 +849,23 @@ TEST_P(RandomUse, NeverCrashesFailsTrapsOrChangesAnUntouchedRow) {
     StartAs(GetParam());
     Use();
 }
+
+using RandomUseOfTheConsole = RandomUse;
+
+/// The console runs what is typed into it: a random user who opened it closes it before anything else.
+TEST_P(RandomUseOfTheConsole, ClosesTheConsoleThatAClickOpened) {
+    StartAs(GetParam());
+    Tap("OpenConsoleButton");
+    ASSERT_TRUE(Find("ConsoleWindow"));
+    Use(1);
+    EXPECT_FALSE(Find("ConsoleWindow"));
+    EXPECT_EQ(ConsoleClosings(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomUseOfTheConsole, testing::Values(UserRole::EDITOR),
+                         [](const testing::TestParamInfo<UserRole>& info) {
+                             return EnumName(info.param).toStdString();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EachRole, RandomUse,
                          testing::Values(UserRole::ADMIN, UserRole::CM, UserRole::EDITOR, UserRole::REVIEWER,
