@@ -82,6 +82,7 @@ TEST_F(ChaptersTab, AReadOnlyRowsDialogOffersNoChange) {
     Tap(FindAll("DescriptionButton").front());
     WaitForDialog<ChapterDescriptionDialog>();
     EXPECT_FALSE(Find("TitleInput")->GetComponent<InputField>()->IsInteractable());
+    EXPECT_FALSE(Find("TitleInput")->GetComponent<InputField>()->IsFocused());
     EXPECT_FALSE(Find("SaveButton"));
     EXPECT_FALSE(Find("PublishButton"));
     EXPECT_FALSE(Find("DeleteButton"));
@@ -93,6 +94,8 @@ TEST_F(ChaptersTab, AnEditorOfTheBookSavesASummaryCutTo250Characters) {
     OpenBook(UserRole::EDITOR, 1);
     Tap(FindAll("DescriptionButton").front());
     WaitForDialog<ChapterDescriptionDialog>();
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(Find("TitleInput")->GetComponent<InputField>()->IsFocused()) << "the title takes the keyboard";
     Find("DescriptionInput")->GetComponent<InputField>()->SetText(QString(300, 'x'));
     EXPECT_EQ(Find("DescriptionInput")->GetComponent<InputField>()->Text().size(), 250);
     Tap("SaveButton");

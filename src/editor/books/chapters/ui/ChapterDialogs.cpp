@@ -77,6 +77,12 @@ void ChapterDescriptionDialog::Init(Ref<Chapter> chapter, bool readOnly, SaveAct
     ValidateSaveButton();
 }
 
+void ChapterDescriptionDialog::Start() {
+    if (_titleInput->IsInteractable()) {
+        _titleInput->SetFocused(true);
+    }
+}
+
 /// A longer summary is cut; the cut text reports a change of its own, which validates again.
 void ChapterDescriptionDialog::ValidateSaveButton() {
     const QString summary = _descriptionInput->Text();

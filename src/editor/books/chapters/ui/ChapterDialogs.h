@@ -27,6 +27,8 @@ public:
     void Init(Ref<Chapter> chapter, bool readOnly, SaveAction onSave, Action<> onPublish, Action<> onDelete);
 
 private:
+    /// The title takes the keyboard where it may be changed, as in the new chapter's form.
+    void Start() override;
     void ValidateSaveButton();
     void OnSaveClick();
     void OnPublishClick();
