@@ -1,6 +1,7 @@
 #include "editor/script/ChapterEditorModule.h"
 
 #include "editor/script/service/ChapterEditorService.h"
+#include "editor/script/service/CharacterPreviews.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/InstructionService.h"
@@ -19,6 +20,7 @@ void ChapterEditorModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<StatisticService>();
     container.RegisterSingleton<VariableService>();
     container.RegisterSingleton<ContentPreviewService>();
+    container.RegisterSingleton<CharacterPreviews>();
     container.RegisterSingleton<EditorScriptManager>();
 }
 

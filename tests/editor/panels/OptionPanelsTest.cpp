@@ -2,6 +2,7 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/PanelTest.h"
 #include "editor/panels/ui/content/ContentItemPanel.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
@@ -12,7 +13,9 @@
 #include "editor/panels/ui/instructions/ClothesAndAppearancesPanels.h"
 #include "editor/panels/ui/instructions/HeroLookOptionPanels.h"
 #include "editor/script/model/ChapterEditorSettings.h"
+#include "editor/script/service/CharacterPreviews.h"
 #include "engine/characters/model/Character.h"
+#include "engine/characters/view/CharacterView.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 #include "ui/text/UILabel.h"
@@ -249,6 +252,30 @@ TEST_F(AnswerPanels, TheHeroAndCustomLooksPreviewTheirOwnCharacter) {
     EXPECT_TRUE(Child(bosun, "AppearanceIcon")->IsActiveSelf());
     EXPECT_EQ(Control<Dropdown>(bosun, "HeroDropdown")->Value(), "bosun");
     EXPECT_TRUE(Written().isEmpty());
+}
+
+TEST_F(AnswerPanels, ALookShownBeforeComesBackAtOnceAndAnyChangeIsBuiltAnew) {
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const Ref<SceneObject> waves = WaitForPreview(ShowRow<HairOptionInstructionPanel>(screen, "*hairOption Waves"));
+    const Ref<SceneObject> face = WaitForPreview(ShowRow<HeroOptionInstructionPanel>(screen, "*heroOption FaceEUR"));
+    const auto again = ShowRow<HairOptionInstructionPanel>(screen, "*hairOption Waves");
+    EXPECT_EQ(WaitForPreview(again), waves) << "kept when its panel went";
+    const Ref<SceneObject> other = WaitForPreview(ShowRow<HeroOptionInstructionPanel>(screen, "*heroOption FaceASN"));
+    EXPECT_NE(other, face) << "another face";
+    EXPECT_TRUE(::Taleon::IsDestroyed(face)) << "only the latest look is kept";
+
+    // The hair that is kept now, for a character whose record has changed.
+    const Ref<Character> hero = Await(Get<EditorCharacterService>()->GetHeroByBook(3));
+    const Ref<Character> edited = hero->Copy();
+    ++edited->Version;
+    const auto build = [](const Ref<Character>& character) {
+        return Get<CharacterPreviews>()->Build(
+            BuildInfo(character, AppearancePresets{character->FindAppearance(AppearancePresetType::HAIR, "Waves")}));
+    };
+    const Ref<CharacterView> rebuilt = Await(build(edited));
+    EXPECT_NE(rebuilt->Owner(), waves);
+    rebuilt->Owner()->Destroy();
+    EXPECT_EQ(Await(build(hero))->Owner(), waves) << "the same record";
 }
 
 TEST_F(AnswerPanels, TheClothesAnswerListsTheHeroFirstAndItsFirstEntryChangesNothing) {

@@ -6,9 +6,9 @@
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
+#include "editor/script/service/CharacterPreviews.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "engine/characters/model/Character.h"
-#include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/view/CharacterView.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/text/UILabel.h"
@@ -82,7 +82,7 @@ Task<> AccessoriesOptionInstructionPanel::UpdatePreview() {
     const Ref<ClothesPreset> preset = hero->FindClothes(_typeAccessories, _instruction->ItemId);
     const Ref<CharacterView> view = hero->IsCustom()
                                         ? co_await BuildCustomView(hero, QString())
-                                        : co_await _viewService->Build(BuildInfo(hero, ClothesPresets{preset}));
+                                        : co_await _characterPreviews->Build(BuildInfo(hero, ClothesPresets{preset}));
     if (!view) {
         co_return;
     }

@@ -1,9 +1,9 @@
 #include "editor/panels/ui/instructions/ActorOptionInstructionPanel.h"
 
 #include "editor/script/model/instructions/OptionInstructions.h"
+#include "editor/script/service/CharacterPreviews.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "engine/characters/model/Character.h"
-#include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/view/CharacterView.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/text/UILabel.h"
@@ -41,9 +41,9 @@ Task<> ActorOptionInstructionPanel::UpdatePreview() {
     if (!preset) {
         co_return;
     }
-    const Ref<CharacterView> view = character->IsCustom()
-                                        ? co_await BuildCustomView(character, QString())
-                                        : co_await _viewService->Build(BuildInfo(character, AppearancePresets{preset}));
+    const Ref<CharacterView> view =
+        character->IsCustom() ? co_await BuildCustomView(character, QString())
+                              : co_await _characterPreviews->Build(BuildInfo(character, AppearancePresets{preset}));
     PlacePreview(request, view);
 }
 

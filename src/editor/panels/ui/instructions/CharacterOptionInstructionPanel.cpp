@@ -1,9 +1,9 @@
 #include "editor/panels/ui/instructions/CharacterOptionInstructionPanel.h"
 
 #include "editor/script/model/instructions/OptionInstructions.h"
+#include "editor/script/service/CharacterPreviews.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "engine/characters/model/Character.h"
-#include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/view/CharacterView.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/text/UILabel.h"
@@ -111,7 +111,7 @@ Task<> CharacterOptionInstructionPanel::BuildPreview(AppearancePresets appearanc
     const int request = RequestPreview();
     const Ref<Character> character = _character;
     const Ref<CharacterView> view =
-        co_await _viewService->Build(BuildInfo(character, std::move(clothes), std::move(appearances)));
+        co_await _characterPreviews->Build(BuildInfo(character, std::move(clothes), std::move(appearances)));
     PlacePreview(request, view);
 }
 

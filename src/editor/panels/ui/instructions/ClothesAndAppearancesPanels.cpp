@@ -4,9 +4,9 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
+#include "editor/script/service/CharacterPreviews.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "engine/characters/model/Character.h"
-#include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/view/CharacterView.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/text/UILabel.h"
@@ -67,13 +67,13 @@ Task<Ref<CharacterView>> ActorLookPanel::GetCharacterView() {
 Task<Ref<CharacterView>> ActorLookPanel::GetClothesCharacterView() {
     const Ref<Character> character = _character;
     const Ref<ClothesPreset> preset = character->FindClothes(_characterClothesType, _option->ItemId);
-    co_return co_await _viewService->Build(BuildInfo(character, ClothesPresets{preset}));
+    co_return co_await _characterPreviews->Build(BuildInfo(character, ClothesPresets{preset}));
 }
 
 Task<Ref<CharacterView>> ActorLookPanel::GetAppearancesCharacterView() {
     const Ref<Character> character = _character;
     const Ref<AppearancePreset> preset = character->FindAppearance(_option->ItemId);
-    co_return co_await _viewService->Build(
+    co_return co_await _characterPreviews->Build(
         BuildInfo(character, preset ? AppearancePresets{preset} : character->GetDefaultAppearances(RaceType::NONE)));
 }
 

@@ -4,9 +4,9 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
+#include "editor/script/service/CharacterPreviews.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "engine/characters/model/Character.h"
-#include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/service/CustomCharacterViewService.h"
 #include "engine/characters/view/CharacterView.h"
 #include "ui/text/UILabel.h"
@@ -39,9 +39,9 @@ Task<> HeroLookOptionPanel::UpdatePreview() {
         co_return;
     }
     // A custom hero is drawn whole, in its default look: the preset belongs to layered heroes.
-    const Ref<CharacterView> view = hero->IsCustom()
-                                        ? co_await BuildCustomView(hero, QString())
-                                        : co_await _viewService->Build(BuildInfo(hero, AppearancePresets{preset}));
+    const Ref<CharacterView> view =
+        hero->IsCustom() ? co_await BuildCustomView(hero, QString())
+                         : co_await _characterPreviews->Build(BuildInfo(hero, AppearancePresets{preset}));
     if (::Taleon::IsDestroyed(Owner()) || !_previewContainer) {
         if (view) {
             view->Owner()->Destroy();

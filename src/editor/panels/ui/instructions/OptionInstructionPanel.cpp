@@ -4,6 +4,7 @@
 #include "editor/panels/ui/content/SelectContentDialog.h"
 #include "editor/panels/ui/instructions/PanelText.h"
 #include "editor/script/model/instructions/OptionInstruction.h"
+#include "editor/script/service/CharacterPreviews.h"
 #include "engine/characters/model/Character.h"
 #include "engine/characters/service/CustomCharacterViewService.h"
 #include "engine/characters/view/CharacterView.h"
@@ -161,6 +162,14 @@ Task<Ref<CharacterView>> OptionInstructionPanel::BuildCustomView(Ref<Character> 
     co_return co_await _customViewService->Build(character, ViewEmotionType::NEUTRAL, appearance, true);
 }
 
+void OptionInstructionPanel::OnDestroy() {
+    if (_shownView && _characterPreviews) {
+        _characterPreviews->Keep(_shownView);
+    }
+    _shownView = nullptr;
+    RowPanel::OnDestroy();
+}
+
 void OptionInstructionPanel::PlaceCharacterPreview(const Ref<SceneObject>& container, const Ref<CharacterView>& view,
                                                    float scale, bool moved) {
     if (!view) {
@@ -171,6 +180,7 @@ void OptionInstructionPanel::PlaceCharacterPreview(const Ref<SceneObject>& conta
         return;
     }
     SceneObjectExtension::RemoveChildren(container);
+    _shownView = view;
     const Ref<SceneObject> object = view->Owner();
     object->SetParent(container, false);
     object->SetLocalScale({scale, scale});

@@ -6,13 +6,13 @@
 
 namespace Taleon {
 class CharacterView;
-class CharacterViewService;
 class CustomCharacterViewService;
 struct Character;
 } // namespace Taleon
 
 namespace Taleon::Editor {
 
+class CharacterPreviews;
 class ContentPreviewService;
 class EditorCharacterService;
 class OptionInstruction;
@@ -49,7 +49,7 @@ protected:
     template <class Self>
     static void DescribeOptionControls(Describer<Self>& d, Controls controls) {
         using Base = OptionInstructionPanel;
-        d.Inject(&Base::_previewService, &Base::_dialogManager, &Base::_viewService, &Base::_customViewService,
+        d.Inject(&Base::_previewService, &Base::_dialogManager, &Base::_characterPreviews, &Base::_customViewService,
                  &Base::_characterService);
         d.Bind("TextPreview", &Base::_previewText);
         if (controls.Picker) {
@@ -90,6 +90,8 @@ protected:
     void InvokeCallback() const;
     /// The line, filled or not.
     void WriteLine() const;
+    /// The character preview that the panel shows stays alive for the next panel with the same look.
+    void OnDestroy() override;
 
     /// Opens the content picker with the list that `list` makes. The keyboard leaves the code page first and comes
     /// back by every road out, a list or a picker that fails included.
@@ -99,12 +101,12 @@ protected:
     Task<Ref<CharacterView>> BuildCustomView(Ref<Character> character, QString appearance);
 
     /// Replaces what the container shows with `view`, at the size of the answer previews.
-    static void PlaceCharacterPreview(const Ref<SceneObject>& container, const Ref<CharacterView>& view,
-                                      float scale = 0.3f, bool moved = true);
+    void PlaceCharacterPreview(const Ref<SceneObject>& container, const Ref<CharacterView>& view, float scale = 0.3f,
+                               bool moved = true);
 
     Ref<ContentPreviewService> _previewService;
     IoCProvider<DialogManager> _dialogManager;
-    Ref<CharacterViewService> _viewService;
+    Ref<CharacterPreviews> _characterPreviews;
     Ref<CustomCharacterViewService> _customViewService;
     Ref<EditorCharacterService> _characterService;
     Ref<UILabel> _previewText;
@@ -120,6 +122,8 @@ protected:
     Ref<TextInput> _descriptionInput;
 
     Ref<OptionInstruction> _option;
+    /// The character preview that PlaceCharacterPreview put in last.
+    Ref<CharacterView> _shownView;
     Controls _controls;
     QString* _title = nullptr;
     QString* _description = nullptr;
