@@ -1,4 +1,5 @@
 #include "core/services/BrowserService.h"
+#include "platform/device/Application.h"
 #include "platform/scene/Canvas.h"
 #include "support/SceneTest.h"
 #include "webview/WebEngine.h"
@@ -101,6 +102,38 @@ protected:
 private:
     Ref<IWebView> _view;
 };
+
+TEST_F(CodePage, APageMadeAheadWaitsHiddenAndGoesToTheNextBrowserOfItsAddressOnly) {
+    // Browsers are made for the editor, on a desktop.
+    const RuntimePlatform platform = std::exchange(Application::Options().Platform, RuntimePlatform::DESKTOP);
+    const Finally restore([platform] { Application::Options().Platform = platform; });
+    const Ref<SceneObject> services = SceneObject::Create("Services", CreateCanvas());
+    const Ref<BrowserService> browsers = services->AddComponent<BrowserService>();
+    browsers->PrepareForUI("localGame://index.html");
+    ASSERT_TRUE(browsers->HasPrepared());
+    ASSERT_EQ(services->ChildCount(), 1);
+    const Ref<SceneObject> ahead = services->GetChild(0);
+    EXPECT_FALSE(ahead->IsActiveSelf());
+    Settle();
+
+    const Ref<BrowserWrapper> page = browsers->CreateForUI("localGame://index.html");
+    EXPECT_EQ(page->Owner(), ahead);
+    EXPECT_TRUE(ahead->IsActiveSelf());
+    EXPECT_FALSE(browsers->HasPrepared());
+    bool answered = false;
+    page->CallFunction("init", {"*label start", JsonValue::array(), false, 1.0, 0})
+        .Then([&](const JsonValue&) { answered = true; })
+        .Done();
+    WaitReal("the page made ahead", [&] { return answered; });
+
+    browsers->PrepareForUI("localGame://index.html");
+    const Ref<SceneObject> second = services->GetChild(services->ChildCount() - 1);
+    EXPECT_NE(second, ahead);
+    const Ref<BrowserWrapper> other = browsers->CreateForUI("about:blank");
+    EXPECT_NE(other->Owner(), second) << "another address, a browser of its own";
+    Step();
+    EXPECT_TRUE(::Taleon::IsDestroyed(second)) << "and the page made ahead goes";
+}
 
 TEST_F(CodePage, InitReportsNothingAndAFirstRowMoveIsReported) {
     Init("*label start\n    Mary: Hello\nElias: Hi");

@@ -1,5 +1,6 @@
 #include "core/services/BrowserService.h"
 
+#include "core/logging/LoggerFactory.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
@@ -37,6 +38,32 @@ Ref<IWebView> BrowserWrapper::RequireView(const char* failure) const {
         return view;
     }
     throw Exception(failure);
+}
+
+Ref<BrowserWrapper> BrowserService::CreateForUI(const QString& url) {
+    if (Ref<BrowserWrapper> prepared = std::exchange(_prepared, nullptr); prepared && prepared->Owner()) {
+        if (prepared->Url() == url) {
+            prepared->Owner()->SetActive(true);
+            return prepared;
+        }
+        prepared->Owner()->Destroy();
+    }
+    return Load("pfBrowserUI", url);
+}
+
+void BrowserService::PrepareForUI(const QString& url) {
+    // A program without the web view, such as one on a phone, has nothing to make.
+    if (_prepared || Application::IsMobilePlatform() || !ObjectTemplate::FindEmbedded("pfBrowserUI")) {
+        return;
+    }
+    try {
+        _prepared = Load("pfBrowserUI", url);
+        _prepared->Owner()->SetActive(false);
+        _prepared->Owner()->SetParent(Owner(), false);
+    } catch (const std::exception& error) {
+        LoggerFactory::GetLogger("BrowserService")->Warn(QString("no browser was made ahead: ") + error.what());
+        _prepared = nullptr;
+    }
 }
 
 Ref<BrowserWrapper> BrowserService::Load(const QString& path, const QString& url) {

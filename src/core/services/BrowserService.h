@@ -38,9 +38,18 @@ private:
 /// Makes embedded browsers from the templates "pfBrowserUI" and "pfBrowserWorld".
 class BrowserService final : public Component {
 public:
-    Ref<BrowserWrapper> CreateForUI(const QString& url) { return Load("pfBrowserUI", url); }
+    /// The browser that PrepareForUI made for the same address, if there is one, else a new one.
+    Ref<BrowserWrapper> CreateForUI(const QString& url);
     Ref<BrowserWrapper> CreateForWorld(const QString& url) { return Load("pfBrowserWorld", url); }
     static Ref<BrowserWrapper> Load(const QString& path, const QString& url);
+
+    /// Makes the next browser for the UI ahead of time, out of sight: the web engine starts and the page loads while
+    /// the program is idle, and CreateForUI of that address hands it over. One is kept; a failure is only logged.
+    void PrepareForUI(const QString& url);
+    bool HasPrepared() const { return bool(_prepared); }
+
+private:
+    Ref<BrowserWrapper> _prepared;
 };
 
 } // namespace Taleon

@@ -3,6 +3,7 @@
 
 #include "core/api/ApiException.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "core/services/BrowserService.h"
 #include "editor/admin/bookoffers/BookOfferDialogs.h"
 #include "editor/admin/olditems/RemoveItemDialog.h"
 #include "editor/admin/promo/PromoListDialog.h"
@@ -15,6 +16,7 @@
 #include "editor/books/service/BookService.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/EditBookDialog.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/liveops/news/GameNewsDialogs.h"
 #include "editor/liveops/notifications/NotificationScreens.h"
 #include "editor/liveops/wheel/FortuneWardrobeDialog.h"
@@ -23,7 +25,9 @@
 #include "editor/panels/ui/content/SelectMusicDialog.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "editor/translation/books/TranslatedBookDialogs.h"
+#include "platform/async/Background.h"
 #include "platform/async/FrameClock.h"
+#include "platform/net/Http.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/area/ScreenScaler.h"
 
@@ -32,7 +36,7 @@ namespace Taleon::Editor {
 void BookScreen::Describe(Describer<BookScreen>& d) {
     d.Inject(&BookScreen::_bookService, &BookScreen::_uiService, &BookScreen::_screenManager, &BookScreen::_structure,
              &BookScreen::_dialogManager, &BookScreen::_userService, &BookScreen::_userManagement, &BookScreen::_l10n,
-             &BookScreen::_contentPreviewService);
+             &BookScreen::_contentPreviewService, &BookScreen::_browserService);
     d.Created(&BookScreen::Init);
 }
 
@@ -83,7 +87,17 @@ Task<> BookScreen::StartUp() {
     const User& user = _userService->Current();
     const bool seesAll = UserRoleExtensions::IsGreaterOrEquals(user.Role, UserRole::EDITOR);
     const QList<Ref<Book>> books = co_await (seesAll ? _bookService->GetAll() : _bookService->GetAvailableBooks(user));
-    AddBookPanels(books);
+    co_await AddBookPanels(books);
+    co_await PrepareCodePage();
+}
+
+Task<> BookScreen::PrepareCodePage() {
+    // Starting the web engine holds the main thread for a while: only once the screen has settled, and the author has
+    // not left it meanwhile.
+    const CancellationToken token = Owner()->DestroyToken();
+    co_await WaitUntil([] { return Background::ActivityCount() == 0 && Http::InFlight() == 0; }, token);
+    co_await Delay(CODE_PAGE_DELAY_SECONDS, token);
+    _browserService->PrepareForUI(EditorCodePanel::URL);
 }
 
 Task<> BookScreen::AddBookPanels(QList<Ref<Book>> books) {

@@ -4,6 +4,10 @@
 #include "resources/catalogue/AssetType.h"
 #include "ui/Controller.h"
 
+namespace Taleon {
+class BrowserService;
+} // namespace Taleon
+
 namespace Taleon::Editor {
 
 class BookPanel;
@@ -22,6 +26,8 @@ public:
     static constexpr auto SCROLL_VIEW = "UI/Components/Elements/ScrollView/pfGridScrollView@main";
     static constexpr auto CURRENT_LANG_FILTER = "currentLangFilter";
     static constexpr auto BOOKS_SCROLL_POSITION = "booksScrollPosition";
+    /// How long the screen stays idle before the code page is made ahead.
+    static constexpr float CODE_PAGE_DELAY_SECONDS = 0.5F;
 
     static void Describe(Describer<BookScreen>& d);
     void Init();
@@ -39,6 +45,8 @@ private:
     void Start() override;
     Task<> CreateTopPanel();
     Task<> StartUp();
+    /// Makes the chapters' code page ahead, hidden, once the screen is idle: the first chapter then opens sooner.
+    Task<> PrepareCodePage();
     Task<> AddBookPanels(QList<Ref<Book>> books);
     Task<> CreateBookPanel(Ref<Book> book);
     bool IsShown(const Book& book) const;
@@ -76,6 +84,7 @@ private:
     Ref<UserManagementService> _userManagement;
     Ref<IL10nService> _l10n;
     Ref<ContentPreviewService> _contentPreviewService;
+    Ref<BrowserService> _browserService;
     Ref<SceneObject> _ui;
 
     Ref<SceneObject> _bookContainer;
