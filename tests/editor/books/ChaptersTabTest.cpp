@@ -69,6 +69,42 @@ TEST_F(ChaptersTab, ANewChapterOfTheThirdSeasonIsAppendedAndShown) {
     Shot("ChaptersTabNewRow");
 }
 
+// A new book's empty list says what to do, until its first chapter is there.
+TEST_F(ChaptersTab, ABookWithoutChaptersSaysHowToStartOne) {
+    const int bookId = PostEditorApi("books/create", EditorToken(UserRole::ADMIN),
+                                     {{"title", "Tidewater"},
+                                      {"summary", "Low tide."},
+                                      {"coverPrefix", ""},
+                                      {"chaptersPlanned", 1},
+                                      {"startBook", "False"},
+                                      {"language", 1},
+                                      {"bookKey", ""}})
+                           .Parsed()["id"];
+    StartAs(UserRole::ADMIN);
+    const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+    WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
+    for (const Ref<BookPanel>& panel : books->BookPanels()) {
+        if (panel->GetBook()->Id == bookId) {
+            Tap(panel->Owner());
+        }
+    }
+    WaitForScreen<BookDetailScreen>();
+    WaitFor("EmptyHint");
+    EXPECT_TRUE(Shows(Translate("#eNoChaptersCreate")));
+    Shot("ChaptersTabEmpty");
+
+    Tap("pfBlueButton");
+    WaitForDialog<DescriptionDialog>();
+    Tap("TitleInput");
+    Type("First Light");
+    Tap("DescriptionInput");
+    Type("The lamp is lit.");
+    Tap("SaveButton");
+    WaitUntilClosed<DescriptionDialog>();
+    WaitFor("the row", [] { return !FindAll("SeasonText").empty(); });
+    EXPECT_FALSE(Find("EmptyHint"));
+}
+
 TEST_F(ChaptersTab, AnEditorNotAllowedOnTheBookGetsReadOnlyRowsAndNoCreation) {
     const Ref<ChaptersPanel> tab = OpenBook(UserRole::EDITOR, DRAFT_BOOK);
     EXPECT_FALSE(Find("pfBlueButton"));

@@ -46,6 +46,14 @@ Panel {
             ActionButton { name: "pfUnselectAllButton"; text: "#eUnselectAll"; tone: "ink"; compact: true }
             ActionButton { name: "pfSelectCancelButton"; text: "#eCancel"; tone: "clear"; compact: true }
         }
+        Node {
+            name: "EmptyHint"
+            active: false
+            implicitHeight: empty.implicitHeight
+            Layout.fillWidth: true
+
+            EmptyState { id: empty; labelName: "EmptyHintText"; glyph: "book"; anchors.horizontalCenter: parent.horizontalCenter }
+        }
         ScrollList {
             name: "pfVerticalScrollView"
             // The rows go to the list, the only "Content" here.

@@ -37,6 +37,8 @@ void ChaptersPanel::Describe(Describer<ChaptersPanel>& d) {
     d.Bind("pfToTranslateButton", &ChaptersPanel::_toTranslateButton);
     d.Bind("pfToTranslateStartButton", &ChaptersPanel::_toTranslateStartButton);
     d.Bind("BorderLine", &ChaptersPanel::_borderLine);
+    d.Bind("EmptyHint", &ChaptersPanel::_emptyHint);
+    d.Bind("EmptyHintText", &ChaptersPanel::_emptyHintText);
     d.OnClick("pfBlueButton", &ChaptersPanel::OnCreateClick);
     d.OnClick("pfTranslatedButton", &ChaptersPanel::OnTranslateClick);
     d.OnClick("pfCheckButton", &ChaptersPanel::OnCheckClick);
@@ -100,7 +102,13 @@ Task<> ChaptersPanel::CreateChapterPanels(QList<Ref<Chapter>> chapters) {
     for (const Ref<Chapter>& chapter : chapters) {
         co_await CreateChapterPanel(chapter);
     }
+    UpdateEmptyHint();
     co_await UpdateScrollPosition(GetScrollPosition());
+}
+
+void ChaptersPanel::UpdateEmptyHint() {
+    _emptyHint->SetActive(_chapterPanels.empty());
+    _emptyHintText->SetText(_userService->IsBookAllowed(_bookId) ? "#eNoChaptersCreate" : "#eNoChapters");
 }
 
 Task<> ChaptersPanel::CreateChapterPanel(Ref<Chapter> chapter) {
@@ -112,6 +120,7 @@ Task<> ChaptersPanel::CreateChapterPanel(Ref<Chapter> chapter) {
         _content, chapter, original, currentTitle, originalTitle, !_userService->IsBookAllowed(_bookId),
         Action<>(Bind(this, [this] { OnRemoveChapter(); })));
     _chapterPanels.push_back(panel);
+    UpdateEmptyHint();
     if (panel->HasCheckingResult()) {
         _cleanResults->SetActive(true);
     }

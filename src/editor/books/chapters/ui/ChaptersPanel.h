@@ -33,6 +33,8 @@ public:
 private:
     void Start() override;
     Task<> CreateChapterPanels(QList<Ref<Chapter>> chapters);
+    /// A book without chapters says so, and to those who may add one, how.
+    void UpdateEmptyHint();
     Task<> CreateChapterPanel(Ref<Chapter> chapter);
     Ref<Chapter> TryGetOriginalChapter(const Chapter& chapter) const;
     Task<> UpdateBookInfo();
@@ -81,6 +83,8 @@ private:
     Ref<SceneObject> _toTranslateButton;
     Ref<SceneObject> _toTranslateStartButton;
     Ref<SceneObject> _borderLine;
+    Ref<SceneObject> _emptyHint;
+    Ref<UILabel> _emptyHintText;
 
     int _bookId = 0;
     QString _bookTitle;
