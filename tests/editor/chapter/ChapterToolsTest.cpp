@@ -132,6 +132,24 @@ TEST_F(ChapterTools, TheCharactersDialogHoldsTheCastAndItsCloseRefreshesThePages
         return bool(dialog->Owner()->FindDescendant("Container")->GetComponentInChildren<CharactersPanel>());
     });
     EXPECT_FALSE(Page()->Listening);
+    // A card's icon buttons say what they do while the pointer is over them.
+    Ref<CharacterPanel> card;
+    WaitFor("a card", [&] { return bool(card = dialog->Owner()->GetComponentInChildren<CharacterPanel>()); });
+    const Ref<ToolHint> clothes = card->Owner()->FindDescendant("ClothesButton")->GetComponent<ToolHint>();
+    ASSERT_TRUE(clothes);
+    clothes->OnPointerEnter();
+    WaitForText(Translate("#hintCharacterClothes"));
+    // The row closes the card, so the hint stands over its button, inside the card.
+    const Rect within = card->Owner()->WorldRect();
+    for (const Ref<SceneObject>& object : SceneObjectExtension::GetDescendants(card->Owner(), true)) {
+        if (object->GetComponent<HintPanel>()) {
+            const Rect shown = object->WorldRect();
+            EXPECT_GE(shown.Y, within.Y);
+            EXPECT_LE(shown.Y + shown.Height, within.Y + within.Height);
+        }
+    }
+    Shot("CharacterCardHint");
+    clothes->OnPointerExit();
     Tap("CloseButton");
     WaitUntilClosed<CharactersDialog>();
     EXPECT_TRUE(Page()->Listening);

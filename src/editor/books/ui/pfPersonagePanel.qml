@@ -32,11 +32,21 @@ Node {
         // Five buttons fit the card: each takes a little more than its plate, less than a touch's width.
         spacing: 4
 
-        IconButton { name: "ClothesButton"; glyph: "hanger"; size: 80; implicitWidth: 100 }
-        IconButton { name: "AppearanceButton"; glyph: "profile"; size: 80; implicitWidth: 100 }
-        IconButton { name: "EditButton"; glyph: "edit"; size: 80; implicitWidth: 100 }
-        IconButton { name: "DublicateButton"; glyph: "copy"; size: 80; implicitWidth: 100 }
+        IconButton { name: "ClothesButton"; glyph: "hanger"; size: 80; implicitWidth: 100
+            Attach { type: "ToolHint"; property string text: "#hintCharacterClothes"; property bool above: true }
+        }
+        IconButton { name: "AppearanceButton"; glyph: "profile"; size: 80; implicitWidth: 100
+            Attach { type: "ToolHint"; property string text: "#hintCharacterLook"; property bool above: true }
+        }
+        IconButton { name: "EditButton"; glyph: "edit"; size: 80; implicitWidth: 100
+            Attach { type: "ToolHint"; property string text: "#hintCharacterEdit"; property bool above: true }
+        }
+        IconButton { name: "DublicateButton"; glyph: "copy"; size: 80; implicitWidth: 100
+            Attach { type: "ToolHint"; property string text: "#hintCharacterCopy"; property bool above: true }
+        }
         Item { Layout.fillWidth: true }
-        IconButton { name: "DeleteButton"; glyph: "trash"; tone: "danger"; size: 80; implicitWidth: 100 }
+        IconButton { name: "DeleteButton"; glyph: "trash"; tone: "danger"; size: 80; implicitWidth: 100
+            Attach { type: "ToolHint"; property string text: "#hintCharacterDelete"; property bool above: true }
+        }
     }
 }
