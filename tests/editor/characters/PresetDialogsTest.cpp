@@ -27,7 +27,7 @@ TEST_F(PresetDialogs, ARaceAppendsItsCodeAndABlankNameIsRefused) {
     const auto editor = OpenEditor<AppearanceEditorDialog>("elias");
     Tap("EditButton");
     WaitForDialog<AppearancePresetDialog>();
-    EXPECT_TRUE(Shows("Редактирование пресета"));
+    EXPECT_TRUE(Shows(Translate("#presetEditTitle")));
     EXPECT_FALSE(Find("TypeDropdown")) << "a side character's race list waits for its tick";
     Tap("RaceCheckBox");
     ASSERT_TRUE(Find("TypeDropdown"));
@@ -63,7 +63,7 @@ TEST_F(PresetDialogs, ACreatedClothesPresetIsProposedAFreeNameAndDressed) {
     const auto editor = OpenEditor<ClothesEditorDialog>("elias");
     Tap("CreateButton");
     WaitForDialog<ClothesPresetDialog>();
-    EXPECT_TRUE(Shows("Создание пресета"));
+    EXPECT_TRUE(Shows(Translate("#presetCreateTitle")));
     EXPECT_EQ(TypedName(), "NewPreset");
     Tap("SaveButton");
     WaitFor("the new entry", [] { return bool(Row("NewPreset")); });

@@ -23,7 +23,7 @@ void PresetDialog::Describe(Describer<PresetDialog>& d) {
 
 void PresetDialog::Open(const Shown& preset, bool hero, QStringList names, bool isEdit) {
     _names = std::move(names);
-    _titleText->RenderText(isEdit ? EDIT_TITLE : CREATE_TITLE);
+    _titleText->RenderText(_l10n->Message(isEdit ? EDIT_TITLE : CREATE_TITLE));
     _nameInput->SetText(preset.Name);
     _nameInput->OnTextValueChanged.Subscribe(this, &PresetDialog::OnValueChanged);
     OnValueChanged(_nameInput->Text());

@@ -14,8 +14,8 @@ namespace Taleon::Editor {
 /// taken, or that would be empty, is refused.
 class PresetDialog : public Component {
 public:
-    static constexpr auto EDIT_TITLE = "Редактирование пресета";
-    static constexpr auto CREATE_TITLE = "Создание пресета";
+    static constexpr auto EDIT_TITLE = "#presetEditTitle";
+    static constexpr auto CREATE_TITLE = "#presetCreateTitle";
 
     static void Describe(Describer<PresetDialog>& d);
     void Close();
