@@ -250,6 +250,8 @@ TEST_F(ChapterEditor, AnAdminPublishesAfterTheSaveAndTheConfirmation) {
     EXPECT_FALSE(dialog->PublishToggle()->IsOn());
     dialog->PublishToggle()->SetIsOn(true);
     EXPECT_TRUE(dialog->VersionsDropdown()->Interactable());
+    // A script without findings has no title for them standing over nothing.
+    EXPECT_FALSE(Shows(Translate("#saveScriptFindings")));
     Shot("SaveScriptDialogPublish");
     Tap("SaveButton");
     WaitForDialog<Confirm>();
@@ -327,6 +329,14 @@ TEST_F(ChapterEditor, TheAnswerKindsInsertAnOptionOrAChoiceBlock) {
         inserted.push_back(call.Args.at(0).get<std::string>());
     }
     EXPECT_EQ(inserted, (std::vector<std::string>{"*choice", "*end", "*option"}));
+}
+
+TEST_F(ChapterEditor, TheSaveDialogListsTheScriptsFindingsUnderTheirTitle) {
+    Open();
+    Page()->Raise("onTextChange", JsonValue::array({"Hello\n*goto nowhere"}));
+    const Ref<SaveScriptDialog> dialog = OpenSaveDialog();
+    WaitFor("the finding", [dialog] { return bool(dialog->Owner()->GetComponentInChildren<ValidateItemPanel>()); });
+    EXPECT_TRUE(Shows(Translate("#saveScriptFindings")));
 }
 
 TEST(SaveScriptDialog, ListsTheVersionsNewestFirstAndKeepsAListedRevisionsVersion) {

@@ -61,6 +61,7 @@ void SaveScriptDialog::Describe(Describer<SaveScriptDialog>& d) {
     d.Bind("PublishToggle", &SaveScriptDialog::_publishToggle);
     d.Bind("EngineVersionDropdown", &SaveScriptDialog::_versionsDropdown);
     d.Bind("Content", &SaveScriptDialog::_content);
+    d.Bind("FindingsTitle", &SaveScriptDialog::_findingsTitle);
     d.OnClick("SaveButton", &SaveScriptDialog::OnSaveClick);
     d.OnClick("CloseButton", &SaveScriptDialog::OnCloseClick);
     d.Created(&SaveScriptDialog::Init);
@@ -87,6 +88,7 @@ void SaveScriptDialog::Start() {
 }
 
 void SaveScriptDialog::CreateAnnotationRows(const std::vector<RowAnnotation>& annotations) {
+    _findingsTitle->SetActive(!annotations.empty());
     for (const RowAnnotation& annotation : annotations) {
         _uiService->CreateAsync<ValidateItemPanel>(_content, annotation, ANNOTATION_LENGTH, Action<RowAnnotation>())
             .Forget();

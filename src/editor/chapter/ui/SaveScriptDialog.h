@@ -77,6 +77,7 @@ private:
     Ref<Toggle> _publishToggle;
     Ref<Dropdown> _versionsDropdown;
     Ref<SceneObject> _content;
+    Ref<SceneObject> _findingsTitle;
     SaveCallback _callback;
     Action<> _onClose;
     Ref<ScriptRevision> _revision;

@@ -11,7 +11,8 @@ DialogFrame {
     closeName: "CloseButton"
     frameWidth: 2200
 
-    Caption { text: "#saveScriptFindings"; centered: false; Layout.fillWidth: true }
+    // The findings' title stands only over findings.
+    Caption { name: "FindingsTitle"; text: "#saveScriptFindings"; centered: false; Layout.fillWidth: true }
     Node {
         Layout.fillWidth: true
         implicitHeight: list.implicitHeight
