@@ -150,6 +150,9 @@ TEST_F(BackgroundRows, ElementsFollowThePlayerHiddenWinsAndUnknownNamesGo) {
         WaitFor("the rows", [&] { return dialog->Ready() || c.Rows == 0; });
         Step(1);
         EXPECT_EQ(int(dialog->Rows().size()), c.Rows);
+        // A background without elements says so in place of rows and of the arrows' hint.
+        EXPECT_EQ(Shows(Translate("#elementsNone")), c.Rows == 0);
+        EXPECT_EQ(Shows(Translate("#elementsHint")), c.Rows > 0);
         if (c.Background == "bLampRoom" && c.Hidden.contains("flame")) {
             EXPECT_FALSE(dialog->ElementObjects().Get("flame")->IsActiveSelf());
             EXPECT_EQ(ColumnOf(Row(dialog, "flame")), "HiddenElementsContent");

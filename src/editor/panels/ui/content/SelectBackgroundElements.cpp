@@ -67,6 +67,8 @@ void SelectBackgroundElements::Describe(Describer<SelectBackgroundElements>& d) 
     d.Bind(BackgroundUtils::STATIC_CONTAINER_NAME, &Self::_image);
     d.Bind(BackgroundUtils::ANIM_CONTAINER_NAME, &Self::_backContainer);
     d.Bind("ElementsContent", &Self::_elementsContent);
+    d.Bind("NoElementsText", &Self::_noElementsText);
+    d.Bind("ElementsHint", &Self::_elementsHint);
     d.Bind("ShownElementsContent", &Self::_shownElementsContent);
     d.Bind("HiddenElementsContent", &Self::_hiddenElementsContent);
     d.OnClick("CloseButton", &Self::OnCloseClick);
@@ -84,6 +86,7 @@ Task<> SelectBackgroundElements::Init(ContentViewModel content, ElementSet shown
     const bool video = content.AssetType == AssetType::VIDBACK;
     co_await UpdateBackground(std::move(content));
     if (video) {
+        ShowWhetherThereAreElements();
         _ready = true;
     } else if (!::Taleon::IsDestroyed(Owner())) {
         UpdateElementsButtons().Forget();
@@ -163,6 +166,7 @@ void SelectBackgroundElements::UpdateElements() {
 Task<> SelectBackgroundElements::UpdateElementsButtons() {
     try {
         RemoveNotExistedElements();
+        ShowWhetherThereAreElements();
         for (const auto& [name, element] : OrderedMap(_elementObjects)) {
             if (::Taleon::IsDestroyed(Owner())) {
                 co_return;
@@ -180,6 +184,12 @@ Task<> SelectBackgroundElements::UpdateElementsButtons() {
         // The rows made so far stay.
         LOG->Error("the element rows were not all made: " + failure.Message());
     }
+}
+
+void SelectBackgroundElements::ShowWhetherThereAreElements() {
+    const bool none = _elementObjects.IsEmpty();
+    _noElementsText->SetActive(none);
+    _elementsHint->SetActive(!none);
 }
 
 void SelectBackgroundElements::RemoveNotExistedElements() {

@@ -74,6 +74,7 @@ private:
     void UpdateElements();
     Task<> UpdateElementsButtons();
     void RemoveNotExistedElements();
+    void ShowWhetherThereAreElements();
     Task<> CreateElement(QString name, BackElementsPosition position);
     Ref<SceneObject> Column(BackElementsPosition position) const;
 
@@ -83,6 +84,8 @@ private:
     Ref<Image> _image;
     Ref<SceneObject> _backContainer;
     Ref<SceneObject> _elementsContent;
+    Ref<SceneObject> _noElementsText;
+    Ref<SceneObject> _elementsHint;
     Ref<SceneObject> _shownElementsContent;
     Ref<SceneObject> _hiddenElementsContent;
     OnSave _onSave;

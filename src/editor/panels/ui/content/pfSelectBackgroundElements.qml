@@ -40,6 +40,8 @@ DialogFrame {
 
             SectionHeader { title: "#elementsDefault" }
             ColumnNode { name: "ElementsContent"; spacing: Theme.gapSmall / 2; Layout.fillWidth: true }
+            // In place of rows, for a background that has no elements.
+            Body { name: "NoElementsText"; text: "#elementsNone"; active: false; color: Theme.textMuted; Layout.fillWidth: true }
         }
         VBox {
             spacing: Theme.gapSmall
@@ -50,6 +52,6 @@ DialogFrame {
             ColumnNode { name: "HiddenElementsContent"; spacing: Theme.gapSmall / 2; Layout.fillWidth: true }
         }
     }
-    Caption { text: "#elementsHint"; centered: false }
+    Caption { name: "ElementsHint"; text: "#elementsHint"; centered: false }
     ActionButton { name: "SaveButton"; text: "#eSave"; Layout.topMargin: Theme.gapSmall }
 }
