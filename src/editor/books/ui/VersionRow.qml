@@ -12,7 +12,8 @@ RowNode {
 
     data: CardPlate { z: -1 }
 
-    Strong { name: "RevisionText"; font.pixelSize: Theme.fontHeading; Layout.preferredWidth: 120; Layout.leftMargin: Theme.gap }
+    // The numbers keep one column, so that the names beside them line up.
+    Strong { name: "RevisionText"; font.pixelSize: Theme.fontHeading; horizontalAlignment: Text.AlignLeft; Layout.preferredWidth: 120; Layout.maximumWidth: 120; Layout.leftMargin: Theme.gap }
     ColumnLayout {
         spacing: 0
         Layout.fillWidth: true
