@@ -36,6 +36,23 @@ void WebPageView::OnAttached() {
     LocalPageScheme::Install();
     if (QObject* view = View()) {
         view->setProperty("webChannel", QVariant::fromValue(_webChannel));
+        Owner()->View().Connect("pageEnded", this, [this] { OnPageEnded(); });
+    }
+}
+
+void WebPageView::OnPageEnded() {
+    LOG->Warn("the page's process ended: the page loads again");
+    // What was sent to the old page is never answered; what waits for a page goes to the new one.
+    if (_pageReady) {
+        std::map<int, PendingCall> lost;
+        lost.swap(_calls);
+        _pageReady = false;
+        for (auto& [id, call] : lost) {
+            call.Result.Reject(Exception("the page ended before it answered"));
+        }
+    }
+    if (const Action<> restarted = _onRestart) {
+        restarted();
     }
 }
 

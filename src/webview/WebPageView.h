@@ -13,6 +13,8 @@ class PageChannel;
 
 /// The `IWebView` of the template "pfBrowserUI": a WebEngine view whose page talks to it over a web channel. Calls made
 /// before the page is connected wait for it; a call that the page's script fails is rejected with the script's error.
+/// When the page's process ends unasked, the view loads the page again: the calls sent to the old page are rejected,
+/// and the new page is waited for as the first was.
 class WebPageView final : public Component, public IWebView {
 public:
     WebPageView();
@@ -23,6 +25,7 @@ public:
     Promise<JsonValue> CallFunction(const QString& name, const std::vector<JsonValue>& args) override;
     void RegisterFunction(const QString& name, Action<JsonValue> callback) override;
     void ListenInput(bool listen) override;
+    void OnRestart(Action<> callback) override { _onRestart = std::move(callback); }
 
 protected:
     void OnAttached() override;
@@ -38,6 +41,7 @@ private:
     void OnReady();
     void OnAnswer(int id, const QString& result, const QString& error);
     void OnCall(const QString& name, const QString& arguments);
+    void OnPageEnded();
 
     QString _url;
     PageChannel* _channel;
@@ -46,6 +50,7 @@ private:
     int _nextCall = 1;
     std::map<int, PendingCall> _calls;
     std::map<QString, Action<JsonValue>> _functions;
+    Action<> _onRestart;
 };
 
 } // namespace Taleon::WebEngine

@@ -8,6 +8,8 @@ Node {
     id: root
 
     property alias webView: view
+    // The page's process ended unasked (killed, crashed): the view loads the page again.
+    signal pageEnded()
     // Screen pixels to a unit of the canvas: the page draws at the screen's own size, not scaled down with the canvas.
     property real pixelScale: 1
 
@@ -38,11 +40,26 @@ Node {
                 console.warn("the page did not load: " + info.url + " " + info.errorString)
             }
         }
+        onRenderProcessTerminated: (status, exitCode) => {
+            if (status === WebEngineView.NormalTerminationStatus) {
+                return
+            }
+            console.warn("the page's process ended (" + status + ", " + exitCode + "): the page loads again")
+            root.pageEnded()
+            reloadTimer.start()
+        }
         onJavaScriptConsoleMessage: (level, message, line, source) => {
             if (level !== WebEngineView.InfoMessageLevel) {
                 console.warn("page: " + message + " (" + source + ":" + line + ")")
             }
         }
+    }
+
+    // The view takes a reload only once it has dealt with its process's end.
+    Timer {
+        id: reloadTimer
+        interval: 10
+        onTriggered: view.reload()
     }
 
     Attach { type: "WebPageView" }

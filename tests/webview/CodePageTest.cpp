@@ -5,7 +5,11 @@
 #include "webview/WebEngine.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QThread>
+#include <csignal>
+#include <unistd.h>
 
 // The browser's own processes keep a little of what they allocate, and its objects are freed through their bases.
 extern "C" const char* __asan_default_options() {
@@ -20,6 +24,46 @@ const bool PREPARED = [] {
     WebEngine::Prepare();
     return true;
 }();
+
+QList<QByteArray> CommandLine(pid_t pid) {
+    QFile file(QString("/proc/%1/cmdline").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split('\0') : QList<QByteArray>();
+}
+
+/// The page processes of this program's browser: a page process says so, or, forked from the browser's zygote, still
+/// carries the zygote's command line.
+std::vector<pid_t> PageProcesses() {
+    std::map<pid_t, pid_t> parents;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile stat("/proc/" + entry + "/stat");
+        if (!number || !stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // "pid (name) state ppid ...": the name may hold spaces.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1) {
+            parents[pid] = pid_t(rest[1].toInt());
+        }
+    }
+    std::vector<pid_t> found;
+    for (const auto& [pid, parent] : parents) {
+        pid_t above = parent;
+        while (above > 1 && above != getpid()) {
+            const auto next = parents.find(above);
+            above = next == parents.end() ? 0 : next->second;
+        }
+        if (above != getpid() || parent == getpid()) {
+            continue;
+        }
+        if (CommandLine(pid).contains("--type=renderer") || CommandLine(parent).contains("--type=zygote")) {
+            found.push_back(pid);
+        }
+    }
+    return found;
+}
 
 /// The real code page in its browser, off screen: what the page does with the calls of the program, and what it
 /// reports back.
@@ -99,7 +143,7 @@ protected:
 
     std::vector<std::pair<QString, JsonValue>> Reports;
 
-private:
+protected:
     Ref<IWebView> _view;
 };
 
@@ -274,6 +318,48 @@ TEST_F(CodePage, TheShortcutsTypeDashAndQuotesOnlyWhereTheTextMayChange) {
     Reports.clear();
     pressAll();
     EXPECT_EQ(Run("getCurrentRow"), "Mary");
+    EXPECT_TRUE(ReportsOf("onTextChange").empty());
+}
+
+// The page's process may be killed, as when the machine runs out of memory: the page comes back, and the program gives
+// it the text it holds.
+TEST_F(CodePage, APageWhoseProcessIsKilledLoadsAgainAndACallSentToTheDeadPageFails) {
+    Allow("the page's process ended");
+    Init("*label start\nMary: Hello");
+    int restarts = 0;
+    bool restartedInit = false;
+    _view->OnRestart([&] {
+        ++restarts;
+        // Sent at once: it waits for the new page.
+        _view->CallFunction("init", {"*label start\nMary: Hello\nElias: Hi", JsonValue::array(), true, 1.0, 2})
+            .Then([&](const JsonValue&) { restartedInit = true; })
+            .Done();
+    });
+    // As in the editor, where a notice takes the keyboard while the page starts again.
+    Listen(false);
+    const std::vector<pid_t> pages = PageProcesses();
+    ASSERT_FALSE(pages.empty()) << "no page process found";
+    for (const pid_t pid : pages) {
+        ::kill(pid, SIGKILL);
+    }
+    bool lostAnswered = false;
+    bool lostFailed = false;
+    _view->CallFunction("getCurrentRow", {})
+        .Then([&](const JsonValue&) { lostAnswered = true; })
+        .Catch([&](const std::exception_ptr&) { lostFailed = true; })
+        .Done();
+    WaitReal("the call to the dead page to fail", [&] { return lostFailed || lostAnswered; });
+    EXPECT_TRUE(lostFailed);
+    WaitReal("the new page", [&] { return restartedInit; });
+    EXPECT_EQ(restarts, 1);
+
+    Reports.clear();
+    Settle();
+    Run("goToRow", {2});
+    EXPECT_EQ(Run("getCurrentRow"), "Elias: Hi");
+    EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({2, "Elias: Hi"}))
+        << "the new page reports to the functions the program registered";
+    EXPECT_EQ(Run("replaceCurrentRow", {"Elias: Bye", 2}), false) << "the new page is read-only as it was told";
     EXPECT_TRUE(ReportsOf("onTextChange").empty());
 }
 

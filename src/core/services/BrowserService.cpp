@@ -29,6 +29,10 @@ void BrowserWrapper::ListenInput(bool listen) {
     }
 }
 
+void BrowserWrapper::OnRestart(Action<> callback) {
+    RequireView()->OnRestart(std::move(callback));
+}
+
 Ref<IWebView> BrowserWrapper::FindView() const {
     return Application::IsMobilePlatform() ? nullptr : Owner()->GetComponent<IWebView>();
 }

@@ -19,6 +19,9 @@ public:
     virtual void RegisterFunction(const QString& name, Action<JsonValue> callback) = 0;
     /// Gives the keyboard and the pointer to the page, or takes them away.
     virtual void ListenInput(bool listen) = 0;
+    /// Calls `callback` when the page's process ended unasked and the page loads again: the calls it had not answered
+    /// were rejected, and those made from then on wait for the new page.
+    virtual void OnRestart(Action<> callback) = 0;
 };
 
 /// Passes calls on to the web view of its object. Phones have none: there all but `ListenInput` throw.
@@ -29,6 +32,7 @@ public:
     Promise<JsonValue> CallFunction(const QString& name, const std::vector<JsonValue>& args = {});
     void RegisterFunction(const QString& name, Action<JsonValue> callback);
     void ListenInput(bool listen);
+    void OnRestart(Action<> callback);
 
 private:
     Ref<IWebView> FindView() const;

@@ -262,6 +262,34 @@ TEST_F(ChapterEditor, AnAdminPublishesAfterTheSaveAndTheConfirmation) {
     WaitFor("the keys back", [] { return Page()->Listening; });
 }
 
+// The code page's process may end, as when the machine runs out of memory: the page that loads again gets the text the
+// program holds and the caret its row, the draft stays as it was, and the author is told.
+TEST_F(ChapterEditor, ACodePageThatStartsAgainGetsTheHeldTextAndCaretAndTheAuthorIsTold) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->Raise("onTextChange", JsonValue::array({"*label start\nMary: Hello\nElias: Hi"}));
+    Page()->MoveCaret(2, "Elias: Hi");
+    const size_t inits = Page()->CallsOf("init").size();
+
+    Page()->Restart();
+    ASSERT_EQ(Page()->CallsOf("init").size(), inits + 1);
+    const std::vector<JsonValue> args = Page()->CallsOf("init").back().Args;
+    EXPECT_EQ(args.at(0), "*label start\nMary: Hello\nElias: Hi");
+    EXPECT_EQ(args.at(2), Page()->CallsOf("init").front().Args.at(2)) << "read-only as before";
+    EXPECT_EQ(args.at(4), Page()->CallsOf("init").front().Args.at(4)) << "the same font";
+    WaitFor("the caret's row", [] {
+        const auto moves = Page()->CallsOf("goToRow");
+        return !moves.empty() && moves.back().Args.at(0) == 2;
+    });
+    EXPECT_TRUE(screen->ScriptManager()->Modified());
+    EXPECT_EQ(screen->ScriptManager()->Text(), "*label start\nMary: Hello\nElias: Hi");
+
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#codePageRestarted"));
+    EXPECT_FALSE(Page()->Listening);
+    Tap("OkButton");
+    WaitFor("the keys back", [] { return Page()->Listening; });
+}
+
 TEST_F(ChapterEditor, ClosingTheSaveDialogSavesNothingAndGivesTheKeysBack) {
     const Ref<ChapterEditorScreen> screen = Open();
     Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));

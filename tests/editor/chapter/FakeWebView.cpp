@@ -43,6 +43,17 @@ void FakeWebView::SetKeepsText(bool keeps) {
     KeepingText() = keeps;
 }
 
+void FakeWebView::Restart() {
+    _initialized = false;
+    _rows.clear();
+    _caret = _column = 0;
+    _reportedRow = -1;
+    _selection.reset();
+    if (_onRestart) {
+        _onRestart();
+    }
+}
+
 QString FakeWebView::Text() const {
     QStringList lines;
     for (const Row& row : _rows) {

@@ -37,6 +37,11 @@ public:
     Promise<JsonValue> CallFunction(const QString& name, const std::vector<JsonValue>& args) override;
     void RegisterFunction(const QString& name, Action<JsonValue> callback) override;
     void ListenInput(bool listen) override { Listening = listen; }
+    void OnRestart(Action<> callback) override { _onRestart = std::move(callback); }
+
+    /// Plays the end of the page's process: the page forgets its text, as a page loaded again has none, and the
+    /// program is told.
+    void Restart();
 
     /// Raises a callback of the page, as the page would.
     void Raise(const QString& name, JsonValue args);
@@ -109,6 +114,7 @@ private:
     bool _holdRows = false;
     std::vector<Promise<JsonValue>> _heldRows;
     std::map<QString, Action<JsonValue>> _functions;
+    Action<> _onRestart;
 };
 
 } // namespace Taleon::Editor

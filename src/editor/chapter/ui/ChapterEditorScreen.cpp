@@ -147,6 +147,7 @@ Task<> ChapterEditorScreen::CreateCenterPanel() {
             .Container(_container));
     CodePanel()->onTextChange.Subscribe(this, &ChapterEditorScreen::OnTextChange);
     CodePanel()->onRowPositionChange.Subscribe(this, &ChapterEditorScreen::OnRowPositionChange);
+    CodePanel()->onRestarted.Subscribe(this, [this] { ShowAlert("#codePageRestarted"); });
 }
 
 Task<> ChapterEditorScreen::CreateRightPanel() {

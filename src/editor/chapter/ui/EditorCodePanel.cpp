@@ -62,13 +62,39 @@ Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scale
     _browser->RegisterFunction("onTextChange", Listener(&EditorCodePanel::HandleTextChange));
     _browser->RegisterFunction("onRowChange", Listener(&EditorCodePanel::HandleRowChange));
     _browser->RegisterFunction("onRowPositionChange", Listener(&EditorCodePanel::HandleRowPositionChange));
+    _browser->OnRestart([weak = WeakRef<EditorCodePanel>(this)] {
+        if (const Ref<EditorCodePanel> panel = weak.Lock()) {
+            panel->Restart();
+        }
+    });
     _browser->Owner()->SetParent(_browserContainer);
     _browser->Owner()->Stretch();
-    JsonValue characterNames = JsonValue::array();
+    _names = JsonValue::array();
     for (const QString& name : names) {
-        characterNames.push_back(Text(name));
+        _names.push_back(Text(name));
     }
-    co_await _browser->CallFunction("init", {Text(text), characterNames, _readonly, scaleFactor, fontIndex});
+    _text = text;
+    _scaleFactor = scaleFactor;
+    co_await _browser->CallFunction("init", {Text(text), _names, _readonly, scaleFactor, fontIndex});
+}
+
+void EditorCodePanel::Restart() {
+    LOG->Warn("the code page started again: it is given the text the program holds");
+    const int row = _caretRow;
+    _browser->CallFunction("init", {Text(_text), _names, _readonly, _scaleFactor, _fontIndex})
+        .Then([weak = WeakRef<EditorCodePanel>(this), row](const JsonValue&) {
+            const Ref<EditorCodePanel> self = weak.Lock();
+            if (!self) {
+                return;
+            }
+            self->_initializing = false;
+            if (row >= 0) {
+                self->GoToRow(row);
+            }
+            self->ListenInput(self->_listening);
+        })
+        .Done();
+    onRestarted.Invoke();
 }
 
 Action<JsonValue> EditorCodePanel::Listener(void (EditorCodePanel::*handler)(const JsonValue&)) {
@@ -209,8 +235,12 @@ QString EditorCodePanel::Indentation(const QString& row) {
 }
 
 void EditorCodePanel::HandleTextChange(const JsonValue& args) {
-    if (!_initializing && !onTextChange.IsEmpty()) {
-        onTextChange.Invoke(TextArgument(args, 0));
+    if (_initializing) {
+        return;
+    }
+    _text = TextArgument(args, 0);
+    if (!onTextChange.IsEmpty()) {
+        onTextChange.Invoke(_text);
     }
 }
 

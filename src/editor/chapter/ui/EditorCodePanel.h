@@ -21,6 +21,8 @@ struct RowAnnotation;
 /// The system's side of the code page, the web page in which the script is edited: it loads the page with the text,
 /// calls the page's functions and raises the page's three callbacks once "init" has answered. Edits do nothing in a
 /// read-only chapter. A failure of the loading stops it with the error, and the page's callbacks stay unheard.
+/// The panel keeps the text as the page last reported it: should the page's process end, the page that loads again is
+/// given that text, the read-only state, scale and font, and the caret goes back to its row.
 class EditorCodePanel final : public Component {
 public:
     static constexpr auto PATH = "CodePanel";
@@ -38,6 +40,8 @@ public:
     /// The caret moved to another row: its index counted from 0, and its text.
     Event<int, QString> onRowPositionChange;
     Event<bool> OnFillBorder;
+    /// The page started again after its process ended; its text is the one the program held.
+    Event<> onRestarted;
     /// Never raised: the toolbar listens to it.
     Event<> OnInitialize;
 
@@ -82,6 +86,7 @@ private:
     void HandleTextChange(const JsonValue& args);
     void HandleRowChange(const JsonValue& args);
     void HandleRowPositionChange(const JsonValue& args);
+    void Restart();
 
     Ref<SceneObject> _browserContainer;
     Ref<EditorCharacterService> _characterService;
@@ -94,6 +99,9 @@ private:
     bool _initializing = true;
     int _fontIndex = 0;
     int _caretRow = -1;
+    QString _text;
+    JsonValue _names;
+    float _scaleFactor = 1;
 };
 
 /// The middle of the chapter editor, around the code page: narrowed beside the right panel, widened without it.
