@@ -16,6 +16,7 @@ Node {
     pivot: Qt.point(0.5, 0.5)
 
     Node {
+        id: back
         name: "pfBackButton"; active: false
         anchors { left: parent.left; top: parent.top }
         width: 300; height: 96
@@ -32,6 +33,7 @@ Node {
         }
     }
     Node {
+        id: undress
         name: "pfUndressButton"
         anchors { right: parent.right; top: parent.top }
         width: 300; height: 96
@@ -48,7 +50,8 @@ Node {
         }
     }
     ScrollView {
-        anchors { fill: parent; topMargin: 116 }
+        // The row above holds the back and undress buttons; with neither shown the grid starts at the top.
+        anchors { fill: parent; topMargin: back.active || undress.active ? 116 : 0 }
         clip: true
         contentName: "Scrolled"
 
