@@ -12,7 +12,15 @@ Node {
         anchors.fill: parent
         spacing: Theme.gapSmall
 
-        Strong { name: "CountItemText"; text: "#0"; Layout.preferredWidth: 70 }
+        // One width for every number, so that the fields of all the pairs line up.
+        Strong {
+            name: "CountItemText"
+            text: "#0"
+            horizontalAlignment: Text.AlignLeft
+            Layout.preferredWidth: 130
+            Layout.minimumWidth: 130
+            Layout.maximumWidth: 130
+        }
         TextField { name: "DelayInput"; implicitWidth: 160; placeholder: "#vibrDelay"; Attach { type: "TextInput" } }
         TextField { name: "VibrationInput"; implicitWidth: 160; placeholder: "#vibrVibration"; Attach { type: "TextInput" } }
         IconButton { name: "AddButton"; glyph: "plus"; size: 84; tone: "ink" }
