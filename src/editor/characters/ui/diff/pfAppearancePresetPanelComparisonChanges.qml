@@ -26,8 +26,11 @@ Node {
             spacing: Theme.gapSmall
             Layout.fillWidth: true
 
-            ActionButton { name: "ReturnButton"; text: "#chReturn"; tone: "ink"; glyph: "replay" }
-            ActionButton { name: "ReturnAllButton"; text: "#chReturnAll"; tone: "danger"; glyph: "replay" }
+            // Each takes room in proportion to its caption, so that the longer one keeps to one line.
+            ActionButton { name: "ReturnButton"; text: "#chReturn"; tone: "ink"; glyph: "replay"; Layout.preferredWidth: implicitWidth }
+            ActionButton {
+                name: "ReturnAllButton"; text: "#chReturnAll"; tone: "danger"; glyph: "replay"; Layout.preferredWidth: implicitWidth
+            }
         }
     }
 }
