@@ -335,6 +335,18 @@ TEST_F(Toolbar, TheImportAndXliffDialogsTakeTheKeysUntilClosed) {
     EXPECT_TRUE(Page()->Listening);
 }
 
+TEST_F(Toolbar, AnEmptyScriptIsNoXliffExportButAnAlertThatGivesTheKeysBack) {
+    Open();
+    Page()->Raise("onTextChange", JsonValue::array({""}));
+    Tap("Xliff");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#scriptErrors"));
+    EXPECT_FALSE(HasDialog<XliffDialog>());
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(Page()->Listening);
+}
+
 TEST_F(Toolbar, ASaveOverANewerSnapshotSaysSoOnThePlainRoadAndBeforeLeaving) {
     const Ref<ChapterEditorScreen> screen = Open();
     // Someone else saves over the snapshot that this editor started from.

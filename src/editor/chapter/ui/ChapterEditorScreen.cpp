@@ -543,8 +543,13 @@ Task<> ChapterEditorScreen::SaveBundlesStory(NameSet bundles) {
 void ChapterEditorScreen::OnXliffClick() {
     ListenInput(false);
     try {
-        // The dialog takes the tree even when the script has errors: it exports what parses.
+        // The dialog takes the tree even when the script has errors: it exports what parses. An empty script, or one
+        // the parser makes no tree of, has nothing to export.
         const ParseResult parsed = _scriptParser->Parse(_scriptManager->Text());
+        if (!parsed.Instruction) {
+            ShowAlert("#scriptErrors");
+            return;
+        }
         _dialogManager.Require()->ShowModal<XliffDialog>(parsed.Instruction, _scriptManager->Text(),
                                                          Action<>(Bind(this, [this] { ListenInput(true); })),
                                                          _chapter->BookId);
