@@ -56,7 +56,8 @@ QString ValidateItemPanel::RowText(const RowAnnotation& annotation, int textLeng
 
 void SaveScriptDialog::Describe(Describer<SaveScriptDialog>& d) {
     d.Template("UI/ChapterEditor/pfSaveScriptDialog@main").Fog("UI/Fog/pfDarkFog.prefab@main");
-    d.Inject(&SaveScriptDialog::_dialogManager, &SaveScriptDialog::_uiService, &SaveScriptDialog::_config);
+    d.Inject(&SaveScriptDialog::_dialogManager, &SaveScriptDialog::_uiService, &SaveScriptDialog::_config,
+             &SaveScriptDialog::_texts);
     d.Bind("DescriptionInput", &SaveScriptDialog::_descriptionInput);
     d.Bind("PublishToggle", &SaveScriptDialog::_publishToggle);
     d.Bind("EngineVersionDropdown", &SaveScriptDialog::_versionsDropdown);
@@ -95,11 +96,17 @@ void SaveScriptDialog::CreateAnnotationRows(const std::vector<RowAnnotation>& an
     }
 }
 
-OrderedMap<QString, QString> SaveScriptDialog::VersionOptions(std::vector<VersionItemConfig> versions) {
+OrderedMap<QString, QString> SaveScriptDialog::VersionOptions(std::vector<VersionItemConfig> versions,
+                                                              const IL10nService* texts) {
     std::ranges::sort(versions, std::greater<>(), &VersionItemConfig::Id);
     OrderedMap<QString, QString> options;
     for (const VersionItemConfig& version : versions) {
-        options.Set(QString::number(version.Id), "[" + QString::number(version.Id) + "] - " + version.Description);
+        const QString id = QString::number(version.Id);
+        // The built-in list describes a version in English; the interface's texts have it in each language.
+        const QString key = "engineVersion" + id;
+        const QString description =
+            texts && texts->HasTranslation(key) ? texts->Message("#" + key) : version.Description;
+        options.Set(id, "[" + id + "] - " + description);
     }
     return options;
 }
@@ -120,7 +127,7 @@ QString SaveScriptDialog::SelectedVersionKey(const std::vector<VersionItemConfig
 
 void SaveScriptDialog::FillVersions() {
     const std::vector<VersionItemConfig>& versions = _config->EngineVersion()->Versions();
-    _versionsDropdown->AddOptions(VersionOptions(versions));
+    _versionsDropdown->AddOptions(VersionOptions(versions, _texts.Get()));
     _versionsDropdown->SetInteractable(false);
     _versionsDropdown->SetValue(SelectedVersionKey(versions, _revision.Get()));
 }

@@ -54,8 +54,10 @@ public:
     void OnSaveClick();
     void OnCloseClick();
 
-    /// The versions newest first, each keyed by its id and shown as "[id] - description".
-    static OrderedMap<QString, QString> VersionOptions(std::vector<VersionItemConfig> versions);
+    /// The versions newest first, each keyed by its id and shown as "[id] - description", the description in the
+    /// interface language where `texts` has one for the version.
+    static OrderedMap<QString, QString> VersionOptions(std::vector<VersionItemConfig> versions,
+                                                       const IL10nService* texts = nullptr);
     /// The key to select: the revision's version while it is still listed, else the newest.
     static QString SelectedVersionKey(const std::vector<VersionItemConfig>& versions, const ScriptRevision* revision);
 
@@ -73,6 +75,7 @@ private:
     IoCProvider<DialogManager> _dialogManager;
     Ref<UIService> _uiService;
     Ref<EditorConfig> _config;
+    Ref<IL10nService> _texts;
     Ref<TextInput> _descriptionInput;
     Ref<Toggle> _publishToggle;
     Ref<Dropdown> _versionsDropdown;
