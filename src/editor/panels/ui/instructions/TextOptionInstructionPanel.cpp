@@ -157,7 +157,8 @@ void TextOptionInstructionPanel::UpdateRelationLogicType() {
 
 void TextOptionInstructionPanel::UpdateRelationType() {
     Dropdown::Options types;
-    types.Set(TextOptionInstruction::NO_MATTER_RELATION, TextOptionInstruction::NO_MATTER_RELATION);
+    // The script's word for "any type" is shown in the interface language; the types are shown as scripts write them.
+    types.Set(TextOptionInstruction::NO_MATTER_RELATION, _translator->Message("#textOptionAnyRelation"));
     QStringList names = RelationTypeUtils::GetNames();
     std::ranges::sort(names);
     for (const QString& name : names) {
