@@ -12,12 +12,23 @@ void IngameConsoleService::Create() {
     if (_created) {
         return;
     }
-    const Ref<SceneObject> console =
-        Preconditions::CheckNotNull(_template, "The debug console has no template")->Instantiate(Owner());
-    const auto manager = console->GetComponentInChildren<IDebugConsole>(true);
+    _console = Preconditions::CheckNotNull(_template, "The debug console has no template")->Instantiate(Owner());
+    PlaceOpener();
+    const auto manager = _console->GetComponentInChildren<IDebugConsole>(true);
     manager->OnLogWindowShown.Subscribe(this, [this] { OnShow(); });
     manager->OnLogWindowHidden.Subscribe(this, [this] { OnHide(); });
     _created = true;
+}
+
+void IngameConsoleService::PutOpenerInCorner() {
+    _openerInCorner = true;
+    PlaceOpener();
+}
+
+void IngameConsoleService::PlaceOpener() {
+    if (_console) {
+        _console->View().Write("openerInCorner", _openerInCorner);
+    }
 }
 
 } // namespace Taleon

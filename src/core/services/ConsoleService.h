@@ -13,6 +13,9 @@ public:
     virtual bool Created() const = 0;
     /// Only the first call counts.
     virtual void Create() = 0;
+    /// Moves the console's opener from the middle of the left edge to the bottom-right corner, for screens whose left
+    /// edge is taken. Before or after `Create`.
+    virtual void PutOpenerInCorner() = 0;
 
     Event<> OnShow;
     Event<> OnHide;
@@ -36,9 +39,14 @@ public:
 
     bool Created() const override { return _created; }
     void Create() override;
+    void PutOpenerInCorner() override;
 
 private:
+    void PlaceOpener();
+
     Ref<ObjectTemplate> _template;
+    Ref<SceneObject> _console;
+    bool _openerInCorner = false;
     bool _created = false;
 };
 
@@ -47,6 +55,7 @@ class NullConsoleService final : public Component, public IConsoleService {
 public:
     bool Created() const override { return _created; }
     void Create() override { _created = true; }
+    void PutOpenerInCorner() override {}
 
 private:
     bool _created = false;

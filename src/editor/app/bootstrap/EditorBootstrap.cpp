@@ -76,6 +76,8 @@ Task<QString> EditorBootstrap::Load() {
     });
     AddTasks();
     _console->Create();
+    // The editor's lists run down the left edge.
+    _console->PutOpenerInCorner();
     QString failed;
     try {
         co_await _pipeline->Run();

@@ -8,6 +8,9 @@ Panel {
     id: root
 
     readonly property int keptEntries: 300
+    // The opener sits at the middle of the left edge, or in the bottom-right corner where a program's screens use
+    // that edge.
+    property bool openerInCorner: false
 
     function append(level: string, entry: string) {
         if (entries.count >= keptEntries)
@@ -24,7 +27,12 @@ Panel {
     Attach { type: "Canvas"; property int order: 20000 }
     Attach { type: "DebugConsole" }
 
-    IconButton { name: "OpenConsoleButton"; x: -8; y: root.height * 0.3; implicitWidth: 84; size: 56; glyph: "menu"; color: Theme.mint }
+    IconButton {
+        name: "OpenConsoleButton"
+        x: root.openerInCorner ? root.width - width : -8
+        y: root.openerInCorner ? root.height - height : root.height * 0.3
+        implicitWidth: 84; size: 56; glyph: "menu"; color: Theme.mint
+    }
     Node {
         name: "ConsoleWindow"; active: false; blocksInput: true
         width: root.width
