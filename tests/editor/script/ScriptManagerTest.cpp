@@ -40,6 +40,9 @@ protected:
 };
 
 TEST_F(ScriptManager, CarriesAHugeChapterThroughSaveDraftAndLoadWhole) {
+    // Megabytes through a sanitized stand-in: on a busy machine one request may take longer in real time than the
+    // clock is usually held for it, and the client's timeout must not end it.
+    SetPatience(120);
     struct Case {
         const char* Name;
         QString Text;
