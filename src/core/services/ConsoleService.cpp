@@ -26,7 +26,8 @@ void IngameConsoleService::PutOpenerInCorner() {
 }
 
 void IngameConsoleService::PlaceOpener() {
-    if (_console) {
+    // The template keeps the opener on the left edge by itself; only a move is written, and only to a built console.
+    if (_console && _openerInCorner) {
         _console->View().Write("openerInCorner", _openerInCorner);
     }
 }
