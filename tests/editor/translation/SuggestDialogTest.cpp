@@ -79,7 +79,8 @@ TEST_F(SuggestDialog, FiftyOneSuggestionsGivePagesOfFiftyAndOneAndTheArrowsStopA
     // The first seeded wording replaces a middle word: that word alone is green, the replaced one is gone.
     const Ref<SuggestItem> first = Rows().front();
     EXPECT_EQ(Label(first, "CommentPlayerText"), "Ты пришла <color=#008C00>очень</color> рано.");
-    EXPECT_EQ(Label(first, "TypeListText"), "New");
+    // The badge names the status in the interface language, as the status filter does.
+    EXPECT_EQ(Label(first, "TypeListText"), InLanguage("New", "Новое"));
     EXPECT_TRUE(first->IsOpen());
     Tap(first->Owner()->FindDescendant("CopySuggest"));
     EXPECT_EQ(Application::Clipboard(), "Ты пришла очень рано.");
@@ -149,7 +150,7 @@ TEST_F(SuggestDialog, StatusAndBookAskTheirPathFromTheFirstPageAndAChapterAsksGe
     EXPECT_TRUE(sent.Param("langId").isNull());
     for (const Ref<SuggestItem>& row : Rows()) {
         EXPECT_EQ(row->Suggest().Status, 1);
-        EXPECT_EQ(Label(row, "TypeListText"), "Actual");
+        EXPECT_EQ(Label(row, "TypeListText"), InLanguage("Actual", "Актуальное"));
     }
 
     Choose("TranslateEpisodeDropdown", 1);
@@ -195,7 +196,7 @@ TEST_F(SuggestDialog, APlayersTagsShowAsTypedAndAStatusChangeStaysOnItsRow) {
     Shot("SuggestDialog player tags");
 
     Tap(row->Owner()->FindDescendant("FixedButton"));
-    WaitFor("the status", [&] { return Label(row, "TypeListText") == "Fixed"; });
+    WaitFor("the status", [&] { return Label(row, "TypeListText") == InLanguage("Fixed", "Исправлено"); });
     EXPECT_EQ(row->Suggest().Status, 3);
     EXPECT_EQ(Server().Last("editor-api/suggestTranslation/updateStatus").Param("status"), "3");
     EXPECT_EQ(Rows().size(), 2u);

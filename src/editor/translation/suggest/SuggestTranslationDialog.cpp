@@ -3,6 +3,7 @@
 #include "core/l10n/BookLanguage.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "core/util/StringExtensions.h"
 #include "editor/translation/suggest/SuggestService.h"
 #include "editor/translation/suggest/TextDiffService.h"
 #include "platform/device/Application.h"
@@ -393,9 +394,8 @@ SuggestStatus SuggestItem::ShownStatus(int status) {
                                                                                       : SuggestStatus::NEW;
 }
 
-QString SuggestItem::StatusName(SuggestStatus status) {
-    const QString name = EnumName(status).toLower();
-    return name.left(1).toUpper() + name.mid(1);
+QString SuggestItem::StatusName(SuggestStatus status) const {
+    return StringExtenstions::Capitalize(_l10n->Message("#suggeststatus" + QString::number(int(status))));
 }
 
 void SuggestItem::UpdateItem() {

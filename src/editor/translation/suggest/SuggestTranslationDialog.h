@@ -120,7 +120,8 @@ public:
     bool IsOpen() const;
     /// The status a suggestion shows: its own when defined, else NEW.
     static SuggestStatus ShownStatus(int status);
-    static QString StatusName(SuggestStatus status);
+    /// The status in the interface language, as the status filter names it, with a capital first letter.
+    QString StatusName(SuggestStatus status) const;
 
     void OnClickDrop();
     void OnOnlyOpen();

@@ -5,6 +5,7 @@ import Taleon.Kit
 
 // One suggestion: status, player, version, book, chapter and step on one line, and below it, when open, the line's
 // text and the player's wording with their copy buttons and the four status buttons.
+// The fields beside the book keep their widths, so that their columns line up from row to row.
 Node {
     implicitHeight: column.implicitHeight + 2 * Theme.gapSmall
     Layout.fillWidth: true
@@ -28,14 +29,14 @@ Node {
                 Strong { name: "TypeListText"; anchors.centerIn: parent; color: Theme.textDark }
             }
             Caption { text: "#suggestPlayer"; centered: false; Layout.fillWidth: false }
-            Body { name: "IdListText"; centered: false; Layout.preferredWidth: 220 }
+            Body { name: "IdListText"; centered: false; Layout.preferredWidth: 220; Layout.fillWidth: false }
             Caption { text: "#suggestVersion"; centered: false; Layout.fillWidth: false }
-            Body { name: "VersionListText"; centered: false; Layout.preferredWidth: 200 }
+            Body { name: "VersionListText"; centered: false; Layout.preferredWidth: 200; Layout.fillWidth: false }
             Body { name: "BookListText"; centered: false; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true }
             Caption { text: "#suggestChapter"; centered: false; Layout.fillWidth: false }
-            Body { name: "EpisodeListText"; centered: false; Layout.preferredWidth: 100 }
+            Body { name: "EpisodeListText"; centered: false; Layout.preferredWidth: 100; Layout.fillWidth: false }
             Caption { text: "#suggestStep"; centered: false; Layout.fillWidth: false }
-            Body { name: "LineListText"; centered: false; Layout.preferredWidth: 140 }
+            Body { name: "LineListText"; centered: false; Layout.preferredWidth: 140; Layout.fillWidth: false }
             TapArea {
                 name: "DropdownButton"
                 implicitWidth: Theme.touch
