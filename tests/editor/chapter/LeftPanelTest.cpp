@@ -119,7 +119,7 @@ TEST_F(ChapterLeftPanel, AFindingCutShortIsWholeInItsRowsHint) {
     EXPECT_FALSE(findings[0].endsWith("...")) << findings[0].toStdString();
     EXPECT_EQ(hintOf(0)->Text(), "");
     ASSERT_TRUE(findings[1].endsWith("...")) << findings[1].toStdString();
-    EXPECT_EQ(hintOf(1)->Text(), "[3] zoom pos X can't be less -100 or more 100");
+    EXPECT_EQ(hintOf(1)->Text(), "[3] " + Translate("#findingZoomPosXCanTBeLess100OrMore100"));
 
     hintOf(1)->OnPointerEnter();
     WaitFor("the hint", [&rows] { return bool(rows[1]->GetComponentInChildren<HintPanel>()); });
@@ -138,8 +138,9 @@ TEST_F(ChapterLeftPanel, FindingsAreShownInTheEditorsLanguageWithTheNamesTheyCar
     WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
     const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
     ASSERT_EQ(findings.size(), 1);
-    EXPECT_TRUE(findings[0].startsWith("[2] Нет метки")) << findings[0].toStdString();
-    EXPECT_EQ(Page()->CallsOf("showAnnotations").back().Args.at(0)[0]["text"], "Нет метки для перехода");
+    // Short enough for its row: the whole finding, not cut.
+    EXPECT_EQ(findings[0], "[2] Нет метки перехода");
+    EXPECT_EQ(Page()->CallsOf("showAnnotations").back().Args.at(0)[0]["text"], "Нет метки перехода");
 
     const std::pair<const char*, const char*> cases[] = {
         {"missing character: Nadia", "Нет персонажа: Nadia"},
