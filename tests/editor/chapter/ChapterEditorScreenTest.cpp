@@ -8,6 +8,7 @@
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/chapter/ui/left/EditorLeftPanel.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/InstructionService.h"
@@ -200,6 +201,34 @@ TEST_F(ChapterEditor, BackWithoutChangesLeavesAtOnce) {
     Tap("BackButton");
     WaitForScreen<BookDetailScreen>();
     EXPECT_FALSE(HasDialog<Confirm>());
+}
+
+TEST_F(ChapterEditor, LeavingTheChapterFreesItsScreenAndPanelsEachTime) {
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        std::vector<std::pair<const char*, WeakRef<Object>>> parts;
+        {
+            const Ref<ChapterEditorScreen> screen = Open();
+            Page()->MoveCaret(3, "*zoom posX=5");
+            Step(0.2);
+            ASSERT_TRUE(ShownPanel(screen));
+            parts = {{"screen", screen},
+                     {"code panel", screen->CodePanel()},
+                     {"left panel", screen->LeftPanel()},
+                     {"right panel", screen->RightPanel()},
+                     {"row panel", ShownPanel(screen)},
+                     {"toolbar", screen->Toolbar()},
+                     {"top panel", screen->Top()},
+                     {"screen object", screen->Owner()}};
+        }
+        Tap("BackButton");
+        WaitForScreen<BookDetailScreen>();
+        Step(0.5);
+        for (const auto& [name, part] : parts) {
+            // Destroyed is not enough: the memory goes only once nothing holds the object.
+            EXPECT_EQ(part.Lock().Get(), nullptr) << "the " << name << " outlived the chapter";
+        }
+    }
 }
 
 class ChapterEditorAsEditor : public ChapterEditor {
