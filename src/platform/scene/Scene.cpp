@@ -158,6 +158,9 @@ void Scene::PrepareProcess() {
     SetDefaultVariable("QT_MEDIA_BACKEND", "ffmpeg");
     if (!HasGraphicsProcessor()) {
         SetDefaultVariable("QT_QUICK_BACKEND", "software");
+        // Nothing draws with OpenGL then. Qt WebEngine would still make its shared context on X, and with it load
+        // Mesa's software driver and its compiler: some 50 MB of the editor's resident set that draw nothing.
+        SetDefaultVariable("QT_XCB_GL_INTEGRATION", "none");
     }
 }
 
