@@ -11,15 +11,15 @@ Panel {
 
         Heading { text: "#cameraTitle" }
         Caption { text: "#cameraPan"; centered: false }
+        // The percentage keeps one width, so that the bar keeps its length while it is dragged, and ends where the
+        // background panel's do.
         HBox {
+            name: "PercentSlider"
             spacing: Theme.gapSmall
 
             ValueSlider { id: panSlider; name: "PanSliderBar"; Layout.fillWidth: true }
-            Strong { id: panText; name: "PanText"; text: "0 %" }
-            Node {
-                name: "PercentSlider"; width: 1; height: 1
-                Attach { type: "PercentSlider"; property Item slider: panSlider; property Item percentText: panText }
-            }
+            Strong { id: panText; name: "PanText"; text: "0 %"; Layout.preferredWidth: 150 }
+            Attach { type: "PercentSlider"; property Item slider: panSlider; property Item percentText: panText }
         }
         Caption { text: "#cameraDuration"; centered: false }
         NumberInput { inputName: "TimeInput" }
