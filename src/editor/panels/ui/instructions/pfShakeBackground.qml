@@ -48,8 +48,12 @@ Panel {
         NumberInput { inputName: "ForceYInput" }
         Caption { text: "#shakeVibrato"; centered: false }
         NumberInput { inputName: "VibratoInput" }
-        Caption { text: "#shakeRandom"; centered: false }
-        ValueSlider { name: "RandomSlider"; to: 180; wholeNumbers: true; Layout.fillWidth: true }
+        // The randomness shows its value, as the zoom's sliders do.
+        HBox {
+            Caption { text: "#shakeRandom"; centered: false; Layout.fillWidth: true }
+            Strong { text: Math.trunc(randomSlider.value) }
+        }
+        ValueSlider { id: randomSlider; name: "RandomSlider"; to: 180; wholeNumbers: true; Layout.fillWidth: true }
         HBox {
             Body { text: "#shakeFadeOut"; centered: false; Layout.fillWidth: true }
             Switch { name: "FadeOutToggle" }
