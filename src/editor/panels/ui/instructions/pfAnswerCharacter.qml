@@ -16,7 +16,16 @@ Panel {
         Heading { text: "#characterOptionTitle" }
         Caption { text: "#optionActor"; centered: false }
         Select { name: "ActorDropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }
-        Strong { name: "TextPreview"; centered: false; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true }
+        // The look's name at the panel's left edge, as the other answers put their picked names.
+        Strong {
+            name: "TextPreview"
+            centered: false
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Layout.alignment: Qt.AlignLeft
+            Layout.fillWidth: true
+            Layout.maximumWidth: 100000
+        }
         CharacterPreviewBox {}
         HBox {
             name: "FirstButtonContainer"
