@@ -27,6 +27,24 @@ TEST_F(CustomCharacters, AClickOnAModelSavesItAndHandsOnTheStoredCharacter) {
     EXPECT_EQ(Server().Count("editor-api/characters/update"), 1);
 }
 
+using CustomCharactersAsCm = CharacterEditorTest;
+
+/// The server refuses a content manager's save of another book's character: the chooser only shows the models.
+TEST_F(CustomCharactersAsCm, AContentManagerOfAnotherBookChoosesNothing) {
+    StartAs(UserRole::CM);
+    Record = Named("bosun");
+    Dialogs()->ShowModal<CustomCharacterEditorDialog>(
+        Record, Action<Ref<Character>>(Bind(this, [this](Ref<Character> saved) { Saved = std::move(saved); })));
+    WaitForDialog<CustomCharacterEditorDialog>();
+    WaitFor("the model", [] { return bool(Find("pfCustomCharacterPanel/Container/pfBosun")); });
+    Settle();
+    Tap("pfCustomCharacterPanel");
+    Settle();
+    EXPECT_TRUE(Dialogs()->HasDialog<CustomCharacterEditorDialog>());
+    EXPECT_FALSE(Saved);
+    EXPECT_EQ(Server().Count("editor-api/characters/update"), 0);
+}
+
 TEST_F(CustomCharacters, ThePreviewDrawsEachVariant) {
     Dialogs()->ShowModal<CustomPreviewDialog>(Named("bosun"));
     WaitForDialog<CustomPreviewDialog>();

@@ -2,6 +2,7 @@
 #include "editor/liveops/png/ExportPngDialog.h"
 
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/app/users/UserService.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/characters/ui/appearances/AppearanceTabs.h"
@@ -22,7 +23,7 @@ void CustomCharacterEditorDialog::Describe(Describer<CustomCharacterEditorDialog
     using Self = CustomCharacterEditorDialog;
     d.Template("UI/PersonEditor/pfCustomCharacterEditor@main").Fog("UI/Fog/pfDarkFog.prefab@main");
     d.Base<CategoriesPanel>();
-    d.Inject(&Self::_descriptorAccess, &Self::_dialogManager, &Self::_characterService);
+    d.Inject(&Self::_descriptorAccess, &Self::_dialogManager, &Self::_characterService, &Self::_userService);
     d.OnClick("CloseButton", &Self::OnCloseClick);
     d.Created(&Self::Init);
 }
@@ -33,6 +34,11 @@ void CustomCharacterEditorDialog::Init(Ref<Taleon::Character> character, Action<
     // An id that the catalogue does not know opens the chooser at the top.
     const auto model = _descriptorAccess->GetCustomCharacter(_character->CustomPrefabId);
     _currentPath = model ? model->Category : QString("");
+    LearnWhetherMaySave().Forget();
+}
+
+Task<> CustomCharacterEditorDialog::LearnWhetherMaySave() {
+    _maySave = co_await _userService->CanSaveCharacterByCM(_character->BookId);
 }
 
 void CustomCharacterEditorDialog::Start() {
@@ -65,6 +71,10 @@ void CustomCharacterEditorDialog::InitSlots() {
 }
 
 Task<> CustomCharacterEditorDialog::OnModelSelect(QString id) {
+    // Until the server says who may save, and for whom it refuses, a click chooses nothing.
+    if (!_maySave) {
+        co_return;
+    }
     _dialogManager->Hide(Owner());
     _character->CustomPrefabId = id;
     const CharacterUpdateResult result = co_await _characterService->UpdateCharacter(_character);

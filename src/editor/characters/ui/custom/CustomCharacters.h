@@ -14,9 +14,10 @@ namespace Taleon::Editor {
 
 class EditorCharacterService;
 class EmotionsPanel;
+class UserService;
 
 /// Chooses the model of a custom character from the catalogue, by folder; a click saves the choice at once and hands
-/// the opener the character as the server stored it.
+/// the opener the character as the server stored it. To whom the server would refuse that save, it only shows them.
 class CustomCharacterEditorDialog final : public CategoriesPanel {
 public:
     static void Describe(Describer<CustomCharacterEditorDialog>& d);
@@ -27,14 +28,17 @@ public:
 private:
     void Start() override;
     void InitSlots() override;
+    Task<> LearnWhetherMaySave();
     Task<> OnModelSelect(QString id);
     void OnCloseClick();
 
     Ref<CharacterDescriptorAccess> _descriptorAccess;
     IoCProvider<DialogManager> _dialogManager;
     Ref<EditorCharacterService> _characterService;
+    Ref<UserService> _userService;
     Ref<Taleon::Character> _character;
     Action<Ref<Taleon::Character>> _onSave;
+    bool _maySave = false;
 };
 
 /// One model of the chooser, drawn small, with the names of its variants.
