@@ -39,16 +39,27 @@ double Mp3Seconds(const QByteArray& bytes) {
     return Ratio(double(bytes.size() - frame) * 8, KILOBITS.at(size_t(NumberAt<quint8>(bytes, frame + 2)) >> 4) * 1000);
 }
 
+const char* FormatOf(const QByteArray& bytes) {
+    return bytes.startsWith("\x89PNG") ? "png" : "jpeg";
+}
+
 } // namespace
 
-QImage Decoding::Picture(const QByteArray& bytes) {
+QImage Decoding::Picture(const QByteArray& bytes, int longestSide) {
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    QImageReader reader(&buffer, FormatOf(bytes));
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (std::max(size.width(), size.height()) > MAX_PICTURE_SIDE) {
         throw FormatException("The picture is too large");
+    }
+    QSize scaled = size;
+    while (longestSide > 0 && std::max(scaled.width(), scaled.height()) / 2 >= longestSide) {
+        scaled = QSize((scaled.width() + 1) / 2, (scaled.height() + 1) / 2);
+    }
+    if (scaled != size) {
+        reader.setScaledSize(scaled);
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -56,6 +67,14 @@ QImage Decoding::Picture(const QByteArray& bytes) {
     }
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
+}
+
+QSize Decoding::PictureSize(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, FormatOf(bytes));
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
 }
 
 float Decoding::SoundSeconds(const QByteArray& bytes) {

@@ -66,6 +66,10 @@ Task<Ref<Sprite>> ResourceService::LoadSpriteAsync(const QString& name) {
     return LoadResourceAsync<Sprite>(name);
 }
 
+Task<Ref<Sprite>> ResourceService::LoadPreviewAsync(QString name, int longestSide) {
+    co_return (co_await Load(name, AssetKind::SPRITE, longestSide)).As<Sprite>();
+}
+
 void ResourceService::LoadTemplate(const QString& name, LoadCallback<ObjectTemplate> callback, Object* owner) {
     LoadResource(name, std::move(callback), owner);
 }
@@ -113,7 +117,7 @@ void ResourceService::GetAllAssetNames(const QString& packName, Action<QStringLi
     GetAllAssetNames(packName).Done(std::move(callback), [](const std::exception_ptr&) {});
 }
 
-Task<Ref<Asset>> ResourceService::Load(QString resourceName, AssetKind kind) {
+Task<Ref<Asset>> ResourceService::Load(QString resourceName, AssetKind kind, int previewSide) {
     const QString packName = GetPackName(resourceName);
     ++_loadRequests;
     const Finally countDown([this] { --_loadRequests; });
@@ -122,7 +126,9 @@ Task<Ref<Asset>> ResourceService::Load(QString resourceName, AssetKind kind) {
 
     LOG->Trace("Will load resource of type=" + EnumXmlName(kind) + " name=" + resourceName);
     try {
-        if (const Ref<Asset> asset = co_await pack->LoadResource(GetAssetName(resourceName), kind)) {
+        const QString name = GetAssetName(resourceName);
+        if (const Ref<Asset> asset =
+                co_await (previewSide > 0 ? pack->LoadPreview(name, previewSide) : pack->LoadResource(name, kind))) {
             co_return asset;
         }
         throw NullReferenceException("Loaded resource='" + resourceName + "' is null");

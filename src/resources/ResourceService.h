@@ -46,6 +46,9 @@ public:
     Promise<Ref<AudioClip>> LoadAudioClip(const QString& name);
     Task<Ref<ObjectTemplate>> LoadTemplateAsync(const QString& name);
     Task<Ref<Sprite>> LoadSpriteAsync(const QString& name);
+    /// A sprite for a small preview, decoded only as large as `longestSide` pixels need: see
+    /// `AssetBundle::LoadPreview`.
+    Task<Ref<Sprite>> LoadPreviewAsync(QString name, int longestSide);
 
     void LoadTemplate(const QString& name, LoadCallback<ObjectTemplate> callback, Object* owner = nullptr);
     void LoadSprite(const QString& name, LoadCallback<Sprite> callback, Object* owner = nullptr);
@@ -68,7 +71,8 @@ private:
 
     void Awake() override;
 
-    Task<Ref<Asset>> Load(QString resourceName, AssetKind kind);
+    /// With `previewSide`, a sprite for a preview of that many pixels.
+    Task<Ref<Asset>> Load(QString resourceName, AssetKind kind, int previewSide = 0);
     /// A pack whose cached file did not load is fetched again once, and then loaded again.
     Task<Ref<ResourcePack>> HoldPack(QString resourceName, AssetKind kind);
     /// True when the pack's damaged file has been replaced.

@@ -129,6 +129,44 @@ TEST_F(Bundles, APictureStillShownIsNotDecodedAgainWhenItsPackIsReadAfresh) {
     EXPECT_EQ(Load<Sprite>("Moon@sky")->ToImage().pixelColor(10, 10), QColor("red"));
 }
 
+TEST_F(Bundles, APreviewIsDecodedAtItsSizeAndKeptUntilItsFileChanges) {
+    const auto opaque = [](const char* color) {
+        return QString(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2048" height="1536">)"
+                       R"(<rect width="2048" height="1536" fill="%1"/></svg>)")
+            .arg(color)
+            .toUtf8();
+    };
+    Server.Write("bundles/bay/Bay.svg", opaque("red"));
+    Server.Write("bundles/bay/Rock.svg", Svg("red", 400, 200));
+    Server.Write("bundles/gulf/Bay.svg", opaque("blue"));
+    Install({"bay", "gulf"});
+    const auto preview = [this](const QString& name, int side) {
+        return Await(Get<ResourceService>()->LoadPreviewAsync(name, side));
+    };
+    const auto middle = [](const Ref<Sprite>& sprite) {
+        const QImage pixels = sprite->ToImage();
+        return pixels.pixelColor(pixels.rect().center());
+    };
+
+    Ref<Sprite> small = preview("Bay@bay", 300);
+    EXPECT_EQ(small->GetTexture()->Content().size(), QSize(512, 384)) << "halved while 300 pixels are left";
+    EXPECT_EQ(small->Size(), Vector2(512, 384));
+    EXPECT_GT(middle(small).red(), 240);
+    EXPECT_EQ(preview("Bay@bay", 1000)->GetTexture()->Width(), 1024);
+    // The pack is read afresh for each load, and the next panel still finds the preview decoded.
+    const WeakRef<Texture> kept = std::exchange(small, nullptr)->GetTexture();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(preview("Bay@bay", 300)->GetTexture(), kept.Lock());
+
+    const Ref<Sprite> namesake = preview("Bay@gulf", 300);
+    EXPECT_NE(namesake->GetTexture(), kept.Lock()) << "same path, other file";
+    EXPECT_GT(middle(namesake).blue(), 240);
+
+    const Ref<Sprite> whole = Load<Sprite>("Bay@bay");
+    EXPECT_EQ(preview("Bay@bay", 300)->GetTexture(), whole->GetTexture()) << "shown whole already";
+    EXPECT_EQ(preview("Rock@bay", 50)->Size(), Vector2(400, 200)) << "a trimmed picture keeps its margins";
+}
+
 TEST_F(Bundles, AHostileBundleFailsWithItsReason) {
     const QByteArray nested = QByteArray(R"({"children":[)").repeated(20'000);
     const std::vector<std::pair<QByteArray, QString>> cases = {

@@ -33,6 +33,34 @@ void RememberShownPicture(const QString& key, const Ref<Texture>& texture) {
     shown.insert(key, texture);
 }
 
+/// As many previews as an author meets in a stretch of rows: a few hundred kilobytes each.
+constexpr size_t KEPT_PREVIEWS = 12;
+
+/// The latest previews, newest last, under their picture's key and side.
+std::vector<std::pair<QString, Ref<Texture>>>& KeptPreviews() {
+    static std::vector<std::pair<QString, Ref<Texture>>> kept;
+    return kept;
+}
+
+Ref<Texture> TakeKeptPreview(const QString& key) {
+    std::vector<std::pair<QString, Ref<Texture>>>& kept = KeptPreviews();
+    const auto found = std::ranges::find(kept, key, &std::pair<QString, Ref<Texture>>::first);
+    if (found == kept.end()) {
+        return nullptr;
+    }
+    Ref<Texture> texture = found->second;
+    kept.erase(found);
+    return texture;
+}
+
+void KeepPreview(const QString& key, const Ref<Texture>& texture) {
+    std::vector<std::pair<QString, Ref<Texture>>>& kept = KeptPreviews();
+    kept.emplace_back(key, texture);
+    if (kept.size() > KEPT_PREVIEWS) {
+        kept.erase(kept.begin());
+    }
+}
+
 } // namespace
 
 Task<Ref<AssetBundle>> AssetBundle::LoadFromFile(QString path) {
@@ -73,6 +101,29 @@ Task<Ref<Asset>> AssetBundle::LoadAsset(QString name, AssetKind kind) {
     case AssetKind::TEXT: break;
     }
     co_return New<TextAsset>(entry->Name, entry->Bytes);
+}
+
+Task<Ref<Asset>> AssetBundle::LoadPreview(QString name, int longestSide) {
+    const BundleEntry* entry = Find(name, AssetKind::SPRITE);
+    if (!entry) {
+        co_return nullptr;
+    }
+    const QString shownKey = ShownPictureKey(*entry);
+    const bool trimmed = Decoding::PictureSize(entry->Bytes) != QSize(int(entry->Size.X), int(entry->Size.Y));
+    if (trimmed || ShownPictures().value(shownKey).Lock()) {
+        co_return co_await LoadSprite(entry);
+    }
+    const QString key = shownKey + '|' + QString::number(longestSide);
+    Ref<Texture> texture = TakeKeptPreview(key);
+    if (!texture) {
+        texture = New<Texture>(co_await Background::Compute(
+            [bytes = entry->Bytes, longestSide] { return Decoding::Picture(bytes, longestSide); }));
+        texture->SetName(entry->Name);
+    }
+    KeepPreview(key, texture);
+    const auto sprite = New<Sprite>(texture);
+    sprite->SetName(entry->Name);
+    co_return sprite;
 }
 
 const BundleEntry* AssetBundle::Find(const QString& name, AssetKind kind) const {

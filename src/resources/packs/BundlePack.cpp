@@ -89,6 +89,15 @@ Task<Ref<Asset>> BundlePack::LoadResource(QString resourceName, AssetKind kind) 
     co_return asset;
 }
 
+Task<Ref<Asset>> BundlePack::LoadPreview(QString resourceName, int longestSide) {
+    const Ref<AssetBundle> bundle = Bundle();
+    const Ref<Asset> asset = co_await bundle->LoadPreview(resourceName, longestSide);
+    if (!asset) {
+        LOG->Error(QString("Picture '%1' not found in bundle: %2").arg(resourceName, bundle->Name()));
+    }
+    co_return asset;
+}
+
 QString BundlePack::DropFile() {
     const QString where = "packname=" + PackName() + " path=" + Path();
     LOG->Warn((QFile::remove(Path()) ? "Load pack error. Deleted. " : "Load pack error. File not found. ") + where);
@@ -100,12 +109,24 @@ void BundlePack::OnLoadedUnwanted() const {
 }
 
 Task<Ref<Asset>> DiskBundlePack::LoadResource(QString resourceName, AssetKind kind) {
+    return LoadResolved(std::move(resourceName),
+                        [kind](AssetBundle& bundle, QString path) { return bundle.LoadAsset(std::move(path), kind); });
+}
+
+Task<Ref<Asset>> DiskBundlePack::LoadPreview(QString resourceName, int longestSide) {
+    return LoadResolved(std::move(resourceName), [longestSide](AssetBundle& bundle, QString path) {
+        return bundle.LoadPreview(std::move(path), longestSide);
+    });
+}
+
+Task<Ref<Asset>> DiskBundlePack::LoadResolved(QString resourceName,
+                                              std::function<Task<Ref<Asset>>(AssetBundle&, QString)> load) {
     const QString path = ResolvePath(resourceName);
     try {
         if (!IsPackLoaded()) {
             throw Exception("loading: _loading = " + Numbers::ToText(IsLoading()) + "; IsPackLoaded = False");
         }
-        co_return co_await Bundle()->LoadAsset(path, kind);
+        co_return co_await load(*Bundle(), path);
     } catch (const std::exception& error) {
         LOG->Warn("DiskBundlePack.LoadResource.DoLoad error load: resourceName = " + resourceName + " path = " + path,
                   error);

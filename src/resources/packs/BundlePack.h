@@ -53,6 +53,7 @@ public:
     using BundleFilePack::BundleFilePack;
 
     Task<Ref<Asset>> LoadResource(QString resourceName, AssetKind kind) override;
+    Task<Ref<Asset>> LoadPreview(QString resourceName, int longestSide) override;
 
 private:
     QString DropFile() override;
@@ -65,6 +66,7 @@ public:
     using BundleFilePack::BundleFilePack;
 
     Task<Ref<Asset>> LoadResource(QString resourceName, AssetKind kind) override;
+    Task<Ref<Asset>> LoadPreview(QString resourceName, int longestSide) override;
 
     /// The name by which the bundle knows an asset.
     QString ResolvePath(const QString& resourceName) const;
@@ -75,6 +77,8 @@ public:
 
 private:
     QString DropFile() override;
+    /// The asset that `load` takes from the loaded bundle by its resolved name; a failure is logged.
+    Task<Ref<Asset>> LoadResolved(QString resourceName, std::function<Task<Ref<Asset>>(AssetBundle&, QString)> load);
 };
 
 } // namespace Taleon

@@ -22,6 +22,8 @@ namespace {
 constexpr float CHARACTER_SCALE = 0.5F;
 constexpr float CLOTHES_SCALE = 0.18F;
 constexpr float CLOTHES_Y = 55;
+/// The longer side of a panel's preview picture, in pixels: twice what a panel of a full-screen window shows.
+constexpr int PANEL_PREVIEW_PIXELS = 512;
 
 template <class Presets, class Load>
 ContentPreview PresetItems(const Presets& presets, Load load) {
@@ -148,6 +150,14 @@ ContentViewModel ContentPreviewService::RequireAsset(const QString& id) {
     return std::move(*asset);
 }
 
+std::optional<ContentViewModel> ContentPreviewService::GetPanelPreview(const QString& id) {
+    const Ref<AssetMetaDescriptor> descriptor = _assets->GetAsset(id);
+    if (!descriptor) {
+        return std::nullopt;
+    }
+    return AssetItem(descriptor, &ContentPreviewService::LoadPanelPreviewContent);
+}
+
 void ContentPreviewService::GetEmptyContent(Action<Ref<SceneObject>> callback) {
     SendEmptyContent(std::move(callback));
 }
@@ -185,13 +195,23 @@ Task<Ref<SceneObject>> ContentPreviewService::PrepareAnimBackground(Ref<AssetMet
 }
 
 Task<Ref<SceneObject>> ContentPreviewService::LoadAssetContent(Ref<AssetMetaDescriptor> descriptor) {
+    return LoadContent(std::move(descriptor), 0);
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::LoadPanelPreviewContent(Ref<AssetMetaDescriptor> descriptor) {
+    return LoadContent(std::move(descriptor), PANEL_PREVIEW_PIXELS);
+}
+
+Task<Ref<SceneObject>> ContentPreviewService::LoadContent(Ref<AssetMetaDescriptor> descriptor, int previewSide) {
     const Ref<ObjectTemplate> frame = co_await _resourceService->LoadTemplateAsync(IMAGE_TEMPLATE);
     Ref<SceneObject> copy;
     if (descriptor->IsAnimated) {
         const Ref<ObjectTemplate> animated = co_await _resourceService->LoadTemplateAsync(descriptor->ResourcePath());
         copy = PrepareTemplateObj(*frame, *animated);
     } else {
-        copy = PrepareImageObj(*frame, co_await _resourceService->LoadSpriteAsync(descriptor->ResourcePath()));
+        const QString path = descriptor->ResourcePath();
+        copy = PrepareImageObj(*frame, previewSide > 0 ? co_await _resourceService->LoadPreviewAsync(path, previewSide)
+                                                       : co_await _resourceService->LoadSpriteAsync(path));
     }
     UpdateAssetInfo(copy, descriptor->Type, descriptor->Id);
     co_return copy;

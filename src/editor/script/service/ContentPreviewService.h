@@ -46,6 +46,8 @@ public:
     std::optional<ContentViewModel> GetAsset(const QString& id);
     /// ArgumentException "asset not found: <id>" when the catalogue has none.
     ContentViewModel RequireAsset(const QString& id);
+    /// As GetAsset, for the preview of a panel: a picture is decoded only as large as the preview shows it.
+    std::optional<ContentViewModel> GetPanelPreview(const QString& id);
     /// Hands `callback` a copy of the empty asset preview; never called when the template cannot be loaded.
     void GetEmptyContent(Action<Ref<SceneObject>> callback);
 
@@ -53,6 +55,7 @@ public:
     Promise<Ref<SceneObject>> PrepareBackgroundAsPromise(Ref<AssetMetaDescriptor> descriptor);
     Task<Ref<SceneObject>> PrepareAnimBackground(Ref<AssetMetaDescriptor> descriptor);
     Task<Ref<SceneObject>> LoadAssetContent(Ref<AssetMetaDescriptor> descriptor);
+    Task<Ref<SceneObject>> LoadPanelPreviewContent(Ref<AssetMetaDescriptor> descriptor);
     Task<Ref<SceneObject>> LoadAudioContent(Ref<AssetMetaDescriptor> descriptor);
     Task<Ref<SceneObject>> LoadHairContent(Ref<Character> character, Ref<AppearancePreset> preset);
     Task<Ref<SceneObject>> LoadHeadContent(Ref<Character> character, Ref<AppearancePreset> preset);
@@ -69,6 +72,8 @@ private:
     Task<> SendEmptyContent(Action<Ref<SceneObject>> callback);
     static Ref<SceneObject> PrepareTemplateObj(const ObjectTemplate& frame, const ObjectTemplate& animated);
     static Ref<SceneObject> PrepareImageObj(const ObjectTemplate& frame, const Ref<Sprite>& sprite);
+    /// With `previewSide`, a picture is decoded for a preview of that many pixels.
+    Task<Ref<SceneObject>> LoadContent(Ref<AssetMetaDescriptor> descriptor, int previewSide);
     static void UpdateAssetInfo(const Ref<SceneObject>& copy, AssetType type, const QString& id);
 
     Ref<AssetDescriptorAccess> _assets;

@@ -35,7 +35,7 @@ void BackgroundOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instr
 }
 
 void BackgroundOptionInstructionPanel::UpdatePreview() {
-    const std::optional<ContentViewModel> item = _previewService->GetAsset(_instruction->ItemId);
+    const std::optional<ContentViewModel> item = _previewService->GetPanelPreview(_instruction->ItemId);
     if (!item) {
         return;
     }

@@ -16,7 +16,11 @@ void BaseBacgroundInstructionPanel::LoadPreview(const QString& id) {
     if (!IsKnown(id)) {
         return;
     }
-    const ContentViewModel item = _previewService->RequireAsset(id);
+    const std::optional<ContentViewModel> found = _previewService->GetPanelPreview(id);
+    if (!found) {
+        return;
+    }
+    const ContentViewModel& item = *found;
     const auto show = [weak = WeakRef<BaseBacgroundInstructionPanel>(this), generation, type = item.AssetType,
                        id](Ref<SceneObject> content) {
         const Ref<BaseBacgroundInstructionPanel> panel = weak.Lock();
