@@ -148,11 +148,15 @@ TEST_F(Bundles, APreviewIsDecodedAtItsSizeAndKeptUntilItsFileChanges) {
         return pixels.pixelColor(pixels.rect().center());
     };
 
+    // The pixels are fewer, the picture's size in units is what it is, for the panels that work out steps from it.
     Ref<Sprite> small = preview("Bay@bay", 300);
-    EXPECT_EQ(small->GetTexture()->Content().size(), QSize(512, 384)) << "halved while 300 pixels are left";
-    EXPECT_EQ(small->Size(), Vector2(512, 384));
+    EXPECT_EQ(small->GetTexture()->Pixels().size(), QSize(512, 384)) << "halved while 300 pixels are left";
+    EXPECT_EQ(small->GetTexture()->Pixels(4).size(), QSize(512, 384)) << "no finer pixels than were decoded";
+    EXPECT_EQ(small->GetTexture()->Pixels(0.125F).size(), QSize(256, 192));
+    EXPECT_EQ(small->Size(), Vector2(2048, 1536));
+    EXPECT_EQ(small->GetTexture()->Content(), QRect(0, 0, 2048, 1536));
     EXPECT_GT(middle(small).red(), 240);
-    EXPECT_EQ(preview("Bay@bay", 1000)->GetTexture()->Width(), 1024);
+    EXPECT_EQ(preview("Bay@bay", 1000)->GetTexture()->Pixels().width(), 1024);
     // The pack is read afresh for each load, and the next panel still finds the preview decoded.
     const WeakRef<Texture> kept = std::exchange(small, nullptr)->GetTexture();
     ASSERT_TRUE(kept);
@@ -164,7 +168,12 @@ TEST_F(Bundles, APreviewIsDecodedAtItsSizeAndKeptUntilItsFileChanges) {
 
     const Ref<Sprite> whole = Load<Sprite>("Bay@bay");
     EXPECT_EQ(preview("Bay@bay", 300)->GetTexture(), whole->GetTexture()) << "shown whole already";
-    EXPECT_EQ(preview("Rock@bay", 50)->Size(), Vector2(400, 200)) << "a trimmed picture keeps its margins";
+    const Ref<Sprite> rock = preview("Rock@bay", 50);
+    EXPECT_EQ(rock->Size(), Vector2(400, 200)) << "a trimmed picture keeps its margins";
+    EXPECT_LT(rock->GetTexture()->Pixels().width(), 100);
+    EXPECT_EQ(rock->ToImage().size(), QSize(400, 200));
+    EXPECT_EQ(rock->ToImage().pixelColor(100, 100), QColor("red"));
+    EXPECT_EQ(rock->ToImage().pixelColor(300, 100).alpha(), 0);
 }
 
 TEST_F(Bundles, AHostileBundleFailsWithItsReason) {

@@ -26,10 +26,17 @@ QImage Rasterize(const QByteArray& svg, QSize size) {
 
 } // namespace
 
-Texture::Texture(QImage pixels) : Texture(pixels, pixels.size(), {}) {}
+Texture::Texture(QImage pixels) : Texture(pixels, pixels.size(), QPoint()) {}
 
 Texture::Texture(QImage pixels, QSize fullSize, QPoint topLeft) : _size(fullSize), _content(topLeft, pixels.size()) {
     _levels[0] = ReadyToDraw(std::move(pixels));
+}
+
+Texture::Texture(QImage pixels, QSize fullSize, QRect content) : _size(fullSize), _content(content) {
+    if (!pixels.isNull() && !content.isEmpty()) {
+        _finest = std::min(int(std::lround(std::log2(double(pixels.width()) / content.width()))), 0);
+    }
+    _levels[_finest] = ReadyToDraw(std::move(pixels));
 }
 
 Ref<Texture> Texture::FromSvg(const QByteArray& svg) {
@@ -47,13 +54,13 @@ Ref<Texture> Texture::FromSvg(const QByteArray& svg) {
 
 QImage Texture::Pixels(float scale) const {
     const int longestSide = std::max({_size.width(), _size.height(), 1});
-    const int largest = _svg.isEmpty() ? 0 : std::max(int(std::log2(double(MAX_VECTOR_SIDE) / longestSide)), 0);
-    const int level =
-        int(std::clamp(std::ceil(std::log2(std::max(scale, 1e-3F)) - 0.1F), float(SMALLEST_LEVEL), float(largest)));
+    const int largest = _svg.isEmpty() ? _finest : std::max(int(std::log2(double(MAX_VECTOR_SIDE) / longestSide)), 0);
+    const int level = int(std::clamp(std::ceil(std::log2(std::max(scale, 1e-3F)) - 0.1F),
+                                     float(std::min(SMALLEST_LEVEL, largest)), float(largest)));
     QImage& pixels = _levels[level];
     if (pixels.isNull() && !_content.isEmpty()) {
         const QSize size = (QSizeF(_content.size()) * std::exp2(level)).toSize().expandedTo({1, 1});
-        pixels = _svg.isEmpty() ? _levels[0].scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        pixels = _svg.isEmpty() ? _levels[_finest].scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 : Rasterize(_svg, size);
     }
     return pixels;
@@ -91,9 +98,12 @@ Ref<Sprite> Sprite::FindEmbedded(const QString& name) {
 QImage Sprite::ToImage() const {
     const QRect area =
         QRectF(_rect.X, float(_texture->Height()) - _rect.Y - _rect.Height, _rect.Width, _rect.Height).toRect();
-    return _texture->Pixels()
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        .copy(area.translated(-_texture->Content().topLeft()));
+    QImage pixels = _texture->Pixels();
+    const QRect content = _texture->Content();
+    if (pixels.size() != content.size()) {
+        pixels = pixels.scaled(content.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(area.translated(-content.topLeft()));
 }
 
 } // namespace Taleon

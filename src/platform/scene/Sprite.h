@@ -12,6 +12,9 @@ public:
     explicit Texture(QImage pixels);
     /// `topLeft` is where the pixels begin inside `fullSize`, counted from its top left corner.
     Texture(QImage pixels, QSize fullSize, QPoint topLeft);
+    /// Pixels that cover `content` of `fullSize` (units, from the top left corner) at a power of two below one pixel
+    /// to a unit, as a picture decoded smaller than it is: its size stays what it is, and no finer pixels are given.
+    Texture(QImage pixels, QSize fullSize, QRect content);
     /// A vector picture, drawn afresh for each size that it is shown at. Null when it cannot be read.
     static Ref<Texture> FromSvg(const QByteArray& svg);
 
@@ -26,6 +29,8 @@ private:
     QSize _size;
     QRect _content;
     QByteArray _svg;
+    /// The level of the finest pixels: 0, or below it for a picture decoded smaller.
+    int _finest = 0;
     mutable std::map<int, QImage> _levels;
 };
 

@@ -109,19 +109,22 @@ Task<Ref<Asset>> AssetBundle::LoadPreview(QString name, int longestSide) {
         co_return nullptr;
     }
     const QString shownKey = ShownPictureKey(*entry);
-    const bool trimmed = Decoding::PictureSize(entry->Bytes) != QSize(int(entry->Size.X), int(entry->Size.Y));
-    if (trimmed || ShownPictures().value(shownKey).Lock()) {
+    if (ShownPictures().value(shownKey).Lock()) {
         co_return co_await LoadSprite(entry);
     }
     const QString key = shownKey + '|' + QString::number(longestSide);
+    const QSize size(int(entry->Size.X), int(entry->Size.Y));
     Ref<Texture> texture = TakeKeptPreview(key);
     if (!texture) {
-        texture = New<Texture>(co_await Background::Compute(
-            [bytes = entry->Bytes, longestSide] { return Decoding::Picture(bytes, longestSide); }));
+        const QSize content = Decoding::PictureSize(entry->Bytes);
+        const QImage pixels = co_await Background::Compute(
+            [bytes = entry->Bytes, longestSide] { return Decoding::Picture(bytes, longestSide); });
+        texture = New<Texture>(pixels, size, QRect(QPoint(int(entry->Offset.X), int(entry->Offset.Y)), content));
         texture->SetName(entry->Name);
     }
     KeepPreview(key, texture);
-    const auto sprite = New<Sprite>(texture);
+    const Borders border{entry->Border[0], entry->Border[1], entry->Border[2], entry->Border[3]};
+    const auto sprite = New<Sprite>(texture, Rect{0, 0, entry->Size.X, entry->Size.Y}, entry->Pivot, border);
     sprite->SetName(entry->Name);
     co_return sprite;
 }

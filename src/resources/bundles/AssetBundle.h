@@ -21,10 +21,10 @@ public:
 
     /// By path or bare name, in any case, with any extension or none. Null when there is no such asset of that kind.
     Task<Ref<Asset>> LoadAsset(QString name, AssetKind kind);
-    /// A picture for a small preview, decoded only as large as `longestSide` pixels need (see `Decoding::Picture`),
-    /// under a sprite as large as those pixels. The latest previews are kept, by file and side, for the next panel
-    /// that shows one; a picture that is shown whole already, or trimmed of its margins, is given whole. Null when
-    /// there is no such picture.
+    /// A picture for a small preview, its pixels decoded only as fine as `longestSide` pixels along its longer side
+    /// need (see `Decoding::Picture`), under a sprite of the picture's own size in units. The latest previews are kept,
+    /// by file and side, for the next panel that shows one; a picture that is shown whole already is given whole. Null
+    /// when there is no such picture.
     Task<Ref<Asset>> LoadPreview(QString name, int longestSide);
 
 private:
