@@ -112,7 +112,7 @@ TEST_F(PlayTest, APlayFromALineWithoutAnInstructionStartsAtTheNextOne) {
 }
 
 // The reader who comes to a line has the scene set before it: a play from there shows the last background above it,
-// with its camera and elements, and a later background is not taken.
+// with its camera and elements, at once rather than behind an opening curtain, and a later background is not taken.
 TEST_F(PlayTest, APlayFromALineShowsTheBackgroundSetAboveIt) {
     const Ref<ChapterEditorScreen> screen =
         Open(1, 1,
@@ -121,7 +121,20 @@ TEST_F(PlayTest, APlayFromALineShowsTheBackgroundSetAboveIt) {
              "*background name=bCliffNight\n@author Six.");
     Page()->MoveCaret(4, "@author Five.");
     Tap("PlayLine");
-    WaitForPlayer(screen);
+    WaitFor("the player", [screen] { return bool(screen->RightPanel()->PlayerView()); }, 60);
+    // The scenery lies on the stage, outside the player's own objects.
+    const auto curtain = [] { return Find("Stage")->FindDescendant("Curtain"); };
+    std::vector<float> fading;
+    WaitFor("the first line", [&] {
+        if (curtain() && curtain()->Alpha() > 0 && curtain()->Alpha() < 1) {
+            fading.push_back(curtain()->Alpha());
+        }
+        return !Marked().empty();
+    });
+    EXPECT_TRUE(fading.empty()) << "the curtain opened slowly, over " << fading.size() << " frames";
+    Step(1);
+    ASSERT_TRUE(curtain());
+    EXPECT_EQ(curtain()->Alpha(), 0);
     EXPECT_EQ(Marked().front(), 5);
     Shot("ChapterEditorPlayFromALine");
     const Ref<StoryState> state = Get<StoryContext>()->StoryStateService()->State();

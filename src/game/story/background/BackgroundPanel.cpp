@@ -69,7 +69,7 @@ void BackgroundPanel::Describe(Describer<BackgroundPanel>& d) {
 }
 
 Task<> BackgroundPanel::Init(Ref<MetaBackground> metaBack, bool isBlur, Ref<SceneObject> area,
-                             Ref<ZoomStateModel> zoomState, Action<Ref<ZoomStateModel>> onPreZoom) {
+                             Ref<ZoomStateModel> zoomState, Action<Ref<ZoomStateModel>> onPreZoom, bool atOnce) {
     _area = std::move(area);
     _zoomState = std::move(zoomState);
     _pan = metaBack->Pan;
@@ -80,6 +80,8 @@ Task<> BackgroundPanel::Init(Ref<MetaBackground> metaBack, bool isBlur, Ref<Scen
     metaBack->ToDo.clear();
     metaBack->PreZoom = nullptr;
     metaBack->In = IGNORE;
+    _curtainAtOnce = atOnce;
+    const Finally fadeAgain([this] { _curtainAtOnce = false; });
     co_await Change(metaBack);
     Blur(isBlur);
 }
@@ -352,6 +354,10 @@ Task<> BackgroundPanel::Shake(const BackgroundShaker& shaker) {
 
 Task<> BackgroundPanel::FadeCurtain(float alpha) {
     _curtainTween.Kill();
+    if (_curtainAtOnce) {
+        _curtain->SetAlpha(alpha);
+        return {};
+    }
     _curtainTween = _curtain->Alpha() == alpha ? Tween() : Tweens::Fade(_curtain, alpha, CURTAIN_DURATION);
     return _curtainTween.AsTask();
 }

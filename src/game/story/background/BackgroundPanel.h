@@ -23,9 +23,10 @@ class BackgroundPanel final : public Component {
 public:
     static void Describe(Describer<BackgroundPanel>& d);
 
-    /// The first display. `area` sizes every background; `zoomState` and `onPreZoom` may be null.
+    /// The first display. `area` sizes every background; `zoomState` and `onPreZoom` may be null. With `atOnce` the
+    /// curtain does not open slowly over it: the scene is simply there, as for a reader who has come to it.
     Task<> Init(Ref<MetaBackground> metaBack, bool isBlur, Ref<SceneObject> area, Ref<ZoomStateModel> zoomState,
-                Action<Ref<ZoomStateModel>> onPreZoom);
+                Action<Ref<ZoomStateModel>> onPreZoom, bool atOnce = false);
     /// An empty or unknown name leaves the old background.
     Task<> Change(Ref<MetaBackground> metaBack);
 
@@ -98,6 +99,8 @@ private:
     QString _effectMaterial;
     Tween _panTween;
     Tween _curtainTween;
+    /// While true the curtain moves at once, without its fade.
+    bool _curtainAtOnce = false;
     Vector2 _fittedArea;
     float _extraScale = 0;
     int _pan = 0;

@@ -108,8 +108,9 @@ Task<> StoryView::CreateBackground() {
 
     const auto saveZoom = Bind(_storyContext->StoryStateService().Get(), &StoryStateService::ChangeZoom);
     try {
+        // A play-test from a line shows the scene set above it as it stands when the reader gets there.
         co_await _backgroundPanel->Init(SavedBackground(), _storyState->Blur, _backgroundRect,
-                                        _storyState->ZoomBackground, saveZoom);
+                                        _storyState->ZoomBackground, saveZoom, _isEditor);
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& failure) {
