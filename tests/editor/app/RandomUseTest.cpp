@@ -665,7 +665,8 @@ private:
             // A waiting alert closes by itself.
             StepUntil([&] { return !IsOpen(dialog); }, NO_WAY_ON_SECONDS);
         }
-        if (IsOpen(dialog) && !HasFailure()) {
+        // Failures since the last start again are this run's; with KEEP_GOING older ones stay in the test's result.
+        if (IsOpen(dialog) && FailedParts() == _knownFailedParts) {
             Fail(QString("the dialog %1 with no way out: %2 left it open").arg(name, tried.join(", ")));
         }
         return "way out of " + name + ": " + tried.join(", ");
@@ -806,7 +807,8 @@ private:
             }
             Step(LOOK_EVERY);
         }
-        return !HasFailure();
+        // Not HasFailure(): after a finding with KEEP_GOING that stays true, and every action would start again.
+        return FailedParts() == _knownFailedParts;
     }
 
     void Fail(const QString& what) {
