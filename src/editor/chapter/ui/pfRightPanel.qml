@@ -14,10 +14,19 @@ Node {
 
     Plate { anchors.fill: parent; tone: "glass"; radius: Theme.radiusSmall }
     Node {
+        id: settings
         name: "SettingsContainer"
         anchors { fill: parent; margins: Theme.gapSmall; bottomMargin: Theme.touch + Theme.gap }
     }
+    // With neither a row's panel nor the play-test in it, the panel says what comes here.
+    EmptyState {
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+        glyph: "edit"
+        text: "#rightPanelEmpty"
+        visible: !player.active && settings.children.length === 0
+    }
     Node {
+        id: player
         name: "PlayerContainer"
         anchors.fill: parent
         clip: true
