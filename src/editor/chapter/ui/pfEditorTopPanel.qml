@@ -43,7 +43,8 @@ Node {
                 ColumnLayout {
                     id: answers
 
-                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gapSmall / 2 }
+                    // The captions stand as far in from the left edge as the chevrons from the right one.
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gapSmall / 2; leftMargin: Theme.gap }
                     spacing: 0
 
                     MenuRow { name: "AnswerText"; text: "#editorAnswerText"; Layout.fillWidth: true }
