@@ -70,6 +70,10 @@ Task<Ref<Sprite>> ResourceService::LoadPreviewAsync(QString name, int longestSid
     co_return (co_await Load(name, AssetKind::SPRITE, longestSide)).As<Sprite>();
 }
 
+Task<Ref<ObjectTemplate>> ResourceService::LoadPreviewTemplateAsync(QString name, int longestSide) {
+    co_return (co_await Load(name, AssetKind::TEMPLATE, longestSide)).As<ObjectTemplate>();
+}
+
 void ResourceService::LoadTemplate(const QString& name, LoadCallback<ObjectTemplate> callback, Object* owner) {
     LoadResource(name, std::move(callback), owner);
 }
@@ -127,8 +131,8 @@ Task<Ref<Asset>> ResourceService::Load(QString resourceName, AssetKind kind, int
     LOG->Trace("Will load resource of type=" + EnumXmlName(kind) + " name=" + resourceName);
     try {
         const QString name = GetAssetName(resourceName);
-        if (const Ref<Asset> asset =
-                co_await (previewSide > 0 ? pack->LoadPreview(name, previewSide) : pack->LoadResource(name, kind))) {
+        if (const Ref<Asset> asset = co_await (previewSide > 0 ? pack->LoadPreview(name, kind, previewSide)
+                                                               : pack->LoadResource(name, kind))) {
             co_return asset;
         }
         throw NullReferenceException("Loaded resource='" + resourceName + "' is null");

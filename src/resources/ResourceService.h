@@ -49,6 +49,8 @@ public:
     /// A sprite for a small preview, decoded only as large as `longestSide` pixels need: see
     /// `AssetBundle::LoadPreview`.
     Task<Ref<Sprite>> LoadPreviewAsync(QString name, int longestSide);
+    /// A template for a small preview, its pictures decoded only as large as `longestSide` pixels need.
+    Task<Ref<ObjectTemplate>> LoadPreviewTemplateAsync(QString name, int longestSide);
 
     void LoadTemplate(const QString& name, LoadCallback<ObjectTemplate> callback, Object* owner = nullptr);
     void LoadSprite(const QString& name, LoadCallback<Sprite> callback, Object* owner = nullptr);
@@ -71,7 +73,7 @@ private:
 
     void Awake() override;
 
-    /// With `previewSide`, a sprite for a preview of that many pixels.
+    /// With `previewSide`, a sprite or template for a preview of that many pixels.
     Task<Ref<Asset>> Load(QString resourceName, AssetKind kind, int previewSide = 0);
     /// A pack whose cached file did not load is fetched again once, and then loaded again.
     Task<Ref<ResourcePack>> HoldPack(QString resourceName, AssetKind kind);

@@ -139,7 +139,10 @@ TEST_F(Bundles, APreviewIsDecodedAtItsSizeAndKeptUntilItsFileChanges) {
     Server.Write("bundles/bay/Bay.svg", opaque("red"));
     Server.Write("bundles/bay/Rock.svg", Svg("red", 400, 200));
     Server.Write("bundles/gulf/Bay.svg", opaque("blue"));
-    Install({"bay", "gulf"});
+    Server.Write("bundles/cove/Cliff.svg", opaque("lime"));
+    Server.Write("bundles/cove/pfCove.template.json", R"({"size": [2048, 1536],
+        "children": [{"name": "Cliff", "stretch": true, "image": {"sprite": "Cliff"}}]})");
+    Install({"bay", "gulf", "cove"});
     const auto preview = [this](const QString& name, int side) {
         return Await(Get<ResourceService>()->LoadPreviewAsync(name, side));
     };
@@ -168,6 +171,15 @@ TEST_F(Bundles, APreviewIsDecodedAtItsSizeAndKeptUntilItsFileChanges) {
 
     const Ref<Sprite> whole = Load<Sprite>("Bay@bay");
     EXPECT_EQ(preview("Bay@bay", 300)->GetTexture(), whole->GetTexture()) << "shown whole already";
+    // An animated background's pictures likewise, at their size in units.
+    const Ref<SceneObject> cove =
+        Await(Get<ResourceService>()->LoadPreviewTemplateAsync("pfCove@cove", 300))->Instantiate(CreateCanvas());
+    const Ref<Sprite> cliff = cove->FindDescendant("Cliff")->GetComponent<Image>()->GetSprite();
+    EXPECT_EQ(cliff->Size(), Vector2(2048, 1536));
+    EXPECT_EQ(cliff->GetTexture()->Pixels().size(), QSize(512, 384));
+    EXPECT_GT(middle(cliff).green(), 240);
+    cove->Destroy();
+
     const Ref<Sprite> rock = preview("Rock@bay", 50);
     EXPECT_EQ(rock->Size(), Vector2(400, 200)) << "a trimmed picture keeps its margins";
     EXPECT_LT(rock->GetTexture()->Pixels().width(), 100);

@@ -33,8 +33,9 @@ void RememberShownPicture(const QString& key, const Ref<Texture>& texture) {
     shown.insert(key, texture);
 }
 
-/// As many previews as an author meets in a stretch of rows: a few hundred kilobytes each.
-constexpr size_t KEPT_PREVIEWS = 12;
+/// The pixels of the previews kept for the next panels: some thirty pictures at a panel's size, enough for the
+/// backgrounds of a book and the layers of its animated ones.
+constexpr qsizetype KEPT_PREVIEW_BYTES = 24 << 20;
 
 /// The latest previews, newest last, under their picture's key and side.
 std::vector<std::pair<QString, Ref<Texture>>>& KeptPreviews() {
@@ -56,7 +57,13 @@ Ref<Texture> TakeKeptPreview(const QString& key) {
 void KeepPreview(const QString& key, const Ref<Texture>& texture) {
     std::vector<std::pair<QString, Ref<Texture>>>& kept = KeptPreviews();
     kept.emplace_back(key, texture);
-    if (kept.size() > KEPT_PREVIEWS) {
+    const auto bytes = [](const auto& preview) { return preview.second->Pixels().sizeInBytes(); };
+    qsizetype total = 0;
+    for (const auto& preview : kept) {
+        total += bytes(preview);
+    }
+    while (kept.size() > 1 && total > KEPT_PREVIEW_BYTES) {
+        total -= bytes(kept.front());
         kept.erase(kept.begin());
     }
 }
@@ -103,11 +110,21 @@ Task<Ref<Asset>> AssetBundle::LoadAsset(QString name, AssetKind kind) {
     co_return New<TextAsset>(entry->Name, entry->Bytes);
 }
 
-Task<Ref<Asset>> AssetBundle::LoadPreview(QString name, int longestSide) {
-    const BundleEntry* entry = Find(name, AssetKind::SPRITE);
+Task<Ref<Asset>> AssetBundle::LoadPreview(QString name, AssetKind kind, int longestSide) {
+    const BundleEntry* entry = Find(name, kind);
     if (!entry) {
         co_return nullptr;
     }
+    if (kind == AssetKind::TEMPLATE) {
+        co_return co_await LoadTemplate(entry, longestSide);
+    }
+    if (kind != AssetKind::SPRITE) {
+        co_return co_await LoadAsset(std::move(name), kind);
+    }
+    co_return co_await PreviewSprite(entry, longestSide);
+}
+
+Task<Ref<Sprite>> AssetBundle::PreviewSprite(const BundleEntry* entry, int longestSide) {
     const QString shownKey = ShownPictureKey(*entry);
     if (ShownPictures().value(shownKey).Lock()) {
         co_return co_await LoadSprite(entry);
@@ -170,14 +187,14 @@ Task<Ref<Sprite>> AssetBundle::DecodeSprite(const BundleEntry* entry) {
     co_return sprite;
 }
 
-Task<Ref<Asset>> AssetBundle::LoadTemplate(const BundleEntry* entry) {
+Task<Ref<Asset>> AssetBundle::LoadTemplate(const BundleEntry* entry, int previewSide) {
     if (!entry->Tree->Embedded.isEmpty()) {
         co_return ObjectTemplate::FindEmbedded(entry->Tree->Embedded);
     }
     OrderedMap<QString, Task<Ref<Sprite>>> loads;
     for (const QString& name : BundledTemplate::SpriteNames(*entry->Tree)) {
         if (const BundleEntry* sprite = Find(name, AssetKind::SPRITE)) {
-            loads.Set(name, LoadSprite(sprite));
+            loads.Set(name, previewSide > 0 ? PreviewSprite(sprite, previewSide) : LoadSprite(sprite));
         }
     }
     co_await WhenAll(loads.Values());

@@ -22,16 +22,18 @@ public:
     /// By path or bare name, in any case, with any extension or none. Null when there is no such asset of that kind.
     Task<Ref<Asset>> LoadAsset(QString name, AssetKind kind);
     /// A picture for a small preview, its pixels decoded only as fine as `longestSide` pixels along its longer side
-    /// need (see `Decoding::Picture`), under a sprite of the picture's own size in units. The latest previews are kept,
-    /// by file and side, for the next panel that shows one; a picture that is shown whole already is given whole. Null
-    /// when there is no such picture.
-    Task<Ref<Asset>> LoadPreview(QString name, int longestSide);
+    /// need (see `Decoding::Picture`), under a sprite of the picture's own size in units; a template's pictures
+    /// likewise. The latest previews are kept, by file and side, for the next panel that shows one; a picture that is
+    /// shown whole already is given whole. Null when there is no such asset.
+    Task<Ref<Asset>> LoadPreview(QString name, AssetKind kind, int longestSide);
 
 private:
     const BundleEntry* Find(const QString& name, AssetKind kind) const;
     Task<Ref<Sprite>> LoadSprite(const BundleEntry* entry);
     Task<Ref<Sprite>> DecodeSprite(const BundleEntry* entry);
-    Task<Ref<Asset>> LoadTemplate(const BundleEntry* entry);
+    Task<Ref<Sprite>> PreviewSprite(const BundleEntry* entry, int longestSide);
+    /// With `previewSide`, its pictures are previews of that many pixels.
+    Task<Ref<Asset>> LoadTemplate(const BundleEntry* entry, int previewSide = 0);
 
     BundleContents _contents;
     std::map<std::pair<AssetKind, QString>, const BundleEntry*> _entries;

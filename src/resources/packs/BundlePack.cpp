@@ -89,11 +89,12 @@ Task<Ref<Asset>> BundlePack::LoadResource(QString resourceName, AssetKind kind) 
     co_return asset;
 }
 
-Task<Ref<Asset>> BundlePack::LoadPreview(QString resourceName, int longestSide) {
+Task<Ref<Asset>> BundlePack::LoadPreview(QString resourceName, AssetKind kind, int longestSide) {
     const Ref<AssetBundle> bundle = Bundle();
-    const Ref<Asset> asset = co_await bundle->LoadPreview(resourceName, longestSide);
+    const Ref<Asset> asset = co_await bundle->LoadPreview(resourceName, kind, longestSide);
     if (!asset) {
-        LOG->Error(QString("Picture '%1' not found in bundle: %2").arg(resourceName, bundle->Name()));
+        LOG->Error(QString("Preview '%1' of type '%2' not found in bundle: %3")
+                       .arg(resourceName, EnumXmlName(kind), bundle->Name()));
     }
     co_return asset;
 }
@@ -113,9 +114,9 @@ Task<Ref<Asset>> DiskBundlePack::LoadResource(QString resourceName, AssetKind ki
                         [kind](AssetBundle& bundle, QString path) { return bundle.LoadAsset(std::move(path), kind); });
 }
 
-Task<Ref<Asset>> DiskBundlePack::LoadPreview(QString resourceName, int longestSide) {
-    return LoadResolved(std::move(resourceName), [longestSide](AssetBundle& bundle, QString path) {
-        return bundle.LoadPreview(std::move(path), longestSide);
+Task<Ref<Asset>> DiskBundlePack::LoadPreview(QString resourceName, AssetKind kind, int longestSide) {
+    return LoadResolved(std::move(resourceName), [kind, longestSide](AssetBundle& bundle, QString path) {
+        return bundle.LoadPreview(std::move(path), kind, longestSide);
     });
 }
 

@@ -53,7 +53,7 @@ public:
     using BundleFilePack::BundleFilePack;
 
     Task<Ref<Asset>> LoadResource(QString resourceName, AssetKind kind) override;
-    Task<Ref<Asset>> LoadPreview(QString resourceName, int longestSide) override;
+    Task<Ref<Asset>> LoadPreview(QString resourceName, AssetKind kind, int longestSide) override;
 
 private:
     QString DropFile() override;
@@ -66,7 +66,7 @@ public:
     using BundleFilePack::BundleFilePack;
 
     Task<Ref<Asset>> LoadResource(QString resourceName, AssetKind kind) override;
-    Task<Ref<Asset>> LoadPreview(QString resourceName, int longestSide) override;
+    Task<Ref<Asset>> LoadPreview(QString resourceName, AssetKind kind, int longestSide) override;
 
     /// The name by which the bundle knows an asset.
     QString ResolvePath(const QString& resourceName) const;

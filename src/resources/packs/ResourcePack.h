@@ -10,10 +10,10 @@ class ResourcePack : public Object {
 public:
     /// An asset that is not there gives null or fails, as the pack prefers.
     virtual Task<Ref<Asset>> LoadResource(QString resourceName, AssetKind kind) = 0;
-    /// A sprite for a small preview, no larger than `longestSide` pixels need: see `AssetBundle::LoadPreview`. A pack
-    /// that cannot decode a picture smaller gives it whole.
-    virtual Task<Ref<Asset>> LoadPreview(QString resourceName, int /*longestSide*/) {
-        return LoadResource(std::move(resourceName), AssetKind::SPRITE);
+    /// A sprite or template for a small preview, its pictures no finer than `longestSide` pixels need: see
+    /// `AssetBundle::LoadPreview`. A pack that cannot decode a picture smaller gives it whole.
+    virtual Task<Ref<Asset>> LoadPreview(QString resourceName, AssetKind kind, int /*longestSide*/) {
+        return LoadResource(std::move(resourceName), kind);
     }
 
     virtual bool IsPackLoaded() const = 0;

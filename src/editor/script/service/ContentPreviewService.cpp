@@ -205,11 +205,13 @@ Task<Ref<SceneObject>> ContentPreviewService::LoadPanelPreviewContent(Ref<AssetM
 Task<Ref<SceneObject>> ContentPreviewService::LoadContent(Ref<AssetMetaDescriptor> descriptor, int previewSide) {
     const Ref<ObjectTemplate> frame = co_await _resourceService->LoadTemplateAsync(IMAGE_TEMPLATE);
     Ref<SceneObject> copy;
+    const QString path = descriptor->ResourcePath();
     if (descriptor->IsAnimated) {
-        const Ref<ObjectTemplate> animated = co_await _resourceService->LoadTemplateAsync(descriptor->ResourcePath());
+        const Ref<ObjectTemplate> animated =
+            previewSide > 0 ? co_await _resourceService->LoadPreviewTemplateAsync(path, previewSide)
+                            : co_await _resourceService->LoadTemplateAsync(path);
         copy = PrepareTemplateObj(*frame, *animated);
     } else {
-        const QString path = descriptor->ResourcePath();
         copy = PrepareImageObj(*frame, previewSide > 0 ? co_await _resourceService->LoadPreviewAsync(path, previewSide)
                                                        : co_await _resourceService->LoadSpriteAsync(path));
     }
