@@ -252,7 +252,7 @@ TEST_F(PanelRows, SelectingAVideoSettingsRowRewritesItAtOnce) {
 TEST_F(CharacterRows, TheCallPhonePanelWritesTheBooksNamesOnceTheCharactersArrive) {
     const Ref<ChapterEditorScreen> screen = OpenBackstage();
     const auto panel = ShowRow<CallPhoneInstructionPanel>(
-        screen, "*callphone left=hero right=robin background=bHarbourDay incoming=true");
+        screen, "*callphone left=hero right=hero background=bHarbourDay incoming=true");
     WaitFor("the characters", [&] { return panel->Inited(); });
     Step(SETTLE_SECONDS);
     Shot("CallPhoneInstructionPanel");
@@ -270,6 +270,19 @@ TEST_F(CharacterRows, TheCallPhonePanelWritesTheBooksNamesOnceTheCharactersArriv
     Tap("IsIncomingToggle");
     Step();
     EXPECT_EQ(Written().back(), "*callphone left=hero right=nadia background=bHarbourDay incoming=False ");
+}
+
+TEST_F(CharacterRows, ACallPhoneActorTheBookLacksStaysAsWrittenAndListed) {
+    // A character renamed or gone: showing the row must not hand the call to the first character of the book.
+    const Ref<ChapterEditorScreen> screen = OpenBackstage();
+    const auto panel = ShowRow<CallPhoneInstructionPanel>(
+        screen, "*callphone left=robin right=mira background=bHarbourDay incoming=true");
+    WaitFor("the characters", [&] { return panel->Inited(); });
+    EXPECT_EQ(Control<Dropdown>(panel, "LeftActorDropdown")->Value(), "robin");
+    EXPECT_EQ(Control<Dropdown>(panel, "RightActorDropdown")->Value(), "mira");
+    EXPECT_EQ(Written(), QStringList({"*callphone left=robin right=mira background=bHarbourDay incoming=True "}));
+    panel->OnRightActorSelected(0, "elias");
+    EXPECT_EQ(Written().back(), "*callphone left=robin right=elias background=bHarbourDay incoming=True ");
 }
 
 TEST_F(CharacterRows, ACallPhonePanelInABookWithOnlyAHeroStillWritesItsChanges) {

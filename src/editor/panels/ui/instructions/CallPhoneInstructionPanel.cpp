@@ -5,6 +5,7 @@
 #include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "engine/characters/model/Character.h"
+#include "game/story/model/ActorNames.h"
 #include "ui/forms/Dropdown.h"
 
 namespace Taleon::Editor {
@@ -68,8 +69,11 @@ Task<> CallPhoneInstructionPanel::UpdateCharacters(bool readOnly) {
     WriteRow();
 }
 
-void CallPhoneInstructionPanel::FillActorList(Dropdown& list, const OrderedMap<QString, QString>& names, QString& actor,
+void CallPhoneInstructionPanel::FillActorList(Dropdown& list, OrderedMap<QString, QString> names, QString& actor,
                                               bool readOnly) {
+    if (!names.IsEmpty() && !names.Contains(actor) && !actor.isEmpty() && actor != ActorNames::HERO) {
+        names.Set(actor, actor);
+    }
     list.AddOptions(names);
     list.SetInteractable(!readOnly);
     // In a book with nobody but the hero the right actor stays as written.

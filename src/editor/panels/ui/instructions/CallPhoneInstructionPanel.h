@@ -15,7 +15,8 @@ class IScriptInstruction;
 
 /// Edits a "*callphone" row: who calls whom over which background, and whether the call comes in. Once the book's
 /// characters arrive the row is written back with names of the book: "hero" becomes the hero's name, and a right
-/// actor that is not listed becomes the first character besides the hero.
+/// "hero" (the command's default) the first character besides the hero. Any other name the book lacks, of a character
+/// renamed or gone, stays as written, so that showing the row does not give the call to somebody else.
 class CallPhoneInstructionPanel final : public BaseBacgroundInstructionPanel {
 public:
     static void Describe(Describer<CallPhoneInstructionPanel>& d);
@@ -34,8 +35,9 @@ private:
     QString Line() const override;
     void UpdateForm();
     Task<> UpdateCharacters(bool readOnly);
-    /// Lists the names; an actor the list lacks becomes its first entry. An empty list leaves the actor as written.
-    static void FillActorList(Dropdown& list, const OrderedMap<QString, QString>& names, QString& actor, bool readOnly);
+    /// Lists the names; the default "hero" where the list lacks it becomes its first entry, any other name the list
+    /// lacks is listed as it is written. An empty list leaves the actor as written.
+    static void FillActorList(Dropdown& list, OrderedMap<QString, QString> names, QString& actor, bool readOnly);
     void OnPreviewLoaded(const Ref<SceneObject>& content, AssetType type, const QString& id) override;
     /// The line, once the lists are filled.
     void WriteRow() const;
