@@ -122,9 +122,16 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
     WaitForDialog<CreateCharacterDialog>();
     EXPECT_FALSE(Find("HeroCheckbox")->GetComponent<Toggle>()->IsInteractable()) << "the book has its hero";
     Tap("ScriptName");
-    Type("sailor");
+    Type("sailor 2");
     Tap("BookName");
     Type("Sailor");
+    Tap("SaveButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#characterNameLetters"))) << "a name the script could not write after @";
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_EQ(Server().Count("editor-api/characters/create"), 1) << "the hero's alone";
+    Find("ScriptName")->GetComponent<InputField>()->SetText("sailor");
     Tap("SaveButton");
     WaitUntilClosed<CreateCharacterDialog>();
     WaitFor("the sailor's card", [&] { return cast->Panels().size() == 2; });
@@ -138,7 +145,13 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
     kinds->View().Write("expanded", false);
     WaitFor("the name field", [] { return bool(Find("EditorName")); });
     Step(1);
-    Find("EditorName")->GetComponent<InputField>()->SetText("sailor2");
+    Find("EditorName")->GetComponent<InputField>()->SetText("sailor two");
+    Tap("SaveButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#characterNameLetters"))) << "the script could not name it";
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    Find("EditorName")->GetComponent<InputField>()->SetText("sailorCopy");
     const Ref<DropdownField> target = Find("BookDropdown")->GetComponent<DropdownField>();
     ASSERT_EQ(target->Options().back(), "Salt") << "a full copy may stay in its book";
     target->SetValue(int(target->Options().size()) - 1);
@@ -147,7 +160,7 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
     WaitUntilClosed<CopyCharacterDialog>();
     WaitFor("the copy's card", [&] { return cast->Panels().size() == 3; });
     const std::string sent = Server().Requests("editor-api/characters/create").back().Params["character"];
-    EXPECT_NE(sent.find(R"("name":"sailor2")"), std::string::npos);
+    EXPECT_NE(sent.find(R"("name":"sailorCopy")"), std::string::npos);
     EXPECT_NE(sent.find(R"("bookName":"Sailor")"), std::string::npos);
 
     // Escape leaves the copy unmade.

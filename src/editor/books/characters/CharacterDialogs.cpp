@@ -14,6 +14,20 @@ namespace {
 
 constexpr auto HERO_NAME = "hero";
 
+/// The script speaks of an actor as "@" and Latin letters alone: any other name could not be written into a row.
+bool IsScriptName(const QString& name) {
+    return std::ranges::all_of(name, [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
+}
+
+/// A new or changed name the script could not hold is refused with a word why; a stored one is kept as it is.
+bool RefusesName(const QString& name, const QString& stored, DialogManager& dialogs, IL10nService& translator) {
+    if (name == stored || IsScriptName(name)) {
+        return false;
+    }
+    dialogs.ShowModal<Alert>(translator.Message("#characterNameLetters"), Action<>());
+    return true;
+}
+
 QStringList TypeNames(const std::vector<CharacterType>& types) {
     QStringList names;
     for (const CharacterType type : types) {
@@ -133,6 +147,9 @@ Task<> CreateCharacterDialog::OnSave() {
         co_return;
     }
     const QString name = _scriptName->Text();
+    if (RefusesName(name, _character->Name, *_dialogManager.Require(), *_translator)) {
+        co_return;
+    }
     if (co_await CheckNameExistence(_bookId, name)) {
         _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#characterNameExist"), Action<>());
         co_return;
@@ -258,6 +275,9 @@ Task<> CopyCharacterDialog::OnSave() {
     }
     const int bookId = _bookIds[std::size_t(index)];
     const QString name = SelectedKind() == ActorCopyTypes::FULL_COPY ? _editorName->Text() : _sourceName;
+    if (RefusesName(name, _sourceName, *_dialogManager.Require(), *_translator)) {
+        co_return;
+    }
     for (const Ref<Character>& other : co_await _characterService->GetByBook(bookId)) {
         if (other->Name == name) {
             _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#actorIsCreated"), Action<>());
