@@ -30,8 +30,19 @@ Node {
             Layout.fillWidth: true
             Layout.rightMargin: userCorner.width + Theme.gap
 
-            IconButton { name: "BackButton"; glyph: "back"; active: false }
-            Title { id: title; name: "BookTitleText"; active: false; elide: Text.ElideRight; maximumLineCount: 1; Layout.fillWidth: true; Layout.minimumWidth: 900 }
+            IconButton { id: backButton; name: "BackButton"; glyph: "back"; active: false }
+            // Centred on the bar, not on the room between the back button and the user's corner: it stands as far in
+            // from the left edge as the corner reaches in from the right one.
+            Title {
+                id: title
+                name: "BookTitleText"
+                active: false
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Layout.fillWidth: true
+                Layout.minimumWidth: 900
+                Layout.leftMargin: Math.max(0, userCorner.width + Theme.gap - (backButton.active ? backButton.width + bar.spacing : 0))
+            }
 
             ToolButton { name: "BackgroundButton"; glyph: "gallery"; text: "#eBackgrounds" }
             ToolButton { name: "MusicButton"; glyph: "music"; text: "#eMusic" }
