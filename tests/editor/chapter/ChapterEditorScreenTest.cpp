@@ -281,6 +281,8 @@ TEST_F(ChapterEditor, AnAdminPublishesAfterTheSaveAndTheConfirmation) {
     EXPECT_TRUE(dialog->VersionsDropdown()->Interactable());
     // A script without findings has no title for them standing over nothing.
     EXPECT_FALSE(Shows(Translate("#saveScriptFindings")));
+    // The switch's knob has slid across before the picture.
+    Step(0.5);
     Shot("SaveScriptDialogPublish");
     Tap("SaveButton");
     WaitForDialog<Confirm>();
