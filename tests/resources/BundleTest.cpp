@@ -8,6 +8,7 @@
 #include "resources/packs/ResourcePackManager.h"
 #include "resources/templates/UniBackSettings.h"
 #include "support/Paths.h"
+#include <QBuffer>
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -228,6 +229,37 @@ TEST_F(Bundles, UnloadingDuringALoadFailsAPlainPackAndEmptiesADiskPack) {
     EXPECT_THAT(interrupt(New<BundlePack>("a", path), false), Mentions("Load while unloading"));
     EXPECT_EQ(interrupt(New<BundlePack>("a", path), true), "");
     EXPECT_EQ(interrupt(New<DiskBundlePack>("a", path), false), "");
+}
+
+TEST_F(Bundles, ABundleFileServesThePicturesAndSoundsThatItHeldWhenLoadedAfterItIsReplacedOrRemoved) {
+    const auto bundleWith = [](const char* color, const QByteArray& sound) {
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(QColor(color));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return Zip({{"index.json", R"({"format":1,"name":"b","assets":[
+                        {"file":"0","path":"Pic","type":"sprite","size":[4,4]},
+                        {"file":"1","path":"Hum","type":"audio","seconds":1},
+                        {"file":"1","path":"Echo","type":"audio","seconds":1}]})"},
+                    {"0", png},
+                    {"1", sound}});
+    };
+    const QString path = BundlesDir() + "/b.bundle";
+    Files::WriteAll(path, bundleWith("red", "first sound"));
+    const Ref<AssetBundle> bundle = Await(AssetBundle::LoadFromFile(path));
+    // As an update writes it: whole, under a new name.
+    Files::WriteAll(path, bundleWith("blue", "second, longer sound"));
+    EXPECT_EQ(Await(bundle->LoadAsset("Pic", AssetKind::SPRITE)).As<Sprite>()->ToImage().pixelColor(1, 1),
+              QColor("red"));
+    QFile::remove(path);
+    EXPECT_EQ(Await(bundle->LoadAsset("Hum", AssetKind::AUDIO)).As<AudioClip>()->Bytes(), "first sound");
+    EXPECT_EQ(Await(bundle->LoadAsset("Hum", AssetKind::AUDIO)).As<AudioClip>()->Bytes(), "first sound");
+    EXPECT_EQ(Await(bundle->LoadAsset("Echo", AssetKind::AUDIO)).As<AudioClip>()->Bytes(), "")
+        << "only the first entry that names a file gets its bytes";
+    EXPECT_EQ(Await(bundle->LoadAsset("Pic", AssetKind::SPRITE)).As<Sprite>()->ToImage().pixelColor(1, 1),
+              QColor("red"));
 }
 
 TEST_F(Bundles, EverySampleBundleLoadsAndItsTemplatesRun) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace Taleon {
@@ -16,5 +17,26 @@ void WritePrivate(const QString& path, const QByteArray& bytes);
 qint64 FreeSpace(const QString& path);
 
 } // namespace Files
+
+/// A file mapped read-only into memory. What it held when it was mapped stays readable for as long as this lives, also
+/// when the file is replaced or removed meanwhile (files are written whole, under a new name), and only the pages that
+/// are read take room. Its bytes may be read from any thread.
+class MappedFile {
+public:
+    /// Throws as Files::ReadAll does.
+    explicit MappedFile(const QString& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    /// A view, not a copy: it must not outlive this object.
+    QByteArray View() const { return QByteArray::fromRawData(_data, _size); }
+    /// Gives back the pages read so far. They are read from the file again when they are next used.
+    void ReleasePages() const;
+
+private:
+    char* _data = nullptr;
+    qsizetype _size = 0;
+};
 
 } // namespace Taleon

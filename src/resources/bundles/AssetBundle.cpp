@@ -22,8 +22,8 @@ QString ShownPictureKey(const BundleEntry& entry) {
                        QString::number(entry.Size.Y),
                        QString::number(entry.Offset.X),
                        QString::number(entry.Offset.Y),
-                       QString::number(entry.Bytes.size()),
-                       QString::number(qHash(entry.Bytes), 16)}
+                       QString::number(entry.ByteCount),
+                       QString::number(entry.ByteHash, 16)}
         .join('|');
 }
 
@@ -71,20 +71,37 @@ void KeepPreview(const QString& key, const Ref<Texture>& texture) {
 } // namespace
 
 Task<Ref<AssetBundle>> AssetBundle::LoadFromFile(QString path) {
-    co_return New<AssetBundle>(
-        co_await Background::Compute([path] { return BundleContents::Read(Files::ReadAll(path)); }));
+    auto [contents, file] = co_await Background::Compute([path] {
+        const Ref<const MappedFile> file = New<MappedFile>(path);
+        BundleContents contents = BundleContents::Read(file->View(), true);
+        // Everything was unpacked once to check it; what was left in the file is read again when it is used.
+        file->ReleasePages();
+        return std::pair(std::move(contents), file);
+    });
+    co_return New<AssetBundle>(std::move(contents), std::move(file));
 }
 
 Task<Ref<AssetBundle>> AssetBundle::LoadFromMemory(QByteArray bytes) {
     co_return New<AssetBundle>(co_await Background::Compute([bytes] { return BundleContents::Read(bytes); }));
 }
 
-AssetBundle::AssetBundle(BundleContents contents) : _contents(std::move(contents)) {
+AssetBundle::AssetBundle(BundleContents contents, Ref<const MappedFile> file)
+    : _contents(std::move(contents)), _file(std::move(file)) {
     for (const BundleEntry& entry : _contents.Assets) {
         const QString path = entry.Path.toLower();
         _entries[{entry.Kind, path}] = &entry;
         _entries.try_emplace({entry.Kind, path.section('/', -1)}, &entry);
     }
+}
+
+template <class Use>
+auto AssetBundle::ReadBytes(const BundleEntry* entry, Use use) const {
+    if (!entry->LeftInFile) {
+        return Background::Compute([bytes = entry->Bytes, use] { return use(bytes); });
+    }
+    // The mapping goes with the work, so that it outlives the bundle while the work runs.
+    return Background::Compute(
+        [file = _file, entry = *entry, use] { return use(BundleContents::ReadBytes(file->View(), entry)); });
 }
 
 QStringList AssetBundle::GetAllAssetNames() const {
@@ -103,7 +120,13 @@ Task<Ref<Asset>> AssetBundle::LoadAsset(QString name, AssetKind kind) {
     switch (kind) {
     case AssetKind::SPRITE: co_return co_await LoadSprite(entry);
     case AssetKind::TEXTURE: co_return (co_await LoadSprite(entry))->GetTexture();
-    case AssetKind::AUDIO: co_return New<AudioClip>(entry->Name, entry->Bytes, entry->Seconds);
+    case AssetKind::AUDIO: {
+        QByteArray bytes = entry->Bytes;
+        if (entry->LeftInFile) {
+            bytes = co_await ReadBytes(entry, [](QByteArray read) { return read; });
+        }
+        co_return New<AudioClip>(entry->Name, std::move(bytes), entry->Seconds);
+    }
     case AssetKind::TEMPLATE: co_return co_await LoadTemplate(entry);
     case AssetKind::TEXT: break;
     }
@@ -133,9 +156,9 @@ Task<Ref<Sprite>> AssetBundle::PreviewSprite(const BundleEntry* entry, int longe
     const QSize size(int(entry->Size.X), int(entry->Size.Y));
     Ref<Texture> texture = TakeKeptPreview(key);
     if (!texture) {
-        const QSize content = Decoding::PictureSize(entry->Bytes);
-        const QImage pixels = co_await Background::Compute(
-            [bytes = entry->Bytes, longestSide] { return Decoding::Picture(bytes, longestSide); });
+        const auto [pixels, content] = co_await ReadBytes(entry, [longestSide](const QByteArray& bytes) {
+            return std::pair(Decoding::Picture(bytes, longestSide), Decoding::PictureSize(bytes));
+        });
         texture = New<Texture>(pixels, size, QRect(QPoint(int(entry->Offset.X), int(entry->Offset.Y)), content));
         texture->SetName(entry->Name);
     }
@@ -174,7 +197,8 @@ Task<Ref<Sprite>> AssetBundle::DecodeSprite(const BundleEntry* entry) {
     const QString key = ShownPictureKey(*entry);
     Ref<Texture> texture = ShownPictures().value(key).Lock();
     if (!texture) {
-        const QImage pixels = co_await Background::Compute([bytes = entry->Bytes] { return Decoding::Picture(bytes); });
+        const QImage pixels =
+            co_await ReadBytes(entry, [](const QByteArray& bytes) { return Decoding::Picture(bytes); });
         texture = New<Texture>(pixels, QSize(int(entry->Size.X), int(entry->Size.Y)),
                                QPoint(int(entry->Offset.X), int(entry->Offset.Y)));
         RememberShownPicture(key, texture);

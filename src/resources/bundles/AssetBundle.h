@@ -5,7 +5,10 @@
 
 namespace Taleon {
 
-/// A bundle in memory. The assets that it hands out own their data, so they outlive it.
+class MappedFile;
+
+/// A bundle in memory. One read from a file keeps the file mapped and reads what its pictures and sounds hold only when
+/// an asset is made of them. The assets that it hands out own their data, so they outlive it.
 class AssetBundle final : public Object {
 public:
     static constexpr auto PREFIX = "assets/bundles";
@@ -14,7 +17,7 @@ public:
     static Task<Ref<AssetBundle>> LoadFromFile(QString path);
     static Task<Ref<AssetBundle>> LoadFromMemory(QByteArray bytes);
 
-    explicit AssetBundle(BundleContents contents);
+    explicit AssetBundle(BundleContents contents, Ref<const MappedFile> file = nullptr);
 
     const QString& Name() const { return _contents.Name; }
     QStringList GetAllAssetNames() const;
@@ -34,8 +37,12 @@ private:
     Task<Ref<Sprite>> PreviewSprite(const BundleEntry* entry, int longestSide);
     /// With `previewSide`, its pictures are previews of that many pixels.
     Task<Ref<Asset>> LoadTemplate(const BundleEntry* entry, int previewSide = 0);
+    /// What `use` makes of the entry's bytes, off the main thread; bytes left in the file are read there too.
+    template <class Use>
+    auto ReadBytes(const BundleEntry* entry, Use use) const;
 
     BundleContents _contents;
+    Ref<const MappedFile> _file;
     std::map<std::pair<AssetKind, QString>, const BundleEntry*> _entries;
     /// A picture is decoded once for as long as anyone shows it.
     QHash<const BundleEntry*, WeakRef<Sprite>> _sprites;

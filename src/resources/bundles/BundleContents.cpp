@@ -39,6 +39,8 @@ void ReadEntry(BundleEntry& entry, BundleFiles& files) {
     }
     entry.Kind = KindOf(entry);
     entry.Bytes = std::exchange(files.At(entry.File), {});
+    entry.ByteCount = entry.Bytes.size();
+    entry.ByteHash = qHash(entry.Bytes);
     if (entry.Kind == AssetKind::SPRITE &&
         !(FitsPicture(entry.Size, 1) && FitsPicture(entry.Offset, 0) && entry.Border.size() == 4)) {
         throw FormatException("bad measures for the sprite '" + entry.Path + "'");
@@ -50,7 +52,7 @@ void ReadEntry(BundleEntry& entry, BundleFiles& files) {
 
 } // namespace
 
-BundleContents BundleContents::Read(const QByteArray& file) {
+BundleContents BundleContents::Read(const QByteArray& file, bool leaveInFile) {
     BundleFiles files = ZipReader::ReadAll(file, MAX_UNPACKED_BYTES);
     const QByteArray index = files.Get("index.json");
     if (index.isEmpty() || index.size() > MAX_INDEX_BYTES) {
@@ -61,13 +63,25 @@ BundleContents BundleContents::Read(const QByteArray& file) {
         if (contents.Format != FORMAT) {
             throw FormatException("unknown bundle format " + QString::number(contents.Format));
         }
+        QSet<QString> taken;
         for (BundleEntry& entry : contents.Assets) {
             ReadEntry(entry, files);
+            // Only the entry that took the file finds it there again.
+            const bool first = !taken.contains(entry.File);
+            taken.insert(entry.File);
+            if (leaveInFile && first && (entry.Kind == AssetKind::SPRITE || entry.Kind == AssetKind::AUDIO)) {
+                entry.Bytes = {};
+                entry.LeftInFile = true;
+            }
         }
         return contents;
     } catch (const JsonException& error) {
         throw FormatException("bad index or template: " + error.Message());
     }
+}
+
+QByteArray BundleContents::ReadBytes(const QByteArray& file, const BundleEntry& entry) {
+    return entry.LeftInFile ? ZipReader::ReadOne(file, entry.File, MAX_UNPACKED_BYTES) : entry.Bytes;
 }
 
 } // namespace Taleon

@@ -43,15 +43,21 @@ QByteArray ReadEntry(archive* reader, archive_entry* entry, qint64& bytesLeft) {
     return bytes;
 }
 
-} // namespace
+using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
-OrderedMap<QString, QByteArray> ReadAll(const QByteArray& zip, qint64 maxBytes) {
-    const std::unique_ptr<archive, decltype(&archive_read_free)> owner(archive_read_new(), archive_read_free);
+Reader Open(const QByteArray& zip) {
+    Reader owner(archive_read_new(), archive_read_free);
     archive* reader = owner.get();
     Check(reader, archive_read_support_format_zip_seekable(reader));
     Check(reader, archive_read_open_memory(reader, zip.constData(), size_t(zip.size())));
+    return owner;
+}
 
-    OrderedMap<QString, QByteArray> files;
+/// Calls `take` with each regular file's name after checking it; `take` answers whether to go on. What `take` reads
+/// comes off `maxBytes`.
+template <class Take>
+void EachFile(archive* reader, const qint64& maxBytes, Take take) {
+    QSet<QString> seen;
     archive_entry* entry = nullptr;
     for (int status = 0; (status = archive_read_next_header(reader, &entry)) != ARCHIVE_EOF;) {
         Check(reader, status);
@@ -63,14 +69,45 @@ OrderedMap<QString, QByteArray> ReadAll(const QByteArray& zip, qint64 maxBytes) 
             throw FormatException("the archive holds too many files");
         }
         CheckRoom(maxBytes - std::max<qint64>(archive_entry_size(entry), 0));
-        if (files.Contains(name)) {
+        if (seen.contains(name)) {
             throw FormatException("the archive holds two files named '" + name + "'");
         }
-        if (archive_entry_filetype(entry) == AE_IFREG) {
-            files.Set(name, ReadEntry(reader, entry, maxBytes));
+        if (archive_entry_filetype(entry) != AE_IFREG) {
+            continue;
+        }
+        seen.insert(name);
+        if (!take(name, entry)) {
+            return;
         }
     }
+}
+
+} // namespace
+
+OrderedMap<QString, QByteArray> ReadAll(const QByteArray& zip, qint64 maxBytes) {
+    const Reader owner = Open(zip);
+    OrderedMap<QString, QByteArray> files;
+    EachFile(owner.get(), maxBytes, [&](const QString& name, archive_entry* entry) {
+        files.Set(name, ReadEntry(owner.get(), entry, maxBytes));
+        return true;
+    });
     return files;
+}
+
+QByteArray ReadOne(const QByteArray& zip, const QString& name, qint64 maxBytes) {
+    const Reader owner = Open(zip);
+    std::optional<QByteArray> found;
+    // The files before it are passed over unread: the archive is read from its central directory.
+    EachFile(owner.get(), maxBytes, [&](const QString& file, archive_entry* entry) {
+        if (file == name) {
+            found = ReadEntry(owner.get(), entry, maxBytes);
+        }
+        return !found;
+    });
+    if (!found) {
+        throw FormatException("the archive has no file '" + name + "'");
+    }
+    return *found;
 }
 
 } // namespace Taleon::ZipReader
