@@ -29,6 +29,32 @@ TEST(Packer, RerunsOnlyChangedGeneratorsAndRemovesStaleResults) {
     EXPECT_NE(bundles(), first);
 }
 
+TEST(Packer, StoresPicturesAsTheyAreAndDeflatesTheRest) {
+    const AssetServer server;
+    server.Write("bundles/sky/Moon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+        <rect width="20" height="20" fill="red"/></svg>)");
+    server.Write("bundles/sky/notes.txt", QByteArray("words ").repeated(100));
+    ASSERT_EQ(server.Pack(), "");
+    const QStringList bundles = QDir(server.Served("bundles")).entryList({"sky*.bundle"});
+    ASSERT_EQ(bundles.size(), 1);
+    const QByteArray zip = Files::ReadAll(server.Served("bundles") + '/' + bundles[0]);
+    // Each file's method and name, from the archive's central directory.
+    QMap<QString, int> methods;
+    for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4)) {
+        const auto number = [&](qsizetype offset) {
+            return quint8(zip[at + offset]) | quint8(zip[at + offset + 1]) << 8;
+        };
+        methods[QString::fromUtf8(zip.mid(at + 46, number(28)))] = number(10);
+    }
+    constexpr int STORED = 0;
+    constexpr int DEFLATED = 8;
+    EXPECT_EQ(methods.size(), 3);
+    for (auto method = methods.begin(); method != methods.end(); ++method) {
+        EXPECT_EQ(method.value(), method.key().endsWith(".png") || method.key().endsWith(".jpg") ? STORED : DEFLATED)
+            << method.key().toStdString();
+    }
+}
+
 TEST(Packer, SaysWhichSourceIsWrong) {
     const std::vector<std::array<const char*, 3>> cases = {
         {"bundles/a/x.template.json", R"({"children": [{"image": {"sprite": "gone"}}]})",

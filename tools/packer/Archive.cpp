@@ -8,6 +8,14 @@
 namespace Taleon::Packer {
 namespace {
 
+/// Pictures and compressed sounds are stored as they are: deflating them gains a few percent, and a reader can then
+/// take one out of a mapped bundle without unpacking it.
+bool IsStoredAsIs(const QString& name) {
+    static const QStringList PACKED = {".png", ".jpg", ".jpeg", ".ogg", ".mp3"};
+    return std::ranges::any_of(PACKED,
+                               [&](const QString& suffix) { return name.endsWith(suffix, Qt::CaseInsensitive); });
+}
+
 la_ssize_t Append(archive*, void* target, const void* data, size_t size) {
     static_cast<QByteArray*>(target)->append(static_cast<const char*>(data), qsizetype(size));
     return la_ssize_t(size);
@@ -30,6 +38,10 @@ QByteArray MakeArchive(int format, const std::vector<ArchiveEntry>& entries) {
         archive_entry_set_pathname(entry.get(), name.toUtf8().constData());
         archive_entry_set_mode(entry.get(), AE_IFREG | 0644);
         archive_entry_set_size(entry.get(), bytes.size());
+        if (format == ARCHIVE_FORMAT_ZIP) {
+            check(IsStoredAsIs(name) ? archive_write_zip_set_compression_store(writer.get())
+                                     : archive_write_zip_set_compression_deflate(writer.get()));
+        }
         check(archive_write_header(writer.get(), entry.get()));
         check(archive_write_data(writer.get(), bytes.constData(), size_t(bytes.size())));
     }

@@ -69,7 +69,7 @@ Json BundleSource::OptionsOf(const QString& asset) const {
 }
 
 QByteArray BundleSource::Build(const Cache& cache) const {
-    const QString key = "bundle " + _name + ' ' + Hash(_assets) + Hash(ToBytes(_rules));
+    const QString key = "bundle, media stored, " + _name + ' ' + Hash(_assets) + Hash(ToBytes(_rules));
     return ReadFile(cache.Get(key, [&](const QString& folder) { WriteFile(folder + "/bundle", Pack(cache)); }) +
                     "/bundle");
 }

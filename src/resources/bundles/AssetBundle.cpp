@@ -120,13 +120,10 @@ Task<Ref<Asset>> AssetBundle::LoadAsset(QString name, AssetKind kind) {
     switch (kind) {
     case AssetKind::SPRITE: co_return co_await LoadSprite(entry);
     case AssetKind::TEXTURE: co_return (co_await LoadSprite(entry))->GetTexture();
-    case AssetKind::AUDIO: {
-        QByteArray bytes = entry->Bytes;
-        if (entry->LeftInFile) {
-            bytes = co_await ReadBytes(entry, [](QByteArray read) { return read; });
-        }
-        co_return New<AudioClip>(entry->Name, std::move(bytes), entry->Seconds);
-    }
+    // Sounds are small, and the compressed ones are stored as they are: one is read from the mapped file at once.
+    case AssetKind::AUDIO:
+        co_return New<AudioClip>(entry->Name, _file ? BundleContents::ReadBytes(_file->View(), *entry) : entry->Bytes,
+                                 entry->Seconds);
     case AssetKind::TEMPLATE: co_return co_await LoadTemplate(entry);
     case AssetKind::TEXT: break;
     }
