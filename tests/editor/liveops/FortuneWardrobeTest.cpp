@@ -221,6 +221,22 @@ TEST_F(FortuneWardrobe, OnlyTheLatestChoiceOfLanguageIsApplied) {
     EXPECT_EQ(Server().Count(path), 3) << "a drop-down that only opens and closes loads nothing";
 }
 
+TEST_F(FortuneWardrobe, AWheelOfALanguageWithoutAPublishedBookTakesASlotClickWithoutItsForm) {
+    StartAs(UserRole::ADMIN);
+    Server().Answer("editor-api/books/getAll", StandIn::Json::array());
+    WaitFor("FortuneWardrobeButton");
+    Tap("FortuneWardrobeButton");
+    _dialog = WaitForDialog<FortuneWardrobeDialog>();
+    WaitFor("the wheel", [&] { return _dialog->CurrentLang() == 0 && !_dialog->IsDrawing(); });
+    Step(SETTLE_SECONDS);
+    ASSERT_TRUE(Find("InActiveView"));
+    for (const Ref<SceneObject>& slot : FindAll("SlotButton")) {
+        Tap(slot);
+        Step(SETTLE_SECONDS);
+    }
+    EXPECT_TRUE(_dialog->ListItems().empty()) << "no prizes to edit without a book to give them in";
+}
+
 TEST_F(FortuneWardrobe, PrizesAreAddedAndDeletedWithTheSelectionFollowingAndTheLastClearsTheSlot) {
     const Ref<FortuneWardrobeDialog> dialog = Open();
     MakeWardrobePrize(dialog);

@@ -470,6 +470,10 @@ Task<> FortuneWardrobeDialog::OnItemClick(int slotIndex) {
         co_return;
     }
     OnItemHover(slotIndex);
+    // A language without a published book shows no prize form: there is no book to give a prize in.
+    if (!_activeView->IsActiveSelf() || _dropBook->IsEmpty()) {
+        co_return;
+    }
     ShowAddContent(false);
     _wardrobeItemClicking = true;
     _currentWardrobeItemIndex = 0;
