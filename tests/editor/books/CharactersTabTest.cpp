@@ -128,6 +128,7 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
     Tap("SaveButton");
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows(Translate("#characterNameLetters"))) << "a name the script could not write after @";
+    Shot("CharacterNameRefused");
     Tap("OkButton");
     WaitUntilClosed<Alert>();
     EXPECT_EQ(Server().Count("editor-api/characters/create"), 1) << "the hero's alone";
