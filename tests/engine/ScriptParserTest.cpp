@@ -31,16 +31,25 @@ TEST(ScriptParser, ReportsErrorsWithTheirRowsColumnsAndTexts) {
         {"*if 1 < 2\n*else\n*else\n*end", "[Error 3:1] no viable alternative at input '*else'"},
         {"*if 1 < 2\nHi", "[Error 3:0] missing End at '<EOF>'"},
         {"*label\n@1", "[Error 1:6] missing Ident at '\\n'\n[Error 2:0] token recognition error at: '@1'"},
-        {"\n*choice\n*end", "[Error 2:0] empty choice"},
-        {"*goto\n*choice\n*option A\n*itemOption b\n*end", "[Error 2:0] mismatched option type"},
+        {"\n*choice\n*end",
+         "[Error 2:0] empty choice\n[Error 3:1] mismatched input 'end' expecting {Option, ItemOption, "
+         "HairOption, ClothesOption, BackOption, ActorOption, HeroOption, AccessoriesOption, "
+         "CharacterOption}"},
+        {"*goto\n*choice\n*option A\n*itemOption b\n*end",
+         "[Error 1:5] missing Ident at '\\n'\n[Error 2:0] mismatched option type"},
         {"*choice\n*accessoriesOption a | typeAccessories=HAT\n*accessoriesOption b\n"
          "*accessoriesOption c | typeAccessories=BAG\n*end",
          "[Error 1:0] mismatched option type"},
-        {"*if $flag\n*end", "[Error 0:0] a condition needs an operator, as in `$flag == true`, line: 1"},
-        {"*set $a = 1.5", "[Error 0:0] 1.5 is not a 32-bit whole number, line: 1"},
-        {"*set $a = 2147483648", "[Error 0:0] 2147483648 is not a 32-bit whole number, line: 1"},
-        {"*choice | id=1 id=2\n*option A\n*end", "[Error 0:0] parameter 'id' is given twice, line: 1"},
-        {"*set $a = 1.5\n*goto", "[Error 2:5] missing Ident at '\\n'"},
+        // A line that makes no sense is an error on its own row, and the lines after it are still read.
+        {"Hi\n*if $flag\nOn\n*end\n*goto away",
+         "[Error 2:0] a condition needs an operator, as in `$flag == true`\n[Error 5:1] Missing goto label"},
+        {"*set $a = 1.5", "[Error 1:0] '1.5' is not a 32-bit whole number"},
+        {"*set $a = 2147483648\n*goto a", "[Error 1:0] '2147483648' is not a 32-bit whole number\n"
+                                          "[Error 2:1] Missing goto label"},
+        {"*choice | id=1\n*option A | id=2 id=3\n*end", "[Error 2:0] parameter 'id' is given twice"},
+        {"*choice\n*option A\n*goto x\n*itemOption b\n*end", "[Error 1:0] mismatched option type\n"
+                                                             "[Error 3:1] Missing goto label"},
+        {"*set $a = 1.5\n*goto", "[Error 1:0] '1.5' is not a 32-bit whole number\n[Error 2:5] missing Ident at '\\n'"},
         {"*set $a = 12.5", "[Error 1:12] extraneous input '.5' expecting CommandEnd"},
         {"*if $a = 1\n*end", "[Error 1:7] mismatched input '=' expecting CommandEnd"},
         {"*if $a $b\n*end", "[Error 1:7] extraneous input '$b' expecting CommandEnd"},
@@ -99,7 +108,7 @@ TEST(ScriptParser, CountsLinesByActorDespiteSyntaxErrors) {
     const auto counts =
         ScriptParser().ParseActors("Nobody\n@ben Hi\n*if 1 <\n@anna One\n*else\nTwo\n*end\n*goto\nThree");
     EXPECT_EQ(counts, (OrderedMap<QString, int>{{"ben", 1}, {"anna", 3}}));
-    EXPECT_FALSE(ScriptParser().ParseActors("*choice\n*end"));
+    EXPECT_FALSE(ScriptParser().ParseActors(""));
 }
 
 CallParameters ParametersOf(const QString& line) {

@@ -20,7 +20,7 @@ public:
 
 private:
     [[noreturn]] static void Refuse(const QString& name) {
-        throw ArgumentException("a constant is needed here, not " + name);
+        throw ArgumentException("a constant is needed here, not '" + name + "'");
     }
 };
 
@@ -55,14 +55,14 @@ bool IsQuote(QChar c) {
 }
 
 bool ParseBoolean(QStringView text) {
-    return text.compare(u"false", Qt::CaseInsensitive) != 0 && text.compare(u"no", Qt::CaseInsensitive) != 0;
+    return Vocabulary::BooleanValue(text).value_or(true);
 }
 
 int ParseNumber(const Token& token) {
     bool isInteger = false;
     const int number = token.Text.toInt(&isInteger);
     if (!isInteger) {
-        throw FormatException(QString("%1 is not a 32-bit whole number, line: %2").arg(token.Text).arg(token.Line));
+        throw StoryVisitException(token.Line, QString("'%1' is not a 32-bit whole number").arg(token.Text));
     }
     return number;
 }
@@ -85,6 +85,18 @@ OperationType InfixOperation(TokenType type) {
     default:                           return OperationType::Or;
     }
     // clang-format on
+}
+
+bool HoldsSyntaxError(const ParseNode& node) {
+    if (node.Failed || node.Kind == NodeKind::Error) {
+        return true;
+    }
+    for (const ParseNode* child = node.FirstChild; child; child = child->NextSibling) {
+        if (HoldsSyntaxError(*child)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<QString> AccessoryTypeOf(const ChoiceOptionInstruction& option) {
@@ -126,9 +138,34 @@ void StoryVisitor::AddElements(BlockInstruction& block, const ParseNode& blockNo
 }
 
 void StoryVisitor::AddElement(BlockInstruction& block, const ParseNode& element) {
-    VisitResult result = Visit(element);
+    VisitResult result;
+    try {
+        result = Visit(element);
+    } catch (const StoryVisitException& failure) {
+        if (!_listener) {
+            throw;
+        }
+        Tolerate(failure, element);
+        return;
+    } catch (const Exception& failure) {
+        if (!_listener) {
+            throw;
+        }
+        Tolerate(StoryVisitException(element.Start ? element.Start->Line : 0, failure.Message()), element);
+        return;
+    }
     if (auto* instruction = std::get_if<std::unique_ptr<BaseInstruction>>(&result)) {
         block.Add(std::move(*instruction));
+    }
+}
+
+void StoryVisitor::Tolerate(const StoryVisitException& failure, const ParseNode& node) {
+    if (!_listener) {
+        throw failure;
+    }
+    // A line that recovery repaired may lack what the visit reads: its syntax error already says what is wrong.
+    if (!HoldsSyntaxError(node)) {
+        _listener->SyntaxError(failure.Line(), 0, failure.Message());
     }
 }
 
@@ -145,8 +182,10 @@ VisitResult StoryVisitor::VisitIf_(const If_Context& node) {
     if (const ParseNode& begin = *node.Child(GrammarRule::ifBegin); !begin.Failed) {
         condition->LogicOperationExpression = VisitOperand(begin);
         if (!dynamic_cast<const OperationExpression*>(condition->LogicOperationExpression.get())) {
-            throw ArgumentException("a condition needs an operator, as in `$flag == true`, line: " +
-                                    QString::number(condition->Line));
+            // The branches stay, with no condition, as after a syntax error: their own lines are still checked.
+            condition->LogicOperationExpression = nullptr;
+            Tolerate(StoryVisitException(condition->Line, "a condition needs an operator, as in `$flag == true`"),
+                     begin);
         }
     }
     FillBlock(condition->IfBlockInstruction(), *node.Child(GrammarRule::block));
@@ -207,7 +246,16 @@ VisitResult StoryVisitor::VisitChoice(const ChoiceContext& node) {
         AddElements(*option, *choiceCase.Child(GrammarRule::block));
         choice->AddOption(std::move(option));
     });
-    choice->Type = ResolveChoiceType(*choice);
+    try {
+        choice->Type = ResolveChoiceType(*choice);
+    } catch (const StoryVisitException& failure) {
+        if (choice->Options().empty()) {
+            throw;
+        }
+        // The options stay, as the first one's kind, so that each is still checked.
+        Tolerate(failure, node);
+        choice->Type = choice->Options().front()->Type;
+    }
     return choice;
 }
 
@@ -270,7 +318,8 @@ ParameterExpressions StoryVisitor::VisitNamedParameters(const ParseNode& line) {
         }
         const QString name = nameToken->Text.toString();
         if (parameters.Contains(name)) {
-            throw ArgumentException(QString("parameter '%1' is given twice, line: %2").arg(name).arg(nameToken->Line));
+            // The later value stands, as on a call line.
+            Tolerate(StoryVisitException(nameToken->Line, QString("parameter '%1' is given twice").arg(name)), line);
         }
         parameters[name] = VisitExpression(param);
     });

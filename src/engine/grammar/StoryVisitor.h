@@ -24,9 +24,13 @@ private:
 /// Statements yield instructions and expressions yield expressions; a line that failed to parse yields nothing.
 using VisitResult = std::variant<std::monostate, std::unique_ptr<BaseInstruction>, ExpressionPtr>;
 
-/// Turns the parse tree of one script into its instruction tree. Any failure throws and ends the visit.
+/// Turns the parse tree of one script into its instruction tree. Without a listener any failure throws and ends the
+/// visit; with one, a line that makes no sense is reported on its own row and the visit goes on without it, so that a
+/// script's first fault does not hide the others.
 class StoryVisitor final : public StoryScriptBaseVisitor<VisitResult> {
 public:
+    /// Where the failures of lines go from now on; the listener must outlive the visit.
+    void ReportTo(ISyntaxErrorListener& listener) { _listener = &listener; }
     /// Appends the instruction of one element. Elements have to come in script order.
     void AddElement(BlockInstruction& block, const ParseNode& element);
 
@@ -73,9 +77,14 @@ private:
     VisitResult CreateOptionInstruction(const ParseNode& node, ChoiceType type);
     ParameterExpressions VisitNamedParameters(const ParseNode& line);
     static ChoiceType ResolveChoiceType(const ChoiceInstruction& choice);
+    /// Reports the failure of a line that the tree goes on without, or keeps in a form that is never run (as it keeps
+    /// a line with a syntax error); throws it when nobody listens. A failure in a node that holds a syntax error is
+    /// that error's consequence and not reported again.
+    void Tolerate(const StoryVisitException& failure, const ParseNode& node);
 
     /// A line without an actor speaks with the nearest one above it.
     QString _lastActor;
+    ISyntaxErrorListener* _listener = nullptr;
 };
 
 } // namespace Taleon

@@ -44,6 +44,20 @@ QString Vocabulary::Quote(QStringView text) {
     return u'\'' + text.toString().replace(u'\n', "\\n").replace(u'\r', "\\r").replace(u'\t', "\\t") + u'\'';
 }
 
+std::optional<bool> Vocabulary::BooleanValue(QStringView text) {
+    for (const QStringView word : {u"true", u"yes"}) {
+        if (text.compare(word, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    for (const QStringView word : {u"false", u"no"}) {
+        if (text.compare(word, Qt::CaseInsensitive) == 0) {
+            return false;
+        }
+    }
+    return std::nullopt;
+}
+
 QString TokenSet::ToString() const {
     QStringList names;
     for (int number = static_cast<int>(TokenType::Eof); number <= static_cast<int>(TokenType::RawText); ++number) {

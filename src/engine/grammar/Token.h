@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace Taleon {
 
@@ -42,6 +43,9 @@ QString SymbolicName(TokenType type);
 QString DisplayName(TokenType type);
 /// Spells line ends and tabs as \n, \r and \t, and puts the text in single quotes.
 QString Quote(QStringView text);
+/// The value of a text that a script would read as a boolean literal: "true" and "yes" are true, "false" and "no"
+/// false, in any letter case; none for any other text.
+std::optional<bool> BooleanValue(QStringView text);
 } // namespace Vocabulary
 
 /// A set of token types in one machine word.

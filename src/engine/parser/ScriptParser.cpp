@@ -40,10 +40,12 @@ private:
     std::vector<ErrorMessage> _errors;
 };
 
-Ref<BlockInstruction> BuildInstructions(StoryScript& parser, int firstLine) {
+Ref<BlockInstruction> BuildInstructions(StoryScript& parser, int firstLine, ISyntaxErrorListener& listener) {
     auto root = New<BlockInstruction>();
     root->Line = firstLine;
     StoryVisitor visitor;
+    // A line that makes no sense is an error on its row, like a syntax error, and the lines after it are still read.
+    visitor.ReportTo(listener);
     while (const ParseNode* element = parser.NextElement()) {
         visitor.AddElement(*root, *element);
     }
@@ -54,7 +56,7 @@ ParseResult ExecVisitor(std::span<const Token> tokens, ScriptErrorListener& list
     StoryScript parser(tokens);
     parser.AddErrorListener(listener);
     try {
-        return {BuildInstructions(parser, tokens.front().Line), listener.TakeInScriptOrder()};
+        return {BuildInstructions(parser, tokens.front().Line, listener), listener.TakeInScriptOrder()};
     } catch (const StoryVisitException& e) {
         return ParseResult::CreateFailed(e.Line(), e.Message());
     } catch (const Exception& e) {

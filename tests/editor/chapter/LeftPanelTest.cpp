@@ -149,8 +149,14 @@ TEST_F(ChapterLeftPanel, FindingsAreShownInTheEditorsLanguageWithTheNamesTheyCar
         {"parametr 'delay' cannot be less than 0", "Параметр «delay» не может быть меньше 0"},
         {"vibration parameter 'x1' is incorrect", "Неверный параметр вибрации «x1»"},
         {"zoom pos X can't be less -100 or more 100", "Зум по горизонтали должен быть от -100 до 100"},
-        // A parser's finding, and one with a name after a colon that no text knows, are shown as found.
-        {"mismatched input 'x' expecting NEWLINE", "mismatched input 'x' expecting NEWLINE"},
+        // The parser's own: what it met and what the line expects there, in the author's words.
+        {"mismatched input '=' expecting {VarName, '!', '(', BooleanLiteral, DecimalLiteral}",
+         "«=» здесь не к месту; в строке ожидается переменная вида $name, «!», «(», true/false или число"},
+        {"missing End at '<EOF>'", "Не хватает: *end (а встретилось: конец сценария)"},
+        {"Variable '$gold' is not defined.",
+         "Переменная «$gold» читается раньше, чем ей задано значение, в этой главе или в прежних"},
+        {"a condition needs an operator, as in `$flag == true`", "Условию нужно сравнение, например $flag == true"},
+        // One with a name after a colon that no text knows is shown as found.
         {"unknown: thing", "unknown: thing"},
     };
     for (const auto& [finding, shown] : cases) {
@@ -158,6 +164,50 @@ TEST_F(ChapterLeftPanel, FindingsAreShownInTheEditorsLanguageWithTheNamesTheyCar
     }
     texts->SetLang(Lang::EN);
     EXPECT_EQ(FindingText(*texts, "missing character: Nadia"), "missing character: Nadia");
+    const std::pair<const char*, const char*> english[] = {
+        {"mismatched input '=' expecting {VarName, '!', '(', BooleanLiteral, DecimalLiteral}",
+         "'=' does not fit here; the line expects a variable such as $name, '!', '(', true/false or a number"},
+        {"extraneous input '$b' expecting CommandEnd",
+         "'$b' is one too many here; the line expects the end of the line"},
+        {"missing Ident at '\\n'", "a name is missing before the end of the line"},
+        {"no viable alternative at input '*end'", "A line that starts with '*end' cannot stand here"},
+        {"token recognition error at: '@1'", "'@1' is not part of the script language"},
+        {"'1.5' is not a 32-bit whole number", "'1.5' is not a whole number from -2147483648 to 2147483647"},
+    };
+    for (const auto& [finding, shown] : english) {
+        EXPECT_EQ(FindingText(*texts, finding), shown) << finding;
+    }
+}
+
+// The author's first day: a condition with no comparison on line 29 is marked on line 29, its row in the list takes
+// the caret there, and the missing label further down is still reported.
+TEST_F(ChapterLeftPanel, AParserFindingIsMarkedOnItsRowAndItsRowGoesThere) {
+    Open();
+    QString scene;
+    for (int line = 1; line <= 28; ++line) {
+        scene += QString("@author Line %1.\n").arg(line);
+    }
+    scene += "*if $lanternLit\n    @author Lit.\n*end\n*goto lighthouse";
+    Page()->Raise("onTextChange", JsonValue::array({scene.toStdString()}));
+    Tap("BugCheck");
+    WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
+    Step(0.3);
+    const JsonValue marks = Page()->CallsOf("showAnnotations").back().Args.at(0);
+    ASSERT_EQ(marks.size(), 2U);
+    EXPECT_EQ(marks[0]["line"], 28);
+    EXPECT_EQ(marks[0]["type"], "error");
+    EXPECT_EQ(marks[0]["text"], Translate("#findingAConditionNeedsAnOperatorAsInFlagTrue").toStdString());
+    EXPECT_EQ(marks[1]["line"], 31);
+    EXPECT_EQ(LastRow(), 28);
+    const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
+    ASSERT_EQ(findings.size(), 2);
+    EXPECT_TRUE(findings[0].startsWith("[29] ")) << findings[0].toStdString();
+    EXPECT_TRUE(findings[1].startsWith("[32] ")) << findings[1].toStdString();
+
+    Tap(_left->ValidatePanel()->Owner()->FindDescendant("ValidateContent")->Children().back());
+    EXPECT_EQ(LastRow(), 31);
+    Tap(_left->ValidatePanel()->Owner()->FindDescendant("ValidateContent")->Children().front());
+    EXPECT_EQ(LastRow(), 28);
 }
 
 TEST_F(ChapterLeftPanel, VariablesAreListedOnceAChapterAndADoubleClickPutsOneAtTheCaret) {

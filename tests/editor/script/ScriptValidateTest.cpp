@@ -92,6 +92,41 @@ TEST_F(ScriptValidation, CommandsThatShareACheckKeepTheirOwnWarnings) {
                            "9 warning missing background asset", "10 warning wrong property name"}));
 }
 
+// Each finding stands on the row it names, and none hides the others: a line that the parser cannot make sense of
+// is one error on its row, and the lines after it are still checked.
+TEST_F(ScriptValidation, EveryFindingStandsOnItsRowAndNoneHidesTheOthers) {
+    QString scene;
+    for (int line = 1; line <= 28; ++line) {
+        scene += QString("@author Line %1.\n").arg(line);
+    }
+    scene += "*if $lanternLit\n    *goto tower\n*end\n*goto lighthouse\n";
+    const std::pair<QString, QStringList> cases[] = {
+        {scene,
+         {"28 error a condition needs an operator, as in `$flag == true`", "29 warning Missing goto label",
+          "31 warning Missing goto label"}},
+        {"Hi\n*set $a = 1.5\n*backgroundx b\n*goto nowhere",
+         {"1 error '1.5' is not a 32-bit whole number", "2 warning undefined call command",
+          "3 warning Missing goto label"}},
+        {"*if $a = 1\n*end\n*goto nowhere",
+         {"0 error mismatched input '=' expecting CommandEnd", "2 warning Missing goto label"}},
+        {"*choice Pick\n*option A | price=10\n*itemOption noSuchItem\n*end\n*goto nowhere",
+         {"0 error mismatched option type", "1 warning Missing product for paid option",
+          "2 warning missing item asset: noSuchItem", "4 warning Missing goto label"}},
+        {"*choice Pick\n*option A\n*option B | price=1 price=2\n    *goto nowhere\n*end",
+         {"2 error parameter 'price' is given twice", "2 warning Missing product for paid option",
+          "3 warning Missing goto label"}},
+        // A check that cannot read a value (no such function) gives up on that line alone.
+        {"*choice Pick\n*option A | price=nosuch(1)\n*end\n*goto nowhere", {"3 warning Missing goto label"}},
+        {"*label a\n*if 1 < 2\n*label b\n*end\n*label a\n*set $x = \n*goto b",
+         {"5 error mismatched input '\\n' expecting {VarName, '!', '+', '-', '(', BooleanLiteral, StringLiteral, "
+          "DecimalLiteral, Ident, Word}",
+          "4 warning label duplicate", "6 warning Missing goto label"}},
+    };
+    for (const auto& [script, findings] : cases) {
+        EXPECT_EQ(Findings(Validate(script)), findings) << script.toStdString();
+    }
+}
+
 TEST_F(ScriptValidation, FailsWhenTheCastCannotBeRead) {
     Server().Fail("editor-api/characters/byBook");
     Allow("Api Request error [characters/byBook]");

@@ -283,11 +283,23 @@ void CollectLabels(const BlockInstruction& block, QSet<QString>& labels, Validat
     }
 }
 
+/// A check that meets a value it cannot read gives up on that line alone: the findings of the other lines stand.
+void ValidateInstruction(BaseInstruction& instruction, ValidateContext& ctx, ValidateResult& result) {
+    IInstructionValidator* validator = FindValidator(instruction);
+    if (!validator) {
+        return;
+    }
+    try {
+        validator->Validate(instruction, ctx, result);
+    } catch (const Exception& failure) {
+        LoggerFactory::GetLogger<ScriptValidateService>()->Warn(
+            QString("the check of line %1 stopped: %2").arg(instruction.Line).arg(failure.Message()));
+    }
+}
+
 void ValidateBlock(BlockInstruction& block, ValidateContext& ctx, ValidateResult& result) {
     for (const auto& child : block.Instructions()) {
-        if (IInstructionValidator* validator = FindValidator(*child)) {
-            validator->Validate(*child, ctx, result);
-        }
+        ValidateInstruction(*child, ctx, result);
         if (auto* nested = child->As<BlockInstruction>()) {
             ValidateBlock(*nested, ctx, result);
         }
