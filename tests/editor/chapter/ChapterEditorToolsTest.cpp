@@ -103,6 +103,22 @@ TEST_F(PlayTest, PlaysFromTheCaretsLineMarkingEachLineReachedOnAStageAsWideAsThe
     EXPECT_TRUE(screen->RightPanel()->PlayerView());
 }
 
+// A value typed as true is the boolean that the script's own `true` makes, not the text "true".
+TEST_F(PlayTest, ABooleanTestValueTakesTheBranchThatTheScriptsLiteralWould) {
+    PostEditorApi("testVariables/save", EditorToken(UserRole::ADMIN),
+                  {{"testVariables", R"({"chapterId":101,"variables":{"lanternLit":"true","doorOpen":"false"}})"}});
+    const Ref<ChapterEditorScreen> screen = Open(1, 1,
+                                                 "*if $lanternLit == true\n    @author Lit.\n*else\n"
+                                                 "    @author Dark.\n*end\n*if $doorOpen == false\n"
+                                                 "    @author Shut.\n*end\n@author The end.");
+    Tap("Play");
+    WaitForPlayer(screen);
+    EXPECT_EQ(Marked().front(), 2);
+    const Ref<StoryState> state = Get<StoryContext>()->StoryStateService()->State();
+    ASSERT_TRUE(state);
+    EXPECT_EQ(JsonRules::ToText(state->Variables), R"({"lanternLit":true,"doorOpen":false})");
+}
+
 TEST_F(PlayTest, APlayFromALineWithoutAnInstructionStartsAtTheNextOne) {
     const Ref<ChapterEditorScreen> screen = Open(1, 1, "@author One.\n\n// A note.\n@author Four.\n@author Five.");
     Page()->MoveCaret(1, "");

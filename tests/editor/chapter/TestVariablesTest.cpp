@@ -44,8 +44,8 @@ TEST_F(TestVariablesSets, ASetTravelsAsJsonTextAndComesBackWithItsNamesCamelCase
     set.Variables.Set("name", "Ann Lee");
     set.Characteristics.Set("strength", "3");
     set.Relations.Set("Mark", "-12");
-    service->Save(set);
-    WaitFor("the save", [this] { return Server().Count("editor-api/testVariables/save") == 1; });
+    Await(service->Save(set));
+    EXPECT_EQ(Server().Count("editor-api/testVariables/save"), 1);
     EXPECT_EQ(Server().Last("editor-api/testVariables/save").Param("testVariables"),
               R"({"chapterId":101,"variables":{"gold":"9","name":"Ann Lee"},"characteristics":{"strength":"3"},)"
               R"("relations":{"mark":"-12"}})");
@@ -109,6 +109,15 @@ protected:
         Step(0.2);
     }
 
+    /// Saves the set and closes the alert that says so, once the server has it.
+    void SaveValues(int saves) {
+        Tap("SaveTestVariables");
+        WaitForText(Translate("#testVariablesSaved"));
+        EXPECT_EQ(Server().Count("editor-api/testVariables/save"), saves);
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+    }
+
     StandIn::Json StoredSet(int chapterId) const {
         return PostEditorApi("testVariables/get", EditorToken(UserRole::ADMIN), {{"chapterId", chapterId}}).Parsed();
     }
@@ -141,8 +150,7 @@ TEST_F(ChapterTestValues, TypedValuesLoseLeadingZerosAndRelationsStayWholeNumber
     Add(panel, "Relations", actor);
     EXPECT_EQ(Named(panel->Owner(), "ValueText").size(), 2U) << "a name already listed is not added again";
 
-    Tap("SaveTestVariables");
-    WaitFor("the save", [this] { return Server().Count("editor-api/testVariables/save") == 1; });
+    SaveValues(1);
     const StandIn::Json stored = StoredSet(101);
     EXPECT_EQ(stored.at("variables").at("nadiaHelps"), "7");
     EXPECT_EQ(stored.at("relations").begin().value(), "-");
@@ -176,9 +184,8 @@ TEST_F(ChapterTestValues, ASetCopiedInOneChapterIsPastedAndSavedUnderAnother) {
     Ref<TestVariablesPanel> panel = ShowValues(Open(101));
     Add(panel, "Vars", "nadiaHelps");
     TypeInto(ValueOf(panel, "nadiaHelps"), "5");
-    Tap("SaveTestVariables");
+    SaveValues(1);
     Tap("CopyTestVariables");
-    WaitFor("the save", [this] { return Server().Count("editor-api/testVariables/save") == 1; });
 
     panel = ShowValues(Open(102));
     EXPECT_TRUE(Named(panel->Owner(), "ValueText").empty());
@@ -187,8 +194,7 @@ TEST_F(ChapterTestValues, ASetCopiedInOneChapterIsPastedAndSavedUnderAnother) {
     ASSERT_TRUE(ValueOf(panel, "nadiaHelps"));
     EXPECT_EQ(ValueOf(panel, "nadiaHelps")->Text(), "5");
     EXPECT_EQ(Server().Count("editor-api/testVariables/save"), 1) << "nothing is saved before the author saves";
-    Tap("SaveTestVariables");
-    WaitFor("the save", [this] { return Server().Count("editor-api/testVariables/save") == 2; });
+    SaveValues(2);
 
     EXPECT_EQ(StoredSet(102).at("chapterId"), 102);
     EXPECT_EQ(StoredSet(102).at("variables").at("nadiaHelps"), "5");
@@ -212,9 +218,40 @@ TEST_F(ChapterTestValues, ACamelCasedStoredNameIsListedOnceUnderTheScriptsSpelli
     Add(panel, "Vars", "Gold");
     EXPECT_EQ(Named(panel->Owner(), "ValueText").size(), 1U);
 
-    Tap("SaveTestVariables");
-    WaitFor("the save", [this] { return Server().Count("editor-api/testVariables/save") == 2; });
+    SaveValues(2);
     EXPECT_EQ(StoredSet(101).at("variables").dump(), R"({"gold":"9"})");
+}
+
+// The server knows the saved texts only: a variable that the open text sets is offered before the text is saved.
+TEST_F(ChapterTestValues, TheOpenTextsNewVariablesAreOfferedBeforeItIsSaved) {
+    const Ref<ChapterEditorScreen> screen = Open(101);
+    Page()->Raise("onTextChange", JsonValue::array({"*set $lanternLit = true\n*SET  $nadiaHelps = 1\nHi"}));
+    Step(0.2);
+    const Ref<TestVariablesPanel> panel = ShowValues(screen);
+    const Ref<Dropdown> names = panel->Owner()->FindDescendant("VarsDropdown")->GetComponent<Dropdown>();
+    QStringList offered;
+    for (int at = 0; !names->GetOptionValue(at).isEmpty(); ++at) {
+        offered.append(names->GetOptionValue(at));
+    }
+    EXPECT_EQ(offered, QStringList({"nadiaHelps", "lanternLit"})) << "each once, the saved chapters' first";
+    Add(panel, "Vars", "lanternLit");
+    TypeInto(ValueOf(panel, "lanternLit"), "true");
+    SaveValues(1);
+    EXPECT_EQ(StoredSet(101).at("variables").dump(), R"({"lanternLit":"true"})") << "stored as the text typed";
+}
+
+// A failed save is told as a failed request, never as saved.
+TEST_F(ChapterTestValues, AFailedSaveIsToldAndNotCalledSaved) {
+    Allow("failed by a test");
+    Allow("a request of the chapter editor failed");
+    const Ref<TestVariablesPanel> panel = ShowValues(Open(101));
+    Add(panel, "Vars", "nadiaHelps");
+    Server().Fail("editor-api/testVariables/save", 501, 1);
+    Tap("SaveTestVariables");
+    WaitForDialog<Alert>();
+    Step(0.3);
+    EXPECT_FALSE(Shows(Translate("#testVariablesSaved")));
+    EXPECT_TRUE(StoredSet(101).is_null());
 }
 
 TEST_F(ChapterTestValues, AFailedRequestLeavesTheButtonWorking) {

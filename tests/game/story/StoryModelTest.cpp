@@ -88,15 +88,19 @@ TEST_F(StoryModel, ACharacterWearsItsStateOverItsDefaults) {
 }
 
 TEST_F(StoryModel, APlayTestStartsFromItsVariablesAndStep) {
+    // Stored as texts; the run reads them as the script's own literals would be: numbers, booleans, else texts.
     const TestVariables values{
-        .Variables = {{"a", "12"}, {"b", "x"}}, .Characteristics = {{"wit", "-3"}}, .Relations = {{"ann", "abc"}}};
+        .Variables = {{"a", "12"}, {"b", "x"}, {"lit", "true"}, {"open", "False"}, {"c", "no"}, {"d", "trueish"}},
+        .Characteristics = {{"wit", "-3"}},
+        .Relations = {{"ann", "abc"}}};
     const Ref<StoryParams> params =
         StoryParams::Builder().Preview().TestVariables(New<TestVariables>(values)).Step(7).Build();
 
     const StoryState& state = *params->BookProgress->StoryState;
     EXPECT_TRUE(params->IsEditor);
     EXPECT_EQ(params->ChapterProgress->CurrentStep, 7);
-    EXPECT_EQ(JsonRules::ToText(state.Variables), R"({"a":12,"b":"x"})");
+    EXPECT_EQ(JsonRules::ToText(state.Variables),
+              R"({"a":12,"b":"x","lit":true,"open":false,"c":false,"d":"trueish"})");
     EXPECT_EQ(state.Properties.At("wit"), -3);
     EXPECT_EQ(state.Relations.At("ann"), 0);
 }

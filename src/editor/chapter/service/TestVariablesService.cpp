@@ -13,8 +13,8 @@ Task<Ref<TestVariables>> TestVariablesService::GetTestVariable(int chapterId) {
     return _apiClient->TestVariables()->GetTestVariables(chapterId);
 }
 
-void TestVariablesService::Save(const TestVariables& testVariables) {
-    _apiClient->TestVariables()->Save(testVariables).Forget();
+Task<> TestVariablesService::Save(TestVariables testVariables) {
+    return _apiClient->TestVariables()->Save(std::move(testVariables));
 }
 
 Ref<TestVariables> TestVariablesService::Copy(const TestVariables& testVariables) {

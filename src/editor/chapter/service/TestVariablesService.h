@@ -21,8 +21,8 @@ public:
 
     /// The chapter's set, null when it has none. A failed request throws.
     Task<Ref<TestVariables>> GetTestVariable(int chapterId);
-    /// Starts the save and returns at once; a failure is logged by the API client.
-    void Save(const TestVariables& testVariables);
+    /// Ends when the server has the set, so that the author can be told; a failed request throws.
+    Task<> Save(TestVariables testVariables);
 
     /// A copy of the set for another chapter: the maps copied, `ChapterId` 0.
     static Ref<TestVariables> Copy(const TestVariables& testVariables);

@@ -16,6 +16,7 @@
 #include "editor/chapter/ui/common/EditorUiUtilities.h"
 #include "editor/chapter/ui/left/EditorLeftPanel.h"
 #include "editor/chapter/ui/left/NavigatePanel.h"
+#include "editor/chapter/ui/left/TestVariablesPanel.h"
 #include "editor/chapter/ui/statistic/StatisticDialog.h"
 #include "editor/liveops/fdx/FdxExportService.h"
 #include "editor/script/service/ChapterEditorService.h"
@@ -139,6 +140,8 @@ Task<> ChapterEditorScreen::CreateLeftPanel() {
             CodePanel()->GoToRow(annotation.Line);
         }
     });
+    _leftPanel->TestVariablesPanel()->onSave.Subscribe(
+        this, [this](const Task<>& saving) { TellFailures(TellTestValuesSaved(saving)); });
 }
 
 Task<> ChapterEditorScreen::CreateCenterPanel() {
@@ -643,6 +646,11 @@ void ChapterEditorScreen::OnTestValidates() {
     }
     _canTestVariablesClick = false;
     ShowTestVariables().Forget();
+}
+
+Task<> ChapterEditorScreen::TellTestValuesSaved(Task<> saving) {
+    co_await saving;
+    ShowAlert("#testVariablesSaved");
 }
 
 Task<> ChapterEditorScreen::ShowTestVariables() {

@@ -110,6 +110,8 @@ private:
     Task<> ShowVariables();
     void OnTestValidates();
     Task<> ShowTestVariables();
+    /// Tells the author once the server has the test values; a failed save is told as any failed request.
+    Task<> TellTestValuesSaved(Task<> saving);
     /// Takes the keyboard from the code page while a dialog is open, or gives it back.
     void ListenInput(bool listen);
     void ShowAlert(const QString& key);

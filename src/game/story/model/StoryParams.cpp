@@ -1,5 +1,7 @@
 #include "game/story/model/StoryParams.h"
 
+#include "engine/grammar/Token.h"
+
 namespace Taleon {
 namespace {
 
@@ -7,6 +9,18 @@ void CopyNumbers(const OrderedMap<QString, QString>& texts, OrderedMap<QString, 
     for (const auto& [name, text] : texts) {
         numbers.Set(name, Numbers::TryParseInt(text).value_or(0));
     }
+}
+
+/// A test value as the script would write it: a whole number, a boolean such as `true`, or else the text. The set
+/// keeps it as text, and `*if $lit == true` compares with the boolean.
+JsonValue TestValue(const QString& text) {
+    if (const std::optional<int> number = Numbers::TryParseInt(text)) {
+        return JsonRules::ToValue(*number);
+    }
+    if (const std::optional<bool> boolean = Vocabulary::BooleanValue(text.trimmed())) {
+        return JsonRules::ToValue(*boolean);
+    }
+    return JsonRules::ToValue(text);
 }
 
 } // namespace
@@ -46,8 +60,7 @@ StoryParams::Builder& StoryParams::Builder::TestVariables(const Ref<Taleon::Test
     }
     StoryState& state = RequireState();
     for (const auto& [name, text] : testVariables->Variables) {
-        const std::optional<int> number = Numbers::TryParseInt(text);
-        state.Variables.Set(name, number ? JsonRules::ToValue(*number) : JsonRules::ToValue(text));
+        state.Variables.Set(name, TestValue(text));
     }
     CopyNumbers(testVariables->Relations, state.Relations);
     CopyNumbers(testVariables->Characteristics, state.Properties);

@@ -3,6 +3,7 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "editor/chapter/service/TestVariablesService.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/VariableService.h"
 #include "engine/state/StoredKeys.h"
 #include "platform/scene/SceneObject.h"
@@ -113,7 +114,7 @@ Ref<TestVariables>& TestVariablesPanel::Copied() {
 void TestVariablesPanel::Describe(Describer<TestVariablesPanel>& d) {
     d.Inject(&TestVariablesPanel::_uiService, &TestVariablesPanel::_variableService,
              &TestVariablesPanel::_characterService, &TestVariablesPanel::_testVariablesService,
-             &TestVariablesPanel::_assetDescriptorAccess);
+             &TestVariablesPanel::_assetDescriptorAccess, &TestVariablesPanel::_scriptManager);
     d.Bind("VarsContainer", &TestVariablesPanel::_varsContainer);
     d.Bind("CharacteristicsContainer", &TestVariablesPanel::_characteristicsContainer);
     d.Bind("RelationsContainer", &TestVariablesPanel::_relationsContainer);
@@ -172,19 +173,27 @@ Task<> TestVariablesPanel::Show() {
     _creatingItems = false;
 }
 
-Task<> TestVariablesPanel::Build() {
+Task<QStringList> TestVariablesPanel::VariableNames() {
     std::vector<ChapterVariables> chapters = co_await _variableService->FindVariables(_bookId);
     std::ranges::stable_sort(chapters, {}, &ChapterVariables::Chapter);
+    // The server has the saved text: a variable that the author has just written is offered too.
+    if (_scriptManager->ChapterId() == _chapterId) {
+        chapters.push_back(VariableService::ParseChapter(0, _scriptManager->Text()));
+    }
     QStringList variables;
     for (const ChapterVariables& chapter : chapters) {
         for (const QString& name : chapter.Variables) {
             const QString trimmed = name.trimmed();
-            if (!variables.contains(trimmed)) {
+            if (!trimmed.isEmpty() && !variables.contains(trimmed)) {
                 variables.append(trimmed);
             }
         }
     }
-    SetNames(VARIABLES, variables);
+    co_return variables;
+}
+
+Task<> TestVariablesPanel::Build() {
+    SetNames(VARIABLES, co_await VariableNames());
 
     QStringList actors;
     for (const QString& actor : co_await _characterService->GetActorNames(_bookId)) {
@@ -321,7 +330,7 @@ void TestVariablesPanel::OnSave() {
             MapOf(kind).Set(name, panel->Value().isEmpty() ? QString("0") : panel->Value());
         }
     }
-    _testVariablesService->Save(*_testVariables);
+    onSave.Invoke(_testVariablesService->Save(*_testVariables));
 }
 
 void TestVariablesPanel::OnCopy() {

@@ -12,6 +12,7 @@ class TextInput;
 namespace Taleon::Editor {
 
 class EditorCharacterService;
+class EditorScriptManager;
 class TestVariablesService;
 class VariableService;
 
@@ -60,6 +61,9 @@ public:
 
     static void Describe(Describer<TestVariablesPanel>& d);
 
+    /// The save button sent the set: the task ends when the server has it, and throws when the request fails.
+    Event<Task<>> onSave;
+
     void Init(int bookId, int chapterId);
     /// Builds the lists from the server; a second call while one runs does nothing.
     Task<> Show();
@@ -91,6 +95,8 @@ private:
     enum Kind { VARIABLES, CHARACTERISTICS, RELATIONS, KINDS };
 
     Task<> Build();
+    /// The names that the chapters set, each once in chapter order; then those that only the open text sets so far.
+    Task<QStringList> VariableNames();
     Task<> CreateItems(Ref<TestVariables> testVariables);
     Task<> FillList(Kind kind);
     Task<Ref<TestVariableItemPanel>> CreatePanel(QString key, QString value, Kind kind);
@@ -112,6 +118,7 @@ private:
     Ref<EditorCharacterService> _characterService;
     Ref<TestVariablesService> _testVariablesService;
     Ref<AssetDescriptorAccess> _assetDescriptorAccess;
+    Ref<EditorScriptManager> _scriptManager;
     Ref<SceneObject> _varsContainer, _characteristicsContainer, _relationsContainer;
     Ref<Dropdown> _varsDropdown, _characteristicsDropdown, _relationsDropdown;
     List _lists[KINDS];
