@@ -78,9 +78,14 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::OnClicked() {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
     const auto group = Owner()->GetComponentInParent<ToggleGroup>();
-    if (IsActiveAndEnabled() && (!IsOn() || !group || group->AllowSwitchOff)) {
+    if (!IsOn() || !group || group->AllowSwitchOff) {
         SetIsOn(!IsOn());
+    } else {
+        OnClickedWhileOn();
     }
 }
 

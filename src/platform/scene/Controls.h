@@ -51,6 +51,9 @@ public:
     void SetIsOnWithoutNotify(bool on);
 
     Event<bool> OnValueChanged;
+    /// A click on a toggle that is on and stays on, since its group lets none go off: the toggle changes nothing
+    /// and raises no value change, but whoever needs to know that the entry was clicked again hears it here.
+    Event<> OnClickedWhileOn;
 
 private:
     void OnAttached() override;

@@ -58,6 +58,7 @@ TEST_F(BookDialogs, AnUnknownCoverPrefixIsTintedAndASampleOneMakesATileWithItsBa
     const auto create = Server().Requests("editor-api/books/create").back().Params;
     EXPECT_FALSE(create.contains("id") || create.contains("state") || create.contains("oldBook"));
     EXPECT_EQ(create["users"], "[]");
+    EXPECT_FALSE(create.contains("wardrobeBack")) << "the book has no wardrobe picture";
     WaitFor("the banner",
             [&] { return bool(tile->Owner()->FindDescendant("ImageContainer")->GetComponent<Image>()->GetSprite()); });
 }
@@ -140,7 +141,31 @@ TEST_F(BookDialogs, AReviewerEditsAReleasedBooksBadgeButNotItsCoverPrefixOrKey) 
     const auto update = Server().Requests("editor-api/books/update").back().Params;
     EXPECT_EQ(update["state"], "2");
     EXPECT_EQ(update["coverPrefix"], "Aurora");
+    EXPECT_EQ(update["wardrobeBack"], "bAurora");
     EXPECT_EQ(update["users"], "[3]") << "the content manager keeps book 2";
+}
+
+TEST_F(BookDialogs, ABookWhoseWardrobePictureIsClearedSendsNoneAndKeepsNone) {
+    const Ref<BookScreen> books = OpenBooks(UserRole::ADMIN);
+    for (const Ref<BookPanel>& panel : books->BookPanels()) {
+        if (panel->GetBook()->Id == 2) {
+            Tap(panel->Owner());
+        }
+    }
+    WaitForScreen<BookDetailScreen>();
+    WaitFor("DescriptionTab");
+    Tap("DescriptionTab");
+    WaitFor("EditButton");
+    Tap("EditButton");
+    const Ref<EditBookDialog> dialog = WaitForDialog<EditBookDialog>();
+    WaitFor("the users", [&] { return !dialog->UserPanels().empty(); });
+    Find("WardrobeBackInput")->GetComponent<InputField>()->SetText(QString());
+    Tap("SaveButton");
+    WaitUntilClosed<EditBookDialog>();
+    WaitFor("the update", [&] { return Server().Count("editor-api/books/update") == 1; });
+    EXPECT_FALSE(Server().Requests("editor-api/books/update").back().Params.contains("wardrobeBack"));
+    const auto stored = PostEditorApi("books/get", EditorToken(UserRole::ADMIN), {{"id", 2}}).Parsed();
+    EXPECT_EQ(stored.value("wardrobeBack", ""), "");
 }
 
 } // namespace

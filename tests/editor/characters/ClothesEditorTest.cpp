@@ -4,6 +4,7 @@
 #include "editor/characters/ui/clothes/ClothesPresetPanel.h"
 #include "editor/characters/ui/clothes/ClothesTabs.h"
 #include "editor/characters/ui/common/PositionPanel.h"
+#include "editor/characters/ui/common/PresetDialogs.h"
 #include "ui/forms/Inputs.h"
 
 namespace Taleon::Editor {
@@ -125,6 +126,37 @@ TEST_F(ClothesEditor, ACopyOwnsItsItemsAndADefaultPresetStays) {
     EXPECT_TRUE(Shows(Translate("#presetIsDefault")));
     Tap("OkButton");
     EXPECT_TRUE(copy->FindClothes("Default"));
+}
+
+TEST_F(ClothesEditor, AClickOnTheOnlyPresetOfAnotherGroupChoosesThatGroupForTheNextNewPreset) {
+    const auto dialog = Open("hero");
+    Ref<ClothesPresetGroupPanel> single;
+    for (const auto& group : dialog->Owner()->GetComponentsInChildren<ClothesPresetGroupPanel>()) {
+        if (group->Type != ClothesPresetType::CLOTHES && group->Current &&
+            group->Owner()->GetComponentsInChildren<PresetToggle>().size() == 1) {
+            single = group;
+            break;
+        }
+    }
+    ASSERT_TRUE(single) << "the hero has a group of one preset";
+    const Ref<SceneObject> row = single->Owner()->GetComponentsInChildren<PresetToggle>().front()->Owner();
+    EXPECT_FALSE(row->FindDescendant("Checkmark")->IsActiveSelf());
+    EXPECT_TRUE(row->FindDescendant("Stroke")->IsActiveSelf()) << "the current preset of a group not chosen";
+
+    Tap(row);
+    Settle();
+    EXPECT_TRUE(row->FindDescendant("Checkmark")->IsActiveSelf());
+    Tap(Row(single->Current->Name));
+    Settle();
+    EXPECT_TRUE(row->FindDescendant("Checkmark")->IsActiveSelf()) << "a second click keeps it chosen";
+    Tap("CreateButton");
+    WaitForDialog<ClothesPresetDialog>();
+    Tap("SaveButton");
+    WaitUntilClosed<ClothesPresetDialog>();
+    Settle();
+    const Ref<ClothesPreset> created = dialog->WorkingCopy()->FindClothes("NewPreset");
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->Type, single->Type);
 }
 
 using ClothesEditorAsCm = CharacterEditorTest;

@@ -9,6 +9,11 @@ ApiRequest::Builder ById(const QString& path, const char* name, int id) {
     return std::move(ApiRequest::Create(path).AddParam(name, id));
 }
 
+/// A book without a wardrobe picture sends no field for it rather than an empty picture name.
+std::optional<QString> WardrobeBackOf(const Book& book) {
+    return book.WardrobeBack.isEmpty() ? std::nullopt : std::optional(book.WardrobeBack);
+}
+
 } // namespace
 
 Task<Ref<Book>> BookEndpoint::Get(int id) const {
@@ -33,7 +38,7 @@ Task<Ref<Book>> BookEndpoint::Create(Ref<Book> book, std::optional<QList<int>> u
                                   .AddParam("title", book->Title)
                                   .AddParam("coverPrefix", book->CoverPrefix)
                                   .AddParam("endEpisodeBack", book->EndEpisodeBack)
-                                  .AddParam("wardrobeBack", book->WardrobeBack)
+                                  .AddParam("wardrobeBack", WardrobeBackOf(*book))
                                   .AddParam("summary", book->Summary)
                                   .AddParam("chaptersPlanned", book->ChaptersPlanned)
                                   .AddParam("startBook", book->StartBook)
@@ -48,7 +53,7 @@ Task<Ref<Book>> BookEndpoint::UpdateBook(Ref<Book> book, std::optional<QList<int
                                   .AddParam("title", book->Title)
                                   .AddParam("coverPrefix", book->CoverPrefix)
                                   .AddParam("endEpisodeBack", book->EndEpisodeBack)
-                                  .AddParam("wardrobeBack", book->WardrobeBack)
+                                  .AddParam("wardrobeBack", WardrobeBackOf(*book))
                                   .AddParam("summary", book->Summary)
                                   .AddParam("chaptersPlanned", book->ChaptersPlanned)
                                   .AddParam("startBook", book->StartBook)

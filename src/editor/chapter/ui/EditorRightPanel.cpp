@@ -8,6 +8,7 @@
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/service/InstructionService.h"
+#include "editor/script/service/RowRewriter.h"
 #include "editor/script/service/VariableService.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/StoryEngine.h"
@@ -70,7 +71,7 @@ void EditorRightPanel::ShowInstructionPanel(const QString& text, WriteLine callb
 }
 
 Task<> EditorRightPanel::PreparePanel(QString text, WriteLine callback, int generation) {
-    const WriteLine tied = TieToPanel(std::move(callback), generation);
+    const WriteLine tied = TieToPanel(KeepingTheRow(text, std::move(callback)), generation);
     _preparing = true;
     const Ref<Component> panel =
         co_await _instructionService->PreparePanel(text, {InitParameter(_screen), InitParameter(tied)});
@@ -88,6 +89,12 @@ Task<> EditorRightPanel::PreparePanel(QString text, WriteLine callback, int gene
     _instructionPanel = panel;
     panel->Owner()->SetParent(_settingsContainer);
     panel->Owner()->Stretch();
+}
+
+EditorRightPanel::WriteLine EditorRightPanel::KeepingTheRow(const QString& row, WriteLine callback) {
+    const Ref<IScriptInstruction> parsed = InstructionService::Parse(row);
+    return [row, before = parsed ? parsed->ToString() : QString(),
+            callback = std::move(callback)](const QString& line) { callback(RowRewriter::Rewrite(row, before, line)); };
 }
 
 EditorRightPanel::WriteLine EditorRightPanel::TieToPanel(WriteLine callback, int generation) {

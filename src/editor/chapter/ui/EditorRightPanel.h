@@ -28,8 +28,9 @@ class TestVariablesService;
 class VariableService;
 
 /// The right side of the chapter editor: the editing panel of the instruction on the caret's row, or the play-test of
-/// the chapter in the game's own story player. A panel writes its line through the callback that it is given; a write
-/// that comes once the panel or its row is gone is dropped. Each play-test is a run of its own: a new one or a stop
+/// the chapter in the game's own story player. A panel writes its line through the callback that it is given, and the
+/// row keeps what the author wrote of it but the values that the panel changed; a write that comes once the panel or
+/// its row is gone is dropped. Each play-test is a run of its own: a new one or a stop
 /// ends the one before, and a run that cannot start ends as if stopped and says so through `OnParseScriptFailed`.
 class EditorRightPanel final : public Component {
 public:
@@ -71,6 +72,8 @@ public:
 
 private:
     Task<> PreparePanel(QString text, WriteLine callback, int generation);
+    /// A panel writes its instruction's whole line; the row gets only what the panel changed in it.
+    static WriteLine KeepingTheRow(const QString& row, WriteLine callback);
     WriteLine TieToPanel(WriteLine callback, int generation);
     /// Whether a write of that generation's panel reaches the row: the panel is shown or still being made.
     bool WritesFor(int generation) const;

@@ -23,6 +23,7 @@ void PresetToggle::Describe(Describer<PresetToggle>& d) {
 
 void PresetToggle::Init(const QString& presetName, const QString& code, Ref<ToggleGroup>, Ref<Sprite> icon) {
     _toggle->OnValueChanged.Subscribe(this, &PresetToggle::OnSelect);
+    _toggle->OnClickedWhileOn.Subscribe(this, &PresetToggle::OnClickedWhileOn);
     UpdateName(presetName);
     UpdateCode(code);
     if (icon) {
@@ -36,7 +37,15 @@ void PresetToggle::OnSelect(bool on) {
     UpdateSelect(on ? SelectType::SELECT : SelectType::NONE, false);
 }
 
+void PresetToggle::OnClickedWhileOn() {
+    // The current preset of another group stays on in its own group: a click on it chooses that group.
+    if (_look != SelectType::SELECT) {
+        UpdateSelect(SelectType::SELECT, false);
+    }
+}
+
 void PresetToggle::UpdateSelect(SelectType type, bool silent) {
+    _look = type;
     _checkmark->SetActive(type == SelectType::SELECT);
     _stroke->SetActive(type == SelectType::ACTIVE);
     Owner()->View().Write("look", int(type));

@@ -39,6 +39,7 @@ public:
 
 private:
     void OnSelect(bool on);
+    void OnClickedWhileOn();
     void OnIconClick();
 
     Ref<UILabel> _text;
@@ -48,6 +49,7 @@ private:
     Ref<UILabel> _code;
     Ref<SceneObject> _stroke;
     QString _presetName;
+    SelectType _look = SelectType::NONE;
     bool _notRepaintText = false;
 };
 

@@ -91,8 +91,11 @@ void ActorLookPanel::SelectActor(int index, const QString& key) {
         return;
     }
     Actor() = key;
-    _option->ItemId.clear();
-    _previewText->RenderText(QString());
+    // "off" names no preset of the one before: it holds for the new actor as well.
+    if (_option->ItemId != ClothesAndAppearanceInstruction::OFF) {
+        _option->ItemId.clear();
+        _previewText->RenderText(QString());
+    }
     UpdatePreview().Forget();
     InvokeCallback();
 }

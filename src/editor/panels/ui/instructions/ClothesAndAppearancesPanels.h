@@ -39,7 +39,7 @@ protected:
     Task<Ref<CharacterView>> GetAppearancesCharacterView();
     /// What the picker offers for the current character.
     ContentPreview GetContentItems() const;
-    /// When the author picks another actor: the preset goes, since it belongs to the one before.
+    /// When the author picks another actor: the preset goes, since it belongs to the one before; "off" stays.
     void SelectActor(int index, const QString& key);
 
     Ref<Dropdown> _characterDropdown;

@@ -159,6 +159,10 @@ Ref<IScriptInstruction> OptionInstructionParser::Parse(const QString& line) cons
     return factory->second(parameters.GetString(0), parameters);
 }
 
+bool OptionInstructionParser::IsOptionWord(const QString& word) {
+    return OptionFactories().contains(word);
+}
+
 CallParameters OptionInstructionParser::ParseParameters(const QString& word, const QString& input) {
     CallParameters parameters;
     const qsizetype pipe = input.indexOf(u'|');

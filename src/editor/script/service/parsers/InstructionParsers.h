@@ -45,6 +45,8 @@ public:
     Ref<IScriptInstruction> Parse(const QString& line) const override;
 
     static CallParameters ParseParameters(const QString& word, const QString& input);
+    /// Whether lines of this command word are answers of a choice.
+    static bool IsOptionWord(const QString& word);
 };
 
 } // namespace Taleon::Editor

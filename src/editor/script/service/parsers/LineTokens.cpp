@@ -31,7 +31,7 @@ public:
                 at = ReadWordOrPair(at, parenthesesAreValues, tokens);
             } else if (const qsizetype end = ValueEnd(at, parenthesesAreValues && _rules.SplitNames.isEmpty());
                        end > at) {
-                tokens.push_back({{}, _text.mid(at, end - at)});
+                tokens.push_back({{}, _text.mid(at, end - at), at, end});
                 at = end;
             } else {
                 ++at;
@@ -50,18 +50,20 @@ private:
             if (const qsizetype valueEnd = ValueEnd(valueAt, parenthesesAreValues); valueEnd > valueAt) {
                 const QString value = _text.mid(valueAt, valueEnd - valueAt);
                 if (value.startsWith(u'(') && _rules.SplitNames.contains(word)) {
-                    tokens.push_back({{}, word});
+                    tokens.push_back({{}, word, at, wordEnd});
                     const QString inner = value.mid(1, value.size() - 2);
                     for (Token& token : Scanner(inner, _rules).ReadAll(false)) {
+                        token.Start += valueAt + 1;
+                        token.End += valueAt + 1;
                         tokens.push_back(std::move(token));
                     }
                 } else {
-                    tokens.push_back({word, value});
+                    tokens.push_back({word, value, at, valueEnd});
                 }
                 return valueEnd;
             }
         }
-        tokens.push_back({{}, word});
+        tokens.push_back({{}, word, at, wordEnd});
         return wordEnd;
     }
 

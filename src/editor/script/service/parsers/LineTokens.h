@@ -9,6 +9,9 @@ namespace Taleon::Editor::LineTokens {
 struct Token {
     QString Name;
     QString Value;
+    /// Where the whole token, name and value, stands in the text read.
+    qsizetype Start = 0;
+    qsizetype End = 0;
 
     bool IsNamed() const { return !Name.isEmpty(); }
 };

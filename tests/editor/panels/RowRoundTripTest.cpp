@@ -1,0 +1,208 @@
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/panels/PanelTest.h"
+#include "editor/panels/ui/instructions/AudioInstructionPanels.h"
+#include "editor/panels/ui/instructions/BackgroundInstructionPanel.h"
+#include "editor/panels/ui/instructions/BackgroundOptionInstructionPanel.h"
+#include "editor/panels/ui/instructions/BeepInstructionPanel.h"
+#include "editor/panels/ui/instructions/CallPhoneInstructionPanel.h"
+#include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/panels/ui/instructions/ClothesAndAppearancesPanels.h"
+#include "editor/panels/ui/instructions/CutsceneInstructionPanels.h"
+#include "editor/panels/ui/instructions/EffectInstructionPanels.h"
+#include "editor/panels/ui/instructions/HeroLookOptionPanels.h"
+#include "editor/panels/ui/instructions/ItemInstructionPanels.h"
+#include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
+#include "editor/panels/ui/instructions/ShakeBackgroundInstructionPanel.h"
+#include "editor/panels/ui/instructions/StreamInstructionPanels.h"
+#include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
+#include "editor/panels/ui/instructions/VibrInstructionPanel.h"
+#include "editor/panels/ui/instructions/ZoomInstructionPanel.h"
+#include "platform/scene/Controls.h"
+#include "ui/forms/Dropdown.h"
+#include "ui/forms/Inputs.h"
+
+#include <gtest/gtest.h>
+
+namespace Taleon::Editor {
+namespace {
+
+class RowRoundTrip;
+using Show = std::function<Ref<Component>(RowRoundTrip& test, const Ref<ChapterEditorScreen>& screen, QString row)>;
+using Act = std::function<void(RowRoundTrip& test, const Ref<Component>& panel)>;
+
+/// A row as an author may write it, one change made through the panel's controls, and the change undone.
+struct Trip {
+    const char* Name;
+    Show Open;
+    const char* Row;
+    Act Change;
+    const char* Changed;
+    Act Undo;
+};
+
+// Backstage, book 3: Robin the hero, Elias and Nadia.
+class RowRoundTrip : public PanelTest {
+public:
+    template <class Panel>
+    static Show Shows() {
+        return [](RowRoundTrip& test, const Ref<ChapterEditorScreen>& screen, QString row) -> Ref<Component> {
+            const Ref<Panel> panel = test.ShowRow<Panel>(screen, row);
+            if constexpr (requires { panel->Filled(); }) {
+                test.WaitFor("the form", [&] { return panel->Filled(); });
+            }
+            if constexpr (requires { panel->CharactersShown(); }) {
+                test.WaitFor("the characters", [&] { return panel->CharactersShown(); });
+            }
+            if constexpr (requires { panel->Inited(); }) {
+                test.WaitFor("the form", [&] { return panel->Inited(); });
+            }
+            test.Step(SETTLE_SECONDS);
+            return panel;
+        };
+    }
+
+    template <class T>
+    static Act Set(const char* control, auto value) {
+        return [control, value](RowRoundTrip& test, const Ref<Component>& panel) {
+            const Ref<T> found = Control<T>(panel, control);
+            if constexpr (std::is_same_v<T, TextInput>) {
+                found->SetText(value);
+            } else {
+                found->SetValue(value);
+            }
+            test.Step();
+        };
+    }
+
+    /// The list opened, the entry of that key picked and the list closed, as the author's pick goes.
+    static Act Choose(const char* control, const char* key) {
+        return [control, key](RowRoundTrip& test, const Ref<Component>& panel) {
+            const Ref<Dropdown> list = Control<Dropdown>(panel, control);
+            list->Owner()->View().Write("expanded", true);
+            list->Owner()->GetComponent<DropdownField>()->SetValue(list->GetOptionIndex(key));
+            list->Owner()->View().Write("expanded", false);
+            test.Step();
+        };
+    }
+
+    /// A press on the slider at that share of its width, as the author's pointer makes it.
+    static Act Slide(const char* control, int percent) {
+        return [control, percent](RowRoundTrip& test, const Ref<Component>& panel) {
+            const Ref<Slider> slider = Control<PercentSlider>(panel, control)->Owner()->GetComponentInChildren<Slider>();
+            const Rect rect = slider->Owner()->WorldRect();
+            test.TapAt({rect.X + rect.Width * float(percent) / 100, rect.Y + rect.Height / 2});
+            test.Step();
+        };
+    }
+
+    static Act Click(const char* control) {
+        return [control](RowRoundTrip& test, const Ref<Component>& panel) {
+            test.Tap(panel->Owner()->FindDescendant(control));
+            test.Step();
+        };
+    }
+
+    static Act Both(Act first, Act second) {
+        return [first, second](RowRoundTrip& test, const Ref<Component>& panel) {
+            first(test, panel);
+            second(test, panel);
+        };
+    }
+
+    using PanelTest::ShowRow;
+    using PanelTest::Step;
+    using PanelTest::Tap;
+    using PanelTest::TapAt;
+    using PanelTest::WaitFor;
+};
+
+TEST_F(RowRoundTrip, AChangeRewritesOnlyItsValueAndUndoingItGivesTheRowBackByteForByte) {
+    const std::vector<Trip> trips = {
+        {"camera slider", Shows<CameraInstructionPanel>(), "*camera  pan=30 duration=2000",
+         Slide("PercentSlider", 45), "*camera  pan=45 duration=2000",
+         Slide("PercentSlider", 30)},
+        {"camera toggle", Shows<CameraInstructionPanel>(), "*camera pan=30 duration=2000", Click("OutFadeToggle"),
+         "*camera pan=30 duration=2000 outfade=True", Click("OutFadeToggle")},
+        {"beep", Shows<BeepInstructionPanel>(), "*beep delay=400 repeat=3 ios=no", Set<TextInput>("RepeatsInput", "5"),
+         "*beep delay=400 repeat=\"5\" ios=no", Set<TextInput>("RepeatsInput", "3")},
+        {"music", Shows<MusicInstructionPanel>(), "*music mHome",
+         Both(Click("TodoToggle"), Set<TextInput>("TodoInput", "softly")), "*music mHome todo=\"softly\"",
+         Click("TodoToggle")},
+        {"call phone", Shows<CallPhoneInstructionPanel>(),
+         "*callphone left=elias right=nadia background=bHarbourDay incoming=true", Click("IsIncomingToggle"),
+         "*callphone left=elias right=nadia background=bHarbourDay incoming=False", Click("IsIncomingToggle")},
+        {"relation if", Shows<RelationIfInstructionPanel>(), "*relationIf elias nadia branch=true",
+         Choose("BranchDropdown", "false"), "*relationIf elias nadia branch=false",
+         Choose("BranchDropdown", "true")},
+        {"zoom", Shows<ZoomInstructionPanel>(), "*zoom background=bHarbourDay posX=20 posY=-10 scale=50 time=900",
+         Set<NumericInput>("TimeInput", 400), "*zoom background=bHarbourDay posX=20 posY=-10 scale=50 time=400",
+         Set<NumericInput>("TimeInput", 900)},
+        {"shake", Shows<ShakeBackgroundInstructionPanel>(), "*bShake name=bHarbourDay type=rotation forceX=-30",
+         Set<NumericInput>("DurationInput", 600), "*bShake name=bHarbourDay type=rotation duration=600 forceX=-30",
+         Set<NumericInput>("DurationInput", 1000)},
+        {"background", Shows<BackgroundInstructionPanel>(), "*background bHarbourDay pan=30",
+         Slide("PanSlider", 60), "*background bHarbourDay pan=60", Slide("PanSlider", 30)},
+        {"cutscene", Shows<CutsceneInstructionPanel>(), "*saveCutscene name=bCave group=caves",
+         Set<TextInput>("GroupInput", "grottoes"), "*saveCutscene name=bCave group=\"grottoes\"",
+         Set<TextInput>("GroupInput", "caves")},
+        {"switch animation", Shows<SwitchAnimInstructionPanel>(), "*switchAnim name=bCliffNight anim=sweep",
+         Set<TextInput>("AnimInput", "roll"), "*switchAnim name=bCliffNight anim=\"roll\"",
+         Set<TextInput>("AnimInput", "sweep")},
+        {"video settings", Shows<VideoSettingsInstructionPanel>(), "*videoSettings   lockTime=300",
+         Set<NumericInput>("TimeInput", 500), "*videoSettings   lockTime=500", Set<NumericInput>("TimeInput", 300)},
+        {"vibration", Shows<VibrInstructionPanel>(), "*vibr line=700 repeat=2", Set<TextInput>("VibrationInput", "250"),
+         "*vibr line=\"250\" repeat=2", Set<TextInput>("VibrationInput", "700")},
+        {"item", Shows<ItemInstructionPanel>(), "*item id=iTicket title=\"On the house\"",
+         Set<TextInput>("TitleInput", "Free"), "*item id=iTicket title=\"Free\"",
+         Set<TextInput>("TitleInput", "On the house")},
+        {"youtube", Shows<YoutubeInstructionPanel>(), "*youtube actor=nadia title=Live likes=5",
+         Set<NumericInput>("LikesInput", 6), "*youtube actor=nadia title=Live likes=6",
+         Set<NumericInput>("LikesInput", 5)},
+        {"twitch", Shows<TwitchInstructionPanel>(), "*twitch actor=elias title=Live views=310",
+         Set<NumericInput>("ViewsInput", 320), "*twitch actor=elias title=Live views=320",
+         Set<NumericInput>("ViewsInput", 310)},
+        {"look: actor", Shows<ClothesAndAppearancesPanel>(), "*clothes actor=nadia name=off",
+         Choose("HeroDropdown", "elias"), "*clothes actor=\"elias\" name=off",
+         Choose("HeroDropdown", "nadia")},
+        {"look: off", Shows<ClothesAndAppearancesPanel>(), "*clothes actor=elias name=Oilskin", Click("OffButton"),
+         "*clothes actor=elias off", nullptr},
+        {"text answer", Shows<TextOptionInstructionPanel>(), "*option Go home|once=true", Click("OnceToggle"),
+         "*option Go home", Click("OnceToggle")},
+        {"item answer", Shows<ItemOptionInstructionPanel>(), "*itemOption iCompass",
+         Both(Click("FreeToggle"), Set<NumericInput>("PriceInput", 5)), "*itemOption iCompass | price=5",
+         Click("FreeToggle")},
+        {"hair answer", Shows<HairOptionInstructionPanel>(), "*hairOption Rose | price=5 product=bs_rose",
+         Set<TextInput>("ProductInput", "bs_roses"), "*hairOption Rose | price=5 product=\"bs_roses\"",
+         Set<TextInput>("ProductInput", "bs_rose")},
+        {"clothes answer", Shows<ClothesOptionInstructionPanel>(),
+         "*clothesOption Oilskin | title=Coat once=yes actor=elias", Set<TextInput>("TitleInput", "Raincoat"),
+         "*clothesOption Oilskin | title=\"Raincoat\" once=yes actor=elias", Set<TextInput>("TitleInput", "Coat")},
+        {"background answer", Shows<BackgroundOptionInstructionPanel>(), "*backOption bHarbourDay | pan=20",
+         Set<NumericInput>("PanNumericInput", 35), "*backOption bHarbourDay | pan=35",
+         Set<NumericInput>("PanNumericInput", 20)},
+    };
+    const Ref<ChapterEditorScreen> screen = OpenChapter(301, 3, 1, 1, "The First Chapter", {});
+    for (const Trip& trip : trips) {
+        SCOPED_TRACE(trip.Name);
+        const qsizetype before = Written().size();
+        const auto written = [before] { return Written().mid(before); };
+        const Ref<Component> panel = trip.Open(*this, screen, trip.Row);
+        ASSERT_TRUE(panel);
+        // A panel that writes its row on opening writes it as it stands.
+        for (const QString& line : written()) {
+            EXPECT_EQ(line, trip.Row);
+        }
+        trip.Change(*this, panel);
+        EXPECT_EQ(written().value(written().size() - 1), trip.Changed);
+        if (trip.Undo) {
+            trip.Undo(*this, panel);
+            EXPECT_EQ(written().value(written().size() - 1), trip.Row);
+        }
+        // The next row's panel starts from a row of its own.
+        Page()->MoveCaret(1, "");
+        Step();
+    }
+}
+
+} // namespace
+} // namespace Taleon::Editor
