@@ -14,9 +14,13 @@
 #include "ui/forms/Inputs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace Taleon::Editor {
 namespace {
@@ -67,6 +71,40 @@ TEST(BundleListsTest, ReadLinesAsTheyStand) {
     EXPECT_EQ(BooksBundlesDialog::ReadLines(lines), QStringList({"a", " b", "c"}));
     EXPECT_TRUE(BooksBundlesDialog::ReadLines(folder.filePath("missing.txt")).isEmpty());
     EXPECT_TRUE(BooksBundlesDialog::ReadLines("").isEmpty());
+}
+
+/// Three lists of `lines` names each, a third of them shared with the list before.
+QList<QStringList> BundleLists(int lines) {
+    QList<QStringList> lists(3);
+    for (int list = 0; list < 3; ++list) {
+        for (int i = 0; i < lines; ++i) {
+            lists[list].append(QString("bundle_%1").arg(list * lines * 2 / 3 + i));
+        }
+    }
+    return lists;
+}
+
+qint64 FastestMergeNanoseconds(const QList<QStringList>& lists) {
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        const QStringList merged = BooksBundlesDialog::Merge(lists);
+        fastest = std::min(fastest, clock.nsecsElapsed());
+        EXPECT_FALSE(merged.isEmpty());
+    }
+    return fastest;
+}
+
+TEST(BundleListsTest, MergeKeepsFirstAppearancesInTimeThatGrowsWithTheLines) {
+    EXPECT_EQ(BooksBundlesDialog::Merge({{"b1", "shared", "b1"}, {}, {"shared", "", "b2", ""}}),
+              QStringList({"b1", "shared", "", "b2"}));
+    const QList<QStringList> small = BundleLists(4'000);
+    const QList<QStringList> large = BundleLists(40'000);
+    EXPECT_EQ(BooksBundlesDialog::Merge(large).size(), 40'000 * 7 / 3);
+    // Ten times the lines: about ten times the time when each line is looked up at once, a hundred when it is
+    // compared with every line kept before it.
+    EXPECT_LT(FastestMergeNanoseconds(large), 25 * FastestMergeNanoseconds(small));
 }
 
 TEST(BigPreviewNamesTest, OnlyAPlainFileNameNamesThePicture) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace Taleon::Editor {
 
@@ -39,16 +40,26 @@ QStringList BooksBundlesDialog::ReadLines(const QString& path) {
     return text.isEmpty() && file.size() == 0 ? QStringList() : text.split('\n');
 }
 
-void BooksBundlesDialog::OnSaveSettingsClick() {
+QStringList BooksBundlesDialog::Merge(const QList<QStringList>& lists) {
     QStringList merged;
-    for (const Ref<TextInput>& input : {_pathInput1, _pathInput2, _pathInput3}) {
-        for (const QString& line : ReadLines(input->Text())) {
-            if (!merged.contains(line)) {
+    QSet<QString> seen;
+    for (const QStringList& list : lists) {
+        for (const QString& line : list) {
+            if (!seen.contains(line)) {
+                seen.insert(line);
                 merged.append(line);
             }
         }
     }
-    ToSaveBundlesField(merged);
+    return merged;
+}
+
+void BooksBundlesDialog::OnSaveSettingsClick() {
+    QList<QStringList> lists;
+    for (const Ref<TextInput>& input : {_pathInput1, _pathInput2, _pathInput3}) {
+        lists.append(ReadLines(input->Text()));
+    }
+    ToSaveBundlesField(Merge(lists));
 }
 
 void BooksBundlesDialog::ToSaveBundlesField(const QStringList& bundles) {

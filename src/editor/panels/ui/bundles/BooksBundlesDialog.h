@@ -18,6 +18,8 @@ public:
 
     /// The lines of a file as they stand, without the line ends; none for an empty path or a missing file.
     static QStringList ReadLines(const QString& path);
+    /// Each line of the lists once, in the order of its first appearance; in time that grows with the lines.
+    static QStringList Merge(const QList<QStringList>& lists);
 
     void OnSaveSettingsClick();
     void ToSaveBundlesField(const QStringList& bundles);
