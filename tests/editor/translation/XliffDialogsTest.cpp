@@ -50,7 +50,7 @@ TEST_F(XliffDialogs, AnEmptyNameWritesTheDefaultFilesAndNamesBoth) {
 TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDialogs) {
     QString imported;
     Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString& s) { imported = s; }),
-                                       Action<>([this] { Seen << "import closed"; }));
+                                       Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
     WaitForDialog<ImportDialog>();
     Tap("SkeletonPathInput");
     Type("ep9Skeleton");
@@ -69,7 +69,7 @@ TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDia
     Tap("OkButton");
     WaitUntilClosed<Alert>();
     Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString& s) { imported = s; }),
-                                       Action<>([this] { Seen << "import closed"; }));
+                                       Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
     WaitForDialog<ImportDialog>();
     Tap("SkeletonPathInput");
     Type("skeleton");
@@ -96,7 +96,7 @@ TEST_F(XliffDialogs, AnImportOfAFileThatCannotBeReadSaysWhyAndImportsNothing) {
     write("badSkeleton.xml", R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%]]></skeleton>)");
     bool called = false;
     Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString&) { called = true; }),
-                                       Action<>([this] { Seen << "import closed"; }));
+                                       Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
     WaitForDialog<ImportDialog>();
     Tap("SkeletonPathInput");
     Type("badSkeleton");
@@ -111,6 +111,36 @@ TEST_F(XliffDialogs, AnImportOfAFileThatCannotBeReadSaysWhyAndImportsNothing) {
     WaitUntilClosed<Alert>();
     EXPECT_TRUE(HasDialog<ImportDialog>());
     EXPECT_TRUE(Seen.isEmpty());
+}
+
+TEST_F(XliffDialogs, AnImportInAnotherLanguageNamesBothAndImportsNothing) {
+    QFile xliff(_dir.filePath("de.xliff"));
+    ASSERT_TRUE(xliff.open(QIODevice::WriteOnly));
+    xliff.write(R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" )"
+                R"(version="1.2"><file original="s" source-language="ru" target-language="de" datatype="plaintext">)"
+                R"(<body><trans-unit><source id="a_1">Привет</source><target>Hallo</target></trans-unit></body>)"
+                R"(</file></xliff>)");
+    xliff.close();
+    QFile skeleton(_dir.filePath("deSkeleton.xml"));
+    ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
+    skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%]]></skeleton>)");
+    skeleton.close();
+    bool called = false;
+    Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString&) { called = true; }),
+                                       Action<>(), XliffLanguages{.Source = "ru", .Target = "en"});
+    WaitForDialog<ImportDialog>();
+    Tap("SkeletonPathInput");
+    Type("deSkeleton");
+    Tap("XliffPathInput");
+    Type("de");
+    Tap("ImportButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#importWrongTarget", {{"file", "German (de)"}, {"chapter", "English (en)"}})))
+        << VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(called);
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(HasDialog<ImportDialog>());
 }
 
 TEST_F(XliffDialogs, AFolderThatCannotBeWrittenIsNamedAndTheDialogStays) {

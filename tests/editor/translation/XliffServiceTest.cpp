@@ -13,6 +13,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace Taleon::Editor {
 namespace {
 
@@ -285,6 +288,171 @@ TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
             EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), "Hi\n") << c.Name;
         }
         EXPECT_LT(clock.elapsed(), 2000) << c.Name;
+    }
+}
+
+QString XliffOf(const QString& units, const QString& languages = R"(source-language="ru" target-language="en")") {
+    return R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" )"
+           R"(version="1.2"><file original="s" )" +
+           languages + R"( datatype="plaintext"><body>)" + units + "</body></file></xliff>";
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray Utf16(const QString& text, bool bom) {
+    QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bom ? "\xff\xfe" + bytes : bytes;
+}
+
+TEST(XliffService, RefusesAnotherEncodingOrLanguageSayingWhichAndTakesTheChaptersOwn) {
+    const QString unit = Unit("a_1", "Привет", QString("Hi"));
+    const XliffLanguages english{.Source = "ru", .Target = "en"};
+    struct Case {
+        const char* Name;
+        QByteArray Bytes;
+        XliffLanguages Expected;
+        const char* Key; // nullptr: imported
+        Substitutions Values;
+    };
+    QString latin1 = XliffOf(Unit("a_1", "A", QString("caf\u00e9")));
+    latin1.replace(R"(encoding="utf-8")", R"(encoding="ISO-8859-1")");
+    QString utf16 = XliffOf(unit);
+    utf16.replace(R"(encoding="utf-8")", R"(encoding="utf-16")");
+    const Case cases[] = {
+        {"the chapter's languages", XliffOf(unit).toUtf8(), english, nullptr, {}},
+        {"a region of the language",
+         XliffOf(unit, R"(source-language="RU" target-language="en-GB")").toUtf8(),
+         english,
+         nullptr,
+         {}},
+        {"no languages asked", XliffOf(unit, R"(source-language="fr" target-language="de")").toUtf8(), {}, nullptr, {}},
+        {"no source known",
+         XliffOf(unit, R"(source-language="fr" target-language="en")").toUtf8(),
+         {.Source = {}, .Target = "en"},
+         nullptr,
+         {}},
+        {"German target",
+         XliffOf(unit, R"(source-language="ru" target-language="de")").toUtf8(),
+         english,
+         "#importWrongTarget",
+         {{"file", "de"}, {"chapter", "en"}}},
+        {"French source",
+         XliffOf(unit, R"(source-language="fr" target-language="en")").toUtf8(),
+         english,
+         "#importWrongSource",
+         {{"file", "fr"}, {"chapter", "ru"}}},
+        {"Latin-1", latin1.toLatin1(), english, "#importNotUtf8", {{"file", "t.xliff"}, {"encoding", "Latin-1"}}},
+        {"UTF-16 with a byte-order mark",
+         Utf16(utf16, true),
+         english,
+         "#importNotUtf8",
+         {{"file", "t.xliff"}, {"encoding", "UTF-16"}}},
+        {"UTF-16 without one",
+         Utf16(utf16, false),
+         english,
+         "#importNotUtf8",
+         {{"file", "t.xliff"}, {"encoding", "UTF-16"}}},
+    };
+    QTemporaryDir dir;
+    const QString xliff = dir.filePath("t.xliff");
+    const QString skeleton = dir.filePath("s.xml");
+    WriteSkeleton(skeleton, "%a_1%\n");
+    for (const Case& c : cases) {
+        WriteBytes(xliff, c.Bytes);
+        QStringList warnings;
+        try {
+            const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings, c.Expected);
+            EXPECT_EQ(c.Key, nullptr) << c.Name << " was imported";
+            EXPECT_EQ(script, "Hi\n") << c.Name;
+        } catch (const XliffRefusal& refusal) {
+            ASSERT_NE(c.Key, nullptr) << c.Name << ": " << refusal.what();
+            EXPECT_EQ(refusal.Key, c.Key) << c.Name;
+            EXPECT_EQ(refusal.Values, c.Values) << c.Name;
+        }
+    }
+}
+
+TEST(XliffService, RefusesAFileLargerThanAnyChapterUnreadAndASkeletonThatRepeatsItsHoles) {
+    QTemporaryDir dir;
+    const QString xliff = dir.filePath("t.xliff");
+    const QString skeleton = dir.filePath("s.xml");
+    WriteSkeleton(skeleton, "%a_1%\n");
+    {
+        // Sparse: a refusal that read the file would take its time.
+        QFile file(xliff);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(XliffService::MAX_FILE_BYTES + 1));
+    }
+    QStringList warnings;
+    try {
+        XliffService().CreateStoryScript(xliff, skeleton, warnings);
+        ADD_FAILURE() << "a file above the limit was read";
+    } catch (const XliffRefusal& refusal) {
+        EXPECT_EQ(refusal.Key, "#importTooLarge");
+        EXPECT_EQ(refusal.Values.Get("limit"), QString::number(XliffService::MAX_FILE_BYTES / 1024 / 1024));
+    }
+    WriteBytes(xliff, XliffOf(Unit("a_1", "A", QString(1000, u'x'))).toUtf8());
+    WriteSkeleton(skeleton, QString("%a_1%").repeated(10'000));
+    try {
+        XliffService().CreateStoryScript(xliff, skeleton, warnings);
+        ADD_FAILURE() << "ten thousand copies of a translation were made";
+    } catch (const XliffRefusal& refusal) {
+        EXPECT_EQ(refusal.Key, "#importTooLong");
+    }
+}
+
+/// The faster of two imports of the pair, in nanoseconds.
+qint64 ImportNanoseconds(const QString& xliff, const QString& skeleton, qsizetype expectedLength) {
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 2; ++run) {
+        QStringList warnings;
+        QElapsedTimer clock;
+        clock.start();
+        const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
+        fastest = std::min(fastest, clock.nsecsElapsed());
+        EXPECT_EQ(script.size(), expectedLength);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.value(0).toStdString();
+    }
+    return fastest;
+}
+
+TEST(XliffService, ImportsInTimeThatGrowsWithTheFileHoweverItsUnitsAndHolesLie) {
+    QTemporaryDir dir;
+    const QString xliff = dir.filePath("t.xliff");
+    const QString skeleton = dir.filePath("s.xml");
+    // A million nested pieces once took the whole stack.
+    WriteBytes(xliff, XliffOf("<trans-unit><source id=\"a_1\">A</source><target>" + QString("<g>").repeated(1'000'000) +
+                              "deep" + QString("</g>").repeated(1'000'000) + "</target></trans-unit>")
+                          .toUtf8());
+    WriteSkeleton(skeleton, "%a_1%\n");
+    QStringList warnings;
+    EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), "deep\n");
+
+    struct Shape {
+        const char* Name;
+        QString Separator; // between the holes of the skeleton
+    };
+    for (const Shape& shape : {Shape{"a unit a line", "\n"}, Shape{"all on one line", " "}}) {
+        qint64 times[2] = {};
+        for (const int count : {4'000, 40'000}) {
+            QString units;
+            QString holes;
+            for (int i = 1; i <= count; ++i) {
+                const QString id = QString("anna_%1").arg(i);
+                units += Unit(id, "Привет", QString("Hi %1").arg(i, 6, 10, QChar(u'0')));
+                holes += u'%' + id + u'%' + shape.Separator;
+            }
+            WriteBytes(xliff, XliffOf(units).toUtf8());
+            WriteSkeleton(skeleton, holes);
+            times[count == 40'000] = ImportNanoseconds(xliff, skeleton, qsizetype(count) * 10);
+        }
+        // Ten times the units: some ten times the time when each is found at once, a hundred when each is looked
+        // for among the others or a line is walked again for each of its holes.
+        EXPECT_LT(times[1], 25 * times[0]) << shape.Name;
     }
 }
 

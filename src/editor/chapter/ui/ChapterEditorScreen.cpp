@@ -23,9 +23,11 @@
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/VariableService.h"
 #include "editor/script/service/validate/ScriptValidateService.h"
+#include "editor/translation/check/EpisodeCheckingModel.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "editor/translation/ui/XliffDialogs.h"
 #include "engine/parser/ScriptParser.h"
+#include "engine/xliff/LanguageType.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Input.h"
@@ -565,7 +567,12 @@ void ChapterEditorScreen::OnXliffClick() {
 
 void ChapterEditorScreen::OnImportClick() {
     ListenInput(false);
+    OpenImport().Forget();
+}
+
+Task<> ChapterEditorScreen::OpenImport() {
     try {
+        const XliffLanguages languages = co_await ChapterLanguages();
         _dialogManager.Require()->ShowModal<ImportDialog>(
             std::function<void(const QString&)>(Bind(this,
                                                      [this](const QString& text) {
@@ -573,11 +580,24 @@ void ChapterEditorScreen::OnImportClick() {
                                                              CodePanel()->InsertAtCurrentRow(text);
                                                          }
                                                      })),
-            Action<>(Bind(this, [this] { ListenInput(true); })));
+            Action<>(Bind(this, [this] { ListenInput(true); })), languages);
     } catch (...) {
+        // The page must not stay without its keys when the dialog cannot open.
         ListenInput(true);
         throw;
     }
+}
+
+Task<XliffLanguages> ChapterEditorScreen::ChapterLanguages() {
+    const auto code = [](int language) { return LanguageTypeExtensions::GetName(LanguageType(language)).toLower(); };
+    XliffLanguages languages;
+    const Ref<Book> book = co_await _bookService->Get(_chapter->BookId);
+    languages.Target = code(book->Language);
+    if (_translationInfo && _translationInfo->OriginalChapter()) {
+        const Ref<Book> original = co_await _bookService->Get(_translationInfo->OriginalChapter()->BookId);
+        languages.Source = code(original->Language);
+    }
+    co_return languages;
 }
 
 void ChapterEditorScreen::OnFdxClick() {

@@ -28,6 +28,7 @@ class ScriptValidateService;
 class TopPanel;
 class UserService;
 class VariableService;
+struct XliffLanguages;
 
 /// The screen on which the script of one chapter is edited: the top bar, the code page in the middle and the
 /// instruction panels on the right. It owns the flows between them: the title, the caret's row and its panel, and
@@ -125,6 +126,9 @@ private:
     Task<> SaveBundlesStory(NameSet bundles);
     void OnXliffClick();
     void OnImportClick();
+    Task<> OpenImport();
+    /// The chapter's language as the target of an import, and its original's as the source when it is a translation.
+    Task<XliffLanguages> ChapterLanguages();
     void OnFdxClick();
     void OnBackClick();
     void OnConfirmBackClick();

@@ -11,6 +11,7 @@
 #include "editor/translation/glossary/GlossaryCsv.h"
 #include "editor/translation/service/XliffService.h"
 #include "game/catalog/model/Book.h"
+#include "platform/async/Background.h"
 #include "ui/dialogs/DialogManager.h"
 
 #include <QDir>
@@ -283,9 +284,13 @@ Task<Ref<Chapter>> TranslationBookService::CreateChapterPrototype(Ref<Chapter> c
 
 Task<QString> TranslationBookService::SaveScript(TranslatedEpisode episode, Ref<Book> book, Ref<Chapter> chapter) {
     QString log;
-    QStringList warnings;
-    const QString script =
-        _xliffService->CreateStoryScript(episode.Xliff, episode.Skeleton.value_or(QString()), warnings);
+    // A large file would hold the editor while it is read: it is read on a pool thread.
+    const auto [script, warnings] = co_await Background::Compute(
+        [service = _xliffService, xliff = episode.Xliff, skeleton = episode.Skeleton.value_or(QString())] {
+            QStringList found;
+            QString text = service->CreateStoryScript(xliff, skeleton, found);
+            return std::pair(std::move(text), std::move(found));
+        });
     const bool conflict = co_await _scriptManager->SaveWithoutContext(
         Fill(CHAPTER_DESCRIPTION, {episode.Id, TitleOf(book)}), script, chapter->Id);
     if (conflict) {

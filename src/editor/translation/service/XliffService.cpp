@@ -5,6 +5,7 @@
 #include "engine/instruction/BlockInstruction.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -46,16 +47,75 @@ void WriteDocument(const pugi::xml_document& document, const QString& path) {
     }
 }
 
+QString FileName(const QString& path) {
+    return path.section(u'/', -1);
+}
+
+QString MegabytesOf(qint64 bytes) {
+    return QString::number(bytes / (1024 * 1024));
+}
+
+const char* EncodingName(pugi::xml_encoding encoding) {
+    switch (encoding) {
+    case pugi::encoding_utf16_le:
+    case pugi::encoding_utf16_be:
+    case pugi::encoding_utf16: return "UTF-16";
+    case pugi::encoding_utf32_le:
+    case pugi::encoding_utf32_be:
+    case pugi::encoding_utf32: return "UTF-32";
+    case pugi::encoding_latin1: return "Latin-1";
+    default: return "another encoding";
+    }
+}
+
+[[noreturn]] void RefuseEncoding(const QString& path, const QString& encoding) {
+    throw XliffRefusal("#importNotUtf8", {{"file", FileName(path)}, {"encoding", encoding}},
+                       Utf8(path + " is not UTF-8 text (" + encoding + ")"));
+}
+
+/// Decodes a piece at a time, so that a large file is never held twice. Each piece ends before a character's first
+/// byte, and a sequence that the file cuts short is an error.
+bool IsUtf8(const QByteArray& bytes) {
+    constexpr qsizetype PIECE = 1024 * 1024;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = std::min(at + PIECE, bytes.size());
+        while (end < bytes.size() && end > at + 1 && (uchar(bytes[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        [[maybe_unused]] const QString piece = decoder(QByteArrayView(bytes).sliced(at, end - at));
+        if (decoder.hasError()) {
+            return false;
+        }
+        at = end;
+    }
+    return true;
+}
+
 pugi::xml_document LoadDocument(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error(Utf8("Cannot read " + path + ": " + file.errorString()));
+    }
+    if (file.size() > XliffService::MAX_FILE_BYTES) {
+        throw XliffRefusal("#importTooLarge",
+                           {{"file", FileName(path)},
+                            {"size", MegabytesOf(file.size())},
+                            {"limit", MegabytesOf(XliffService::MAX_FILE_BYTES)}},
+                           Utf8(path + " is larger than " + MegabytesOf(XliffService::MAX_FILE_BYTES) + " MB"));
     }
     const QByteArray bytes = file.readAll();
     pugi::xml_document document;
     // Blanks between pieces of a source or target are part of the text. The document type is kept only to refuse it.
     const pugi::xml_parse_result result = document.load_buffer(
         bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype);
+    // The encoding is told before any fault of the text: a file in another encoding reads as nonsense.
+    if (result.encoding != pugi::encoding_utf8) {
+        RefuseEncoding(path, QString::fromLatin1(EncodingName(result.encoding)));
+    }
+    if (!IsUtf8(bytes)) {
+        RefuseEncoding(path, "not UTF-8 bytes");
+    }
     if (!result) {
         throw std::runtime_error(Utf8("Malformed XML in " + path + ": " + FromUtf8(result.description())));
     }
@@ -65,26 +125,29 @@ pugi::xml_document LoadDocument(const QString& path) {
             throw std::runtime_error(Utf8("A document type declaration is not allowed in " + path));
         }
     }
-    if (result.encoding == pugi::encoding_utf8) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        [[maybe_unused]] const QString decoded = decoder(bytes);
-        if (decoder.hasError()) {
-            throw std::runtime_error(Utf8(path + " is not UTF-8 text"));
-        }
-    }
     return document;
 }
 
+/// All text inside the node, in document order. Walks without recursion: a file may nest elements a million deep.
 QString AllText(const pugi::xml_node& node) {
-    QString text;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    std::string text;
+    for (pugi::xml_node child = node.first_child(); child;) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += FromUtf8(child.value());
-        } else if (child.type() == pugi::node_element) {
-            text += AllText(child);
+            text += child.value();
         }
+        if (child.type() == pugi::node_element && child.first_child()) {
+            child = child.first_child();
+            continue;
+        }
+        while (!child.next_sibling()) {
+            child = child.parent();
+            if (child == node) {
+                return QString::fromStdString(text);
+            }
+        }
+        child = child.next_sibling();
     }
-    return text;
+    return QString::fromStdString(text);
 }
 
 QString Qualified(const QString& prefix, const char* name) {
@@ -106,6 +169,7 @@ pugi::xml_node FindFirst(const pugi::xml_node& root, const QString& name) {
 struct Unit {
     QString Source;
     std::optional<QString> Target;
+    bool Filled = false;
 };
 
 enum class HoleContext { TextLine, Quoted, Bare };
@@ -136,8 +200,49 @@ std::optional<qsizetype> FindFree(const QString& line, const QString& source, co
     return std::nullopt;
 }
 
-HoleContext ContextOf(const QString& line, qsizetype start, qsizetype end, QChar& quote) {
-    if (!line.trimmed().startsWith(u'*')) {
+/// What the filling of a line's holes asks of the line, found once for the line however many holes it has.
+struct LineShape {
+    bool IsCommand = false;
+    bool IsChoice = false;
+    /// A text that starts at or before this position opens the line: only blanks, or a lone "@actor", stand before
+    /// it.
+    qsizetype OpensUpTo = 0;
+};
+
+bool IsBlank(QChar c) {
+    return c.isSpace();
+}
+
+LineShape ShapeOf(const QString& line) {
+    LineShape shape;
+    qsizetype first = 0;
+    while (first < line.size() && IsBlank(line[first])) {
+        ++first;
+    }
+    shape.IsCommand = first < line.size() && line[first] == u'*';
+    if (shape.IsCommand) {
+        const QString trimmed = line.trimmed();
+        shape.IsChoice = trimmed.startsWith(u"*choice") || trimmed.section(u' ', 0, 0).endsWith(u"ption");
+    }
+    shape.OpensUpTo = first;
+    if (first < line.size() && line[first] == u'@') {
+        // "@actor" and blanks: up to the first letter after a space that follows the actor.
+        qsizetype space = line.indexOf(u' ', first);
+        if (space < 0) {
+            shape.OpensUpTo = line.size();
+        } else {
+            qsizetype next = space;
+            while (next < line.size() && IsBlank(line[next])) {
+                ++next;
+            }
+            shape.OpensUpTo = next;
+        }
+    }
+    return shape;
+}
+
+HoleContext ContextOf(const LineShape& shape, const QString& line, qsizetype start, qsizetype end, QChar& quote) {
+    if (!shape.IsCommand) {
         return HoleContext::TextLine;
     }
     if (start > 0 && end < line.size() && (line[start - 1] == u'"' || line[start - 1] == u'\'') &&
@@ -148,17 +253,13 @@ HoleContext ContextOf(const QString& line, qsizetype start, qsizetype end, QChar
     return HoleContext::Bare;
 }
 
-bool IsChoiceLine(const QString& line) {
-    const QString trimmed = line.trimmed();
-    return trimmed.startsWith(u"*choice") || trimmed.section(u' ', 0, 0).endsWith(u"ption");
-}
-
-/// Fills one hole so that the target stays a single piece of its line; the source stays when it cannot.
-QString FillHole(QString& line, qsizetype start, qsizetype end, const QString& id, const Unit& unit,
-                 QStringList& warnings) {
+/// The text for one hole, so that the target stays a single piece of its line; the source stays when it cannot. May
+/// switch the quotes just around the hole in `line`.
+QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizetype end, const QString& id,
+                 const Unit& unit, QStringList& warnings) {
     const QString& target = *unit.Target;
     QChar quote;
-    const HoleContext context = ContextOf(line, start, end, quote);
+    const HoleContext context = ContextOf(shape, line, start, end, quote);
     const auto refuse = [&](const QString& why) {
         warnings << id + ": " + why + ": " + target;
         return unit.Source;
@@ -166,12 +267,11 @@ QString FillHole(QString& line, qsizetype start, qsizetype end, const QString& i
     if (target.contains(u'\n') || target.contains(u'\r')) {
         return refuse("line break in the translation");
     }
-    if (context != HoleContext::TextLine && IsChoiceLine(line) && target.contains(u'|')) {
+    if (context != HoleContext::TextLine && shape.IsChoice && target.contains(u'|')) {
         return refuse("\"|\" in a choice text");
     }
     if (context == HoleContext::TextLine) {
-        const QString before = line.left(start).trimmed();
-        const bool opensLine = before.isEmpty() || (before.startsWith(u'@') && !before.contains(u' '));
+        const bool opensLine = start <= shape.OpensUpTo;
         const QString trimmed = target.trimmed();
         if (opensLine && (trimmed.startsWith(u'*') || trimmed.startsWith(u'@') || trimmed.startsWith(u"//"))) {
             return refuse("the translation would start a command");
@@ -202,6 +302,23 @@ QString FillHole(QString& line, qsizetype start, qsizetype end, const QString& i
     }
     const QChar wrap = hasDouble ? u'\'' : u'"';
     return wrap + target + wrap;
+}
+
+/// The code of a language tag as the export writes it: "en" for "EN" or "en-GB".
+QString PrimaryCode(const QString& tag) {
+    // Cut short, as it is shown: a code is a few letters.
+    return tag.section(u'-', 0, 0).section(u'_', 0, 0).trimmed().toLower().left(16);
+}
+
+void CheckLanguage(const pugi::xml_node& file, const char* attribute, const QString& expected, const char* key,
+                   const char* what) {
+    const QString written = PrimaryCode(FromUtf8(file.attribute(attribute).value()));
+    if (expected.isEmpty() || written.isEmpty() || written == PrimaryCode(expected)) {
+        return;
+    }
+    throw XliffRefusal(
+        key, {{"file", written}, {"chapter", PrimaryCode(expected)}},
+        Utf8(QString("The file's ") + what + " language is " + written + ", the chapter's " + PrimaryCode(expected)));
 }
 
 } // namespace
@@ -310,11 +427,17 @@ QString XliffService::CreateSkeleton(const QString& script, const std::vector<Xl
     return skeleton;
 }
 
-QString XliffService::CreateStoryScript(const QString& xliffPath, const QString& skeletonPath,
-                                        QStringList& warnings) const {
+QString XliffService::CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, QStringList& warnings,
+                                        const XliffLanguages& expected) const {
     const pugi::xml_document xliff = LoadDocument(xliffPath);
-    const pugi::xml_document skeletonDocument = LoadDocument(skeletonPath);
     const QString prefix = RootPrefix(xliff);
+    const std::string fileName = Utf8(Qualified(prefix, "file"));
+    for (pugi::xml_node file = xliff.document_element().child(fileName.c_str()); file;
+         file = file.next_sibling(fileName.c_str())) {
+        CheckLanguage(file, "target-language", expected.Target, "#importWrongTarget", "target");
+        CheckLanguage(file, "source-language", expected.Source, "#importWrongSource", "source");
+    }
+    const pugi::xml_document skeletonDocument = LoadDocument(skeletonPath);
     const pugi::xml_node skeleton = FindFirst(skeletonDocument, Qualified(RootPrefix(skeletonDocument), "skeleton"));
     const pugi::xml_node first = skeleton.first_child();
     if (!skeleton || !(first.type() == pugi::node_cdata || first.type() == pugi::node_pcdata)) {
@@ -365,35 +488,58 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
 
     // One pass over the skeleton: a translation is never read again, so it cannot open holes of its own.
     static const QRegularExpression hole(R"(%([A-Za-z0-9_]*_[0-9]+)%)");
-    QStringList used;
-    QStringList lines = working.split(u'\n');
-    for (QString& line : lines) {
-        QString pending = line;
-        QRegularExpressionMatchIterator it = hole.globalMatch(line);
-        std::vector<QRegularExpressionMatch> matches;
-        while (it.hasNext()) {
-            matches.push_back(it.next());
+    // Each hole of an export is filled once, so the script is never much longer than the two files; a skeleton that
+    // repeats a hole again and again would make one without end.
+    const qint64 limit = 2 * (QFileInfo(xliffPath).size() + QFileInfo(skeletonPath).size()) + 1024;
+    QString script;
+    qsizetype lineStart = 0;
+    while (lineStart <= working.size()) {
+        qsizetype lineEnd = working.indexOf(u'\n', lineStart);
+        if (lineEnd < 0) {
+            lineEnd = working.size();
         }
-        // Right to left, so that quote switches leave the earlier positions where they were.
-        for (auto m = matches.rbegin(); m != matches.rend(); ++m) {
-            const QString id = m->captured(1);
+        QString line = working.sliced(lineStart, lineEnd - lineStart);
+        const LineShape shape = ShapeOf(line);
+        std::vector<std::pair<QRegularExpressionMatch, QString>> filled;
+        QRegularExpressionMatchIterator it = hole.globalMatch(line);
+        while (it.hasNext()) {
+            filled.emplace_back(it.next(), QString());
+        }
+        // Right to left, so that a quote switched for a hole is what the hole before it sees.
+        for (auto f = filled.rbegin(); f != filled.rend(); ++f) {
+            const QRegularExpressionMatch& m = f->first;
+            const QString id = m.captured(1);
             const auto unit = units.find(id);
             if (unit == units.end() || !unit->second.Target) {
                 warnings << "hole left: %" + id + "%";
+                f->second = m.captured(0);
                 continue;
             }
-            used << id;
-            const QString value = FillHole(pending, m->capturedStart(), m->capturedEnd(), id, unit->second, warnings);
-            pending.replace(m->capturedStart(), m->capturedLength(), value);
+            unit->second.Filled = true;
+            f->second = FillHole(shape, line, m.capturedStart(), m.capturedEnd(), id, unit->second, warnings);
         }
-        line = pending;
+        qsizetype written = 0;
+        for (const auto& [m, value] : filled) {
+            script += QStringView(line).sliced(written, m.capturedStart() - written);
+            script += value;
+            written = m.capturedEnd();
+        }
+        script += QStringView(line).sliced(written);
+        if (lineEnd < working.size()) {
+            script += u'\n';
+        }
+        if (script.size() > limit) {
+            throw XliffRefusal("#importTooLong", {{"file", FileName(skeletonPath)}},
+                               Utf8(skeletonPath + " repeats its holes into a script without end"));
+        }
+        lineStart = lineEnd + 1;
     }
     for (const auto& [id, unit] : units) {
-        if (!used.contains(id) && unit.Target) {
+        if (!unit.Filled && unit.Target) {
             warnings << "no hole for " + id;
         }
     }
-    return StringExtenstions::StripIncompatibleSymbols(lines.join(u'\n'));
+    return StringExtenstions::StripIncompatibleSymbols(script);
 }
 
 std::vector<std::pair<QString, bool>> XliffService::SplitSource(const QString& source, const QStringList& actors) {

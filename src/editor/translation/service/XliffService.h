@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/l10n/IL10nService.h"
 #include "engine/xliff/Xliff.h"
 #include "engine/xliff/XliffData.h"
 #include "platform/scene/Component.h"
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <stdexcept>
 
 namespace Taleon {
 class BlockInstruction;
@@ -14,6 +16,23 @@ class StoryEngine;
 } // namespace Taleon
 
 namespace Taleon::Editor {
+
+/// The languages that an imported file must be written in; an empty code takes any.
+struct XliffLanguages {
+    QString Source;
+    QString Target;
+};
+
+/// An import refused for what the file is, with the key of the text that tells the author why and what fills it.
+/// `what()` is the same in English, for logs.
+class XliffRefusal : public std::runtime_error {
+public:
+    XliffRefusal(QString key, Substitutions substitutions, const std::string& english)
+        : std::runtime_error(english), Key(std::move(key)), Values(std::move(substitutions)) {}
+
+    QString Key;
+    Substitutions Values;
+};
 
 /// Turns a chapter's script into an XLIFF file with a skeleton beside it, and a translated pair back into a script.
 /// Keeps nothing between calls.
@@ -31,8 +50,14 @@ public:
                           QStringList* warnings = nullptr) const;
     /// Writes "<name>.xliff" and then "<name>Skeleton.xml"; throws when a file cannot be written.
     void SaveXliff(const QString& fileName, XliffData& data, const SavedCallback& callback = {}) const;
-    /// The translated script. Throws for an unreadable or malformed file.
-    QString CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, QStringList& warnings) const;
+    /// A file larger than this is no chapter's: it is refused before it is read.
+    static constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
+
+    /// The translated script. Throws for an unreadable or malformed file, and `XliffRefusal` for one that is too
+    /// large, not UTF-8, or in other languages than `expected`. Keeps nothing and touches no scene, so that it can run
+    /// on a pool thread; its time grows with the size of the files.
+    QString CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, QStringList& warnings,
+                              const XliffLanguages& expected = {}) const;
 
     static std::vector<XliffNode> GetItems(const StoryEngine& engine, BlockInstruction& block);
     static QString CreateSkeleton(const QString& script, const std::vector<XliffNode>& items,

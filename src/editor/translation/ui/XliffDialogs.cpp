@@ -1,5 +1,6 @@
 #include "editor/translation/ui/XliffDialogs.h"
 
+#include "core/util/StringExtensions.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/translation/service/XliffService.h"
@@ -8,6 +9,8 @@
 #include "engine/state/GlobalVarsState.h"
 #include "engine/state/StoryState.h"
 #include "engine/xliff/LanguageType.h"
+#include "platform/async/Background.h"
+#include "platform/async/UnlessCanceled.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
@@ -102,9 +105,10 @@ void ImportDialog::Describe(Describer<ImportDialog>& d) {
     d.Created(&Self::Init);
 }
 
-void ImportDialog::Init(std::function<void(const QString&)> onImport, Action<> onClose) {
+void ImportDialog::Init(std::function<void(const QString&)> onImport, Action<> onClose, XliffLanguages expected) {
     _onImport = std::move(onImport);
     _onClose = std::move(onClose);
+    _expected = std::move(expected);
 }
 
 bool ImportDialog::Missing(const QString& path) const {
@@ -118,17 +122,55 @@ bool ImportDialog::Missing(const QString& path) const {
 void ImportDialog::OnImport() {
     const QString skeleton = _skeletonPath->Text() + ".xml";
     const QString xliff = _xliffPath->Text() + ".xliff";
-    if (Missing(skeleton) || Missing(xliff)) {
+    if (_importing || Missing(skeleton) || Missing(xliff)) {
         return;
     }
-    QStringList warnings;
-    QString script;
+    Import(xliff, skeleton).Forget();
+}
+
+Task<> ImportDialog::Import(QString xliff, QString skeleton) {
+    using Imported = std::pair<QString, QStringList>;
+    _importing = true;
+    std::optional<Imported> imported;
+    // The reading of a large file would hold the editor: it goes to a pool thread, and the dialog waits for it.
     try {
-        script = _xliffService->CreateStoryScript(xliff, skeleton, warnings);
+        imported = co_await UnlessCanceled(
+            Background::Compute([service = _xliffService, xliff, skeleton, expected = _expected] {
+                QStringList warnings;
+                QString script = service->CreateStoryScript(xliff, skeleton, warnings, expected);
+                return Imported(std::move(script), std::move(warnings));
+            }),
+            DestroyToken());
+    } catch (const OperationCanceledException&) {
+        // Closed while the file was read: nothing is left to tell.
+        co_return;
+    } catch (const XliffRefusal& refusal) {
+        _importing = false;
+        _dialogManager->ShowModal<Alert>(RefusalText(refusal), Action<>());
+        co_return;
     } catch (const std::exception& failure) {
+        _importing = false;
         _dialogManager->ShowModal<Alert>(QString::fromUtf8(failure.what()), Action<>());
-        return;
+        co_return;
     }
+    _importing = false;
+    Finish(imported->first, imported->second);
+}
+
+QString ImportDialog::RefusalText(const XliffRefusal& refusal) const {
+    Substitutions values = refusal.Values;
+    if (refusal.Key.startsWith("#importWrong")) {
+        // Languages by their names, with the code that the file writes.
+        for (const char* key : {"file", "chapter"}) {
+            const QString code = values.Get(key);
+            const QString name = _l10n->Message(u'#' + code);
+            values.Set(key, (name.startsWith(u'#') ? code : StringExtenstions::Capitalize(name)) + " (" + code + ")");
+        }
+    }
+    return _l10n->Message(refusal.Key, values);
+}
+
+void ImportDialog::Finish(const QString& script, const QStringList& warnings) {
     if (_onImport) {
         _onImport(script);
     }
@@ -148,7 +190,7 @@ void ImportDialog::OnClose() {
 void ImportWarningsDialog::Describe(Describer<ImportWarningsDialog>& d) {
     using Self = ImportWarningsDialog;
     d.Template("UI/ChapterEditor/Xliff/pfImportWarningsDialog.prefab@main").Fog(DIALOG_FOG);
-    d.Inject(&Self::_dialogManager);
+    d.Inject(&Self::_dialogManager, &Self::_l10n);
     d.Bind("WarningsText", &Self::_text);
     d.OnClick("OkButton", &Self::OnOk);
     d.OnClick("CloseButton", &Self::OnOk);
@@ -156,9 +198,13 @@ void ImportWarningsDialog::Describe(Describer<ImportWarningsDialog>& d) {
 }
 
 void ImportWarningsDialog::Init(const QStringList& warnings, Action<> onClose) {
+    // A label lays out all it holds at once: a file of many or long faults is shown in part.
     QString text;
-    for (const QString& warning : warnings) {
-        text += warning + u'\n';
+    for (const QString& warning : warnings.first(std::min<qsizetype>(warnings.size(), SHOWN_WARNINGS))) {
+        text += (warning.size() > SHOWN_LENGTH ? warning.first(SHOWN_LENGTH) + u'…' : warning) + u'\n';
+    }
+    if (warnings.size() > SHOWN_WARNINGS) {
+        text += _l10n->Message("#importWarningsMore", {{"count", QString::number(warnings.size() - SHOWN_WARNINGS)}});
     }
     // Translators' text is shown as written, never read for tags or keys.
     _text->RenderText(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/translation/service/XliffService.h"
 #include "platform/async/Task.h"
 #include "ui/Controller.h"
 
@@ -13,7 +14,6 @@ class Dropdown;
 namespace Taleon::Editor {
 
 class EditorCharacterService;
-class XliffService;
 
 /// Exports the open chapter to an XLIFF file and its skeleton.
 class XliffDialog final : public Component {
@@ -41,17 +41,21 @@ private:
     int _bookId = 0;
 };
 
-/// Reads a translated XLIFF file with its skeleton back into script text.
+/// Reads a translated XLIFF file with its skeleton back into script text, on a pool thread. A file in other languages
+/// than the chapter's is refused.
 class ImportDialog final : public Component {
 public:
     static void Describe(Describer<ImportDialog>& d);
-    void Init(std::function<void(const QString&)> onImport, Action<> onClose);
+    void Init(std::function<void(const QString&)> onImport, Action<> onClose, XliffLanguages expected);
 
     void OnImport();
     void OnClose();
 
 private:
     bool Missing(const QString& path) const;
+    Task<> Import(QString xliff, QString skeleton);
+    void Finish(const QString& script, const QStringList& warnings);
+    QString RefusalText(const XliffRefusal& refusal) const;
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<XliffService> _xliffService;
@@ -59,11 +63,16 @@ private:
     Ref<InputField> _skeletonPath, _xliffPath;
     std::function<void(const QString&)> _onImport;
     Action<> _onClose;
+    XliffLanguages _expected;
+    bool _importing = false;
 };
 
 /// The warnings of an import, one to a line.
 class ImportWarningsDialog final : public Component {
 public:
+    static constexpr qsizetype SHOWN_WARNINGS = 200;
+    static constexpr qsizetype SHOWN_LENGTH = 300;
+
     static void Describe(Describer<ImportWarningsDialog>& d);
     void Init(const QStringList& warnings, Action<> onClose);
 
@@ -71,6 +80,7 @@ public:
 
 private:
     IoCProvider<DialogManager> _dialogManager;
+    Ref<IL10nService> _l10n;
     Ref<UILabel> _text;
     Action<> _onClose;
 };
