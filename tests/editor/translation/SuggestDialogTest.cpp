@@ -1,9 +1,12 @@
 #include "editor/books/ui/BookScreen.h"
 #include "editor/support/EditorTest.h"
 #include "editor/translation/suggest/SuggestService.h"
+#include "editor/translation/suggest/SuggestTextDialog.h"
 #include "editor/translation/suggest/SuggestTranslationDialog.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Graphics.h"
+#include "platform/scene/TextLiteral.h"
+#include "ui/UIService.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
@@ -201,6 +204,49 @@ TEST_F(SuggestDialog, APlayersTagsShowAsTypedAndAStatusChangeStaysOnItsRow) {
     EXPECT_EQ(Server().Last("editor-api/suggestTranslation/updateStatus").Param("status"), "3");
     EXPECT_EQ(Rows().size(), 2u);
     (void)dialog;
+}
+
+TEST_F(SuggestDialog, ALongWordingShowsItsHeadAndReadsWholeAPageAtATime) {
+    const Ref<SuggestTranslationDialog> dialog = Open();
+    // 200 KB without a blank, and a character of two halves where the first page ends.
+    const QString wording = QString(SuggestTextDialog::PAGE_LENGTH - 1, u'w') + QString::fromUtf8("😀") +
+                            QString(200'000 - SuggestTextDialog::PAGE_LENGTH - 1, u'x');
+    SuggestObject suggest;
+    suggest.Id = 9'999;
+    suggest.OriginalText = "Hi there";
+    suggest.SuggestText = wording;
+    const Ref<SuggestItem> row = Await(Get<UIService>()->CreateAsync<SuggestItem>(
+        Find("ContentItems"), suggest, QString("Book"), Find("ContentItems"), dialog, QString("shown")));
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(Label(row, "CommentPlayerText"), "shown");
+    EXPECT_TRUE(SuggestItem::Shown(wording) == wording.first(SuggestItem::SHOWN_LENGTH) + u'…');
+    EXPECT_EQ(SuggestItem::Shown("Hi there"), "Hi there");
+    EXPECT_TRUE(row->Owner()->FindDescendant("ReadSuggest")->IsActiveInHierarchy());
+    EXPECT_FALSE(row->Owner()->FindDescendant("ReadOriginal")->IsActiveInHierarchy());
+    Tap(row->Owner()->FindDescendant("CopySuggest"));
+    EXPECT_TRUE(Application::Clipboard() == wording);
+
+    Tap(row->Owner()->FindDescendant("ReadSuggest"));
+    const Ref<SuggestTextDialog> reader = WaitForDialog<SuggestTextDialog>();
+    const int pages = int((wording.size() + SuggestTextDialog::PAGE_LENGTH - 1) / SuggestTextDialog::PAGE_LENGTH);
+    EXPECT_EQ(reader->Pages(), pages);
+    EXPECT_TRUE(Shows(PageOf(1, pages)));
+    const auto page = [] { return FromLiteralText(Find("PageText")->GetComponent<UILabel>()->Text()); };
+    EXPECT_TRUE(page() == wording.first(SuggestTextDialog::PAGE_LENGTH - 1)) << page().size();
+    Shot("SuggestDialog long wording reader");
+    Tap("RightButton");
+    EXPECT_TRUE(page().startsWith(QString::fromUtf8("😀x"))) << page().left(10).toStdString();
+    EXPECT_TRUE(Shows(PageOf(2, pages)));
+    // The pages together are the wording, each character whole.
+    QString whole;
+    for (int i = 0; i < pages; ++i) {
+        whole += SuggestTextDialog::PageOf(wording, i);
+    }
+    EXPECT_TRUE(whole == wording) << whole.size();
+    EXPECT_TRUE(SuggestTextDialog::PageOf(wording, pages).isEmpty());
+    Tap("CloseButton");
+    WaitUntilClosed<SuggestTextDialog>();
+    EXPECT_TRUE(HasDialog<SuggestTranslationDialog>());
 }
 
 TEST_F(SuggestDialog, AFailedSearchLeavesTheDialogReadyForTheNext) {

@@ -5,9 +5,11 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/util/StringExtensions.h"
 #include "editor/translation/suggest/SuggestService.h"
+#include "editor/translation/suggest/SuggestTextDialog.h"
 #include "editor/translation/suggest/TextDiffService.h"
 #include "platform/device/Application.h"
 #include "platform/scene/TextLiteral.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
@@ -99,17 +101,22 @@ Task<> SuggestTranslationDialog::CreatingSuggestItems(std::optional<SuggestsInfo
     _suggestsInfo = page;
     std::vector<Task<Ref<SuggestItem>>> rows;
     for (SuggestObject suggest : page->Suggests) {
-        UpdateSuggestText(suggest);
+        const QString shown = ShownWording(suggest);
         const QString title = _suggestService->GetBookName(suggest.BookId);
         rows.push_back(_uiService->CreateAsync<SuggestItem>(_suggestContainer, std::move(suggest), title,
-                                                            _suggestContainer, Ref<SuggestTranslationDialog>(this)));
+                                                            _suggestContainer, Ref<SuggestTranslationDialog>(this),
+                                                            shown));
     }
     co_await WhenAll(rows);
     UpdateDialog(true);
 }
 
-void SuggestTranslationDialog::UpdateSuggestText(SuggestObject& suggest) const {
-    suggest.SuggestText = _textDiffService->GetAfterTextWithColorLiteral(suggest.OriginalText, suggest.SuggestText);
+QString SuggestTranslationDialog::ShownWording(const SuggestObject& suggest) const {
+    // Only the heads are compared: the difference of two long texts costs time and memory beyond their size.
+    const QString original = SuggestTextCut::Head(suggest.OriginalText, SuggestItem::SHOWN_LENGTH);
+    const QString wording = SuggestTextCut::Head(suggest.SuggestText, SuggestItem::SHOWN_LENGTH);
+    const QString marked = _textDiffService->GetAfterTextWithColorLiteral(original, wording);
+    return wording.size() < suggest.SuggestText.size() ? marked + u'…' : marked;
 }
 
 void SuggestTranslationDialog::UpdateDialog(bool isNotNullData) {
@@ -346,7 +353,7 @@ void SuggestTranslationDialog::PageInputSetShow(bool isShow) {
 void SuggestItem::Describe(Describer<SuggestItem>& d) {
     using Self = SuggestItem;
     d.Template("UI/SuggestTranslation/pfSuggestTranslationListItem.prefab@main");
-    d.Inject(&Self::_suggestService, &Self::_l10n);
+    d.Inject(&Self::_suggestService, &Self::_l10n, &Self::_dialogManager);
     d.Bind("TypeListText", &Self::_typeListText);
     d.Bind("IdListText", &Self::_playerIdText);
     d.Bind("VersionListText", &Self::_versionText);
@@ -362,6 +369,8 @@ void SuggestItem::Describe(Describer<SuggestItem>& d) {
     d.Bind("FixedText", &Self::_fixedText);
     d.Bind("SkipText", &Self::_skipText);
     d.Bind("TypeImage", &Self::_typeImage);
+    d.Bind("ReadOriginal", &Self::_readOriginal);
+    d.Bind("ReadSuggest", &Self::_readSuggest);
     d.OnClick("DropdownButton", &Self::OnClickDrop);
     d.OnClick("ActualButton", &Self::OnActualStatusClick);
     d.OnClick("DublicateButton", &Self::OnDublicateStatusClick);
@@ -369,12 +378,15 @@ void SuggestItem::Describe(Describer<SuggestItem>& d) {
     d.OnClick("SkipButton", &Self::OnSkipStatusClick);
     d.OnClick("CopyOriginal", &Self::OnCopyOriginalClick);
     d.OnClick("CopySuggest", &Self::OnCopySuggestClick);
+    d.OnClick("ReadOriginal", &Self::OnReadOriginalClick);
+    d.OnClick("ReadSuggest", &Self::OnReadSuggestClick);
     d.Created(&Self::Init);
 }
 
 void SuggestItem::Init(SuggestObject suggest, const QString& bookName, Ref<SceneObject> parent,
-                       Ref<SuggestTranslationDialog> panel) {
+                       Ref<SuggestTranslationDialog> panel, const QString& shownWording) {
     _suggest = std::move(suggest);
+    _shownWording = shownWording;
     _book = bookName;
     _parent = std::move(parent);
     _panel = std::move(panel);
@@ -406,8 +418,10 @@ void SuggestItem::UpdateItem() {
     _bookText->RenderText(LiteralText(_book));
     _episodeText->RenderText(QString::number(_suggest.ChapterIndex));
     _currentStepText->RenderText(QString::number(_suggest.CurrentStep));
-    _originalText->RenderText(LiteralText(_suggest.OriginalText));
-    _suggestText->RenderText(_suggest.SuggestText);
+    _originalText->RenderText(LiteralText(Shown(_suggest.OriginalText)));
+    _suggestText->RenderText(_shownWording);
+    _readOriginal->SetActive(_suggest.OriginalText.size() > SHOWN_LENGTH);
+    _readSuggest->SetActive(_suggest.SuggestText.size() > SHOWN_LENGTH);
     PreOpen(status);
     _actualText->RenderText(_l10n->Message("#suggestButtonActual"));
     _skipText->RenderText(_l10n->Message("#suggestButtonSkipped"));
@@ -459,10 +473,22 @@ void SuggestItem::OnCopyOriginalClick() const {
     Application::SetClipboard(_suggest.OriginalText);
 }
 
-/// The player's wording as typed, without the marks of what is new.
+/// The player's whole wording as typed, without the marks of what is new.
 void SuggestItem::OnCopySuggestClick() const {
-    static const QRegularExpression COLOR_TAGS(QStringLiteral("<color=#[0-9A-F]{6}>|</color>"));
-    Application::SetClipboard(FromLiteralText(QString(_suggest.SuggestText).remove(COLOR_TAGS)));
+    Application::SetClipboard(_suggest.SuggestText);
+}
+
+QString SuggestItem::Shown(const QString& text) {
+    const QString head = SuggestTextCut::Head(text, SHOWN_LENGTH);
+    return head.size() < text.size() ? head + u'…' : head;
+}
+
+void SuggestItem::OnReadOriginalClick() {
+    _dialogManager->ShowModal<SuggestTextDialog>(_l10n->Message("#suggestOriginal"), _suggest.OriginalText);
+}
+
+void SuggestItem::OnReadSuggestClick() {
+    _dialogManager->ShowModal<SuggestTextDialog>(_l10n->Message("#suggestWording"), _suggest.SuggestText);
 }
 
 } // namespace Taleon::Editor

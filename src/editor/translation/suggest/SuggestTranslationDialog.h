@@ -60,7 +60,8 @@ private:
     void UpdateChapterDropdown(bool isUpdateBooks);
     void UpdateDropDownIndexes();
     bool IsUpdateDropDowns() const;
-    void UpdateSuggestText(SuggestObject& suggest) const;
+    /// The wording as its row shows it: its head, with the parts that the line's head lacks in green.
+    QString ShownWording(const SuggestObject& suggest) const;
     void DropdownsSetLock(bool isLock);
     void SearchButtonSetShow(bool isShow);
     void PageInfoSetShow(bool isShow);
@@ -104,9 +105,13 @@ private:
 };
 
 /// One suggestion of the review: its data, the wording with its new parts in green, its status with a colour, the
-/// four status buttons and the two copy buttons. A status change that fails leaves the row as it was.
+/// four status buttons and the two copy buttons. A status change that fails leaves the row as it was. A line or a
+/// wording longer than a row shows is cut there, and its reader button opens it whole, a page at a time; the copy
+/// buttons copy it whole.
 class SuggestItem final : public Component {
 public:
+    static constexpr qsizetype SHOWN_LENGTH = 600;
+
     static inline const QColor STATUS_COLOR[] = {
         QColor::fromRgbF(0.38F, 0.71F, 0.41F, 1), QColor::fromRgbF(0.89F, 0.18F, 0.18F, 1),
         QColor::fromRgbF(0.89F, 0.65F, 0.18F, 1), QColor::fromRgbF(0.67F, 0.67F, 0.67F, 1),
@@ -114,7 +119,9 @@ public:
 
     static void Describe(Describer<SuggestItem>& d);
     void Init(SuggestObject suggest, const QString& bookName, Ref<SceneObject> parent,
-              Ref<SuggestTranslationDialog> panel);
+              Ref<SuggestTranslationDialog> panel, const QString& shownWording);
+    /// The head of a text that a row shows, with "…" where it is cut.
+    static QString Shown(const QString& text);
 
     const SuggestObject& Suggest() const { return _suggest; }
     bool IsOpen() const;
@@ -138,9 +145,15 @@ private:
     void OnSkipStatusClick() { UpdateStatusItem(SuggestStatus::SKIPPED).Forget(); }
     void OnCopyOriginalClick() const;
     void OnCopySuggestClick() const;
+    void OnReadOriginalClick();
+    void OnReadSuggestClick();
 
     Ref<SuggestService> _suggestService;
     Ref<IL10nService> _l10n;
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<SceneObject> _readOriginal;
+    Ref<SceneObject> _readSuggest;
+    QString _shownWording;
 
     Ref<UILabel> _typeListText;
     Ref<UILabel> _playerIdText;

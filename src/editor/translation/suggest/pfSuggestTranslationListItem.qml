@@ -64,6 +64,7 @@ Node {
 
                 Caption { text: "#suggestOriginal"; centered: false; Layout.preferredWidth: 360; Layout.fillWidth: false }
                 Body { name: "SourceText"; centered: false; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                IconButton { name: "ReadOriginal"; glyph: "eye"; size: 90; tone: "ink" }
                 IconButton { name: "CopyOriginal"; glyph: "copy"; size: 90; tone: "ink" }
             }
             RowLayout {
@@ -72,6 +73,7 @@ Node {
 
                 Caption { text: "#suggestWording"; centered: false; Layout.preferredWidth: 360; Layout.fillWidth: false }
                 Body { name: "CommentPlayerText"; centered: false; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                IconButton { name: "ReadSuggest"; glyph: "eye"; size: 90; tone: "ink" }
                 IconButton { name: "CopySuggest"; glyph: "copy"; size: 90; tone: "ink" }
             }
             RowLayout {
