@@ -44,12 +44,12 @@ void Pay(Call& call, const Accrual& accrual) {
         break;
     case AccrualKind::COINS: GrantPrize(call, Prize::COINS, ParseInt(accrual.AccrualValue).value_or(0)); break;
     case AccrualKind::DAILYPASS: {
-        const auto pass = Json::parse(accrual.AccrualValue).get<DailyPass>();
+        const auto pass = ParseWithin(accrual.AccrualValue, PASS_LIMITS).get<DailyPass>();
         GrantDailyPass(call, pass.BookId, pass.ShelfLife);
         break;
     }
     case AccrualKind::CHOICEPASS:
-        GrantChoicePass(call, Json::parse(accrual.AccrualValue).get<ChoicePass>().BookId);
+        GrantChoicePass(call, ParseWithin(accrual.AccrualValue, PASS_LIMITS).get<ChoicePass>().BookId);
         break;
     }
 }

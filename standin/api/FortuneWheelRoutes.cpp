@@ -30,13 +30,10 @@ struct WardrobeProduct {
 };
 
 /// The client recognises a won item by its exact text within the slot's "info", which therefore has to be compact JSON.
-/// A cleared slot has none.
+/// A cleared slot has none, nor has one whose info is no list of items.
 std::vector<std::string> ItemTexts(const WheelSlot& slot) {
     std::vector<std::string> texts;
-    if (slot.Info.empty()) {
-        return texts;
-    }
-    for (const Json& item : Json::parse(slot.Info)) {
+    for (const Json& item : WheelTable::ItemsOf(slot.Info).value_or(Json::array())) {
         texts.push_back(ToText(item));
     }
     return texts;

@@ -14,7 +14,7 @@ Json Refusal(PromoError error) {
 
 /// Returns the pass as the client reads it from "awardInfo".
 Json GrantPass(Call& call, const PromoCode& promo) {
-    const Json pass = Json::parse(promo.AwardInfo, nullptr, false);
+    const Json pass = ParseWithin(promo.AwardInfo, PASS_LIMITS);
     if (!pass.is_object()) {
         throw ApiError(ErrorCode::INTERNAL, "the code's pass is unreadable");
     }

@@ -91,7 +91,7 @@ bool Meets(const Call& call, const Json& condition) {
 }
 
 bool MeetsAll(const Call& call, const Json& item) {
-    const Json record = Json::parse(item.value("conditions", std::string()), nullptr, false);
+    const Json record = ParseWithin(item.value("conditions", std::string()), NewsTable::CONDITIONS_LIMITS);
     if (!record.is_object() || !record.value("conditions", Json::array()).is_array()) {
         return record.is_discarded() && item.value("conditions", std::string()).empty();
     }

@@ -53,7 +53,13 @@ std::string Form::Text(const std::string& name) const {
 }
 
 std::string Form::TextOrEmpty(const std::string& name) const {
-    return _fields.value(name, "");
+    std::string text = _fields.value(name, "");
+    if (!IsUtf8(text)) {
+        // Stored, the bytes would turn into replacement characters when the text is written out: refused, nothing is
+        // lost.
+        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, name + " is not UTF-8 text");
+    }
+    return text;
 }
 
 int Form::Int(const std::string& name) const {

@@ -4,7 +4,9 @@
 
 #include <cctype>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 /// Lists the fields of a record, which then converts to and from JSON under their lower-camel-case names.
 #define STANDIN_RECORD(...) STANDIN_DERIVED_RECORD(NoFields, __VA_ARGS__)
@@ -44,6 +46,46 @@ inline std::string WireName(std::string field) {
 /// The JSON text of a value. Bytes that are not UTF-8, which a client can send, are replaced.
 inline std::string ToText(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// How deep and how long a JSON text may be. Reading is iterative, but copying, comparing and writing a value recurse,
+/// so every JSON from outside is held to what its use needs before anything else touches it.
+struct JsonLimits {
+    int Depth = 0;
+    std::size_t Bytes = 0;
+};
+
+/// The records that the server keeps under their ids: far deeper than any record that it writes, and far shallower
+/// than what would overflow a stack.
+constexpr JsonLimits STORED_RECORD_LIMITS{.Depth = 128, .Bytes = std::size_t{256} << 20};
+
+/// The value of a JSON text, or a discarded value when the text is no JSON, or is deeper or longer than the limits.
+/// Parsing stops at the first level too deep.
+inline Json ParseWithin(std::string_view text, JsonLimits limits) {
+    struct TooDeep {};
+    if (text.size() > limits.Bytes) {
+        return Json(Json::value_t::discarded);
+    }
+    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > limits.Depth) {
+            throw TooDeep{};
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text, limitDepth, false);
+    } catch (const TooDeep&) {
+        return Json(Json::value_t::discarded);
+    }
+}
+
+/// A record as the server stored it. Throws, never overflows, for a record that some earlier version let through.
+inline Json ParseStored(std::string_view text) {
+    Json record = ParseWithin(text, STORED_RECORD_LIMITS);
+    if (record.is_discarded()) {
+        throw std::runtime_error("a stored record is unreadable or nested too deeply");
+    }
+    return record;
 }
 
 /// The first record of a list whose field has the given value, or null.

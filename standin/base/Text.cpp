@@ -32,7 +32,68 @@ std::string DigestHex(std::string_view text, const EVP_MD* algorithm) {
     return Hex({digest.data(), size});
 }
 
+/// The length of the sequence that a lead byte starts, and the range of its second byte; 0 for no lead byte.
+struct Lead {
+    int Length = 0;
+    int Lowest = 0x80;
+    int Highest = 0xBF;
+};
+
+Lead LeadOf(unsigned char byte) {
+    if (byte < 0x80) {
+        return {.Length = 1};
+    }
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        return {.Length = 2};
+    }
+    if (byte >= 0xE0 && byte <= 0xEF) {
+        // E0 would be overlong below A0; ED would be a surrogate from A0.
+        return {.Length = 3, .Lowest = byte == 0xE0 ? 0xA0 : 0x80, .Highest = byte == 0xED ? 0x9F : 0xBF};
+    }
+    if (byte >= 0xF0 && byte <= 0xF4) {
+        // F0 would be overlong below 90; F4 would pass U+10FFFF from 90.
+        return {.Length = 4, .Lowest = byte == 0xF0 ? 0x90 : 0x80, .Highest = byte == 0xF4 ? 0x8F : 0xBF};
+    }
+    return {};
+}
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
 } // namespace
+
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Lead lead = LeadOf(static_cast<unsigned char>(bytes[i]));
+        if (lead.Length == 0 || bytes.size() - i < static_cast<std::size_t>(lead.Length)) {
+            return false;
+        }
+        if (lead.Length > 1) {
+            const int second = static_cast<unsigned char>(bytes[i + 1]);
+            if (second < lead.Lowest || second > lead.Highest) {
+                return false;
+            }
+            for (int k = 2; k < lead.Length; ++k) {
+                if (!IsContinuation(static_cast<unsigned char>(bytes[i + k]))) {
+                    return false;
+                }
+            }
+        }
+        i += static_cast<std::size_t>(lead.Length);
+    }
+    return true;
+}
+
+std::size_t Utf16Length(std::string_view utf8) {
+    std::size_t length = 0;
+    for (const char byte : utf8) {
+        const auto unit = static_cast<unsigned char>(byte);
+        // Each sequence counts once at its lead byte, and one of four bytes, beyond the basic plane, counts twice.
+        length += IsContinuation(unit) ? 0 : (unit >= 0xF0 ? 2 : 1);
+    }
+    return length;
+}
 
 std::string Lower(std::string text) {
     for (char& letter : text) {

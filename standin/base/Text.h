@@ -12,6 +12,12 @@ std::string Lower(std::string text);
 std::string Trimmed(const std::string& text);
 std::string ReplaceAll(std::string text, std::string_view mark, std::string_view value);
 
+/// Whether the bytes are well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates,
+/// nothing above U+10FFFF.
+bool IsUtf8(std::string_view bytes);
+/// The length of a UTF-8 text as the game counts it, in UTF-16 units.
+std::size_t Utf16Length(std::string_view utf8);
+
 /// The number that the whole text spells, or nothing.
 std::optional<int> ParseInt(std::string_view text);
 

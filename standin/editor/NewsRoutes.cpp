@@ -7,8 +7,11 @@ namespace {
 /// The item as the editor sent it, with the id that the store gives it.
 Json SentItem(const EditorCall& call) {
     Json item = call.Params().Object("gameNewsModel");
-    if (!item.value("conditions", Json("")).is_string()) {
-        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "conditions must be a JSON text");
+    const Json conditions = item.value("conditions", Json(""));
+    if (!conditions.is_string() ||
+        (!conditions.get_ref<const std::string&>().empty() &&
+         ParseWithin(conditions.get<std::string>(), NewsTable::CONDITIONS_LIMITS).is_discarded())) {
+        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "conditions must be a JSON text of at most 16 KB");
     }
     return item;
 }

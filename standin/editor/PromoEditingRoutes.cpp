@@ -29,8 +29,8 @@ PromoCode SentCode(const EditorCall& call) {
         return promo;
     }
     promo.AwardInfo = params.Text("awardInfo");
-    if (!Json::parse(promo.AwardInfo, nullptr, false).is_object()) {
-        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "awardInfo must be a JSON object");
+    if (!ParseWithin(promo.AwardInfo, PASS_LIMITS).is_object()) {
+        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "awardInfo must be a flat JSON object of at most 1 KB");
     }
     return promo;
 }

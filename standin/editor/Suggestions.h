@@ -8,4 +8,7 @@ namespace Taleon::Standin {
 /// review reads.
 Json StoreSuggestion(Call& call);
 
+/// Makes the table of suggestions when it is missing.
+void CreateSuggestionTable(Database& database);
+
 } // namespace Taleon::Standin

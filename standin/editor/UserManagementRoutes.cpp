@@ -12,7 +12,7 @@ bool IsReadableValue(AccrualKind kind, const std::string& value) {
     case AccrualKind::COINS: return ParseInt(value).has_value();
     case AccrualKind::DAILYPASS:
     case AccrualKind::CHOICEPASS: {
-        const Json parsed = Json::parse(value, nullptr, false);
+        const Json parsed = ParseWithin(value, PASS_LIMITS);
         return parsed.is_object() && parsed.value("bookId", Json(0)).is_number_integer();
     }
     }

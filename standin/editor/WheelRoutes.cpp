@@ -20,9 +20,11 @@ void RequireItems(const WheelSlot& slot) {
     if (slot.AwardType != Prize::WARDROBE || slot.Info.empty()) {
         return;
     }
-    const Json items = Json::parse(slot.Info, nullptr, false);
-    if (!items.is_array() || !std::ranges::all_of(items, &Json::is_object)) {
-        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "awardInfo must be a JSON array of items");
+    if (!WheelTable::ItemsOf(slot.Info)) {
+        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS,
+                       "awardInfo must be a JSON array of items, at most " +
+                           std::to_string(WheelTable::ITEMS_LIMITS.Bytes / 1024) + " KB and " +
+                           std::to_string(WheelTable::ITEMS_LIMITS.Depth) + " levels deep");
     }
 }
 

@@ -107,7 +107,7 @@ std::optional<Json> CharacterTable::Find(int id) {
     if (rows.empty()) {
         return std::nullopt;
     }
-    return Answer(Json::parse(rows.front().at(0)), rows.front().at(1) == "1");
+    return Answer(ParseStored(rows.front().at(0)), rows.front().at(1) == "1");
 }
 
 Json CharacterTable::Create(Json record, Seconds now) {
@@ -156,7 +156,7 @@ void CharacterTable::Release(int bookId) {
     for (const auto& row :
          _database.Run("SELECT id, character, record FROM characters WHERE book = ? AND released = 0", {bookId})) {
         const int characterId = std::stoi(row.at(1));
-        Json current = Json::parse(row.at(2));
+        Json current = ParseStored(row.at(2));
         current["version"] = IntField(current, "version") + 1;
         Store(std::stoi(row.at(0)), bookId, characterId, false, current);
         const int releasedId = releasedIds.contains(characterId) ? releasedIds[characterId] : NextId();
@@ -198,7 +198,7 @@ std::string CharacterTable::Clean(int bookId) {
     std::string log;
     for (const auto& row :
          _database.Run("SELECT id, character, record FROM characters WHERE book = ? AND released = 0", {bookId})) {
-        Json record = Json::parse(row.at(2));
+        Json record = ParseStored(row.at(2));
         bool changed = false;
         for (const char* family : {"clothes", "appearances"}) {
             if (!record.contains(family)) {
@@ -271,7 +271,7 @@ void CharacterTable::SeedBook(int bookId) {
 std::vector<Json> CharacterTable::Where(const char* sql, std::int64_t value) {
     std::vector<Json> records;
     for (const auto& row : _database.Run(sql, {value})) {
-        records.push_back(Json::parse(row.at(0)));
+        records.push_back(ParseStored(row.at(0)));
     }
     return records;
 }
@@ -294,7 +294,7 @@ Json CharacterTable::Answer(Json record, bool released) {
 bool CharacterTable::EqualsReleased(const Json& current) {
     const auto released = _database.Value("SELECT record FROM characters WHERE character = ? AND released = 1",
                                           {IntField(current, "characterId")});
-    return released && Canonical(Json::parse(*released), true) == Canonical(current, true);
+    return released && Canonical(ParseStored(*released), true) == Canonical(current, true);
 }
 
 void CharacterTable::Store(int id, int bookId, int characterId, bool released, const Json& record) {

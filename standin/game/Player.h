@@ -96,6 +96,9 @@ struct VipPeriod {
 
 enum class AccrualKind { KEYS_AND_DIAMONDS, COINS, DAILYPASS, CHOICEPASS };
 
+/// A pass kept as JSON text, in an accrual or a promo code: one object of a few numbers.
+constexpr JsonLimits PASS_LIMITS{.Depth = 1, .Bytes = 1024};
+
 struct Accrual {
     int Id = 0;
     int KeysCount = 0;

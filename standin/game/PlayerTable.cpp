@@ -10,7 +10,7 @@ Player* PlayerTable::Find(int id) {
         if (!text) {
             return nullptr;
         }
-        _loaded[id] = {Json::parse(*text).get<Player>(), *text};
+        _loaded[id] = {ParseStored(*text).get<Player>(), *text};
     }
     return &_loaded[id].Current;
 }

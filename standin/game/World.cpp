@@ -1,6 +1,7 @@
 #include "game/World.h"
 
 #include "editor/EditorUsers.h"
+#include "editor/Suggestions.h"
 #include "game/LiveOps.h"
 #include "store/NewsTable.h"
 #include "store/Seed.h"
@@ -17,7 +18,7 @@ Seconds Staging::Now() const {
 World::World(ContentSource source, const std::filesystem::path& dataFolder, bool staged)
     : _source(std::move(source)), _database(dataFolder / "standin.db") {
     if (const auto stored = _database.Value("SELECT value FROM settings WHERE name = 'staging'"); stored && staged) {
-        _staging = Json::parse(*stored).get<Staging>();
+        _staging = ParseStored(*stored).get<Staging>();
     }
     _content = std::make_shared<Content>(_source, _staging.Overrides);
     BookStore::CreateTables(_database);
@@ -26,6 +27,7 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     BookOfferTable::Create(_database);
     WheelTable::Create(_database);
     RecordTable::Create(_database, "mass_notifications");
+    CreateSuggestionTable(_database);
     Transact(Form(""), SeedPlayers);
     Transact(Form(""), SeedBooks);
     Transact(Form(""), [](Call& call) {

@@ -10,6 +10,8 @@ class NewsTable {
 public:
     static constexpr const char* NAME = "news";
     static constexpr int FIRST_ID = 1000;
+    /// The conditions: an object with a list of flat conditions.
+    static constexpr JsonLimits CONDITIONS_LIMITS{.Depth = 3, .Bytes = 16 * 1024};
 
     explicit NewsTable(Database& database) : Items(database, NAME) {}
     static void Create(Database& database) { RecordTable::Create(database, NAME); }

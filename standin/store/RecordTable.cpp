@@ -50,7 +50,7 @@ std::vector<Json> RecordTable::Select(const std::string& where, std::optional<in
     const std::string sql = "SELECT record FROM " + _name + " " + where;
     std::vector<Json> records;
     for (const Database::Row& row : value ? _database.Run(sql.c_str(), {*value}) : _database.Run(sql.c_str())) {
-        records.push_back(Json::parse(row.front()));
+        records.push_back(ParseStored(row.front()));
     }
     return records;
 }

@@ -3,6 +3,8 @@
 #include "content/Rules.h"
 #include "store/RecordTable.h"
 
+#include <algorithm>
+
 namespace Taleon::Standin {
 
 /// The fortune wheel of each interface language, kept whole under the language's number. A language whose wheel the
@@ -11,6 +13,18 @@ class WheelTable {
 public:
     static constexpr const char* NAME = "fortune_wheels";
     static constexpr int LANGUAGES = 11;
+
+    /// A wardrobe slot's "info" is a JSON array of items, each an object of texts, numbers and lists of them. Players'
+    /// clients and the editor keep a few dozen items to a slot at most.
+    static constexpr JsonLimits ITEMS_LIMITS{.Depth = 3, .Bytes = 64 * 1024};
+
+    /// The items of a wardrobe slot's "info"; none for a cleared slot, or for an info that is no such list (an earlier
+    /// version stored any text).
+    static std::optional<Json> ItemsOf(const std::string& info) {
+        Json items = ParseWithin(info, ITEMS_LIMITS);
+        return items.is_array() && std::ranges::all_of(items, &Json::is_object) ? std::optional(std::move(items))
+                                                                                : std::nullopt;
+    }
 
     WheelTable(Database& database, const GameRules& rules) : _wheels(database, NAME), _rules(rules) {}
     static void Create(Database& database) { RecordTable::Create(database, NAME); }

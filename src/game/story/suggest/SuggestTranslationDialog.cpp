@@ -40,6 +40,7 @@ void SuggestTranslationDialog::Init(const Ref<StoryParams>& storyParams, const Q
                    .CurrentStep = stepStory,
                    .Original = textStory,
                    .LangId = book ? book->Language : 0};
+    _textInput->SetCharacterLimit(MAX_LENGTH);
     _textInput->SetText(textStory.isEmpty() ? _translator->Message("#suggestPlaceholder") : textStory);
 }
 

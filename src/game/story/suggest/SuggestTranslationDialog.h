@@ -13,6 +13,9 @@ struct UiEvent;
 /// Lets the reader send a better wording of the last line. It stays open, with the text, until one has been accepted.
 class SuggestTranslationDialog final : public Component {
 public:
+    /// The most characters of a wording; the server takes no longer one.
+    static constexpr int MAX_LENGTH = 1000;
+
     static void Describe(Describer<SuggestTranslationDialog>& d);
     void Init(const Ref<StoryParams>& storyParams, const QString& textStory, int stepStory, Action<> onClose);
 

@@ -1,0 +1,176 @@
+#include "standin/StandInTest.h"
+
+namespace Taleon {
+namespace {
+
+constexpr int INVALID_REQUEST_PARAMS = 201;
+
+/// What an editor user or a player sends that no client of ours would: JSON texts too deep or too long for their use,
+/// bytes that are no UTF-8, wordings longer than the game's form.
+class StandInHostileInput : public StandInTest {
+protected:
+    StandIn::Reply PostEditor(const QByteArray& path, const Json& params) {
+        return _server.Send("POST", "/editor-api/" + path, params, Authorization());
+    }
+
+    StandIn::Reply SendEditor(const QByteArray& path, const QByteArray& form) {
+        return _server.SendForm("POST", "/editor-api/" + path, form, Authorization());
+    }
+
+    QByteArray Authorization() {
+        if (_admin.empty()) {
+            _admin = _server.Send("POST", "/editor-api/auth/login", {{"login", "admin"}, {"password", "admin"}})
+                         .Parsed()["accessToken"];
+        }
+        return "Authorization: Bearer " + QByteArray::fromStdString(_admin) + "\r\n";
+    }
+
+    static Json WardrobeSlot(const std::string& info) {
+        return {{"langId", 1},      {"slotsType", 1},  {"slotsNumber", 0},  {"awardType", "WARDROBE"},
+                {"awardWeight", 5}, {"awardCount", 1}, {"awardInfo", info}, {"startTime", 0},
+                {"endTime", 0}};
+    }
+
+    static std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+    std::string _admin;
+};
+
+TEST_F(StandInHostileInput, AJsonTextDeeperOrLongerThanItsUseIsRefusedAndReadersGoOn) {
+    const std::string item = R"({"bookId":1,"actor":"hero","appearances":["Rose"],"clothes":[]})";
+    const std::string longItems = "[" + item + std::string(70'000, ' ') + "]";
+    struct Case {
+        const char* Name;
+        QByteArray Path;
+        Json Params;
+        bool Taken;
+    };
+    const std::vector<Case> cases{
+        {"items nested 140,000 deep", "fortuneWheel/updateWheelSlotByLang", WardrobeSlot(Nested(140'000)), false},
+        {"an item nested below its fields", "fortuneWheel/updateWheelSlotByLang",
+         WardrobeSlot(R"([{"bookId":1,"clothes":[["a"]]}])"), false},
+        {"items of 70 KB", "fortuneWheel/updateWheelSlotByLang", WardrobeSlot(longItems), false},
+        {"items as the editor writes them", "fortuneWheel/updateWheelSlotByLang", WardrobeSlot("[" + item + "]"), true},
+        {"a pass nested in a promo code",
+         "promo/create",
+         {{"count", "1"},
+          {"limit", "0"},
+          {"promoType", "1"},
+          {"promo", "DEEP"},
+          {"finishDate", "2000000000"},
+          {"awardInfo", R"({"bookId":)" + Nested(1000) + "}"}},
+         false},
+        {"news conditions nested 140,000 deep",
+         "news/insert",
+         {{"gameNewsModel", Json{{"title", "Deep"}, {"conditions", Nested(140'000)}}.dump()}},
+         false},
+    };
+    for (const Case& test : cases) {
+        const StandIn::Reply reply = PostEditor(test.Path, test.Params);
+        EXPECT_EQ(reply.Parsed() == true, test.Taken) << test.Name << ": " << reply.Body.left(200).toStdString();
+        if (!test.Taken) {
+            EXPECT_EQ(reply.Parsed()["code"], INVALID_REQUEST_PARAMS) << test.Name;
+        }
+    }
+    for (int start = 0; start < 2; ++start) {
+        const Json slots = Call("fortuneWheel/getSlots");
+        EXPECT_EQ(slots["fortuneWheelDescriptor"]["diamondsSlots"][0]["info"], "[" + item + "]");
+        EXPECT_TRUE(Call("news/getLastNews").is_array());
+        _server.Restart();
+    }
+}
+
+TEST_F(StandInHostileInput, BytesThatAreNoUtf8AreRefusedByTheirFieldsName) {
+    const QByteArray notUtf8 = "%FF%FEHi%C3";
+    struct Case {
+        QByteArray Path;
+        QByteArray Form;
+        const char* Field;
+    };
+    const std::vector<Case> cases{
+        {"scripts/save", "chapterId=101&prevHistoryId=0&prevIndex=0&text=" + notUtf8, "text"},
+        {"scripts/save", "chapterId=101&prevHistoryId=0&prevIndex=0&text=ok&description=%ED%A0%80", "description"},
+        {"books/create", "title=" + notUtf8 + "&language=1", "title"},
+        {"chapters/update", "id=101&bookId=1&title=%C0%AF", "title"},
+    };
+    const Json before = PostEditor("scripts/currentSnapshot", {{"chapterId", 101}}).Parsed();
+    for (const Case& test : cases) {
+        const Json answer = SendEditor(test.Path, test.Form).Parsed();
+        EXPECT_EQ(answer["code"], INVALID_REQUEST_PARAMS) << test.Path.toStdString();
+        EXPECT_EQ(answer["message"], std::string(test.Field) + " is not UTF-8 text") << test.Path.toStdString();
+    }
+    EXPECT_EQ(PostEditor("scripts/currentSnapshot", {{"chapterId", 101}}).Parsed(), before);
+    const QByteArray fourBytes = "text=%F0%9F%93%96%20%D0%BA%D0%BD%D0%B8%D0%B3%D0%B0";
+    EXPECT_EQ(SendEditor("scripts/save", "chapterId=101&prevHistoryId=0&prevIndex=0&" + fourBytes)
+                  .Parsed()["current"]["text"],
+              "\xF0\x9F\x93\x96 книга");
+}
+
+TEST_F(StandInHostileInput, AWordingIsHeldToTheGamesFormAndPagesFilterAsBefore) {
+    const Json all = PostEditor("suggestTranslation/getAll", {{"currentPage", 1}, {"pageSize", 1000}}).Parsed();
+    ASSERT_EQ(all["suggests"].size(), 51);
+    const Json like = all["suggests"][0];
+    const auto send = [&](const std::u16string& wording, const std::u16string& line) {
+        return Post("suggestTranslation/send",
+                    {{"version", "2.4.1"},
+                     {"bookId", like["bookId"]},
+                     {"chapterIndex", like["chapterIndex"]},
+                     {"chapterId", like["chapterId"]},
+                     {"currentStep", 1},
+                     {"suggestText", QString::fromStdU16String(wording).toStdString()},
+                     {"originalText", QString::fromStdU16String(line).toStdString()},
+                     {"langId", like["langId"]}},
+                    VeteranToken())
+            .Parsed();
+    };
+    // The game counts UTF-16 units: a letter beyond the basic plane is two.
+    EXPECT_EQ(send(std::u16string(1000, u'я'), u"Line"), true);
+    EXPECT_EQ(send(std::u16string(998, u'я') + u"\U0001F4D6", u"Line"), true);
+    EXPECT_EQ(send(std::u16string(999, u'я') + u"\U0001F4D6", u"Line")["code"], INVALID_REQUEST_PARAMS);
+    EXPECT_EQ(send(u"Short", std::u16string(2001, u'a'))["code"], INVALID_REQUEST_PARAMS);
+
+    // Every filtered page holds what filtering the whole list gives, in the same order, three to a page.
+    const Json everything = PostEditor("suggestTranslation/getAll", {{"currentPage", 1}, {"pageSize", 1000}}).Parsed();
+    ASSERT_EQ(everything["suggests"].size(), 53);
+    struct Filter {
+        QByteArray Path;
+        std::vector<std::pair<const char*, const char*>> Fields;
+    };
+    const std::vector<Filter> filters{
+        {"suggestTranslation/getByStatus", {{"status", "status"}}},
+        {"suggestTranslation/getByBook", {{"bookId", "bookId"}}},
+        {"suggestTranslation/getByLang", {{"langId", "langId"}}},
+        {"suggestTranslation/getByStatusAndBook", {{"status", "status"}, {"bookId", "bookId"}}},
+        {"suggestTranslation/getByStatusAndLang", {{"status", "status"}, {"langId", "langId"}}},
+        {"suggestTranslation/getByBookAndChapter", {{"bookId", "bookId"}, {"chapterIndex", "chapterIndex"}}},
+        {"suggestTranslation/getBy", {{"status", "status"}, {"bookId", "bookId"}, {"chapterIndex", "chapterIndex"}}},
+    };
+    constexpr int PAGE = 3;
+    for (const Filter& filter : filters) {
+        Json params = {{"pageSize", PAGE}};
+        Json expected = Json::array();
+        for (const auto& [param, field] : filter.Fields) {
+            params[param] = like[field];
+        }
+        for (const Json& row : everything["suggests"]) {
+            if (std::ranges::all_of(filter.Fields,
+                                    [&](const auto& pair) { return row[pair.second] == like[pair.second]; })) {
+                expected.push_back(row);
+            }
+        }
+        Json found = Json::array();
+        const int pages = static_cast<int>((expected.size() + PAGE - 1) / PAGE);
+        for (int page = 1; page <= pages + 1; ++page) {
+            params["currentPage"] = page;
+            const Json answer = PostEditor(filter.Path, params).Parsed();
+            EXPECT_EQ(answer["pages"], std::max(1, pages)) << filter.Path.toStdString();
+            for (const Json& row : answer["suggests"]) {
+                found.push_back(row);
+            }
+        }
+        EXPECT_EQ(found, expected) << filter.Path.toStdString();
+    }
+}
+
+} // namespace
+} // namespace Taleon
