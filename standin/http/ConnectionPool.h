@@ -10,15 +10,26 @@ class Stream;
 
 namespace Taleon::Standin {
 
-/// Serves open connections with a fixed number of threads. Between requests a connection holds no thread: one watcher
-/// waits on all of them and hands a connection to a worker once it has something to read, so that idle or slow
-/// clients cannot take every thread. Owns the sockets it is given and closes them.
+/// Serves open connections with a fixed number of threads. Until a request has arrived whole, its connection holds no
+/// thread: one watcher reads from all of them as bytes come and hands a connection to a worker once its request is
+/// there, so that idle or slow clients cannot take every thread. A request that has not arrived whole by its deadline,
+/// counted from its first byte, closes its connection. Owns the sockets it is given and closes them.
 class ConnectionPool {
 public:
     /// Answers one request and says whether the connection stays open.
     using ServeOne = std::function<bool(httplib::Stream&)>;
 
-    ConnectionPool(std::size_t workerCount, std::chrono::seconds idleLimit, ServeOne serve);
+    struct Limits {
+        std::size_t Workers = 0;
+        /// How long a connection may wait for its next request.
+        std::chrono::seconds Idle{0};
+        /// How long a request may take to arrive whole.
+        std::chrono::milliseconds Arrival{0};
+        /// A body declared longer is handed on at once, to be refused unread.
+        std::size_t BodyBytes = 0;
+    };
+
+    ConnectionPool(Limits limits, ServeOne serve);
     ~ConnectionPool();
     ConnectionPool(const ConnectionPool&) = delete;
     ConnectionPool& operator=(const ConnectionPool&) = delete;

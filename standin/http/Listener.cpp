@@ -10,6 +10,8 @@ namespace {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{32} << 20;
 constexpr std::chrono::seconds IDLE_CONNECTION_LIMIT{120};
+/// Loopback carries the largest body in well under a second; a client that takes longer is holding the server.
+constexpr std::chrono::seconds REQUEST_ARRIVAL_LIMIT{10};
 /// Enough for the requests that tests hold open and the game's parallel downloads, with room to spare.
 constexpr std::size_t SERVING_THREADS = 64;
 constexpr int OK = 200;
@@ -68,7 +70,10 @@ private:
         return process_request(stream, false, closed, [](httplib::Request& /*request*/) {}) && !closed;
     }
 
-    ConnectionPool _pool{SERVING_THREADS, IDLE_CONNECTION_LIMIT,
+    ConnectionPool _pool{{.Workers = SERVING_THREADS,
+                          .Idle = IDLE_CONNECTION_LIMIT,
+                          .Arrival = REQUEST_ARRIVAL_LIMIT,
+                          .BodyBytes = MAX_BODY_BYTES},
                          [this](httplib::Stream& stream) { return ServeOne(stream); }};
 };
 

@@ -6,6 +6,13 @@
 #include <QProcess>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 namespace Taleon {
 namespace {
 
@@ -153,6 +160,42 @@ TEST_F(StandInSite, IdleConnectionsHoldNoThreadAndDelayNoRequest) {
     const QByteArray text = status.readAll();
     const qsizetype threads = text.indexOf("Threads:") + 8;
     EXPECT_LT(text.mid(threads, text.indexOf('\n', threads) - threads).trimmed().toInt(), 100);
+}
+
+// Each slow client sends its request's head a byte at a time, faster than any one read gives up, as long as it is let.
+TEST_F(StandInSite, ClientsThatSendTheirRequestsByTheByteHoldNoThreadAndAreClosedAtTheDeadline) {
+    constexpr int SLOW_CLIENTS = 200;
+    constexpr int ROUNDS = 30;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(QUrl(_server.BaseUrl()).port()), .sin_addr = {}};
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    std::vector<int> slow;
+    for (int i = 0; i < SLOW_CLIENTS; ++i) {
+        slow.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+        ASSERT_EQ(::connect(slow.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    const std::string head = "GET /config HTTP/1.1\r\nX-Slow: " + std::string(ROUNDS, 'x');
+    std::atomic<int> round = 0;
+    std::vector<bool> closed(SLOW_CLIENTS, false);
+    std::thread trickle([&] {
+        for (; round < ROUNDS; ++round) {
+            for (int i = 0; i < SLOW_CLIENTS; ++i) {
+                char byte = 0;
+                closed[i] = closed[i] || ::recv(slow[i], &byte, 1, MSG_DONTWAIT) == 0 ||
+                            ::send(slow[i], &head[round], 1, MSG_NOSIGNAL) < 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
+    while (round < 2) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(_server.Send("GET", "/config").Status, 200);
+    EXPECT_LT(round, ROUNDS) << "answered only once the slow clients had stopped";
+    trickle.join();
+    EXPECT_EQ(std::ranges::count(closed, true), SLOW_CLIENTS);
+    for (const int socket : slow) {
+        ::close(socket);
+    }
 }
 
 TEST(StandInProgram, APatchBeforeTheFirstRegistrationIsForNewPlayers) {
