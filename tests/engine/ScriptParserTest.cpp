@@ -4,9 +4,8 @@
 #include "engine/method/CallRegistrations.h"
 #include "engine/parser/CutscenesParser.h"
 #include "engine/parser/ScriptProductParser.h"
+#include "support/Growth.h"
 #include "support/engine/Playthrough.h"
-
-#include <QElapsedTimer>
 
 namespace Taleon {
 namespace {
@@ -77,15 +76,16 @@ TEST(ScriptParser, RefusesNestingThatWouldOverflowTheStack) {
 }
 
 TEST(ScriptParser, RefusesAHugeLineAtOnce) {
-    const QString lines[] = {"*set $a = " + QString("1+").repeated(2'500'000) + "1",
-                             "*call " + QString("a ").repeated(2'500'000), "*call " + QString("#").repeated(5'000'000)};
-    for (const QString& line : lines) {
-        QElapsedTimer timer;
-        timer.start();
-        const ParseResult result = ScriptParser().Parse(line + "\nHello\n*set $b = 1");
-        EXPECT_LT(timer.elapsed(), 1000);
-        EXPECT_THAT(result.ErrorMessage().toStdString(), testing::HasSubstr("line is too long"));
-        EXPECT_LE(result.Errors.size(), 1'000U);
+    const std::pair<QString, QString> lines[] = {{"*set $a = ", "1+"}, {"*call ", "a "}, {"*call ", "##"}};
+    for (const auto& [start, piece] : lines) {
+        SCOPED_TRACE(start.toStdString() + piece.toStdString());
+        // Refused in time that grows with the line, passing over the rest of it once.
+        const auto parse = [&](int pieces) {
+            const ParseResult result = ScriptParser().Parse(start + piece.repeated(pieces) + "1\nHello\n*set $b = 1");
+            EXPECT_THAT(result.ErrorMessage().toStdString(), testing::HasSubstr("line is too long"));
+            EXPECT_LE(result.Errors.size(), 1'000U);
+        };
+        EXPECT_LT(TenfoldGrowth(parse, 100'000), LINEAR_GROWTH);
     }
 }
 

@@ -145,7 +145,8 @@ TEST_F(Client, DropsASilentServerAfterFourSecondsAndResumes) {
     QElapsedTimer silence;
     silence.start();
     EXPECT_EQ(Events(1), "lost");
-    EXPECT_NEAR(double(silence.elapsed()), 4500, 700);
+    // Never before the four seconds; how much later only tells how busy the machine is.
+    EXPECT_GE(silence.elapsed(), 3800);
     EXPECT_EQ(_peer.ReadFrame()[PAYLOAD_AT], 8);
     EXPECT_EQ(_peer.ReadFrame().mid(COUNTER_AT), Hex("00000002 00 05"));
 

@@ -1,9 +1,8 @@
 #include "platform/async/Background.h"
 #include "platform/async/Promise.h"
 #include "platform/base/Failures.h"
+#include "support/Growth.h"
 #include "support/SceneTest.h"
-
-#include <QElapsedTimer>
 
 namespace Taleon {
 
@@ -87,27 +86,26 @@ TEST_F(Tasks, TimersAndSubscriptionsEndWithTheirOwner) {
 }
 
 TEST_F(Tasks, ASubscriptionCostsTheSameHoweverManyTheEventAndTheOwnerHave) {
-    constexpr int COUNT = 100'000;
-    const auto owner = New<Counter>();
-    Event<int> shared;
-    std::vector<Event<int>> own(COUNT);
-    std::vector<Ref<Counter>> others(COUNT);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < COUNT; ++i) {
-        others[i] = New<Counter>();
-        shared.Subscribe(others[i], &Counter::Add);
-        own[i].Subscribe(owner, &Counter::Add);
-        if (i % 2 == 0) {
-            others[i] = nullptr;
-            own[i].Unsubscribe(owner.Get());
+    const auto subscribe = [](int count) {
+        const auto owner = New<Counter>();
+        Event<int> shared;
+        std::vector<Event<int>> own(count);
+        std::vector<Ref<Counter>> others(count);
+        for (int i = 0; i < count; ++i) {
+            others[i] = New<Counter>();
+            shared.Subscribe(others[i], &Counter::Add);
+            own[i].Subscribe(owner, &Counter::Add);
+            if (i % 2 == 0) {
+                others[i] = nullptr;
+                own[i].Unsubscribe(owner.Get());
+            }
         }
-    }
-    EXPECT_LT(timer.elapsed(), 5000);
-    shared(1);
-    own[1](1);
-    EXPECT_EQ(others[1]->Count, 1);
-    EXPECT_EQ(owner->Count, 1);
+        shared(1);
+        own[1](1);
+        EXPECT_EQ(others[1]->Count, 1);
+        EXPECT_EQ(owner->Count, 1);
+    };
+    EXPECT_LT(TenfoldGrowth(subscribe, 3'000), LINEAR_GROWTH);
 }
 
 TEST_F(Tasks, BackgroundWorkComesBackWithItsResult) {

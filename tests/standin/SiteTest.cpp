@@ -1,8 +1,8 @@
 #include "standin/StandInTest.h"
 
+#include "support/Growth.h"
 #include "support/Paths.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTcpSocket>
 
@@ -130,11 +130,12 @@ TEST_F(StandInSite, AFormOfMoreFieldsThanAnyPathTakesIsRefusedAtOnce) {
         return pairs.join('&');
     };
     EXPECT_EQ(_server.SendForm("POST", "/api/player/get", fields(200), authorization).Status, 200);
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_EQ(_server.SendForm("POST", "/api/player/get", fields(40'000), authorization).Parsed()["code"], 201);
-    EXPECT_EQ(_server.SendForm("GET", "/pyx/purchase/?a=1", fields(40'000)).Status, 400);
-    EXPECT_LT(timer.elapsed(), 1000);
+    // Refused in time that grows with the form, read once: not field by field over the fields before.
+    const auto refuse = [&](int count) {
+        EXPECT_EQ(_server.SendForm("POST", "/api/player/get", fields(count), authorization).Parsed()["code"], 201);
+        EXPECT_EQ(_server.SendForm("GET", "/pyx/purchase/?a=1", fields(count)).Status, 400);
+    };
+    EXPECT_LT(TenfoldGrowth(refuse, 4'000), LINEAR_GROWTH);
 }
 
 TEST_F(StandInSite, IdleConnectionsHoldNoThreadAndDelayNoRequest) {

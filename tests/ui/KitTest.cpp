@@ -1,7 +1,6 @@
 #include "core/l10n/TranslationRepository.h"
+#include "support/Growth.h"
 #include "support/ui/UiTest.h"
-
-#include <QElapsedTimer>
 
 namespace Taleon {
 
@@ -74,13 +73,14 @@ TEST_F(Kit, BurstsTurnInFewStepsAndALargeOneHoldsStillOnceItIsNoLongerNew) {
 
 TEST_F(Kit, AWordTooLongForAnyLineBreaksAndLaysOutInTimeThatGrowsWithItsLength) {
     const Ref<Label> message = Open("pfTestQuestion")->FindDescendant("Message")->GetComponent<Label>();
-    const QString word = QString("x").repeated(80'000);
-    for (const QString& text : {word, "<b>" + word + "</b>"}) {
-        QElapsedTimer timer;
-        timer.start();
-        message->SetText(text);
-        EXPECT_GT(message->LineCount(), 1000);
-        EXPECT_LT(timer.elapsed(), 300);
+    for (const QString& tag : {"", "b"}) {
+        SCOPED_TRACE(tag.toStdString());
+        const auto layOut = [&](int letters) {
+            const QString word = QString("x").repeated(letters);
+            message->SetText(tag.isEmpty() ? word : "<" + tag + ">" + word + "</" + tag + ">");
+            EXPECT_GT(message->LineCount(), letters / 80);
+        };
+        EXPECT_LT(TenfoldGrowth(layOut, 8'000), LINEAR_GROWTH);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "support/Paths.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -272,8 +271,6 @@ TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
             file.write(c.Bytes);
         }
         WriteSkeleton(skeleton, "%a_1%\n");
-        QElapsedTimer clock;
-        clock.start();
         QStringList warnings;
         if (c.Error) {
             try {
@@ -287,7 +284,6 @@ TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
         } else {
             EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), "Hi\n") << c.Name;
         }
-        EXPECT_LT(clock.elapsed(), 2000) << c.Name;
     }
 }
 

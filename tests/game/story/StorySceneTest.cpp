@@ -6,6 +6,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/Scene.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
+#include "support/Growth.h"
 #include <QElapsedTimer>
 #include <QFont>
 #include <QThread>
@@ -140,18 +141,23 @@ TEST_F(StoryScene, ANarrationKeepsItsTextUntilItHasFoldedAwayForTheNextBackgroun
 
 TEST_F(StoryScene, ALongTextWithoutBlanksBreaksInItsBubbleAndItsAnswerQuickly) {
     const QString word = QString("x").repeated(100'000);
-    Server().SetScript(FIRST_CHAPTER,
-                       "@osgood " + word + "\n*choice Which?\n*option " + word + "\n*option Short\n*end\n");
+    Server().SetScript(FIRST_CHAPTER, "@osgood Hello\n@osgood " + word.left(10'000) + "\n@osgood " + word +
+                                          "\n*choice Which?\n*option " + word + "\n*option Short\n*end\n");
     StartAtHome();
-    QElapsedTimer timer;
-    timer.start();
     OpenChapter();
-    WaitFor("the line", [] { return Find("Description") && !LabelOf("Description")->Text().isEmpty(); });
+    // Moving onto a line takes time that grows with its length: the frames are the same for both lines.
+    const auto readOn = [this] {
+        QElapsedTimer timer;
+        timer.start();
+        ReadOn();
+        return double(std::max<qint64>(timer.nsecsElapsed(), 1));
+    };
+    const double shorter = readOn();
+    EXPECT_LT(readOn() / shorter, LINEAR_GROWTH);
     const Ref<Label> line = LabelOf("Description");
     EXPECT_GT(line->LineCount(), 1);
     EXPECT_LE(line->Owner()->View().Read<float>("contentWidth"), line->Owner()->Width() + 1);
     ReadOn();
-    EXPECT_LT(timer.elapsed(), 15'000);
     Step(1);
     const Ref<SceneObject> answer = Find("Option0");
     EXPECT_GT(answer->GetComponentInChildren<Label>()->LineCount(), 1);

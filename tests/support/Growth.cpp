@@ -1,0 +1,30 @@
+#include "support/Growth.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <limits>
+
+namespace Taleon {
+
+namespace {
+
+double Seconds(const std::function<void(int n)>& work, int n) {
+    QElapsedTimer timer;
+    timer.start();
+    work(n);
+    return double(std::max<qint64>(timer.nsecsElapsed(), 1)) / 1e9;
+}
+
+} // namespace
+
+double TenfoldGrowth(const std::function<void(int n)>& work, int n, int tries) {
+    double small = std::numeric_limits<double>::max();
+    double large = std::numeric_limits<double>::max();
+    for (int trial = 0; trial < tries; ++trial) {
+        small = std::min(small, Seconds(work, n));
+        large = std::min(large, Seconds(work, 10 * n));
+    }
+    return large / small;
+}
+
+} // namespace Taleon
