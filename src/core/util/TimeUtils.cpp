@@ -54,8 +54,8 @@ QString ConvertToTimerWithoutSeconds(int seconds) {
 }
 
 QString ConvertToDateTimeFormat(int unixSeconds) {
-    // Qt counts twelve hours only next to an AM/PM marker, so one is asked for and cut off.
-    return QLocale::c().toString(FromTimestamp(unixSeconds), u"dd.MM.yyyy hh:mmAP").chopped(2);
+    // On the 24-hour clock: a twelve-hour reading without its marker would tell 05:12 for 17:12.
+    return QLocale::c().toString(FromTimestamp(unixSeconds), u"dd.MM.yyyy HH:mm");
 }
 
 int MinToSec(int minutes) {

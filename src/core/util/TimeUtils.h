@@ -20,7 +20,7 @@ QDateTime GetDefaultDateTime();
 QString ConvertToTimerFormat(int seconds);
 /// "hh:mm"; a minute that has begun counts as whole.
 QString ConvertToTimerWithoutSeconds(int seconds);
-/// "dd.MM.yyyy hh:mm" in UTC, on the 12-hour clock.
+/// "dd.MM.yyyy HH:mm" in UTC, on the 24-hour clock.
 QString ConvertToDateTimeFormat(int unixSeconds);
 int MinToSec(int minutes);
 /// Minutes east of UTC, without daylight saving.

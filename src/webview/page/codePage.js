@@ -190,7 +190,10 @@
             annotationMarks = [];
         },
         updateCharacters: function (names) { characters = names || []; },
-        showSearchbox: function () { editor.focus(); editor.execCommand("find"); },
+        // The bar stays while the author types in it; Return goes to the next match, Escape closes it.
+        showSearchbox: function () { editor.focus(); editor.execCommand("findPersistent"); },
+        // The search and go-to-line bars' own words, in the program's language: {"Search:": "...", ...}.
+        setPhrases: function (phrases) { editor.setOption("phrases", phrases || null); },
         triggerSpellcheck: function () {
             editor.setOption("spellcheck", !editor.getOption("spellcheck"));
             return editor.getOption("spellcheck");
@@ -233,7 +236,11 @@
                 "Ctrl--": insertSymbol("\u2014"),
                 "Ctrl-Q": insertSymbol("\u00ab"),
                 "Ctrl-W": insertSymbol("\u00bb"),
-                "Ctrl-F": "find",
+                "Ctrl-F": "findPersistent",
+                "F3": "findNext",
+                "Shift-F3": "findPrev",
+                "Shift-Ctrl-F": "replace",
+                "Ctrl-G": "jumpToLine",
                 "Ctrl-Space": function (cm) { cm.showHint({ hint: hintCharacters, completeSingle: false }); }
             }
         });
@@ -268,6 +275,15 @@
                 }
             }
             reportRow(false);
+        });
+        // The match that the search stands on is marked apart from the others.
+        var currentMatch = null;
+        editor.on("cursorActivity", function (cm) {
+            if (currentMatch) { currentMatch.clear(); currentMatch = null; }
+            var search = cm.state.search;
+            if (search && search.query && cm.somethingSelected()) {
+                currentMatch = cm.markText(cm.getCursor("from"), cm.getCursor("to"), { className: "cm-search-current" });
+            }
         });
         editor.on("mousedown", function () {
             // The first click reports its row even when the caret already stood there.

@@ -45,8 +45,9 @@ TEST(TimeUtils, FormatsTimersAndDates) {
     using namespace TimeUtils;
     EXPECT_EQ(ConvertToTimerFormat(86400 + 3661), "01:01:01");
     EXPECT_EQ(ConvertToTimerWithoutSeconds(59), "00:01");
-    EXPECT_EQ(ConvertToDateTimeFormat(86400 + 13 * 3600 + 300), "02.01.1970 01:05");
-    EXPECT_EQ(ConvertToDateTimeFormat(0), "01.01.1970 12:00");
+    // A version saved at 17:12 reads 17:12, and midnight 00:00.
+    EXPECT_EQ(ConvertToDateTimeFormat(86400 + 17 * 3600 + 720), "02.01.1970 17:12");
+    EXPECT_EQ(ConvertToDateTimeFormat(0), "01.01.1970 00:00");
     EXPECT_EQ(DateTimeExtension::Timestamp(QDateTime::fromString("1970-01-02T00:00:00+03:00", Qt::ISODate)), 86400);
     EXPECT_EQ(ToUnixTimestamp(QDateTime({2100, 1, 1}, {0, 0})), INT_MAX);
     EXPECT_EQ(DateUtils::GetMonthByIndex(9) + DateUtils::GetMonthByIndex(13), "septemberjanuary");

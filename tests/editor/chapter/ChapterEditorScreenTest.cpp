@@ -249,6 +249,8 @@ TEST_F(ChapterEditorAsEditor, TheSaveDialogHasNoPublishSwitchAndCutsTheDescripti
     const int before = screen->ScriptManager()->VersionIndex();
     Tap("SaveButton");
     WaitFor("the save", [screen, before] { return screen->ScriptManager()->VersionIndex() > before; });
+    // Once the dialog has gone.
+    WaitUntilClosed<SaveScriptDialog>();
     EXPECT_TRUE(Page()->Listening);
     EXPECT_FALSE(screen->ScriptManager()->Modified());
     EXPECT_EQ(screen->Top()->TitleText(), "2.7 The Storm, v" + QString::number(before + 1));

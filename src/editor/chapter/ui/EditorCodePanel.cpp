@@ -12,6 +12,7 @@
 #include "engine/characters/model/Character.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
+#include "ui/dialogs/DialogManager.h"
 
 #include <QRegularExpression>
 
@@ -31,10 +32,27 @@ JsonValue Text(const QString& text) {
     return JsonValue(text.toStdString());
 }
 
+/// The words of the page's search and go-to-line bars, by the page's own English wording.
+constexpr std::pair<const char*, const char*> PAGE_PHRASES[] = {
+    {"Search:", "#pageSearch"},
+    {"(Use /re/ syntax for regexp search)", "#pageSearchHint"},
+    {"Replace:", "#pageReplace"},
+    {"Replace all:", "#pageReplaceAll"},
+    {"With:", "#pageReplaceWith"},
+    {"Replace?", "#pageReplaceQuestion"},
+    {"Yes", "#pageYes"},
+    {"No", "#pageNo"},
+    {"All", "#pageAll"},
+    {"Stop", "#pageStop"},
+    {"Jump to line:", "#pageJumpToLine"},
+    {"(Use line:column or scroll% syntax)", "#pageJumpHint"},
+};
+
 } // namespace
 
 void EditorCodePanel::Describe(Describer<EditorCodePanel>& d) {
-    d.Inject(&EditorCodePanel::_characterService, &EditorCodePanel::_browserService, &EditorCodePanel::_texts);
+    d.Inject(&EditorCodePanel::_characterService, &EditorCodePanel::_browserService, &EditorCodePanel::_texts,
+             &EditorCodePanel::_dialogs);
     d.Bind("BrowserContainer", &EditorCodePanel::_browserContainer);
 }
 
@@ -75,12 +93,22 @@ Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scale
     }
     _text = text;
     _scaleFactor = scaleFactor;
+    Call("setPhrases", {Phrases()});
     co_await _browser->CallFunction("init", {Text(text), _names, _readonly, scaleFactor, fontIndex});
+}
+
+JsonValue EditorCodePanel::Phrases() const {
+    JsonValue phrases = JsonValue::object();
+    for (const auto& [page, key] : PAGE_PHRASES) {
+        phrases[page] = Text(_texts->Message(key));
+    }
+    return phrases;
 }
 
 void EditorCodePanel::Restart() {
     LOG->Warn("the code page started again: it is given the text the program holds");
     const int row = _caretRow;
+    Call("setPhrases", {Phrases()});
     _browser->CallFunction("init", {Text(_text), _names, _readonly, _scaleFactor, _fontIndex})
         .Then([weak = WeakRef<EditorCodePanel>(this), row](const JsonValue&) {
             const Ref<EditorCodePanel> self = weak.Lock();
@@ -91,7 +119,7 @@ void EditorCodePanel::Restart() {
             if (row >= 0) {
                 self->GoToRow(row);
             }
-            self->ListenInput(self->_listening);
+            self->ApplyKeyboard(true);
         })
         .Done();
     onRestarted.Invoke();
@@ -205,6 +233,8 @@ Task<> EditorCodePanel::UpdateCharacters() {
 }
 
 void EditorCodePanel::ShowSearchbox() {
+    // The search bar is in the page: the keyboard goes there from any field that had it.
+    ApplyKeyboard(true);
     Call("showSearchbox");
 }
 
@@ -220,9 +250,27 @@ void EditorCodePanel::ChangeFont() {
 
 void EditorCodePanel::ListenInput(bool listen) {
     _listening = listen;
-    if (_browser) {
-        _browser->ListenInput(listen);
+    ApplyKeyboard(true);
+}
+
+bool EditorCodePanel::DialogOpen() const {
+    const Ref<DialogManager> dialogs = _dialogs.Get();
+    return dialogs && dialogs->HasAnyDialog();
+}
+
+// Each frame, as a dialog may open from anywhere: a service's message, a failed request, a panel's picker. A key goes
+// to whatever has the keyboard before the dialog hears it, so the page must have lost it by then. Late in the frame,
+// so that a dialog that closed in it gives the keys back in the same frame.
+void EditorCodePanel::LateUpdate() {
+    ApplyKeyboard(false);
+}
+
+void EditorCodePanel::ApplyKeyboard(bool force) {
+    const bool give = _listening && !DialogOpen();
+    if (_browser && (force || give != _keyboardGiven)) {
+        _browser->ListenInput(give);
     }
+    _keyboardGiven = give;
 }
 
 void EditorCodePanel::FillBorder(bool isFill) {

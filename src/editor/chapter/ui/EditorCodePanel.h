@@ -9,6 +9,7 @@
 namespace Taleon {
 class BrowserService;
 class BrowserWrapper;
+class DialogManager;
 class IL10nService;
 } // namespace Taleon
 
@@ -23,6 +24,8 @@ struct RowAnnotation;
 /// read-only chapter. A failure of the loading stops it with the error, and the page's callbacks stay unheard.
 /// The panel keeps the text as the page last reported it: should the page's process end, the page that loads again is
 /// given that text, the read-only state, scale and font, and the caret goes back to its row.
+/// While any dialog of the screen is open, loading or closing, the page has no keyboard, whoever opened the dialog: a
+/// key that answers or closes the dialog never lands in the text.
 class EditorCodePanel final : public Component {
 public:
     static constexpr auto PATH = "CodePanel";
@@ -65,9 +68,12 @@ public:
     void ShowSearchbox();
     void TriggerSpellcheck();
     void ChangeFont();
+    /// Gives the keyboard to the page (once no dialog is open) or takes it away.
     void ListenInput(bool listen);
-    /// Whether the page has the keyboard, as last set.
+    /// Whether the page is to have the keyboard, as last set.
     bool Listening() const { return _listening; }
+    /// Whether the page has the keyboard now.
+    bool HasKeyboard() const { return _keyboardGiven; }
     void FillBorder(bool isFill);
 
     bool Initializing() const { return _initializing; }
@@ -81,19 +87,27 @@ public:
 private:
     Task<QStringList> CharacterNames();
     Task<> InitBrowser(QString text, QStringList names, float scaleFactor, int fontIndex);
+    /// The page's search words in the program's language, for its "setPhrases".
+    JsonValue Phrases() const;
     void Call(const QString& function, std::vector<JsonValue> args = {});
     Action<JsonValue> Listener(void (EditorCodePanel::*handler)(const JsonValue&));
     void HandleTextChange(const JsonValue& args);
     void HandleRowChange(const JsonValue& args);
     void HandleRowPositionChange(const JsonValue& args);
     void Restart();
+    void LateUpdate() override;
+    /// Hands the keyboard to the page or takes it, as `_listening` and the open dialogs say.
+    void ApplyKeyboard(bool force);
+    bool DialogOpen() const;
 
     Ref<SceneObject> _browserContainer;
     Ref<EditorCharacterService> _characterService;
     Ref<BrowserService> _browserService;
     Ref<IL10nService> _texts;
+    IoCProvider<DialogManager> _dialogs;
     Ref<BrowserWrapper> _browser;
     bool _listening = true;
+    bool _keyboardGiven = true;
     Ref<Chapter> _chapter;
     bool _readonly = false;
     bool _initializing = true;

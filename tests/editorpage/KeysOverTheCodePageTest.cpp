@@ -1,0 +1,203 @@
+#include "editor/app/dialogs/DialogKeys.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/script/service/EditorScriptManager.h"
+#include "editor/support/EditorTest.h"
+#include "platform/quick/Stage.h"
+#include "platform/scene/Controls.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/forms/Inputs.h"
+#include "webview/WebEngine.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+// The browser's own processes keep a little of what they allocate, and its objects are freed through their bases.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0:new_delete_type_mismatch=0";
+}
+
+namespace Taleon::Editor {
+namespace {
+
+// WebEngine and the page's scheme come before the application object, as in the editor's program.
+const bool PREPARED = [] {
+    WebEngine::Prepare();
+    return true;
+}();
+
+constexpr int CHAPTER = 101; // The first chapter of "The Lighthouse", book 1.
+
+/// The real editor with its real code page: keys go through the window as an author's would.
+class KeysOverTheCodePage : public EditorTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(PREPARED);
+        // The exports write into the working folder.
+        _previous = QDir::currentPath();
+        QDir::setCurrent(_exports.path());
+        StartAs(UserRole::ADMIN);
+        auto chapter = New<Chapter>();
+        chapter->Id = CHAPTER;
+        chapter->BookId = 1;
+        chapter->Season = 2;
+        chapter->Serie = 7;
+        chapter->Title = "The Storm";
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings{}, nullptr);
+        _screen = WaitForScreen<ChapterEditorScreen>();
+        WaitReal("the code page", [this] {
+            return _screen->CodePanel() && !_screen->CodePanel()->Initializing() && _screen->Toolbar() &&
+                   _screen->RightPanel();
+        });
+        Settle();
+    }
+
+    void TearDown() override { QDir::setCurrent(_previous); }
+
+    /// The page answers in real time, from processes of its own.
+    void WaitReal(const QString& what, const std::function<bool()>& condition, int milliseconds = 60000) {
+        const QDeadlineTimer deadline(milliseconds);
+        while (!condition()) {
+            if (deadline.hasExpired()) {
+                throw TimeoutException("waited in vain for " + what);
+            }
+            Step();
+            QThread::msleep(5);
+        }
+    }
+
+    void Settle(int milliseconds = 400) {
+        const QDeadlineTimer pause(milliseconds);
+        while (!pause.hasExpired()) {
+            Step();
+            QThread::msleep(5);
+        }
+    }
+
+    /// A key as the keyboard gives it, with the text it types.
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&Stage::Get().Window(), Qt::Key(key), modifiers);
+        Settle(150);
+    }
+
+    QString Text() const { return _screen->ScriptManager()->Text(); }
+
+    void TypeKeys(const QString& text) {
+        for (const QChar character : text) {
+            QTest::keyClick(&Stage::Get().Window(), character.toLatin1());
+        }
+        Settle(150);
+    }
+
+    /// What the page has selected.
+    QString Selection() {
+        QString selected;
+        bool answered = false;
+        _screen->CodePanel()
+            ->GetSelectedCode()
+            .Then([&](const JsonValue& value) {
+                selected = value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+                answered = true;
+            })
+            .Done();
+        WaitReal("the selection", [&] { return answered; });
+        return selected;
+    }
+
+    /// Closes what is still open by its close button, else by its first button.
+    void CloseDialogs() {
+        for (int tries = 0; tries < 5 && Dialogs()->HasAnyDialog(); ++tries) {
+            WaitReal("a dialog to finish opening", [] { return bool(Dialogs()->TopOpenDialogObject()); });
+            Ref<SceneObject> button = DialogKeys::CloseButtonOf(Dialogs()->TopOpenDialogObject());
+            if (!button) {
+                const auto buttons = Dialogs()->TopOpenDialogObject()->GetComponentsInChildren<Button>();
+                ASSERT_FALSE(buttons.empty());
+                button = buttons.front()->Owner();
+            }
+            Tap(button);
+            Settle();
+        }
+        ASSERT_FALSE(Dialogs()->HasAnyDialog());
+    }
+
+    Ref<ChapterEditorScreen> _screen;
+    QTemporaryDir _exports;
+    QString _previous;
+};
+
+// Return, Space and Escape that answer or close a message go to the message alone: the script stays as it was, with
+// the caret in the text and with the whole text selected, and the page has its keys again once the message is gone.
+TEST_F(KeysOverTheCodePage, AKeyThatClosesAMessageNeverReachesTheText) {
+    struct Opener {
+        const char* Name;
+        const char* Button;
+        bool SelectAll;
+    };
+    const Opener openers[] = {
+        {"the FDX export's message", "Fdx", false}, {"the FDX export's message over a selection", "Fdx", true},
+        {"the statistics", "Statistic", true},      {"the check's result", "BugCheck", true},
+        {"the save dialog", "Save", true},          {"the bundle list's message", "Bundles", true}};
+    const QString before = Text();
+    ASSERT_FALSE(before.isEmpty());
+    for (const Opener& opener : openers) {
+        for (const int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+            SCOPED_TRACE(std::string(opener.Name) + ", key " + QKeySequence(key).toString().toStdString());
+            WaitReal("the page's keys", [this] { return _screen->CodePanel()->HasKeyboard(); });
+            if (opener.SelectAll) {
+                Key(Qt::Key_A, Qt::ControlModifier);
+            }
+            Tap(opener.Button);
+            WaitReal("a dialog", [] { return bool(Dialogs()->TopOpenDialogObject()); });
+            Settle();
+            EXPECT_FALSE(_screen->CodePanel()->HasKeyboard());
+            Key(key);
+            Settle();
+            CloseDialogs();
+            WaitReal("the page's keys back", [this] { return _screen->CodePanel()->HasKeyboard(); });
+            Settle();
+            ASSERT_EQ(Text(), before);
+            ASSERT_FALSE(_screen->ScriptManager()->Modified());
+        }
+    }
+    // The keys reach the page again: the check above was not made on a page that hears nothing.
+    Key(Qt::Key_End, Qt::ControlModifier);
+    Key(Qt::Key_X);
+    WaitReal("the typed letter", [&] { return Text() != before; });
+    EXPECT_EQ(Text(), before + "x");
+}
+
+// The toolbar's search opens the page's search bar with the keyboard in it, even when a field of a panel had it: the
+// typed words search and Return goes to the match; Ctrl+G asks for a line and goes there.
+TEST_F(KeysOverTheCodePage, TheSearchBarTakesTheKeyboardAndCtrlGGoesToALine) {
+    const QString before = Text();
+    const int lemons = int(before.indexOf("lemons"));
+    ASSERT_GE(lemons, 0);
+    Tap("Variable");
+    const Ref<InputField> field = WaitFor("VariablePanel/SearchInput")->GetComponent<InputField>();
+    Tap("VariablePanel/SearchInput");
+    TypeKeys("x");
+    ASSERT_EQ(field->Text(), "x");
+
+    Tap("Search");
+    Settle();
+    TypeKeys("lemons");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(field->Text(), "x") << "the keys went to the search bar";
+    EXPECT_EQ(Selection(), "lemons");
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Text(), before);
+
+    Key(Qt::Key_G, Qt::ControlModifier);
+    TypeKeys("29");
+    Key(Qt::Key_Return);
+    WaitReal("the caret on line 29", [this] { return _screen->CodePanel()->CaretRow() == 28; });
+    EXPECT_EQ(_screen->CurrentLine(), 29);
+    EXPECT_EQ(Text(), before);
+}
+
+} // namespace
+} // namespace Taleon::Editor
