@@ -195,6 +195,13 @@ private:
             return screen && screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->RightPanel() &&
                    screen->Toolbar();
         });
+        // A restored draft is said in a notice, which the author reads and closes.
+        if (Resolve<DialogManager>()->HasDialog<Alert>()) {
+            co_await Await("the notice of the restored draft", [] { return bool(OpenDialog<Alert>()); });
+            co_await Delay(0.5F);
+            co_await Click(Find(OpenDialog<Alert>()->Owner(), "OkButton"));
+            co_await Await("the notice to close", [] { return !Resolve<DialogManager>()->HasAnyDialog(); });
+        }
         // As an author does, a click gives the page the keyboard.
         co_await Click(Find(Screen()->CodePanel()->Owner(), "BrowserContainer"));
         const Ref<EditorScriptManager> script = Screen()->ScriptManager();

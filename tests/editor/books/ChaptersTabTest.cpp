@@ -1,3 +1,4 @@
+#include "editor/app/dialogs/Alert.h"
 #include "editor/app/ui/TopPanel.h"
 #include "editor/books/chapters/model/Chapter.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
@@ -67,6 +68,46 @@ TEST_F(ChaptersTab, ANewChapterOfTheThirdSeasonIsAppendedAndShown) {
     Step(SETTLE_SECONDS);
     EXPECT_TRUE(IsReachable(tab->ChapterPanels().back()->Owner())) << "scrolled to the new row";
     Shot("ChaptersTabNewRow");
+}
+
+// The form proposes the episode after the book's last, and a form with a title typed in it asks before Escape throws it
+// away; an empty one goes at once.
+TEST_F(ChaptersTab, TheNewChapterFormProposesTheNextEpisodeAndAsksBeforeEscapeDropsIt) {
+    const Ref<ChaptersPanel> tab = OpenBook(UserRole::ADMIN, DRAFT_BOOK);
+    ASSERT_EQ(tab->ChapterPanels().size(), 2U);
+    const Ref<Chapter> last = tab->ChapterPanels().back()->GetChapter();
+    Tap("pfBlueButton");
+    WaitForDialog<DescriptionDialog>();
+    EXPECT_EQ(Find("SeasonInput")->GetComponent<NumericInput>()->Value(), last->Season);
+    EXPECT_EQ(Find("ChapterInput")->GetComponent<NumericInput>()->Value(), last->Serie + 1);
+
+    // Escape folds an open list, and only that.
+    Tap("PriceDropdown");
+    ASSERT_TRUE(Find("PriceDropdown")->View().Read<bool>("expanded"));
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(Find("PriceDropdown")->View().Read<bool>("expanded"));
+    Step(SETTLE_SECONDS);
+    ASSERT_TRUE(HasDialog<DescriptionDialog>());
+
+    Tap("TitleInput");
+    Type("The Orchard Wall");
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<Confirm>();
+    Tap("NoButton");
+    WaitUntilClosed<Confirm>();
+    ASSERT_TRUE(HasDialog<DescriptionDialog>()) << "the form stays";
+    EXPECT_EQ(Find("TitleInput")->GetComponent<InputField>()->Text(), "The Orchard Wall");
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<Confirm>();
+    Tap("YesButton");
+    WaitUntilClosed<DescriptionDialog>();
+    EXPECT_EQ(tab->ChapterPanels().size(), 2U);
+
+    Tap("pfBlueButton");
+    WaitForDialog<DescriptionDialog>();
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<DescriptionDialog>();
+    EXPECT_FALSE(HasDialog<Confirm>());
 }
 
 // A new book's empty list says what to do, until its first chapter is there.
@@ -140,13 +181,13 @@ TEST_F(ChaptersTab, AnEditorOfTheBookSavesASummaryCutTo250Characters) {
     EXPECT_EQ(Server().Requests("editor-api/chapters/update").back().Params["summary"].get<std::string>().size(), 250U);
 }
 
-TEST_F(ChaptersTab, TheVersionsListTheSavedAndPublishedScriptsWithTheirAuthorsAndTwelveHourTimes) {
+TEST_F(ChaptersTab, TheVersionsListTheSavedAndPublishedScriptsWithTheirAuthorsAnd24HourTimes) {
     OpenBook(UserRole::CM, DRAFT_BOOK);
     Tap(FindAll("VersionsButton").front());
     WaitForDialog<VersionsDialog>();
     WaitFor("the versions", [] { return FindAll("RevisionText").size() == 5; });
     EXPECT_TRUE(Shows(Translate("#episodeVersions").replace(":episode:", "1")));
-    EXPECT_TRUE(Shows("Vera Lind  20.12.2026 01:05")) << "saved at 13:05 UTC";
+    EXPECT_TRUE(Shows("Vera Lind  20.12.2026 13:05")) << "saved at 13:05 UTC";
     EXPECT_TRUE(Shows("The gardener speaks"));
     EXPECT_EQ(Server().Requests("editor-api/scripts/snapshots").back().Params["limit"], "50");
     Shot("VersionsDialog");

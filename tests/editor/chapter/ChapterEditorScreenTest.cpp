@@ -12,6 +12,7 @@
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/InstructionService.h"
+#include "editor/script/service/ScriptLocalStorage.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/EngineVersionConfig.h"
 #include "platform/scene/Controls.h"
@@ -188,9 +189,23 @@ TEST_F(ChapterEditor, WithTheRightPanelOffAMoveClearsItAndThePageWidens) {
 TEST_F(ChapterEditor, BackWithChangesAsksAndNoDropsTheDraftAndOpensTheBook) {
     const Ref<ChapterEditorScreen> screen = Open();
     Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));
+    // Cancel, and Escape, stay with the changes and give the keys back.
+    for (const bool escape : {false, true}) {
+        Tap("BackButton");
+        WaitForDialog<ConfirmWithCancel>();
+        EXPECT_FALSE(Page()->Listening);
+        if (escape) {
+            PressKey(Qt::Key_Escape);
+        } else {
+            Tap("CancelButton");
+        }
+        WaitUntilClosed<ConfirmWithCancel>();
+        EXPECT_TRUE(IsScreen<ChapterEditorScreen>());
+        EXPECT_TRUE(Page()->Listening);
+        EXPECT_TRUE(screen->ScriptManager()->Modified());
+    }
     Tap("BackButton");
-    WaitForDialog<Confirm>();
-    EXPECT_FALSE(Page()->Listening);
+    WaitForDialog<ConfirmWithCancel>();
     Tap("NoButton");
     WaitForScreen<BookDetailScreen>();
     EXPECT_FALSE(Get<EditorScriptManager>()->Modified());
@@ -200,7 +215,44 @@ TEST_F(ChapterEditor, BackWithoutChangesLeavesAtOnce) {
     Open();
     Tap("BackButton");
     WaitForScreen<BookDetailScreen>();
-    EXPECT_FALSE(HasDialog<Confirm>());
+    EXPECT_FALSE(HasDialog<ConfirmWithCancel>());
+}
+
+// Unsaved changes of an earlier run come back with the chapter, and a notice says so once, with their time.
+TEST_F(ChapterEditor, ARestoredDraftIsSaidOnceWithTheTimeItWasWritten) {
+    Ref<ChapterEditorScreen> screen = Open();
+    ScriptSnapshot draft = *screen->ScriptManager()->Snapshot();
+    draft.Text = "*label kept";
+    Get<ScriptLocalStorage>()->Save(CHAPTER, draft);
+    const QDateTime written = Get<ScriptLocalStorage>()->WrittenAt(CHAPTER);
+    Tap("BackButton");
+    WaitForScreen<BookDetailScreen>();
+
+    screen = Open();
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(QLocale::c().toString(written.toLocalTime(), u"dd.MM.yyyy HH:mm")));
+    EXPECT_EQ(screen->ScriptManager()->Text(), "*label kept");
+    EXPECT_FALSE(Page()->Listening);
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(Page()->Listening);
+    Step(1);
+    EXPECT_FALSE(HasDialog<Alert>()) << "said once";
+}
+
+// Typed and undone back to the saved text, the chapter has no changes: the mark goes, and leaving asks nothing.
+TEST_F(ChapterEditor, ATextUndoneBackToTheSavedOneIsUnmodifiedAndLeavesWithoutAQuestion) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const QString saved = screen->ScriptManager()->Text();
+    const QString mark = "[" + Translate("#modified").toUpper() + "]";
+    Page()->Raise("onTextChange", JsonValue::array({(saved + "x").toStdString()}));
+    EXPECT_TRUE(screen->Top()->TitleText().contains(mark));
+    Page()->Raise("onTextChange", JsonValue::array({saved.toStdString()}));
+    EXPECT_FALSE(screen->ScriptManager()->Modified());
+    EXPECT_FALSE(screen->Top()->TitleText().contains(mark)) << screen->Top()->TitleText().toStdString();
+    Tap("BackButton");
+    WaitForScreen<BookDetailScreen>();
+    EXPECT_FALSE(HasDialog<ConfirmWithCancel>());
 }
 
 TEST_F(ChapterEditor, LeavingTheChapterFreesItsScreenAndPanelsEachTime) {

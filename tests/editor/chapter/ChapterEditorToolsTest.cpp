@@ -406,7 +406,7 @@ TEST_F(Toolbar, ASaveOverANewerSnapshotSaysSoOnThePlainRoadAndBeforeLeaving) {
                    {"description", "theirs"}});
     Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));
     Tap("BackButton");
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmWithCancel>();
     Tap("YesButton");
     WaitForDialog<SaveScriptDialog>();
     Tap("SaveButton");

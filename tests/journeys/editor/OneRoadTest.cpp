@@ -169,7 +169,7 @@ protected:
             while (!IsScreen<Editor::BookScreen>()) {
                 Tap("BackButton");
                 Step(SETTLE);
-                if (HasDialog<Editor::Confirm>()) {
+                if (HasDialog<Editor::ConfirmWithCancel>()) {
                     Tap("NoButton");
                 }
                 StepUntil([] { return IsScreen<Editor::BookScreen>() || IsScreen<Editor::BookDetailScreen>(); }, 10);

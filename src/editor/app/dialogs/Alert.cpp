@@ -102,6 +102,37 @@ void Confirm::Describe(Describer<Confirm>& d) {
     d.Base<ConfirmModel>();
 }
 
+void ConfirmWithCancel::Describe(Describer<ConfirmWithCancel>& d) {
+    d.Template("UI/Dialog/pfConfirmWithCancel.prefab@main").Fog(DIALOG_FOG);
+    d.Inject(&ConfirmWithCancel::_dialogManager);
+    d.Bind("TitleText", &ConfirmWithCancel::_titleText);
+    d.Bind("MessageText", &ConfirmWithCancel::_messageText);
+    d.OnClick("YesButton", &ConfirmWithCancel::OnYesClick);
+    d.OnClick("NoButton", &ConfirmWithCancel::OnNoClick);
+    d.OnClick("CancelButton", &ConfirmWithCancel::OnCancelClick);
+    d.OnClick("CloseButton", &ConfirmWithCancel::OnCancelClick);
+    d.Created(&ConfirmWithCancel::Init);
+}
+
+void ConfirmWithCancel::Init(const QString& title, const QString& message, Action<> yesCallback, Action<> noCallback,
+                             Action<> cancelCallback) {
+    _titleText->RenderText(title);
+    _messageText->RenderText(message);
+    _yesCallback = std::move(yesCallback);
+    _noCallback = std::move(noCallback);
+    _cancelCallback = std::move(cancelCallback);
+}
+
+// One answer only: the others are dropped before the chosen one runs.
+void ConfirmWithCancel::Answer(Action<> ConfirmWithCancel::* chosen) {
+    const Action<> action = std::exchange(this->*chosen, nullptr);
+    _yesCallback = nullptr;
+    _noCallback = nullptr;
+    _cancelCallback = nullptr;
+    _dialogManager->Hide(this);
+    Run(action);
+}
+
 void ConfirmScroll::Describe(Describer<ConfirmScroll>& d) {
     d.Template("UI/Dialog/pfConfirmScroll.prefab@main").Fog(DIALOG_FOG);
     d.Base<ConfirmModel>();

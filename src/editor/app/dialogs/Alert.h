@@ -55,6 +55,28 @@ public:
     static void Describe(Describer<Confirm>& d);
 };
 
+/// A question with a way out besides its two answers: Cancel, its close button and Escape answer nothing and run the
+/// cancel action.
+class ConfirmWithCancel final : public Component {
+public:
+    static void Describe(Describer<ConfirmWithCancel>& d);
+    void Init(const QString& title, const QString& message, Action<> yesCallback, Action<> noCallback,
+              Action<> cancelCallback);
+    void OnYesClick() { Answer(&ConfirmWithCancel::_yesCallback); }
+    void OnNoClick() { Answer(&ConfirmWithCancel::_noCallback); }
+    void OnCancelClick() { Answer(&ConfirmWithCancel::_cancelCallback); }
+
+private:
+    void Answer(Action<> ConfirmWithCancel::* chosen);
+
+    IoCProvider<DialogManager> _dialogManager;
+    Ref<UILabel> _titleText;
+    Ref<UILabel> _messageText;
+    Action<> _yesCallback;
+    Action<> _noCallback;
+    Action<> _cancelCallback;
+};
+
 /// A question whose message may be long, in a scrolling box.
 class ConfirmScroll final : public ConfirmModel {
 public:

@@ -37,9 +37,27 @@ void DialogKeys::OnKey(int key, Qt::KeyboardModifiers /*modifiers*/) {
     }
 }
 
+bool DialogKeys::CloseOpenList(const Ref<SceneObject>& below) {
+    if (!below) {
+        return false;
+    }
+    for (const Ref<DropdownField>& list : below->GetComponentsInChildren<DropdownField>()) {
+        if (list->Owner()->IsActiveInHierarchy() && list->Owner()->View().Read<bool>("expanded")) {
+            list->Owner()->View().Write("expanded", false);
+            return true;
+        }
+    }
+    return false;
+}
+
 void DialogKeys::CloseTopmost() {
     const Ref<DialogManager> dialogs = AppContext::Resolve<DialogManager>();
     Ref<SceneObject> close;
+    // An open drop-down list goes first, and alone: the dialog or the screen under it stays.
+    if (CloseOpenList(dialogs->HasAnyDialog() ? dialogs->TopOpenDialogObject()
+                                              : AppContext::Resolve<ScreenStructureManager>()->ScreenUiContainer())) {
+        return;
+    }
     if (dialogs->HasAnyDialog()) {
         close = CloseButtonOf(dialogs->TopOpenDialogObject());
     } else if (const Ref<SceneObject> screen = AppContext::Resolve<ScreenStructureManager>()->ScreenUiContainer()) {

@@ -8,7 +8,8 @@ class DialogManager;
 
 namespace Taleon::Editor {
 
-/// Escape closes the topmost dialog as its close button would, once it has opened and while that button can be
+/// Escape folds an open drop-down list of the topmost dialog, or of the screen without one, and does nothing else. Else
+/// it closes the topmost dialog as its close button would, once it has opened and while that button can be
 /// pressed; a dialog without one (a question that wants an answer, a notice that waits) stays. Without a dialog, it
 /// closes the newest list that the screen opened in its own container. One lives beside the editor's application for
 /// its whole run. Tab and Shift+Tab move the keyboard through the topmost dialog's one-line fields in their order; a
@@ -22,6 +23,8 @@ private:
     void Awake() override;
     void OnKey(int key, Qt::KeyboardModifiers modifiers);
     static void CloseTopmost();
+    /// Folds the first open drop-down list below the object; false when none is open.
+    static bool CloseOpenList(const Ref<SceneObject>& below);
     static void MoveFocus(bool forward);
 };
 

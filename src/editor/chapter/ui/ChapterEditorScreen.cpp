@@ -94,6 +94,18 @@ Task<> ChapterEditorScreen::StartAsync() {
     CreateTopPanel().Forget();
     co_await _scriptManager->Load();
     LoadPanels().Forget();
+    TellRestoredDraft();
+}
+
+void ChapterEditorScreen::TellRestoredDraft() {
+    const QDateTime written = _scriptManager->RestoredDraftTime();
+    if (!written.isValid()) {
+        return;
+    }
+    const QString time = QLocale::c().toString(written.toLocalTime(), u"dd.MM.yyyy HH:mm");
+    ListenInput(false);
+    _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#draftRestored", {{"time", time}}),
+                                               Action<>(Bind(this, [this] { ListenInput(true); })));
 }
 
 Task<> ChapterEditorScreen::CreateTopPanel() {
@@ -272,13 +284,13 @@ void ChapterEditorScreen::OnBackClick() {
         LoadPrevScreen().Forget();
         return;
     }
-    if (CodePanel()) {
-        CodePanel()->ListenInput(false);
-    }
-    _dialogManager.Require()->ShowModal<Confirm>(_translator->Message("#attention"),
-                                                 _translator->Message("#saveLocalChanges"),
-                                                 Action<>(Bind(this, &ChapterEditorScreen::OnConfirmBackClick)),
-                                                 Action<>(Bind(this, &ChapterEditorScreen::OnDiscardBackClick)));
+    ListenInput(false);
+    // Cancel stays on the chapter.
+    _dialogManager.Require()->ShowModal<ConfirmWithCancel>(
+        _translator->Message("#attention"), _translator->Message("#saveLocalChanges"),
+        Action<>(Bind(this, &ChapterEditorScreen::OnConfirmBackClick)),
+        Action<>(Bind(this, &ChapterEditorScreen::OnDiscardBackClick)),
+        Action<>(Bind(this, [this] { ListenInput(true); })));
 }
 
 void ChapterEditorScreen::OnConfirmBackClick() {
@@ -288,9 +300,7 @@ void ChapterEditorScreen::OnConfirmBackClick() {
 }
 
 void ChapterEditorScreen::OnDiscardBackClick() {
-    if (CodePanel()) {
-        CodePanel()->ListenInput(true);
-    }
+    ListenInput(true);
     _scriptManager->DeleteLocal();
     LoadPrevScreen().Forget();
 }

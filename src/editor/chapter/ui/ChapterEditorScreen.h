@@ -83,6 +83,8 @@ private:
     /// The panels keep the screen: the screen lets go of them.
     void OnDestroy() override;
     Task<> StartAsync();
+    /// A draft of an earlier run that the opening restored is said once, with the time it was written.
+    void TellRestoredDraft();
     Task<> CreateTopPanel();
     Task<> LoadPanels();
     Task<> CreateLeftPanel();

@@ -266,8 +266,12 @@ void EditorCodePanel::LateUpdate() {
 }
 
 void EditorCodePanel::ApplyKeyboard(bool force) {
+    // A web view starts with the keyboard.
+    if (!_browser) {
+        return;
+    }
     const bool give = _listening && !DialogOpen();
-    if (_browser && (force || give != _keyboardGiven)) {
+    if (force || give != _keyboardGiven) {
         _browser->ListenInput(give);
     }
     _keyboardGiven = give;

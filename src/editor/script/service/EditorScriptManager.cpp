@@ -49,6 +49,8 @@ void EditorScriptManager::InitCurrentContext(int chapterId, ChapterEditorSetting
     // Nothing of the chapter opened before may reach this one's draft.
     _modified = false;
     _dirty = false;
+    _savedText.clear();
+    _restoredDraftTime = QDateTime();
     _snapshot = New<ScriptSnapshot>();
     _snapshot->Text = QString();
     if (!Readonly()) {
@@ -62,6 +64,7 @@ Task<> EditorScriptManager::Load() {
     }
     if (_settings.Snapshot) {
         _snapshot = _settings.Snapshot;
+        _savedText = TextOf(_snapshot);
         co_return;
     }
     const int chapterId = _chapterId;
@@ -71,11 +74,15 @@ Task<> EditorScriptManager::Load() {
         remote->Text = QString();
     }
     const Ref<ScriptSnapshot> local = _localStorage->Load(chapterId);
+    _savedText = TextOf(remote);
     if (Readonly() || !local) {
         _snapshot = remote;
     } else if (local->Id == remote->Id) {
         _snapshot = local;
         _modified = TextOf(local) != TextOf(remote);
+        if (_modified) {
+            _restoredDraftTime = _localStorage->WrittenAt(chapterId);
+        }
     } else if (co_await ShowConflictScriptDialog(remote)) {
         _snapshot = remote;
     } else {
@@ -101,6 +108,7 @@ Task<bool> EditorScriptManager::Save(QString description) {
         // Another chapter was opened meanwhile: its text and flags are its own.
         co_return answer.Conflicting;
     }
+    _savedText = sent;
     if (TextOf(snapshot) == sent) {
         _snapshot = stored;
         DeleteLocal();
@@ -135,6 +143,11 @@ void EditorScriptManager::UpdateText(const QString& text) {
         throw InvalidOperationException("updating text in readonly mode");
     }
     _snapshot->Text = text;
+    // Undone back to the stored text, it has no changes left, and no draft either.
+    if (text == _savedText) {
+        DeleteLocal();
+        return;
+    }
     _modified = true;
     _dirty = true;
 }

@@ -4,6 +4,8 @@
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "platform/async/FrameClock.h"
 
+#include <QDateTime>
+
 namespace Taleon {
 class DialogManager;
 class IL10nService;
@@ -49,6 +51,9 @@ public:
     QString ClearComments(const QString& script) const;
 
     bool Modified() const { return _modified; }
+    /// When the draft that the opening restored, unsaved changes kept from an earlier run, was written; invalid when
+    /// the opening restored none.
+    const QDateTime& RestoredDraftTime() const { return _restoredDraftTime; }
     bool Dirty() const { return _dirty; }
     bool Readonly() const { return _settings.Readonly; }
     int ChapterId() const { return _chapterId; }
@@ -75,6 +80,9 @@ private:
 
     bool _modified = false;
     bool _dirty = false;
+    /// The text that the server stores for the snapshot being edited: a text that comes back to it is unmodified.
+    QString _savedText;
+    QDateTime _restoredDraftTime;
     int _chapterId = 0;
     ChapterEditorSettings _settings;
     Ref<ScriptSnapshot> _snapshot = New<ScriptSnapshot>();

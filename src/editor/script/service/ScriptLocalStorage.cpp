@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace Taleon::Editor {
 namespace {
@@ -38,6 +39,11 @@ Ref<ScriptSnapshot> ScriptLocalStorage::Load(int chapterId) const {
 
 void ScriptLocalStorage::Delete(int chapterId) const {
     QFile::remove(ResolveFilePath(chapterId));
+}
+
+QDateTime ScriptLocalStorage::WrittenAt(int chapterId) const {
+    const QFileInfo file(ResolveFilePath(chapterId));
+    return file.exists() ? file.lastModified() : QDateTime();
 }
 
 } // namespace Taleon::Editor

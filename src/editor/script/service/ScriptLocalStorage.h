@@ -2,6 +2,8 @@
 
 #include "editor/script/model/ScriptRecords.h"
 
+#include <QDateTime>
+
 namespace Taleon::Editor {
 
 /// The local drafts: one file a chapter, "scripts/<chapter id>" in the persistent data folder, holding the whole
@@ -17,6 +19,8 @@ public:
     /// Null without a file, and for a file that is no snapshot.
     Ref<ScriptSnapshot> Load(int chapterId) const;
     void Delete(int chapterId) const;
+    /// When the chapter's draft was last written; invalid without one.
+    QDateTime WrittenAt(int chapterId) const;
 };
 
 } // namespace Taleon::Editor

@@ -149,7 +149,7 @@ void DescriptionDialog::Describe(Describer<DescriptionDialog>& d) {
     d.Bind("ChapterInput", &DescriptionDialog::_chapterInput);
     d.Bind("PriceDropdown", &DescriptionDialog::_priceDropdown);
     d.Bind("SaveButton", &DescriptionDialog::_saveButton);
-    d.OnClick("CloseButton", &DescriptionDialog::Close);
+    d.OnClick("CloseButton", &DescriptionDialog::OnCloseClick);
     d.OnClick("SaveButton", &DescriptionDialog::OnSaveClick);
     d.Created(&DescriptionDialog::Init);
 }
@@ -161,8 +161,10 @@ void DescriptionDialog::Start() {
 }
 
 void DescriptionDialog::Init(const QString& dialogTitle, const QString& title, const QString& description,
-                             SaveAction onSave) {
+                             SaveAction onSave, int season, int serie) {
     _onSave = std::move(onSave);
+    _seasonInput->SetValue(season);
+    _chapterInput->SetValue(serie);
     _request = New<FormSubmit>(this, _saveButton, FormSubmit::Kind::CREATE);
     _titleText->RenderText(dialogTitle);
     _titleInput->SetText(title);
@@ -186,6 +188,16 @@ void DescriptionDialog::OnSaveClick() {
     _request->Send([onSave = _onSave, title = _titleInput->Text(), summary = _descriptionInput->Text(),
                     season = _seasonInput->Value(), serie = _chapterInput->Value(),
                     price = SelectedPrice(*_priceDropdown)] { return onSave(title, summary, season, serie, price); });
+}
+
+void DescriptionDialog::OnCloseClick() {
+    if (_titleInput->Text().isEmpty() && _descriptionInput->Text().isEmpty()) {
+        Close();
+        return;
+    }
+    _dialogManager.Require()->ShowModal<Confirm>(_translator->Message("#attention"),
+                                                 _translator->Message("#discardChapterForm"),
+                                                 Action<>(Bind(this, [this] { Close(); })), Action<>());
 }
 
 void DescriptionDialog::Close() {

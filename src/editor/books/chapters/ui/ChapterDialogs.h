@@ -66,13 +66,17 @@ public:
     using SaveAction = std::function<Task<>(QString, QString, int, int, PriceType)>;
 
     static void Describe(Describer<DescriptionDialog>& d);
-    void Init(const QString& dialogTitle, const QString& title, const QString& description, SaveAction onSave);
+    /// `season` and `serie` are proposed: the next free episode of the book.
+    void Init(const QString& dialogTitle, const QString& title, const QString& description, SaveAction onSave,
+              int season, int serie);
 
 private:
     /// The title takes the keyboard, so that the author may start typing at once.
     void Start() override;
     void OnValueChanged();
     void OnSaveClick();
+    /// A form with something typed in it asks before it is thrown away: the close button and Escape.
+    void OnCloseClick();
     void Close();
 
     IoCProvider<DialogManager> _dialogManager;

@@ -159,8 +159,25 @@ void ChaptersPanel::CloseSelectionMode() {
     }
 }
 
+std::pair<int, int> ChaptersPanel::NextFreeEpisode() const {
+    int season = 1;
+    int serie = 0;
+    for (const Ref<ChapterPanel>& panel : _chapterPanels) {
+        const Ref<Chapter>& chapter = panel->GetChapter();
+        if (chapter->Season > season) {
+            season = chapter->Season;
+            serie = 0;
+        }
+        if (chapter->Season == season) {
+            serie = std::max(serie, chapter->Serie);
+        }
+    }
+    return {season, serie + 1};
+}
+
 void ChaptersPanel::OnCreateClick() {
     CloseSelectionMode();
+    const auto [season, serie] = NextFreeEpisode();
     _dialogManager.Require()->ShowModal<DescriptionDialog>(
         _translator->Message("#chapterCreate"), QString(), QString(),
         DescriptionDialog::SaveAction([self = WeakRef<ChaptersPanel>(this)](QString title, QString description,
@@ -168,7 +185,8 @@ void ChaptersPanel::OnCreateClick() {
             const Ref<ChaptersPanel> panel = self.Lock();
             return panel ? panel->CreateChapter(std::move(title), std::move(description), season, serie, price)
                          : Task<>();
-        }));
+        }),
+        season, serie);
 }
 
 Task<> ChaptersPanel::CreateChapter(QString title, QString description, int season, int serie, PriceType priceType) {

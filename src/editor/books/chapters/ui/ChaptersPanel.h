@@ -26,6 +26,8 @@ public:
     void Init(int bookId, QList<Ref<Chapter>> chapters, const QString& bookTitle);
 
     const std::vector<Ref<ChapterPanel>>& ChapterPanels() const { return _chapterPanels; }
+    /// The season of the book's last chapters and the number after the highest one in it; 1 and 1 for a new book.
+    std::pair<int, int> NextFreeEpisode() const;
     const Ref<Book>& OriginalBook() const { return _originalBook; }
     bool BooksLoaded() const { return _loadBooks.IsCompleted(); }
     static float GetScrollPosition();
