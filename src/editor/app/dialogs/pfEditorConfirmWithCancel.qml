@@ -8,6 +8,8 @@ DialogFrame {
     titleName: "TitleText"
     glyph: "help"
     closeName: "CloseButton"
+    // Room for three answers side by side, in every language.
+    frameWidth: 1280
 
     Body { name: "MessageText" }
     HBox {
