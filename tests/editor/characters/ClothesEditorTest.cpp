@@ -128,27 +128,25 @@ TEST_F(ClothesEditor, ACopyOwnsItsItemsAndADefaultPresetStays) {
     EXPECT_TRUE(copy->FindClothes("Default"));
 }
 
-TEST_F(ClothesEditor, AClickOnTheOnlyPresetOfAnotherGroupChoosesThatGroupForTheNextNewPreset) {
+TEST_F(ClothesEditor, AClickOnTheCurrentPresetOfAnotherGroupChoosesThatGroupForTheNextNewPreset) {
     const auto dialog = Open("hero");
-    Ref<ClothesPresetGroupPanel> single;
-    for (const auto& group : dialog->Owner()->GetComponentsInChildren<ClothesPresetGroupPanel>()) {
-        if (group->Type != ClothesPresetType::CLOTHES && group->Current &&
-            group->Owner()->GetComponentsInChildren<PresetToggle>().size() == 1) {
-            single = group;
-            break;
-        }
-    }
-    ASSERT_TRUE(single) << "the hero has a group of one preset";
-    const Ref<SceneObject> row = single->Owner()->GetComponentsInChildren<PresetToggle>().front()->Owner();
-    EXPECT_FALSE(row->FindDescendant("Checkmark")->IsActiveSelf());
-    EXPECT_TRUE(row->FindDescendant("Stroke")->IsActiveSelf()) << "the current preset of a group not chosen";
+    const auto chosen = [](const QString& name) { return Row(name)->FindDescendant("Checkmark")->IsActiveSelf(); };
+    Tap(Row("Beanie"));
+    Settle();
+    ASSERT_TRUE(chosen("Beanie"));
+    EXPECT_TRUE(Row("Sweater")->FindDescendant("Stroke")->IsActiveSelf()) << "the current one of a group not chosen";
+    // Each is the current preset of its group, so its toggle is on already.
+    Tap(Row("Sweater"));
+    Settle();
+    EXPECT_TRUE(chosen("Sweater"));
+    EXPECT_FALSE(chosen("Beanie"));
+    Tap(Row("Beanie"));
+    Settle();
+    EXPECT_TRUE(chosen("Beanie"));
+    Tap(Row("Beanie"));
+    Settle();
+    EXPECT_TRUE(chosen("Beanie")) << "a second click keeps it chosen";
 
-    Tap(row);
-    Settle();
-    EXPECT_TRUE(row->FindDescendant("Checkmark")->IsActiveSelf());
-    Tap(Row(single->Current->Name));
-    Settle();
-    EXPECT_TRUE(row->FindDescendant("Checkmark")->IsActiveSelf()) << "a second click keeps it chosen";
     Tap("CreateButton");
     WaitForDialog<ClothesPresetDialog>();
     Tap("SaveButton");
@@ -156,7 +154,7 @@ TEST_F(ClothesEditor, AClickOnTheOnlyPresetOfAnotherGroupChoosesThatGroupForTheN
     Settle();
     const Ref<ClothesPreset> created = dialog->WorkingCopy()->FindClothes("NewPreset");
     ASSERT_TRUE(created);
-    EXPECT_EQ(created->Type, single->Type);
+    EXPECT_EQ(created->Type, ClothesPresetType::HAT);
 }
 
 using ClothesEditorAsCm = CharacterEditorTest;

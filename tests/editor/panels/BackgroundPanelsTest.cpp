@@ -86,7 +86,7 @@ TEST_F(BackgroundRows, ThePreviewLightsTheFireAndPutsTheCameraAtThePan) {
 
     panel->OnPanChange(0);
     EXPECT_FLOAT_EQ(camera->AnchoredPosition().X, panel->CameraMin());
-    EXPECT_EQ(Written().back(), "*background name=bCottage pan=0 shown=\"fire\" hidden=\"letter\"");
+    EXPECT_EQ(Written().back(), "*background name=bCottage pan=0 shown=fire hidden=letter");
 }
 
 TEST_F(BackgroundRows, TheElementDialogWorksOnCopiesThatOnlySaveHandsOver) {
@@ -106,7 +106,7 @@ TEST_F(BackgroundRows, TheElementDialogWorksOnCopiesThatOnlySaveHandsOver) {
     EXPECT_TRUE(Page()->Listening);
     EXPECT_TRUE(Written().isEmpty());
     panel->OnPanChange(40);
-    EXPECT_EQ(Written().back(), "*background name=bCottage pan=40 shown=\"fire\" hidden=\"letter\"");
+    EXPECT_EQ(Written().back(), "*background name=bCottage pan=40 shown=fire hidden=letter");
 
     dialog = OpenElements();
     EXPECT_EQ(ColumnOf(Row(dialog, "letter")), "HiddenElementsContent");
@@ -115,7 +115,7 @@ TEST_F(BackgroundRows, TheElementDialogWorksOnCopiesThatOnlySaveHandsOver) {
     Tap("SaveButton");
     WaitUntilClosed<SelectBackgroundElements>();
     EXPECT_TRUE(Page()->Listening);
-    EXPECT_EQ(Written().back(), "*background name=bCottage pan=40 shown=\"fire\" ");
+    EXPECT_EQ(Written().back(), "*background name=bCottage pan=40 shown=fire");
 }
 
 TEST_F(BackgroundRows, ElementsFollowThePlayerHiddenWinsAndUnknownNamesGo) {
@@ -204,7 +204,7 @@ TEST_F(BackgroundRows, PreZoomHalvesTheFrameHidesTheEntranceAndLeavesItOutOfTheL
     Control<NumericInput>(panel, "ZoomScaleInput")->SetValue(50);
     Step(SETTLE_SECONDS);
     Shot("BackgroundInstructionPanelPreZoom");
-    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=30 prezoom=True zoomx='0' zoomy='0' zoomscale=50 ");
+    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=30 prezoom=True zoomx='0' zoomy='0' zoomscale=50");
     const Ref<SceneObject> frame = Part(panel, "ZoomCamera");
     EXPECT_FLOAT_EQ(frame->LocalScale().X, 0.5F);
 
@@ -228,14 +228,14 @@ TEST_F(BackgroundRows, LeftOutValuesStartSwitchedOffAndTheTodoKeepsNoQuotes) {
     Control<PercentSlider>(panel, "PanSlider")->SetValue(25);
     Tap("PanToggle");
     Step();
-    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=25 ");
+    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=25");
     Tap("TodoToggle");
     Step();
     Control<TextInput>(panel, "TodoInput")->SetText(" a \"sky\" ");
-    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=25 todo=\"a  sky\" ");
+    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=25 todo=\"a  sky\"");
     Tap("TodoToggle");
     Step();
-    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=25 ");
+    EXPECT_EQ(Written().back(), "*background name=bHarbourDay pan=25");
 }
 
 TEST_F(BackgroundRows, AnUnknownBackgroundShowsNothingAndItsElementsOpenNothing) {
@@ -251,7 +251,7 @@ TEST_F(BackgroundRows, AnUnknownBackgroundShowsNothingAndItsElementsOpenNothing)
     EXPECT_FALSE(HasDialog<SelectBackgroundElements>());
     EXPECT_TRUE(Page()->Listening);
     panel->OnPanChange(10);
-    EXPECT_EQ(Written().back(), "*background name=bNowhere pan=10 ");
+    EXPECT_EQ(Written().back(), "*background name=bNowhere pan=10");
 }
 
 TEST_F(BackgroundRows, AReadOnlyBackgroundPanelShowsTheRowButOffersNoChange) {
@@ -309,8 +309,7 @@ TEST_F(BackgroundRows, TheShakePanelKeepsEveryValueAndPlaysOneShakeAtATime) {
     Shot("ShakeBackgroundInstructionPanel");
     ASSERT_FALSE(Written().isEmpty());
     for (const QString& line : Written()) {
-        EXPECT_EQ(line, "*bShake name=bBlack type=POSITION duration=800 forceX='2500' forceY='2500' vibrato=15 "
-                        "random=0 fadeOut=True ");
+        EXPECT_EQ(line, "*bShake type=POSITION duration=800 forceX=2500 forceY=2500 vibrato=15 fadeOut=true");
     }
     EXPECT_EQ(Control<NumericInput>(panel, "ForceXInput")->Value(), 2500);
     EXPECT_EQ(Control<Dropdown>(panel, "TypeDropdown")->Value(), "POSITION");
@@ -333,8 +332,7 @@ TEST_F(BackgroundRows, TheShakePanelKeepsEveryValueAndPlaysOneShakeAtATime) {
     QString rotation = Translate("#rotationShake");
     rotation[0] = rotation[0].toUpper();
     EXPECT_EQ(kinds->GetOptionValue(kinds->ValueIndex()), rotation);
-    EXPECT_TRUE(Written().back().contains("type=rotation ") && Written().back().contains("forceX='-30'"))
-        << Written().back().toStdString();
+    EXPECT_EQ(Written().back(), "*bShake name=bHarbourDay type=rotation forceX=-30");
     panel->OnRandomSliderChanged(42.8F);
     EXPECT_TRUE(Written().back().contains("type=rotation") && Written().back().contains("random=42"))
         << Written().back().toStdString();
@@ -351,16 +349,16 @@ TEST_F(BackgroundRows, TheCutscenePanelShowsItsElementsAndSavesTheirSets) {
     EXPECT_TRUE(Written().isEmpty());
     EXPECT_TRUE(Part(panel, "AnimPrefabContainer")->FindDescendant("Flame")->IsActiveSelf());
     Control<TextInput>(panel, "GroupInput")->SetText(" the \"lamp\" ");
-    EXPECT_EQ(Written().back(), "*saveCutscene name=bLampRoom group=\"the  lamp\" shown=\"flame\" ");
+    EXPECT_EQ(Written().back(), "*saveCutscene name=bLampRoom group=\"the  lamp\" shown=flame");
 
     const Ref<SelectBackgroundElements> dialog = OpenElements();
     Row(dialog, "signal")->OnRightClick();
     Tap("SaveButton");
     WaitUntilClosed<SelectBackgroundElements>();
     EXPECT_TRUE(Page()->Listening);
-    EXPECT_EQ(Written().back(), "*saveCutscene name=bLampRoom group=\"the  lamp\" shown=\"flame\" hidden=\"signal\"");
+    EXPECT_EQ(Written().back(), "*saveCutscene name=bLampRoom group=\"the  lamp\" shown=flame hidden=\"signal\"");
     panel->OnBackgroundChange(Get<ContentPreviewService>()->RequireAsset("bCliffNight"));
-    EXPECT_EQ(Written().back(), "*saveCutscene name=bCliffNight group=\"the  lamp\" shown=\"flame\" hidden=\"signal\"");
+    EXPECT_EQ(Written().back(), "*saveCutscene name=bCliffNight group=\"the  lamp\" shown=flame hidden=\"signal\"");
 }
 
 TEST_F(BackgroundRows, TheSwitchAnimationPanelRewritesItsRowAndAReadOnlyOneOffersNoChange) {
@@ -369,10 +367,10 @@ TEST_F(BackgroundRows, TheSwitchAnimationPanelRewritesItsRowAndAReadOnlyOneOffer
     WaitFor("the preview", [&] { return panel->PreviewShown(); });
     Step(SETTLE_SECONDS);
     Shot("SwitchAnimInstructionPanel");
-    EXPECT_EQ(Written(), QStringList({"*switchAnim name=bCliffNight anim=\"sweep\" "}));
+    EXPECT_EQ(Written(), QStringList({"*switchAnim name=bCliffNight anim=sweep"}));
     EXPECT_EQ(Part(panel, "AnimPrefabContainer")->ChildCount(), 1);
     Control<TextInput>(panel, "AnimInput")->SetText("fail");
-    EXPECT_EQ(Written().back(), "*switchAnim name=bCliffNight anim=\"fail\" ");
+    EXPECT_EQ(Written().back(), "*switchAnim name=bCliffNight anim=\"fail\"");
 
     screen = Open(ChapterEditorSettings::ReadonlyView());
     const auto cutscene = ShowRow<CutsceneInstructionPanel>(screen, "*saveCutscene name=bCave group=caves");
@@ -419,7 +417,7 @@ TEST_F(BackgroundRows, OnlyTheLatestPickedBackgroundReachesThePreview) {
     panel->OnBackgroundChange(service->RequireAsset("bFerry"));
     WaitFor("the preview", [&] { return panel->PreviewReady(); });
     Step(2);
-    EXPECT_EQ(Written().back(), "*background name=bFerry pan=30 ");
+    EXPECT_EQ(Written().back(), "*background name=bFerry pan=30");
     EXPECT_EQ(Control<UILabel>(panel, "BackgroundText")->Text(), "bFerry");
     EXPECT_EQ(Part(panel, "AnimPrefabContainer")->ChildCount(), 0);
     EXPECT_TRUE(Control<Image>(panel, "ImagePreview")->GetSprite());

@@ -106,7 +106,7 @@ TEST_F(ChoicePanels, APropertyAnswerOpensWithItsConditionAndTheListsOfferWhatThe
     EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
 
     panel->OnPropValueChange(4);
-    EXPECT_EQ(Written().back(), "*option Dazzle the front row. | prop=(checkProp(charm, \">=\", 4)) ");
+    EXPECT_EQ(Written().back(), "*option Dazzle the front row. | prop=(checkProp(charm, \">=\", 4))");
 }
 
 TEST_F(ChoicePanels, SwitchingAPlainAnswersKindWritesTheDefaultConditionOfThatKind) {
@@ -118,25 +118,25 @@ TEST_F(ChoicePanels, SwitchingAPlainAnswersKindWritesTheDefaultConditionOfThatKi
     EXPECT_TRUE(Written().isEmpty());
 
     panel->OnOptionTypeSelected(3, "property");
-    EXPECT_EQ(Written(), QStringList({"*option Just bow. | prop=(checkProp(charm, \">\", 0)) "}));
+    EXPECT_EQ(Written(), QStringList({"*option Just bow. | prop=(checkProp(charm, \">\", 0))"}));
     EXPECT_EQ(Groups(panel), (std::array{false, true, false}));
     panel->OnOptionTypeSelected(4, "relation");
-    EXPECT_EQ(Written().back(), "*option Just bow. | relation=(checkRelation(elias, \">\", 0)) ");
+    EXPECT_EQ(Written().back(), "*option Just bow. | relation=(checkRelation(elias, \">\", 0))");
     Shot("TextOptionInstructionPanelRelation");
     panel->OnRelationTypeSelected(2, "friend");
-    EXPECT_EQ(Written().back(), "*option Just bow. | relation=(checkRelation(elias, \">\", 0, friend)) ");
+    EXPECT_EQ(Written().back(), "*option Just bow. | relation=(checkRelation(elias, \">\", 0, friend))");
 
     // A paid answer's values stay in the instruction while another kind is written.
     panel->OnOptionTypeSelected(2, "payable");
     Control<NumericInput>(panel, "PriceInput")->SetValue(7);
     Control<TextInput>(panel, "ProductInput")->SetText("bs_\"bow\"");
-    EXPECT_EQ(Written().back(), "*option Just bow. | price=7 product=\"bs_ bow\" ");
+    EXPECT_EQ(Written().back(), "*option Just bow. | price=7 product=\"bs_ bow\"");
     panel->OnOptionTypeSelected(0, "free");
     EXPECT_EQ(Written().back(), "*option Just bow.");
     panel->OnOptionTypeSelected(2, "payable");
-    EXPECT_EQ(Written().back(), "*option Just bow. | price=7 product=\"bs_ bow\" ");
+    EXPECT_EQ(Written().back(), "*option Just bow. | price=7 product=\"bs_ bow\"");
     Control<TextInput>(panel, "TitleInput")->SetText(" Bow \"deeply\". ");
-    EXPECT_EQ(Written().back(), "*option Bow  deeply . | price=7 product=\"bs_ bow\" ");
+    EXPECT_EQ(Written().back(), "*option Bow  deeply . | price=7 product=\"bs_ bow\"");
 }
 
 TEST_F(ChoicePanels, AnUnlistedOperatorOrNameIsKeptUntilTheAuthorPicksAnother) {
@@ -155,10 +155,10 @@ TEST_F(ChoicePanels, AnUnlistedOperatorOrNameIsKeptUntilTheAuthorPicksAnother) {
     Step();
     EXPECT_EQ(Page()->CallsOf("replaceCurrentRow").size(), writes);
     panel->OnRelationValueChange(2);
-    EXPECT_EQ(Written().back(), "*option Ask for his autograph. | relation=(checkRelation(\"stranger\", \"!=\", 2)) ");
+    EXPECT_EQ(Written().back(), "*option Ask for his autograph. | relation=(checkRelation(\"stranger\", \"!=\", 2))");
     panel->OnRelationLogicSelected(4, "less");
     panel->OnRelationSelected(1, "nadia");
-    EXPECT_EQ(Written().back(), "*option Ask for his autograph. | relation=(checkRelation(nadia, \"<\", 2)) ");
+    EXPECT_EQ(Written().back(), "*option Ask for his autograph. | relation=(checkRelation(nadia, \"<\", 2))");
 }
 
 TEST_F(ChoicePanels, OpeningAndClosingTheListsOfAStoredConditionRewritesNoRow) {
@@ -232,7 +232,7 @@ TEST_F(ChoicePanels, TheItemRowIsWrittenInItsOwnFormAndAPickedItemIsWrittenAndSh
     const auto plain = ShowRow<ItemInstructionPanel>(screen, "*item iCompass");
     const int before = int(Written().size());
     Control<TextInput>(plain, "ButtonInput")->SetText("Take \"it\"");
-    EXPECT_EQ(Written().back(), "*item id=iCompass button=\"Take  it\"");
+    EXPECT_EQ(Written().back(), "*item iCompass button=\"Take  it\"");
     Control<TextInput>(plain, "ButtonInput")->SetText("");
     EXPECT_EQ(Written().back(), "*item iCompass");
     EXPECT_GT(int(Written().size()), before);
@@ -255,11 +255,11 @@ TEST_F(ChoicePanels, AFreeItemAnswerOffersTheAdAndAPaidOneItsPriceAndProduct) {
     EXPECT_FALSE(Child(panel, "AdToggle")->IsActiveSelf());
     Control<NumericInput>(panel, "PriceInput")->SetValue(3);
     Control<TextInput>(panel, "ProductInput")->SetText("bs_compass");
-    EXPECT_EQ(Written().back(), "*itemOption iCompass | title=\"Compass\" price=3 product=\"bs_compass\" ");
+    EXPECT_EQ(Written().back(), "*itemOption iCompass | title=\"Compass\" price=3 product=\"bs_compass\"");
 
     Tap("ChangeButton");
     Pick("iLetter");
-    EXPECT_EQ(Written().back(), "*itemOption iLetter | title=\"Compass\" price=3 product=\"bs_compass\" ");
+    EXPECT_EQ(Written().back(), "*itemOption iLetter | title=\"Compass\" price=3 product=\"bs_compass\"");
     EXPECT_EQ(Shown(panel), "iLetter");
 }
 
@@ -294,13 +294,13 @@ TEST_F(ChoicePanels, TheVideoChannelOffersTheWholeCastAndWritesEachEdit) {
 
     Control<TextInput>(panel, "TitleInput")->SetText("Trap\"doors\"");
     EXPECT_EQ(Written().back(), "*youtube actor=nadia channel=\"Backstage\" title=\"Trap doors\" likes=812 dislikes=3 "
-                                "views=15200 subscribed=False subscribers=940 ");
+                                "views=15200 subscribers=940");
     Control<NumericInput>(panel, "DislikesInput")->SetValue(-1);
     Tap("SubscribedToggle");
     Step();
     panel->OnCharacterSelected(owners->GetOptionIndex("hero"), "hero");
     EXPECT_EQ(Written().back(), "*youtube actor=hero channel=\"Backstage\" title=\"Trap doors\" likes=812 "
-                                "views=15200 subscribed=True subscribers=940 ");
+                                "views=15200 subscribed=True subscribers=940");
 }
 
 TEST_F(ChoicePanels, TheStreamWritesItsSwitchOnlyOnceTheCastIsIn) {
@@ -314,7 +314,7 @@ TEST_F(ChoicePanels, TheStreamWritesItsSwitchOnlyOnceTheCastIsIn) {
     EXPECT_TRUE(Written().isEmpty());
     Control<NumericInput>(panel, "ViewersInput")->SetValue(40);
     EXPECT_EQ(Written(), QStringList({"*twitch actor=elias title=\"Learning my lines, live\" views=310 viewers=40 "
-                                      "subscribed=True "}));
+                                      "subscribed=True"}));
     Server().Heal();
     SetPatience(15);
     WaitFor("the characters", [panel] { return panel->Inited(); });

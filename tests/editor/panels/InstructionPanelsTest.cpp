@@ -38,10 +38,10 @@ TEST_F(PanelRows, TheCameraPanelShowsThePanAndWritesTheWholeLineKeepingTheIndent
     EXPECT_TRUE(Written().isEmpty());
 
     panel->OnPositionChange(45);
-    EXPECT_EQ(Written(), QStringList({"  *camera pan=45 duration=2000 outfade=False "}));
+    EXPECT_EQ(Written(), QStringList({"  *camera pan=45 duration=2000"}));
     Tap("OutFadeToggle");
     Step();
-    EXPECT_EQ(Written().back(), "  *camera pan=45 duration=2000 outfade=True ");
+    EXPECT_EQ(Written().back(), "  *camera pan=45 duration=2000 outfade=True");
 }
 
 TEST_F(PanelRows, AReadOnlyCameraPanelDisablesItsControlsAndWritesNothing) {
@@ -96,16 +96,16 @@ TEST_F(PanelRows, TheBeepPanelWritesTheRowInFullOnOpeningAndQuotesTheNumbersType
     const Ref<ChapterEditorScreen> screen = Open();
     const auto panel = ShowRow<BeepInstructionPanel>(screen, "*beep delay=400 repeat=3");
     Shot("BeepInstructionPanel");
-    EXPECT_EQ(Written(), QStringList({"*beep delay=400 repeat=3 android=True ios=True "}));
+    EXPECT_EQ(Written(), QStringList({"*beep delay=400 repeat=3"}));
     EXPECT_EQ(Control<TextInput>(panel, "DelayInput")->Text(), "400");
 
     Control<TextInput>(panel, "RepeatsInput")->SetText("5");
-    EXPECT_EQ(Written().back(), "*beep delay=400 repeat=\"5\" android=True ios=True ");
+    EXPECT_EQ(Written().back(), "*beep delay=400 repeat=\"5\"");
     Control<TextInput>(panel, "DelayInput")->SetText("soon");
-    EXPECT_EQ(Written().back(), "*beep delay=\"0\" repeat=\"5\" android=True ios=True ");
+    EXPECT_EQ(Written().back(), "*beep delay=\"0\" repeat=\"5\"");
     Tap("iOsToggle");
     Step();
-    EXPECT_EQ(Written().back(), "*beep delay=\"0\" repeat=\"5\" android=True ios=False ");
+    EXPECT_EQ(Written().back(), "*beep delay=\"0\" repeat=\"5\" ios=False");
 }
 
 class VibrPanelRows : public PanelRows {
@@ -132,7 +132,7 @@ TEST_F(VibrPanelRows, AnOddPatternIsCompletedAndItsRowsAddAndDeletePairs) {
     WaitFor("the rows", [&] { return panel->Items().size() == 2; });
     Step(SETTLE_SECONDS);
     Shot("VibrInstructionPanel");
-    EXPECT_EQ(Written().back(), "*vibr line=\"100,200,300,0\" repeat=\"1\" ");
+    EXPECT_EQ(Written().back(), "*vibr line=\"100,200,300,0\" repeat=\"1\"");
     EXPECT_TRUE(Control<Toggle>(panel, "Special")->IsOn());
     EXPECT_FALSE(panel->Owner()->FindDescendant("SingleInfo")->IsActiveSelf());
     ExpectLastHasTheAddButton(Shown(panel));
@@ -140,39 +140,39 @@ TEST_F(VibrPanelRows, AnOddPatternIsCompletedAndItsRowsAddAndDeletePairs) {
 
     panel->Items()[1]->OnAddClick();
     WaitFor("the new row", [&] { return Shown(panel).size() == 3; });
-    EXPECT_EQ(Written().back(), "*vibr line=\"100,200,300,0,0,0\" repeat=\"1\" ");
+    EXPECT_EQ(Written().back(), "*vibr line=\"100,200,300,0,0,0\" repeat=\"1\"");
     ExpectLastHasTheAddButton(Shown(panel));
     EXPECT_EQ(Control<TextInput>(Shown(panel)[2], "VibrationInput")->Text(), "0");
 
     Control<TextInput>(Shown(panel)[2], "VibrationInput")->SetText("x");
     Control<TextInput>(Shown(panel)[2], "DelayInput")->SetText("50");
-    EXPECT_EQ(Written().back(), "*vibr line=\"100,200,300,0,50,0\" repeat=\"1\" ");
+    EXPECT_EQ(Written().back(), "*vibr line=\"100,200,300,0,50,0\" repeat=\"1\"");
     Shown(panel)[0]->OnDeleteClick();
-    EXPECT_EQ(Written().back(), "*vibr line=\"300,0,50,0\" repeat=\"1\" ");
+    EXPECT_EQ(Written().back(), "*vibr line=\"300,0,50,0\" repeat=\"1\"");
     ExpectLastHasTheAddButton(Shown(panel));
     Shown(panel)[0]->OnDeleteClick();
-    EXPECT_EQ(Written().back(), "*vibr line=\"50,0\" repeat=\"1\" ");
+    EXPECT_EQ(Written().back(), "*vibr line=\"50,0\" repeat=\"1\"");
     Control<TextInput>(panel, "RepeatsInput")->SetText("4");
-    EXPECT_EQ(Written().back(), "*vibr line=\"50,0\" repeat=\"4\" ");
+    EXPECT_EQ(Written().back(), "*vibr line=\"50,0\" repeat=\"4\"");
 }
 
 TEST_F(VibrPanelRows, ASingleVibrationOpensUnquotedAndTheModesStartFromZero) {
     const Ref<ChapterEditorScreen> screen = Open();
     const auto panel = ShowRow<VibrInstructionPanel>(screen, "*vibr line=\"700\" repeat=\"2\"");
-    EXPECT_EQ(Written(), QStringList({"*vibr line=\"700\" repeat=\"2\" "}));
+    EXPECT_EQ(Written(), QStringList({"*vibr line=\"700\" repeat=\"2\""}));
     EXPECT_EQ(Control<TextInput>(panel, "VibrationInput")->Text(), "700");
     EXPECT_TRUE(Control<Toggle>(panel, "Single")->IsOn());
     EXPECT_FALSE(panel->Owner()->FindDescendant("pfVerticalScrollView")->IsActiveSelf());
 
     Control<TextInput>(panel, "VibrationInput")->SetText("250");
-    EXPECT_EQ(Written().back(), "*vibr line=\"250\" repeat=\"2\" ");
+    EXPECT_EQ(Written().back(), "*vibr line=\"250\" repeat=\"2\"");
     Tap("Special");
     WaitFor("the zero pair", [&] { return Shown(panel).size() == 1; });
-    EXPECT_EQ(Written().back(), "*vibr line=\"0,0\" repeat=\"2\" ");
+    EXPECT_EQ(Written().back(), "*vibr line=\"0,0\" repeat=\"2\"");
     EXPECT_FALSE(Control<Toggle>(panel, "Single")->IsOn());
     Tap("Single");
     Step();
-    EXPECT_EQ(Written().back(), "*vibr line=\"0\" repeat=\"2\" ");
+    EXPECT_EQ(Written().back(), "*vibr line=\"0\" repeat=\"2\"");
     EXPECT_TRUE(panel->Owner()->FindDescendant("SingleInfo")->IsActiveSelf());
 }
 
@@ -237,7 +237,7 @@ TEST_F(PanelRows, TheEffectListHoldsEachEffectOnceAndAnUnlistedEffectStays) {
     EXPECT_TRUE(list->GetOptionValue(int(effects.size())).isEmpty());
     EXPECT_TRUE(Written().isEmpty());
     panel->OnEffectSelected(0, effects[0]->Id);
-    EXPECT_EQ(Written().back(), "*effect effect=\"" + effects[0]->Id + "\" ");
+    EXPECT_EQ(Written().back(), "*effect effect=\"" + effects[0]->Id + "\"");
 }
 
 TEST_F(PanelRows, SelectingAVideoSettingsRowRewritesItAtOnce) {
@@ -263,13 +263,13 @@ TEST_F(CharacterRows, TheCallPhonePanelWritesTheBooksNamesOnceTheCharactersArriv
     EXPECT_EQ(left->GetOptionIndex("hero"), 0);
     EXPECT_EQ(right->Value(), "elias");
     EXPECT_EQ(left->GetOptionIndex("elias"), 1);
-    EXPECT_EQ(Written(), QStringList({"*callphone left=hero right=elias background=bHarbourDay incoming=True "}));
+    EXPECT_EQ(Written(), QStringList({"*callphone left=hero right=elias background=bHarbourDay incoming=true"}));
 
     panel->OnRightActorSelected(1, "nadia");
-    EXPECT_EQ(Written().back(), "*callphone left=hero right=nadia background=bHarbourDay incoming=True ");
+    EXPECT_EQ(Written().back(), "*callphone left=hero right=nadia background=bHarbourDay incoming=true");
     Tap("IsIncomingToggle");
     Step();
-    EXPECT_EQ(Written().back(), "*callphone left=hero right=nadia background=bHarbourDay incoming=False ");
+    EXPECT_EQ(Written().back(), "*callphone left=hero right=nadia background=bHarbourDay incoming=False");
 }
 
 TEST_F(CharacterRows, ACallPhoneActorTheBookLacksStaysAsWrittenAndListed) {
@@ -280,9 +280,9 @@ TEST_F(CharacterRows, ACallPhoneActorTheBookLacksStaysAsWrittenAndListed) {
     WaitFor("the characters", [&] { return panel->Inited(); });
     EXPECT_EQ(Control<Dropdown>(panel, "LeftActorDropdown")->Value(), "robin");
     EXPECT_EQ(Control<Dropdown>(panel, "RightActorDropdown")->Value(), "mira");
-    EXPECT_EQ(Written(), QStringList({"*callphone left=robin right=mira background=bHarbourDay incoming=True "}));
+    EXPECT_EQ(Written(), QStringList({"*callphone left=robin right=mira background=bHarbourDay incoming=true"}));
     panel->OnRightActorSelected(0, "elias");
-    EXPECT_EQ(Written().back(), "*callphone left=robin right=elias background=bHarbourDay incoming=True ");
+    EXPECT_EQ(Written().back(), "*callphone left=robin right=elias background=bHarbourDay incoming=true");
 }
 
 TEST_F(CharacterRows, ACallPhonePanelInABookWithOnlyAHeroStillWritesItsChanges) {

@@ -82,7 +82,7 @@ TEST_F(AnswerPanels, APaidHairAnswerIsWrittenInFullOnOpeningAndTickingFreeClears
     EXPECT_EQ(Control<NumericInput>(panel, "PriceInput")->Value(), 5);
     EXPECT_EQ(Control<TextInput>(panel, "ProductInput")->Text(), "bs_rose");
     ASSERT_FALSE(Written().isEmpty());
-    EXPECT_EQ(Written().back(), "*hairOption Rose | price=5 product=\"bs_rose\" ");
+    EXPECT_EQ(Written().back(), "*hairOption Rose | price=5 product=bs_rose");
     // The hero is shown larger, where the template puts it.
     EXPECT_FLOAT_EQ(preview->LocalScale().X, 0.7f);
     EXPECT_FLOAT_EQ(preview->AnchoredPosition().Y, 0);
@@ -127,7 +127,7 @@ TEST_F(AnswerPanels, AnAccessoryGainsItsTypeOnceTheHeroIsShownAndTheTypesComeInT
     Shot("AccessoriesOptionInstructionPanel");
     ASSERT_FALSE(Written().isEmpty());
     EXPECT_EQ(Written().back(), "*accessoriesOption Glasses | typeAccessories=GLASSES title=\"Spectacles\" "
-                                "description=\"Instantly cleverer.\" ");
+                                "description=\"Instantly cleverer.\"");
     EXPECT_FLOAT_EQ(preview->LocalScale().X, 0.3f);
     EXPECT_FLOAT_EQ(preview->AnchoredPosition().Y, 70);
 
@@ -186,8 +186,9 @@ TEST_F(AnswerPanels, ACharacterAnswerIsRewrittenOnceTheCastArrivesAndACustomActo
     const Ref<SceneObject> preview = WaitForPreview(panel);
     Shot("CharacterOptionInstructionPanel");
     ASSERT_EQ(Written().size(), 1);
-    EXPECT_EQ(Written()[0], "*characterOption eliasDefaultOilskin | appearance=Default clothes=Oilskin actor=elias "
-                            "title=\"The fisherman\" ");
+    // Nothing of the row changed: it stays as written, its own answer text included.
+    EXPECT_EQ(Written()[0],
+              "*characterOption Fisherman | actor=elias appearance=Default clothes=Oilskin title=\"The fisherman\"");
     EXPECT_FLOAT_EQ(preview->LocalScale().X, 0.3f);
     EXPECT_FLOAT_EQ(preview->LocalScale().Y, 0.3f);
     EXPECT_FLOAT_EQ(preview->AnchoredPosition().Y, 70);
@@ -202,12 +203,13 @@ TEST_F(AnswerPanels, ACharacterAnswerIsRewrittenOnceTheCastArrivesAndACustomActo
     EXPECT_FALSE(Child(panel, "FirstButtonContainer")->IsActiveSelf());
     EXPECT_FALSE(Child(panel, "SecondButtonContainer")->IsActiveSelf());
     EXPECT_TRUE(Child(panel, "ThirdButtonContainer")->IsActiveSelf());
-    EXPECT_EQ(Written().back(), "*characterOption bosunDefaultempty | appearance=Default clothes=empty actor=bosun "
-                                "title=\"The fisherman\" ");
+    EXPECT_EQ(
+        Written().back(),
+        "*characterOption bosunDefaultempty | actor=bosun appearance=Default clothes=empty title=\"The fisherman\"");
     Tap("RezeroCustomButton");
     Step();
-    EXPECT_TRUE(Written().back().startsWith("*characterOption bosunemptyempty | appearance=empty clothes=empty"))
-        << Written().back().toStdString();
+    EXPECT_EQ(Written().back(),
+              "*characterOption bosunemptyempty | actor=bosun appearance=empty clothes=empty title=\"The fisherman\"");
 }
 
 TEST_F(AnswerPanels, TheClothesPanelTurnsThePresetOffAndAnotherActorDropsTheName) {
@@ -222,14 +224,17 @@ TEST_F(AnswerPanels, TheClothesPanelTurnsThePresetOffAndAnotherActorDropsTheName
     EXPECT_EQ(Control<Dropdown>(panel, "HeroDropdown")->GetOptionIndex("hero"), -1);
     EXPECT_TRUE(Layers(preview).join(' ').contains("mRaincoat"));
 
-    Tap("OffButton");
-    Step();
-    EXPECT_EQ(Written().back(), "*clothes actor=\"elias\" off ");
-    EXPECT_EQ(Shown(panel), "OFF");
     panel->OnCharacterSelected(1, "nadia");
-    EXPECT_EQ(Written().back(), "*clothes actor=\"nadia\" ");
+    EXPECT_EQ(Written().back(), "*clothes actor=\"nadia\"") << "the preset was the other actor's";
     EXPECT_TRUE(Shown(panel).isEmpty());
     WaitFor("Nadia", [&] { return panel->CurrentCharacter() && panel->CurrentCharacter()->Name == "nadia"; });
+    Tap("OffButton");
+    Step();
+    EXPECT_EQ(Written().back(), "*clothes actor=\"nadia\" off");
+    EXPECT_EQ(Shown(panel), "OFF");
+    panel->OnCharacterSelected(0, "elias");
+    EXPECT_EQ(Written().back(), "*clothes actor=elias off") << "off holds for anyone";
+    EXPECT_EQ(Shown(panel), "OFF");
 }
 
 TEST_F(AnswerPanels, TheHeroAndCustomLooksPreviewTheirOwnCharacter) {
@@ -293,7 +298,7 @@ TEST_F(AnswerPanels, TheClothesAnswerListsTheHeroFirstAndItsFirstEntryChangesNot
     EXPECT_TRUE(panel->CurrentCharacter()->Hero);
 
     panel->OnHeroSelected(1, "elias");
-    EXPECT_EQ(Written().back(), "*clothesOption title=\"The diva\" price=10 product=\"bs_starlight\" actor=\"elias\" ");
+    EXPECT_EQ(Written().back(), "*clothesOption title=\"The diva\" price=10 product=\"bs_starlight\" actor=\"elias\"");
 }
 
 TEST_F(AnswerPanels, TheActorAnswerListsOnlyLayeredCharactersAndAPickNamesTheListedActor) {
@@ -310,7 +315,7 @@ TEST_F(AnswerPanels, TheActorAnswerListsOnlyLayeredCharactersAndAPickNamesTheLis
 
     Tap("ChangeButton");
     Pick("Default");
-    EXPECT_EQ(Written().back(), "*actorOption Default | actor=elias ");
+    EXPECT_EQ(Written().back(), "*actorOption Default | actor=elias");
     WaitForPreview(panel);
 }
 
@@ -328,12 +333,12 @@ TEST_F(AnswerPanels, TheBackgroundAnswerOffersTheAdOnlyWhenFreeAndKeepsAnUnsetPa
     Step();
     EXPECT_FALSE(Child(panel, "AdToggle")->IsActiveSelf());
     EXPECT_FALSE(Control<Toggle>(panel, "AdToggle")->IsOn());
-    EXPECT_EQ(Written().back(), "*backOption bForest | title=\"The wood\" description=\"For getting lost in.\" ");
+    EXPECT_EQ(Written().back(), "*backOption bForest | title=\"The wood\" description=\"For getting lost in.\"");
     Control<NumericInput>(panel, "PriceInput")->SetValue(4);
-    EXPECT_TRUE(Written().back().contains("price=4 ")) << Written().back().toStdString();
+    EXPECT_TRUE(Written().back().contains("price=4")) << Written().back().toStdString();
     EXPECT_FALSE(Written().back().contains("pan=")) << Written().back().toStdString();
     panel->OnPanChange(60);
-    EXPECT_TRUE(Written().back().contains("pan=60 ")) << Written().back().toStdString();
+    EXPECT_TRUE(Written().back().contains("pan=60")) << Written().back().toStdString();
 }
 
 TEST_F(AnswerPanels, AnswersWaitingForTheCastWriteNothingOnceTheirRowIsLeftAndOpenNoPicker) {

@@ -88,7 +88,8 @@ public:
     /// A press on the slider at that share of its width, as the author's pointer makes it.
     static Act Slide(const char* control, int percent) {
         return [control, percent](RowRoundTrip& test, const Ref<Component>& panel) {
-            const Ref<Slider> slider = Control<PercentSlider>(panel, control)->Owner()->GetComponentInChildren<Slider>();
+            const Ref<Slider> slider =
+                Control<PercentSlider>(panel, control)->Owner()->GetComponentInChildren<Slider>();
             const Rect rect = slider->Owner()->WorldRect();
             test.TapAt({rect.X + rect.Width * float(percent) / 100, rect.Y + rect.Height / 2});
             test.Step();
@@ -118,9 +119,8 @@ public:
 
 TEST_F(RowRoundTrip, AChangeRewritesOnlyItsValueAndUndoingItGivesTheRowBackByteForByte) {
     const std::vector<Trip> trips = {
-        {"camera slider", Shows<CameraInstructionPanel>(), "*camera  pan=30 duration=2000",
-         Slide("PercentSlider", 45), "*camera  pan=45 duration=2000",
-         Slide("PercentSlider", 30)},
+        {"camera slider", Shows<CameraInstructionPanel>(), "*camera  pan=30 duration=2000", Slide("PercentSlider", 45),
+         "*camera  pan=45 duration=2000", Slide("PercentSlider", 30)},
         {"camera toggle", Shows<CameraInstructionPanel>(), "*camera pan=30 duration=2000", Click("OutFadeToggle"),
          "*camera pan=30 duration=2000 outfade=True", Click("OutFadeToggle")},
         {"beep", Shows<BeepInstructionPanel>(), "*beep delay=400 repeat=3 ios=no", Set<TextInput>("RepeatsInput", "5"),
@@ -132,16 +132,15 @@ TEST_F(RowRoundTrip, AChangeRewritesOnlyItsValueAndUndoingItGivesTheRowBackByteF
          "*callphone left=elias right=nadia background=bHarbourDay incoming=true", Click("IsIncomingToggle"),
          "*callphone left=elias right=nadia background=bHarbourDay incoming=False", Click("IsIncomingToggle")},
         {"relation if", Shows<RelationIfInstructionPanel>(), "*relationIf elias nadia branch=true",
-         Choose("BranchDropdown", "false"), "*relationIf elias nadia branch=false",
-         Choose("BranchDropdown", "true")},
+         Choose("BranchDropdown", "false"), "*relationIf elias nadia branch=false", Choose("BranchDropdown", "true")},
         {"zoom", Shows<ZoomInstructionPanel>(), "*zoom background=bHarbourDay posX=20 posY=-10 scale=50 time=900",
          Set<NumericInput>("TimeInput", 400), "*zoom background=bHarbourDay posX=20 posY=-10 scale=50 time=400",
          Set<NumericInput>("TimeInput", 900)},
         {"shake", Shows<ShakeBackgroundInstructionPanel>(), "*bShake name=bHarbourDay type=rotation forceX=-30",
          Set<NumericInput>("DurationInput", 600), "*bShake name=bHarbourDay type=rotation duration=600 forceX=-30",
          Set<NumericInput>("DurationInput", 1000)},
-        {"background", Shows<BackgroundInstructionPanel>(), "*background bHarbourDay pan=30",
-         Slide("PanSlider", 60), "*background bHarbourDay pan=60", Slide("PanSlider", 30)},
+        {"background", Shows<BackgroundInstructionPanel>(), "*background bHarbourDay pan=30", Slide("PanSlider", 60),
+         "*background bHarbourDay pan=60", Slide("PanSlider", 30)},
         {"cutscene", Shows<CutsceneInstructionPanel>(), "*saveCutscene name=bCave group=caves",
          Set<TextInput>("GroupInput", "grottoes"), "*saveCutscene name=bCave group=\"grottoes\"",
          Set<TextInput>("GroupInput", "caves")},
@@ -162,8 +161,7 @@ TEST_F(RowRoundTrip, AChangeRewritesOnlyItsValueAndUndoingItGivesTheRowBackByteF
          Set<NumericInput>("ViewsInput", 320), "*twitch actor=elias title=Live views=320",
          Set<NumericInput>("ViewsInput", 310)},
         {"look: actor", Shows<ClothesAndAppearancesPanel>(), "*clothes actor=nadia name=off",
-         Choose("HeroDropdown", "elias"), "*clothes actor=\"elias\" name=off",
-         Choose("HeroDropdown", "nadia")},
+         Choose("HeroDropdown", "elias"), "*clothes actor=\"elias\" name=off", Choose("HeroDropdown", "nadia")},
         {"look: off", Shows<ClothesAndAppearancesPanel>(), "*clothes actor=elias name=Oilskin", Click("OffButton"),
          "*clothes actor=elias off", nullptr},
         {"text answer", Shows<TextOptionInstructionPanel>(), "*option Go home|once=true", Click("OnceToggle"),
