@@ -1,5 +1,7 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/panels/PanelTest.h"
+#include "editor/panels/ui/instructions/AccessoriesOptionInstructionPanel.h"
+#include "editor/panels/ui/instructions/ActorOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
 #include "editor/panels/ui/instructions/BackgroundInstructionPanel.h"
 #include "editor/panels/ui/instructions/BackgroundOptionInstructionPanel.h"
@@ -164,6 +166,19 @@ TEST_F(RowRoundTrip, AChangeRewritesOnlyItsValueAndUndoingItGivesTheRowBackByteF
          Choose("HeroDropdown", "elias"), "*clothes actor=\"elias\" name=off", Choose("HeroDropdown", "nadia")},
         {"look: off", Shows<ClothesAndAppearancesPanel>(), "*clothes actor=elias name=Oilskin", Click("OffButton"),
          "*clothes actor=elias off", nullptr},
+        {"look: appearance", Shows<ClothesAndAppearancesPanel>(), "*appearance nadia off",
+         Choose("HeroDropdown", "elias"), "*appearance actor=\"elias\" off", Choose("HeroDropdown", "nadia")},
+        {"look: hero", Shows<ClothesAndAppearancesPanel>(), "*heroClothes  name=Ember", Click("OffButton"),
+         "*heroClothes  off", nullptr},
+        {"relation if: second actor", Shows<RelationIfInstructionPanel>(), "*relationIf left=elias right=nadia",
+         Click("SecondActorToggle"), "*relationIf left=elias", Click("SecondActorToggle")},
+        {"sound", Shows<SoundInstructionPanel>(), "*sound name=sBell todo=louder", Click("TodoToggle"),
+         "*sound name=sBell", Both(Click("TodoToggle"), Set<TextInput>("TodoInput", "louder"))},
+        {"actor answer", Shows<ActorOptionInstructionPanel>(), "*actorOption Default | actor=elias", Click("AdToggle"),
+         "*actorOption Default | actor=elias ad=true", Click("AdToggle")},
+        {"accessories answer", Shows<AccessoriesOptionInstructionPanel>(),
+         "*accessoriesOption Glasses | typeAccessories=GLASSES title=Spectacles", Click("OnceToggle"),
+         "*accessoriesOption Glasses | typeAccessories=GLASSES title=Spectacles once=true", Click("OnceToggle")},
         {"text answer", Shows<TextOptionInstructionPanel>(), "*option Go home|once=true", Click("OnceToggle"),
          "*option Go home", Click("OnceToggle")},
         {"item answer", Shows<ItemOptionInstructionPanel>(), "*itemOption iCompass",
