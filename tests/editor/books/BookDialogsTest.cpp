@@ -21,6 +21,18 @@ protected:
         return books;
     }
 
+    /// The description tab of that book's screen.
+    void OpenDescription(const Ref<BookScreen>& books, int bookId) {
+        for (const Ref<BookPanel>& panel : books->BookPanels()) {
+            if (panel->GetBook()->Id == bookId) {
+                Tap(panel->Owner());
+            }
+        }
+        WaitForScreen<BookDetailScreen>();
+        WaitFor("DescriptionTab");
+        Tap("DescriptionTab");
+    }
+
     void Fill(const QString& field, const QString& text) {
         Tap(field);
         Type(text);
@@ -84,14 +96,7 @@ TEST_F(BookDialogs, ANewBooksTitleTakesTheKeyboardAndTabWalksTheFieldsBothWays) 
 
 TEST_F(BookDialogs, TheEndOfStoryTagCelebratesAndOneSaveSendsTheWholeList) {
     const Ref<BookScreen> books = OpenBooks(UserRole::ADMIN);
-    for (const Ref<BookPanel>& panel : books->BookPanels()) {
-        if (panel->GetBook()->Id == 2) {
-            Tap(panel->Owner());
-        }
-    }
-    WaitForScreen<BookDetailScreen>();
-    WaitFor("DescriptionTab");
-    Tap("DescriptionTab");
+    OpenDescription(books, 2);
     WaitFor("TagsButton");
     Tap("TagsButton");
     WaitForDialog<TagsBookDialog>();
@@ -117,14 +122,7 @@ TEST_F(BookDialogs, TheEndOfStoryTagCelebratesAndOneSaveSendsTheWholeList) {
 
 TEST_F(BookDialogs, AReviewerEditsAReleasedBooksBadgeButNotItsCoverPrefixOrKey) {
     const Ref<BookScreen> books = OpenBooks(UserRole::REVIEWER);
-    for (const Ref<BookPanel>& panel : books->BookPanels()) {
-        if (panel->GetBook()->Id == 2) {
-            Tap(panel->Owner());
-        }
-    }
-    WaitForScreen<BookDetailScreen>();
-    WaitFor("DescriptionTab");
-    Tap("DescriptionTab");
+    OpenDescription(books, 2);
     WaitFor("EditButton");
     EXPECT_FALSE(Find("PublishButton"));
     Tap("EditButton");
@@ -147,14 +145,7 @@ TEST_F(BookDialogs, AReviewerEditsAReleasedBooksBadgeButNotItsCoverPrefixOrKey) 
 
 TEST_F(BookDialogs, ABookWhoseWardrobePictureIsClearedSendsNoneAndKeepsNone) {
     const Ref<BookScreen> books = OpenBooks(UserRole::ADMIN);
-    for (const Ref<BookPanel>& panel : books->BookPanels()) {
-        if (panel->GetBook()->Id == 2) {
-            Tap(panel->Owner());
-        }
-    }
-    WaitForScreen<BookDetailScreen>();
-    WaitFor("DescriptionTab");
-    Tap("DescriptionTab");
+    OpenDescription(books, 2);
     WaitFor("EditButton");
     Tap("EditButton");
     const Ref<EditBookDialog> dialog = WaitForDialog<EditBookDialog>();
