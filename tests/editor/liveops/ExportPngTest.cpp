@@ -1,4 +1,6 @@
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/ExportedAlert.h"
+#include "editor/app/files/ExportFiles.h"
 #include "editor/characters/CharacterEditorTest.h"
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
 #include "editor/liveops/png/ExportPngDialog.h"
@@ -35,12 +37,19 @@ protected:
         WaitFor("the emotions", [] { return FindAll("pfEmotionButton").size() == 13; });
         Settle();
         const auto service = Get<ExportPngService>();
-        service->Prepare(Find("CharacterContainer"), "Hero", false, fieldOfView, size, offset);
+        service->Prepare(Find("CharacterContainer"), "Hero", false, fieldOfView, size, offset, _folder.path());
         return service;
     }
 
-    static QStringList Files() {
-        return QDir(ExportPngService::FOLDER).entryList({"*.png"}, QDir::Files | QDir::Hidden, QDir::Name);
+    /// The pictures of the service's folder, or of the export folder of the hero's book.
+    QStringList Files() const {
+        return QDir(PictureFolder()).entryList({"*.png"}, QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QString PictureFolder() const {
+        const Ref<ExportPngService> service = Get<ExportPngService>();
+        return service->Folder().startsWith(_folder.path())
+                   ? service->Folder()
+                   : QDir(ExportFiles::BookFolder(Record->BookId)).filePath(ExportPngService::FOLDER);
     }
 
     /// The opaque pixels' bounding box.
@@ -74,7 +83,7 @@ TEST_F(ExportPng, EveryEmotionIsAFileOfItsOwnWithClearCornersAndAnOpaqueFace) {
     for (const QString& emotion : {"NEUTRAL", "ANGRY", "SURPRISE", "CUSTOM4"}) {
         EXPECT_EQ(files.filter("Hero" + emotion + "_").size(), 1) << emotion.toStdString();
     }
-    const QImage image(QDir(ExportPngService::FOLDER).filePath(files.filter("HeroHAPPY_").value(0)));
+    const QImage image(QDir(PictureFolder()).filePath(files.filter("HeroHAPPY_").value(0)));
     ASSERT_EQ(image.size(), QSize(2048, 2048));
     EXPECT_TRUE(image.hasAlphaChannel());
     for (const QPoint corner : {QPoint(0, 0), QPoint(2047, 0), QPoint(0, 2047), QPoint(2047, 2047)}) {
@@ -88,7 +97,7 @@ TEST_F(ExportPng, EveryEmotionIsAFileOfItsOwnWithClearCornersAndAnOpaqueFace) {
 TEST_F(ExportPng, TheOffsetRaisesTheCharacterAndTheWholeViewIsDrawn) {
     const auto service = PrepareHero(2048, 1, 0);
     const QRect centred = Opaque(service->Draw());
-    service->Prepare(Find("CharacterContainer"), "Hero", false, 1, 2048, 100);
+    service->Prepare(Find("CharacterContainer"), "Hero", false, 1, 2048, 100, _folder.path());
     const QRect raised = Opaque(service->Draw());
     ASSERT_FALSE(centred.isEmpty());
     EXPECT_NEAR(centred.top() - raised.top(), 100 * ExportPngService::Scale(1, 2048), 1.5);
@@ -106,14 +115,15 @@ TEST_F(ExportPng, TheOffsetRaisesTheCharacterAndTheWholeViewIsDrawn) {
     EXPECT_TRUE(files.filter("Herohat").isEmpty()) << "no hat, no hat pictures";
 
     // A preset name never leads the file out of the folder.
-    service->Prepare(Find("CharacterContainer"), "../Hero", false, 1, 64, 0);
+    service->Prepare(Find("CharacterContainer"), "../Hero", false, 1, 64, 0, _folder.path());
     service->ExportAppearance();
     EXPECT_EQ(Files().filter(QRegularExpression("^\\.\\._Heroappearance_")).size(), 1);
-    EXPECT_TRUE(QDir().entryList({"*.png"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(_folder.path()).entryList({"*.png"}, QDir::Files).isEmpty());
 }
 
-TEST_F(ExportPng, ThePngButtonExportsTheChosenGroupsAndAFailedStepLeavesTheDialogReady) {
+TEST_F(ExportPng, ThePngButtonExportsTheChosenGroupsIntoTheBooksFolderAndAFailedStepLeavesTheDialogReady) {
     OpenEditor<AppearanceEditorDialog>("hero");
+    const QString folder = QDir(ExportFiles::BookFolder(Record->BookId)).filePath(ExportPngService::FOLDER);
     Tap("PngButton");
     const Ref<ExportPngDialog> dialog = WaitForDialog<ExportPngDialog>();
     Step(0.1f);
@@ -121,7 +131,7 @@ TEST_F(ExportPng, ThePngButtonExportsTheChosenGroupsAndAFailedStepLeavesTheDialo
     Tap("AppearanceToggle");
     Tap("HairToggle");
     // In the way of the folder: the first picture cannot be written.
-    QFile blocker(ExportPngService::FOLDER);
+    QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Tap("ExportButton");
@@ -134,16 +144,17 @@ TEST_F(ExportPng, ThePngButtonExportsTheChosenGroupsAndAFailedStepLeavesTheDialo
     Tap("OkButton");
     WaitUntilClosed<Alert>();
 
-    ASSERT_TRUE(QFile::remove(ExportPngService::FOLDER));
+    ASSERT_TRUE(QFile::remove(folder));
     Tap("ExportButton");
-    WaitForDialog<Alert>();
+    WaitForDialog<ExportedAlert>();
     EXPECT_TRUE(Shows(Translate("#exportCompleted")));
+    EXPECT_TRUE(Shows(folder)) << "the whole path of the folder";
     WaitUntilClosed<ExportPngDialog>();
     const QStringList files = Files();
     EXPECT_EQ(files.filter("appearance_").size(), 1) << files.join(", ").toStdString();
     EXPECT_EQ(files.filter("hairFront_").size(), 1);
     EXPECT_TRUE(files.filter("NEUTRAL").isEmpty()) << "emotions were not chosen";
-    const QImage picture(QDir(ExportPngService::FOLDER).filePath(files.value(0)));
+    const QImage picture(QDir(folder).filePath(files.value(0)));
     EXPECT_EQ(picture.size(), QSize(ExportPngDialog::DEFAULT_SIZE_INPUT, ExportPngDialog::DEFAULT_SIZE_INPUT));
 }
 

@@ -1,4 +1,5 @@
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/ExportedAlert.h"
 #include "editor/liveops/fdx/FdxExportService.h"
 #include "editor/support/EditorTest.h"
 #include "engine/parser/ScriptParser.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -77,7 +79,7 @@ std::vector<std::string> Convert(FdxExportService& service, const QString& scrip
     EXPECT_FALSE(parsed.Failed()) << parsed.ErrorMessage().toStdString();
     pugi::xml_document doc;
     service.BuildDocument(doc, parsed.Instruction);
-    service.SaveFdx(doc);
+    service.SaveFdx(doc, QDir::currentPath());
     return Paragraphs(QDir::current().filePath("FDX/" + service.FullFileName));
 }
 
@@ -208,21 +210,28 @@ protected:
         Tap("OkButton");
         WaitUntilClosed<Alert>();
     }
+    void CloseExported(const QString& path) {
+        WaitForDialog<ExportedAlert>();
+        EXPECT_TRUE(Shows(Translate("#fxdExportCompleted")));
+        EXPECT_TRUE(Shows(QFileInfo(path).absoluteFilePath())) << VisibleTexts().join(" | ").toStdString();
+        Tap("OkButton");
+        WaitUntilClosed<ExportedAlert>();
+    }
 };
 
 TEST_F(FdxExport, TwoExportsWriteTwoFilesAndABrokenSelectionNone) {
     FdxFolder folder;
     StartAs(UserRole::ADMIN);
     const Ref<FdxExportService> service = Get<FdxExportService>();
-    service->CreateFdx("");
+    service->CreateFdx("", QDir::currentPath());
     CloseAlert("#fxdExportParseFailed");
     EXPECT_FALSE(QDir("FDX").exists());
 
     const QString script = "@hero Hi #hero\n*propUp courage 2\n@hero Bye";
-    service->CreateFdx(script);
-    CloseAlert("#fxdExportCompleted");
-    service->CreateFdx(script);
-    CloseAlert("#fxdExportCompleted");
+    service->CreateFdx(script, QDir::currentPath());
+    CloseExported(folder.File("fdxDoc.fdx"));
+    service->CreateFdx(script, QDir::currentPath());
+    CloseExported(folder.File("fdxDoc1.fdx"));
     const auto expected =
         ElementsAre("Character|Главный герой", "Dialogue|Hi cname", "Character|Way.courage = Way.courage + 2;",
                     "Dialogue|Way.courage = Way.courage + 2;", "Character|Выбор пути", "Dialogue|Выбор пути",

@@ -1,7 +1,11 @@
 #include "editor/translation/ui/XliffDialogs.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/ExportedAlert.h"
+#include "editor/app/files/ExportFiles.h"
 #include "editor/support/EditorTest.h"
 #include "engine/parser/ScriptParser.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/forms/Dropdown.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,21 +32,26 @@ protected:
         Dialogs()->ShowModal<XliffDialog>(block, script, Action<>([this] { Seen << "closed"; }), 2);
         WaitForDialog<XliffDialog>();
         Tap("ConvertButton");
-        WaitForDialog<Alert>();
+        WaitForDialog<ExportedAlert>();
     }
+    /// Where the book's exports go.
+    static QString Folder() { return ExportFiles::BookFolder(2); }
 
     QTemporaryDir _dir;
     QString _previous;
     QStringList Seen;
 };
 
-TEST_F(XliffDialogs, AnEmptyNameWritesTheDefaultFilesAndNamesBoth) {
+TEST_F(XliffDialogs, AnEmptyNameWritesTheDefaultFilesIntoTheBooksFolderAndNamesBothWhole) {
     Export("Привет\n");
-    EXPECT_TRUE(Shows("xliff.xliff, skeleton.xml")) << VisibleTexts().join(" | ").toStdString();
-    EXPECT_TRUE(QFile::exists(_dir.filePath("xliff.xliff")));
-    EXPECT_TRUE(QFile::exists(_dir.filePath("skeleton.xml")));
+    const QString xliff = QDir(Folder()).filePath("xliff.xliff");
+    const QString skeleton = QDir(Folder()).filePath("skeleton.xml");
+    EXPECT_TRUE(Shows(xliff + "\n" + skeleton)) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(QFile::exists(xliff));
+    EXPECT_TRUE(QFile::exists(skeleton));
+    EXPECT_FALSE(QFile::exists(_dir.filePath("xliff.xliff"))) << "nothing in the working folder";
     Tap("OkButton");
-    WaitUntilClosed<Alert>();
+    WaitUntilClosed<ExportedAlert>();
     EXPECT_FALSE(HasDialog<XliffDialog>());
     EXPECT_EQ(Seen, QStringList{"closed"});
 }
@@ -67,14 +76,14 @@ TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDia
 
     Export("Привет\nПока\n");
     Tap("OkButton");
-    WaitUntilClosed<Alert>();
+    WaitUntilClosed<ExportedAlert>();
     Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString& s) { imported = s; }),
                                        Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
     WaitForDialog<ImportDialog>();
     Tap("SkeletonPathInput");
-    Type("skeleton");
+    Type(QDir(Folder()).filePath("skeleton"));
     Tap("XliffPathInput");
-    Type("xliff");
+    Type(QDir(Folder()).filePath("xliff"));
     Tap("ImportButton");
     WaitForDialog<ImportWarningsDialog>();
     EXPECT_TRUE(Shows("Привет")) << VisibleTexts().join(" | ").toStdString();
@@ -143,23 +152,51 @@ TEST_F(XliffDialogs, AnImportInAnotherLanguageNamesBothAndImportsNothing) {
     EXPECT_TRUE(HasDialog<ImportDialog>());
 }
 
-TEST_F(XliffDialogs, AFolderThatCannotBeWrittenIsNamedAndTheDialogStays) {
-    QFile blocker(_dir.filePath("taken"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+TEST_F(XliffDialogs, AFileThatCannotBeWrittenIsNamedAndTheDialogStays) {
+    ASSERT_TRUE(QDir(Folder()).mkpath("taken.xliff"));
     const Ref<BlockInstruction> block = ScriptParser().Parse("Привет\n").Instruction;
     Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>([this] { Seen << "closed"; }), 2);
     WaitForDialog<XliffDialog>();
     Tap("FileNameInput");
-    Type("taken/ep1");
+    Type("taken");
     Tap("ConvertButton");
     WaitForDialog<Alert>();
-    EXPECT_TRUE(Shows("Cannot write taken/ep1.xliff")) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(Shows("Cannot write " + QDir(Folder()).filePath("taken.xliff")))
+        << VisibleTexts().join(" | ").toStdString();
     Tap("OkButton");
     WaitUntilClosed<Alert>();
     EXPECT_TRUE(HasDialog<XliffDialog>());
     EXPECT_TRUE(Seen.isEmpty());
-    EXPECT_EQ(QDir(_dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"taken"});
+}
+
+TEST_F(XliffDialogs, ANameIsOneFileOfTheBooksFolderAndTheLanguagesStartFromTheBookAndTheLastTarget) {
+    const auto open = [this](int bookId) {
+        const Ref<BlockInstruction> block = ScriptParser().Parse("Привет\n").Instruction;
+        Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>(), bookId);
+        WaitForDialog<XliffDialog>();
+        Step(0.5);
+    };
+    const auto value = [](const QString& list) { return Find(list)->GetComponent<Dropdown>()->Value(); };
+    // The German book starts from German.
+    open(24);
+    EXPECT_EQ(value("SourceLanguageDropdown"), "DE");
+    Find("TargetLanguageDropdown")->GetComponent<Dropdown>()->SetValue("FR");
+    Tap("FileNameInput");
+    Type("../../../outside/escaped");
+    Tap("ConvertButton");
+    WaitForDialog<ExportedAlert>();
+    const QString folder = ExportFiles::BookFolder(24);
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(".._.._.._outside_escaped.xliff")));
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(".._.._.._outside_escapedSkeleton.xml")));
+    EXPECT_FALSE(QDir(QDir(folder).filePath("../../../outside")).exists());
+    Tap("OkButton");
+    WaitUntilClosed<ExportedAlert>();
+    WaitUntilClosed<XliffDialog>();
+
+    // The Russian book starts from Russian, and the target is the one chosen last.
+    open(30);
+    EXPECT_EQ(value("SourceLanguageDropdown"), "RU");
+    EXPECT_EQ(value("TargetLanguageDropdown"), "FR");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/util/StringExtensions.h"
 #include "editor/app/dialogs/Alert.h"
 #include "editor/app/dialogs/RequestFailure.h"
+#include "editor/app/files/ExportFiles.h"
 #include "editor/app/ui/TopPanel.h"
 #include "editor/app/users/UserService.h"
 #include "editor/books/service/BookService.h"
@@ -619,7 +620,8 @@ void ChapterEditorScreen::OnFdxClick() {
         .Then([weak = WeakRef<ChapterEditorScreen>(this)](const JsonValue& code) {
             if (const Ref<ChapterEditorScreen> screen = weak.Lock()) {
                 screen->_fdxExportService->CreateFdx(code.is_string() ? QString::fromStdString(code.get<std::string>())
-                                                                      : QString());
+                                                                      : QString(),
+                                                     ExportFiles::BookFolder(screen->_chapter->BookId));
             }
         })
         .Done();

@@ -3,6 +3,7 @@
 #include "core/config/XmlExtension.h"
 #include "core/l10n/IL10nService.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/ExportedAlert.h"
 #include "engine/StoryEngine.h"
 #include "engine/instruction/CallInstruction.h"
 #include "engine/instruction/ChoiceInstruction.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <map>
@@ -195,7 +197,7 @@ void FdxExportService::Describe(Injections<FdxExportService>& d) {
     d.Inject(&FdxExportService::_dialogManager, &FdxExportService::_translator, &FdxExportService::_scriptParser);
 }
 
-void FdxExportService::CreateFdx(const QString& code) {
+void FdxExportService::CreateFdx(const QString& code, const QString& folder) {
     const ParseResult parsed = _scriptParser.Require()->Parse(code);
     if (parsed.Failed() || !parsed.Instruction || code.trimmed().isEmpty()) {
         ShowParseFailedAlert();
@@ -203,8 +205,7 @@ void FdxExportService::CreateFdx(const QString& code) {
     }
     pugi::xml_document xmlDoc;
     BuildDocument(xmlDoc, parsed.Instruction);
-    SaveFdx(xmlDoc);
-    ShowAlert();
+    ShowAlert(SaveFdx(xmlDoc, folder));
 }
 
 void FdxExportService::BuildDocument(pugi::xml_document& xmlDoc, const Ref<BlockInstruction>& root) {
@@ -221,10 +222,10 @@ void FdxExportService::BuildDocument(pugi::xml_document& xmlDoc, const Ref<Block
     }
 }
 
-void FdxExportService::SaveFdx(const pugi::xml_document& xmlDoc) {
-    const QDir dir(QString::fromUtf8(PATH));
+QString FdxExportService::SaveFdx(const pugi::xml_document& xmlDoc, const QString& folder) {
+    const QDir dir(QDir(folder).filePath(QString::fromUtf8(PATH)));
     if (!dir.exists() && !QDir().mkpath(dir.path())) {
-        throw std::runtime_error("The folder FDX cannot be created");
+        throw std::runtime_error("The folder " + dir.path().toStdString() + " cannot be created");
     }
     QString name = FullFileName;
     for (int n = 1; QFile::exists(dir.filePath(name)); ++n) {
@@ -243,6 +244,7 @@ void FdxExportService::SaveFdx(const pugi::xml_document& xmlDoc) {
         throw std::runtime_error("The file " + dir.filePath(name).toStdString() + " cannot be written");
     }
     file.close();
+    return QFileInfo(file).absoluteFilePath();
 }
 
 void FdxExportService::CreateBackground(pugi::xml_node content, const QString& background) {
@@ -424,8 +426,9 @@ void FdxExportService::ShowParseFailedAlert() {
     _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#fxdExportParseFailed"), Action<>());
 }
 
-void FdxExportService::ShowAlert() {
-    _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#fxdExportCompleted"), Action<>());
+void FdxExportService::ShowAlert(const QString& path) {
+    _dialogManager.Require()->ShowModal<ExportedAlert>(_translator->Message("#fxdExportCompleted"), QStringList{path},
+                                                       QFileInfo(path).path(), Action<>());
 }
 
 void FdxExportModule::Configure(IoCContainer& container) {

@@ -23,7 +23,7 @@ namespace Taleon::Editor {
 
 enum class FdxTextStyle { NONE = 0, ITALIC = 1 };
 
-/// Writes the script text selected in the chapter editor as a Final Draft screenplay into "FDX" under the working
+/// Writes the script text selected in the chapter editor as a Final Draft screenplay into "FDX" below the book's export
 /// folder. Values of variables are written as statements for the Articy tool. Never overwrites a file.
 class FdxExportService final : public Component {
 public:
@@ -42,12 +42,14 @@ public:
 
     static void Describe(Injections<FdxExportService>& d);
 
-    /// Parses `code` and writes it; the user learns the outcome from an alert. Throws when the file cannot be written.
-    void CreateFdx(const QString& code);
+    /// Parses `code` and writes it into "FDX" below `folder`; the user learns the outcome, with the file's whole path,
+    /// from an alert. Throws when the file cannot be written.
+    void CreateFdx(const QString& code, const QString& folder);
     /// The whole document of a parsed script, as `CreateFdx` writes it.
     void BuildDocument(pugi::xml_document& xmlDoc, const Ref<BlockInstruction>& root);
-    /// Writes into "FDX" under a name no file has yet, and keeps that name in `FullFileName`.
-    void SaveFdx(const pugi::xml_document& xmlDoc);
+    /// Writes into "FDX" below `folder` under a name no file has yet, keeps that name in `FullFileName` and answers
+    /// the file's whole path.
+    QString SaveFdx(const pugi::xml_document& xmlDoc, const QString& folder);
 
     void CreateBackground(pugi::xml_node content, const QString& background);
     void CreateAuthor(pugi::xml_node content, const QString& actorName);
@@ -69,7 +71,7 @@ private:
     void WriteNotice(Conversion& conversion, const CallInstruction& call, const CallInstruction* second);
     void CreateMusic(Conversion& conversion, const QString& method, const QString& name);
     void ShowParseFailedAlert();
-    void ShowAlert();
+    void ShowAlert(const QString& path);
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<IL10nService> _translator;

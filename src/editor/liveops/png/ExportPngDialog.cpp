@@ -2,6 +2,8 @@
 
 #include "core/l10n/IL10nService.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/ExportedAlert.h"
+#include "editor/app/files/ExportFiles.h"
 #include "editor/liveops/png/ExportPngService.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/Controls.h"
@@ -32,13 +34,15 @@ void ExportPngDialog::Describe(Describer<ExportPngDialog>& d) {
     d.Created(&ExportPngDialog::Init);
 }
 
-void ExportPngDialog::Init(Ref<SceneObject> characterContainer, QString presetName, bool isCustom, SetUp setUp) {
+void ExportPngDialog::Init(Ref<SceneObject> characterContainer, QString presetName, bool isCustom, int bookId,
+                           SetUp setUp) {
     _cameraFieldView->SetText(QString::number(DEFAULT_FIELD_VIEW));
     _sizeInput->SetText(QString::number(DEFAULT_SIZE_INPUT));
     _offsetInput->SetText(QString::number(DEFAULT_OFFSET_Y));
     _characterContainer = std::move(characterContainer);
     _presetName = std::move(presetName);
     _isCustom = isCustom;
+    _bookId = bookId;
     for (const auto& [name, handler] : {std::pair{"CharacterToggle", &ExportPngDialog::OnCharacterToggle},
                                         std::pair{"AppearanceToggle", &ExportPngDialog::OnAppearanceToggle},
                                         std::pair{"EmotionToggle", &ExportPngDialog::OnEmotionToggle},
@@ -97,7 +101,9 @@ Task<> ExportPngDialog::Export() {
         dialogs->ShowModal<Alert>(_translator->Message("#exportFailed"), Action<>());
         co_return;
     }
-    dialogs->ShowModal<Alert>(_translator->Message("#exportCompleted"), Action<>());
+    const QString folder = _service->Folder();
+    dialogs->ShowModal<ExportedAlert>(_translator->Message("#exportCompleted"), QStringList{folder}, folder,
+                                      Action<>());
     Close();
 }
 
@@ -105,7 +111,8 @@ Task<> ExportPngDialog::RunSteps() {
     co_await Delay(FIRST_PAUSE_SECONDS);
     _exportButton->SetInteractable(false);
     _service->Prepare(_characterContainer, _presetName, _isCustom, int(std::trunc(_cameraFieldView->NumericValue())),
-                      int(std::trunc(_sizeInput->NumericValue())), int(std::trunc(_offsetInput->NumericValue())));
+                      int(std::trunc(_sizeInput->NumericValue())), int(std::trunc(_offsetInput->NumericValue())),
+                      ExportFiles::BookFolder(_bookId));
     const auto pause = [] { return Delay(ExportPngService::STEP_PAUSE_SECONDS); };
     if (_character) {
         co_await pause();

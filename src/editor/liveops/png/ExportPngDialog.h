@@ -14,7 +14,7 @@ namespace Taleon::Editor {
 class ExportPngService;
 
 /// Asks for the camera, the size and the offset and which layer groups to draw, then exports the character that the
-/// container shows as PNG pictures.
+/// container shows as PNG pictures into the export folder of its book.
 class ExportPngDialog final : public Component {
 public:
     static constexpr int DEFAULT_FIELD_VIEW = 1;
@@ -23,7 +23,7 @@ public:
     using SetUp = Action<Ref<ExportPngDialog>>;
 
     static void Describe(Describer<ExportPngDialog>& d);
-    void Init(Ref<SceneObject> characterContainer, QString presetName, bool isCustom, SetUp setUp);
+    void Init(Ref<SceneObject> characterContainer, QString presetName, bool isCustom, int bookId, SetUp setUp);
     void SetEmotionType(ViewEmotionType emotion) { _emotion = emotion; }
     void OnExportClick();
     void OnCloseButton();
@@ -53,6 +53,7 @@ private:
     Ref<SceneObject> _characterContainer;
     QString _presetName;
     bool _isCustom = false;
+    int _bookId = 0;
     ViewEmotionType _emotion = ViewEmotionType::NEUTRAL;
     bool _character = false;
     bool _appearance = false;

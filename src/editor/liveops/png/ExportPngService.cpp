@@ -1,6 +1,7 @@
 #include "editor/liveops/png/ExportPngService.h"
 
 #include "core/scene/CharacterUtils.h"
+#include "editor/app/files/ExportFiles.h"
 #include "engine/characters/view/AppearanceItemController.h"
 #include "engine/characters/view/CustomAppearanceController.h"
 #include "platform/async/FrameClock.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTime>
 
 #include <cmath>
@@ -50,27 +50,18 @@ bool HasFilledChild(const Ref<SceneObject>& container, const QString& name) {
     return false;
 }
 
-/// A file name keeps to the export folder: a preset named with separators gets none into it.
-QString SafeFileName(QString name) {
-    for (QChar& c : name) {
-        if (c == '/' || c == '\\' || c == ':' || c.unicode() < 0x20) {
-            c = '_';
-        }
-    }
-    return name == "." || name == ".." ? QString(name).replace('.', '_') : name;
-}
-
 } // namespace
 
 void ExportPngService::Describe(Injections<ExportPngService>&) {}
 
 void ExportPngService::Prepare(const Ref<SceneObject>& container, const QString& presetName, bool isCustom,
-                               int fieldOfView, int size, int offsetY) {
+                               int fieldOfView, int size, int offsetY, const QString& folder) {
     _presetName = presetName;
     _isCustom = isCustom;
     _fieldOfView = fieldOfView == 0 ? 1 : fieldOfView;
     _size = size;
     _offsetY = offsetY;
+    _savingFolder = folder;
     _written.clear();
     _character = container && container->ChildCount() > 0 ? container->GetChild(0) : nullptr;
     if (_isCustom && _character) {
@@ -103,24 +94,21 @@ QString ExportPngService::GetName(const QString& postfix) const {
     QString format = QLocale().timeFormat(QLocale::LongFormat);
     format.remove('t');
     const QString time = QLocale().toString(QTime::currentTime(), format.trimmed()).replace(':', '_');
-    return _presetName + postfix + "_" + time;
+    return ExportFiles::SafeName(_presetName + postfix) + "_" + ExportFiles::SafeName(time);
 }
 
-QString ExportPngService::GetSavingDirectory() {
-#ifdef Q_OS_MACOS
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-#else
-    return QDir::currentPath();
-#endif
+QString ExportPngService::Folder() const {
+    return QDir(QDir(_savingFolder).filePath(FOLDER)).absolutePath();
 }
 
 void ExportPngService::SaveTextureToPng(const QString& name) {
     const QImage picture = Draw();
-    const QString folder = QDir(GetSavingDirectory()).filePath(FOLDER);
+    const QString folder = Folder();
     if (!QDir().mkpath(folder)) {
         throw std::runtime_error("Cannot create " + folder.toStdString());
     }
-    const QString path = QDir(folder).filePath(SafeFileName(name) + ".png");
+    // The time in the name stays whole: the preset part is made safe and cut, never the suffix.
+    const QString path = QDir(folder).filePath(name + ".png");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
         throw std::runtime_error("Cannot write " + path.toStdString());

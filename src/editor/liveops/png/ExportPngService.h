@@ -14,7 +14,7 @@ class SceneObject;
 namespace Taleon::Editor {
 
 /// Draws a character shown in an editor as square transparent PNG pictures, one for each group of its layers, into
-/// "CharactersInPNG" under the saving folder. The picture is what a perspective camera of the chosen field of view
+/// "CharactersInPNG" below the folder it is given. The picture is what a perspective camera of the chosen field of view
 /// sees of the character placed 400 units behind a canvas of `size` units: centred, raised by the offset, slightly
 /// smaller than its own size. Layers are shown and hidden on the view itself, and all are shown again afterwards.
 class ExportPngService final : public Component {
@@ -28,7 +28,7 @@ public:
     /// Stores what the next steps draw. For a custom model the active object named as the preset, when there is one,
     /// is drawn in place of the whole view.
     void Prepare(const Ref<SceneObject>& container, const QString& presetName, bool isCustom, int fieldOfView, int size,
-                 int offsetY);
+                 int offsetY, const QString& folder);
 
     void ExportCharacter(ViewEmotionType emotion);
     void ExportAppearance();
@@ -43,7 +43,6 @@ public:
     QString GetName(const QString& postfix) const;
     /// Draws what is shown now and writes it as `name`.png. Throws when the file cannot be written.
     void SaveTextureToPng(const QString& name);
-    static QString GetSavingDirectory();
     bool HasAccessories() const;
     void ChangeEmotion(ViewEmotionType emotion);
 
@@ -53,6 +52,8 @@ public:
     static double Scale(int fieldOfView, int size);
 
     const Ref<SceneObject>& Character() const { return _character; }
+    /// The whole path of the folder that the pictures go to.
+    QString Folder() const;
     /// The files written since `Prepare`.
     const QStringList& Written() const { return _written; }
 
@@ -65,6 +66,7 @@ private:
     int _fieldOfView = 1;
     int _size = 0;
     int _offsetY = 0;
+    QString _savingFolder;
     QStringList _written;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
+#include "editor/app/files/ExportFiles.h"
 #include "editor/books/chapters/model/Chapter.h"
 #include "editor/chapter/ui/statistic/TextSizePanel.h"
 #include "editor/script/service/ChapterEditorService.h"
@@ -88,7 +89,10 @@ Task<ValidateResult> EpisodeCheckingService::CheckLongText(QString script) {
 }
 
 QString EpisodeCheckingService::InternalName(const QString& bookName, const Chapter& chapter) {
-    return QString("%1_Season_%2_Episode_%3").arg(bookName).arg(chapter.Season).arg(chapter.Serie).replace(' ', '_');
+    // One pass over the pattern: a "%2" in a book's name stays text.
+    return QString("%1_Season_%2_Episode_%3")
+        .arg(bookName, QString::number(chapter.Season), QString::number(chapter.Serie))
+        .replace(' ', '_');
 }
 
 QString EpisodeCheckingService::LogFolder() {
@@ -96,7 +100,8 @@ QString EpisodeCheckingService::LogFolder() {
 }
 
 QString EpisodeCheckingService::LogPathOf(const QString& internalName) {
-    return LogFolder() + "/" + internalName + ".log";
+    // The key keeps the book's name as it is; its file is one name inside the log folder, whatever that name holds.
+    return LogFolder() + "/" + ExportFiles::SafeName(internalName) + ".log";
 }
 
 Task<QString> EpisodeCheckingService::GetScript(Ref<Chapter> chapter) const {

@@ -1,9 +1,11 @@
 #include "editor/translation/service/XliffService.h"
 
 #include "core/util/StringExtensions.h"
+#include "editor/app/files/ExportFiles.h"
 #include "engine/StoryEngine.h"
 #include "engine/instruction/BlockInstruction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -366,9 +368,15 @@ XliffData XliffService::CreateXliff(const StoryEngine& engine, const QString& sc
     return data;
 }
 
-void XliffService::SaveXliff(const QString& fileName, XliffData& data, const SavedCallback& callback) const {
-    const QString xliffFile = fileName.isEmpty() ? QString(XLIFF_DEFAULT_NAME) : fileName + ".xliff";
-    const QString skeletonFile = fileName.isEmpty() ? QString(SKELETON_DEFAULT_NAME) : fileName + "Skeleton.xml";
+void XliffService::SaveXliff(const QString& fileName, XliffData& data, const SavedCallback& callback,
+                             const QString& folder) const {
+    // In a folder the name is made safe before its suffix, so that a long one keeps the suffix.
+    const QString stem = folder.isEmpty() ? fileName : ExportFiles::SafeName(fileName);
+    const auto place = [&folder](const QString& name) {
+        return folder.isEmpty() ? name : QFileInfo(QDir(folder).filePath(name)).absoluteFilePath();
+    };
+    const QString xliffFile = place(stem.isEmpty() ? QString(XLIFF_DEFAULT_NAME) : stem + ".xliff");
+    const QString skeletonFile = place(stem.isEmpty() ? QString(SKELETON_DEFAULT_NAME) : stem + "Skeleton.xml");
     if (pugi::xml_node file = data.Xliff.document_element().child("file")) {
         const QString skeletonName = skeletonFile.section(u'/', -1);
         file.attribute("original").set_value(Utf8(skeletonName).c_str());

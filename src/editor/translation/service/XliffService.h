@@ -48,8 +48,10 @@ public:
     XliffData CreateXliff(const StoryEngine& engine, const QString& script, BlockInstruction& block,
                           const QString& sourceLanguage, const QString& targetLanguage, const QStringList& actors,
                           QStringList* warnings = nullptr) const;
-    /// Writes "<name>.xliff" and then "<name>Skeleton.xml"; throws when a file cannot be written.
-    void SaveXliff(const QString& fileName, XliffData& data, const SavedCallback& callback = {}) const;
+    /// Writes "<name>.xliff" and then "<name>Skeleton.xml"; throws when a file cannot be written. With a folder, the
+    /// name is one file name in it, made safe, and the callback gets the whole paths.
+    void SaveXliff(const QString& fileName, XliffData& data, const SavedCallback& callback = {},
+                   const QString& folder = {}) const;
     /// A file larger than this is no chapter's: it is refused before it is read.
     static constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
 

@@ -2,6 +2,10 @@
 
 #include "core/util/StringExtensions.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/ExportedAlert.h"
+#include "editor/app/files/ExportFiles.h"
+#include "editor/books/model/Book.h"
+#include "editor/books/service/BookService.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/translation/service/XliffService.h"
 #include "engine/StoryEngine.h"
@@ -11,6 +15,7 @@
 #include "engine/xliff/LanguageType.h"
 #include "platform/async/Background.h"
 #include "platform/async/UnlessCanceled.h"
+#include "platform/storage/StoredSettings.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
@@ -32,7 +37,7 @@ void Run(const Action<>& callback) {
 void XliffDialog::Describe(Describer<XliffDialog>& d) {
     using Self = XliffDialog;
     d.Template("UI/ChapterEditor/Xliff/pfXliffDialog.prefab@main").Fog(DIALOG_FOG);
-    d.Inject(&Self::_dialogManager, &Self::_xliffService, &Self::_l10n, &Self::_characterService);
+    d.Inject(&Self::_dialogManager, &Self::_xliffService, &Self::_l10n, &Self::_characterService, &Self::_bookService);
     d.Bind("SourceLanguageDropdown", &Self::_sourceLanguages);
     d.Bind("TargetLanguageDropdown", &Self::_targetLanguages);
     d.Bind("FileNameInput", &Self::_fileName);
@@ -47,6 +52,7 @@ void XliffDialog::Init(Ref<BlockInstruction> block, const QString& script, Actio
     _onClose = std::move(onClose);
     _bookId = bookId;
     UpdateLanguages();
+    SelectBookLanguage().Forget();
 }
 
 void XliffDialog::UpdateLanguages() {
@@ -59,6 +65,20 @@ void XliffDialog::UpdateLanguages() {
         list->AddOptions(DropdownUtils::ConvertToOptions(names, *_l10n));
         list->SetValueIndex(0);
     }
+    const QString lastTarget = StoredSettings::GetString(LAST_TARGET);
+    if (names.contains(lastTarget)) {
+        _targetLanguages->SetValue(lastTarget);
+    }
+}
+
+Task<> XliffDialog::SelectBookLanguage() {
+    const Ref<XliffDialog> self(this);
+    const Ref<Book> book = co_await _bookService->Get(_bookId);
+    const int language = book ? book->Language : -1;
+    if (Taleon::IsDestroyed(self) || language < 0 || language >= int(LanguageTypeUtil::All().size())) {
+        co_return;
+    }
+    _sourceLanguages->SetValue(LanguageTypeExtensions::GetName(LanguageTypeUtil::ById(language)));
 }
 
 QString XliffDialog::SelectedCode(const Ref<Dropdown>& list) const {
@@ -76,11 +96,16 @@ Task<> XliffDialog::Convert() {
     const StoryEngine engine(_block, 0, New<StoryState>(), New<GlobalVarsState>());
     XliffData data = _xliffService->CreateXliff(engine, _script, *_block, SelectedCode(_sourceLanguages),
                                                 SelectedCode(_targetLanguages), actors);
+    StoredSettings::SetString(LAST_TARGET, _targetLanguages->Value());
     try {
-        _xliffService->SaveXliff(_fileName->Text(), data, [this](const QString& xliff, const QString& skeleton) {
-            _dialogManager->ShowModal<Alert>(xliff + ", " + skeleton + u' ' + _l10n->Message("#xliffCompleted"),
-                                             Action<>());
-        });
+        const QString folder = ExportFiles::BookFolder(_bookId);
+        _xliffService->SaveXliff(
+            _fileName->Text(), data,
+            [this, folder](const QString& xliff, const QString& skeleton) {
+                _dialogManager->ShowModal<ExportedAlert>(_l10n->Message("#xliffCompleted"),
+                                                         QStringList{xliff, skeleton}, folder, Action<>());
+            },
+            folder);
     } catch (const std::exception& failure) {
         // A folder that cannot be written: the author is told, and may pick another name.
         _dialogManager->ShowModal<Alert>(QString::fromUtf8(failure.what()), Action<>());

@@ -13,9 +13,11 @@ class Dropdown;
 
 namespace Taleon::Editor {
 
+class BookService;
 class EditorCharacterService;
 
-/// Exports the open chapter to an XLIFF file and its skeleton.
+/// Exports the open chapter to an XLIFF file and its skeleton in the book's export folder. The source starts on the
+/// book's own language, the target on the one chosen last.
 class XliffDialog final : public Component {
 public:
     static void Describe(Describer<XliffDialog>& d);
@@ -25,14 +27,19 @@ public:
     void OnClose();
 
 private:
+    /// The stored setting that keeps the target chosen last.
+    static constexpr auto LAST_TARGET = "xliffLastTarget";
+
     Task<> Convert();
     void UpdateLanguages();
+    Task<> SelectBookLanguage();
     QString SelectedCode(const Ref<Dropdown>& list) const;
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<XliffService> _xliffService;
     Ref<IL10nService> _l10n;
     Ref<EditorCharacterService> _characterService;
+    Ref<BookService> _bookService;
     Ref<Dropdown> _sourceLanguages, _targetLanguages;
     Ref<InputField> _fileName;
     Ref<BlockInstruction> _block;

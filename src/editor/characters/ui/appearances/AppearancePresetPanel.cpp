@@ -113,7 +113,7 @@ void AppearancePresetPanel::OnPngClick() {
     const Ref<AppearancePreset> preset = CurrentPreset();
     const ViewEmotionType emotion = CurrentEmotion;
     _dialogManager.Require()->ShowModal<ExportPngDialog>(
-        _characterContainer, preset ? preset->Name : QString(), false,
+        _characterContainer, preset ? preset->Name : QString(), false, _character ? _character->BookId : 0,
         ExportPngDialog::SetUp([emotion](Ref<ExportPngDialog> dialog) { dialog->SetEmotionType(emotion); }));
 }
 

@@ -113,7 +113,7 @@ void ClothesPresetPanel::Describe(Describer<ClothesPresetPanel>& d) {
 void ClothesPresetPanel::OnPngClick() {
     const Ref<ClothesPreset> preset = CurrentPreset();
     _dialogManager.Require()->ShowModal<ExportPngDialog>(_characterContainer, preset ? preset->Name : QString(), false,
-                                                         ExportPngDialog::SetUp());
+                                                         _character ? _character->BookId : 0, ExportPngDialog::SetUp());
 }
 
 void ClothesPresetPanel::Init(Ref<Taleon::Character> character, QStringList, Ref<SceneObject> characterContainer) {

@@ -179,12 +179,13 @@ void CustomPresetPanel::Describe(Describer<CustomPresetPanel>& d) {
 }
 
 void CustomPresetPanel::OnPngClick() {
-    _dialogManager.Require()->ShowModal<ExportPngDialog>(_characterContainer, CurrentPreset(), true,
+    _dialogManager.Require()->ShowModal<ExportPngDialog>(_characterContainer, CurrentPreset(), true, _bookId,
                                                          ExportPngDialog::SetUp());
 }
 
-void CustomPresetPanel::Init(QStringList appearanceNames, Ref<SceneObject> characterContainer) {
+void CustomPresetPanel::Init(QStringList appearanceNames, Ref<SceneObject> characterContainer, int bookId) {
     _appearanceNames = std::move(appearanceNames);
+    _bookId = bookId;
     _characterContainer = std::move(characterContainer);
 }
 
@@ -255,7 +256,8 @@ Task<> CustomPreviewDialog::LoadPresetPanel() {
             break;
         }
     }
-    _presetPanel = co_await _uiService->CreateAsync<CustomPresetPanel>(_leftPanel, names, _characterContainer);
+    _presetPanel =
+        co_await _uiService->CreateAsync<CustomPresetPanel>(_leftPanel, names, _characterContainer, _character->BookId);
     _presetPanel->onSelect.Subscribe(this, &CustomPreviewDialog::HandlePresetSelect);
     co_await _presetPanel->LoadPresets();
 }

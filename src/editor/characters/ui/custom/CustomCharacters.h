@@ -82,7 +82,8 @@ private:
 class CustomPresetPanel final : public Component {
 public:
     static void Describe(Describer<CustomPresetPanel>& d);
-    void Init(QStringList appearanceNames, Ref<SceneObject> characterContainer);
+    /// The book is where an export of the character goes.
+    void Init(QStringList appearanceNames, Ref<SceneObject> characterContainer, int bookId);
     Task<> LoadPresets();
     QString CurrentPreset() const;
 
@@ -101,6 +102,7 @@ private:
     std::vector<Ref<CustomPresetGroupPanel>> _panels;
     Ref<CustomPresetGroupPanel> _currentGroupPanel;
     Ref<SceneObject> _characterContainer;
+    int _bookId = 0;
 };
 
 /// Draws a custom character in each variant of its model and each emotion. It changes and saves nothing.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace Taleon::Editor::ExportFiles {
+
+/// `text` made into one file name that stays in the folder it is joined to, whatever a title, a book's or a chapter's
+/// name or a preset holds: separators, characters that a file system refuses and control characters become "_", a
+/// name of only "." or ".." has its dots replaced, and a long text is cut to fit a file name with room for a suffix.
+/// Every other character is kept, so an ordinary name is unchanged.
+QString SafeName(const QString& text);
+
+/// Where the exports of one book go: "exports/book<id>" in the editor's data folder, made when missing. The absolute
+/// path; throws when the folder cannot be made.
+QString BookFolder(int bookId);
+
+/// `name` made safe, inside `folder`.
+QString PathIn(const QString& folder, const QString& name);
+
+} // namespace Taleon::Editor::ExportFiles
