@@ -55,6 +55,11 @@ void NumericInput::SetValue(int value) {
     _text->SetText(Numbers::ToText(value));
 }
 
+void NumericInput::SetInteractable(bool interactable) {
+    Selectable::SetInteractable(interactable);
+    _text->SetInteractable(interactable);
+}
+
 void NumericInput::Accept(qint64 value) {
     const qint64 min = SettingOr(*this, "minValue", std::numeric_limits<int>::min());
     const qint64 max = SettingOr(*this, "maxValue", std::numeric_limits<int>::max());

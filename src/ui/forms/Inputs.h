@@ -33,6 +33,8 @@ class NumericInput final : public Selectable {
 public:
     int Value() const;
     void SetValue(int value);
+    /// Its steps and its text together: a number that may not change takes neither a click nor a key.
+    void SetInteractable(bool interactable);
 
     Event<int> OnValueChange;
 

@@ -6,6 +6,7 @@ ProgressBar {
     id: root
 
     interactable: true
+    opacity: interactable ? 1 : Theme.disabledOpacity
     thickness: 20
     implicitHeight: Theme.touch
 

@@ -163,6 +163,15 @@ TEST_F(ChaptersTab, AReadOnlyRowsDialogOffersNoChange) {
     EXPECT_FALSE(Find("SaveButton"));
     EXPECT_FALSE(Find("PublishButton"));
     EXPECT_FALSE(Find("DeleteButton"));
+    // The season and episode steps do not move either.
+    for (const char* number : {"SeasonInput", "ChapterInput"}) {
+        const Ref<NumericInput> input = Find(number)->GetComponent<NumericInput>();
+        const int before = input->Value();
+        EXPECT_FALSE(input->IsInteractable()) << number;
+        Tap(QString(number) + "Up");
+        EXPECT_EQ(input->Value(), before) << number;
+        EXPECT_FALSE(Find(QString(number) + "Value")->GetComponent<InputField>()->IsInteractable()) << number;
+    }
     Tap("CloseButton");
     WaitUntilClosed<ChapterDescriptionDialog>();
 }

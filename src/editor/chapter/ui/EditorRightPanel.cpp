@@ -7,6 +7,7 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/InstructionService.h"
 #include "editor/script/service/RowRewriter.h"
 #include "editor/script/service/VariableService.h"
@@ -25,8 +26,10 @@
 #include "game/story/model/MetaBackground.h"
 #include "game/story/model/StoryParams.h"
 #include "game/story/scene/StoryView.h"
+#include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
 #include "resources/audio/AudioManager.h"
+#include "ui/forms/Inputs.h"
 
 namespace Taleon::Editor {
 
@@ -89,6 +92,23 @@ Task<> EditorRightPanel::PreparePanel(QString text, WriteLine callback, int gene
     _instructionPanel = panel;
     panel->Owner()->SetParent(_settingsContainer);
     panel->Owner()->Stretch();
+    if (_screen && _screen->ScriptManager()->Readonly()) {
+        ShowOnly(panel->Owner());
+    }
+}
+
+void EditorRightPanel::ShowOnly(const Ref<SceneObject>& panel) {
+    // The page drops a read-only chapter's rows anyway; no control pretends otherwise. Buttons that only preview,
+    // a sound or a shake, stay.
+    static const QStringList PREVIEWS = {"PlayButton", "StopButton", "ShakePreviewButton"};
+    for (const Ref<Selectable>& control : panel->GetComponentsInChildren<Selectable>(true)) {
+        if (!PREVIEWS.contains(control->Owner()->Name())) {
+            control->SetInteractable(false);
+        }
+    }
+    for (const Ref<NumericInput>& number : panel->GetComponentsInChildren<NumericInput>(true)) {
+        number->SetInteractable(false);
+    }
 }
 
 EditorRightPanel::WriteLine EditorRightPanel::KeepingTheRow(const QString& row, WriteLine callback) {

@@ -74,6 +74,8 @@ private:
     Task<> PreparePanel(QString text, WriteLine callback, int generation);
     /// A panel writes its instruction's whole line; the row gets only what the panel changed in it.
     static WriteLine KeepingTheRow(const QString& row, WriteLine callback);
+    /// A panel of a read-only chapter: every control that would change the row takes no input.
+    static void ShowOnly(const Ref<SceneObject>& panel);
     WriteLine TieToPanel(WriteLine callback, int generation);
     /// Whether a write of that generation's panel reaches the row: the panel is shown or still being made.
     bool WritesFor(int generation) const;

@@ -115,8 +115,9 @@ void EditorTopPanel::Init(Ref<ChapterEditorScreen> screen, Action<QString> inser
     _bookId = bookId;
 
     const bool editable = !_screen->ScriptManager()->Readonly();
+    // Import writes the imported text into the page, so it goes with the other editing buttons.
     for (const char* name : {"Save", "Background", "Music", "DropdownOptions", "Ambient", "Sound", "Item", "Line1",
-                             "Line3", "Line4", "Line5"}) {
+                             "Line3", "Line4", "Line5", "Import"}) {
         if (const Ref<SceneObject> child = Owner()->FindDescendant(name)) {
             child->SetActive(editable);
         }

@@ -72,6 +72,8 @@ void ChapterDescriptionDialog::Init(Ref<Chapter> chapter, bool readOnly, SaveAct
     _titleInput->SetInteractable(!_readOnly);
     _descriptionInput->SetInteractable(!_readOnly);
     _priceDropdown->SetInteractable(!_readOnly);
+    _seasonInput->SetInteractable(!_readOnly);
+    _chapterInput->SetInteractable(!_readOnly);
     _saveButton->Owner()->SetActive(!_readOnly);
     _publishButton->SetActive(isAdmin);
     ValidateSaveButton();
