@@ -19,8 +19,9 @@ Panel {
         Ornament { Layout.alignment: Qt.AlignHCenter }
         Body { name: "Text"; font.pixelSize: Theme.fontHeading; Layout.topMargin: Theme.gapLarge }
     }
+    // Bottom left: the console's opener has the bottom-right corner.
     Caption {
         name: "VersionText"
-        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TemplateSettings.h"
 #include "resources/packs/ResourcePackManager.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace Taleon::Editor {
 
@@ -65,6 +66,21 @@ void HintPanel::Describe(Describer<HintPanel>& d) {
     d.Template("UI/ChapterEditor/pfHintDown@main");
     d.Bind("Text", &HintPanel::_text);
     d.Created(&HintPanel::Init);
+}
+
+void HintPanel::Update() {
+    if (!_dialogs) {
+        _dialogs = AppContext::Resolve<DialogManager>();
+    }
+    if (!_dialogs->HasAnyDialog()) {
+        return;
+    }
+    // A dialog on its way, with no object yet, covers the button as much as an open one.
+    const Ref<SceneObject> top = _dialogs->TopOpenDialogObject();
+    const Ref<SceneObject> button = Owner()->Parent();
+    if (!top || !button || !button->IsChildOf(top)) {
+        Owner()->Destroy();
+    }
 }
 
 void HintPanel::Init(QString text) {

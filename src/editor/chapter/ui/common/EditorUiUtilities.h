@@ -24,7 +24,11 @@ public:
     void Init(QString text);
 
 private:
+    /// A dialog opened over its button covers the button, and the hint goes: it is never drawn over a fog.
+    void Update() override;
+
     Ref<UILabel> _text;
+    Ref<DialogManager> _dialogs;
 };
 
 /// Shows a `HintPanel` with its text while the pointer is over its button; an empty text switches the hint off. In a
