@@ -94,6 +94,23 @@ TEST_F(ExportPng, EveryEmotionIsAFileOfItsOwnWithClearCornersAndAnOpaqueFace) {
     EXPECT_TRUE(service->Character()->FindDescendant("body")->IsActiveSelf());
 }
 
+TEST_F(ExportPng, TheDefaultsShowWhatTheCameraSeesAndAPictureAsTallAsTheFigureShowsItWhole) {
+    // The camera puts the view's middle `offset` above the picture's, at its own size shrunk by its depth: at the
+    // defaults the figure's feet are 1290 pixels down and its head above the picture, as the camera has it.
+    const auto service = PrepareHero(ExportPngDialog::DEFAULT_SIZE_INPUT, ExportPngDialog::DEFAULT_FIELD_VIEW,
+                                     ExportPngDialog::DEFAULT_OFFSET_Y);
+    const double scale = ExportPngService::Scale(1, 1340);
+    const double height = service->Character()->Height();
+    const QRect defaults = Opaque(service->Draw());
+    EXPECT_EQ(defaults.top(), 0);
+    EXPECT_NEAR(defaults.bottom(), 670 + (height / 2 - 400) * scale, 2);
+    // A picture as tall as the figure, without offset, holds it from the hair to the legs' end.
+    service->Prepare(Find("CharacterContainer"), "Hero", false, 1, int(height), 0, _folder.path());
+    const QRect whole = Opaque(service->Draw());
+    EXPECT_GT(whole.top(), 0);
+    EXPECT_LT(whole.bottom(), int(height) - 1);
+}
+
 TEST_F(ExportPng, TheOffsetRaisesTheCharacterAndTheWholeViewIsDrawn) {
     const auto service = PrepareHero(2048, 1, 0);
     const QRect centred = Opaque(service->Draw());

@@ -6,6 +6,8 @@ import Taleon.Kit
 DialogFrame {
     glyph: "info"
     closeName: "CloseButton"
+    // Room for a path of the data folder on a line or two.
+    frameWidth: Theme.dialogWidth * 1.8
 
     Body { name: "MessageText" }
     Body { name: "PathText"; color: Theme.gold; wrapMode: Text.WrapAnywhere }

@@ -5,6 +5,10 @@
 #include "platform/scene/Sprite.h"
 #include "ui/forms/Inputs.h"
 
+#include <QSizeF>
+
+#include <algorithm>
+
 namespace Taleon::Editor {
 
 void BackgroundInstructionPanel::Describe(Describer<BackgroundInstructionPanel>& d) {
@@ -131,6 +135,7 @@ void BackgroundInstructionPanel::GenerateBackgroundTemplate(const BackgroundPrev
             }
             return;
         }
+        FitFramesTo(QSizeF(shown->Size().X, shown->Size().Y));
         CalculateCameraStep(sprite->Size().X, shown->Size().X);
         UpdatePreviewAfter(content);
     });
@@ -150,6 +155,17 @@ void BackgroundInstructionPanel::UpdatePreviewAfter(const Ref<SceneObject>& cont
         content->Destroy();
     }
     _previewShown = true;
+}
+
+void BackgroundInstructionPanel::FitFramesTo(QSizeF picture) {
+    if (picture.width() <= 0 || picture.height() <= 0) {
+        return;
+    }
+    // The picture keeps its proportions inside the square preview.
+    _pictureHeight = float(PREVIEW_SIZE * std::min(1.0, picture.height() / picture.width()));
+    const Vector2 frame(_pictureHeight * STAGE_ASPECT, _pictureHeight);
+    _camera->SetSizeDelta(frame);
+    _zoomCamera->SetSizeDelta(frame);
 }
 
 void BackgroundInstructionPanel::CalculateCameraStep(float width, float preferredWidth) {
@@ -185,7 +201,7 @@ float BackgroundInstructionPanel::CalculateZoomCameraXCoef() const {
 
 float BackgroundInstructionPanel::CalculateZoomCameraYCoef() const {
     // The horizontal scale serves the height too: the frame is scaled evenly.
-    return (HALF_PREVIEW_SIZE - _zoomCamera->Height() * _zoomCamera->LocalScale().X / 2) / MAX_SLIDER_POSITION;
+    return (_pictureHeight / 2 - _zoomCamera->Height() * _zoomCamera->LocalScale().X / 2) / MAX_SLIDER_POSITION;
 }
 
 void BackgroundInstructionPanel::UpdateZoomCamera() {

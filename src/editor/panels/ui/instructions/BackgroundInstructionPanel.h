@@ -24,6 +24,8 @@ public:
     static constexpr int MAX_SLIDER_POSITION = 100;
     static constexpr int SCALE_COEFFICIENT = 100;
     static constexpr int IGNORE = -1;
+    /// The story's stage, width by height: a background fills its height, so a frame is as tall as the picture.
+    static constexpr float STAGE_ASPECT = 1080.0F / 1920.0F;
 
     static void Describe(Describer<BackgroundInstructionPanel>& d);
     void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
@@ -96,7 +98,12 @@ private:
     float _posYCoef = 1;
     AssetType _assetType = AssetType::BACKGROUND;
     float _animWidth = DEFAULT_SCREEN_SIZE;
+    /// How high the picture is drawn in the preview; the frames are as high.
+    float _pictureHeight = PREVIEW_SIZE;
     bool _inited = false;
+
+    /// Sizes both frames to what the stage shows of a picture of that many pixels.
+    void FitFramesTo(QSizeF picture);
 };
 
 } // namespace Taleon::Editor
