@@ -24,10 +24,12 @@ ScrollView {
     VBox {
         width: root.width
 
+        // As wide as its columns whatever the number of books, so that a short list starts in the first cell.
         TileGrid {
             name: "Content"
             columns: Math.max(1, Math.floor((root.width - Theme.margin) / (720 + Theme.gap)))
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: columns * 720 + (columns - 1) * Theme.gap
             Layout.topMargin: Theme.gap
         }
     }
