@@ -34,8 +34,10 @@ Node {
 
         Rectangle { anchors.fill: parent; color: Theme.ink; radius: Theme.radiusSmall }
         // A phone screen of the design size, scaled by the panel to its width; a click on it is a tap of the story.
+        // What the story draws beyond the screen's edges, a tall figure's legs, is cut as the phone cuts it.
         Node {
             name: "Stage"
+            clip: true
             anchorMin: Qt.point(0.5, 1)
             anchorMax: Qt.point(0.5, 1)
             pivot: Qt.point(0.5, 1)
