@@ -2,6 +2,7 @@
 #include "editor/app/files/ExportFiles.h"
 #include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/chapter/ui/SaveScriptDialog.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
@@ -59,6 +60,10 @@ TEST_F(ReadOnlyChapter, AContentManagerOnABookItMayNotChangeFindsNoControlThatWo
     WaitFor("the background's panel", [screen] { return bool(screen->RightPanel()->InstructionPanel()); });
     Step(0.5);
     EXPECT_EQ(LiveControls(screen), QStringList()) << "sliders, switches, inputs and pickers alike";
+    // Nor does the save's key open the save.
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    Step(0.5);
+    EXPECT_FALSE(HasDialog<SaveScriptDialog>());
 }
 
 TEST_F(ReadOnlyChapter, TheSameRowOfABookTheContentManagerMayChangeHasItsControls) {

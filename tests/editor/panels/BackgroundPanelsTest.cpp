@@ -12,6 +12,8 @@
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/scene/Graphics.h"
+#include "platform/scene/Sprite.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
@@ -87,6 +89,22 @@ TEST_F(BackgroundRows, ThePreviewLightsTheFireAndPutsTheCameraAtThePan) {
     panel->OnPanChange(0);
     EXPECT_FLOAT_EQ(camera->AnchoredPosition().X, panel->CameraMin());
     EXPECT_EQ(Written().back(), "*background name=bCottage pan=0 shown=fire hidden=letter");
+}
+
+TEST_F(BackgroundRows, ThePanFrameIsAsTallAsThePictureAndAsWideAsTheStageShowsOfIt) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const auto panel = ShowBackgroundRow(screen, "*background name=bFerry pan=100");
+    const Ref<Sprite> picture = Control<Image>(panel, "ImagePreview")->GetSprite();
+    ASSERT_TRUE(picture);
+    ASSERT_GT(picture->Size().X, picture->Size().Y) << "a picture wider than high, so that it does not fill the box";
+    const float height = 250 * picture->Size().Y / picture->Size().X;
+    for (const char* name : {"Camera", "ZoomCamera"}) {
+        EXPECT_FLOAT_EQ(Part(panel, name)->Height(), height) << name;
+        EXPECT_FLOAT_EQ(Part(panel, name)->Width(), height * 1080 / 1920) << name;
+    }
+    // At the right end of the pan the frame's edge meets the picture's.
+    const Ref<SceneObject> camera = Part(panel, "Camera");
+    EXPECT_NEAR(camera->AnchoredPosition().X + camera->Width(), 250 - panel->CameraMin(), 0.01);
 }
 
 TEST_F(BackgroundRows, TheElementDialogWorksOnCopiesThatOnlySaveHandsOver) {

@@ -322,8 +322,9 @@ void ChapterEditorScreen::ShowAlert(const QString& key) {
 void ChapterEditorScreen::OnKey(int key, Qt::KeyboardModifiers modifiers) {
     // Ctrl+S is the toolbar's save, while the screen has the keyboard: not over a dialog, nor twice while the save
     // dialog is on its way.
+    // A read-only chapter has no save button, and no key stands in for it.
     if (key == Qt::Key_S && modifiers.testFlag(Qt::ControlModifier) && _listening && _editorTopPanel &&
-        !_dialogManager.Require()->HasAnyDialog()) {
+        !_scriptManager->Readonly() && !_dialogManager.Require()->HasAnyDialog()) {
         OnSave();
     }
 }
