@@ -191,13 +191,23 @@ TEST_F(Bundles, APreviewIsDecodedAtItsSizeAndKeptUntilItsFileChanges) {
 
 TEST_F(Bundles, AHostileBundleFailsWithItsReason) {
     const QByteArray nested = QByteArray(R"({"children":[)").repeated(20'000);
+    // Each file's size is honest, and each would fit; together they are refused before any is unpacked.
+    std::vector<QByteArray> names;
+    std::vector<ZipFile> megabytes;
+    for (int file = 0; file < 80; ++file) {
+        names.push_back(QByteArray::number(file));
+    }
+    for (const QByteArray& name : names) {
+        megabytes.push_back({name.constData(), QByteArray(qsizetype(1024) * 1024, '\0')});
+    }
     const std::vector<std::pair<QByteArray, QString>> cases = {
         {"not a zip", "not a sound ZIP file"},
         {Zip({{"other", "x"}}), "no usable index"},
         {Zip({{"index.json", "{"}}), "bad index"},
         {Zip({{"index.json", R"({"format":2})"}}), "unknown bundle format 2"},
         {Zip({{"../index.json", "{}"}}), "unsafe file name"},
-        {Zip({{"bomb", QByteArray(qsizetype(1024) * 1024, '\0'), 257}}), "more data than allowed"},
+        {Zip({{"bomb", QByteArray(qsizetype(1024) * 1024, '\0'), 65}}), "more data than allowed"},
+        {Zip(megabytes), "more data than allowed"},
         {Zip({{"index.json", R"({"format":1,"name":"a","assets":[]})"}, {"index.json", "{}"}}), "two files named"},
         {UnderstatedSizes(Zip({{"index.json", QByteArray(qsizetype(1024) * 1024, ' ')}})), "more than it declares"},
         {BundleOf(R"("path":"../up","type":"text")"), "unsafe asset path"},

@@ -9,7 +9,8 @@ namespace Taleon {
 namespace {
 
 constexpr int FORMAT = 1;
-constexpr qint64 MAX_UNPACKED_BYTES = qint64(256) * 1024 * 1024;
+/// A dozen times the largest bundle of the content, and less than a hundred megabytes above what the game needs.
+constexpr qint64 MAX_UNPACKED_BYTES = qint64(64) * 1024 * 1024;
 constexpr qsizetype MAX_INDEX_BYTES = qsizetype(4) * 1024 * 1024;
 
 using BundleFiles = OrderedMap<QString, QByteArray>;

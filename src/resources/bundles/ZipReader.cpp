@@ -28,6 +28,10 @@ QByteArray ReadEntry(archive* reader, archive_entry* entry, qint64& bytesLeft) {
     const std::optional<qint64> declared =
         archive_entry_size_is_set(entry) ? std::optional(archive_entry_size(entry)) : std::nullopt;
     QByteArray bytes;
+    // Grown by halves it would hold up to twice the file for a moment, and once more when squeezed.
+    if (declared && *declared <= bytesLeft) {
+        bytes.reserve(qsizetype(*declared));
+    }
     std::vector<char> chunk(CHUNK_SIZE);
     while (const la_ssize_t count = archive_read_data(reader, chunk.data(), chunk.size())) {
         Check(reader, count);
@@ -82,9 +86,22 @@ void EachFile(archive* reader, const qint64& maxBytes, Take take) {
     }
 }
 
+/// Adds up the sizes that the directory declares before anything is unpacked: a bomb of honest sizes is refused at
+/// once, and one that lies is stopped by `ReadEntry` as soon as a file passes its declared size.
+void CheckDeclaredSizes(const QByteArray& zip, qint64 maxBytes) {
+    const Reader owner = Open(zip);
+    qint64 bytesLeft = maxBytes;
+    EachFile(owner.get(), bytesLeft, [&](const QString&, archive_entry* entry) {
+        bytesLeft -= std::max<qint64>(archive_entry_size(entry), 0);
+        CheckRoom(bytesLeft);
+        return true;
+    });
+}
+
 } // namespace
 
 OrderedMap<QString, QByteArray> ReadAll(const QByteArray& zip, qint64 maxBytes) {
+    CheckDeclaredSizes(zip, maxBytes);
     const Reader owner = Open(zip);
     OrderedMap<QString, QByteArray> files;
     EachFile(owner.get(), maxBytes, [&](const QString& name, archive_entry* entry) {

@@ -17,7 +17,8 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("LoadingItem");
 
-constexpr qint64 MAX_UNZIPPED_BYTES = qint64(256) * 1024 * 1024;
+/// A dozen times the largest bundle of the content, and less than a hundred megabytes above what the game needs.
+constexpr qint64 MAX_UNZIPPED_BYTES = qint64(64) * 1024 * 1024;
 
 /// Transport errors that are too common on a first try to be worth a warning.
 namespace ErrorMessageConstants {
