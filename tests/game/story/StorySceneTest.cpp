@@ -155,6 +155,7 @@ TEST_F(StoryScene, ALongTextWithoutBlanksBreaksInItsBubbleAndItsAnswerQuickly) {
     const double shorter = readOn();
     EXPECT_LT(readOn() / shorter, LINEAR_GROWTH);
     const Ref<Label> line = LabelOf("Description");
+    EXPECT_LT(line->Text().size(), 10'000) << "the bubble lays out more than it can show";
     EXPECT_GT(line->LineCount(), 1);
     EXPECT_LE(line->Owner()->View().Read<float>("contentWidth"), line->Owner()->Width() + 1);
     ReadOn();

@@ -169,6 +169,29 @@ TEST_F(TextChoice, GatedAnswersUnlockAndAnAdAnswerIsFree) {
     EXPECT_EQ(LineText(), "Autograph");
 }
 
+TEST_F(TextChoice, AChoiceOfThousandsOfAnswersAsksAtOnceAndMakesTheButtonsThatCanShow) {
+    Allow("answers; the first 20 are shown");
+    QString script = "@author Hello\n*choice Which of them?\n";
+    for (int option = 0; option < 10'000; ++option) {
+        script += QString("*option Answer %1\n    @author Took %1\n").arg(option);
+    }
+    PlayScript(script + "*end\n");
+    Answer();
+    // The buttons come a few in each frame, while the question is spoken.
+    WaitFor("the first answer", [] { return bool(Find("Option0")); });
+    const auto answers = [] { return Find("BubblesContainer")->Children().size(); };
+    EXPECT_LT(answers(), 20U);
+    Step(3);
+    EXPECT_EQ(answers(), 20U);
+    Shot("story-choice-of-thousands");
+    int reachable = 0;
+    while (!IsReachable(Find("Option" + QString::number(reachable)))) {
+        ASSERT_LT(++reachable, 20);
+    }
+    Tap("Option" + QString::number(reachable));
+    WaitFor("the answer", [&] { return LineText() == QString("Took %1").arg(reachable); });
+}
+
 } // namespace
 
 } // namespace Taleon

@@ -1,9 +1,11 @@
 #include "game/story/choices/AnswerList.h"
 
+#include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "engine/characters/view/CharacterView.h"
 #include "engine/model/ChoiceModel.h"
 #include "game/store/choicepass/ChoicePassService.h"
+#include "game/story/bubbles/BubbleMetrics.h"
 #include "game/story/choices/ChoicePassAnswerContainer.h"
 #include "game/story/choices/RelationTypeUtils.h"
 #include "game/story/context/StoryCharacterService.h"
@@ -21,6 +23,12 @@ namespace Taleon {
 namespace {
 
 using SceneObjectExtension::RequireChildRecursive;
+
+const auto LOG = LoggerFactory::GetLogger("AnswerList");
+
+/// Twice as many as fit on a tall screen. Each button costs some 100 KB and a millisecond or two, so a script of a
+/// hundred thousand answers would otherwise take gigabytes and minutes for buttons that nobody can reach.
+constexpr size_t MAX_ANSWERS = 20;
 
 constexpr float FADE_TIME = 0.3F;
 constexpr float FADE_INTERVAL = 0.1F;
@@ -87,9 +95,25 @@ void AnswerList::CreateChoice(int bookId, Ref<ChoiceModel> choice, std::vector<P
 
 Task<> AnswerList::Build(int bookId, Ref<ChoiceModel> choice, std::vector<Product> products,
                          Action<Ref<ChoiceOptionModel>> callback, Action<ChoicePassOptionModel> choicePassCallback) {
-    for (const Ref<ChoiceOptionModel>& option : choice->Options) {
+    const CancellationToken token = _showing.Token();
+    _isBuilt = false;
+    // Answers that were cleared leave the flag to the list that follows them.
+    const Finally built([this, token] { _isBuilt = _isBuilt || !token.IsCancellationRequested(); });
+    if (choice->Options.size() > MAX_ANSWERS) {
+        LOG->Warn(QString("The choice '%1' has %2 answers; the first %3 are shown")
+                      .arg(choice->Text.left(80))
+                      .arg(choice->Options.size())
+                      .arg(MAX_ANSWERS));
+    }
+    for (const Ref<ChoiceOptionModel>& option : choice->Options | std::views::take(MAX_ANSWERS)) {
+        // The question, the figure and the menu go on while the buttons are made, a few in each frame.
+        co_await RoomForPiece(token);
         const TextOptionType type = GetTextOptionType(*option, products);
         const Ref<SceneObject> button = co_await _uiService->CreateWithoutControllerAsync(TemplateOf(type));
+        if (token.IsCancellationRequested()) {
+            button->Destroy();
+            co_return;
+        }
         button->SetName("Option" + QString::number(option->Id));
         button->SetAlpha(0);
         button->SetBlocksRaycasts(false);
@@ -98,11 +122,11 @@ Task<> AnswerList::Build(int bookId, Ref<ChoiceModel> choice, std::vector<Produc
 
         if (type == TextOptionType::PAYABLE) {
             const auto paid = _uiService->AttachController<ChoicePassAnswerContainer>(button);
-            paid->SetCaption(option->Text);
+            paid->SetCaption(BubbleMetrics::ShownPart(option->Text));
             paid->Show({option, _choicePassService->GetPassForBook(bookId)}, callback, choicePassCallback);
             continue;
         }
-        PartOf<UILabel>(button, "Text")->RenderText(option->Text);
+        PartOf<UILabel>(button, "Text")->RenderText(BubbleMetrics::ShownPart(option->Text));
         button->GetComponent<Button>()->OnClick.Subscribe(button, [callback, option] { callback(option); });
         if (type == TextOptionType::RELATION) {
             ShowRelation(button, *option);
@@ -146,9 +170,13 @@ Task<> AnswerList::PrepareRelationAvatar(QString actor, Ref<SceneObject> frame, 
 
 Task<> AnswerList::ShowOptions() {
     const CancellationToken token = _showing.Token();
-    co_await _building;
-    for (const Ref<SceneObject>& button : std::vector(_choiceButtons)) {
-        Tweens::Fade(button, 1, FADE_TIME).OnComplete([shown = button.Get()] { shown->SetBlocksRaycasts(true); });
+    for (size_t shown = 0;; ++shown) {
+        co_await WaitUntil([this, shown] { return shown < _choiceButtons.size() || _isBuilt; }, token);
+        if (shown >= _choiceButtons.size()) {
+            co_return;
+        }
+        const Ref<SceneObject> button = _choiceButtons[shown];
+        Tweens::Fade(button, 1, FADE_TIME).OnComplete([faded = button.Get()] { faded->SetBlocksRaycasts(true); });
         co_await Delay(FADE_INTERVAL, token);
     }
 }

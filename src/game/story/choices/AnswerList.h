@@ -45,6 +45,8 @@ private:
 
     std::vector<Ref<SceneObject>> _choiceButtons;
     Task<> _building;
+    /// Once every button that the choice asks for is made, or the making has stopped.
+    bool _isBuilt = true;
     /// Cancelled when the answers are cleared.
     CancellationSource _showing;
 };

@@ -50,7 +50,7 @@ Task<> StoryView::ChangeText(QString text, QString emotion) {
     if (CurrentActor().isEmpty()) {
         _storyContext->StoryStateService()->ChangeActor(ActorNames::AUTHOR);
     }
-    text = ReplaceActorsName(text);
+    text = BubbleMetrics::ShownPart(ReplaceActorsName(text));
     DestroyPanels(false);
     if (CurrentActor() == ActorNames::AUTHOR) {
         co_await ShowAuthorText(text);
@@ -73,7 +73,7 @@ Task<> StoryView::ChangeActorText(QString text, QString emotion, bool isThinking
     const Phrase phrase{
         .Actor = CurrentActor(),
         .IsHero = characters->IsHero(CurrentActor()),
-        .Text = text,
+        .Text = BubbleMetrics::ShownPart(text),
         .ActorName = characters->GetActorName(CurrentActor()),
         .Emotion = emotion,
         .CanShowBubble = hideOld || !hasBubble,
@@ -110,6 +110,7 @@ Task<> StoryView::ShowAuthorText(QString text) {
 }
 
 Task<> StoryView::ShowSystemText(QString title, QString text, QString align) {
+    text = BubbleMetrics::ShownPart(text);
     UpdateTapProperty(false);
     HideActorBubble().Forget();
     HideAuthorBubble().Forget();
