@@ -1,5 +1,7 @@
 // The real game, in real time, played by a script that reports what it measures. report.py starts it.
 // TALEON_BENCH_CHAPTERS says how many chapters it reads after reaching home; with none it only launches.
+// TALEON_BENCH_HOSTILE=1 reads instead the book's one chapter, a hostile one that report.py wrote: a greeting, then a
+// huge line or a choice of many answers, then the end; it reports how long each takes and what it costs.
 
 #include "Meters.h"
 #include "core/ioc/AppContext.h"
@@ -177,6 +179,105 @@ Task<> ReadChapter(bool restOnFirstLine) {
     Dialogs()->HideAll();
 }
 
+/// The longest wait between two frames, and the highest resident set, since the last call.
+struct Stalls {
+    double Last = Meters::MonotonicSeconds();
+    double LongestGap = 0;
+    double PeakMb = 0;
+
+    void Watch() {
+        Last = Meters::MonotonicSeconds();
+        FrameClock::Add(FramePhase::END_OF_FRAME, [this] {
+            const double now = Meters::MonotonicSeconds();
+            LongestGap = std::max(LongestGap, now - std::exchange(Last, now));
+            PeakMb = std::max(PeakMb, Meters::ResidentMegabytes());
+            return true;
+        });
+    }
+    void Report(const std::string& name) {
+        Meters::Report((name + "_stall_s").c_str(), std::exchange(LongestGap, 0));
+        Meters::Report((name + "_peak_mb").c_str(), std::exchange(PeakMb, 0));
+    }
+};
+
+Ref<SceneObject> FindNamed(const std::vector<Ref<SceneObject>>& objects, const QString& name) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (object->Name() == name) {
+            return object;
+        }
+        if (const auto below = FindNamed(object->Children(), name)) {
+            return below;
+        }
+    }
+    return nullptr;
+}
+
+Task<> TapObject(Ref<SceneObject> object) {
+    const QPointF point = Stage::Get().ToWindow(object->WorldRect().Center());
+    SendMouseAt(QEvent::MouseButtonPress, point);
+    co_await NextFrame();
+    SendMouseAt(QEvent::MouseButtonRelease, point);
+}
+
+/// Greeting, hostile part, end: the greeting's tap leads onto the hostile part, whose line or answers are timed.
+Task<> ReadHostileChapter() {
+    static Stalls stalls;
+    const double asked = Meters::MonotonicSeconds();
+    AppContext::Resolve<ReadingService>()->RequestReadBook(BOOK, nullptr, ChapterReadState::DEFAULT);
+    Ref<StoryController> story;
+    co_await WaitUntil([&] { return bool(story = FindStory(SceneObject::Roots())); });
+    co_await WaitUntil([&] { return story->IsWaitingForTap(); });
+    Meters::Report("first_line_s", Meters::MonotonicSeconds() - asked);
+    co_await Delay(SETTLE_SECONDS);
+    Meters::Report("before_mb", Meters::ResidentMegabytes());
+    stalls.Watch();
+    stalls.Report("greeting");
+    const double tapped = Meters::MonotonicSeconds();
+    co_await TapScenery();
+    co_await WaitUntil([&] { return story->LastTextFromStory != "Hi"; });
+    Meters::Report("next_text_s", Meters::MonotonicSeconds() - tapped);
+    const int answers = qEnvironmentVariableIntValue("TALEON_BENCH_ANSWERS");
+    if (answers == 0) {
+        co_await WaitUntil([&] { return story->IsWaitingForTap(); });
+        Meters::Report("line_shown_s", Meters::MonotonicSeconds() - tapped);
+        stalls.Report("line");
+        co_await Delay(READING_SECONDS);
+        co_await TapScenery();
+    } else {
+        // The first answer takes taps once it has faded in; the last is there once all are built.
+        Ref<SceneObject> first;
+        co_await WaitUntil(
+            [&] { return (first = FindNamed(SceneObject::Roots(), "Option0")) && first->BlocksRaycasts(); });
+        Meters::Report("first_answer_s", Meters::MonotonicSeconds() - tapped);
+        // The list may show fewer than the script has: it is built once no button has come for a while.
+        const Ref<SceneObject> list = first->Parent();
+        size_t built = 0;
+        double builtAt = Meters::MonotonicSeconds();
+        co_await WaitUntil([&] {
+            const double now = Meters::MonotonicSeconds();
+            if (const size_t count = list->Children().size(); count != built) {
+                built = count;
+                builtAt = now;
+            }
+            return now - builtAt > SETTLE_SECONDS;
+        });
+        Meters::Report("answers_built_s", builtAt - tapped);
+        Meters::Report("answers_shown", double(built));
+        stalls.Report("choice");
+        const double answered = Meters::MonotonicSeconds();
+        co_await TapObject(FindNamed(SceneObject::Roots(), "Option0"));
+        co_await WaitUntil([&] { return story->LastTextFromStory.contains("Took 0"); });
+        Meters::Report("answered_s", Meters::MonotonicSeconds() - answered);
+    }
+    while (!story->LastTextFromStory.contains("The end")) {
+        co_await WaitUntil([&] { return story->IsWaitingForTap(); });
+        co_await Delay(READING_SECONDS);
+        co_await TapScenery();
+    }
+    stalls.Report("end");
+    Meters::Report("end_mb", Meters::ResidentMegabytes());
+}
+
 Task<> Play(int chapters) {
     const Finally quit([] { Application::Quit(); });
     co_await HomeIsLoaded();
@@ -187,6 +288,10 @@ Task<> Play(int chapters) {
     }
     for (int chapter = 0; chapter < chapters; ++chapter) {
         co_await ReadChapter(chapter == 0);
+    }
+    if (qEnvironmentVariableIsSet("TALEON_BENCH_HOSTILE")) {
+        Dialogs()->HideAll();
+        co_await ReadHostileChapter();
     }
 }
 

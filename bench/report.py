@@ -238,12 +238,86 @@ def main_editor(options):
           f"on {os.cpu_count()} cores")
 
 
+# Hostile chapters: a greeting, then the hostile part, then the end. A run is stopped at these limits.
+HOSTILE_SECONDS = 300
+HOSTILE_MAX_MB = 3000
+HOSTILE_WORD = 1024 * 1024
+
+
+def hostile_chapters(answers):
+    """Name, script and the count of answers of each hostile chapter."""
+    choice = "".join(f"*option Answer {number}\n    @author Took {number}\n" for number in range(answers))
+    return [(f"word of {HOSTILE_WORD // 10} letters", f"@author Hi\n@osgood {'x' * (HOSTILE_WORD // 10)}\n@author The end.\n", 0),
+            (f"word of {HOSTILE_WORD} letters", f"@author Hi\n@osgood {'x' * HOSTILE_WORD}\n@author The end.\n", 0),
+            (f"choice of {answers // 10}", "@author Hi\n*choice Which?\n" +
+             choice[:choice.index(f"*option Answer {answers // 10}\n")] + "*end\n@author The end.\n", answers // 10),
+            (f"choice of {answers}", f"@author Hi\n*choice Which?\n{choice}*end\n@author The end.\n", answers)]
+
+
+def resident_mb(pid):
+    try:
+        return int(pathlib.Path(f"/proc/{pid}/statm").read_text().split()[1]) * os.sysconf("SC_PAGE_SIZE") / 2**20
+    except (FileNotFoundError, ProcessLookupError):
+        return 0
+
+
+def play_hostile(programs, script, answers):
+    """The samples of one run of the game on one hostile chapter, with the peak seen from outside; a run that
+    passes the limits is stopped and says so."""
+    with tempfile.TemporaryDirectory() as data, serve(programs, data) as server:
+        try:
+            config_url = server.stdout.readline().strip()
+            seed(config_url, 1)
+            chapter = {"title": {"en": "Chapter"}, "price": 0, "priceType": 1, "status": 1, "engineVersion": 1,
+                       "text": script}
+            control(config_url, "override", books=[{"id": 1, "chapters": [chapter], "chaptersPlanned": 1}])
+            game = [programs / "game_bench", "--config-url", config_url, "--data-dir", f"{data}/game",
+                    "--device-id", DEVICE, "--size", "540x960"]
+            environment = {**os.environ, "TALEON_BENCH_CHAPTERS": "0", "TALEON_BENCH_HOSTILE": "1",
+                           "TALEON_BENCH_ANSWERS": str(answers)}
+            began = time.monotonic()
+            peak, stopped = 0, None
+            with subprocess.Popen(game, env=environment, text=True, stdout=subprocess.PIPE,
+                                  stderr=subprocess.STDOUT) as run:
+                output = []
+                reader = __import__("threading").Thread(target=lambda: output.extend(run.stdout), daemon=True)
+                reader.start()
+                while run.poll() is None:
+                    peak = max(peak, resident_mb(run.pid))
+                    if peak > HOSTILE_MAX_MB or time.monotonic() - began > HOSTILE_SECONDS:
+                        stopped = f"stopped after {time.monotonic() - began:.0f} s at {peak:.0f} MB"
+                        run.kill()
+                    time.sleep(0.2)
+                reader.join(5)
+        finally:
+            server.terminate()
+    samples = collections.defaultdict(list)
+    for line in output:
+        if line.startswith("bench "):
+            _, name, value = line.split()
+            samples[name].append(float(value))
+    return samples, peak, stopped
+
+
+def main_hostile(options):
+    print("Hostile chapters (seconds from the tap on the greeting; stall = the longest frame)")
+    for name, script, answers in hostile_chapters(options.answers):
+        samples, peak, stopped = play_hostile(options.programs, script, answers)
+        shown = ", ".join(f"{key} {values[0]:.2f}" for key, values in samples.items())
+        print(f"{name}: peak {peak:.0f} MB; {stopped or 'read to the end'}; {shown}", flush=True)
+    print(f"Load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("programs", type=pathlib.Path, help="the build's bin folder")
     parser.add_argument("--chapters", type=int, default=30, choices=range(WARM_CHAPTERS, 91), metavar="3..90")
-    parser.add_argument("--only", choices=["game", "editor"], help="measure one program only")
+    parser.add_argument("--only", choices=["game", "editor", "hostile"], help="measure one program only, or the game on hostile chapters")
+    parser.add_argument("--answers", type=int, default=100_000, help="the answers of the larger hostile choice")
     options = parser.parse_args()
+    if options.only == "hostile":
+        main_hostile(options)
+        return
     if options.only != "game":
         main_editor(options)
     if options.only == "editor":
