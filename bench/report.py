@@ -273,6 +273,7 @@ def play_hostile(programs, script, answers):
             control(config_url, "override", books=[{"id": 1, "chapters": [chapter], "chaptersPlanned": 1}])
             game = [programs / "game_bench", "--config-url", config_url, "--data-dir", f"{data}/game",
                     "--device-id", DEVICE, "--size", "540x960"]
+            play(game, 0)  # Fills the download cache.
             environment = {**os.environ, "TALEON_BENCH_CHAPTERS": "0", "TALEON_BENCH_HOSTILE": "1",
                            "TALEON_BENCH_ANSWERS": str(answers)}
             began = time.monotonic()
