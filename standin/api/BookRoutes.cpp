@@ -62,7 +62,8 @@ Json Script(Call& call) {
     for (const Book& book : call.Books()) {
         if (const Chapter* chapter = FindBy(book.Chapters, &Chapter::Id, chapterId);
             chapter && IsPublished(call, book, *chapter)) {
-            return {{"script", call.WantsDrafts() ? chapter->DraftText : chapter->Text}};
+            return {{"script",
+                     call.WantsDrafts() ? call.Store.SavedScript(chapterId) : call.Store.PublishedScript(chapterId)}};
         }
     }
     throw ApiError(ErrorCode::NOT_FOUND, "chapter not found");

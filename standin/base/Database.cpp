@@ -32,7 +32,7 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 } // namespace
 
 Database::Transaction::Transaction(Database& database) : _database(database) {
-    _database.Run("BEGIN IMMEDIATE");
+    _database.Run(_database._access == Access::WRITE ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 Database::Transaction::~Transaction() {
@@ -46,14 +46,18 @@ void Database::Transaction::Commit() {
     _committed = true;
 }
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Access access)
+    : _connection(nullptr, sqlite3_close), _access(access) {
     std::filesystem::create_directories(file.parent_path());
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
+    const int flags = access == Access::WRITE ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int status = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
     Check(status);
     Check(sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS));
-    Execute(SCHEMA);
+    if (access == Access::WRITE) {
+        Execute(SCHEMA);
+    }
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, Values values) {
@@ -87,6 +91,9 @@ std::optional<std::string> Database::Value(const char* sql, Values values) {
 }
 
 void Database::Check(int status) const {
+    if (status == SQLITE_READONLY && _access == Access::READ) {
+        throw WriteRefused("database: a write on a connection for reading");
+    }
     if (status != SQLITE_OK && status != SQLITE_DONE) {
         throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_connection.get()));
     }

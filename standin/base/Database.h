@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,7 +20,16 @@ public:
     using Values = std::initializer_list<std::variant<std::int64_t, std::string>>;
     using Row = std::vector<std::string>;
 
-    /// Rolls back when it ends without having been committed.
+    /// What a connection opened for reading throws at the first statement that would write.
+    class WriteRefused : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    enum class Access { WRITE, READ };
+
+    /// Rolls back when it ends without having been committed. On a connection for reading it sees the database as the
+    /// last commit before its first statement left it, whatever is written meanwhile.
     class Transaction {
     public:
         explicit Transaction(Database& database);
@@ -34,7 +44,8 @@ public:
         bool _committed = false;
     };
 
-    explicit Database(const std::filesystem::path& file);
+    /// A connection for writing makes the tables it needs; one for reading expects them, and writes nothing.
+    explicit Database(const std::filesystem::path& file, Access access = Access::WRITE);
 
     std::vector<Row> Run(const char* sql, Values values = {});
 
@@ -48,6 +59,7 @@ private:
     void Check(int status) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    Access _access;
 };
 
 } // namespace Taleon::Standin

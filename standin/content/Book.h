@@ -7,6 +7,27 @@ namespace Taleon::Standin {
 
 enum class ChapterPrice { KEYS, FREE, DIAMONDS };
 
+inline void to_json(Json& json, const ScriptProduct& product) {
+    json = {{"name", product.Name}};
+    if (product.Price) {
+        json["price"] = *product.Price;
+    }
+}
+
+inline void from_json(const Json& json, ScriptProduct& product) {
+    product.Name = json.value("name", "");
+    product.Price = json.contains("price") ? std::optional(json.at("price").get<int>()) : std::nullopt;
+}
+
+inline void to_json(Json& json, const ScriptScan& scan) {
+    json = {{"products", scan.Products}, {"cutscenes", scan.Cutscenes}};
+}
+
+inline void from_json(const Json& json, ScriptScan& scan) {
+    scan.Products = json.value("products", std::vector<ScriptProduct>());
+    scan.Cutscenes = json.value("cutscenes", CutsceneMap());
+}
+
 /// A saved or published version of a chapter's script, as a book.json may seed it.
 struct ScriptVersion {
     int Id = 0;
@@ -25,9 +46,11 @@ struct ScriptVersion {
     int Status = 2;
     /// Of a revision: the story engine it was published for.
     int EngineVersion = 0;
+    /// What readers need to know of the script, kept beside it so that they need not read it.
+    ScriptScan Scan;
 
     STANDIN_RECORD(Id, ChapterId, Index, Author, SaveTime, Description, Script, Published, AuthorId, Status,
-                   EngineVersion)
+                   EngineVersion, Scan)
 };
 
 /// A chapter of a book.json. Title and summary are texts, or texts by language.
@@ -49,10 +72,8 @@ struct Chapter {
     std::string Banner;
     /// The script's file beside the book.json, unless Text is given.
     std::string Script;
-    /// The published script; empty while none is.
+    /// The script that a seed publishes, unless it names its file.
     std::string Text;
-    /// The newest saved script, which administrators read in place of the published one.
-    std::string DraftText;
     /// Older versions that a seed gives the chapter, oldest first; the script above is saved and published after
     /// them.
     std::vector<ScriptVersion> Versions;

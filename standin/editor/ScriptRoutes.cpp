@@ -7,6 +7,11 @@ namespace {
 
 constexpr int CONFLICT = 1;
 constexpr int SAVED = 2;
+/// The longest script that a reader's phone is given to play: its text, several times over in the tokens and tree of
+/// the game's parser, has to fit beside the chapter's pictures.
+constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{4} << 20;
+/// A list of versions is a page of as many as the limit asks and their scripts fit into this, and at least the newest.
+constexpr std::size_t MAX_LISTED_SCRIPT_BYTES = 4 * MAX_SCRIPT_BYTES;
 
 std::string AuthorName(const EditorUser& user) {
     const std::string name = user.FirstName + (user.LastName.empty() ? "" : " " + user.LastName);
@@ -70,28 +75,33 @@ std::size_t Limit(EditorCall& call) {
 
 Json Snapshots(EditorCall& call) {
     const int chapterId = NamedChapter(call).Id;
-    return {{"snapshots", ListOf(call.Base.Store.SnapshotsOf(chapterId, Limit(call)), SnapshotJson)},
+    return {{"snapshots",
+             ListOf(call.Base.Store.SnapshotsOf(chapterId, Limit(call), MAX_LISTED_SCRIPT_BYTES), SnapshotJson)},
             {"current", LatestOr(call.Base.Store.SnapshotsOf(chapterId, 1), SnapshotJson)}};
 }
 
 Json Revisions(EditorCall& call) {
-    return ListOf(call.Base.Store.RevisionsOf(NamedChapter(call).Id, Limit(call)), RevisionJson);
+    return ListOf(call.Base.Store.RevisionsOf(NamedChapter(call).Id, Limit(call), MAX_LISTED_SCRIPT_BYTES),
+                  RevisionJson);
 }
 
 /// Stored in any case: a save over a snapshot that is no longer the latest is marked, and the client is told.
 Json Save(EditorCall& call) {
     const Chapter chapter = NamedChapter(call);
     RequireBookChange(call, chapter.BookId);
-    const std::vector<ScriptVersion> latest = call.Base.Store.SnapshotsOf(chapter.Id, 1);
+    const std::optional<ScriptVersion> latest = call.Base.Store.LatestSnapshotHead(chapter.Id);
     const int prevId = call.Params().Int("prevHistoryId");
     const int prevIndex = call.Params().Int("prevIndex");
-    const bool conflicting =
-        latest.empty() ? prevId != 0 : prevId != latest.front().Id || prevIndex != latest.front().Index;
+    const bool conflicting = latest ? prevId != latest->Id || prevIndex != latest->Index : prevId != 0;
     ScriptVersion version{.ChapterId = chapter.Id,
                           .Author = AuthorName(call.Me()),
                           .SaveTime = call.Base.Now,
                           .Description = call.Params().TextOrEmpty("description"),
                           .Script = call.Params().TextOrEmpty("text")};
+    if (version.Script.size() > MAX_SCRIPT_BYTES) {
+        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "the script is longer than the game plays: at most " +
+                                                              std::to_string(MAX_SCRIPT_BYTES >> 20) + " MB");
+    }
     version.AuthorId = call.Me().Id;
     version.Status = conflicting ? CONFLICT : SAVED;
     return {{"conflicting", conflicting}, {"current", SnapshotJson(call.Base.Store.AddSnapshot(version))}};

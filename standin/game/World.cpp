@@ -15,8 +15,38 @@ Seconds Staging::Now() const {
     return FrozenAt != 0 ? FrozenAt : std::time(nullptr) + ClockOffset;
 }
 
+class World::Reader {
+public:
+    explicit Reader(World& world) : _world(world) {
+        const std::lock_guard lock(_world._readersMutex);
+        if (!_world._idleReaders.empty()) {
+            _database = std::move(_world._idleReaders.back());
+            _world._idleReaders.pop_back();
+        }
+    }
+    ~Reader() {
+        if (_database) {
+            const std::lock_guard lock(_world._readersMutex);
+            _world._idleReaders.push_back(std::move(_database));
+        }
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    Database& Connection() {
+        if (!_database) {
+            _database = std::make_unique<Database>(_world._file, Database::Access::READ);
+        }
+        return *_database;
+    }
+
+private:
+    World& _world;
+    std::unique_ptr<Database> _database;
+};
+
 World::World(ContentSource source, const std::filesystem::path& dataFolder, bool staged)
-    : _source(std::move(source)), _database(dataFolder / "standin.db") {
+    : _source(std::move(source)), _file(dataFolder / "standin.db"), _database(_file) {
     if (const auto stored = _database.Value("SELECT value FROM settings WHERE name = 'staging'"); stored && staged) {
         _staging = ParseStored(*stored).get<Staging>();
     }
@@ -28,15 +58,42 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     WheelTable::Create(_database);
     RecordTable::Create(_database, "mass_notifications");
     CreateSuggestionTable(_database);
-    Transact(Form(""), SeedPlayers);
-    Transact(Form(""), SeedBooks);
-    Transact(Form(""), [](Call& call) {
+    Write(Form(""), SeedPlayers);
+    Write(Form(""), SeedBooks);
+    Write(Form(""), [](Call& call) {
         EditorUsers(call.Db).Seed();
         return Json();
     });
 }
 
 Json World::Transact(const Form& params, const std::function<Json(Call&)>& action) {
+    std::optional<Json> read = TryReading(params, action);
+    return read ? std::move(*read) : Write(params, action);
+}
+
+/// Nothing when the action wants to write.
+std::optional<Json> World::TryReading(const Form& params, const std::function<Json(Call&)>& action) {
+    std::shared_ptr<const Content> content;
+    Seconds now = 0;
+    {
+        const std::lock_guard lock(_mutex);
+        content = _content;
+        now = _staging.Now();
+    }
+    Reader reader(*this);
+    try {
+        Database::Transaction transaction(reader.Connection());
+        Call call{.Params = params, .Game = *content, .Db = reader.Connection(), .Now = now};
+        Json result = action(call);
+        call.Players.Save();
+        transaction.Commit();
+        return result;
+    } catch (const Database::WriteRefused&) {
+        return std::nullopt;
+    }
+}
+
+Json World::Write(const Form& params, const std::function<Json(Call&)>& action) {
     const std::lock_guard lock(_mutex);
     Database::Transaction transaction(_database);
     Call call{.Params = params, .Game = *_content, .Db = _database, .Now = _staging.Now()};

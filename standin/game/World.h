@@ -4,7 +4,10 @@
 #include "game/Call.h"
 
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace Taleon::Standin {
 
@@ -20,12 +23,15 @@ struct Staging {
     STANDIN_RECORD(ClockOffset, FrozenAt, Overrides)
 };
 
-/// The database, the content and the clock. Any thread may call; requests take their turns, each in one transaction.
+/// The database, the content and the clock. Any thread may call; each request is one transaction. Writing requests take
+/// their turns; reading ones run beside them and each other, each on its own connection, and see the database as the
+/// last write left it.
 class World {
 public:
     World(ContentSource source, const std::filesystem::path& dataFolder, bool staged);
 
-    /// Keeps what the action changed, unless it throws.
+    /// Keeps what the action changed, unless it throws. The action runs first as a reader; at its first write it is
+    /// undone and runs again as a writer, so it must not act outside the database before it has written.
     Json Transact(const Form& params, const std::function<Json(Call&)>& action);
 
     std::shared_ptr<const Content> CurrentContent();
@@ -34,12 +40,21 @@ public:
     void Stage(const std::function<void(Staging&)>& change);
 
 private:
+    /// A connection for reading, which the request hands back when it ends.
+    class Reader;
+
+    Json Write(const Form& params, const std::function<Json(Call&)>& action);
+    std::optional<Json> TryReading(const Form& params, const std::function<Json(Call&)>& action);
+
     static Json SeedPlayers(Call& call);
     static Json SeedBooks(Call& call);
 
     std::mutex _mutex;
     ContentSource _source;
+    std::filesystem::path _file;
     Database _database;
+    std::mutex _readersMutex;
+    std::vector<std::unique_ptr<Database>> _idleReaders;
     Staging _staging;
     std::shared_ptr<const Content> _content;
 };

@@ -2,8 +2,6 @@
 
 #include "base/Database.h"
 
-#include <mutex>
-
 namespace Taleon::Standin {
 namespace {
 
@@ -14,16 +12,18 @@ constexpr const char* REVISIONS = "revisions";
 
 constexpr const char* SEEDS = "CREATE TABLE IF NOT EXISTS book_seeds (book INTEGER PRIMARY KEY, hash TEXT NOT NULL)";
 
-/// Scanning every script on every request would cost more than the request; a script's scan never changes.
-const ScriptScan& ScanOf(const std::string& script) {
-    static std::mutex mutex;
-    static std::map<std::size_t, ScriptScan> scans;
-    const std::lock_guard lock(mutex);
-    const std::size_t key = std::hash<std::string>{}(script);
-    if (const auto known = scans.find(key); known != scans.end()) {
-        return known->second;
+/// Where a version keeps its script.
+constexpr const char* SCRIPT = "script";
+
+/// Versions stored before scans were kept with them are scanned once.
+void ScanUnscanned(Database& database, const char* name) {
+    RecordTable table(database, name, SCRIPT);
+    const std::string sql = std::string("SELECT id FROM ") + name + " WHERE json_extract(record, '$.scan') IS NULL";
+    for (const Database::Row& row : database.Run(sql.c_str())) {
+        auto version = table.FindAs<ScriptVersion>(std::stoi(row.front())).value();
+        version.Scan = ScanScript(version.Script);
+        table.Put(version.Id, version.ChapterId, version);
     }
-    return scans.emplace(key, ScanScript(script)).first->second;
 }
 
 } // namespace
@@ -31,12 +31,16 @@ const ScriptScan& ScanOf(const std::string& script) {
 BookStore::BookStore(Database& database)
     : Books(database, BOOKS),
       Chapters(database, CHAPTERS),
-      Snapshots(database, SNAPSHOTS),
-      Revisions(database, REVISIONS) {}
+      Snapshots(database, SNAPSHOTS, SCRIPT),
+      Revisions(database, REVISIONS, SCRIPT) {}
 
 void BookStore::CreateTables(Database& database) {
-    for (const char* name : {BOOKS, CHAPTERS, SNAPSHOTS, REVISIONS}) {
+    for (const char* name : {BOOKS, CHAPTERS}) {
         RecordTable::Create(database, name);
+    }
+    for (const char* name : {SNAPSHOTS, REVISIONS}) {
+        RecordTable::Create(database, name, SCRIPT);
+        ScanUnscanned(database, name);
     }
     database.Execute(SEEDS);
 }
@@ -87,12 +91,28 @@ void BookStore::RemoveChapter(int id) {
     Chapters.Remove(id);
 }
 
-std::vector<ScriptVersion> BookStore::SnapshotsOf(int chapterId, std::size_t limit) const {
-    return Newest(Snapshots, chapterId, limit);
+std::vector<ScriptVersion> BookStore::SnapshotsOf(int chapterId, std::size_t limit, std::size_t scriptBytes) const {
+    return Newest(Snapshots, chapterId, limit, scriptBytes);
 }
 
-std::vector<ScriptVersion> BookStore::RevisionsOf(int chapterId, std::size_t limit) const {
-    return Newest(Revisions, chapterId, limit);
+std::vector<ScriptVersion> BookStore::RevisionsOf(int chapterId, std::size_t limit, std::size_t scriptBytes) const {
+    return Newest(Revisions, chapterId, limit, scriptBytes);
+}
+
+std::optional<ScriptVersion> BookStore::LatestSnapshotHead(int chapterId) const {
+    return LatestHead(Snapshots, chapterId);
+}
+
+std::optional<ScriptVersion> BookStore::LatestRevisionHead(int chapterId) const {
+    return LatestHead(Revisions, chapterId);
+}
+
+std::string BookStore::PublishedScript(int chapterId) const {
+    return LatestScript(Revisions, chapterId);
+}
+
+std::string BookStore::SavedScript(int chapterId) const {
+    return LatestSnapshotHead(chapterId) ? LatestScript(Snapshots, chapterId) : PublishedScript(chapterId);
 }
 
 ScriptVersion BookStore::AddSnapshot(ScriptVersion version) {
@@ -108,25 +128,48 @@ std::vector<Book> BookStore::GameBooks() const {
     for (Book& book : books) {
         book.Chapters = ChaptersOf(book.Id);
         for (Chapter& chapter : book.Chapters) {
-            const std::vector<ScriptVersion> published = RevisionsOf(chapter.Id, 1);
-            const std::vector<ScriptVersion> saved = SnapshotsOf(chapter.Id, 1);
-            chapter.Text = published.empty() ? "" : published.front().Script;
-            chapter.DraftText = saved.empty() ? chapter.Text : saved.front().Script;
-            chapter.Scan = ScanOf(chapter.Text.empty() ? chapter.DraftText : chapter.Text);
+            std::optional<ScriptVersion> scanned = LatestRevisionHead(chapter.Id);
+            if (!scanned) {
+                scanned = LatestSnapshotHead(chapter.Id);
+            }
+            chapter.Scan = scanned ? scanned->Scan : ScriptScan();
         }
     }
     return books;
 }
 
-std::vector<ScriptVersion> BookStore::Newest(const RecordTable& table, int chapterId, std::size_t limit) {
-    return table.NewestOwnedByAs<ScriptVersion>(chapterId, limit);
+/// The scripts are read one by one, so that no more of them is read than is answered.
+std::vector<ScriptVersion> BookStore::Newest(const RecordTable& table, int chapterId, std::size_t limit,
+                                             std::size_t scriptBytes) {
+    std::vector<ScriptVersion> versions = table.NewestHeadsOwnedByAs<ScriptVersion>(chapterId, limit);
+    std::size_t read = 0;
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        versions[i].Script = table.BodyOf(versions[i].Id).value_or("");
+        read += versions[i].Script.size();
+        if (i > 0 && read > scriptBytes) {
+            versions.resize(i);
+            break;
+        }
+    }
+    return versions;
+}
+
+std::optional<ScriptVersion> BookStore::LatestHead(const RecordTable& table, int chapterId) {
+    std::vector<ScriptVersion> newest = table.NewestHeadsOwnedByAs<ScriptVersion>(chapterId, 1);
+    return newest.empty() ? std::nullopt : std::optional(std::move(newest.front()));
+}
+
+std::string BookStore::LatestScript(const RecordTable& table, int chapterId) {
+    const std::optional<ScriptVersion> latest = LatestHead(table, chapterId);
+    return latest ? table.BodyOf(latest->Id).value_or("") : "";
 }
 
 ScriptVersion BookStore::Add(RecordTable& table, ScriptVersion version) {
-    const std::vector<ScriptVersion> newest = Newest(table, version.ChapterId, 1);
+    const std::optional<ScriptVersion> newest = LatestHead(table, version.ChapterId);
     version.Id = table.NextId(1);
-    version.Index = newest.empty() ? 1 : newest.front().Index + 1;
+    version.Index = newest ? newest->Index + 1 : 1;
     version.Published = false;
+    version.Scan = ScanScript(version.Script);
     table.Put(version.Id, version.ChapterId, version);
     return version;
 }

@@ -41,18 +41,29 @@ public:
     /// With its versions.
     void RemoveChapter(int id);
 
-    /// Newest first, at most `limit`.
-    std::vector<ScriptVersion> SnapshotsOf(int chapterId, std::size_t limit) const;
-    std::vector<ScriptVersion> RevisionsOf(int chapterId, std::size_t limit) const;
+    /// Newest first, at most `limit`, and as many as their scripts come to at most `scriptBytes` in all (at least one).
+    std::vector<ScriptVersion> SnapshotsOf(int chapterId, std::size_t limit, std::size_t scriptBytes = SIZE_MAX) const;
+    std::vector<ScriptVersion> RevisionsOf(int chapterId, std::size_t limit, std::size_t scriptBytes = SIZE_MAX) const;
+    /// The newest snapshot or revision without its script, which is not read.
+    std::optional<ScriptVersion> LatestSnapshotHead(int chapterId) const;
+    std::optional<ScriptVersion> LatestRevisionHead(int chapterId) const;
+    /// The script of the newest revision, empty when there is none.
+    std::string PublishedScript(int chapterId) const;
+    /// The script of the newest snapshot, or the published one when there is none.
+    std::string SavedScript(int chapterId) const;
     /// Gives the version its id and the next index of its chapter's history.
     ScriptVersion AddSnapshot(ScriptVersion version);
     ScriptVersion AddRevision(ScriptVersion version);
 
-    /// The books as the game reads them: chapters with the published and the newest saved script, no characters.
+    /// The books as the game reads them: chapters with what the scan of their published script (or, when none is, of
+    /// their newest saved one) finds, no scripts and no characters.
     std::vector<Book> GameBooks() const;
 
 private:
-    static std::vector<ScriptVersion> Newest(const RecordTable& table, int chapterId, std::size_t limit);
+    static std::vector<ScriptVersion> Newest(const RecordTable& table, int chapterId, std::size_t limit,
+                                             std::size_t scriptBytes);
+    static std::optional<ScriptVersion> LatestHead(const RecordTable& table, int chapterId);
+    static std::string LatestScript(const RecordTable& table, int chapterId);
     static ScriptVersion Add(RecordTable& table, ScriptVersion version);
 };
 
