@@ -11,7 +11,7 @@ constexpr int SAVED = 2;
 /// the game's parser, has to fit beside the chapter's pictures.
 constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{4} << 20;
 /// A list of versions is a page of as many as the limit asks and their scripts fit into this, and at least the newest.
-constexpr std::size_t MAX_LISTED_SCRIPT_BYTES = 4 * MAX_SCRIPT_BYTES;
+constexpr std::size_t MAX_LISTED_SCRIPT_BYTES = 2 * MAX_SCRIPT_BYTES;
 
 std::string AuthorName(const EditorUser& user) {
     const std::string name = user.FirstName + (user.LastName.empty() ? "" : " " + user.LastName);

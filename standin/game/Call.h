@@ -7,6 +7,8 @@
 #include "game/PlayerTable.h"
 #include "store/BookStore.h"
 
+#include <functional>
+
 namespace Taleon::Standin {
 
 /// One API request with everything that its handler may read and change. It lives inside one database transaction.
@@ -22,6 +24,9 @@ struct Call {
     Player* Caller = nullptr;
     /// What Books() has read, for the rest of the request.
     mutable std::shared_ptr<const std::vector<Book>> ReadBooks;
+    /// Where a reading request gets the books that another reader has read since the last write; empty for a writing
+    /// one.
+    std::function<std::shared_ptr<const std::vector<Book>>(const BookStore&)> SharedBooks;
 
     Player& Me() const { return Require(Caller, "player"); }
     const GameRules& Rules() const { return Game.Rules(); }
@@ -30,7 +35,7 @@ struct Call {
     /// The stored books as the game reads them, in the order of their ids; read once a request.
     const std::vector<Book>& Books() const {
         if (!ReadBooks) {
-            ReadBooks = std::make_shared<const std::vector<Book>>(Store.GameBooks());
+            ReadBooks = SharedBooks ? SharedBooks(Store) : std::make_shared<const std::vector<Book>>(Store.GameBooks());
         }
         return *ReadBooks;
     }

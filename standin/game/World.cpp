@@ -58,6 +58,7 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     WheelTable::Create(_database);
     RecordTable::Create(_database, "mass_notifications");
     CreateSuggestionTable(_database);
+    _database.Run("INSERT OR IGNORE INTO settings VALUES ('writes', 0)");
     Write(Form(""), SeedPlayers);
     Write(Form(""), SeedBooks);
     Write(Form(""), [](Call& call) {
@@ -76,14 +77,17 @@ std::optional<Json> World::TryReading(const Form& params, const std::function<Js
     std::shared_ptr<const Content> content;
     Seconds now = 0;
     {
-        const std::lock_guard lock(_mutex);
+        const std::lock_guard lock(_stateMutex);
         content = _content;
         now = _staging.Now();
     }
     Reader reader(*this);
     try {
         Database::Transaction transaction(reader.Connection());
+        const std::string writes =
+            reader.Connection().Value("SELECT value FROM settings WHERE name = 'writes'").value();
         Call call{.Params = params, .Game = *content, .Db = reader.Connection(), .Now = now};
+        call.SharedBooks = [&](const BookStore& store) { return BooksAfter(writes, store); };
         Json result = action(call);
         call.Players.Save();
         transaction.Commit();
@@ -99,12 +103,34 @@ Json World::Write(const Form& params, const std::function<Json(Call&)>& action) 
     Call call{.Params = params, .Game = *_content, .Db = _database, .Now = _staging.Now()};
     Json result = action(call);
     call.Players.Save();
+    CountWrite();
     transaction.Commit();
     return result;
 }
 
+void World::CountWrite() {
+    _database.Run("UPDATE settings SET value = value + 1 WHERE name = 'writes'");
+}
+
+std::shared_ptr<const std::vector<Book>> World::BooksAfter(const std::string& writes, const BookStore& store) {
+    {
+        const std::lock_guard lock(_booksMutex);
+        if (_books && _booksWrites == writes) {
+            return _books;
+        }
+    }
+    auto books = std::make_shared<const std::vector<Book>>(store.GameBooks());
+    const std::lock_guard lock(_booksMutex);
+    // A reader that began before the last write may come later than one that began after it: the newer count stays.
+    if (!_books || std::stoll(writes) >= std::stoll(_booksWrites)) {
+        _books = books;
+        _booksWrites = writes;
+    }
+    return books;
+}
+
 std::shared_ptr<const Content> World::CurrentContent() {
-    const std::lock_guard lock(_mutex);
+    const std::lock_guard lock(_stateMutex);
     return _content;
 }
 
@@ -120,7 +146,9 @@ void World::Stage(const std::function<void(Staging&)>& change) {
         SeedBooks(call);
     }
     _database.Run("REPLACE INTO settings VALUES ('staging', ?)", {ToText(changed)});
+    CountWrite();
     transaction.Commit();
+    const std::lock_guard state(_stateMutex);
     _content = std::move(content);
     _staging = std::move(changed);
 }

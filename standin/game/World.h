@@ -44,17 +44,27 @@ private:
     class Reader;
 
     Json Write(const Form& params, const std::function<Json(Call&)>& action);
+    /// Counts the writes in the database, so that a reader knows what it has seen.
+    void CountWrite();
+    /// The books as the given count of writes left them, read once for all readers.
+    std::shared_ptr<const std::vector<Book>> BooksAfter(const std::string& writes, const BookStore& store);
     std::optional<Json> TryReading(const Form& params, const std::function<Json(Call&)>& action);
 
     static Json SeedPlayers(Call& call);
     static Json SeedBooks(Call& call);
 
+    /// Held by the writer, and by whoever changes the content or the clock.
     std::mutex _mutex;
+    /// Held while the content and the clock are read or replaced, never longer.
+    std::mutex _stateMutex;
     ContentSource _source;
     std::filesystem::path _file;
     Database _database;
     std::mutex _readersMutex;
     std::vector<std::unique_ptr<Database>> _idleReaders;
+    std::mutex _booksMutex;
+    std::string _booksWrites;
+    std::shared_ptr<const std::vector<Book>> _books;
     Staging _staging;
     std::shared_ptr<const Content> _content;
 };

@@ -26,6 +26,7 @@ constexpr int READ_TIMEOUT_MS = 5000;
 constexpr int WRITE_TIMEOUT_MS = 5000;
 constexpr int WATCH_INTERVAL_MS = 1000;
 constexpr std::size_t READ_CHUNK = 64 * 1024;
+constexpr std::size_t CHUNKS_AT_ONCE = 4;
 /// Far longer than the head of any request that the library takes; a longer one is handed on to be refused.
 constexpr std::size_t MAX_HEAD_BYTES = 64 * 1024;
 constexpr std::string_view HEAD_END = "\r\n\r\n";
@@ -74,14 +75,15 @@ public:
 
     bool HasBuffered() const { return _next < _buffer.size(); }
 
-    /// Reads what has come without waiting. False once the client has closed or failed.
+    /// Reads what has come without waiting, up to a few chunks, so that a large body does not keep the watcher from
+    /// the other connections. False once the client has closed or failed.
     bool Gather() {
         if (!HasBuffered()) {
             _deadline.reset();
         }
         _buffer.erase(0, _next);
         _next = 0;
-        while (true) {
+        for (std::size_t chunk = 0; chunk < CHUNKS_AT_ONCE; ++chunk) {
             const std::size_t had = _buffer.size();
             _buffer.resize(had + READ_CHUNK);
             ssize_t count = 0;
@@ -95,6 +97,7 @@ public:
                 return true;
             }
         }
+        return true;
     }
 
     /// Whether the buffer holds a request's head and its declared body, or enough to hand on a request that the

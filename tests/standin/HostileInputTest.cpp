@@ -106,6 +106,38 @@ TEST_F(StandInHostileInput, BytesThatAreNoUtf8AreRefusedByTheirFieldsName) {
               "\xF0\x9F\x93\x96 книга");
 }
 
+// The largest script allowed fits twice into a list of versions; a larger one is refused.
+TEST_F(StandInHostileInput, AScriptIsHeldToWhatTheGamePlaysAndListsOfVersionsArePagedBySize) {
+    constexpr std::size_t LARGEST = std::size_t{4} << 20;
+    const auto save = [&](std::size_t bytes, char letter) {
+        const Json current = PostEditor("scripts/currentSnapshot", {{"chapterId", 101}}).Parsed();
+        return PostEditor("scripts/save", {{"chapterId", 101},
+                                           {"prevHistoryId", current["id"]},
+                                           {"prevIndex", current["index"]},
+                                           {"text", "@author " + std::string(bytes - 9, letter) + "\n"}})
+            .Parsed();
+    };
+    const Json refused = save(LARGEST + 1, 'x');
+    EXPECT_EQ(refused["code"], INVALID_REQUEST_PARAMS);
+    EXPECT_EQ(refused["message"], "the script is longer than the game plays: at most 4 MB");
+    for (const char letter : {'a', 'b', 'c'}) {
+        ASSERT_EQ(save(LARGEST, letter)["conflicting"], false);
+    }
+    const Json page = PostEditor("scripts/snapshots", {{"chapterId", 101}, {"limit", 1000}}).Parsed();
+    ASSERT_EQ(page["snapshots"].size(), 2);
+    EXPECT_EQ(page["snapshots"][0]["text"].get<std::string>()[8], 'c');
+    EXPECT_EQ(page["snapshots"][1]["text"].get<std::string>()[8], 'b');
+    EXPECT_EQ(page["current"]["id"], page["snapshots"][0]["id"]);
+    EXPECT_EQ(PostEditor("scripts/snapshots", {{"chapterId", 101}, {"limit", 1}}).Parsed()["snapshots"].size(), 1);
+
+    // The game's reader gets the script that the administrator saved, and the book list none.
+    const Json read = Post("scripts/getScriptByDraft", {{"chapterId", 101}, {"useDraft", true}},
+                           Login("1", "admin")["tokenPair"]["accessToken"])
+                          .Parsed();
+    EXPECT_EQ(read["script"].get<std::string>().size(), LARGEST);
+    EXPECT_LT(Call("books/all").dump().size(), LARGEST);
+}
+
 TEST_F(StandInHostileInput, AWordingIsHeldToTheGamesFormAndPagesFilterAsBefore) {
     const Json all = PostEditor("suggestTranslation/getAll", {{"currentPage", 1}, {"pageSize", 1000}}).Parsed();
     ASSERT_EQ(all["suggests"].size(), 51);
