@@ -184,7 +184,7 @@ Task<> ImportDialog::Import(QString xliff, QString skeleton) {
 
 QString ImportDialog::RefusalText(const XliffRefusal& refusal) const {
     Substitutions values = refusal.Values;
-    if (refusal.Key.startsWith("#importWrong")) {
+    if (refusal.Key == "#importWrongTarget" || refusal.Key == "#importWrongSource") {
         // Languages by their names, with the code that the file writes.
         for (const char* key : {"file", "chapter"}) {
             const QString code = values.Get(key);
