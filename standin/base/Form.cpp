@@ -57,7 +57,7 @@ std::string Form::TextOrEmpty(const std::string& name) const {
     if (!IsUtf8(text)) {
         // Stored, the bytes would turn into replacement characters when the text is written out: refused, nothing is
         // lost.
-        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, name + " is not UTF-8 text");
+        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "\"" + name + "\" is not valid UTF-8");
     }
     return text;
 }

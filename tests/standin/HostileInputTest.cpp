@@ -97,7 +97,8 @@ TEST_F(StandInHostileInput, BytesThatAreNoUtf8AreRefusedByTheirFieldsName) {
     for (const Case& test : cases) {
         const Json answer = SendEditor(test.Path, test.Form).Parsed();
         EXPECT_EQ(answer["code"], INVALID_REQUEST_PARAMS) << test.Path.toStdString();
-        EXPECT_EQ(answer["message"], std::string(test.Field) + " is not UTF-8 text") << test.Path.toStdString();
+        EXPECT_EQ(answer["message"], "\"" + std::string(test.Field) + "\" is not valid UTF-8")
+            << test.Path.toStdString();
     }
     EXPECT_EQ(PostEditor("scripts/currentSnapshot", {{"chapterId", 101}}).Parsed(), before);
     const QByteArray fourBytes = "text=%F0%9F%93%96%20%D0%BA%D0%BD%D0%B8%D0%B3%D0%B0";
