@@ -115,6 +115,9 @@ TEST_F(ScriptValidation, EveryFindingStandsOnItsRowAndNoneHidesTheOthers) {
         {"*choice Pick\n*option A\n*option B | price=1 price=2\n    *goto nowhere\n*end",
          {"2 error parameter 'price' is given twice", "2 warning Missing product for paid option",
           "3 warning Missing goto label"}},
+        // What the input lacks at its end is marked on the last line, which the author can go to.
+        {"Hi\n*if 1 < 2\nOn", {"2 error missing End at '<EOF>'"}},
+        {"Hi\n*if 1 < 2\nOn\n", {"3 error missing End at '<EOF>'"}},
         // A check that cannot read a value (no such function) gives up on that line alone.
         {"*choice Pick\n*option A | price=nosuch(1)\n*end\n*goto nowhere", {"3 warning Missing goto label"}},
         {"*label a\n*if 1 < 2\n*label b\n*end\n*label a\n*set $x = \n*goto b",

@@ -170,8 +170,12 @@ TEST_F(EpisodeChecks, TheComparisonFindsLinesTagsCyrillicAndActorsInOrder) {
                    Line(EpisodeCheckingService::COUNT_PHRASES_WARNING, {"3", orig}),
                    Line(EpisodeCheckingService::PHRASES_WARNING, {"3", "hero", orig}),
                    Line(EpisodeCheckingService::ACTORS_WARNING, {"3", "bob", orig})}},
-             // A script that does not parse skips the actors and nothing else.
-             Case{"*choice\nПривет\n", "@hero\nHi\n", {Line(EpisodeCheckingService::TEXT_HAS_CYRILLIC, {"2", "3"})}},
+             // A script with a broken line still has the tree of the rest: its actors are compared too.
+             Case{"*choice\nПривет\n",
+                  "@hero\nHi\n",
+                  {Line(EpisodeCheckingService::TEXT_HAS_CYRILLIC, {"2", "3"}),
+                   Line(EpisodeCheckingService::COUNT_PHRASES_WARNING, {"3", orig}),
+                   Line(EpisodeCheckingService::ACTORS_WARNING, {"3", "hero", orig})}},
          }) {
         SCOPED_TRACE(translated.toStdString());
         QStringList found = Compare(translated, source).split('\n');

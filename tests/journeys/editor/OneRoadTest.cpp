@@ -636,7 +636,10 @@ TEST_F(OneRoad, AnAuthorsBookAndItsGermanTranslationArePlayedToTheEnd) {
         }
     }
     Tap("SaveTestVariables");
-    WaitFor("the test values saved", [this] { return Server().Count("editor-api/testVariables/save") == 1; });
+    WaitForText(Translate("#testVariablesSaved"));
+    EXPECT_EQ(Server().Count("editor-api/testVariables/save"), 1);
+    Tap("OkButton");
+    WaitUntilClosed<Editor::Alert>();
     Page()->PutCaret(9);
     Page()->Calls.clear();
     Tap("PlayLine");

@@ -248,12 +248,10 @@ Task<> EditorRightPanel::LoadStory(int run, QString code, int line, Action<int> 
     }
     const ParseResult parsed = _scriptParser->Parse(code, variables);
     if (parsed.Failed()) {
-        std::vector<RowAnnotation> annotations;
-        for (const ErrorMessage& error : parsed.Errors) {
-            annotations.push_back(RowAnnotation::Error(error.Row - 1, error.Message));
-        }
+        ValidateResult errors;
+        errors.AddParseErrors(parsed.Errors, code);
         if (_screen && _screen->CodePanel()) {
-            _screen->CodePanel()->ShowAnnotations(annotations);
+            _screen->CodePanel()->ShowAnnotations(errors.Annotations);
         }
         FailRun(run);
         co_return;

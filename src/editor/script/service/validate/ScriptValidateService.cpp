@@ -325,9 +325,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         variables = co_await _variableService->FindVariablesToChapter(bookId, chapterIndex - 1);
     }
     const ParseResult parsed = _scriptParser->Parse(script, variables);
-    for (const ErrorMessage& error : parsed.Errors) {
-        result.AddError(error.Row, error.Message);
-    }
+    result.AddParseErrors(parsed.Errors, script);
     if (!parsed.Instruction) {
         co_return result;
     }

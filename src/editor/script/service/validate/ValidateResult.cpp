@@ -1,6 +1,9 @@
 #include "editor/script/service/validate/ValidateResult.h"
 
 #include "engine/characters/model/Character.h"
+#include "engine/parser/ParseResult.h"
+
+#include <algorithm>
 
 namespace Taleon::Editor {
 
@@ -11,6 +14,13 @@ QString AnnotationTypeExtensions::GetValue(AnnotationType type) {
     case AnnotationType::INFO: return QStringLiteral("info");
     }
     throw ArgumentException("undefined type: " + EnumName(type));
+}
+
+void ValidateResult::AddParseErrors(const std::vector<ErrorMessage>& errors, const QString& script) {
+    const int lastLine = static_cast<int>(script.count(u'\n')) + 1;
+    for (const ErrorMessage& error : errors) {
+        AddError(std::min(error.Row, lastLine), error.Message);
+    }
 }
 
 Ref<Character> ValidateContext::FindCharacter(const QString& name) const {

@@ -11,6 +11,7 @@ class AssetDescriptorAccess;
 class BaseInstruction;
 struct Character;
 class CharacterDescriptorAccess;
+struct ErrorMessage;
 class StoryEngine;
 } // namespace Taleon
 
@@ -45,6 +46,9 @@ struct ValidateResult {
         Annotations.push_back(RowAnnotation::Warning(line - 1, message));
     }
     void AddMessage(int line, const QString& message) { Messages.push_back(RowAnnotation::Message(line - 1, message)); }
+    /// The parser's errors, each on its line; one at the end of the input (a missing "*end") is on the script's last
+    /// line, where the author can see it and go to it.
+    void AddParseErrors(const std::vector<ErrorMessage>& errors, const QString& script);
 
     /// Warnings fail it too.
     bool Failed() const { return !Annotations.empty(); }
