@@ -609,7 +609,7 @@ TEST_F(OneRoad, AnAuthorsBookAndItsGermanTranslationArePlayedToTheEnd) {
     Shot("road-written");
     const QString script = Page()->Text();
     EXPECT_EQ(script.count('\n') + 1, 40) << script.toStdString();
-    for (const char* row : {"*background name=bCottage hidden=\"letter\"", "*music mKeeper",
+    for (const char* row : {"*background bCottage hidden=\"letter\"", "*music mKeeper",
                             "*option The silver brooch | price=5 product=\"cottage_brooch\"",
                             "*option Can I stay longer? | relation=(checkRelation(mira, \">=\", 3))",
                             "*item id=iKey title=\"For you\" name=\"The key to the back door\" button=\"Take it\""}) {
