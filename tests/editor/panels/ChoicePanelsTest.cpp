@@ -196,11 +196,15 @@ TEST_F(ChoicePanels, AnOptionLeftWhileTheCastIsLoadingWritesNothing) {
     EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
 }
 
-TEST_F(ChoicePanels, AReadOnlyTextAnswerStaysEditableButReachesNothing) {
+TEST_F(ChoicePanels, AReadOnlyTextAnswerTakesNoInputAndReachesNothing) {
     const Ref<ChapterEditorScreen> screen = OpenBackstage(ChapterEditorSettings::ReadonlyView());
     const auto panel = ShowOption(screen, "*option Order champagne for the company. | price=5 product=bs_champagne");
     EXPECT_EQ(Groups(panel), (std::array{true, false, false}));
-    EXPECT_TRUE(Child(panel, "PriceInput")->IsInteractable());
+    bool takesInput = true;
+    for (Ref<SceneObject> object = Child(panel, "PriceInput"); object; object = object->Parent()) {
+        takesInput = takesInput && object->IsInteractable();
+    }
+    EXPECT_FALSE(takesInput);
     Control<NumericInput>(panel, "PriceInput")->SetValue(9);
     Step();
     EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
