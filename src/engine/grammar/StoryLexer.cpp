@@ -203,7 +203,7 @@ StoryLexer::Match StoryLexer::MatchString() const {
 }
 
 void StoryLexer::SkipLongLine() {
-    Report(_line, static_cast<int>(_position - _lineStart), "line is too long");
+    Report(_line, static_cast<int>(_position - _lineStart), LINE_TOO_LONG);
     _mode = Mode::COMMAND;
     _position += Span(0, IsInLine);
     _tokensInLine = 0;
@@ -235,6 +235,22 @@ void StoryLexer::ReportUnrecognised(const Token& token) {
         return;
     }
     Report(token.Line, token.Column, "token recognition error at: " + Vocabulary::Quote(token.Text));
+}
+
+std::optional<int> StoryLexer::FirstLineTooLong(QStringView input) {
+    struct FirstLongLine : ISyntaxErrorListener {
+        std::optional<int> Line;
+        void SyntaxError(int line, int /*column*/, const QString& message) override {
+            if (!Line && message == QLatin1String(LINE_TOO_LONG)) {
+                Line = line;
+            }
+        }
+    } found;
+    StoryLexer lexer(input);
+    lexer.AddErrorListener(found);
+    while (!found.Line && lexer.NextToken().Type != Eof) {
+    }
+    return found.Line;
 }
 
 void StoryLexer::Report(int line, int column, const QString& message) const {

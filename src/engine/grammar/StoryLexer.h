@@ -10,6 +10,9 @@ namespace Taleon {
 /// Cuts a script into tokens without copying it. Input that fits no token is reported and skipped.
 class StoryLexer {
 public:
+    /// What a line of more tokens than a line may hold is reported as; the game refuses a script with one.
+    static constexpr auto LINE_TOO_LONG = "line is too long";
+
     /// `input` must outlive the tokens.
     explicit StoryLexer(QStringView input) : _input(input) {}
 
@@ -19,6 +22,8 @@ public:
     Token NextToken();
     /// The remaining tokens, closed by one `Eof`.
     std::vector<Token> AllTokens();
+    /// The first line, from 1, of more tokens than a line may hold; none when every line is within the limit.
+    static std::optional<int> FirstLineTooLong(QStringView input);
 
 private:
     enum class Mode { DEFAULT_MODE, COMMAND, RAW_TEXT };

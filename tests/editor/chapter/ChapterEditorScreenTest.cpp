@@ -103,6 +103,47 @@ TEST_F(ChapterEditor, OpensWithItsTitleAndVersionAndMarksATypedChange) {
     EXPECT_EQ(screen->Top()->TitleText(), "2.7 The Storm, v" + version + " [" + Translate("#modified").toUpper() + "]");
 }
 
+TEST(ChapterEditorLines, ALineTooLongForTheGameOrTheCodePageIsFoundWithItsNumberAndLength) {
+    using Line = ChapterEditorScreen::LineTooLong;
+    const QString expression = "*set $a = " + QString("1+").repeated(2'500) + "1";
+    const QString word(ChapterEditorScreen::MAX_LINE_LENGTH + 1, u'w');
+    struct Case {
+        const char* Name;
+        QString Script;
+        std::optional<Line> Found;
+    };
+    const Case cases[] = {
+        {"an ordinary chapter", "@anna Hi\n*set $a = 1 + 2\n\nBye\n", std::nullopt},
+        {"the longest line that opens", "Hi\n" + QString(ChapterEditorScreen::MAX_LINE_LENGTH, u'w'), std::nullopt},
+        {"a word one letter longer", "Hi\r\nthere\n" + word + "\nBye", Line{3, word.size(), false}},
+        {"an expression of more tokens than the game reads", "Hi\n" + expression + "\n" + word,
+         Line{2, expression.size(), true}},
+        {"the same text in a line of narration", "Hi\n" + QString("1+").repeated(2'500), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChapterEditorScreen::FindLineTooLong(c.Script), c.Found) << c.Name;
+    }
+}
+
+TEST_F(ChapterEditor, AChapterWithALineTheGameRefusesSaysWhichAndLeadsBackToItsBook) {
+    auto snapshot = New<ScriptSnapshot>();
+    snapshot->Index = 3;
+    snapshot->Text = "Before\n*set $a = " + QString("1+").repeated(2'500'000) + "1\nAfter\n";
+    auto chapter = New<Chapter>();
+    chapter->Id = CHAPTER;
+    chapter->BookId = 1;
+    Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(
+        chapter, ChapterEditorScreen::Settings::ViewSnapshot(snapshot), nullptr);
+    const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#chapterLineTooManyTokens", {{"line", "2"}, {"length", "5000011"}})))
+        << VisibleTexts().join(" | ").left(2000).toStdString();
+    EXPECT_FALSE(screen->CodePanel());
+    Shot("ChapterEditor line too long");
+    Tap("OkButton");
+    WaitForScreen<BookDetailScreen>();
+}
+
 TEST_F(ChapterEditor, AReadOnlyChapterSaysSoAndTakesNoEdits) {
     const Ref<ChapterEditorScreen> screen = Open(ChapterEditorSettings::ReadonlyView());
     EXPECT_TRUE(screen->Top()->TitleText().endsWith(" [" + Translate("#readonly").toUpper() + "]"));

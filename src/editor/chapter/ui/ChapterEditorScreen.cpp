@@ -27,9 +27,12 @@
 #include "editor/translation/check/EpisodeCheckingModel.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "editor/translation/ui/XliffDialogs.h"
+#include "engine/grammar/StoryLexer.h"
 #include "engine/parser/ScriptParser.h"
 #include "engine/xliff/LanguageType.h"
+#include "platform/async/Background.h"
 #include "platform/async/FrameClock.h"
+#include "platform/async/UnlessCanceled.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
@@ -94,6 +97,17 @@ void ChapterEditorScreen::OnDestroy() {
 Task<> ChapterEditorScreen::StartAsync() {
     CreateTopPanel().Forget();
     co_await _scriptManager->Load();
+    std::optional<LineTooLong> tooLong;
+    try {
+        tooLong = co_await UnlessCanceled(
+            Background::Compute([text = _scriptManager->Text()] { return FindLineTooLong(text); }), DestroyToken());
+    } catch (const OperationCanceledException&) {
+        co_return;
+    }
+    if (tooLong) {
+        RefuseToOpen(*tooLong);
+        co_return;
+    }
     LoadPanels().Forget();
     TellRestoredDraft();
 }
@@ -107,6 +121,30 @@ void ChapterEditorScreen::TellRestoredDraft() {
     ListenInput(false);
     _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#draftRestored", {{"time", time}}),
                                                Action<>(Bind(this, [this] { ListenInput(true); })));
+}
+
+std::optional<ChapterEditorScreen::LineTooLong> ChapterEditorScreen::FindLineTooLong(const QString& script) {
+    // The game's own limit first, so that what it refuses is never written on.
+    const std::optional<int> tooManyTokens = StoryLexer::FirstLineTooLong(script);
+    int line = 1;
+    for (qsizetype start = 0; start <= script.size(); ++line) {
+        qsizetype end = script.indexOf(u'\n', start);
+        if (end < 0) {
+            end = script.size();
+        }
+        if (line == tooManyTokens || end - start > MAX_LINE_LENGTH) {
+            return LineTooLong{.Line = line, .Length = end - start, .TooManyTokens = line == tooManyTokens};
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+void ChapterEditorScreen::RefuseToOpen(const LineTooLong& line) {
+    const QString key = line.TooManyTokens ? "#chapterLineTooManyTokens" : "#chapterLineTooLong";
+    _dialogManager.Require()->ShowModal<Alert>(
+        _translator->Message(key, {{"line", QString::number(line.Line)}, {"length", QString::number(line.Length)}}),
+        Action<>(Bind(this, [this] { LoadPrevScreen().Forget(); })));
 }
 
 Task<> ChapterEditorScreen::CreateTopPanel() {

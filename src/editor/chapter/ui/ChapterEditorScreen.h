@@ -37,6 +37,21 @@ class ChapterEditorScreen final : public Component {
 public:
     using Settings = ChapterEditorSettings;
 
+    /// A line longer than this, in characters, fits no bubble or answer, and the code page takes seconds to lay it out.
+    static constexpr qsizetype MAX_LINE_LENGTH = 100'000;
+    /// A line for which a chapter is not opened.
+    struct LineTooLong {
+        int Line = 0; ///< From 1.
+        qsizetype Length = 0;
+        /// More tokens than the game reads in a line: the game refuses the chapter too.
+        bool TooManyTokens = false;
+
+        bool operator==(const LineTooLong&) const = default;
+    };
+    /// The first line of the script that keeps it from opening; none for a script that opens. Its time grows with the
+    /// script's length.
+    static std::optional<LineTooLong> FindLineTooLong(const QString& script);
+
     static void Describe(Describer<ChapterEditorScreen>& d);
     /// `translationInfo` is given for a chapter that is a translation, else null.
     void Init(Ref<Chapter> chapter, Settings settings, Ref<EditorTranslationInfo> translationInfo);
@@ -85,6 +100,8 @@ private:
     Task<> StartAsync();
     /// A draft of an earlier run that the opening restored is said once, with the time it was written.
     void TellRestoredDraft();
+    /// Says why the chapter does not open, and leads back to its book.
+    void RefuseToOpen(const LineTooLong& line);
     Task<> CreateTopPanel();
     Task<> LoadPanels();
     Task<> CreateLeftPanel();
