@@ -11,16 +11,15 @@
 #include "editor/support/EditorTest.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Asset.h"
+#include "support/Growth.h"
 #include "ui/forms/Inputs.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <limits>
+#include <map>
 
 namespace Taleon::Editor {
 namespace {
@@ -84,27 +83,13 @@ QList<QStringList> BundleLists(int lines) {
     return lists;
 }
 
-qint64 FastestMergeNanoseconds(const QList<QStringList>& lists) {
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        const QStringList merged = BooksBundlesDialog::Merge(lists);
-        fastest = std::min(fastest, clock.nsecsElapsed());
-        EXPECT_FALSE(merged.isEmpty());
-    }
-    return fastest;
-}
-
 TEST(BundleListsTest, MergeKeepsFirstAppearancesInTimeThatGrowsWithTheLines) {
     EXPECT_EQ(BooksBundlesDialog::Merge({{"b1", "shared", "b1"}, {}, {"shared", "", "b2", ""}}),
               QStringList({"b1", "shared", "", "b2"}));
-    const QList<QStringList> small = BundleLists(4'000);
-    const QList<QStringList> large = BundleLists(40'000);
-    EXPECT_EQ(BooksBundlesDialog::Merge(large).size(), 40'000 * 7 / 3);
-    // Ten times the lines: about ten times the time when each line is looked up at once, a hundred when it is
-    // compared with every line kept before it.
-    EXPECT_LT(FastestMergeNanoseconds(large), 25 * FastestMergeNanoseconds(small));
+    const std::map<int, QList<QStringList>> lists = {{4'000, BundleLists(4'000)}, {40'000, BundleLists(40'000)}};
+    EXPECT_EQ(BooksBundlesDialog::Merge(lists.at(40'000)).size(), 40'000 * 7 / 3);
+    // Some ten when each line is looked up at once, a hundred when it is compared with every line kept before it.
+    EXPECT_LT(TenfoldGrowth([&](int lines) { BooksBundlesDialog::Merge(lists.at(lines)); }, 4'000), LINEAR_GROWTH);
 }
 
 TEST(BigPreviewNamesTest, OnlyAPlainFileNameNamesThePicture) {

@@ -2,19 +2,16 @@
 
 #include "engine/StoryEngine.h"
 #include "engine/parser/ScriptParser.h"
+#include "support/Growth.h"
 #include "support/Paths.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <limits>
 
 namespace Taleon::Editor {
 namespace {
@@ -402,21 +399,6 @@ TEST(XliffService, RefusesAFileLargerThanAnyChapterUnreadAndASkeletonThatRepeats
     }
 }
 
-/// The faster of two imports of the pair, in nanoseconds.
-qint64 ImportNanoseconds(const QString& xliff, const QString& skeleton, qsizetype expectedLength) {
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 2; ++run) {
-        QStringList warnings;
-        QElapsedTimer clock;
-        clock.start();
-        const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
-        fastest = std::min(fastest, clock.nsecsElapsed());
-        EXPECT_EQ(script.size(), expectedLength);
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.value(0).toStdString();
-    }
-    return fastest;
-}
-
 TEST(XliffService, ImportsInTimeThatGrowsWithTheFileHoweverItsUnitsAndHolesLie) {
     QTemporaryDir dir;
     const QString xliff = dir.filePath("t.xliff");
@@ -434,7 +416,6 @@ TEST(XliffService, ImportsInTimeThatGrowsWithTheFileHoweverItsUnitsAndHolesLie) 
         QString Separator; // between the holes of the skeleton
     };
     for (const Shape& shape : {Shape{"a unit a line", "\n"}, Shape{"all on one line", " "}}) {
-        qint64 times[2] = {};
         for (const int count : {4'000, 40'000}) {
             QString units;
             QString holes;
@@ -443,13 +424,19 @@ TEST(XliffService, ImportsInTimeThatGrowsWithTheFileHoweverItsUnitsAndHolesLie) 
                 units += Unit(id, "Привет", QString("Hi %1").arg(i, 6, 10, QChar(u'0')));
                 holes += u'%' + id + u'%' + shape.Separator;
             }
-            WriteBytes(xliff, XliffOf(units).toUtf8());
-            WriteSkeleton(skeleton, holes);
-            times[count == 40'000] = ImportNanoseconds(xliff, skeleton, qsizetype(count) * 10);
+            WriteBytes(dir.filePath(QString("%1.xliff").arg(count)), XliffOf(units).toUtf8());
+            WriteSkeleton(dir.filePath(QString("%1.xml").arg(count)), holes);
         }
-        // Ten times the units: some ten times the time when each is found at once, a hundred when each is looked
-        // for among the others or a line is walked again for each of its holes.
-        EXPECT_LT(times[1], 25 * times[0]) << shape.Name;
+        const auto import = [&](int count) {
+            QStringList found;
+            const QString script = XliffService().CreateStoryScript(dir.filePath(QString("%1.xliff").arg(count)),
+                                                                    dir.filePath(QString("%1.xml").arg(count)), found);
+            EXPECT_EQ(script.size(), qsizetype(count) * 10);
+            EXPECT_TRUE(found.isEmpty()) << found.value(0).toStdString();
+        };
+        // Some ten when each unit is found at once, a hundred when each is looked for among the others or a line is
+        // walked again for each of its holes.
+        EXPECT_LT(TenfoldGrowth(import, 4'000, 2), LINEAR_GROWTH) << shape.Name;
     }
 }
 
