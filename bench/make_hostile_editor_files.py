@@ -7,6 +7,7 @@ make_hostile_editor_files.py FOLDER [--seed URL [WORDINGS]]: WORDINGS of a milli
 import json
 import os
 import sys
+import urllib.error
 import urllib.parse
 import urllib.request
 
@@ -66,7 +67,9 @@ def make(folder):
     for number in range(3):
         write(folder, f"bundles{number + 1}.txt",
               "".join(f"bundle_{number * 20_000 + i}\n" for i in range(40_000)))
+    # 5 MB as the game's hostile chapter; the stand-in now keeps scripts to 4 MB, so the seed saves a shorter one.
     write(folder, "expression.txt", "Before\n*set $a = " + "1+" * 2_500_000 + "1\nAfter\n")
+    write(folder, "expression-seed.txt", "Before\n*set $a = " + "1+" * 1_900_000 + "1\nAfter\n")
     write(folder, "word.txt", "Before\n" + "w" * 1_000_000 + "\nAfter\n")
     # The longest line that the editor opens.
     write(folder, "edge.txt", "Before\n" + "w" * 100_000 + "\nAfter\n")
@@ -76,22 +79,26 @@ def post(url, fields, token=None):
     request = urllib.request.Request(url, urllib.parse.urlencode(fields).encode())
     if token:
         request.add_header("Authorization", "Bearer " + token)
-    with urllib.request.urlopen(request) as answer:
-        return json.loads(answer.read() or "null")
+    try:
+        with urllib.request.urlopen(request) as answer:
+            return json.loads(answer.read() or "null")
+    except urllib.error.HTTPError as refusal:
+        # The stand-in refuses what it holds too long (a script over 4 MB, a wording over 1,000 characters).
+        return {"refused": refusal.code, "answer": refusal.read().decode(errors="replace")[:200]}
 
 
 def seed(folder, base, wordings):
     """The hostile scripts as the latest snapshots of the draft books' chapters, and long wordings."""
     editor = post(base + "/editor-api/auth/login", {"login": "admin", "password": "admin"})
     token = editor.get("accessToken") or editor["tokenPair"]["accessToken"]
-    for chapter, name in ((2001, "expression.txt"), (2002, "word.txt"), (2101, "edge.txt")):
+    for chapter, name in ((2001, "expression-seed.txt"), (2002, "word.txt"), (2101, "edge.txt")):
         with open(os.path.join(folder, name)) as file:
             text = file.read()
         current = post(base + "/editor-api/scripts/currentSnapshot", {"chapterId": chapter}, token) or {}
         saved = post(base + "/editor-api/scripts/save",
                      {"chapterId": chapter, "text": text, "description": name,
                       "prevHistoryId": current.get("id", 0), "prevIndex": current.get("index", 0)}, token)
-        print(name, "saved in chapter", chapter, "conflicting" if saved.get("conflicting") else "")
+        print(name, "in chapter", chapter, saved.get("refused") and saved or ("conflicting" if saved.get("conflicting") else "saved"))
     proof = __import__("hashlib").md5(b"hostile_standin").hexdigest()
     player = post(base + "/api/auth/register", {"accountId": "hostile", "accountType": 1, "deviceToken": proof})
     game = player["tokenPair"]["accessToken"]
