@@ -3,6 +3,8 @@
 #include "core/settings/SettingsData.h"
 #include "editor/app/EditorApplication.h"
 #include "editor/app/dialogs/Alert.h"
+#include "editor/app/dialogs/ExportedAlert.h"
+#include "editor/app/files/ExportFiles.h"
 #include "editor/app/ui/LoginDialog.h"
 #include "editor/app/users/User.h"
 #include "editor/books/chapters/model/Chapter.h"
@@ -612,7 +614,7 @@ TEST_F(OneRoad, AnAuthorsBookAndItsGermanTranslationArePlayedToTheEnd) {
     for (const char* row : {"*background bCottage hidden=\"letter\"", "*music mKeeper",
                             "*option The silver brooch | price=5 product=\"cottage_brooch\"",
                             "*option Can I stay longer? | relation=(checkRelation(mira, \">=\", 3))",
-                            "*item id=iKey title=\"For you\" name=\"The key to the back door\" button=\"Take it\""}) {
+                            "*item iKey title=\"For you\" name=\"The key to the back door\" button=\"Take it\""}) {
         EXPECT_TRUE(script.contains(row)) << row << "\n" << script.toStdString();
     }
     EXPECT_EQ(screen->ScriptManager()->Text(), script);
@@ -688,10 +690,18 @@ TEST_F(OneRoad, AnAuthorsBookAndItsGermanTranslationArePlayedToTheEnd) {
     const Ref<Editor::XliffDialog> xliff = WaitForDialog<Editor::XliffDialog>();
     xliff->Owner()->FindDescendant("SourceLanguageDropdown")->GetComponent<Dropdown>()->SetValueIndex(1);
     xliff->Owner()->FindDescendant("TargetLanguageDropdown")->GetComponent<Dropdown>()->SetValueIndex(4);
-    Fill("FileNameInput", QString("TranslatedBooks/") + FOLDER + "/Cottage_01");
+    Fill("FileNameInput", "Cottage_01");
     Tap("ConvertButton");
-    CloseAlert(Translate("#xliffCompleted"));
+    WaitForDialog<Editor::ExportedAlert>();
+    EXPECT_TRUE(Shows(Translate("#xliffCompleted"))) << VisibleTexts().join(" | ").toStdString();
+    Tap("OkButton");
+    WaitUntilClosed<Editor::ExportedAlert>();
     WaitUntilClosed<Editor::XliffDialog>();
+    // The files are written into the book's export folder, from which the translator takes them.
+    const QDir exports(Editor::ExportFiles::BookFolder(_bookId));
+    for (const char* file : {"Cottage_01.xliff", "Cottage_01Skeleton.xml"}) {
+        ASSERT_TRUE(QFile::copy(exports.filePath(file), QDir(folder).filePath(file))) << file;
+    }
 
     QTemporaryDir tools;
     const auto write = [](const QString& path, const QString& text) {
