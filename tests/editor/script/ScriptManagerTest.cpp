@@ -47,15 +47,21 @@ TEST_F(ScriptManager, CarriesAHugeChapterThroughSaveDraftAndLoadWhole) {
         const char* Name;
         QString Text;
     };
+    // As long as the server takes a script: 4 MB of UTF-8.
     QString wide;
-    for (int line = 0; wide.size() < 5 * 1024 * 1024; ++line) {
-        wide += QString("@anna Строка %1 ").arg(line) + QString(200, u'ж') + " // комментарий\n";
+    for (qsizetype line = 0, bytes = 0;; ++line) {
+        const QString row = QString("@anna Строка %1 ").arg(line) + QString(200, u'ж') + " // комментарий\n";
+        bytes += row.toUtf8().size();
+        if (bytes > 4 * 1024 * 1024) {
+            break;
+        }
+        wide += row;
     }
     QString tall;
     for (int line = 0; line < 100000; ++line) {
         tall += line % 1000 == 0 ? QString("*label l%1\n").arg(line) : QString("Line %1\n").arg(line);
     }
-    const Case cases[] = {{"5 MB", wide}, {"100,000 lines", tall}};
+    const Case cases[] = {{"4 MB", wide}, {"100,000 lines", tall}};
     for (const Case& c : cases) {
         Open(CHAPTER);
         Manager()->UpdateText(c.Text);
