@@ -19,6 +19,8 @@ enum class ErrorCode {
     INTERNAL = 501,
     NOT_ENOUGH_KEYS = 1001,
     NOT_ENOUGH_DIAMONDS = 1002,
+    /// Publishing named a script that is no longer the chapter's latest.
+    NEWER_SNAPSHOT = 1004,
 };
 
 /// Refuses a request: the client gets the error body, and whatever the request had changed is rolled back.

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Taleon::Standin {
 namespace {
@@ -19,6 +22,29 @@ constexpr const char* SCHEMA = R"(
 )";
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+
+namespace fs = std::filesystem;
+
+/// Players' records, accounts and the editor's scripts are nobody else's to read: a folder that is made here is the
+/// owner's alone, and so are the database and its journal files, which SQLite makes with the database's permissions.
+void KeepPrivate(const fs::path& file) {
+    if (!fs::exists(file.parent_path())) {
+        fs::create_directories(file.parent_path());
+        fs::permissions(file.parent_path(), fs::perms::owner_all);
+    }
+    if (!fs::exists(file)) {
+        const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (made >= 0) {
+            ::close(made);
+        }
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path path = file.string() + suffix;
+        if (std::error_code ignored; fs::exists(path, ignored)) {
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        }
+    }
+}
 
 Database::Row ReadRow(sqlite3_stmt* statement) {
     Database::Row row;
@@ -48,7 +74,9 @@ void Database::Transaction::Commit() {
 
 Database::Database(const std::filesystem::path& file, Access access)
     : _connection(nullptr, sqlite3_close), _access(access) {
-    std::filesystem::create_directories(file.parent_path());
+    if (access == Access::WRITE) {
+        KeepPrivate(file);
+    }
     sqlite3* connection = nullptr;
     const int flags = access == Access::WRITE ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     const int status = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
@@ -88,6 +116,10 @@ void Database::Execute(const char* statements) {
 std::optional<std::string> Database::Value(const char* sql, Values values) {
     std::vector<Row> rows = Run(sql, values);
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front().front()));
+}
+
+std::int64_t Database::Changes() const {
+    return sqlite3_total_changes64(_connection.get());
 }
 
 void Database::Check(int status) const {

@@ -55,6 +55,9 @@ public:
     /// The first column of the first row, if there is one.
     std::optional<std::string> Value(const char* sql, Values values = {});
 
+    /// How many rows were inserted, changed or deleted since the database was opened.
+    std::int64_t Changes() const;
+
 private:
     void Check(int status) const;
 

@@ -10,6 +10,8 @@ namespace Taleon::Standin {
 namespace {
 
 constexpr std::array BOOK_STATES = {0, 1, 2, 4};
+constexpr int ANNOUNCED = 1;
+constexpr int RELEASED = 1;
 constexpr int USUAL_PRICE_KEYS = 1;
 constexpr int BONUS_PRICE_DIAMONDS = 15;
 
@@ -19,13 +21,6 @@ BookStore& Store(EditorCall& call) {
 
 bool IsReviewer(const EditorCall& call) {
     return call.Me().UserRole == Role::ADMIN || call.Me().UserRole == Role::REVIEWER;
-}
-
-/// Administrators and reviewers may change every book; the others the books given to them.
-void RequireBookAccess(EditorCall& call, int bookId) {
-    if (!IsReviewer(call) && std::ranges::count(call.Users.BookIds(call.Me().Id), bookId) == 0) {
-        throw ApiError(ErrorCode::ACCESS_DENIED, "this book is not yours");
-    }
 }
 
 Book RequireBook(EditorCall& call, int id) {
@@ -124,10 +119,33 @@ Json Create(EditorCall& call) {
     return EditorBook(call, book);
 }
 
+/// A state that the game knows, else the field is refused.
+int SentState(EditorCall& call) {
+    const int state = call.Params().Int("state");
+    if (std::ranges::count(BOOK_STATES, state) == 0) {
+        Form::Refuse("state");
+    }
+    return state;
+}
+
+/// The state as the edit dialog sets it: a released book's badge. Announcing a book, and any other change of a
+/// draft's state, is the administrators' alone, as "books/updateState" is: another role sends those as they were.
+void TakeState(EditorCall& call, Book& book) {
+    if (!call.Params().Has("state")) {
+        return;
+    }
+    const int state = SentState(call);
+    const bool isBadge = book.Status == RELEASED && state != ANNOUNCED;
+    if (state != book.State && !isBadge && call.Me().UserRole != Role::ADMIN) {
+        throw ApiError(ErrorCode::ACCESS_DENIED, "announcing a book and a draft's state are for administrators");
+    }
+    book.State = state;
+}
+
 Json Update(EditorCall& call) {
     Book book = RequireBook(call, call.Params().Int("id"));
     TakeBookFields(call, book, false);
-    book.State = call.Params().Has("state") ? call.Params().Int("state") : book.State;
+    TakeState(call, book);
     book.OldBook = call.Params().Flag("oldBook");
     Store(call).PutBook(book);
     TakeUsers(call, book.Id);
@@ -136,11 +154,7 @@ Json Update(EditorCall& call) {
 
 Json UpdateState(EditorCall& call) {
     Book book = RequireBook(call, call.Params().Int("bookId"));
-    const int state = call.Params().Int("state");
-    if (std::ranges::count(BOOK_STATES, state) == 0) {
-        Form::Refuse("state");
-    }
-    book.State = state;
+    book.State = SentState(call);
     Store(call).PutBook(book);
     return true;
 }
@@ -254,9 +268,12 @@ Json CreateChapter(EditorCall& call) {
     return EditorChapter(call, chapter);
 }
 
+std::optional<int> BookOfUpdatedChapter(EditorCall& call) {
+    return BookOfChapter(call, "id");
+}
+
 Json UpdateChapter(EditorCall& call) {
     Chapter chapter = Require(Store(call).FindChapter(call.Params().Int("id")), "chapter");
-    RequireBookAccess(call, chapter.BookId);
     TakeChapterFields(call, chapter);
     Store(call).PutChapter(chapter);
     return nullptr;
@@ -315,14 +332,14 @@ EditorRoutes EditorBookRoutes() {
         {"books/create", {&Create, Permission::REVIEW}},
         {"books/update", {&Update, Permission::REVIEW}},
         {"books/updateState", {&UpdateState, Permission::ADMIN}},
-        {"books/updateTags", {&UpdateTags, Permission::USER}},
+        {"books/updateTags", {&UpdateTags, Permission::CHANGE_BOOK}},
         {"books/publish", {&Publish, Permission::ADMIN}},
         {"books/unpublish", {&Unpublish, Permission::ADMIN}},
         {"books/delete", {&Delete, Permission::ADMIN}},
         {"chapters/getById", {&ChapterById, Permission::USER}},
         {"chapters/getByBook", {&ChaptersOfBook, Permission::USER}},
         {"chapters/create", {&CreateChapter, Permission::CHANGE_BOOK}},
-        {"chapters/update", {&UpdateChapter, Permission::USER}},
+        {"chapters/update", {&UpdateChapter, Permission::CHANGE_BOOK, &BookOfUpdatedChapter}},
         {"chapters/publish", {&PublishChapter, Permission::ADMIN}},
         {"chapters/unpublish", {&UnpublishChapter, Permission::ADMIN}},
         {"chapters/delete", {&DeleteChapter, Permission::ADMIN}},

@@ -20,25 +20,29 @@ Json OrNull(std::optional<Json> record) {
     return record ? std::move(*record) : Json(nullptr);
 }
 
-/// The one role check of the editor's paths, for a book that the request names inside a record.
-void RequireForBook(EditorCall& call, int bookId, Permission needs) {
-    const Form named("bookId=" + std::to_string(bookId));
-    Call scoped{.Params = named, .Game = call.Base.Game, .Db = call.Base.Db, .Now = call.Base.Now};
-    EditorCall inner{.Base = scoped, .Caller = call.Caller};
-    RequirePermission(inner, needs);
-}
-
-int BookOf(EditorCall& call, int characterId) {
-    const auto record = Characters(call).Find(characterId);
-    return Require(record ? &*record : nullptr, "character").value("bookId", 0);
-}
-
 Json SentCharacter(EditorCall& call) {
     Json character = call.Params().Object("character");
     if (!character.value("bookId", Json(0)).is_number_integer()) {
         Form::Refuse("character");
     }
     return character;
+}
+
+/// A new character's book is the one its record names.
+std::optional<int> BookOfNewCharacter(EditorCall& call) {
+    const int bookId = SentCharacter(call).value("bookId", 0);
+    return call.Base.Store.FindBook(bookId) ? std::optional(bookId) : std::nullopt;
+}
+
+/// A changed character stays in the book that holds it, whatever book its record names.
+std::optional<int> BookOfChangedCharacter(EditorCall& call) {
+    const Json character = SentCharacter(call);
+    const Json& id = character.contains("id") ? character["id"] : Json();
+    return id.is_number_integer() ? BookOfCharacter(call, id.get<int>()) : std::nullopt;
+}
+
+std::optional<int> BookOfLinkedCharacter(EditorCall& call) {
+    return BookOfCharacter(call, call.Params().Int("characterId"));
 }
 
 Json ById(EditorCall& call) {
@@ -74,9 +78,7 @@ Json ActorNames(EditorCall& call) {
 }
 
 Json Create(EditorCall& call) {
-    Json character = SentCharacter(call);
-    RequireForBook(call, character["bookId"], Permission::CHANGE_BOOK);
-    return Characters(call).Create(std::move(character), call.Base.Now);
+    return Characters(call).Create(SentCharacter(call), call.Base.Now);
 }
 
 Json Update(EditorCall& call) {
@@ -86,9 +88,6 @@ Json Update(EditorCall& call) {
     if (!stored) {
         return {{"succeed", false}};
     }
-    const int bookId = (*stored).value("bookId", 0);
-    RequireForBook(call, bookId, Permission::CHANGE_CHARACTERS);
-    RequireForBook(call, bookId, Permission::SAVE_PRESETS);
     const auto result = Characters(call).Update(std::move(character), call.Base.Now);
     return {{"succeed", result.has_value()}, {"result", OrNull(result)}};
 }
@@ -105,8 +104,8 @@ Json Release(EditorCall& call) {
 Json CreateLink(EditorCall& call) {
     const int childId = call.Params().Int("characterId");
     const int parentId = call.Params().Int("parentId");
-    RequireForBook(call, BookOf(call, childId), Permission::CHANGE_BOOK);
-    BookOf(call, parentId);
+    Require(BookOfCharacter(call, childId), "character");
+    Require(BookOfCharacter(call, parentId), "character");
     Characters(call).Link(childId, parentId);
     return true;
 }
@@ -141,11 +140,11 @@ EditorRoutes CharacterRoutes() {
         {"characters/getParentCharacter", {&Parent, Permission::USER}},
         {"characters/releasedByBook", {&ReleasedByBook, Permission::USER}},
         {"characters/getActorNames", {&ActorNames, Permission::USER}},
-        {"characters/create", {&Create, Permission::USER}},
-        {"characters/update", {&Update, Permission::USER}},
+        {"characters/create", {&Create, Permission::CHANGE_BOOK, &BookOfNewCharacter}},
+        {"characters/update", {&Update, Permission::CHANGE_CHARACTERS, &BookOfChangedCharacter}},
         {"characters/delete", {&Delete, Permission::ADMIN}},
         {"characters/release", {&Release, Permission::ADMIN}},
-        {"characters/createCharacterLink", {&CreateLink, Permission::USER}},
+        {"characters/createCharacterLink", {&CreateLink, Permission::CHANGE_BOOK, &BookOfLinkedCharacter}},
         {"characters/isCharacterLink", {&IsLink, Permission::USER}},
         {"characters/hasCharacterLink", {&HasLink, Permission::USER}},
         {"characters/getCharactersByParent", {&ByParent, Permission::USER}},

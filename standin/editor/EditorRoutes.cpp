@@ -1,4 +1,5 @@
 #include "editor/EditorRoutes.h"
+#include "game/CharacterTable.h"
 
 #include <algorithm>
 
@@ -14,25 +15,33 @@ bool IsOneOf(Role role, std::initializer_list<Role> roles) {
     return std::ranges::find(roles, role) != roles.end();
 }
 
-bool OwnsBook(EditorCall& call, int bookId) {
-    return std::ranges::count(call.Users.BookIds(call.Me().Id), bookId) > 0;
+std::optional<int> NamedBook(EditorCall& call, const EditorRoute& route) {
+    if (route.Book) {
+        return route.Book(call);
+    }
+    const int id = call.Params().Int("bookId");
+    return call.Base.Store.FindBook(id) ? std::optional(id) : std::nullopt;
 }
 
-bool MayChangeBook(EditorCall& call) {
-    return IsOneOf(call.Me().UserRole, {Role::ADMIN, Role::REVIEWER}) || OwnsBook(call, call.Params().Int("bookId"));
+/// ADMIN and REVIEWER change every book; the others only the books given to them, and none that the server lacks.
+bool MayChangeBook(EditorCall& call, const EditorRoute& route) {
+    if (IsOneOf(call.Me().UserRole, {Role::ADMIN, Role::REVIEWER})) {
+        return true;
+    }
+    const std::optional<int> book = NamedBook(call, route);
+    return book && std::ranges::count(call.Users.BookIds(call.Me().Id), *book) > 0;
 }
 
-bool IsAllowed(EditorCall& call, Permission needs) {
+bool IsAllowed(EditorCall& call, const EditorRoute& route) {
     const Role role = call.Me().UserRole;
-    switch (needs) {
+    switch (route.Needs) {
     case Permission::OPEN:
     case Permission::USER: return true;
     case Permission::ADMIN_TOOLS: return IsOneOf(role, {Role::ADMIN, Role::CM});
     case Permission::REVIEW: return IsOneOf(role, {Role::ADMIN, Role::REVIEWER});
     case Permission::ADMIN: return role == Role::ADMIN;
-    case Permission::CHANGE_BOOK: return MayChangeBook(call);
-    case Permission::CHANGE_CHARACTERS: return role == Role::CM || MayChangeBook(call);
-    case Permission::SAVE_PRESETS: return role != Role::CM || OwnsBook(call, call.Params().Int("bookId"));
+    case Permission::CHANGE_BOOK: return MayChangeBook(call, route);
+    case Permission::CHANGE_CHARACTERS: return role == Role::CM || MayChangeBook(call, route);
     }
     return false;
 }
@@ -52,10 +61,23 @@ EditorRoutes AllEditorRoutes() {
     return all;
 }
 
-void RequirePermission(EditorCall& call, Permission needs) {
-    if (needs != Permission::OPEN && !IsAllowed(call, needs)) {
+void RequirePermission(EditorCall& call, const EditorRoute& route) {
+    if (route.Needs != Permission::OPEN && !IsAllowed(call, route)) {
         throw ApiError(ErrorCode::ACCESS_DENIED, "not allowed for this role");
     }
+}
+
+std::optional<int> BookOfChapter(EditorCall& call, const char* field) {
+    const std::optional<Chapter> chapter = call.Base.Store.FindChapter(call.Params().Int(field));
+    return chapter ? std::optional(chapter->BookId) : std::nullopt;
+}
+
+std::optional<int> BookOfCharacter(EditorCall& call, int characterId) {
+    const std::optional<Json> character = CharacterTable(call.Base.Db, call.Base.Game).Find(characterId);
+    if (!character || !character->value("bookId", Json(0)).is_number_integer()) {
+        return std::nullopt;
+    }
+    return character->value("bookId", 0);
 }
 
 Json IssueEditorTokens(EditorCall& call, int userId) {

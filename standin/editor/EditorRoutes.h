@@ -17,12 +17,11 @@ enum class Permission {
     REVIEW,
     /// ADMIN alone: delete or publish, announce, the cover prefix and book key, clothes presets, XLIFF.
     ADMIN,
-    /// Whoever may change the book that "bookId" names: ADMIN and REVIEWER always, the others where it is theirs.
+    /// Whoever may change the book that the call names (see `EditorRoute::Book`): ADMIN and REVIEWER always, the
+    /// others where it is theirs.
     CHANGE_BOOK,
     /// As CHANGE_BOOK, and every CM: the characters' appearance and clothes.
     CHANGE_CHARACTERS,
-    /// Every role but CM; a CM only for a book that is theirs: the appearance and clothes presets.
-    SAVE_PRESETS,
 };
 
 /// One request of the editor's API.
@@ -38,9 +37,15 @@ struct EditorCall {
 
 using EditorHandler = Json (*)(EditorCall&);
 
+/// The book that a call is about, found from what it names: the book itself, or a chapter or a character of it. None
+/// when the server holds no such book, chapter or character.
+using BookOfCall = std::optional<int> (*)(EditorCall&);
+
 struct EditorRoute {
     EditorHandler Handle;
     Permission Needs = Permission::USER;
+    /// Whose rights CHANGE_BOOK and CHANGE_CHARACTERS ask for; the book of the form's "bookId" when not given.
+    BookOfCall Book = nullptr;
 };
 
 /// Handlers by path below the editor's API, such as "user/current".
@@ -51,8 +56,14 @@ bool RegisterEditorRoutes(EditorRoutes (*make)());
 /// Every table that was registered.
 EditorRoutes AllEditorRoutes();
 
-/// Refuses the call as ACCESS_DENIED unless its caller has the permission. Every editor path goes through it.
-void RequirePermission(EditorCall& call, Permission needs);
+/// Refuses the call as ACCESS_DENIED unless its caller has the permission that the route asks, for the book that the
+/// call names. Every editor path goes through it.
+void RequirePermission(EditorCall& call, const EditorRoute& route);
+
+/// The book of the chapter whose id the form's field holds.
+std::optional<int> BookOfChapter(EditorCall& call, const char* field);
+/// The book of the character, current or released, of that id.
+std::optional<int> BookOfCharacter(EditorCall& call, int characterId);
 
 /// Makes the editor's tokens for a user.
 Json IssueEditorTokens(EditorCall& call, int userId);

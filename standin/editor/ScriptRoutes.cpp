@@ -59,13 +59,8 @@ Chapter NamedChapter(EditorCall& call) {
     return Require(call.Base.Store.FindChapter(call.Params().Int("chapterId")), "chapter");
 }
 
-/// ADMIN and REVIEWER change every book, the others the books they are given.
-void RequireBookChange(EditorCall& call, int bookId) {
-    const Role role = call.Me().UserRole;
-    if (role != Role::ADMIN && role != Role::REVIEWER &&
-        std::ranges::count(call.Users.BookIds(call.Me().Id), bookId) == 0) {
-        throw ApiError(ErrorCode::ACCESS_DENIED, "not allowed for this book");
-    }
+std::optional<int> BookOfNamedChapter(EditorCall& call) {
+    return BookOfChapter(call, "chapterId");
 }
 
 std::size_t Limit(EditorCall& call) {
@@ -88,7 +83,6 @@ Json Revisions(EditorCall& call) {
 /// Stored in any case: a save over a snapshot that is no longer the latest is marked, and the client is told.
 Json Save(EditorCall& call) {
     const Chapter chapter = NamedChapter(call);
-    RequireBookChange(call, chapter.BookId);
     const std::optional<ScriptVersion> latest = call.Base.Store.LatestSnapshotHead(chapter.Id);
     const int prevId = call.Params().Int("prevHistoryId");
     const int prevIndex = call.Params().Int("prevIndex");
@@ -107,12 +101,18 @@ Json Save(EditorCall& call) {
     return {{"conflicting", conflicting}, {"current", SnapshotJson(call.Base.Store.AddSnapshot(version))}};
 }
 
-/// The latest snapshot becomes the revision that readers get.
+/// The snapshot that the author saved and checked becomes the revision that readers get. When someone saved after it,
+/// the newer text is nobody's checked one, and publishing is refused with who saved it.
 Json Publish(EditorCall& call) {
     const Chapter chapter = NamedChapter(call);
     const std::vector<ScriptVersion> latest = call.Base.Store.SnapshotsOf(chapter.Id, 1);
     if (latest.empty()) {
         return nullptr;
+    }
+    if (const int named = call.Params().Int("snapshotId"); named != latest.front().Id) {
+        throw ApiError(ErrorCode::NEWER_SNAPSHOT, "version " + std::to_string(latest.front().Index) + ", saved by " +
+                                                      latest.front().Author +
+                                                      ", is newer than the one named for publishing");
     }
     ScriptVersion version = latest.front();
     version.Author = AuthorName(call.Me());
@@ -155,7 +155,7 @@ EditorRoutes ScriptRoutes() {
     return {
         {"scripts/snapshots", {&Snapshots, Permission::USER}},
         {"scripts/revisions", {&Revisions, Permission::USER}},
-        {"scripts/save", {&Save, Permission::USER}},
+        {"scripts/save", {&Save, Permission::CHANGE_BOOK, &BookOfNamedChapter}},
         {"scripts/publish", {&Publish, Permission::ADMIN}},
         {"scripts/currentSnapshot", {&CurrentSnapshot, Permission::USER}},
         {"scripts/currentRevision", {&CurrentRevision, Permission::USER}},

@@ -37,6 +37,17 @@ Json SentSet(const EditorCall& call) {
     return stored;
 }
 
+/// The set is of the chapter that it names, and so of that chapter's book.
+std::optional<int> BookOfSentSet(EditorCall& call) {
+    const Json set = call.Params().Object("testVariables");
+    const Json& id = set.contains("chapterId") ? set["chapterId"] : Json();
+    if (!id.is_number_integer()) {
+        Form::Refuse("testVariables");
+    }
+    const std::optional<Chapter> chapter = call.Base.Store.FindChapter(id.get<int>());
+    return chapter ? std::optional(chapter->BookId) : std::nullopt;
+}
+
 Json Get(EditorCall& call) {
     const std::optional<Json> set = Sets(call.Base).Find(call.Params().Int("chapterId"));
     return set ? *set : Json(nullptr);
@@ -53,7 +64,7 @@ Json Save(EditorCall& call) {
 EditorRoutes TestVariablesRoutes() {
     return {
         {"testVariables/get", {&Get, Permission::USER}},
-        {"testVariables/save", {&Save, Permission::USER}},
+        {"testVariables/save", {&Save, Permission::CHANGE_BOOK, &BookOfSentSet}},
     };
 }
 

@@ -38,9 +38,10 @@ Json AccrualReward(EditorCall& call) {
     return true;
 }
 
+/// What the data-protection tool shows, and nothing more of the player: no balances, tokens, accounts or purchases.
 Json GetPlayer(EditorCall& call) {
     const Player* player = call.Base.Players.Find(call.Params().Int("playerId"));
-    return player ? PlayerTable::ToJson(*player) : Json();
+    return player ? Json{{"id", player->Id}, {"gdprRemoved", player->GdprRemoved}} : Json();
 }
 
 /// A removed player's sign-in is refused by the game's API.

@@ -1,50 +1,37 @@
 #include "http/Replays.h"
 
-namespace Taleon::Standin {
-namespace {
+#include "base/Database.h"
+#include "base/Text.h"
 
-constexpr int OK = 200;
+namespace Taleon::Standin::Replays {
 
-} // namespace
-
-Answer Replays::Serve(const std::string& key, const std::function<Answer()>& act) {
-    std::unique_lock lock(_mutex);
-    _served.wait(lock, [&] {
-        const auto found = _answers.find(key);
-        return found == _answers.end() || found->second;
-    });
-    if (const auto found = _answers.find(key); found != _answers.end()) {
-        return *found->second;
-    }
-    _answers.emplace(key, std::nullopt);
-    lock.unlock();
-
-    std::optional<Answer> answer;
-    try {
-        answer = act();
-    } catch (...) {
-        lock.lock();
-        _answers.erase(key);
-        _served.notify_all();
-        throw;
-    }
-
-    lock.lock();
-    if (answer->Status == OK) {
-        _answers[key] = answer;
-        _order.push_back(key);
-        _keptBytes += answer->Body.size();
-        while (_order.size() > KEPT || (_keptBytes > KEPT_BYTES && _order.size() > 1)) {
-            _keptBytes -= _answers.at(_order.front())->Body.size();
-            _answers.erase(_order.front());
-            _order.pop_front();
-        }
-    } else {
-        // A refusal changed nothing, so a resend may as well be served afresh.
-        _answers.erase(key);
-    }
-    _served.notify_all();
-    return *answer;
+void CreateTable(Database& database) {
+    database.Execute("CREATE TABLE IF NOT EXISTS replays (key TEXT PRIMARY KEY, seq INTEGER NOT NULL, "
+                     "size INTEGER NOT NULL, answer TEXT NOT NULL);"
+                     "CREATE INDEX IF NOT EXISTS replays_by_seq ON replays (seq);");
 }
 
-} // namespace Taleon::Standin
+Json Serve(Call& call, const std::string& key, const std::function<Json()>& act) {
+    // The key holds no secret, but may be long: what is stored is its hash.
+    const std::string hashed = Sha256Hex(key);
+    if (const auto kept = call.Db.Value("SELECT answer FROM replays WHERE key = ?", {hashed})) {
+        return Json::parse(*kept);
+    }
+    const std::int64_t before = call.Db.Changes();
+    Json answer = act();
+    call.Players.Save();
+    if (call.Db.Changes() == before) {
+        return answer;
+    }
+    const std::string text = ToText(answer);
+    call.Db.Run("INSERT INTO replays VALUES (?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM replays), ?, ?)",
+                {hashed, static_cast<std::int64_t>(text.size()), text});
+    // The newest answer stays whatever its size.
+    call.Db.Run("DELETE FROM replays WHERE seq NOT IN (SELECT seq FROM (SELECT seq, "
+                "ROW_NUMBER() OVER (ORDER BY seq DESC) AS place, SUM(size) OVER (ORDER BY seq DESC) AS total "
+                "FROM replays) WHERE place = 1 OR (place <= ? AND total <= ?))",
+                {std::int64_t{KEPT}, KEPT_BYTES});
+    return answer;
+}
+
+} // namespace Taleon::Standin::Replays

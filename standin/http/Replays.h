@@ -1,34 +1,27 @@
 #pragma once
 
-#include "http/Exchange.h"
+#include "game/Call.h"
 
-#include <condition_variable>
-#include <deque>
-#include <map>
-#include <mutex>
-#include <optional>
+#include <functional>
 
 namespace Taleon::Standin {
 
 /// The answers of the editor's requests that carry a "Request-Id", kept so that a client which resends a request after
-/// losing its answer gets the first answer, and the server does not act twice.
-class Replays {
-public:
-    /// The kept answer of the key, or else `act`'s, which is kept when it succeeded. While a request of the key is
-    /// being served, another one waits for it.
-    Answer Serve(const std::string& key, const std::function<Answer()>& act);
+/// losing its answer gets the first answer, and the server does not act twice. They are kept in the database, in the
+/// transaction of what the request changed: a server killed after acting and started again still knows the answer.
+namespace Replays {
 
-private:
-    /// Enough for every request that a client may still resend; the oldest go first.
-    static constexpr std::size_t KEPT = 1024;
-    static constexpr std::size_t KEPT_BYTES = std::size_t{16} << 20;
+/// Enough for every request that a client may still resend; the oldest go first.
+constexpr int KEPT = 1024;
+constexpr std::int64_t KEPT_BYTES = std::int64_t{16} << 20;
 
-    std::mutex _mutex;
-    std::condition_variable _served;
-    /// Empty while the first request of the key is being served.
-    std::map<std::string, std::optional<Answer>> _answers;
-    std::deque<std::string> _order;
-    std::size_t _keptBytes = 0;
-};
+void CreateTable(Database& database);
+
+/// Inside the request's transaction: the kept answer of the key, or else `act`'s. It is kept when the request changed
+/// something; a read is as harmless to serve again as it is to resend. A refusal rolls back, so its resend is served
+/// afresh.
+Json Serve(Call& call, const std::string& key, const std::function<Json()>& act);
+
+} // namespace Replays
 
 } // namespace Taleon::Standin

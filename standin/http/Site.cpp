@@ -3,6 +3,7 @@
 #include "editor/GlossaryLookups.h"
 #include "game/World.h"
 #include "http/PaymentPage.h"
+#include "http/Replays.h"
 
 #include <regex>
 
@@ -20,6 +21,7 @@ int HttpStatus(ErrorCode code) {
     switch (code) {
     case ErrorCode::ACCESS_DENIED: return 403;
     case ErrorCode::NOT_FOUND: return 404;
+    case ErrorCode::NEWER_SNAPSHOT: return 409;
     case ErrorCode::INTERNAL: return 500;
     default:
         // Token errors too: a 401 would make HTTP clients look for a challenge.
@@ -47,8 +49,8 @@ void Admit(Call& call, Access needs, const std::string& authorization) {
 }
 
 /// Only the editor's own tokens open its paths: a player's are refused, as the editor's are by the game's API.
-void AdmitEditor(EditorCall& call, Permission needs, const std::string& authorization) {
-    if (needs == Permission::OPEN) {
+void AdmitEditor(EditorCall& call, const EditorRoute& route, const std::string& authorization) {
+    if (route.Needs == Permission::OPEN) {
         return;
     }
     const auto owner =
@@ -62,7 +64,7 @@ void AdmitEditor(EditorCall& call, Permission needs, const std::string& authoriz
         throw ApiError(ErrorCode::ACCESS_TOKEN_EXPIRED, "access token expired");
     }
     call.Caller = call.Users.Find(owner->PlayerId);
-    RequirePermission(call, needs);
+    RequirePermission(call, route);
 }
 
 /// The file of the content folder that a URL stands for. Scripts and rules have no URL.
@@ -105,6 +107,13 @@ Answer Guarded(const std::function<Answer()>& answer) {
     }
 }
 
+Site::Site(World& world) : _world(world) {
+    _world.Transact(Form(""), [](Call& call) {
+        Replays::CreateTable(call.Db);
+        return Json();
+    });
+}
+
 std::string Site::NameOf(const Request& request) {
     return request.Path.substr(request.Path.starts_with(API_PREFIX) ? API_PREFIX.size() : 0);
 }
@@ -125,18 +134,17 @@ Answer Site::CallEditorRoute(const Request& request, const std::string& name) {
     }
     const auto handle = [&](Call& base) {
         EditorCall call{.Base = base};
-        AdmitEditor(call, route->second.Needs, request.Authorization);
-        return route->second.Handle(call);
+        AdmitEditor(call, route->second, request.Authorization);
+        if (request.RequestId.empty() || !call.Caller) {
+            // A resent login makes another token pair, which is harmless, and no answer with tokens is stored.
+            return route->second.Handle(call);
+        }
+        // A resend of a request that was served gets the same answer: a lost answer makes no second book or revision.
+        // The key is the caller's, so that nobody replays another's answer, and it outlives a renewed token.
+        const std::string key = std::to_string(call.Caller->Id) + '\n' + name + '\n' + request.RequestId;
+        return Replays::Serve(base, key, [&] { return route->second.Handle(call); });
     };
-    const auto serve = [&] {
-        return Guarded([&] { return Answer{.Body = ToText(_world.Transact(Form(request.Form), handle))}; });
-    };
-    if (request.RequestId.empty()) {
-        return serve();
-    }
-    // A resend of a request that was served gets the same answer: a lost answer makes no second book or revision.
-    // The key is the caller's, so that nobody replays another's answer.
-    return _replays.Serve(request.Authorization + '\n' + name + '\n' + request.RequestId, serve);
+    return Guarded([&] { return Answer{.Body = ToText(_world.Transact(Form(request.Form), handle))}; });
 }
 
 Answer Site::CallRoute(const Request& request, const std::string& name) {

@@ -3,7 +3,6 @@
 #include "api/Routes.h"
 #include "editor/EditorRoutes.h"
 #include "http/Exchange.h"
-#include "http/Replays.h"
 
 namespace Taleon::Standin {
 
@@ -18,7 +17,7 @@ Answer Guarded(const std::function<Answer()>& answer);
 /// Everything that the game asks for: the API, the web store, the configuration, descriptors and assets.
 class Site {
 public:
-    explicit Site(World& world) : _world(world) {}
+    explicit Site(World& world);
 
     Answer Respond(const Request& request);
 
@@ -34,7 +33,6 @@ private:
     World& _world;
     const Routes _routes = AllRoutes();
     const EditorRoutes _editorRoutes = AllEditorRoutes();
-    Replays _replays;
 };
 
 } // namespace Taleon::Standin

@@ -32,7 +32,6 @@ const char* NameOf(Permission needs) {
     case Permission::ADMIN: return "ADMIN";
     case Permission::CHANGE_BOOK: return "CHANGE_BOOK";
     case Permission::CHANGE_CHARACTERS: return "CHANGE_CHARACTERS";
-    case Permission::SAVE_PRESETS: return "SAVE_PRESETS";
     }
     return "";
 }

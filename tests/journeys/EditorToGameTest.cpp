@@ -37,8 +37,10 @@ protected:
                                                             {"description", "The gardener answers"},
                                                             {"text", script.toStdString()}});
         ASSERT_FALSE(saved["conflicting"].get<bool>());
-        ASSERT_TRUE(
-            Editor("scripts/publish", {{"chapterId", FIRST_CHAPTER_OF_DRAFT}, {"engineVersion", 1}}).is_object());
+        ASSERT_TRUE(Editor("scripts/publish", {{"chapterId", FIRST_CHAPTER_OF_DRAFT},
+                                               {"snapshotId", saved["current"]["id"]},
+                                               {"engineVersion", 1}})
+                        .is_object());
         const StandIn::Json chapter = {{"bookId", DRAFT_BOOK}, {"chapterId", FIRST_CHAPTER_OF_DRAFT}};
         ASSERT_EQ(Editor("chapters/publish", chapter), true);
         ASSERT_EQ(Editor("books/publish", {{"id", DRAFT_BOOK}}), true);

@@ -1,6 +1,7 @@
 #include "standin/StandInTest.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 
 namespace Taleon {
 namespace {
@@ -31,6 +32,16 @@ TEST_F(StandInAccounts, ADeviceRegistersOnceAndLogsInAfterARestart) {
     EXPECT_EQ(player["diamondCount"], StandIn::START_DIAMONDS);
     EXPECT_EQ(player["keyCount"], StandIn::START_KEYS);
     EXPECT_EQ(player["coinCount"], StandIn::START_COINS);
+}
+
+// Accounts, players and the editor's scripts are the owner's alone, and so is a data folder that the server makes.
+TEST_F(StandInAccounts, TheDatabaseIsItsOwnersAlone) {
+    const QDir data(_server.DataFolder());
+    for (const char* file : {"standin.db", "standin.db-wal", "standin.db-shm"}) {
+        EXPECT_EQ(QFile::permissions(data.filePath(file)) & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner)
+            << file;
+    }
 }
 
 TEST_F(StandInAccounts, RefusedLoginsAreResultCodes) {

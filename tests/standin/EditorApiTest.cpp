@@ -38,7 +38,8 @@ TEST_F(StandInEditorApi, EachRoleLogsInWithItsNameAndGetsItsUserAndBooks) {
     }
 }
 
-// A resend with the request id of a served request gets its answer and makes nothing; the id is the caller's own.
+// A resend with the request id of a served request gets its answer and makes nothing, also after a restart; the id is
+// the caller's own.
 TEST_F(StandInEditorApi, AResendOfAServedRequestGetsItsAnswerWithoutActingAgain) {
     const std::string admin = EditorToken("admin");
     const std::string reviewer = EditorToken("reviewer");
@@ -53,6 +54,12 @@ TEST_F(StandInEditorApi, AResendOfAServedRequestGetsItsAnswerWithoutActingAgain)
     const std::size_t before = books();
     const Json first = create(admin, "id-1", "Harbour");
     EXPECT_EQ(create(admin, "id-1", "Harbour"), first);
+    EXPECT_EQ(books(), before + 1);
+    // The answer is kept with what the request made: a server killed and started again still knows it, and so does a
+    // renewed token of the same user.
+    _server.Restart();
+    EXPECT_EQ(create(admin, "id-1", "Harbour"), first);
+    EXPECT_EQ(create(EditorToken("admin"), "id-1", "Harbour"), first);
     EXPECT_EQ(books(), before + 1);
     EXPECT_NE(create(reviewer, "id-1", "Harbour")["id"], first["id"]) << "another caller's id is not replayed";
     EXPECT_NE(create(admin, "id-2", "Harbour")["id"], first["id"]);

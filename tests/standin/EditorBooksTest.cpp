@@ -146,21 +146,21 @@ TEST_F(StandInEditorBooks, TestValuesAreOneSetToAChapterKeptAsSentAndNullWithout
     const std::string set =
         R"({"chapterId":2001,"variables":{"gold":"9","name":"Ann"},"characteristics":{"strength":"3"},)"
         R"("relations":{"mark":"-12"}})";
-    EXPECT_EQ(Editor("editor", "testVariables/save", {{"testVariables", set}}), true);
+    EXPECT_EQ(Editor("reviewer", "testVariables/save", {{"testVariables", set}}), true);
     EXPECT_EQ(Editor("cm", "testVariables/get", {{"chapterId", SCRIPTED_CHAPTER}}).dump(), set);
     EXPECT_EQ(Editor("editor", "testVariables/get", {{"chapterId", UNSCRIPTED_CHAPTER}}), nullptr);
 
     // A second save replaces the set; missing maps are kept empty.
-    Editor("editor", "testVariables/save", {{"testVariables", R"({"chapterId":2001,"variables":{"gold":"1"}})"}});
+    Editor("reviewer", "testVariables/save", {{"testVariables", R"({"chapterId":2001,"variables":{"gold":"1"}})"}});
     EXPECT_EQ(Editor("editor", "testVariables/get", {{"chapterId", SCRIPTED_CHAPTER}}).dump(),
               R"({"chapterId":2001,"variables":{"gold":"1"},"characteristics":{},"relations":{}})");
 
     for (const char* wrong : {R"({"variables":{}})", R"({"chapterId":"x"})", R"({"chapterId":2001,"variables":[1]})",
                               R"({"chapterId":2001,"relations":{"mark":5}})", "[]"}) {
         SCOPED_TRACE(wrong);
-        EXPECT_EQ(Editor("editor", "testVariables/save", {{"testVariables", wrong}})["code"].is_number(), true);
+        EXPECT_EQ(Editor("reviewer", "testVariables/save", {{"testVariables", wrong}})["code"].is_number(), true);
     }
-    EXPECT_FALSE(Editor("editor", "testVariables/save", {{"testVariables", R"({"chapterId":987654})"}}).is_boolean())
+    EXPECT_FALSE(Editor("reviewer", "testVariables/save", {{"testVariables", R"({"chapterId":987654})"}}).is_boolean())
         << "a chapter the store lacks";
     EXPECT_EQ(Send("testVariables/get", {{"chapterId", SCRIPTED_CHAPTER}}, "forged").Parsed()["code"], 101);
 }

@@ -66,6 +66,8 @@ public:
     void Restart();
 
     QString BaseUrl() const;
+    /// The folder of the server's database.
+    QString DataFolder() const { return _dataFolder.path(); }
     QString ConfigUrl() const { return BaseUrl() + "/config"; }
     QString ApiUrl() const { return BaseUrl() + "/api"; }
 

@@ -24,10 +24,13 @@ constexpr int INTERNAL = 501;
 constexpr int NOT_ENOUGH_KEYS = 1001;
 constexpr int NOT_ENOUGH_DIAMONDS = 1002;
 constexpr int VERSION_INVALID_OR_EXPIRED = 1003;
+/// The editor's publishing named a chapter script that someone else has saved over since.
+constexpr int NEWER_SNAPSHOT = 1004;
 
 /// False for the refusals of ordinary life, which deserve only a warning.
 constexpr bool IsErrorLoggable(int code) {
-    return code != INVALID_REFRESH_TOKEN && code != ACCESS_TOKEN_EXPIRED && code != INVALID_LOGIN_OR_PASS;
+    return code != INVALID_REFRESH_TOKEN && code != ACCESS_TOKEN_EXPIRED && code != INVALID_LOGIN_OR_PASS &&
+           code != NEWER_SNAPSHOT;
 }
 
 } // namespace ApiErrorCodes

@@ -199,6 +199,11 @@ Task<> ReadScriptById(Ref<EditorApiClient> api, bool revision) {
     }
 }
 
+Task<> PublishLatest(Ref<EditorApiClient> api) {
+    const Ref<ScriptSnapshot> current = co_await api->Script()->GetCurrentSnapshot(DRAFT_CHAPTER);
+    co_await api->Script()->Publish(DRAFT_CHAPTER, current->Id, "probe", 1);
+}
+
 GameNewsModel NewNews() {
     GameNewsModel news;
     news.Title = "Probe";
@@ -337,8 +342,7 @@ const std::vector<Row>& Rows() {
         {"scripts/currentRevision", [](Api api) { return Done(api->Script()->GetCurrentRevision(DRAFT_CHAPTER)); }},
         {"scripts/currentSnapshot", [](Api api) { return Done(api->Script()->GetCurrentSnapshot(DRAFT_CHAPTER)); }},
         {"scripts/getScriptsByBook", [](Api api) { return Done(api->Script()->GetScriptsByBook(DRAFT_BOOK)); }},
-        {"scripts/publish", [](Api api) { return Done(api->Script()->Publish(DRAFT_CHAPTER, "probe", 1)); },
-         count("scripts/revisions", ofChapter)},
+        {"scripts/publish", &PublishLatest, count("scripts/revisions", ofChapter)},
         {"scripts/revision", [](Api api) { return ReadScriptById(api, true); }},
         {"scripts/revisions", [](Api api) { return Done(api->Script()->GetRevisions(DRAFT_CHAPTER, 10)); }},
         {"scripts/save",

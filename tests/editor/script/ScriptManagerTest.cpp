@@ -6,6 +6,7 @@
 #include "editor/support/EditorTest.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace Taleon::Editor {
@@ -82,6 +83,13 @@ TEST_F(ScriptManager, BringsTypedTextBackAfterAKillAsModifiedWithoutAsking) {
     Manager()->UpdateText(typed);
     Step(EditorScriptManager::CHECK_INTERVAL + 1);
     EXPECT_FALSE(Manager()->Dirty());
+    // An unpublished chapter is its author's alone.
+    const QFileInfo draft(Get<ScriptLocalStorage>()->ResolveFilePath(CHAPTER));
+    EXPECT_EQ(draft.permissions() & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFileInfo(draft.path()).permissions() &
+                  ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     Relaunch();
     WaitForScreen<BookScreen>();
@@ -181,6 +189,32 @@ TEST_F(ScriptManager, PublishesAndSaysSo) {
     Tap("OkButton");
     EXPECT_TRUE(closed);
     EXPECT_EQ(Server().Count("editor-api/scripts/publish"), 1);
+}
+
+// Between the save and the confirmed publication another author saves: what the administrator saved and checked is
+// named, nothing is published, and the alert says who saved after.
+TEST_F(ScriptManager, RefusesToPublishWhatSomeoneSavedAfterAndSaysWho) {
+    Open(CHAPTER);
+    Manager()->UpdateText("*label checked");
+    Await(Manager()->Save("mine"));
+    const int saved = Manager()->Snapshot()->Id;
+    SaveAsAnotherUser("*label theirs");
+    const auto published = [this] {
+        return PostEditorApi("scripts/currentRevision", EditorToken(UserRole::ADMIN), {{"chapterId", CHAPTER}})
+            .Parsed()
+            .value("id", 0);
+    };
+    const int before = published();
+    bool closed = false;
+    Allow("EditorApiClient request error");
+    Manager()->Publish("for readers", 1, [&closed] { closed = true; });
+    WaitForDialog<Alert>();
+    EXPECT_EQ(Server().Last("editor-api/scripts/publish").Param("snapshotId"), QString::number(saved));
+    EXPECT_TRUE(Shows("Roman Reviewer"));
+    EXPECT_FALSE(Shows(Translate("#publishOK")));
+    Tap("OkButton");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(published(), before);
 }
 
 TEST_F(ScriptManager, SendsTheScriptsProductsAndCutscenesWithASave) {

@@ -1,6 +1,7 @@
 #include "editor/support/EditorTest.h"
 
 #include <QCryptographicHash>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Taleon::Editor {
@@ -71,20 +72,48 @@ TEST_F(ScriptPaths, SaveTheNextIndexAndMarkASaveOverAnOlderSnapshot) {
     EXPECT_EQ(scripts[0].at("script"), "*label three");
 }
 
-TEST_F(ScriptPaths, PublishTheLatestSnapshotForReadersByAnAdministratorAlone) {
+TEST_F(ScriptPaths, PublishTheSavedSnapshotForReadersByAnAdministratorAlone) {
     const auto current = Post("scripts/currentSnapshot", UserRole::ADMIN, {{"chapterId", CHAPTER}});
-    Save(UserRole::ADMIN, current.at("id"), current.at("index"), "*label published\nThe lamp is lit.");
-    EXPECT_EQ(
-        PostEditorApi("scripts/publish", EditorToken(UserRole::REVIEWER), {{"chapterId", CHAPTER}}).Parsed().at("code"),
-        106);
+    const auto saved =
+        Save(UserRole::ADMIN, current.at("id"), current.at("index"), "*label published\nThe lamp is lit.");
+    const int snapshotId = saved.at("current").at("id");
+    EXPECT_EQ(PostEditorApi("scripts/publish", EditorToken(UserRole::REVIEWER),
+                            {{"chapterId", CHAPTER}, {"snapshotId", snapshotId}})
+                  .Parsed()
+                  .at("code"),
+              106);
 
-    const auto revision = Post("scripts/publish", UserRole::ADMIN,
-                               {{"chapterId", CHAPTER}, {"description", "out"}, {"engineVersion", 1}});
+    const auto revision =
+        Post("scripts/publish", UserRole::ADMIN,
+             {{"chapterId", CHAPTER}, {"snapshotId", snapshotId}, {"description", "out"}, {"engineVersion", 1}});
     EXPECT_EQ(revision.at("index"), 2);
     EXPECT_EQ(revision.at("engineVersion"), 1);
     EXPECT_EQ(Post("scripts/currentRevision", UserRole::EDITOR, {{"chapterId", CHAPTER}}).at("id"), revision.at("id"));
     EXPECT_EQ(Post("scripts/revisions", UserRole::EDITOR, {{"chapterId", CHAPTER}, {"limit", 50}}).size(), 2U);
     EXPECT_EQ(ReaderScript(), "*label published\nThe lamp is lit.");
+}
+
+// The administrator saves, another author saves after, the administrator confirms publishing: what the administrator
+// saved and checked is named, the newer text is nobody's checked one, and the refusal says why.
+TEST_F(ScriptPaths, PublishingIsRefusedWhenSomeoneSavedAfterTheNamedSnapshot) {
+    const auto current = Post("scripts/currentSnapshot", UserRole::ADMIN, {{"chapterId", CHAPTER}});
+    const auto checked = Save(UserRole::ADMIN, current.at("id"), current.at("index"), "*label checked");
+    Save(UserRole::EDITOR, checked.at("current").at("id"), checked.at("current").at("index"), "*label unchecked");
+    const std::string before = ReaderScript();
+
+    for (const StandIn::Json& named : {checked.at("current").at("id"), StandIn::Json(987654)}) {
+        const StandIn::Reply refused =
+            PostEditorApi("scripts/publish", EditorToken(UserRole::ADMIN),
+                          {{"chapterId", CHAPTER}, {"snapshotId", named}, {"engineVersion", 1}});
+        EXPECT_EQ(refused.Status, 409);
+        EXPECT_EQ(refused.Parsed().at("code"), 1004);
+        EXPECT_THAT(refused.Parsed().at("message").get<std::string>(), testing::HasSubstr("newer"));
+    }
+    EXPECT_EQ(
+        PostEditorApi("scripts/publish", EditorToken(UserRole::ADMIN), {{"chapterId", CHAPTER}}).Parsed().at("code"),
+        201)
+        << "a publication names its snapshot";
+    EXPECT_EQ(ReaderScript(), before);
 }
 
 TEST_F(ScriptPaths, RefuseASaveToWhoMayNotChangeTheBook) {

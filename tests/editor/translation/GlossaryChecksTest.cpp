@@ -198,6 +198,12 @@ TEST_F(GlossaryChecks, AFailedServiceKeepsItsRowsAndAnUnreadableGlossaryIsLeftAl
     EXPECT_EQ(GlossaryCsv::Read(Glossary()).size(), 3);
     EXPECT_TRUE(Server().Requests("mtranslate/api/ajaxfetch").empty() ||
                 Server().Requests("mtranslate/api/ajaxfetch").front().Param("de").isNull());
+    // The user's contact address goes to the service, but never into the log of a failed request.
+    Get<UserService>()->SetWebUserEmail("translator@example.org");
+    WriteText(Glossary(), "ru,GE\nпоезд,Zug,Термин\n");
+    Await(Get<GlossaryCheckingService>()->GlossaryChecking(Glossary()));
+    EXPECT_TRUE(Log().contains("ajaxfetch")) << Log().toStdString();
+    EXPECT_FALSE(Log().contains("translator")) << Log().toStdString();
 
     const QString text = _dir.filePath("terms.txt");
     WriteText(text, "ru,GE\nпоезд,Zug,Термин\n");

@@ -144,7 +144,8 @@ TEST_F(TranslatedBooks, TheMachineTranslationsFolderBecomesAGermanBookThatTheGam
         const StandIn::Json snapshot =
             PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", chapter->Id}}).Parsed();
         EXPECT_THAT(snapshot.value("text", std::string()), HasSubstr("GE: ")) << snapshot.dump();
-        ASSERT_TRUE(PostEditorApi("scripts/publish", token, {{"chapterId", chapter->Id}, {"engineVersion", 1}})
+        ASSERT_TRUE(PostEditorApi("scripts/publish", token,
+                                  {{"chapterId", chapter->Id}, {"snapshotId", snapshot.at("id")}, {"engineVersion", 1}})
                         .Parsed()
                         .is_object());
         EXPECT_EQ(PostEditorApi("chapters/publish", token, {{"bookId", book->Id}, {"chapterId", chapter->Id}}).Parsed(),

@@ -37,9 +37,11 @@ Task<ScriptSaveResult> ScriptEndpoint::Save(int chapterId, int prevHistoryId, in
                                               .Build());
 }
 
-Task<Ref<ScriptRevision>> ScriptEndpoint::Publish(int chapterId, QString description, int engineVersion) {
+Task<Ref<ScriptRevision>> ScriptEndpoint::Publish(int chapterId, int snapshotId, QString description,
+                                                  int engineVersion) {
     return RequestRecord<ScriptRevision>(ApiRequest::Create("scripts/publish")
                                              .AddParam("chapterId", chapterId)
+                                             .AddParam("snapshotId", snapshotId)
                                              .AddParam("description", description)
                                              .AddParam("engineVersion", engineVersion)
                                              .Build());

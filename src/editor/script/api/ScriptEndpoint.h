@@ -16,8 +16,9 @@ public:
     /// `prevHistoryId` and `prevIndex` name the snapshot that the text started from, 0 and 0 for none.
     Task<ScriptSaveResult> Save(int chapterId, int prevHistoryId, int prevIndex, QString text, QString description,
                                 Ref<CutsceneGroup> cutsceneGroup, Ref<ProductsGroup> productsGroup);
-    /// Null when nothing was published.
-    Task<Ref<ScriptRevision>> Publish(int chapterId, QString description, int engineVersion);
+    /// Publishes the snapshot that the author saved and checked. Null when nothing was published; refused with
+    /// `ApiErrorCodes::NEWER_SNAPSHOT` when that snapshot is no longer the chapter's latest.
+    Task<Ref<ScriptRevision>> Publish(int chapterId, int snapshotId, QString description, int engineVersion);
     /// Null, from a JSON null, when the chapter has none.
     Task<Ref<ScriptSnapshot>> GetCurrentSnapshot(int chapterId);
     Task<Ref<ScriptRevision>> GetCurrentRevision(int chapterId);

@@ -31,8 +31,9 @@ Task<std::vector<Ref<ScriptRevision>>> ChapterEditorService::GetLastRevisions(in
     return _apiClient->Script()->GetRevisions(chapterId, HISTORY_LIMIT);
 }
 
-Task<Ref<ScriptRevision>> ChapterEditorService::SaveRevision(int chapterId, QString description, int engineVersion) {
-    return _apiClient->Script()->Publish(chapterId, StripIncompatibleSymbols(description), engineVersion);
+Task<Ref<ScriptRevision>> ChapterEditorService::SaveRevision(int chapterId, int snapshotId, QString description,
+                                                             int engineVersion) {
+    return _apiClient->Script()->Publish(chapterId, snapshotId, StripIncompatibleSymbols(description), engineVersion);
 }
 
 Task<Ref<ScriptRevision>> ChapterEditorService::GetCurrentRevision(int chapterId) {

@@ -24,7 +24,8 @@ public:
     /// Sends the snapshot's id and index as the predecessor; its two groups are the caller's to set.
     Task<ScriptSaveResult> SaveSnapshot(int chapterId, QString description, Ref<ScriptSnapshot> snapshot);
     Task<std::vector<Ref<ScriptRevision>>> GetLastRevisions(int chapterId);
-    Task<Ref<ScriptRevision>> SaveRevision(int chapterId, QString description, int engineVersion);
+    /// Publishes the snapshot of that id, which must be the chapter's latest.
+    Task<Ref<ScriptRevision>> SaveRevision(int chapterId, int snapshotId, QString description, int engineVersion);
     Task<Ref<ScriptRevision>> GetCurrentRevision(int chapterId);
     Task<Ref<ScriptRevision>> GetRevisionById(int revisionId);
     Task<Ref<ScriptSnapshot>> GetSnapshotById(int snapshotId);

@@ -1,5 +1,6 @@
 #include "editor/script/service/EditorScriptManager.h"
 
+#include "core/api/ApiException.h"
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/util/StringExtensions.h"
@@ -133,7 +134,25 @@ Task<bool> EditorScriptManager::SaveWithoutContext(QString description, QString 
 }
 
 Task<> EditorScriptManager::Publish(QString description, int engineVersion, Action<> onClose) {
-    const Ref<ScriptRevision> revision = co_await _editorService->SaveRevision(_chapterId, description, engineVersion);
+    // What is published is the snapshot that this author saved and checked, never one that somebody saved after it.
+    const int chapterId = _chapterId;
+    Ref<ScriptRevision> revision;
+    bool newerSaved = false;
+    try {
+        revision = co_await _editorService->SaveRevision(chapterId, _snapshot->Id, description, engineVersion);
+    } catch (const ApiException& refusal) {
+        if (refusal.ResponseCode() != ApiErrorCodes::NEWER_SNAPSHOT) {
+            throw;
+        }
+        newerSaved = true;
+    }
+    if (newerSaved) {
+        const Ref<ScriptSnapshot> newer = co_await _editorService->GetCurrentSnapshot(chapterId);
+        _dialogManager->ShowModal<Alert>(newer ? PrepareConflictMessage("#publishNewerSaved", *newer)
+                                               : _translator->Message("#publishError"),
+                                         std::move(onClose));
+        co_return;
+    }
     _dialogManager->ShowModal<Alert>(_translator->Message(revision ? "#publishOK" : "#publishError"),
                                      std::move(onClose));
 }
@@ -198,20 +217,20 @@ int EditorScriptManager::VersionIndex() const {
 
 Task<bool> EditorScriptManager::ShowConflictScriptDialog(Ref<ScriptSnapshot> remote) {
     const auto answer = std::make_shared<std::optional<bool>>();
-    _dialogManager->ShowModal<ScriptConflictDialog>(_translator->Message("#attention"), PrepareConflictMessage(*remote),
-                                                    _translator->Message("#externalScriptText"),
-                                                    _translator->Message("#currentScriptText"),
-                                                    [answer](bool takeServer) { *answer = takeServer; });
+    _dialogManager->ShowModal<ScriptConflictDialog>(
+        _translator->Message("#attention"), PrepareConflictMessage("#serverScriptNewer", *remote),
+        _translator->Message("#externalScriptText"), _translator->Message("#currentScriptText"),
+        [answer](bool takeServer) { *answer = takeServer; });
     co_await WaitUntil([answer] { return answer->has_value(); });
     co_return **answer;
 }
 
-QString EditorScriptManager::PrepareConflictMessage(const ScriptSnapshot& remote) const {
+QString EditorScriptManager::PrepareConflictMessage(const QString& key, const ScriptSnapshot& remote) const {
     const QString author =
         remote.Author.value_or(QString()).isEmpty() ? _translator->Message(UNKNOWN_AUTHOR) : *remote.Author;
     const QString time =
         QDateTime::fromSecsSinceEpoch(remote.SaveTime, Qt::UTC).toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
-    return _translator->Message("#serverScriptNewer", {{"author", author}, {"time", time}});
+    return _translator->Message(key, {{"author", author}, {"time", time}});
 }
 
 Ref<CutsceneGroup> EditorScriptManager::TakeCutscenes(const QString& text) const {

@@ -38,7 +38,8 @@ public:
     Task<bool> Save(QString description);
     /// Saves a text as a new snapshot of any chapter, without touching the open one.
     Task<bool> SaveWithoutContext(QString description, QString script, int chapterId);
-    /// Publishes the chapter and tells the outcome in an alert, which calls `onClose`.
+    /// Publishes the snapshot last saved here and tells the outcome in an alert, which calls `onClose`. When someone
+    /// saved a newer one meanwhile, nothing is published and the alert says who.
     Task<> Publish(QString description, int engineVersion, Action<> onClose);
 
     void UpdateText(const QString& text);
@@ -66,7 +67,8 @@ private:
     /// A changed text reaches its draft when the program quits, too.
     void SubscribeToQuit();
     Task<bool> ShowConflictScriptDialog(Ref<ScriptSnapshot> remote);
-    QString PrepareConflictMessage(const ScriptSnapshot& remote) const;
+    /// The text of the key about a snapshot that someone saved on the server, with its author and time.
+    QString PrepareConflictMessage(const QString& key, const ScriptSnapshot& remote) const;
     Ref<CutsceneGroup> TakeCutscenes(const QString& text) const;
     Ref<ProductsGroup> TakeProducts(const QString& text) const;
     void StartDraftLoop();

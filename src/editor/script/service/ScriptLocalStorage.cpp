@@ -18,11 +18,13 @@ const QByteArray BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 QString ScriptLocalStorage::ResolveFilePath(int chapterId) const {
     const QString folder = Application::PersistentDataPath() + QDir::separator() + ROOT;
     QDir().mkpath(folder);
+    // Unpublished chapters are their authors' alone, also on a shared machine.
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder + QDir::separator() + QString::number(chapterId);
 }
 
 void ScriptLocalStorage::Save(int chapterId, const ScriptSnapshot& snapshot) const {
-    Files::WriteAll(ResolveFilePath(chapterId), BYTE_ORDER_MARK + JsonUtils::ToJson(snapshot).toUtf8());
+    Files::WritePrivate(ResolveFilePath(chapterId), BYTE_ORDER_MARK + JsonUtils::ToJson(snapshot).toUtf8());
 }
 
 Ref<ScriptSnapshot> ScriptLocalStorage::Load(int chapterId) const {

@@ -7,7 +7,7 @@
 namespace Taleon::Editor {
 
 /// The local drafts: one file a chapter, "scripts/<chapter id>" in the persistent data folder, holding the whole
-/// snapshot as JSON in UTF-8 with a byte-order mark.
+/// snapshot as JSON in UTF-8 with a byte-order mark. The folder and the files are their owner's alone.
 class ScriptLocalStorage : public Object {
 public:
     static constexpr auto ROOT = "scripts";

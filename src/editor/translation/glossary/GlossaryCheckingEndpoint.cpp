@@ -41,7 +41,7 @@ GlossaryCheckingEndpoint::GlossaryCheckingEndpoint(Ref<UserService> userService,
 
 Task<std::optional<QList<GeoCodeResponse>>> GlossaryCheckingEndpoint::GetGeoItemsByName(QString name) {
     const QString address = Fill(GEOCODE_API_TEMPLATE, {_config->GeocodeUrl(), Encoded(name)});
-    const std::optional<QString> body = co_await Request(address, GEOCODE_TIMEOUT, true);
+    const std::optional<QString> body = co_await Request(address, QString(), GEOCODE_TIMEOUT, true);
     if (!body) {
         co_return std::nullopt;
     }
@@ -49,12 +49,11 @@ Task<std::optional<QList<GeoCodeResponse>>> GlossaryCheckingEndpoint::GetGeoItem
 }
 
 Task<std::optional<MTranslateResponse>> GlossaryCheckingEndpoint::TryTranslateTerm(QString term, QString language) {
-    QString address =
+    const QString address =
         Fill(MTRANSLATED_API_TEMPLATE, {_config->MachineTranslationUrl(), Encoded(term), Encoded("ru|" + language)});
-    if (const QString email = _userService->WebUserEmail(); !email.isEmpty()) {
-        address += "&de=" + Encoded(email);
-    }
-    const std::optional<QString> body = co_await Request(address, TRANSLATE_TIMEOUT, false);
+    const QString email = _userService->WebUserEmail();
+    const QString contact = email.isEmpty() ? QString() : "&de=" + Encoded(email);
+    const std::optional<QString> body = co_await Request(address, contact, TRANSLATE_TIMEOUT, false);
     if (!body) {
         co_return std::nullopt;
     }
@@ -62,17 +61,19 @@ Task<std::optional<MTranslateResponse>> GlossaryCheckingEndpoint::TryTranslateTe
     co_return answer ? answer->ResponseData : std::nullopt;
 }
 
-Task<std::optional<QString>> GlossaryCheckingEndpoint::Request(QString address, float timeoutSeconds, bool lock) {
+Task<std::optional<QString>> GlossaryCheckingEndpoint::Request(QString address, QString contact, float timeoutSeconds,
+                                                               bool lock) {
     co_await LockRequest(lock);
     HttpResponse response;
     try {
-        response = co_await Http::Send({.Url = address, .TimeoutSeconds = timeoutSeconds});
+        response = co_await Http::Send({.Url = address + contact, .TimeoutSeconds = timeoutSeconds});
     } catch (...) {
         UnlockRequest(lock);
         throw;
     }
     UnlockRequest(lock);
     if (!response.IsSuccess()) {
+        // The contact address is the user's, and stays out of the log.
         LOG->Warn("the request " + address + " failed: " + response.Error);
         co_return std::nullopt;
     }

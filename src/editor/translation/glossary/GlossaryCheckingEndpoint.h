@@ -47,8 +47,8 @@ public:
     Task<std::optional<MTranslateResponse>> TryTranslateTerm(QString term, QString language);
 
 private:
-    /// The body of a successful answer.
-    Task<std::optional<QString>> Request(QString address, float timeoutSeconds, bool lock);
+    /// The body of a successful answer. `contact` goes to the service after the address, and never into the log.
+    Task<std::optional<QString>> Request(QString address, QString contact, float timeoutSeconds, bool lock);
     /// With `lock`, waits for the request before to end: geocoding requests go out one at a time.
     Task<> LockRequest(bool lock);
     void UnlockRequest(bool lock);
