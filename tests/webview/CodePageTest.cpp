@@ -72,7 +72,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(PREPARED);
         const Ref<SceneObject> canvas = CreateCanvas();
-        _view = Instantiate("pfBrowserUI", canvas)->GetComponent<IWebView>();
+        _browser = Instantiate("pfBrowserUI", canvas);
+        _view = _browser->GetComponent<IWebView>();
         ASSERT_TRUE(_view);
         for (const char* name : {"onTextChange", "onRowChange", "onRowPositionChange"}) {
             _view->RegisterFunction(name, [this, name](const JsonValue& args) { Reports.push_back({name, args}); });
@@ -141,9 +142,16 @@ protected:
 
     void Listen(bool listen) { _view->ListenInput(listen); }
 
+    /// Adds page functions that look at the page's own document, as a script of the program's author would not.
+    void AddProbe(const QString& script) {
+        QMetaObject::invokeMethod(_browser->View().Read<QObject*>("webView"), "runJavaScript", Q_ARG(QString, script));
+        Settle();
+    }
+
     std::vector<std::pair<QString, JsonValue>> Reports;
 
 protected:
+    Ref<SceneObject> _browser;
     Ref<IWebView> _view;
 };
 
@@ -367,6 +375,65 @@ TEST_F(CodePage, TheSpellingMarksToggle) {
     Init("Mary: Helo wrld");
     const JsonValue first = Run("triggerSpellcheck");
     EXPECT_EQ(Run("triggerSpellcheck"), !first.get<bool>());
+}
+
+// Counts what changes in the lines' document, and says where the lit row and the caret's row stand on the page.
+constexpr auto ROW_PROBE = R"(
+    (function () {
+        var cm = document.querySelector(".CodeMirror").CodeMirror;
+        var code = document.querySelector(".CodeMirror-code");
+        var changes = 0;
+        var observer = new MutationObserver(function (records) { changes += records.length; });
+        observer.observe(code, { subtree: true, childList: true, attributes: true, characterData: true });
+        function box(element) {
+            var r = element.getBoundingClientRect();
+            return [Math.round(r.left), Math.round(r.top), Math.round(r.right), Math.round(r.bottom)];
+        }
+        taleonPage.functions.probeLines = function () {
+            changes += observer.takeRecords().length;
+            var seen = changes;
+            changes = 0;
+            var light = document.querySelector(".caret-row");
+            var row = code.children[cm.getCursor().line];
+            return { changes: seen, shown: getComputedStyle(light).display !== "none", light: box(light), row: box(row),
+                     rowHeight: cm.defaultTextHeight() };
+        };
+    })();
+)";
+
+// The caret's row is lit across its whole width and all its wrapped rows, and moving it or the font rewrites no line.
+TEST_F(CodePage, TheCaretsRowIsLitWithoutRewritingAnyLine) {
+    _browser->SetSize({800, 600});
+    Init("*label start\nMary: " + QString("the lamp turned once more over the harbour ").repeated(40) + "\nElias: Hi");
+    Run("goToRow", {2});
+    AddProbe(ROW_PROBE);
+    Listen(true);
+    const auto litOnCaretRow = [this](const char* what) {
+        const JsonValue seen = Run("probeLines");
+        EXPECT_EQ(seen["changes"], 0) << what;
+        EXPECT_TRUE(seen["shown"].get<bool>()) << what;
+        EXPECT_EQ(seen["light"], seen["row"]) << what;
+        return seen;
+    };
+    litOnCaretRow("before any move");
+    PressKey(Qt::Key_Up);
+    Settle();
+    const JsonValue wrapped = litOnCaretRow("on a wrapped row");
+    EXPECT_GT(wrapped["row"][3].get<int>() - wrapped["row"][1].get<int>(), 3 * wrapped["rowHeight"].get<int>());
+    PressKey(Qt::Key_Home, Qt::ControlModifier);
+    Settle();
+    litOnCaretRow("on the first row");
+
+    Run("changeFont");
+    Run("probeLines");
+    PressKey(Qt::Key_Down);
+    Settle();
+    const JsonValue larger = litOnCaretRow("after the font changed");
+    EXPECT_NE(larger["light"], wrapped["light"]);
+
+    PressKey(Qt::Key_Right, Qt::ShiftModifier);
+    Settle();
+    EXPECT_FALSE(Run("probeLines")["shown"].get<bool>()) << "a selection shows no lit row";
 }
 
 } // namespace

@@ -227,7 +227,6 @@
             mode: "storyScript",
             lineNumbers: true,
             lineWrapping: true,
-            styleActiveLine: true,
             inputStyle: "contenteditable",
             spellcheck: false,
             gutters: ["annotations", "CodeMirror-linenumbers"],
@@ -291,7 +290,45 @@
         });
     }
 
+    // The caret's row is lit by one element behind the text that moves with the caret. Marking the row itself with a
+    // class would rewrite two lines and lay the lines out again on every move to another row.
+    function lightCaretRow(cm) {
+        var light = document.createElement("div");
+        light.className = "caret-row";
+        // Beside the lines, under the selection and the text, in the coordinates that the caret is drawn in.
+        var lineSpace = cm.getWrapperElement().querySelector(".CodeMirror-lines").firstElementChild;
+        lineSpace.insertBefore(light, lineSpace.firstChild);
+        var shownTop = null, shownHeight = null, shownHidden = null;
+        function place() {
+            var head = cm.getCursor("head");
+            var line = cm.getLineHandleVisualStart(head.line);
+            // A selection shows no lit row; a row that a check or a play-test marked keeps its own colour.
+            var hidden = CodeMirror.cmpPos(head, cm.getCursor("anchor")) !== 0 || !!cm.lineInfo(line).bgClass;
+            var top = hidden ? 0 : cm.heightAtLine(line, "div", true);
+            var height = hidden ? 0 : line.height;
+            if (hidden !== shownHidden) {
+                light.style.display = hidden ? "none" : "";
+                shownHidden = hidden;
+            }
+            if (!hidden && top !== shownTop) {
+                light.style.transform = "translateY(" + top + "px)";
+                shownTop = top;
+            }
+            if (!hidden && height !== shownHeight) {
+                light.style.height = height + "px";
+                shownHeight = height;
+            }
+        }
+        // A redraw measures the rows again (a font, a width that wraps them otherwise, typing) and moves the lines'
+        // origin as the page scrolls.
+        cm.on("cursorActivity", place);
+        cm.on("update", place);
+        cm.on("refresh", place);
+        place();
+    }
+
     createEditor();
+    lightCaretRow(editor);
     new QWebChannel(qt.webChannelTransport, function (channel) {
         host = channel.objects.host;
         host.ready();
