@@ -3,8 +3,10 @@
 #include "platform/quick/Stage.h"
 #include "platform/scene/Effects.h"
 #include <QCache>
+#include <QMatrix4x4>
 #include <QPainterPath>
 #include <QSGImageNode>
+#include <unordered_map>
 
 namespace Taleon {
 
@@ -74,19 +76,72 @@ void PictureItem::SetColor(const QColor& color) {
     }
 }
 
+/// The pictures of one frame share their ancestors: each ancestor's transform to the window is found once a frame.
+class PictureItem::WindowTransforms {
+public:
+    /// Item to window, as Qt finds it: the parent's transform, then the item's position, transform list, scale and
+    /// rotation about its origin.
+    QTransform Of(const QQuickItem* item) {
+        if (const auto known = _known.find(item); known != _known.end()) {
+            return known->second;
+        }
+        QTransform transform = item->parentItem() ? Of(item->parentItem()) : QTransform();
+        ApplyOwn(*item, transform);
+        if (_remembers) {
+            ++computed;
+            _known.emplace(item, transform);
+        }
+        return transform;
+    }
+
+    explicit WindowTransforms(bool remembers) : _remembers(remembers) {}
+
+    static inline int computed = 0;
+
+private:
+    static void ApplyOwn(const QQuickItem& item, QTransform& transform) {
+        if (item.x() != 0 || item.y() != 0) {
+            transform.translate(item.x(), item.y());
+        }
+        QQmlListProperty<QQuickTransform> list = const_cast<QQuickItem&>(item).transform();
+        if (const qsizetype count = list.count(&list); count > 0) {
+            QMatrix4x4 matrix(transform);
+            for (qsizetype i = count - 1; i >= 0; --i) {
+                list.at(&list, i)->applyTo(&matrix);
+            }
+            transform = matrix.toTransform();
+        }
+        if (item.scale() != 1 || item.rotation() != 0) {
+            const QPointF origin = item.transformOriginPoint();
+            transform.translate(origin.x(), origin.y());
+            transform.scale(item.scale(), item.scale());
+            transform.rotate(item.rotation());
+            transform.translate(-origin.x(), -origin.y());
+        }
+    }
+
+    bool _remembers;
+    std::unordered_map<const QQuickItem*, QTransform> _known;
+};
+
 void PictureItem::RefreshResolutions() {
+    WindowTransforms frame(true);
     for (PictureItem* picture : allPictures) {
-        // Finding the scale walks up to the window: pictures that paint nothing, such as hidden plates, are left out.
+        // Pictures that paint nothing, such as hidden plates, are left out.
         const bool paints = picture->_sprite || picture->_color;
-        if (paints && picture->isVisible() && picture->_paintedScale != picture->ScreenScale()) {
+        if (paints && picture->isVisible() && picture->_paintedScale != picture->ScreenScale(frame)) {
             picture->update();
         }
     }
 }
 
+int PictureItem::TransformsComputed() {
+    return WindowTransforms::computed;
+}
+
 /// Rounded up to a power of two, so that an animated scale seldom needs new pixels.
-float PictureItem::ScreenScale() const {
-    const QTransform toWindow = itemTransform(nullptr, nullptr);
+float PictureItem::ScreenScale(WindowTransforms& transforms) const {
+    const QTransform toWindow = transforms.Of(this);
     const double exact = std::hypot(toWindow.m11(), toWindow.m12()) * (window() ? window()->devicePixelRatio() : 1);
     return std::exp2(std::ceil(std::log2(std::clamp(float(exact), MIN_SCALE, MAX_SCALE)) - 0.05F));
 }
@@ -231,7 +286,9 @@ PictureItem& PictureItem::Spare() {
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    _paintedScale = ScreenScale();
+    // The same arithmetic as the frame's, so that a painted scale compares equal to it.
+    WindowTransforms transforms(false);
+    _paintedScale = ScreenScale(transforms);
     const Blit blit = Plan(_paintedScale);
     if (blit.Pixels.isNull() || blit.Target.isEmpty()) {
         delete old;

@@ -42,8 +42,13 @@ public:
     /// Takes the operations on destroyed images.
     static PictureItem& Spare();
 
+    /// Pixels to a unit of the pixels it shows, a power of two.
+    float PaintedScale() const { return _paintedScale; }
+
     /// Repaints the pictures whose size on the screen has changed enough to need other pixels.
     static void RefreshResolutions();
+    /// How many items' transforms to the window were worked out so far: what a frame's refresh costs.
+    static int TransformsComputed();
 
 Q_SIGNALS:
     void changed();
@@ -61,7 +66,9 @@ private:
         QRectF Target;
     };
 
-    float ScreenScale() const;
+    class WindowTransforms;
+
+    float ScreenScale(WindowTransforms& transforms) const;
     bool IsSliced() const;
     bool HasOutline() const { return _radius > 0 || _fillAmount < 1; }
     bool NeedsComposing() const;
