@@ -114,10 +114,13 @@ TEST_F(Characters, TheEditorReadsWhatItLeftAndAsksForTheReleasedCastByName) {
     EXPECT_FALSE(Await(Service()->GetParentCharacter(eliasId)));
 }
 
-TEST_F(Characters, TheServerRefusesAContentManagerTheCastOfABookThatIsNotTheirs) {
+// A content manager changes every character's looks, also in a book that is not theirs; deleting is the
+// administrator's alone.
+TEST_F(Characters, AContentManagerChangesEveryCastAndOnlyTheAdministratorDeletes) {
     const Ref<Character> nadia = Named(LIGHTHOUSE, "nadia");
     const StandIn::Json form = {{"character", JsonRules::ToText(nadia->ToJson()).toStdString()}};
-    EXPECT_EQ(PostEditorApi("characters/update", EditorToken(UserRole::CM), form).Parsed().value("code", 0), 106);
+    EXPECT_EQ(PostEditorApi("characters/update", EditorToken(UserRole::CM), form).Parsed().value("succeed", false),
+              true);
     EXPECT_EQ(PostEditorApi("characters/update", EditorToken(UserRole::EDITOR), form).Parsed().value("succeed", false),
               true);
     EXPECT_EQ(PostEditorApi("characters/delete", EditorToken(UserRole::REVIEWER), {{"characterId", nadia->Id}})
