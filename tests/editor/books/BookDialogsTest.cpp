@@ -120,6 +120,21 @@ TEST_F(BookDialogs, TheEndOfStoryTagCelebratesAndOneSaveSendsTheWholeList) {
               R"(["Romance","Mystery","Завершена"])");
 }
 
+TEST_F(BookDialogs, AnEditorOfAnotherBookReadsItsTagsAndChangesNone) {
+    const Ref<BookScreen> books = OpenBooks(UserRole::EDITOR);
+    OpenDescription(books, 2);
+    WaitFor("TagsButton");
+    Tap("TagsButton");
+    WaitForDialog<TagsBookDialog>();
+    WaitFor("the rows", [] { return FindAll("pfTagsBookSlot").size() == 2; });
+    for (const char* control : {"TagInput", "TagsAddButton", "SaveButton", "DeleteButton"}) {
+        EXPECT_FALSE(Find(control)->IsInteractable()) << control;
+    }
+    PressKey(Qt::Key_Return);
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(Server().Count("editor-api/books/updateTags"), 0);
+}
+
 TEST_F(BookDialogs, AReviewerEditsAReleasedBooksBadgeButNotItsCoverPrefixOrKey) {
     const Ref<BookScreen> books = OpenBooks(UserRole::REVIEWER);
     OpenDescription(books, 2);

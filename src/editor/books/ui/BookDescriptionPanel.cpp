@@ -172,7 +172,7 @@ void BookDescriptionPanel::OnTagsClick() {
 void TagsBookDialog::Describe(Describer<TagsBookDialog>& d) {
     d.Template("UI/Book/Tags/pfTagsBookDialog@main").Fog(EDITOR_FOG);
     d.Inject(&TagsBookDialog::_dialogManager, &TagsBookDialog::_bookService, &TagsBookDialog::_uiService,
-             &TagsBookDialog::_translator);
+             &TagsBookDialog::_translator, &TagsBookDialog::_userService);
     d.Bind("TagInput", &TagsBookDialog::_tagInput);
     d.Bind("TagsContent", &TagsBookDialog::_tagsContent);
     d.OnClick("TagsAddButton", &TagsBookDialog::OnTagsAddButton);
@@ -184,15 +184,23 @@ void TagsBookDialog::Describe(Describer<TagsBookDialog>& d) {
 void TagsBookDialog::Init(int bookId, Ref<Book> book) {
     _bookId = bookId;
     _book = std::move(book);
+    // A role that may not change the book reads its tags: the server would refuse the save.
+    _mayChange = _userService->IsBookAllowed(bookId);
+    for (const char* control : {"TagInput", "TagsAddButton", "SaveButton"}) {
+        Owner()->FindDescendant(control)->SetInteractable(_mayChange);
+    }
     FillContent();
+}
+
+Action<QString> TagsBookDialog::DeleteAction() {
+    return _mayChange ? Action<QString>(Bind(this, &TagsBookDialog::OnDeleteTag)) : Action<QString>();
 }
 
 /// Walks a copy: a tag added or deleted meanwhile has its own row already.
 Task<> TagsBookDialog::FillContent() {
     const QStringList tags = _book->Tags;
     for (const QString& tag : tags) {
-        co_await _uiService->CreateAsync<TagsBookSlot>(_tagsContent, tag,
-                                                       Action<QString>(Bind(this, &TagsBookDialog::OnDeleteTag)));
+        co_await _uiService->CreateAsync<TagsBookSlot>(_tagsContent, tag, DeleteAction());
     }
 }
 
@@ -206,14 +214,13 @@ Task<> TagsBookDialog::OnTagsAddButton() {
         ShowAlert("#tagExists");
         co_return;
     }
-    if (_isWaiting) {
+    if (_isWaiting || !_mayChange) {
         co_return;
     }
     _isWaiting = true;
     try {
         _book->Tags.append(tag);
-        co_await _uiService->CreateAsync<TagsBookSlot>(_tagsContent, tag,
-                                                       Action<QString>(Bind(this, &TagsBookDialog::OnDeleteTag)));
+        co_await _uiService->CreateAsync<TagsBookSlot>(_tagsContent, tag, DeleteAction());
         PlayEffectOnStoryEnd(tag);
         _tagInput->SetText(QString());
     } catch (...) {
@@ -243,7 +250,7 @@ void TagsBookDialog::OnDeleteTag(const QString& tag) {
 }
 
 Task<> TagsBookDialog::OnSaveClick() {
-    if (_isWaiting) {
+    if (_isWaiting || !_mayChange) {
         co_return;
     }
     _isWaiting = true;
@@ -278,16 +285,19 @@ void TagsBookSlot::Describe(Describer<TagsBookSlot>& d) {
     d.Created(&TagsBookSlot::Init);
 }
 
+/// Without `onDelete` the tag is only shown.
 void TagsBookSlot::Init(const QString& tag, Action<QString> onDelete) {
     _tag = tag;
     _onDelete = std::move(onDelete);
     _titleText->SetText(tag);
+    Owner()->FindDescendant("DeleteButton")->SetInteractable(bool(_onDelete));
 }
 
 void TagsBookSlot::OnDeleteButton() {
-    if (_onDelete) {
-        _onDelete(_tag);
+    if (!_onDelete) {
+        return;
     }
+    _onDelete(_tag);
     Owner()->Destroy();
 }
 

@@ -76,6 +76,7 @@ private:
     Task<> OnTagsAddButton();
     Task<> PlayEffectOnStoryEnd(QString newTag);
     void OnDeleteTag(const QString& tag);
+    Action<QString> DeleteAction();
     Task<> OnSaveClick();
     void OnCloseClick();
     void ShowAlert(const char* key);
@@ -84,12 +85,14 @@ private:
     IoCProvider<BookService> _bookService;
     Ref<UIService> _uiService;
     Ref<IL10nService> _translator;
+    Ref<UserService> _userService;
     Ref<InputField> _tagInput;
     Ref<SceneObject> _tagsContent;
 
     int _bookId = 0;
     Ref<Book> _book;
     bool _isWaiting = false;
+    bool _mayChange = true;
 };
 
 /// One tag of the tags dialog.

@@ -1,6 +1,7 @@
 #include "editor/chapter/ui/left/TestVariablesPanel.h"
 
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/app/users/UserService.h"
 #include "editor/chapter/service/TestVariablesService.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/service/EditorScriptManager.h"
@@ -114,7 +115,8 @@ Ref<TestVariables>& TestVariablesPanel::Copied() {
 void TestVariablesPanel::Describe(Describer<TestVariablesPanel>& d) {
     d.Inject(&TestVariablesPanel::_uiService, &TestVariablesPanel::_variableService,
              &TestVariablesPanel::_characterService, &TestVariablesPanel::_testVariablesService,
-             &TestVariablesPanel::_assetDescriptorAccess, &TestVariablesPanel::_scriptManager);
+             &TestVariablesPanel::_assetDescriptorAccess, &TestVariablesPanel::_scriptManager,
+             &TestVariablesPanel::_userService);
     d.Bind("VarsContainer", &TestVariablesPanel::_varsContainer);
     d.Bind("CharacteristicsContainer", &TestVariablesPanel::_characteristicsContainer);
     d.Bind("RelationsContainer", &TestVariablesPanel::_relationsContainer);
@@ -132,6 +134,9 @@ void TestVariablesPanel::Describe(Describer<TestVariablesPanel>& d) {
 void TestVariablesPanel::Init(int bookId, int chapterId) {
     _bookId = bookId;
     _chapterId = chapterId;
+    // Values set here still play; only a role that may change the book stores them, as the server checks.
+    _maySave = _userService->IsBookAllowed(bookId);
+    Owner()->FindDescendant("SaveTestVariables")->SetInteractable(_maySave);
 }
 
 TestVariablesPanel::List& TestVariablesPanel::ListOf(Kind kind) {
@@ -321,7 +326,7 @@ void TestVariablesPanel::Delete(Kind kind, const QString& name) {
 }
 
 void TestVariablesPanel::OnSave() {
-    if (!_testVariables) {
+    if (!_testVariables || !_maySave) {
         return;
     }
     _testVariables->ChapterId = _chapterId;

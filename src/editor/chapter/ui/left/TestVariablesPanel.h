@@ -14,6 +14,7 @@ namespace Taleon::Editor {
 class EditorCharacterService;
 class EditorScriptManager;
 class TestVariablesService;
+class UserService;
 class VariableService;
 
 /// One play-test value: its name, the value typed, and a delete button. Leading zeros go; a characteristic takes up
@@ -119,11 +120,13 @@ private:
     Ref<TestVariablesService> _testVariablesService;
     Ref<AssetDescriptorAccess> _assetDescriptorAccess;
     Ref<EditorScriptManager> _scriptManager;
+    Ref<UserService> _userService;
     Ref<SceneObject> _varsContainer, _characteristicsContainer, _relationsContainer;
     Ref<Dropdown> _varsDropdown, _characteristicsDropdown, _relationsDropdown;
     List _lists[KINDS];
     int _bookId = 0;
     int _chapterId = 0;
+    bool _maySave = true;
     Ref<TestVariables> _testVariables;
     bool _creatingItems = false;
 };
