@@ -127,8 +127,11 @@ TEST_F(BookDialogs, AnEditorOfAnotherBookReadsItsTagsAndChangesNone) {
     Tap("TagsButton");
     WaitForDialog<TagsBookDialog>();
     WaitFor("the rows", [] { return FindAll("pfTagsBookSlot").size() == 2; });
-    for (const char* control : {"TagInput", "TagsAddButton", "SaveButton", "DeleteButton"}) {
+    for (const char* control : {"TagInput", "TagsAddButton", "SaveButton"}) {
         EXPECT_FALSE(Find(control)->IsInteractable()) << control;
+    }
+    for (const auto& slot : FindAll("pfTagsBookSlot")) {
+        EXPECT_FALSE(slot->FindDescendant("DeleteButton")->IsActiveSelf()) << "a tag that cannot go shows no delete";
     }
     PressKey(Qt::Key_Return);
     Step(SETTLE_SECONDS);

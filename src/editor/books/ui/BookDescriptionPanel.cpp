@@ -285,12 +285,12 @@ void TagsBookSlot::Describe(Describer<TagsBookSlot>& d) {
     d.Created(&TagsBookSlot::Init);
 }
 
-/// Without `onDelete` the tag is only shown.
+/// Without `onDelete` the tag is only shown, with no delete button.
 void TagsBookSlot::Init(const QString& tag, Action<QString> onDelete) {
     _tag = tag;
     _onDelete = std::move(onDelete);
     _titleText->SetText(tag);
-    Owner()->FindDescendant("DeleteButton")->SetInteractable(bool(_onDelete));
+    Owner()->FindDescendant("DeleteButton")->SetActive(bool(_onDelete));
 }
 
 void TagsBookSlot::OnDeleteButton() {
