@@ -1,8 +1,5 @@
 #include "Meters.h"
 
-#include "platform/async/FrameClock.h"
-#include "platform/quick/Stage.h"
-
 #include <QDir>
 #include <cstdio>
 #include <ctime>
@@ -10,28 +7,16 @@
 #include <map>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace Taleon::Meters {
 
 namespace {
 
-struct Frame {
-    double WorkMs = 0;
-    double DrawMs = 0;
-};
-
-std::vector<Frame> frames;
-double drawingBegan = 0;
-double drawnMs = 0;
-
 double Seconds(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
-}
-
-double ThreadMs() {
-    return Seconds(CLOCK_THREAD_CPUTIME_ID) * 1000;
 }
 
 /// The value in kB of a line "Name: value kB" of a file of /proc.
@@ -105,31 +90,6 @@ Memory ProcessTreeMemory() {
         }
     }
     return memory;
-}
-
-void WatchFrames() {
-    const QQuickWindow* window = &Stage::Get().Window();
-    QObject::connect(window, &QQuickWindow::beforeRendering, [] { drawingBegan = ThreadMs(); });
-    QObject::connect(window, &QQuickWindow::frameSwapped, [] { drawnMs += ThreadMs() - drawingBegan; });
-    FrameClock::Add(FramePhase::START, [began = ThreadMs()]() mutable {
-        const double now = ThreadMs();
-        const double drawn = std::exchange(drawnMs, 0);
-        frames.push_back({now - std::exchange(began, now) - drawn, drawn});
-        return true;
-    });
-}
-
-void ReportFrames(const char* workName, const char* drawName) {
-    const std::vector<Frame> taken = std::exchange(frames, {});
-    if (!workName) {
-        return;
-    }
-    for (const Frame& frame : taken) {
-        Report(workName, frame.WorkMs);
-        if (frame.DrawMs > 0) {
-            Report(drawName, frame.DrawMs);
-        }
-    }
 }
 
 } // namespace Taleon::Meters

@@ -21,7 +21,8 @@ struct Memory {
 /// Of this process and every process that it started, and those that they started.
 Memory ProcessTreeMemory();
 
-/// From now on, times each frame: the main thread's processor time, with drawing counted apart.
+/// From now on, times each frame of the stage: the main thread's processor time, with drawing counted apart. These two
+/// are in FrameMeters.cpp, which needs the platform; the rest needs Qt's core alone.
 void WatchFrames();
 /// Reports the frames since the last call under these names; without names it drops them.
 void ReportFrames(const char* workName = nullptr, const char* drawName = nullptr);

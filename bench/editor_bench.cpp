@@ -1,9 +1,11 @@
 // The real story editor, in real time, driven by a script that reports what it measures. report.py starts it.
 // TALEON_BENCH_EDITOR says what it does: "login" logs in and stores the pair, "start" goes as far as the book screen,
 // and "work" then opens the long chapter (TALEON_BENCH_CHAPTER), types in it, moves the caret, validates it, plays it
-// from a line, and exports the book TALEON_BENCH_BOOK as XLIFF into TALEON_BENCH_FOLDER and imports one chapter back.
+// from a line, exports the book TALEON_BENCH_BOOK as XLIFF into TALEON_BENCH_FOLDER and imports one chapter back, and
+// types in each of the sample book's chapters (TALEON_BENCH_SAMPLES). Keys are typed as bare_page.cpp types them.
 
 #include "Meters.h"
+#include "Typing.h"
 #include "core/ioc/AppContext.h"
 #include "core/services/BrowserService.h"
 #include "editor/app/EditorApplication.h"
@@ -50,29 +52,12 @@ namespace {
 
 constexpr auto LOGIN = "admin";
 constexpr float SETTLE_SECONDS = 2;
-/// An author types some ten characters a second.
-constexpr float KEY_SPACING_SECONDS = 0.1F;
-constexpr double SHOWN_WITHIN_SECONDS = 2;
-constexpr int KEYS = 200;
+constexpr float KEY_SPACING_SECONDS = Typing::KEY_SPACING_SECONDS;
 constexpr int ROW_MOVES = 100;
 constexpr int VALIDATIONS = 5;
 constexpr int PLAY_LINE = 4000;
-constexpr int TYPING_ROW = 2500;
 /// The rows left before a measured move: short, so that a key press moves the caret to the next row.
 constexpr int SHORT_ROW = 60;
-constexpr auto TYPED = "the lamp turned once more over the harbour ";
-
-/// Holds the caret still, so that only the typed text changes what the page shows, and says where the caret is.
-constexpr auto PAGE_PROBE = R"(
-    (function () {
-        var cm = document.querySelector(".CodeMirror").CodeMirror;
-        cm.setOption("cursorBlinkRate", 0);
-        taleonPage.functions.benchCaret = function () {
-            var at = cm.cursorCoords(null, "window");
-            return [at.left, at.top, at.bottom];
-        };
-    })();
-)";
 
 template <class T>
 Ref<T> Get() {
@@ -116,55 +101,7 @@ QString Setting(const char* name) {
     return qEnvironmentVariable(name);
 }
 
-/// Counts the frames shown; `Shown` also checks each new frame against a picture of part of the window.
-class Frames {
-public:
-    Frames() {
-        QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped, [this] { OnSwapped(); });
-    }
-
-    int Count() const { return _count; }
-    double LastAt() const { return _lastAt; }
-
-    /// The window's pixels in that rectangle now.
-    static QImage Grab(const QRect& area) {
-        QQuickWindow& window = Stage::Get().Window();
-        return window.screen()
-            ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    /// From now on, each frame shown is compared with `before` in `area`; the first that differs is kept.
-    void WatchFor(const QRect& area, QImage before) {
-        _area = area;
-        _before = std::move(before);
-        _changedAt = 0;
-    }
-    /// When the first frame that differs was shown, or 0.
-    double ChangedAt() const { return _changedAt; }
-    void StopWatching() { _area = {}; }
-
-private:
-    void OnSwapped() {
-        ++_count;
-        _lastAt = Meters::MonotonicSeconds();
-        if (_area.isEmpty() || _changedAt > 0) {
-            return;
-        }
-        if (Grab(_area) != _before) {
-            _changedAt = _lastAt;
-        }
-    }
-
-    int _count = 0;
-    double _lastAt = 0;
-    QRect _area;
-    QImage _before;
-    double _changedAt = 0;
-};
-
-Frames* frames = nullptr;
+Typing::Frames* frames = nullptr;
 
 /// Until a frame is shown: the window draws only what changed, so one is asked for.
 Task<> NextShown() {
@@ -194,15 +131,7 @@ struct Stopwatch {
 };
 
 void SendKey(Qt::Key key, const QString& text = {}) {
-    QQuickWindow& window = Stage::Get().Window();
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&window, &event);
-    }
-}
-
-Qt::Key KeyOf(QChar character) {
-    return character == u' ' ? Qt::Key_Space : Qt::Key(Qt::Key_A + (character.toLower().unicode() - u'a'));
+    Typing::SendKey(Stage::Get().Window(), key, text);
 }
 
 /// True once the condition holds, false when the time ran out first.
@@ -218,16 +147,21 @@ public:
 
 private:
     Task<> LogIn();
-    Task<> OpenChapter();
+    /// Opens the chapter and waits until it takes typing; `figure` names the time that takes, when given.
+    Task<> OpenChapter(int id, QString figure);
+    /// Where the page is in the window, so that the bare page can be shown in the same place.
+    void ReportPageArea() const;
     Task<> MeasureMemory();
-    Task<> Type();
+    /// Types `keys` characters at the end of the middle row, and reports each key's time under `name`.
+    Task<> Type(QString name, int keys);
+    /// Types in each of the sample book's chapters (TALEON_BENCH_SAMPLES, their ids).
+    Task<> TypeInSamples();
     Task<> MoveCaret();
     Task<> Validate();
     Task<> Play();
     Task<> ExportAndImport();
 
-    QRect CaretArea(const JsonValue& caret) const;
-    Task<JsonValue> Caret();
+    Task<QRect> CaretArea();
     const Ref<EditorCodePanel>& Code() const { return _screen->CodePanel(); }
 
     Ref<ChapterEditorScreen> _screen;
@@ -248,13 +182,15 @@ Task<> Bench::Run(QString mode) {
         co_return;
     }
     co_await Delay(SETTLE_SECONDS);
-    co_await OpenChapter();
+    co_await OpenChapter(Setting("TALEON_BENCH_CHAPTER").toInt(), "open_s");
+    ReportPageArea();
     co_await MeasureMemory();
-    co_await Type();
+    co_await Type("key_ms", Typing::KEYS);
     co_await MoveCaret();
     co_await Validate();
     co_await Play();
     co_await ExportAndImport();
+    co_await TypeInSamples();
 }
 
 Task<> Bench::LogIn() {
@@ -263,19 +199,30 @@ Task<> Bench::LogIn() {
     Meters::Report("logged_in", 1);
 }
 
-Task<> Bench::OpenChapter() {
-    const Ref<Chapter> chapter = co_await Get<ChapterService>()->GetById(Setting("TALEON_BENCH_CHAPTER").toInt());
+Task<> Bench::OpenChapter(int id, QString figure) {
+    const Ref<Chapter> chapter = co_await Get<ChapterService>()->GetById(id);
     const Stopwatch watch;
     Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings(), nullptr);
     co_await WaitUntil([] { return IsScreen<ChapterEditorScreen>(); });
     _screen = Screen<ChapterEditorScreen>();
     co_await WaitUntil([this] { return Code() && !Code()->Initializing(); });
     co_await NextShown();
-    watch.Report("open_s", frames->LastAt());
+    if (!figure.isEmpty()) {
+        watch.Report(figure.toUtf8().constData(), frames->LastAt());
+    }
     _page = FindBelow<BrowserWrapper>(Code()->Owner());
     _view = _page->Owner()->View().Read<QObject*>("webView");
-    QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, PAGE_PROBE));
+    QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, Typing::PAGE_PROBE));
     co_await Settled();
+}
+
+void Bench::ReportPageArea() const {
+    const auto* item = qobject_cast<QQuickItem*>(_view);
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    Meters::Report("page_x", area.x());
+    Meters::Report("page_y", area.y());
+    Meters::Report("page_width", area.width());
+    Meters::Report("page_height", area.height());
 }
 
 Task<> Bench::MeasureMemory() {
@@ -287,37 +234,30 @@ Task<> Bench::MeasureMemory() {
     Meters::Report("processes", memory.Processes);
 }
 
-Task<JsonValue> Bench::Caret() {
-    co_return co_await _page->CallFunction("benchCaret");
+/// Around the caret, in the window.
+Task<QRect> Bench::CaretArea() {
+    const JsonValue caret = co_await _page->CallFunction("benchCaret");
+    co_return Typing::CaretArea(*qobject_cast<QQuickItem*>(_view), caret[0].get<double>(), caret[1].get<double>(),
+                                caret[2].get<double>());
 }
 
-/// Around the caret: the character typed there and the caret after it.
-QRect Bench::CaretArea(const JsonValue& caret) const {
-    const auto* item = qobject_cast<QQuickItem*>(_view);
-    const QPointF top = item->mapToScene({caret[0].get<double>(), caret[1].get<double>()});
-    const QPointF bottom = item->mapToScene({caret[0].get<double>(), caret[2].get<double>()});
-    constexpr int BEFORE = 4;
-    constexpr int AFTER = 40;
-    return QRect(int(top.x()) - BEFORE, int(top.y()), BEFORE + AFTER, std::max(1, int(bottom.y() - top.y())));
-}
-
-Task<> Bench::Type() {
+Task<> Bench::Type(QString name, int keys) {
     // As a click on the page does.
     Code()->ListenInput(true);
-    Code()->GoToRow(TYPING_ROW);
+    Code()->GoToRow(int(_screen->ScriptManager()->Text().count(u'\n') + 1) / 2);
     co_await Delay(SETTLE_SECONDS / 4);
     SendKey(Qt::Key_End);
     co_await Delay(SETTLE_SECONDS / 4);
-    const QString typed(TYPED);
+    const QString typed(Typing::TYPED);
     int missed = 0;
-    for (int key = 0; key < KEYS; ++key) {
-        const QRect area = CaretArea(co_await Caret());
-        frames->WatchFor(area, Frames::Grab(area));
+    for (int key = 0; key < keys; ++key) {
+        const QRect area = co_await CaretArea();
+        frames->WatchFor(area, frames->Grab(area));
         const QChar character = typed[key % typed.size()];
         const double sent = Meters::MonotonicSeconds();
-        SendKey(KeyOf(character), character);
-        if (co_await WaitUntilOr(SHOWN_WITHIN_SECONDS, [] { return frames->ChangedAt() > 0; })) {
-            Meters::Report("key_ms", 1000 * (frames->ChangedAt() - sent));
+        SendKey(Qt::Key(Typing::KeyOf(character)), character);
+        if (co_await WaitUntilOr(Typing::SHOWN_WITHIN_SECONDS, [] { return frames->ChangedAt() > 0; })) {
+            Meters::Report(name.toUtf8().constData(), 1000 * (frames->ChangedAt() - sent));
         } else {
             ++missed;
         }
@@ -326,6 +266,14 @@ Task<> Bench::Type() {
     }
     Meters::Report("keys_unseen", missed);
     co_await Settled();
+}
+
+Task<> Bench::TypeInSamples() {
+    for (const QString& id : Setting("TALEON_BENCH_SAMPLES").split(u',', Qt::SkipEmptyParts)) {
+        co_await OpenChapter(id.toInt(), {});
+        co_await Delay(SETTLE_SECONDS / 2);
+        co_await Type("sample_key_ms", Typing::SAMPLE_KEYS);
+    }
 }
 
 Task<> Bench::MoveCaret() {
@@ -347,7 +295,7 @@ Task<> Bench::MoveCaret() {
         const Ref<Component> before = _screen->RightPanel()->InstructionPanel();
         const Stopwatch watch;
         SendKey(Qt::Key_Down);
-        const bool filled = co_await WaitUntilOr(SHOWN_WITHIN_SECONDS, [this, before, row] {
+        const bool filled = co_await WaitUntilOr(Typing::SHOWN_WITHIN_SECONDS, [this, before, row] {
             const Ref<Component>& panel = _screen->RightPanel()->InstructionPanel();
             return panel && panel.Get() != before.Get() && Code()->CaretRow() == row;
         });
@@ -434,7 +382,7 @@ Task<> Bench::ExportAndImport() {
 }
 
 void Launch() {
-    frames = new Frames;
+    frames = new Typing::Frames(Stage::Get().Window());
     EditorApplication::Launch();
     // Loading the editor's scene drops every waiting task, so the script starts after it.
     FrameClock::Add(FramePhase::END_OF_FRAME, [] {

@@ -116,7 +116,7 @@ def play(command, chapters):
 
 def seed_editor(config_url):
     """A chapter of 5,000 lines at the end of the sample book, and a book of twenty sample chapters to translate.
-    Answers their ids."""
+    Answers their ids, and the sample book's chapters: id and text."""
     token = post(urllib.parse.urljoin(config_url, "/editor-api/auth/login"),
                  {"login": "admin", "password": "admin"})["accessToken"]
 
@@ -128,6 +128,8 @@ def seed_editor(config_url):
         return chapter["id"]
 
     chapters = editor_api(config_url, token, "chapters/getByBook", bookId=EDITOR_BOOK)
+    sample_chapters = [(chapter["id"], editor_api(config_url, token, "scripts/currentSnapshot",
+                                                  chapterId=chapter["id"])["text"]) for chapter in chapters]
     long_chapter = add_chapter(EDITOR_BOOK, len(chapters) + 1,
                                "\n".join(make_chapter.chapter(LONG_CHAPTER_LINES)))
     book = editor_api(config_url, token, "books/create", title="Twenty chapters", language=0, chaptersPlanned=20,
@@ -135,7 +137,17 @@ def seed_editor(config_url):
     samples = sorted((pathlib.Path(__file__).parent.parent / "content/books/lighthouse").glob("chapter*.story"))
     for number in range(1, TRANSLATED_CHAPTERS + 1):
         add_chapter(book["id"], number, samples[(number - 1) % len(samples)].read_text())
-    return long_chapter, book["id"]
+    return long_chapter, book["id"], sample_chapters
+
+
+def samples_of(output):
+    """The samples that a program printed, by name."""
+    samples = collections.defaultdict(list)
+    for line in output.splitlines():
+        if line.startswith("bench "):
+            _, name, value = line.split()
+            samples[name].append(float(value))
+    return samples
 
 
 def run_editor(command, mode, environment, timeout=120):
@@ -143,11 +155,7 @@ def run_editor(command, mode, environment, timeout=120):
     began = time.monotonic()
     run = subprocess.run(command, env={**os.environ, **environment, "TALEON_BENCH_EDITOR": mode}, text=True,
                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
-    samples = collections.defaultdict(list)
-    for line in run.stdout.splitlines():
-        if line.startswith("bench "):
-            _, name, value = line.split()
-            samples[name].append(float(value))
+    samples = samples_of(run.stdout)
     wanted = {"login": "logged_in", "start": "book_screen_at", "work": "imported_chars"}[mode]
     if run.returncode != 0 or not samples[wanted]:
         raise SystemExit(f"The editor did not get through '{mode}' (status {run.returncode}):\n{run.stdout[-4000:]}")
@@ -156,13 +164,50 @@ def run_editor(command, mode, environment, timeout=120):
     return samples
 
 
-def bench_editor(programs, config_url, data):
-    """Rows of what, value, unit and aim, and the launches."""
-    long_chapter, book = seed_editor(config_url)
+def run_bare(program, chapters, environment, type_keys):
+    """The samples of one run of the bare page on the chapters' texts (files), by name."""
+    began = time.monotonic()
+    run = subprocess.run([program, *(["--type"] if type_keys else []), *chapters], env={**os.environ, **environment},
+                         text=True, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+    samples = samples_of(run.stdout)
+    if run.returncode != 0 or not samples["shown_at"] or (type_keys and not samples["key_ms"]):
+        raise SystemExit(f"The bare page did not get through (status {run.returncode}):\n{run.stdout[-4000:]}")
+    samples["start_s"] = [samples["shown_at"][0] - began]
+    return samples
+
+
+def bench_bare(program, data, chapter, samples, page_area):
+    """The bare page with the 5,000-line chapter and the sample book's chapters, in the editor's page area: its
+    launches and then one run that types."""
+    files = []
+    for name, text in [("long", chapter)] + [(f"sample{number}", text) for number, text in enumerate(samples, 1)]:
+        files.append(pathlib.Path(data, f"{name}.story"))
+        files[-1].write_text(text)
+    environment = {"QTWEBENGINE_DISABLE_SANDBOX": "1", "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8",
+                   **({"TALEON_BENCH_PAGE_AREA": page_area} if page_area else {})}
+    run_bare(program, files[:1], environment, False)  # As the editor's first start, which fills the download cache.
+    launches = [run_bare(program, files[:1], environment, False)["start_s"][0] for _ in range(EDITOR_LAUNCHES)]
+    bare = run_bare(program, files, environment, True)
+    bare["start_s"] = launches
+    return bare
+
+
+def page_area(work):
+    """Where the editor's page was in its window, as the bare page takes it; from outside for a build that does not
+    say."""
+    if not work["page_width"]:
+        return os.environ.get("TALEON_BENCH_PAGE_AREA")
+    return ",".join(f"{work[name][0]:g}" for name in ("page_x", "page_y", "page_width", "page_height"))
+
+
+def bench_editor(programs, config_url, data, bare_program):
+    """Rows of what, value, unit and aim, the launches, the loads, the work's samples and the bare page's."""
+    long_chapter, book, samples = seed_editor(config_url)
     editor = [programs / "editor_bench", "--config-url", config_url, "--data-dir", f"{data}/editor"]
     environment = {"QTWEBENGINE_DISABLE_SANDBOX": "1", "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8",
                    "TALEON_BENCH_CHAPTER": str(long_chapter), "TALEON_BENCH_BOOK": str(book),
-                   "TALEON_BENCH_FOLDER": f"{data}/xliff"}
+                   "TALEON_BENCH_FOLDER": f"{data}/xliff",
+                   "TALEON_BENCH_SAMPLES": ",".join(str(chapter) for chapter, _ in samples)}
     run_editor(editor, "login", environment)
     run_editor(editor, "start", environment)  # Fills the download cache.
     loads = [os.getloadavg()[0]]
@@ -171,17 +216,56 @@ def bench_editor(programs, config_url, data):
     work = run_editor(editor, "work", environment, timeout=600)
     loads.append(os.getloadavg()[0])
     shutil.rmtree(f"{data}/xliff", ignore_errors=True)
+    bare = bench_bare(bare_program, data, "\n".join(make_chapter.chapter(LONG_CHAPTER_LINES)),
+                      [text for _, text in samples], page_area(work))
+    loads.append(os.getloadavg()[0])
+    work["start_s"] = launches
     rows = [("Start to the book screen, stored login", statistics.median(launches), "s", 1.0)]
     for name, what, unit, aim in EDITOR_FIGURES:
         name, _, share = name.partition(" ")
         values = work[name]
         if values:
             rows.append((what, percentile(values, int(share) / 100) if share else statistics.median(values), unit, aim))
-    return rows, launches, loads, work
+    return rows, launches, loads, work, bare
 
 
 def percentile(values, share):
     return sorted(values)[int(share * (len(values) - 1))]
+
+
+# The editor beside the bare page, measured in the same run. Each function answers rows of what, the editor's value,
+# the bare page's, unit, and the aim for their ratio (or None); a figure without samples in either gives no row.
+def keys_beside_bare(editor, bare):
+    rows = []
+    for name, where in (("key_ms", "the 5,000-line chapter"), ("sample_key_ms", "the sample book's chapters")):
+        if editor[name] and bare[name]:
+            rows.append((f"Key press to its frame, median, {where}", statistics.median(editor[name]),
+                         statistics.median(bare[name]), "ms", 1.15))
+            rows.append(("  99th percentile", percentile(editor[name], 0.99), percentile(bare[name], 0.99), "ms", 1.25))
+    return rows
+
+
+def start_beside_bare(editor, bare):
+    return [("Start to the book screen; the bare page's to its text", statistics.median(editor["start_s"]),
+             statistics.median(bare["start_s"]), "s", 1.5)]
+
+
+def memory_beside_bare(editor, bare):
+    return [("Resident memory of all processes, 5,000 lines open", editor["memory_mb"][0], bare["memory_mb"][0], "MB",
+             None),
+            ("  of which the program's own process", editor["memory_own_mb"][0], bare["memory_own_mb"][0], "MB", None)]
+
+
+BESIDE_BARE = [keys_beside_bare, start_beside_bare, memory_beside_bare]
+
+
+def print_beside_bare(editor, bare):
+    print(f"{'Beside the bare page':56}{'editor':>8} {'bare':>8}     ratio")
+    for figure in BESIDE_BARE:
+        for what, mine, floor, unit, aim in figure(editor, bare):
+            ratio = mine / floor if floor else float("inf")
+            verdict = "" if aim is None else f"aim {aim:g}" + (", MISSED" if ratio > aim else "")
+            print(f"{what:56}{mine:8.2f} {floor:8.2f} {unit:3} {ratio:5.2f} {verdict}")
 
 
 def figures(launches, reading):
@@ -224,18 +308,23 @@ def serve(programs, data):
 def main_editor(options):
     with tempfile.TemporaryDirectory() as data, serve(options.programs, data) as server:
         try:
-            rows, launches, loads, work = bench_editor(options.programs, server.stdout.readline().strip(), data)
+            rows, launches, loads, work, bare = bench_editor(options.programs, server.stdout.readline().strip(), data,
+                                                             options.bare or options.programs / "bare_page")
         finally:
             server.terminate()
     print("The story editor")
     print_rows(rows)
+    print_beside_bare(work, bare)
     print("Launches:", *(f"{seconds:.2f}" for seconds in launches), "s;",
-          f"{len(work['key_ms'])} keys shown ({int(sum(work['keys_unseen']))} not within 2 s),",
+          f"{len(work['key_ms']) + len(work['sample_key_ms'])} keys shown ({int(sum(work['keys_unseen']))} not within 2 s),",
           f"{len(work['row_ms'])} row moves ({len(work['row_unfilled'])} panels not within 2 s);",
           "processes with the chapter open:",
           *(int(count) for count in work["processes"]))
-    print(f"Load average {loads[0]:.1f} before the launches, {loads[1]:.1f} before the work and {loads[2]:.1f} after,",
-          f"on {os.cpu_count()} cores")
+    print(f"Bare page: launches", *(f"{seconds:.2f}" for seconds in bare["start_s"]), "s;",
+          f"{len(bare['key_ms']) + len(bare['sample_key_ms'])} keys shown ({int(sum(bare['keys_unseen']))} not",
+          "within 2 s); processes:", *(int(count) for count in bare["processes"]))
+    print(f"Load average {loads[0]:.1f} before the launches, {loads[1]:.1f} before the work, {loads[2]:.1f} before",
+          f"the bare page and {loads[3]:.1f} after, on {os.cpu_count()} cores")
 
 
 # Hostile chapters: a greeting, then the hostile part, then the end. A run is stopped at these limits.
@@ -315,6 +404,7 @@ def main():
     parser.add_argument("--chapters", type=int, default=30, choices=range(WARM_CHAPTERS, 91), metavar="3..90")
     parser.add_argument("--only", choices=["game", "editor", "hostile"], help="measure one program only, or the game on hostile chapters")
     parser.add_argument("--answers", type=int, default=100_000, help="the answers of the larger hostile choice")
+    parser.add_argument("--bare", type=pathlib.Path, help="the bare page's program, if not the one in the bin folder")
     options = parser.parse_args()
     if options.only == "hostile":
         main_hostile(options)

@@ -1,0 +1,274 @@
+// The floor of the editor's code page: a bare program that holds only a Qt WebEngine view with CodeMirror, in the
+// editor's window with the editor's page options and process settings, typed into as editor_bench.cpp types.
+// report.py runs it beside the editor:
+//     bare_page [--type] CHAPTER [SAMPLE...]
+// shows the text of the file CHAPTER and reports when it was shown ("shown_at"); with --type it then reports the memory
+// of its processes, and each key's time in that chapter ("key_ms") and in the chapters of the SAMPLE files
+// ("sample_key_ms"). TALEON_BENCH_PAGE_AREA ("x,y,width,height" in the window) puts the view where the editor's is.
+
+#include "Meters.h"
+#include "Typing.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWebEngineProfile>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+using namespace Taleon;
+
+constexpr double SETTLE_SECONDS = 2;
+constexpr double LOAD_SECONDS = 30;
+
+/// The view with the settings of the editor's "pfBrowserUI".
+constexpr auto WINDOW = R"qml(
+import QtQuick
+import QtWebEngine
+
+Window {
+    id: window
+    property rect area
+    property string caret
+    property alias view: view
+    function askCaret() {
+        caret = ""
+        view.runJavaScript("benchCaret().join(',')", function (at) { window.caret = at })
+    }
+    width: 1600
+    height: 900
+    visible: true
+
+    WebEngineView {
+        id: view
+        x: window.area.x
+        y: window.area.y
+        width: window.area.width
+        height: window.area.height
+        focus: true
+        backgroundColor: "transparent"
+        settings.localContentCanAccessFileUrls: false
+        settings.localContentCanAccessRemoteUrls: false
+        settings.javascriptCanAccessClipboard: true
+        settings.javascriptCanPaste: true
+        url: "localgame://index.html"
+    }
+}
+)qml";
+
+/// The page's files, from the program's resources, under the scheme that the editor's page has.
+class PageScheme final : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        QString file = job->requestUrl().path().mid(1);
+        if (file.isEmpty()) {
+            file = job->requestUrl().host();
+        }
+        QFile resource(":/taleon/bare/" + file);
+        if (file.contains(u'/') || !resource.open(QIODevice::ReadOnly)) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto* body = new QBuffer(job);
+        body->setData(resource.readAll());
+        body->open(QIODevice::ReadOnly);
+        job->reply(file.endsWith(".html") ? "text/html" : file.endsWith(".css") ? "text/css" : "text/javascript", body);
+    }
+};
+
+/// As the editor's process is prepared: the basic render loop, and without a graphics processor software drawing and
+/// no OpenGL; its scheme, as WebEngine::Prepare registers it.
+void PrepareProcess() {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    if (QDir("/dev/dri").isEmpty(QDir::System | QDir::NoDotAndDotDot)) {
+        if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
+            qputenv("QT_QUICK_BACKEND", "software");
+        }
+        if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+        }
+    }
+    QWebEngineUrlScheme scheme("localgame");
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QtWebEngineQuick::initialize();
+}
+
+/// As the editor's profile is set up.
+void PrepareProfile() {
+    QQuickWebEngineProfile* profile = QQuickWebEngineProfile::defaultProfile();
+    profile->installUrlSchemeHandler("localgame", new PageScheme(profile));
+    profile->setSpellCheckLanguages({"ru_RU", "en_US"});
+    profile->setSpellCheckEnabled(true);
+}
+
+/// Runs the event loop until the condition holds or the time is up, looking once a frame as the editor's waits do;
+/// true when it holds.
+bool WaitUntil(double seconds, const std::function<bool()>& condition) {
+    const double until = Meters::MonotonicSeconds() + seconds;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    poll.callOnTimeout([&] {
+        if (condition() || Meters::MonotonicSeconds() > until) {
+            loop.quit();
+        }
+    });
+    poll.start(1000 / 60);
+    if (!condition()) {
+        loop.exec();
+    }
+    return condition();
+}
+
+void Delay(double seconds) {
+    WaitUntil(seconds, [] { return false; });
+}
+
+QString ReadText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(path));
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+class BarePage {
+public:
+    BarePage(QQuickWindow& window, QQuickItem& view) : _window(window), _view(view), _frames(window) {}
+
+    /// Shows the text and waits for the frame that shows it.
+    void Show(const QString& text) {
+        const QString title = QString("shown %1").arg(++_shown);
+        Run("show(" + QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact) + "[0])");
+        if (!WaitUntil(LOAD_SECONDS, [&] { return _view.property("title").toString() == title; })) {
+            qFatal("the page did not show the text");
+        }
+        const int count = _frames.Count();
+        _window.update();
+        WaitUntil(LOAD_SECONDS, [&] { return _frames.Count() > count; });
+        _rows = int(text.count(u'\n')) + 1;
+    }
+
+    double LastFrameAt() const { return _frames.LastAt(); }
+
+    void Type(const char* name, int keys) {
+        Run(QString("goToRow(%1)").arg(_rows / 2));
+        Delay(SETTLE_SECONDS / 4);
+        Typing::SendKey(_window, Qt::Key_End);
+        Delay(SETTLE_SECONDS / 4);
+        const QString typed(Typing::TYPED);
+        int missed = 0;
+        for (int key = 0; key < keys; ++key) {
+            const QRect area = CaretArea();
+            _frames.WatchFor(area, _frames.Grab(area));
+            const QChar character = typed[key % typed.size()];
+            const double sent = Meters::MonotonicSeconds();
+            Typing::SendKey(_window, Typing::KeyOf(character), character);
+            if (WaitUntil(Typing::SHOWN_WITHIN_SECONDS, [this] { return _frames.ChangedAt() > 0; })) {
+                Meters::Report(name, 1000 * (_frames.ChangedAt() - sent));
+            } else {
+                ++missed;
+            }
+            _frames.StopWatching();
+            Delay(Typing::KEY_SPACING_SECONDS);
+        }
+        Meters::Report("keys_unseen", missed);
+    }
+
+    void Run(const QString& script) { QMetaObject::invokeMethod(&_view, "runJavaScript", Q_ARG(QString, script)); }
+
+private:
+    QRect CaretArea() {
+        QMetaObject::invokeMethod(&_window, "askCaret");
+        WaitUntil(LOAD_SECONDS, [this] { return !_window.property("caret").toString().isEmpty(); });
+        const QStringList at = _window.property("caret").toString().split(u',');
+        return Typing::CaretArea(_view, at.value(0).toDouble(), at.value(1).toDouble(), at.value(2).toDouble());
+    }
+
+    QQuickWindow& _window;
+    QQuickItem& _view;
+    Typing::Frames _frames;
+    int _shown = 0;
+    int _rows = 0;
+};
+
+QRectF PageArea() {
+    const QStringList parts = qEnvironmentVariable("TALEON_BENCH_PAGE_AREA", "0,0,1600,900").split(u',');
+    return {parts.value(0).toDouble(), parts.value(1).toDouble(), parts.value(2).toDouble(), parts.value(3).toDouble()};
+}
+
+int Measure(QStringList arguments) {
+    const bool type = arguments.removeAll("--type") > 0;
+    if (arguments.isEmpty()) {
+        qFatal("usage: bare_page [--type] CHAPTER [SAMPLE...]");
+    }
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(WINDOW, QUrl("bare_page.qml"));
+    auto* window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties({{"area", PageArea()}}));
+    if (!window) {
+        qFatal("%s", qPrintable(component.errorString()));
+    }
+    auto* view = qobject_cast<QQuickItem*>(window->property("view").value<QObject*>());
+    view->forceActiveFocus();
+    if (!WaitUntil(LOAD_SECONDS, [view] { return view->property("title").toString() == "ready"; })) {
+        qFatal("the page did not load");
+    }
+    BarePage page(*window, *view);
+    page.Show(ReadText(arguments.takeFirst()));
+    Meters::Report("shown_at", page.LastFrameAt());
+    if (type) {
+        page.Run(Typing::PAGE_PROBE);
+        Delay(SETTLE_SECONDS);
+        const Meters::Memory memory = Meters::ProcessTreeMemory();
+        Meters::Report("memory_mb", memory.ResidentMb);
+        Meters::Report("memory_pss_mb", memory.ProportionalMb);
+        Meters::Report("memory_own_mb", Meters::ResidentMegabytes());
+        Meters::Report("processes", memory.Processes);
+        page.Type("key_ms", Typing::KEYS);
+        for (const QString& sample : arguments) {
+            page.Show(ReadText(sample));
+            Delay(SETTLE_SECONDS / 2);
+            page.Type("sample_key_ms", Typing::SAMPLE_KEYS);
+        }
+    }
+    delete window;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    PrepareProcess();
+    const QGuiApplication application(argc, argv);
+    PrepareProfile();
+    int result = 1;
+    QTimer::singleShot(0, [&] {
+        result = Measure(QCoreApplication::arguments().mid(1));
+        QCoreApplication::quit();
+    });
+    QGuiApplication::exec();
+    return result;
+}
