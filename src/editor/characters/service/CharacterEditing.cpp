@@ -61,6 +61,10 @@ Ref<ClothesPreset> CopyOf(const ClothesPreset& preset) {
     return copy;
 }
 
+Ref<AppearancePreset> CopyOf(const AppearancePreset& preset) {
+    return preset.Copy();
+}
+
 QStringList GetPresetNames(const Character& character, const std::optional<QString>& except) {
     QStringList names;
     const auto add = [&](const QString& name) {

@@ -11,8 +11,9 @@ namespace Taleon::Editor::CharacterEditing {
 /// placement are its own, so that what is abandoned never reaches the original.
 Ref<Character> WorkingCopy(const Character& character);
 
-/// A clothes preset with items of its own.
+/// A preset with items of its own.
 Ref<ClothesPreset> CopyOf(const ClothesPreset& preset);
+Ref<AppearancePreset> CopyOf(const AppearancePreset& preset);
 
 /// The names of all appearance presets, then of all clothes presets, of every type; without `except` where given.
 QStringList GetPresetNames(const Character& character, const std::optional<QString>& except = std::nullopt);

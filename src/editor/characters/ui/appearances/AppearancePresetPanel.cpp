@@ -7,10 +7,6 @@
 
 namespace Taleon::Editor {
 
-QString AppearanceKind::Icon(Type type) {
-    return AppearancePresetTypeExtensions::GetIcon(type);
-}
-
 template class PresetGroupPanel<AppearanceKind>;
 template class PresetColumn<AppearancePresetGroupPanel>;
 

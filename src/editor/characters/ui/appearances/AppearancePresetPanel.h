@@ -6,20 +6,9 @@
 namespace Taleon::Editor {
 
 /// The looks of a character, for the preset panels.
-struct AppearanceKind {
-    using Preset = AppearancePreset;
-    using Type = AppearancePresetType;
-
-    static AppearancePresets& All(Taleon::Character& character) { return character.Appearances; }
-    static AppearancePresets OfType(const Taleon::Character& character, Type type) {
-        return character.GetAppearancesByType(type);
-    }
-    static Ref<Preset> Find(const Taleon::Character& character, Type type, const QString& name) {
-        return character.FindAppearance(type, name);
-    }
-    static QString Icon(Type type);
-    static Ref<Preset> Copy(const Preset& preset) { return preset.Copy(); }
-};
+using AppearanceKind =
+    PresetKind<AppearancePreset, &Taleon::Character::Appearances, &Taleon::Character::GetAppearancesByType,
+               &Taleon::Character::FindAppearance, &AppearancePresetTypeExtensions::GetIcon>;
 
 /// The appearance presets of one type. A preset's items and face may be copied and pasted onto another.
 class AppearancePresetGroupPanel final : public PresetGroupPanel<AppearanceKind> {

@@ -40,6 +40,10 @@ QString EmotionHint(EmotionType emotion) {
 
 } // namespace
 
+template <>
+const AppearanceItemType AppearanceItemKind::FIRST_TAB = AppearanceItemType::CUSTOM_FACE;
+
+template <>
 std::vector<AppearanceItemType> AppearanceItemKind::TabTypes() {
     std::vector<AppearanceItemType> types;
     std::ranges::copy_if(AppearanceItemTypeUtil::Values(), std::back_inserter(types),
@@ -47,19 +51,24 @@ std::vector<AppearanceItemType> AppearanceItemKind::TabTypes() {
     return types;
 }
 
+template <>
 AppearanceItemType AppearanceItemKind::Parse(const QString& text) {
     return AppearanceItemTypeUtil::Parse(text);
 }
 
+template <>
 QString AppearanceItemKind::ContainerName(ItemType type) {
     return CONTAINERS.at(type);
 }
 
+/// Of the types the preset's type holds, the face's own are edited here.
+template <>
 bool AppearanceItemKind::TabShown(AppearancePresetType presetType, ItemType type) {
     const std::vector<AppearanceItemType> held = AppearancePresetTypeExtensions::GetItems(presetType);
     return std::ranges::count(held, type) > 0 && AppearanceItemTypeExtensions::IsCustomFace(type);
 }
 
+template <>
 std::optional<AppearanceItemType> AppearanceItemKind::StartTab(AppearancePresetType presetType) {
     switch (presetType) {
     case AppearancePresetType::HAIR: return ItemType::HAIR;
@@ -68,19 +77,32 @@ std::optional<AppearanceItemType> AppearanceItemKind::StartTab(AppearancePresetT
     }
 }
 
+template <>
 std::vector<Ref<AppearanceItemMetaDescriptor>> AppearanceItemKind::FindEntries(const CharacterDescriptorAccess& access,
                                                                                const Taleon::Character& character,
                                                                                ItemType type, const Ref<Preset>&) {
     return access.FindAppearanceItems(character.CharacterType, type);
 }
 
+template <>
 Ref<AppearanceItemMetaDescriptor> AppearanceItemKind::RequireEntry(const CharacterDescriptorAccess& access,
                                                                    const QString& id) {
     return access.RequireAppearanceItem(id);
 }
 
+template <>
 float AppearanceItemKind::PreviewScale(ItemType type) {
     return AppearanceItemTypeExtensions::GetPreviewScale(type);
+}
+
+template <>
+bool AppearanceItemKind::Premium(const Entry&) {
+    return false;
+}
+
+template <>
+bool AppearanceItemKind::ChoosesAnew(const Ref<Entry>&, const Ref<Preset>&) {
+    return true;
 }
 
 template class CatalogueItemSlot<AppearanceItemKind>;

@@ -14,30 +14,8 @@ class AppearanceItemSlot;
 class AppearanceTabPanel;
 
 /// The appearance side of the preset item tabs.
-struct AppearanceItemKind {
-    using Entry = AppearanceItemMetaDescriptor;
-    using Preset = AppearancePreset;
-    using Item = AppearanceItem;
-    using ItemType = AppearanceItemType;
-    using Slot = AppearanceItemSlot;
-    using Panel = AppearanceTabPanel;
-
-    static constexpr ItemType FIRST_TAB = ItemType::CUSTOM_FACE;
-
-    static std::vector<ItemType> TabTypes();
-    static ItemType Parse(const QString& text);
-    static QString ContainerName(ItemType type);
-    /// Of the types the preset's type holds, the face's own are edited here.
-    static bool TabShown(AppearancePresetType presetType, ItemType type);
-    static std::optional<ItemType> StartTab(AppearancePresetType presetType);
-    static std::vector<Ref<Entry>> FindEntries(const CharacterDescriptorAccess& access,
-                                               const Taleon::Character& character, ItemType type,
-                                               const Ref<Preset>& preset);
-    static Ref<Entry> RequireEntry(const CharacterDescriptorAccess& access, const QString& id);
-    static float PreviewScale(ItemType type);
-    static bool Premium(const Entry&) { return false; }
-    static bool ChoosesAnew(const Ref<Entry>&, const Ref<Preset>&) { return true; }
-};
+using AppearanceItemKind = PresetItemKind<AppearanceItemMetaDescriptor, AppearancePreset, AppearanceItem,
+                                          AppearanceItemType, AppearanceItemSlot, AppearanceTabPanel>;
 
 /// One catalogue item in a grid of the appearance editor; without an entry it stands for "none" of an optional type.
 class AppearanceItemSlot final : public CatalogueItemSlot<AppearanceItemKind> {

@@ -8,14 +8,6 @@
 
 namespace Taleon::Editor {
 
-QString ClothesKind::Icon(Type type) {
-    return ClothesPresetTypeExtensions::GetIcon(type);
-}
-
-Ref<ClothesPreset> ClothesKind::Copy(const Preset& preset) {
-    return CharacterEditing::CopyOf(preset);
-}
-
 template class PresetGroupPanel<ClothesKind>;
 template class PresetColumn<ClothesPresetGroupPanel>;
 

@@ -11,20 +11,8 @@ class CharacterGenerateService;
 namespace Taleon::Editor {
 
 /// The clothes of a character, for the preset panels.
-struct ClothesKind {
-    using Preset = ClothesPreset;
-    using Type = ClothesPresetType;
-
-    static ClothesPresets& All(Taleon::Character& character) { return character.Clothes; }
-    static ClothesPresets OfType(const Taleon::Character& character, Type type) {
-        return character.GetClothesByType(type);
-    }
-    static Ref<Preset> Find(const Taleon::Character& character, Type type, const QString& name) {
-        return character.FindClothes(type, name);
-    }
-    static QString Icon(Type type);
-    static Ref<Preset> Copy(const Preset& preset);
-};
+using ClothesKind = PresetKind<ClothesPreset, &Taleon::Character::Clothes, &Taleon::Character::GetClothesByType,
+                               &Taleon::Character::FindClothes, &ClothesPresetTypeExtensions::GetIcon>;
 
 /// The clothes presets of one type. A group left empty gets a generated default preset, and a preset whose body type
 /// changes gets the items of its new body.

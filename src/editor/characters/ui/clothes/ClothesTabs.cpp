@@ -6,24 +6,32 @@
 
 namespace Taleon::Editor {
 
+template <>
+const ClothesItemType ClothesItemKind::FIRST_TAB = ClothesItemType::BODY_PROP;
+
+template <>
 std::vector<ClothesItemType> ClothesItemKind::TabTypes() {
     std::vector<ClothesItemType> types = ClothesItemTypeUtil::Values();
     std::erase(types, ClothesItemType::BODY);
     return types;
 }
 
+template <>
 ClothesItemType ClothesItemKind::Parse(const QString& text) {
     return ClothesItemTypeUtil::Parse(text);
 }
 
+template <>
 QString ClothesItemKind::ContainerName(ItemType type) {
     return UpperCamel(EnumName(type)) + "Container";
 }
 
+template <>
 bool ClothesItemKind::TabShown(ClothesPresetType presetType, ItemType type) {
     return std::ranges::count(ClothesPresetTypeExtensions::GetItems(presetType), type) > 0;
 }
 
+template <>
 std::optional<ClothesItemType> ClothesItemKind::StartTab(ClothesPresetType presetType) {
     using enum ClothesPresetType;
     static const std::map<ClothesPresetType, ClothesItemType> START_TABS = {{CUSTOM_BODY, ItemType::CUSTOM_BODY},
@@ -44,6 +52,8 @@ std::optional<ClothesItemType> ClothesItemKind::StartTab(ClothesPresetType prese
     return std::nullopt;
 }
 
+/// The entries for the preset's body, the free ones first.
+template <>
 std::vector<Ref<ClothesItemMetaDescriptor>> ClothesItemKind::FindEntries(const CharacterDescriptorAccess& access,
                                                                          const Taleon::Character& character,
                                                                          ItemType type, const Ref<Preset>& preset) {
@@ -52,19 +62,24 @@ std::vector<Ref<ClothesItemMetaDescriptor>> ClothesItemKind::FindEntries(const C
     return entries;
 }
 
+template <>
 Ref<ClothesItemMetaDescriptor> ClothesItemKind::RequireEntry(const CharacterDescriptorAccess& access,
                                                              const QString& id) {
     return access.RequireClothesItem(id);
 }
 
+template <>
 float ClothesItemKind::PreviewScale(ItemType type) {
     return ClothesItemTypeExtensions::GetPreviewScale(type);
 }
 
+template <>
 bool ClothesItemKind::Premium(const Entry& entry) {
     return entry.Premium;
 }
 
+/// Unless the entry is the item that the preset wears.
+template <>
 bool ClothesItemKind::ChoosesAnew(const Ref<Entry>& entry, const Ref<Preset>& preset) {
     const Ref<ClothesItem> worn = entry && entry->Type ? preset->FindItem(*entry->Type) : nullptr;
     return !worn || worn->Id != entry->Id;

@@ -13,31 +13,8 @@ class ClothesItemSlot;
 class ClothesTabPanel;
 
 /// The clothes side of the preset item tabs.
-struct ClothesItemKind {
-    using Entry = ClothesItemMetaDescriptor;
-    using Preset = ClothesPreset;
-    using Item = ClothesItem;
-    using ItemType = ClothesItemType;
-    using Slot = ClothesItemSlot;
-    using Panel = ClothesTabPanel;
-
-    static constexpr ItemType FIRST_TAB = ItemType::BODY_PROP;
-
-    static std::vector<ItemType> TabTypes();
-    static ItemType Parse(const QString& text);
-    static QString ContainerName(ItemType type);
-    static bool TabShown(ClothesPresetType presetType, ItemType type);
-    static std::optional<ItemType> StartTab(ClothesPresetType presetType);
-    /// The entries for the preset's body, the free ones first.
-    static std::vector<Ref<Entry>> FindEntries(const CharacterDescriptorAccess& access,
-                                               const Taleon::Character& character, ItemType type,
-                                               const Ref<Preset>& preset);
-    static Ref<Entry> RequireEntry(const CharacterDescriptorAccess& access, const QString& id);
-    static float PreviewScale(ItemType type);
-    static bool Premium(const Entry& entry);
-    /// Unless the entry is the item that the preset wears.
-    static bool ChoosesAnew(const Ref<Entry>& entry, const Ref<Preset>& preset);
-};
+using ClothesItemKind = PresetItemKind<ClothesItemMetaDescriptor, ClothesPreset, ClothesItem, ClothesItemType,
+                                       ClothesItemSlot, ClothesTabPanel>;
 
 /// One catalogue item in a grid of the clothes editor, with its preview and its id.
 class ClothesItemSlot final : public CatalogueItemSlot<ClothesItemKind> {

@@ -7,9 +7,29 @@ namespace Taleon::Editor {
 
 class UserService;
 
+/// One kind of a character's presets, for the panels below: the preset, the character's list of them, how the
+/// character lists and finds those of a type, and the icon of a type's rows.
+template <class PresetT, std::vector<Ref<PresetT>> Taleon::Character::* ALL,
+          std::vector<Ref<PresetT>> (Taleon::Character::*OF_TYPE)(decltype(PresetT::Type), bool) const,
+          Ref<PresetT> (Taleon::Character::*FIND)(decltype(PresetT::Type), const QString&) const,
+          QString (*ICON)(decltype(PresetT::Type))>
+struct PresetKind {
+    using Preset = PresetT;
+    using Type = decltype(Preset::Type);
+    using Presets = std::vector<Ref<Preset>>;
+
+    static Presets& All(Taleon::Character& character) { return character.*ALL; }
+    /// The defaults first.
+    static Presets OfType(const Taleon::Character& character, Type type) { return (character.*OF_TYPE)(type, false); }
+    static Ref<Preset> Find(const Taleon::Character& character, Type type, const QString& name) {
+        return (character.*FIND)(type, name);
+    }
+    static QString Icon(Type type) { return ICON(type); }
+};
+
 /// The presets of one type, as a list of entries of which one is current. Every change is made to the editor's working
-/// copy of the character at once; nothing is sent from here. `Kind` names the preset and its type, and reaches the
-/// character's presets of that kind; how a preset is made and edited is the kind's own panel's.
+/// copy of the character at once; nothing is sent from here. `Kind` is a `PresetKind`; how a preset is made and edited
+/// is the kind's own panel's.
 template <class Kind>
 class PresetGroupPanel : public Component {
 public:

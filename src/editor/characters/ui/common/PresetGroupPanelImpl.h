@@ -109,7 +109,7 @@ Task<> PresetGroupPanel<Kind>::DuplicatePreset() {
         co_return;
     }
     // The copy's items are its own: moving one must leave the source where it was.
-    const Ref<Preset> copy = Kind::Copy(*Current);
+    const Ref<Preset> copy = CharacterEditing::CopyOf(*Current);
     copy->Name = CharacterEditing::GenerateName(Current->Name, GetPresetNames(false));
     copy->Default = false;
     Kind::All(*_character).push_back(copy);

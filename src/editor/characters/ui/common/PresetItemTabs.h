@@ -14,11 +14,45 @@ class ItemSlot;
 /// "HAIR" as "Hair", "FACE_SPECIAL" as "FaceSpecial": how the tab objects of an item type are named.
 QString UpperCamel(const QString& memberName);
 
-// A `Kind` tells the templates below whose items they show: its types `Entry`, `Preset`, `Item`, `ItemType`, `Slot`
-// and `Panel`, the tab that is toggled first, and how to find, preview, name and show the items of each type.
+/// Whose items the templates below show: the catalogue entry, the preset, its item and item type, and the kind's own
+/// slot and grid. A kind's source file defines these members for its arguments before it instantiates the templates,
+/// and nothing else calls them.
+template <class EntryT, class PresetT, class ItemT, class ItemTypeT, class SlotT, class PanelT>
+struct PresetItemKind {
+    using Entry = EntryT;
+    using Preset = PresetT;
+    using Item = ItemT;
+    using ItemType = ItemTypeT;
+    using Slot = SlotT;
+    using Panel = PanelT;
+    using PresetType = decltype(Preset::Type);
+
+    /// The tab that is toggled first.
+    static const ItemType FIRST_TAB;
+
+    /// The types that have a tab, in the strip's order.
+    static std::vector<ItemType> TabTypes();
+    static ItemType Parse(const QString& text);
+    /// The object that holds the grid of a type.
+    static QString ContainerName(ItemType type);
+    /// Whether a preset of `presetType` shows the tab of `type`.
+    static bool TabShown(PresetType presetType, ItemType type);
+    /// The tab chosen for a preset of `presetType` when the last one chosen is hidden, if any.
+    static std::optional<ItemType> StartTab(PresetType presetType);
+    /// The catalogue entries of one type that the preset can wear, in the grid's order.
+    static std::vector<Ref<Entry>> FindEntries(const CharacterDescriptorAccess& access,
+                                               const Taleon::Character& character, ItemType type,
+                                               const Ref<Preset>& preset);
+    static Ref<Entry> RequireEntry(const CharacterDescriptorAccess& access, const QString& id);
+    static float PreviewScale(ItemType type);
+    /// Whether the entry's slot is marked as paid.
+    static bool Premium(const Entry& entry);
+    /// Whether a click on the entry's slot chooses anything but what the preset holds.
+    static bool ChoosesAnew(const Ref<Entry>& entry, const Ref<Preset>& preset);
+};
 
 /// One catalogue item in a grid of a preset's items, with its preview and its id; without an entry it stands for
-/// "none". `Kind` says whose items they are (see `AppearanceItemKind`).
+/// "none". `Kind` says whose items they are (a `PresetItemKind`).
 template <class Kind>
 class CatalogueItemSlot : public IDialogItemSlot {
 public:
