@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/script/model/instructions/ScriptInstruction.h"
+#include "editor/script/model/instructions/LineValues.h"
 
 #include <algorithm>
 
@@ -19,6 +19,17 @@ template <CommandWord WORD>
 class CommandInstruction : public IScriptInstruction {
 public:
     QString Type() const override { return QString::fromLatin1(WORD.Text); }
+};
+
+/// A command line whose values are all in its class's `LINE` table (see `LineValues`).
+template <class Self, CommandWord WORD>
+class TableCommand : public CommandInstruction<WORD>, protected LineValues {
+public:
+    QString ToString() const override { return WriteAll(static_cast<const Self&>(*this), u'*' + this->Type()); }
+
+protected:
+    /// Fills the fields from the line; the class's constructor calls it once they exist.
+    void ReadValues(const CallParameters& parameters) { ReadAll(static_cast<Self&>(*this), parameters); }
 };
 
 /// "*music", "*ambient" and "*sound": a name alone, or a name with what to do with it.
@@ -51,56 +62,73 @@ public:
     explicit SoundInstruction(const CallParameters& parameters) : BaseMusicInstruction("sound", parameters) {}
 };
 
-class CameraInstruction final : public CommandInstruction<"camera"> {
+class CameraInstruction final : public TableCommand<CameraInstruction, "camera"> {
 public:
     ScriptInt Pan;
     ScriptInt Duration;
     ScriptBool OutFade;
 
-    explicit CameraInstruction(const CallParameters& parameters);
-    QString ToString() const override;
+    static constexpr auto LINE =
+        Line(Finish::CLEANED, Plain("pan", &CameraInstruction::Pan), Plain("duration", &CameraInstruction::Duration),
+             Plain("outfade", &CameraInstruction::OutFade));
+
+    explicit CameraInstruction(const CallParameters& parameters) { ReadValues(parameters); }
 };
 
-class BeepInstruction final : public CommandInstruction<"beep"> {
+class BeepInstruction final : public TableCommand<BeepInstruction, "beep"> {
 public:
     QString Delay; ///< As written, normally with its double quotes.
     QString Repeat;
     ScriptBool Android;
     ScriptBool Ios;
 
-    explicit BeepInstruction(const CallParameters& parameters);
-    QString ToString() const override;
+    static constexpr auto LINE =
+        Line(Finish::AS_WRITTEN, Plain("delay", &BeepInstruction::Delay), Plain("repeat", &BeepInstruction::Repeat),
+             Plain("android", &BeepInstruction::Android).Or(true), Plain("ios", &BeepInstruction::Ios).Or(true));
+
+    explicit BeepInstruction(const CallParameters& parameters) { ReadValues(parameters); }
 };
 
-class CallPhoneInstruction final : public CommandInstruction<"callphone"> {
+class CallPhoneInstruction final : public TableCommand<CallPhoneInstruction, "callphone"> {
 public:
     QString LeftActor;
     QString RightActor;
     QString Background;
     ScriptBool Incoming;
 
-    explicit CallPhoneInstruction(const CallParameters& parameters);
+    static constexpr auto LINE = Line(Finish::AS_WRITTEN, PlainUnlessEmpty("left", &CallPhoneInstruction::LeftActor),
+                                      PlainUnlessEmpty("right", &CallPhoneInstruction::RightActor),
+                                      PlainUnlessEmpty("background", &CallPhoneInstruction::Background),
+                                      Plain("incoming", &CallPhoneInstruction::Incoming).Or(true));
+
+    explicit CallPhoneInstruction(const CallParameters& parameters) { ReadValues(parameters); }
     QString GetNavigatePreview() const override { return Background; }
-    QString ToString() const override;
 };
 
-class EffectInstruction final : public CommandInstruction<"effect"> {
+class EffectInstruction final : public TableCommand<EffectInstruction, "effect"> {
 public:
     QString Effect;
 
-    explicit EffectInstruction(const CallParameters& parameters);
-    QString ToString() const override;
+    static constexpr auto LINE = Line(Finish::CLEANED, QuotedUnlessEmpty("effect", &EffectInstruction::Effect));
+
+    explicit EffectInstruction(const CallParameters& parameters) { ReadValues(parameters); }
 };
 
-class ItemInstruction final : public CommandInstruction<"item"> {
+class ItemInstruction final : public TableCommand<ItemInstruction, "item"> {
 public:
     QString Id;
     QString Title;
     QString Name;
     QString Button;
 
-    explicit ItemInstruction(const CallParameters& parameters);
+    static constexpr auto LINE =
+        Line(Finish::CLEANED, PlainUnlessEmpty("id", &ItemInstruction::Id),
+             QuotedUnlessEmpty("title", &ItemInstruction::Title), QuotedUnlessEmpty("name", &ItemInstruction::Name),
+             QuotedUnlessEmpty("button", &ItemInstruction::Button).Open());
+
+    explicit ItemInstruction(const CallParameters& parameters) { ReadValues(parameters); }
     QString GetNavigatePreview() const override { return Id; }
+    /// "*item id" alone while nothing else is set.
     QString ToString() const override;
 };
 
@@ -114,22 +142,27 @@ public:
     QString ToString() const override { return {}; }
 };
 
-class PlayAnimInstruction final : public CommandInstruction<"playAnim"> {
+class PlayAnimInstruction final : public TableCommand<PlayAnimInstruction, "playAnim"> {
 public:
     QString Animation;
 
-    explicit PlayAnimInstruction(const CallParameters& parameters);
-    QString ToString() const override;
+    static constexpr auto LINE = Line(Finish::AS_WRITTEN, Plain("anim", &PlayAnimInstruction::Animation));
+
+    explicit PlayAnimInstruction(const CallParameters& parameters) { ReadValues(parameters); }
 };
 
-class RelationIfInstruction final : public CommandInstruction<"relationIf"> {
+class RelationIfInstruction final : public TableCommand<RelationIfInstruction, "relationIf"> {
 public:
     QString Actor1;
     QString Actor2;
     QString Branch;
 
-    explicit RelationIfInstruction(const CallParameters& parameters);
-    QString ToString() const override;
+    static constexpr auto LINE =
+        Line(Finish::AS_WRITTEN, PlainUnlessEmpty("left", &RelationIfInstruction::Actor1),
+             PlainUnlessEmpty("right", &RelationIfInstruction::Actor2),
+             PlainUnlessEmpty("branch", &RelationIfInstruction::Branch).Or("False").LowerCased().Open());
+
+    explicit RelationIfInstruction(const CallParameters& parameters) { ReadValues(parameters); }
 };
 
 class ShakeBackgroundInstruction final : public CommandInstruction<"bShake"> {
@@ -149,7 +182,7 @@ public:
     QString ToString() const override;
 };
 
-class TwitchInstruction final : public CommandInstruction<"twitch"> {
+class TwitchInstruction final : public TableCommand<TwitchInstruction, "twitch"> {
 public:
     QString Actor;
     QString Title;
@@ -157,29 +190,38 @@ public:
     ScriptInt Viewers;
     ScriptBool Subscribed;
 
-    explicit TwitchInstruction(const CallParameters& parameters);
-    QString ToString() const override;
+    static constexpr auto LINE = Line(Finish::CLEANED, PlainUnlessEmpty("actor", &TwitchInstruction::Actor),
+                                      QuotedUnlessEmpty("title", &TwitchInstruction::Title).BlankQuotes(),
+                                      PlainUnlessNegative("views", &TwitchInstruction::Views),
+                                      PlainUnlessNegative("viewers", &TwitchInstruction::Viewers),
+                                      Plain("subscribed", &TwitchInstruction::Subscribed));
+
+    explicit TwitchInstruction(const CallParameters& parameters) { ReadValues(parameters); }
 };
 
-class VibrInstruction final : public CommandInstruction<"vibr"> {
+class VibrInstruction final : public TableCommand<VibrInstruction, "vibr"> {
 public:
     QString Line;
     QString Repeat;
 
-    explicit VibrInstruction(const CallParameters& parameters);
-    QString ToString() const override;
+    static constexpr auto LINE = LineValues::Line(Finish::AS_WRITTEN, Plain("line", &VibrInstruction::Line),
+                                                  Plain("repeat", &VibrInstruction::Repeat));
+
+    explicit VibrInstruction(const CallParameters& parameters) { ReadValues(parameters); }
 };
 
-class VideoSettingsInstruction final : public CommandInstruction<"videoSettings"> {
+class VideoSettingsInstruction final : public TableCommand<VideoSettingsInstruction, "videoSettings"> {
 public:
     ScriptInt LockTime;
     ScriptBool Loop;
 
-    explicit VideoSettingsInstruction(const CallParameters& parameters);
-    QString ToString() const override;
+    static constexpr auto LINE = Line(Finish::AS_WRITTEN, Plain("loop", &VideoSettingsInstruction::Loop),
+                                      Plain("lockTime", &VideoSettingsInstruction::LockTime));
+
+    explicit VideoSettingsInstruction(const CallParameters& parameters) { ReadValues(parameters); }
 };
 
-class YoutubeInstruction final : public CommandInstruction<"youtube"> {
+class YoutubeInstruction final : public TableCommand<YoutubeInstruction, "youtube"> {
 public:
     QString Actor;
     QString Channel;
@@ -190,8 +232,16 @@ public:
     ScriptBool Subscribed;
     ScriptInt Subscribers;
 
-    explicit YoutubeInstruction(const CallParameters& parameters);
-    QString ToString() const override;
+    static constexpr auto LINE = Line(Finish::CLEANED, PlainUnlessEmpty("actor", &YoutubeInstruction::Actor),
+                                      QuotedUnlessEmpty("channel", &YoutubeInstruction::Channel).BlankQuotes(),
+                                      QuotedUnlessEmpty("title", &YoutubeInstruction::Title).BlankQuotes(),
+                                      PlainUnlessNegative("likes", &YoutubeInstruction::Likes),
+                                      PlainUnlessNegative("dislikes", &YoutubeInstruction::Dislikes),
+                                      PlainUnlessNegative("views", &YoutubeInstruction::Views),
+                                      Plain("subscribed", &YoutubeInstruction::Subscribed),
+                                      PlainUnlessNegative("subscribers", &YoutubeInstruction::Subscribers));
+
+    explicit YoutubeInstruction(const CallParameters& parameters) { ReadValues(parameters); }
 };
 
 class ZoomInstruction final : public CommandInstruction<"zoom"> {
