@@ -105,7 +105,9 @@ QString ReplaceFirst(const QString& text, const QString& oldText, const QString&
 }
 
 QString StripIncompatibleSymbols(const QString& text) {
-    if (QSysInfo::productType() != "macos") {
+    // The system's name is read from a file on each ask, and the editor asks for every line of a chapter.
+    static const bool onMac = QSysInfo::productType() == "macos";
+    if (!onMac) {
         return text;
     }
     QString result = text;

@@ -4,6 +4,7 @@
 #include "editor/books/ui/BookScreen.h"
 #include "editor/script/service/ScriptLocalStorage.h"
 #include "editor/support/EditorTest.h"
+#include "support/HeldPool.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -243,6 +244,44 @@ TEST_F(ScriptManager, TriesAFailedDraftWriteAgainAtTheNextCheck) {
     Step(EditorScriptManager::CHECK_INTERVAL + 1);
     EXPECT_FALSE(Manager()->Dirty());
     EXPECT_EQ(Get<ScriptLocalStorage>()->Load(CHAPTER)->Text, "*label kept");
+}
+
+// A long chapter's draft is made and written on a pool thread; one that is slow to run never lands over what was
+// written or deleted after it was asked for, as at quitting or after a save.
+TEST_F(ScriptManager, ADraftWrittenLateNeverLandsOverANewerTextOrADeletion) {
+    const auto storage = Get<ScriptLocalStorage>();
+    ScriptSnapshot older;
+    older.Text = "*label older";
+    ScriptSnapshot newer;
+    newer.Text = "*label newer";
+    Task<> late;
+    {
+        const HeldPool held;
+        late = storage->SaveInBackground(CHAPTER, older);
+        storage->Save(CHAPTER, newer);
+    }
+    Await(late);
+    EXPECT_EQ(storage->Load(CHAPTER)->Text, newer.Text);
+    {
+        const HeldPool held;
+        late = storage->SaveInBackground(CHAPTER, older);
+        storage->Delete(CHAPTER);
+    }
+    Await(late);
+    EXPECT_EQ(storage->Load(CHAPTER), nullptr);
+
+    // Nor does one chapter's write hold back another's.
+    Task<> other;
+    {
+        const HeldPool held;
+        late = storage->SaveInBackground(CHAPTER, older);
+        other = storage->SaveInBackground(OTHER_CHAPTER, newer);
+        storage->Save(CHAPTER, newer);
+    }
+    Await(late);
+    Await(other);
+    EXPECT_EQ(storage->Load(CHAPTER)->Text, newer.Text);
+    EXPECT_EQ(storage->Load(OTHER_CHAPTER)->Text, newer.Text);
 }
 
 TEST_F(ScriptManager, BlanksLinesThatOnlyHoldAComment) {

@@ -250,15 +250,26 @@ void EditorScriptManager::StartDraftLoop() {
 }
 
 void EditorScriptManager::CheckDirty() {
-    if (!_dirty || Readonly()) {
+    if (!_dirty || Readonly() || _writingDraft) {
         return;
     }
+    WriteDraft().Forget();
+}
+
+Task<> EditorScriptManager::WriteDraft() {
+    _writingDraft = true;
+    const Finally written([this] { _writingDraft = false; });
+    const int chapterId = _chapterId;
+    // What is typed from here on makes the text dirty again, for the next tick.
+    _dirty = false;
     try {
-        _localStorage->Save(_chapterId, *_snapshot);
-        _dirty = false;
+        co_await _localStorage->SaveInBackground(chapterId, *_snapshot);
     } catch (const Exception& failure) {
-        // The text stays dirty, so the next tick tries again.
         LOG->Error("the local draft could not be written", failure);
+        // The next tick tries again, unless the chapter was left, saved or typed back to its stored text meanwhile.
+        if (_chapterId == chapterId && _modified) {
+            _dirty = true;
+        }
     }
 }
 

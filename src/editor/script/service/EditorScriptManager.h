@@ -19,7 +19,8 @@ class ScriptLocalStorage;
 
 /// The one holder of the chapter script being edited: which chapter, how it was opened, the snapshot whose text is
 /// edited, and whether that text is modified (unsaved) and dirty (not yet in the local draft). While a chapter is
-/// open for editing, a changed text reaches its draft every 10 seconds.
+/// open for editing, a changed text reaches its draft every 10 seconds, written on a pool thread; quitting writes it at
+/// once.
 class EditorScriptManager : public Object {
 public:
     static constexpr float CHECK_INTERVAL = 10;
@@ -73,6 +74,8 @@ private:
     Ref<ProductsGroup> TakeProducts(const QString& text) const;
     void StartDraftLoop();
     void CheckDirty();
+    /// The JSON of a long chapter takes a while: it is made and written on a pool thread, one write at a time.
+    Task<> WriteDraft();
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<ChapterEditorService> _editorService;
@@ -82,6 +85,7 @@ private:
 
     bool _modified = false;
     bool _dirty = false;
+    bool _writingDraft = false;
     /// The text that the server stores for the snapshot being edited: a text that comes back to it is unmodified.
     QString _savedText;
     QDateTime _restoredDraftTime;

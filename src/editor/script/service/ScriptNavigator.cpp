@@ -2,6 +2,7 @@
 
 #include "editor/chapter/ui/EditorTopPanel.h"
 #include "editor/script/service/InstructionService.h"
+#include "platform/async/Background.h"
 
 namespace Taleon::Editor {
 
@@ -29,17 +30,20 @@ void ScriptNavigator::Parse(const QString& code) {
 }
 
 void ScriptNavigator::TryDoParse() {
+    if (_reading) {
+        _readAgain = true;
+        return;
+    }
     if (!_dirty) {
         return;
     }
-    DoParse();
-    _code.clear();
-    _dirty = false;
+    DoParse().Forget();
 }
 
 std::vector<NavigateRow> ScriptNavigator::GetRows() const {
     std::vector<NavigateRow> rows;
-    for (const auto& [line, row] : _rows) {
+    rows.reserve(_rows->size());
+    for (const auto& [line, row] : *_rows) {
         rows.push_back(row);
     }
     return rows;
@@ -88,14 +92,21 @@ bool SameRows(const std::map<int, NavigateRow>& one, const std::map<int, Navigat
 
 } // namespace
 
-void ScriptNavigator::DoParse() {
-    std::map<int, NavigateRow> rows;
+struct ScriptNavigator::Reading {
+    std::shared_ptr<const Rows> Rows;
+    ReadLines Read;
+    bool Changed = false;
+};
+
+ScriptNavigator::Reading ScriptNavigator::Read(const QString& code, ReadLines known,
+                                               const std::shared_ptr<const Rows>& previous) {
+    auto rows = std::make_shared<ScriptNavigator::Rows>();
     // A line read before is not read again: while an author types, all lines but one stay as they were.
-    QHash<QString, Ref<IScriptInstruction>> read;
-    const QStringList lines = _code.split(u'\n');
+    ReadLines read;
+    const QStringList lines = code.split(u'\n');
     for (int line = 0; line < lines.size(); ++line) {
-        const auto known = _read.constFind(lines[line]);
-        Ref<IScriptInstruction> instruction = known != _read.cend() ? *known : InstructionService::Parse(lines[line]);
+        const auto found = known.constFind(lines[line]);
+        Ref<IScriptInstruction> instruction = found != known.cend() ? *found : InstructionService::Parse(lines[line]);
         std::optional<NavigateType> type;
         if (instruction) {
             type = NavigateTypeUtils::FromInstructionType(instruction->Type());
@@ -105,16 +116,35 @@ void ScriptNavigator::DoParse() {
         }
         read.insert(lines[line], instruction);
         if (type) {
-            rows[line] = NavigateRow{*type, line, instruction};
+            rows->emplace(line, NavigateRow{*type, line, instruction});
         }
     }
-    _read = std::move(read);
     // Rebuilding the list of a long chapter takes a while, and typing in a line of text changes nothing in it.
-    if (SameRows(rows, _rows)) {
-        return;
-    }
-    _rows = std::move(rows);
-    OnChange();
+    const bool changed = !SameRows(*rows, *previous);
+    return {changed ? std::move(rows) : previous, std::move(read), changed};
+}
+
+Task<> ScriptNavigator::DoParse() {
+    _reading = true;
+    const Finally done([this] { _reading = false; });
+    do {
+        _readAgain = false;
+        const QString code = std::exchange(_code, QString());
+        _dirty = false;
+        Reading reading = co_await Background::Compute(
+            // The lines read last time are handed over whole, so that the pool thread frees them too.
+            [code, known = std::make_shared<ReadLines>(std::move(_read)), previous = _rows] {
+                return Read(code, std::move(*known), previous);
+            });
+        if (IsDestroyed()) {
+            co_return;
+        }
+        _read = std::move(reading.Read);
+        _rows = std::move(reading.Rows);
+        if (reading.Changed) {
+            OnChange();
+        }
+    } while (_readAgain && _dirty && !IsDestroyed());
 }
 
 void ScriptNavigator::StartCheck() {

@@ -11,7 +11,8 @@
 namespace Taleon::Editor {
 
 /// The choice, background and label rows of the script being edited. Texts handed in are read lazily: by the
-/// periodic check, when the navigate panel is shown, or on `TryDoParse`.
+/// periodic check, when the navigate panel is shown, or on `TryDoParse`. A text is read on a pool thread, since a long
+/// chapter takes a while; the rows and `OnChange` come on the main thread once it is read.
 class ScriptNavigator : public Component {
 public:
     static constexpr float CHECK_INTERVAL = 5;
@@ -21,8 +22,11 @@ public:
 
     /// Keeps the text for the next rebuild.
     void Parse(const QString& code);
-    /// Rebuilds the rows when a text was handed in since the last rebuild.
+    /// Rebuilds the rows when a text was handed in since the last rebuild. A call while a text is being read reads
+    /// the newest one after it.
     void TryDoParse();
+    /// While a text is being read.
+    bool IsReading() const { return _reading; }
     /// In line order.
     std::vector<NavigateRow> GetRows() const;
     /// The toolbar's switch of the navigate panel: the periodic check runs while it is on.
@@ -34,14 +38,23 @@ protected:
     void OnDestroy() override;
 
 private:
-    void DoParse();
+    using Rows = std::map<int, NavigateRow>;
+    /// Each line of the last text read, and its instruction where it is a row.
+    using ReadLines = QHash<QString, Ref<IScriptInstruction>>;
+    struct Reading;
+
+    Task<> DoParse();
+    /// Off the main thread: the rows of `code`, from `known` where a line was read before.
+    static Reading Read(const QString& code, ReadLines known, const std::shared_ptr<const Rows>& previous);
     void StartCheck();
 
-    std::map<int, NavigateRow> _rows;
-    /// Each line of the last text read, and its instruction where it is a row.
-    QHash<QString, Ref<IScriptInstruction>> _read;
+    std::shared_ptr<const Rows> _rows = std::make_shared<Rows>();
+    ReadLines _read;
     QString _code;
     bool _dirty = false;
+    bool _reading = false;
+    /// `TryDoParse` was called while a text was being read.
+    bool _readAgain = false;
     bool _isEnabledCheckDirty = true;
     std::optional<Timer> _check;
 };

@@ -102,11 +102,19 @@ void NavigatePanel::OnUpdateClick() {
 }
 
 void NavigatePanel::Redraw() {
+    _drawing.Cancel();
+    _drawing = CancellationSource::Linked({DestroyToken()});
+    Draw(_drawing.Token()).Forget();
+}
+
+Task<> NavigatePanel::Draw(CancellationToken token) {
     _updateButton->SetInteractable(false);
     TransformExtensions::RemoveAllChildren(_container);
     for (const NavigateRow& row : _navigator->GetRows()) {
+        // The rows of a long chapter are made a few a frame, so that the editor answers the author meanwhile.
+        co_await RoomForPiece(token);
         if (::Taleon::IsDestroyed(_container)) {
-            return;
+            co_return;
         }
         _uiService
             ->CreateAsync<NavigateItemPanel>(_container, row,

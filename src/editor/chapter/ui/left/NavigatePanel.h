@@ -43,7 +43,7 @@ private:
 
 /// The choices, backgrounds and labels of the script in the left panel; a click takes the caret to the row. The rows
 /// are rebuilt by the navigator: at its periodic check while the toolbar's switch is on and the list is shown, when
-/// the list is shown again, and on the update button.
+/// the list is shown again, and on the update button. A long list is made a few rows a frame.
 class NavigatePanel final : public Component {
 public:
     static constexpr auto PATH = "NavigatePanel";
@@ -63,12 +63,15 @@ private:
     void OnDestroy() override;
     void OnUpdateClick();
     void Redraw();
+    Task<> Draw(CancellationToken token);
     void OnItemClick(const NavigateRow& row);
 
     Ref<UIService> _uiService;
     Ref<ScriptNavigator> _navigator;
     Ref<SceneObject> _container;
     Ref<SceneObject> _updateButton;
+    /// The drawing of the list under way; a newer list cancels it.
+    CancellationSource _drawing;
 };
 
 } // namespace Taleon::Editor
