@@ -1,4 +1,4 @@
-#include "editor/app/dialogs/DialogKeys.h"
+#include "editor/base/dialogs/DialogKeys.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/script/service/EditorScriptManager.h"

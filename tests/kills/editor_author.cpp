@@ -10,8 +10,8 @@
 
 #include "core/ioc/AppContext.h"
 #include "editor/app/EditorApplication.h"
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/ui/LoginDialog.h"
+#include "editor/app/login/LoginDialog.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"

@@ -1,8 +1,8 @@
 #include "editor/app/AppModule.h"
 
 #include "core/api/ApiClient.h"
-#include "editor/app/api/EditorApiClient.h"
-#include "editor/app/config/EditorConfig.h"
+#include "editor/base/api/EditorApiClient.h"
+#include "editor/base/config/EditorConfig.h"
 #include "engine/parser/ScriptParser.h"
 #include "game/app/api/GameApiClient.h"
 #include "game/app/bootstrap/CheckMemoryService.h"

@@ -1,6 +1,6 @@
 #include "core/util/JsonUtils.h"
 #include "editor/admin/bookoffers/BookOfferDialogs.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/support/EditorTest.h"
 #include "platform/scene/Controls.h"
 #include "ui/forms/Dropdown.h"

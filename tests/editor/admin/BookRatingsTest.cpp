@@ -1,5 +1,5 @@
 #include "editor/admin/ratings/BookRatingDialogs.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/support/EditorTest.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"

@@ -1,6 +1,6 @@
 #include "editor/admin/promo/CreatePromoDialog.h"
 #include "editor/admin/promo/PromoListDialog.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/support/EditorTest.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Controls.h"

@@ -1,6 +1,6 @@
 #include "editor/admin/olditems/RemoveItemDialog.h"
-#include "editor/app/dialogs/Alert.h"
-#include "editor/books/model/Book.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/library/model/Book.h"
 #include "editor/support/EditorTest.h"
 #include "engine/characters/model/Character.h"
 #include "game/common/WaitDialog.h"

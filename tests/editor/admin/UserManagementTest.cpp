@@ -1,5 +1,5 @@
 #include "editor/admin/usermanagement/RewardDialogs.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/support/EditorTest.h"
 #include "game/store/choicepass/ChoicePass.h"
 #include "ui/forms/Dropdown.h"

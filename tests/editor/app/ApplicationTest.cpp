@@ -2,7 +2,7 @@
 #include "editor/app/EditorApplication.h"
 #include "editor/app/EditorContextBootstrap.h"
 #include "editor/app/bootstrap/EditorConfigTasks.h"
-#include "editor/app/config/EditorConfig.h"
+#include "editor/base/config/EditorConfig.h"
 #include "editor/support/EditorTest.h"
 #include "ui/UIService.h"
 #include "ui/dialogs/DialogController.h"

@@ -1,6 +1,6 @@
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/dialogs/DialogKeys.h"
-#include "editor/books/ui/EditBookDialog.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/DialogKeys.h"
+#include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
 
 namespace Taleon::Editor {

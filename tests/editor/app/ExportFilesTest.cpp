@@ -1,6 +1,6 @@
-#include "editor/app/files/ExportFiles.h"
-#include "editor/books/chapters/model/Chapter.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/library/model/Chapter.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "platform/device/Application.h"
 

@@ -1,5 +1,5 @@
 #include "core/services/ConsoleService.h"
-#include "editor/app/ui/LoginDialog.h"
+#include "editor/app/login/LoginDialog.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/chapter/FakeWebView.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"

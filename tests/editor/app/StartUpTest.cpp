@@ -1,8 +1,8 @@
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/ui/LoginDialog.h"
-#include "editor/app/ui/LoginScreen.h"
-#include "editor/app/ui/LogoPanel.h"
-#include "editor/app/users/UserService.h"
+#include "editor/app/login/LoginDialog.h"
+#include "editor/app/login/LoginScreen.h"
+#include "editor/app/login/LogoPanel.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/users/UserService.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/support/EditorTest.h"
 

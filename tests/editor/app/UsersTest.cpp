@@ -1,7 +1,7 @@
 #include "core/api/ApiClient.h"
-#include "editor/app/api/EditorApiClient.h"
-#include "editor/app/users/UserEndpoint.h"
-#include "editor/app/users/UserService.h"
+#include "editor/base/api/EditorApiClient.h"
+#include "editor/base/users/UserEndpoint.h"
+#include "editor/base/users/UserService.h"
 #include "editor/support/EditorTest.h"
 #include "game/ads/AdService.h"
 

@@ -1,10 +1,10 @@
-#include "editor/app/dialogs/Alert.h"
-#include "editor/books/model/Book.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookDescriptionPanel.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
-#include "editor/books/ui/EditBookDialog.h"
+#include "editor/library/model/Book.h"
+#include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
 #include "platform/scene/Controls.h"
 

@@ -1,7 +1,7 @@
 #include "editor/books/ui/BookScreen.h"
-#include "editor/books/model/Book.h"
 #include "editor/books/ui/BookPanel.h"
-#include "editor/books/ui/EditBookDialog.h"
+#include "editor/library/model/Book.h"
+#include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
 #include "platform/storage/StoredSettings.h"
 

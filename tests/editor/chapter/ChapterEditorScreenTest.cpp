@@ -1,7 +1,7 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/ui/TopPanel.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/ui/TopPanel.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/EditorCodePanel.h"

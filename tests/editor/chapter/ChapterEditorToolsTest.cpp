@@ -1,4 +1,4 @@
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"

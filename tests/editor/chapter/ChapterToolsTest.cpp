@@ -1,5 +1,5 @@
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/books/characters/CharactersPanel.h"
 #include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"

@@ -1,5 +1,5 @@
-#include "editor/app/dialogs/ExportedAlert.h"
-#include "editor/app/files/ExportFiles.h"
+#include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"

@@ -1,4 +1,4 @@
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/characters/CharacterEditorTest.h"
 #include "editor/characters/ui/clothes/ClothesEditorDialog.h"
 #include "editor/characters/ui/clothes/ClothesPresetPanel.h"

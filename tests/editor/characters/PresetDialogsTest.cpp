@@ -1,5 +1,5 @@
 #include "editor/characters/ui/common/PresetDialogs.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/characters/CharacterEditorTest.h"
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
 #include "editor/characters/ui/clothes/ClothesEditorDialog.h"

@@ -1,10 +1,10 @@
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/dialogs/ExportedAlert.h"
-#include "editor/app/files/ExportFiles.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/characters/CharacterEditorTest.h"
+#include "editor/characters/png/ExportPngDialog.h"
+#include "editor/characters/png/ExportPngService.h"
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
-#include "editor/liveops/png/ExportPngDialog.h"
-#include "editor/liveops/png/ExportPngService.h"
 #include "platform/scene/Controls.h"
 
 #include <QFile>

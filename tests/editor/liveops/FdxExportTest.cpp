@@ -1,5 +1,5 @@
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/liveops/fdx/FdxExportService.h"
 #include "editor/support/EditorTest.h"
 #include "engine/parser/ScriptParser.h"

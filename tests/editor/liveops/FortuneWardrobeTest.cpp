@@ -1,4 +1,4 @@
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/liveops/wheel/FortuneWardrobeDialog.h"
 #include "editor/liveops/wheel/FortuneWardrobeSelectItem.h"
 #include "editor/liveops/wheel/FortuneWardrobeService.h"

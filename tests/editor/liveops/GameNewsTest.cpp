@@ -1,5 +1,5 @@
 #include "core/util/JsonUtils.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/liveops/news/GameNewsDialogs.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/support/EditorTest.h"

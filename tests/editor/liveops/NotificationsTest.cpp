@@ -1,5 +1,5 @@
 #include "core/util/JsonUtils.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/liveops/notifications/NotificationScreens.h"
 #include "editor/support/EditorTest.h"

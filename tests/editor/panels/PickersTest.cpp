@@ -1,4 +1,4 @@
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/panels/ui/bundles/BooksBundlesDialog.h"
 #include "editor/panels/ui/content/BackgroundBigPreview.h"
 #include "editor/panels/ui/content/ContentItemPanel.h"

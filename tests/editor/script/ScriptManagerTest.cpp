@@ -1,6 +1,6 @@
 #include "editor/script/service/EditorScriptManager.h"
 
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/script/service/ScriptLocalStorage.h"
 #include "editor/support/EditorTest.h"

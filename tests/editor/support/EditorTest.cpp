@@ -1,8 +1,8 @@
 #include "editor/support/EditorTest.h"
 
 #include "editor/app/EditorApplication.h"
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/ui/LoginDialog.h"
+#include "editor/app/login/LoginDialog.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookScreen.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Scene.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/app/users/User.h"
+#include "editor/base/users/User.h"
 #include "support/ui/AppTest.h"
 
 namespace Taleon::Editor {

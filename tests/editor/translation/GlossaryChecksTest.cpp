@@ -1,4 +1,4 @@
-#include "editor/app/users/UserService.h"
+#include "editor/base/users/UserService.h"
 #include "editor/support/EditorTest.h"
 #include "editor/translation/glossary/GlossaryCheckingService.h"
 #include "editor/translation/glossary/GlossaryCsv.h"

@@ -1,7 +1,7 @@
 #include "editor/admin/bookoffers/WebBookOfferService.h"
 
 #include "core/util/JsonUtils.h"
-#include "editor/app/api/EditorApiClient.h"
+#include "editor/base/api/EditorApiClient.h"
 
 namespace Taleon::Editor {
 namespace {

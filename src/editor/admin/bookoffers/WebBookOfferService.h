@@ -2,7 +2,7 @@
 
 #include "core/ioc/Injection.h"
 #include "core/ioc/IoCContainer.h"
-#include "editor/app/api/EditorEndpoint.h"
+#include "editor/base/api/EditorEndpoint.h"
 #include "platform/async/Task.h"
 #include "platform/base/Members.h"
 

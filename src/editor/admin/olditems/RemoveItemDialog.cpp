@@ -2,10 +2,10 @@
 
 #include "core/api/ApiException.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/app/dialogs/Alert.h"
-#include "editor/books/model/Book.h"
-#include "editor/books/service/BookService.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/library/model/Book.h"
+#include "editor/library/service/BookService.h"
 #include "engine/characters/model/Character.h"
 #include "game/common/WaitDialog.h"
 #include "ui/forms/Inputs.h"

@@ -2,8 +2,8 @@
 
 #include "core/util/JsonUtils.h"
 #include "editor/admin/promo/PromoService.h"
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/dialogs/FormSubmit.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/FormSubmit.h"
 #include "platform/scene/Controls.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"

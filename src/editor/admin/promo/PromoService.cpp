@@ -1,6 +1,6 @@
 #include "editor/admin/promo/PromoService.h"
 
-#include "editor/app/api/EditorApiClient.h"
+#include "editor/base/api/EditorApiClient.h"
 
 namespace Taleon::Editor {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/ioc/Injection.h"
 #include "core/ioc/IoCContainer.h"
 #include "editor/admin/promo/PromoModel.h"
-#include "editor/app/api/EditorEndpoint.h"
+#include "editor/base/api/EditorEndpoint.h"
 #include "platform/async/Task.h"
 
 namespace Taleon::Editor {

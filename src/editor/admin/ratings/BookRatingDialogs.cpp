@@ -2,7 +2,7 @@
 
 #include "core/l10n/BookLanguage.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 

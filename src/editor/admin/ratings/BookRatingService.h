@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
-#include "editor/app/api/EditorEndpoint.h"
+#include "editor/base/api/EditorEndpoint.h"
 #include "platform/async/Task.h"
 #include "platform/base/Members.h"
 

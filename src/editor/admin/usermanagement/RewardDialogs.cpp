@@ -2,7 +2,7 @@
 
 #include "core/util/JsonUtils.h"
 #include "editor/admin/usermanagement/UserManagementService.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "game/accounts/auth/AuthResponses.h"
 #include "game/store/choicepass/ChoicePass.h"
 #include "game/store/dailypass/DailyPassModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/admin/usermanagement/EditorCurrencyAccrual.h"
-#include "editor/app/api/EditorEndpoint.h"
+#include "editor/base/api/EditorEndpoint.h"
 #include "game/player/model/PlayerModel.h"
 
 namespace Taleon::Editor {

@@ -1,7 +1,7 @@
 #include "editor/admin/usermanagement/UserManagementService.h"
 
 #include "editor/admin/usermanagement/UserManagementEndpoint.h"
-#include "editor/app/api/EditorApiClient.h"
+#include "editor/base/api/EditorApiClient.h"
 
 namespace Taleon::Editor {
 

@@ -4,7 +4,7 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerConfigurator.h"
 #include "core/logging/LoggerFactory.h"
-#include "editor/app/config/EditorConfig.h"
+#include "editor/base/config/EditorConfig.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Embedded.h"

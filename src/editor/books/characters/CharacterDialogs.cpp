@@ -1,11 +1,11 @@
 #include "editor/books/characters/CharacterDialogs.h"
 
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/dialogs/FormSubmit.h"
-#include "editor/app/users/UserService.h"
-#include "editor/books/service/BookService.h"
-#include "editor/books/ui/BooksUi.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/FormSubmit.h"
+#include "editor/base/users/UserService.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/library/service/BookService.h"
+#include "editor/library/ui/BooksUi.h"
 #include "engine/characters/model/Character.h"
 #include "ui/forms/Dropdown.h"
 

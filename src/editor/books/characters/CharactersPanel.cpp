@@ -2,8 +2,8 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/users/UserService.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/users/UserService.h"
 #include "editor/books/characters/CharacterDialogs.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"

@@ -1,11 +1,11 @@
 #include "editor/books/ui/BookPanel.h"
 
 #include "core/scene/SpriteUtils.h"
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/users/UserService.h"
-#include "editor/books/service/BookService.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/users/UserService.h"
 #include "editor/books/ui/BookDetailScreen.h"
-#include "editor/books/ui/EditBookDialog.h"
+#include "editor/library/service/BookService.h"
+#include "editor/library/ui/EditBookDialog.h"
 #include "resources/ResourceService.h"
 
 namespace Taleon::Editor {

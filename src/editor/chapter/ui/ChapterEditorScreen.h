@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/bootstrap/BootstrapContext.h"
-#include "editor/books/chapters/model/Chapter.h"
+#include "editor/library/model/Chapter.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/model/ScriptRecords.h"
 #include "ui/Controller.h"

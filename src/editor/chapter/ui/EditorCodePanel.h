@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/books/chapters/model/Chapter.h"
+#include "editor/library/model/Chapter.h"
 #include "platform/async/Promise.h"
 #include "platform/base/Event.h"
 #include "platform/json/Json.h"

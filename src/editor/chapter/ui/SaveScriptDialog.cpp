@@ -1,7 +1,7 @@
 #include "editor/chapter/ui/SaveScriptDialog.h"
 
 #include "core/l10n/IL10nService.h"
-#include "editor/app/config/EditorConfig.h"
+#include "editor/base/config/EditorConfig.h"
 #include "editor/chapter/ui/common/EditorUiUtilities.h"
 #include "editor/script/service/validate/FindingText.h"
 #include "engine/EngineVersionConfig.h"

@@ -1,7 +1,7 @@
 #include "editor/characters/service/EditorCharacterService.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "editor/app/api/EditorApiClient.h"
+#include "editor/base/api/EditorApiClient.h"
 #include "editor/characters/api/CharacterEndpoint.h"
 #include "engine/characters/service/CharacterGenerateService.h"
 #include "platform/device/Application.h"

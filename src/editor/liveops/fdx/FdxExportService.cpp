@@ -2,8 +2,8 @@
 
 #include "core/config/XmlExtension.h"
 #include "core/l10n/IL10nService.h"
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/ExportedAlert.h"
 #include "engine/StoryEngine.h"
 #include "engine/instruction/CallInstruction.h"
 #include "engine/instruction/ChoiceInstruction.h"

@@ -1,6 +1,6 @@
 #include "editor/liveops/news/WebNewsService.h"
 
-#include "editor/app/api/EditorApiClient.h"
+#include "editor/base/api/EditorApiClient.h"
 #include "editor/liveops/news/WebNewsEndpoint.h"
 
 namespace Taleon::Editor {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ioc/IoCContainer.h"
-#include "editor/app/api/EditorEndpoint.h"
+#include "editor/base/api/EditorEndpoint.h"
 #include "editor/liveops/notifications/MassNotification.h"
 
 namespace Taleon::Editor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/app/api/EditorEndpoint.h"
+#include "editor/base/api/EditorEndpoint.h"
 #include "game/rewards/wheel/FortuneWheelModels.h"
 
 namespace Taleon::Editor {

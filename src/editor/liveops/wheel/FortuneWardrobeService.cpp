@@ -1,6 +1,6 @@
 #include "editor/liveops/wheel/FortuneWardrobeService.h"
 
-#include "editor/app/api/EditorApiClient.h"
+#include "editor/base/api/EditorApiClient.h"
 #include "editor/liveops/wheel/FortuneWardrobeEndpoint.h"
 
 namespace Taleon::Editor {

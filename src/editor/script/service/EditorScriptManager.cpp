@@ -4,7 +4,7 @@
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/util/StringExtensions.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/ScriptLocalStorage.h"
 #include "engine/parser/CutscenesParser.h"

@@ -3,7 +3,7 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SpriteUtils.h"
-#include "editor/app/config/EditorConfig.h"
+#include "editor/base/config/EditorConfig.h"
 #include "editor/script/model/instructions/BackgroundInstructions.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Graphics.h"

@@ -2,8 +2,8 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/util/StringExtensions.h"
-#include "editor/app/config/EditorConfig.h"
-#include "editor/app/users/UserService.h"
+#include "editor/base/config/EditorConfig.h"
+#include "editor/base/users/UserService.h"
 #include "editor/translation/glossary/GlossaryCheckingEndpoint.h"
 #include "engine/xliff/LanguageType.h"
 

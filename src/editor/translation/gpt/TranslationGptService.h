@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
-#include "editor/app/ITranslationGpt.h"
+#include "editor/base/ITranslationGpt.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/scene/Component.h"
 

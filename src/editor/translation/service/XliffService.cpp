@@ -1,7 +1,7 @@
 #include "editor/translation/service/XliffService.h"
 
 #include "core/util/StringExtensions.h"
-#include "editor/app/files/ExportFiles.h"
+#include "editor/base/files/ExportFiles.h"
 #include "engine/StoryEngine.h"
 #include "engine/instruction/BlockInstruction.h"
 

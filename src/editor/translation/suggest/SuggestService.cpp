@@ -1,9 +1,9 @@
 #include "editor/translation/suggest/SuggestService.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "editor/app/api/EditorApiClient.h"
-#include "editor/books/api/BookEndpoint.h"
-#include "editor/books/model/Book.h"
+#include "editor/base/api/EditorApiClient.h"
+#include "editor/library/api/BookEndpoint.h"
+#include "editor/library/model/Book.h"
 #include "editor/translation/suggest/SuggestEndpoint.h"
 
 namespace Taleon::Editor {

@@ -2,7 +2,7 @@
 
 #include "core/l10n/BookLanguage.h"
 #include "core/util/CommanderUtils.h"
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/translation/gpt/TranslationGptProcess.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/Controls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/app/ITranslationGpt.h"
+#include "editor/base/ITranslationGpt.h"
 #include "ui/Controller.h"
 
 #include <QColor>

@@ -1,10 +1,10 @@
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/dialogs/FormSubmit.h"
-#include "editor/app/users/UserService.h"
-#include "editor/books/chapters/service/ChapterService.h"
-#include "editor/books/ui/BooksUi.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/FormSubmit.h"
+#include "editor/base/users/UserService.h"
+#include "editor/library/service/ChapterService.h"
+#include "editor/library/ui/BooksUi.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 

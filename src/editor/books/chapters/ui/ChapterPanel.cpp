@@ -3,10 +3,10 @@
 #include "core/l10n/IL10nService.h"
 
 #include "core/util/CommanderUtils.h"
-#include "editor/books/chapters/service/ChapterService.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/chapters/ui/VersionsDialog.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/library/service/ChapterService.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "resources/ResourceService.h"
 

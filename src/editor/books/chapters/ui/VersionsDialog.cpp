@@ -2,9 +2,9 @@
 
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/util/TimeUtils.h"
-#include "editor/books/chapters/model/Chapter.h"
-#include "editor/books/ui/BooksUi.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/library/model/Chapter.h"
+#include "editor/library/ui/BooksUi.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/service/ChapterEditorService.h"
 

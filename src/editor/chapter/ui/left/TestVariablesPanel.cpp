@@ -1,7 +1,7 @@
 #include "editor/chapter/ui/left/TestVariablesPanel.h"
 
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/app/users/UserService.h"
+#include "editor/base/users/UserService.h"
 #include "editor/chapter/service/TestVariablesService.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/service/EditorScriptManager.h"

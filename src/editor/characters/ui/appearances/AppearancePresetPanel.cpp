@@ -1,5 +1,5 @@
 #include "editor/characters/ui/appearances/AppearancePresetPanel.h"
-#include "editor/liveops/png/ExportPngDialog.h"
+#include "editor/characters/png/ExportPngDialog.h"
 
 #include "editor/characters/ui/common/CopyPreset.h"
 #include "editor/characters/ui/common/PresetDialogs.h"

@@ -1,6 +1,6 @@
 #include "editor/characters/ui/appearances/EditorAvatarAlign.h"
 
-#include "editor/app/users/UserService.h"
+#include "editor/base/users/UserService.h"
 #include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/service/CustomCharacterViewService.h"
 #include "game/story/scene/AligningAvatarUtil.h"

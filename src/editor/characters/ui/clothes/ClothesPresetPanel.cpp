@@ -1,5 +1,5 @@
 #include "editor/characters/ui/clothes/ClothesPresetPanel.h"
-#include "editor/liveops/png/ExportPngDialog.h"
+#include "editor/characters/png/ExportPngDialog.h"
 
 #include "editor/characters/ui/common/PresetDialogs.h"
 #include "editor/characters/ui/common/PresetGroupPanelImpl.h"

@@ -1,6 +1,6 @@
 #include "editor/characters/ui/common/PresetDialogs.h"
 
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/ui/common/CopyPreset.h"
 #include "ui/forms/Dropdown.h"

@@ -2,8 +2,8 @@
 
 // The members of the preset group panel and column, for the files that name a kind and instantiate them.
 
-#include "editor/app/dialogs/Alert.h"
-#include "editor/app/users/UserService.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/users/UserService.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/ui/common/GroupTitles.h"
 #include "editor/characters/ui/common/PresetGroupPanel.h"

@@ -1,8 +1,8 @@
 #include "editor/characters/ui/custom/CustomCharacters.h"
-#include "editor/liveops/png/ExportPngDialog.h"
+#include "editor/characters/png/ExportPngDialog.h"
 
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/app/users/UserService.h"
+#include "editor/base/users/UserService.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/characters/ui/appearances/AppearanceTabs.h"

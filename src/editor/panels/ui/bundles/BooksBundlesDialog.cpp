@@ -1,6 +1,6 @@
 #include "editor/panels/ui/bundles/BooksBundlesDialog.h"
 
-#include "editor/app/dialogs/Alert.h"
+#include "editor/base/dialogs/Alert.h"
 #include "ui/forms/Inputs.h"
 
 #include <QFile>

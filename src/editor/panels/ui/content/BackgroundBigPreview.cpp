@@ -1,7 +1,7 @@
 #include "editor/panels/ui/content/BackgroundBigPreview.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "editor/app/config/EditorConfig.h"
+#include "editor/base/config/EditorConfig.h"
 #include "editor/script/ui/BackgroundUtils.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/OffscreenRender.h"

@@ -1,0 +1,59 @@
+#include "editor/base/ui/ProfileDialog.h"
+
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/users/UserService.h"
+#include "platform/scene/Input.h"
+
+namespace Taleon::Editor {
+
+void ProfileDialog::Describe(Describer<ProfileDialog>& d) {
+    d.Template("UI/Login/pfProfileDialog.prefab@main").Fog("UI/Fog/pfDarkFog.prefab@main");
+    d.Inject(&ProfileDialog::_userService, &ProfileDialog::_dialogManager, &ProfileDialog::_translator);
+    d.Bind("EmailInput", &ProfileDialog::_emailText);
+    d.Bind("FirstNameText", &ProfileDialog::_firstNameText);
+    d.Bind("LastNameText", &ProfileDialog::_lastNameText);
+    d.OnClick("SaveButton", &ProfileDialog::OnSaveClick);
+    d.OnClick("CloseButton", &ProfileDialog::OnCloseClick);
+    d.Created(&ProfileDialog::Init);
+}
+
+void ProfileDialog::Init() {
+    const User& user = _userService->Current();
+    _firstNameText->RenderText(user.FirstName);
+    _lastNameText->RenderText(user.LastName);
+    _emailText->SetText(_userService->WebUserEmail());
+}
+
+void ProfileDialog::Start() {
+    Input::KeyPressed().Subscribe(this, &ProfileDialog::OnKey);
+}
+
+void ProfileDialog::OnKey(int key, Qt::KeyboardModifiers /*modifiers*/) {
+    if (!_dialogManager->IsDialogTop(ControllerType::Of<ProfileDialog>())) {
+        return;
+    }
+    // Escape closes it as every dialog of the editor: through its close button.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        OnSaveClick();
+    }
+}
+
+void ProfileDialog::OnSaveClick() {
+    const QString email = _emailText->Text();
+    if (!email.trimmed().isEmpty() && !UserService::IsValidEmail(email)) {
+        _dialogManager->ShowModal<Alert>(_translator->Message("#invalidEmail"), Action<>());
+        return;
+    }
+    _userService->SetWebUserEmail(email);
+    Close();
+}
+
+void ProfileDialog::OnCloseClick() {
+    Close();
+}
+
+void ProfileDialog::Close() {
+    _dialogManager->Hide(this);
+}
+
+} // namespace Taleon::Editor

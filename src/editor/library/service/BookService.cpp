@@ -1,0 +1,108 @@
+#include "editor/library/service/BookService.h"
+
+#include "core/logging/LoggerFactory.h"
+#include "editor/base/api/EditorApiClient.h"
+#include "editor/base/users/User.h"
+#include "editor/library/api/BookEndpoint.h"
+#include "resources/ResourceService.h"
+
+namespace Taleon::Editor {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("BookService");
+
+QString FailureText(const std::exception& failure) {
+    if (const auto* own = dynamic_cast<const Exception*>(&failure)) {
+        return own->Message();
+    }
+    return QString::fromUtf8(failure.what());
+}
+
+} // namespace
+
+void BookService::Describe(Injections<BookService>& d) {
+    d.Inject(&BookService::_apiClient, &BookService::_resourceService);
+}
+
+Task<Ref<Book>> BookService::Get(int id) {
+    return _apiClient->Book()->Get(id);
+}
+
+Task<QList<Ref<Book>>> BookService::GetAll() {
+    return _apiClient->Book()->GetAll();
+}
+
+Task<QList<Ref<Book>>> BookService::GetAvailableBooks(User user) {
+    switch (user.Role) {
+    case UserRole::CM:
+    case UserRole::EDITOR: return _apiClient->Book()->GetEditorsBooks(user.Id);
+    case UserRole::LIMITED_EDITOR: return _apiClient->Book()->GetLimitedEditorBooks(user.Id);
+    default: return _apiClient->Book()->GetAll();
+    }
+}
+
+Task<Ref<Book>> BookService::Create(Ref<Book> book, std::optional<QList<int>> userIds) {
+    return _apiClient->Book()->Create(std::move(book), std::move(userIds));
+}
+
+Task<Ref<Book>> BookService::UpdateBook(Ref<Book> book, std::optional<QList<int>> userIds) {
+    return _apiClient->Book()->UpdateBook(std::move(book), std::move(userIds));
+}
+
+Task<bool> BookService::UpdateState(int bookId, int state) {
+    return _apiClient->Book()->UpdateState(bookId, state);
+}
+
+Task<bool> BookService::UpdateTags(int bookId, QStringList tags) {
+    return _apiClient->Book()->UpdateTags(bookId, std::move(tags));
+}
+
+Task<bool> BookService::Publish(int bookId) {
+    return _apiClient->Book()->Publish(bookId);
+}
+
+Task<> BookService::Unpublish(int bookId) {
+    return _apiClient->Book()->Unpublish(bookId);
+}
+
+Task<> BookService::Delete(int bookId) {
+    return _apiClient->Book()->Delete(bookId);
+}
+
+Task<Ref<Sprite>> BookService::LoadCover(Ref<Book> book) {
+    return LoadCoverAsset(book, book->CoverAssetName());
+}
+
+Task<Ref<Sprite>> BookService::LoadBanner(Ref<Book> book) {
+    return LoadCoverAsset(book, book->BannerAssetName());
+}
+
+Task<Ref<Sprite>> BookService::LoadCoverAsset(Ref<Book> book, QString name) {
+    const QString id = QString::number(book->Id);
+    if (name.isEmpty()) {
+        LOG->Warn("asset for book: " + id + " not found");
+        co_return nullptr;
+    }
+    try {
+        co_return co_await _resourceService->LoadSpriteAsync(name);
+    } catch (const std::exception& failure) {
+        LOG->Warn("load asset: " + name + " for book: " + id + " failed. " + FailureText(failure));
+    }
+    co_return nullptr;
+}
+
+Task<Ref<ObjectTemplate>> BookService::LoadTitleTemplate(int bookId, QString name) {
+    const QString id = QString::number(bookId);
+    if (name.isEmpty()) {
+        LOG->Warn("title template for book: " + id + " not found");
+        co_return nullptr;
+    }
+    try {
+        co_return co_await _resourceService->LoadTemplateAsync(name);
+    } catch (const std::exception& failure) {
+        LOG->Warn("load title template: " + name + " for book: " + id + " failed. " + FailureText(failure));
+    }
+    co_return nullptr;
+}
+
+} // namespace Taleon::Editor
