@@ -1,6 +1,7 @@
 #include "editor/app/AppModule.h"
 
 #include "core/api/ApiClient.h"
+#include "editor/app/EditorRouter.h"
 #include "editor/base/api/EditorApiClient.h"
 #include "editor/base/config/EditorConfig.h"
 #include "engine/parser/ScriptParser.h"
@@ -21,6 +22,8 @@ void AppModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<ScriptParser>();
     container.RegisterSingleton<EditorApiClient>();
     container.RegisterSingleton<EditorConfig>();
+    container.RegisterSingleton<EditorRouter>();
+    container.RegisterAlias<IEditorRouter, EditorRouter>();
     container.RegisterSingleton<CheckMemoryService>();
     // The chapter screen's embedded web view service comes here.
     container.Register<DescriptorAccess>();

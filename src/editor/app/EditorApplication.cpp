@@ -5,6 +5,7 @@
 #include "core/logging/LogInitializer.h"
 #include "core/logging/LoggerFactory.h"
 #include "editor/app/EditorContextBootstrap.h"
+#include "editor/app/login/LoginDialog.h"
 #include "editor/app/login/LoginScreen.h"
 #include "editor/base/dialogs/DialogKeys.h"
 #include "editor/base/dialogs/RequestFailure.h"
@@ -87,7 +88,7 @@ void EditorApplication::Awake() {
 void EditorApplication::InitApp() {
     Owner()->DontDestroyOnLoad();
     Owner()->AddComponent<EditorContextBootstrap>();
-    Owner()->AddComponent<DialogKeys>();
+    Owner()->AddComponent<DialogKeys>()->LeaveTabTo(ControllerType::Of<LoginDialog>());
     AppContext::Inject(*this);
     _packManager->AddResourcePack("embededsync", New<EmbededSyncPack>());
     _screenManager->LoadScreen<LoginScreen>(true);

@@ -6,6 +6,7 @@
 #include "core/services/InAppWebBrowserService.h"
 #include "editor/admin/bookoffers/WebBookOfferService.h"
 #include "editor/admin/promo/PromoService.h"
+#include "editor/admin/ratings/BookRatingService.h"
 #include "editor/admin/usermanagement/UserManagementService.h"
 #include "editor/app/AppModule.h"
 #include "editor/base/ITranslationGpt.h"
@@ -77,6 +78,7 @@ void EditorContextBootstrap::Configure(IoCContainer& container) {
     container.RegisterModule(StoreModule());
     container.RegisterModule(BookCatalogModule());
     container.RegisterModule(BookModule());
+    container.RegisterModule(BookRatingModule());
     container.RegisterModule(CallValidatorsModule());
     container.RegisterModule(ChapterEditorModule());
     container.RegisterModule(InstructionPanelsModule());

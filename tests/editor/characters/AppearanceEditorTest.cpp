@@ -1,4 +1,4 @@
-#include "editor/chapter/ui/common/EditorUiUtilities.h"
+#include "editor/base/ui/ToolHint.h"
 #include "editor/characters/CharacterEditorTest.h"
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
 #include "editor/characters/ui/appearances/AppearancePresetPanel.h"

@@ -52,4 +52,8 @@ Task<BookRatingResponse> BookRatingService::UpdatePrevious(int bookId, int lang,
     co_return answer;
 }
 
+void BookRatingModule::Configure(IoCContainer& container) {
+    container.RegisterSingleton<BookRatingService>();
+}
+
 } // namespace Taleon::Editor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
+#include "core/ioc/IoCContainer.h"
 #include "editor/base/api/EditorEndpoint.h"
 #include "platform/async/Task.h"
 #include "platform/base/Members.h"
@@ -53,6 +54,11 @@ public:
 
 private:
     Ref<EditorApiClient> _apiClient;
+};
+
+class BookRatingModule final : public IIoCModule {
+public:
+    void Configure(IoCContainer& container) override;
 };
 
 } // namespace Taleon::Editor

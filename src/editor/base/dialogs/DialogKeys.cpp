@@ -1,7 +1,6 @@
 #include "editor/base/dialogs/DialogKeys.h"
 
 #include "core/ioc/AppContext.h"
-#include "editor/app/login/LoginDialog.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Input.h"
 #include "ui/dialogs/DialogManager.h"
@@ -72,10 +71,10 @@ void DialogKeys::CloseTopmost() {
     }
 }
 
-void DialogKeys::MoveFocus(bool forward) {
+void DialogKeys::MoveFocus(bool forward) const {
     const Ref<DialogManager> dialogs = AppContext::Resolve<DialogManager>();
     const Ref<SceneObject> dialog = dialogs->TopOpenDialogObject();
-    if (!dialog || dialogs->IsDialogTop(ControllerType::Of<LoginDialog>())) {
+    if (!dialog || std::ranges::any_of(_ownTab, [&](ControllerType own) { return dialogs->IsDialogTop(own); })) {
         return;
     }
     std::vector<Ref<InputField>> fields;

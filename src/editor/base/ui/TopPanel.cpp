@@ -2,13 +2,11 @@
 
 #include "core/events/MessageBus.h"
 #include "core/events/TranslationGptProcessEvent.h"
-#include "editor/app/login/LoginScreen.h"
 #include "editor/base/ITranslationGpt.h"
+#include "editor/base/navigation/IEditorRouter.h"
 #include "editor/base/ui/DropPanel.h"
 #include "editor/base/ui/ProfileDialog.h"
 #include "editor/base/users/UserService.h"
-#include "editor/panels/ui/bundles/BooksBundlesDialog.h"
-#include "editor/translation/ui/GptTranslationDialogs.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -29,7 +27,7 @@ const QStringList TopPanel::CONTENT_BUTTONS{"BackgroundButton", "MusicButton",  
 
 void TopPanel::Describe(Describer<TopPanel>& d) {
     d.Template("UI/pfTopPanel.prefab@main");
-    d.Inject(&TopPanel::_userService, &TopPanel::_screenManager, &TopPanel::_dialogManager, &TopPanel::_translationGpt,
+    d.Inject(&TopPanel::_userService, &TopPanel::_router, &TopPanel::_dialogManager, &TopPanel::_translationGpt,
              &TopPanel::_gptProcesses);
     d.Bind("BookTitleText", &TopPanel::_bookTitleText);
     d.Bind("BackButton", &TopPanel::_backButton);
@@ -110,7 +108,7 @@ void TopPanel::OnBackClick() {
 
 void TopPanel::OnLogoutClick() {
     _userService->Logout();
-    _screenManager->LoadScreen<LoginScreen>(false);
+    _router->OpenLogin();
 }
 
 void TopPanel::OnProfileClick() {
@@ -119,11 +117,11 @@ void TopPanel::OnProfileClick() {
 }
 
 void TopPanel::OnGptClick() {
-    _dialogManager->ShowModal<GptTranslationDialog>();
+    _router->OpenMachineTranslation();
 }
 
 void TopPanel::OnBundlesClick() {
-    _dialogManager->ShowModal<BooksBundlesDialog>();
+    _router->OpenBundleList();
 }
 
 } // namespace Taleon::Editor

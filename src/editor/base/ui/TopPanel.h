@@ -11,6 +11,7 @@ class Subscriber;
 namespace Taleon::Editor {
 
 class DropPanel;
+class IEditorRouter;
 class ITranslationGpt;
 class UserService;
 
@@ -52,7 +53,7 @@ private:
     }
 
     Ref<UserService> _userService;
-    Ref<ScreenManager> _screenManager;
+    Ref<IEditorRouter> _router;
     IoCProvider<DialogManager> _dialogManager;
     Ref<ITranslationGpt> _translationGpt;
     Ref<Subscriber<TranslationGptProcessEvent>> _gptProcesses;

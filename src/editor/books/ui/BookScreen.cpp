@@ -1,9 +1,9 @@
 #include "editor/books/ui/BookScreen.h"
+#include "editor/base/navigation/IEditorRouter.h"
 #include "editor/translation/suggest/SuggestTranslationDialog.h"
 
 #include "core/api/ApiException.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "core/services/BrowserService.h"
 #include "editor/admin/bookoffers/BookOfferDialogs.h"
 #include "editor/admin/olditems/RemoveItemDialog.h"
 #include "editor/admin/promo/PromoListDialog.h"
@@ -14,11 +14,9 @@
 #include "editor/base/ui/TopPanel.h"
 #include "editor/base/users/UserService.h"
 #include "editor/books/ui/BookPanel.h"
-#include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/library/service/BookService.h"
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/liveops/news/GameNewsDialogs.h"
-#include "editor/liveops/notifications/NotificationScreens.h"
 #include "editor/liveops/wheel/FortuneWardrobeDialog.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
@@ -34,9 +32,9 @@
 namespace Taleon::Editor {
 
 void BookScreen::Describe(Describer<BookScreen>& d) {
-    d.Inject(&BookScreen::_bookService, &BookScreen::_uiService, &BookScreen::_screenManager, &BookScreen::_structure,
+    d.Inject(&BookScreen::_bookService, &BookScreen::_uiService, &BookScreen::_router, &BookScreen::_structure,
              &BookScreen::_dialogManager, &BookScreen::_userService, &BookScreen::_userManagement, &BookScreen::_l10n,
-             &BookScreen::_contentPreviewService, &BookScreen::_browserService);
+             &BookScreen::_contentPreviewService);
     d.Created(&BookScreen::Init);
 }
 
@@ -97,7 +95,7 @@ Task<> BookScreen::PrepareCodePage() {
     const CancellationToken token = Owner()->DestroyToken();
     co_await WaitUntil([] { return Background::ActivityCount() == 0 && Http::InFlight() == 0; }, token);
     co_await Delay(CODE_PAGE_DELAY_SECONDS, token);
-    _browserService->PrepareForUI(EditorCodePanel::URL);
+    _router->PrepareChapterEditor();
 }
 
 Task<> BookScreen::AddBookPanels(QList<Ref<Book>> books) {
@@ -155,7 +153,7 @@ void BookScreen::SelectAsset(AssetType type, const QString& text) {
 }
 
 void BookScreen::OpenNotifications() {
-    _screenManager->LoadScreen<NotificationScreen>();
+    _router->OpenNotifications();
 }
 
 void BookScreen::OpenGameNews() {

@@ -4,12 +4,11 @@
 #include "resources/catalogue/AssetType.h"
 #include "ui/Controller.h"
 
-namespace Taleon {
-class BrowserService;
-} // namespace Taleon
+namespace Taleon {} // namespace Taleon
 
 namespace Taleon::Editor {
 
+class IEditorRouter;
 class BookPanel;
 class BookService;
 class ContentPreviewService;
@@ -77,14 +76,13 @@ private:
 
     Ref<BookService> _bookService;
     Ref<UIService> _uiService;
-    Ref<ScreenManager> _screenManager;
+    Ref<IEditorRouter> _router;
     Ref<ScreenStructureManager> _structure;
     IoCProvider<DialogManager> _dialogManager;
     Ref<UserService> _userService;
     Ref<UserManagementService> _userManagement;
     Ref<IL10nService> _l10n;
     Ref<ContentPreviewService> _contentPreviewService;
-    Ref<BrowserService> _browserService;
     Ref<SceneObject> _ui;
 
     Ref<SceneObject> _bookContainer;

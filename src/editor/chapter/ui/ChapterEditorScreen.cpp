@@ -6,14 +6,14 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/RequestFailure.h"
 #include "editor/base/files/ExportFiles.h"
+#include "editor/base/navigation/IEditorRouter.h"
 #include "editor/base/ui/TopPanel.h"
 #include "editor/base/users/UserService.h"
-#include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
-#include "editor/chapter/ui/common/EditorUiUtilities.h"
+#include "editor/chapter/ui/common/CharactersDialog.h"
 #include "editor/chapter/ui/left/EditorLeftPanel.h"
 #include "editor/chapter/ui/left/NavigatePanel.h"
 #include "editor/chapter/ui/left/TestVariablesPanel.h"
@@ -51,7 +51,7 @@ const auto LOG = LoggerFactory::GetLogger("ChapterEditorScreen");
 } // namespace
 
 void ChapterEditorScreen::Describe(Describer<ChapterEditorScreen>& d) {
-    d.Inject(&ChapterEditorScreen::_screenManager, &ChapterEditorScreen::_bookService, &ChapterEditorScreen::_uiService,
+    d.Inject(&ChapterEditorScreen::_router, &ChapterEditorScreen::_bookService, &ChapterEditorScreen::_uiService,
              &ChapterEditorScreen::_translator, &ChapterEditorScreen::_dialogManager,
              &ChapterEditorScreen::_screenStructureManager, &ChapterEditorScreen::_scriptManager,
              &ChapterEditorScreen::_userService, &ChapterEditorScreen::_validateService,
@@ -157,6 +157,16 @@ Task<> ChapterEditorScreen::CreateTopPanel() {
 const Ref<EditorCodePanel>& ChapterEditorScreen::CodePanel() const {
     static const Ref<EditorCodePanel> NONE;
     return _centerPanel ? _centerPanel->CodePanel() : NONE;
+}
+
+bool ChapterEditorScreen::Readonly() const {
+    return _scriptManager->Readonly();
+}
+
+void ChapterEditorScreen::ListenPageInput(bool listen) {
+    if (CodePanel()) {
+        CodePanel()->ListenInput(listen);
+    }
 }
 
 Task<> ChapterEditorScreen::LoadPanels() {
@@ -736,7 +746,7 @@ Task<> ChapterEditorScreen::ShowTestVariables() {
 
 Task<> ChapterEditorScreen::LoadPrevScreen() {
     const Ref<Book> book = co_await _bookService->Get(_chapter->BookId);
-    _screenManager->LoadScreen<BookDetailScreen>(book);
+    _router->OpenBook(book);
 }
 
 } // namespace Taleon::Editor

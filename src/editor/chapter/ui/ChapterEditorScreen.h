@@ -3,6 +3,7 @@
 #include "core/bootstrap/BootstrapContext.h"
 #include "editor/library/model/Chapter.h"
 #include "editor/script/model/ChapterEditorSettings.h"
+#include "editor/script/model/IPanelHost.h"
 #include "editor/script/model/ScriptRecords.h"
 #include "ui/Controller.h"
 
@@ -13,6 +14,7 @@ class ScriptParser;
 
 namespace Taleon::Editor {
 
+class IEditorRouter;
 class BookService;
 class ChapterEditorService;
 class EditorCenterPanel;
@@ -33,7 +35,7 @@ struct XliffLanguages;
 /// The screen on which the script of one chapter is edited: the top bar, the code page in the middle and the
 /// instruction panels on the right. It owns the flows between them: the title, the caret's row and its panel, and
 /// leaving with or without the changes.
-class ChapterEditorScreen final : public Component {
+class ChapterEditorScreen final : public Component, public IPanelHost {
 public:
     using Settings = ChapterEditorSettings;
 
@@ -62,7 +64,9 @@ public:
     const Ref<EditorLeftPanel>& LeftPanel() const { return _leftPanel; }
     const Ref<TopPanel>& Top() const { return _topPanel; }
     const Ref<EditorTopPanel>& Toolbar() const { return _editorTopPanel; }
-    int BookId() const { return _chapter->BookId; }
+    int BookId() const override { return _chapter->BookId; }
+    bool Readonly() const override;
+    void ListenPageInput(bool listen) override;
     int ChapterId() const { return _chapter->Id; }
     /// The script line, counted from 1, of the caret's row.
     int CurrentLine() const { return _currentLine; }
@@ -154,7 +158,7 @@ private:
     void OnDiscardBackClick();
     Task<> LoadPrevScreen();
 
-    Ref<ScreenManager> _screenManager;
+    Ref<IEditorRouter> _router;
     Ref<BookService> _bookService;
     Ref<UIService> _uiService;
     Ref<IL10nService> _translator;

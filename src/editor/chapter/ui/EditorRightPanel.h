@@ -2,6 +2,7 @@
 
 #include "core/bootstrap/BootstrapContext.h"
 #include "editor/library/model/Chapter.h"
+#include "editor/script/model/IPanelHost.h"
 #include "platform/base/Event.h"
 #include "ui/Controller.h"
 
@@ -39,7 +40,7 @@ public:
     static constexpr float STAGE_WIDTH = 1080;
     static constexpr float STAGE_HEIGHT = 1920;
     /// What a panel calls with its instruction's canonical line.
-    using WriteLine = Action<QString>;
+    using WriteLine = IPanelHost::WriteLine;
     using BundlesCollector = Action<NameSet>;
 
     static void Describe(Describer<EditorRightPanel>& d);

@@ -5,11 +5,11 @@
 #include "core/util/CommanderUtils.h"
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/ui/ToolHint.h"
 #include "editor/base/users/UserService.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorCodePanelScaler.h"
-#include "editor/chapter/ui/common/EditorUiUtilities.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/panels/ui/content/SelectContentDialog.h"
@@ -45,8 +45,7 @@ Event<bool>& EditorTopPanel::OnEnableRightPanel() {
 }
 
 Event<bool>& EditorTopPanel::OnEnableNavigatePanel() {
-    static Event<bool> event;
-    return event;
+    return NavigationSwitch::OnChange();
 }
 
 void EditorTopPanel::Describe(Describer<EditorTopPanel>& d) {
@@ -133,7 +132,7 @@ void EditorTopPanel::Init(Ref<ChapterEditorScreen> screen, Action<QString> inser
     OnEnableRightPanel()(rightPanel);
     ChangeIcon(_rightPanelButton, rightPanel ? RIGHT_PANEL_ON : RIGHT_PANEL_OFF);
 
-    if (StoredSettings::HasKey(NAVIGATE_PANEL_ENABLED)) {
+    if (NavigationSwitch::IsStored()) {
         const bool navigate = NavigatePanelEnabledState();
         OnEnableNavigatePanel()(navigate);
         ChangeIcon(_navigatePanelButton, navigate ? NAVIGATE_PANEL_ON : NAVIGATE_PANEL_OFF);
@@ -175,7 +174,7 @@ void EditorTopPanel::SetRightPanelEnabledState(bool enabled) {
 }
 
 bool EditorTopPanel::NavigatePanelEnabledState() {
-    return StoredSwitch(NAVIGATE_PANEL_ENABLED);
+    return NavigationSwitch::IsOn();
 }
 
 void EditorTopPanel::InsertCommand(const QString& command) {
@@ -249,7 +248,7 @@ void EditorTopPanel::OnNavigatePanelOffClick() {
     const bool enabled = !NavigatePanelEnabledState();
     ChangeIcon(_navigatePanelButton, enabled ? NAVIGATE_PANEL_ON : NAVIGATE_PANEL_OFF);
     OnEnableNavigatePanel()(enabled);
-    StoredSettings::SetInt(NAVIGATE_PANEL_ENABLED, enabled ? 1 : 0);
+    NavigationSwitch::Store(enabled);
 }
 
 void EditorTopPanel::OnDropdownOptionsClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/script/service/NavigationSwitch.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -27,7 +28,7 @@ struct ContentViewModel;
 class EditorTopPanel final : public Component {
 public:
     static constexpr auto RIGHT_PANEL_ENABLED = "rightPanelEnabled";
-    static constexpr auto NAVIGATE_PANEL_ENABLED = "isEnabledCheckDirty";
+    static constexpr auto NAVIGATE_PANEL_ENABLED = NavigationSwitch::KEY;
     static constexpr auto EDITOR_TOP = "UI/ChapterEditor/pfEditorTopPanel";
     static constexpr auto VOICE_ON = "UI/Icons/ChapterEditor/txVoice.png@main";
     static constexpr auto VOICE_OFF = "UI/Icons/ChapterEditor/txVoiceOff.png@main";

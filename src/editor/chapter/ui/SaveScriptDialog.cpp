@@ -2,7 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 #include "editor/base/config/EditorConfig.h"
-#include "editor/chapter/ui/common/EditorUiUtilities.h"
+#include "editor/base/ui/ToolHint.h"
 #include "editor/script/service/validate/FindingText.h"
 #include "engine/EngineVersionConfig.h"
 #include "platform/scene/Controls.h"

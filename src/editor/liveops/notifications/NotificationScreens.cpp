@@ -9,8 +9,8 @@
 #include "core/util/TimeUtils.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/FormSubmit.h"
+#include "editor/base/navigation/IEditorRouter.h"
 #include "editor/base/ui/TopPanel.h"
-#include "editor/books/ui/BookScreen.h"
 #include "editor/liveops/notifications/NotificationService.h"
 #include "platform/async/FrameClock.h"
 #include "platform/base/Exception.h"
@@ -29,7 +29,7 @@ const auto LOG = LoggerFactory::GetLogger("CreateNotificationDialog");
 } // namespace
 
 void NotificationScreen::Describe(Describer<NotificationScreen>& d) {
-    d.Inject(&NotificationScreen::_structure, &NotificationScreen::_screenManager, &NotificationScreen::_uiService,
+    d.Inject(&NotificationScreen::_structure, &NotificationScreen::_router, &NotificationScreen::_uiService,
              &NotificationScreen::_translator);
     d.Created(&NotificationScreen::Init);
 }
@@ -47,7 +47,7 @@ Task<> NotificationScreen::Init() {
 }
 
 void NotificationScreen::OnBack() {
-    _screenManager->LoadScreen<BookScreen>();
+    _router->OpenBookList();
 }
 
 void NotificationItemPanel::Describe(Describer<NotificationItemPanel>& d) {

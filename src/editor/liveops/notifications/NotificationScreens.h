@@ -9,6 +9,7 @@ class Dropdown;
 
 namespace Taleon::Editor {
 
+class IEditorRouter;
 class FormSubmit;
 class MassNotificationService;
 class TopPanel;
@@ -22,7 +23,7 @@ public:
 
 private:
     Ref<ScreenStructureManager> _structure;
-    Ref<ScreenManager> _screenManager;
+    Ref<IEditorRouter> _router;
     Ref<UIService> _uiService;
     Ref<IL10nService> _translator;
     Ref<TopPanel> _topPanel;

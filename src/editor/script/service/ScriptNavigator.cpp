@@ -1,7 +1,7 @@
 #include "editor/script/service/ScriptNavigator.h"
 
-#include "editor/chapter/ui/EditorTopPanel.h"
 #include "editor/script/service/InstructionService.h"
+#include "editor/script/service/NavigationSwitch.h"
 #include "platform/async/Background.h"
 
 namespace Taleon::Editor {
@@ -61,8 +61,8 @@ void ScriptNavigator::OnEnableNavigatePanel(bool isEnabled) {
 
 void ScriptNavigator::Start() {
     // The toolbar's switch is stored: a navigator made after the toolbar starts from what the switch says.
-    _isEnabledCheckDirty = EditorTopPanel::NavigatePanelEnabledState();
-    EditorTopPanel::OnEnableNavigatePanel().Subscribe(this, &ScriptNavigator::OnEnableNavigatePanel);
+    _isEnabledCheckDirty = NavigationSwitch::IsOn();
+    NavigationSwitch::OnChange().Subscribe(this, &ScriptNavigator::OnEnableNavigatePanel);
     TryDoParse();
     if (_isEnabledCheckDirty) {
         StartCheck();
@@ -74,7 +74,7 @@ void ScriptNavigator::OnEnable() {
 }
 
 void ScriptNavigator::OnDestroy() {
-    EditorTopPanel::OnEnableNavigatePanel().Unsubscribe(this);
+    NavigationSwitch::OnChange().Unsubscribe(this);
     if (_check) {
         _check->Stop();
     }

@@ -3,11 +3,11 @@
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "editor/base/files/ExportFiles.h"
-#include "editor/chapter/ui/statistic/TextSizePanel.h"
 #include "editor/library/model/Chapter.h"
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/validate/ScriptValidateService.h"
+#include "editor/script/ui/TextSizePanel.h"
 #include "engine/parser/ScriptParser.h"
 #include "platform/storage/StoredSettings.h"
 

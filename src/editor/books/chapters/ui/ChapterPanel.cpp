@@ -3,10 +3,11 @@
 #include "core/l10n/IL10nService.h"
 
 #include "core/util/CommanderUtils.h"
+#include "editor/base/navigation/IEditorRouter.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/chapters/ui/VersionsDialog.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/library/service/ChapterService.h"
+#include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "resources/ResourceService.h"
 
@@ -15,7 +16,7 @@ namespace Taleon::Editor {
 void ChapterPanel::Describe(Describer<ChapterPanel>& d) {
     d.Template("UI/Chapter/pfChapterPanel@main");
     d.Inject(&ChapterPanel::_dialogManager, &ChapterPanel::_chapterService, &ChapterPanel::_resourceService,
-             &ChapterPanel::_screenManager, &ChapterPanel::_episodeCheckingService, &ChapterPanel::_l10n);
+             &ChapterPanel::_router, &ChapterPanel::_episodeCheckingService, &ChapterPanel::_l10n);
     d.Bind("IndexText", &ChapterPanel::_indexText);
     d.Bind("TitleText", &ChapterPanel::_titleText);
     d.Bind("SeasonText", &ChapterPanel::_seasonText);
@@ -171,8 +172,7 @@ void ChapterPanel::OnEditorClick() {
         translationInfo = New<EditorTranslationInfo>(_chapter, _originalChapter, _currentBookName,
                                                      _originalBookName.value_or(QString()));
     }
-    _screenManager->LoadScreen<ChapterEditorScreen>(
-        _chapter, ChapterEditorScreen::Settings(nullptr, nullptr, _readOnly), translationInfo);
+    _router->OpenChapter(_chapter, ChapterEditorSettings(nullptr, nullptr, _readOnly), translationInfo);
 }
 
 void ChapterPanel::OnDescriptionClick() {

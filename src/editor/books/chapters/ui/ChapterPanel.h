@@ -5,6 +5,7 @@
 
 namespace Taleon::Editor {
 
+class IEditorRouter;
 class ChapterService;
 class EpisodeCheckingService;
 struct Chapter;
@@ -59,7 +60,7 @@ private:
     IoCProvider<DialogManager> _dialogManager;
     Ref<ChapterService> _chapterService;
     Ref<ResourceService> _resourceService;
-    Ref<ScreenManager> _screenManager;
+    Ref<IEditorRouter> _router;
     Ref<EpisodeCheckingService> _episodeCheckingService;
     Ref<IL10nService> _l10n;
 

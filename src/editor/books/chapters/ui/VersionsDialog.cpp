@@ -2,7 +2,7 @@
 
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/util/TimeUtils.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/base/navigation/IEditorRouter.h"
 #include "editor/library/model/Chapter.h"
 #include "editor/library/ui/BooksUi.h"
 #include "editor/script/model/ChapterEditorSettings.h"
@@ -25,7 +25,7 @@ void DescribeItem(Describer<Panel>& d, const char* templateName) {
 
 void VersionsDialog::Describe(Describer<VersionsDialog>& d) {
     d.Template("UI/Chapter/pfVersionsDialog@main").Fog(EDITOR_FOG);
-    d.Inject(&VersionsDialog::_dialogManager, &VersionsDialog::_uiService, &VersionsDialog::_screenManager,
+    d.Inject(&VersionsDialog::_dialogManager, &VersionsDialog::_uiService, &VersionsDialog::_router,
              &VersionsDialog::_translator, &VersionsDialog::_chapterEditorService);
     d.Bind("VersionTitleText", &VersionsDialog::_versionTitleText);
     d.Bind("VersionContent", &VersionsDialog::_versionContent);
@@ -72,12 +72,12 @@ Task<> VersionsDialog::LoadRevisions() {
 /// The list holds no script texts: the chosen version is fetched whole.
 Task<> VersionsDialog::OpenSnapshot(Ref<ScriptSnapshot> snapshot) {
     const Ref<ScriptSnapshot> full = co_await _chapterEditorService->GetSnapshotById(snapshot->Id);
-    _screenManager->LoadScreen<ChapterEditorScreen>(_chapter, ChapterEditorSettings::ViewSnapshot(full), nullptr);
+    _router->OpenChapter(_chapter, ChapterEditorSettings::ViewSnapshot(full), nullptr);
 }
 
 Task<> VersionsDialog::OpenRevision(Ref<ScriptRevision> revision) {
     const Ref<ScriptRevision> full = co_await _chapterEditorService->GetRevisionById(revision->Id);
-    _screenManager->LoadScreen<ChapterEditorScreen>(_chapter, ChapterEditorSettings::ViewRevision(full), nullptr);
+    _router->OpenChapter(_chapter, ChapterEditorSettings::ViewRevision(full), nullptr);
 }
 
 void VersionsDialog::OnCloseClick() {

@@ -4,6 +4,7 @@
 
 namespace Taleon::Editor {
 
+class IEditorRouter;
 class ChapterEditorService;
 struct Chapter;
 struct ScriptRevision;
@@ -24,7 +25,7 @@ private:
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<UIService> _uiService;
-    Ref<ScreenManager> _screenManager;
+    Ref<IEditorRouter> _router;
     Ref<IL10nService> _translator;
     Ref<ChapterEditorService> _chapterEditorService;
     Ref<UILabel> _versionTitleText;

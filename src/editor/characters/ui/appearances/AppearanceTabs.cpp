@@ -1,6 +1,6 @@
 #include "editor/characters/ui/appearances/AppearanceTabs.h"
 
-#include "editor/chapter/ui/common/EditorUiUtilities.h"
+#include "editor/base/ui/ToolHint.h"
 #include "editor/characters/ui/common/PresetItemTabsImpl.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
 #include "engine/characters/descriptor/CharacterDescriptors.h"

@@ -2,7 +2,6 @@
 
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
@@ -31,10 +30,10 @@ void AccessoriesOptionInstructionPanel::Describe(Describer<AccessoriesOptionInst
     d.Created(&Self::Init);
 }
 
-void AccessoriesOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction,
-                                             Ref<ChapterEditorScreen> screen, EditorRightPanel::WriteLine callback) {
+void AccessoriesOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                             IPanelHost::WriteLine callback) {
     _instruction = instruction.As<AccessoriesOptionInstruction>();
-    InitOption(_instruction, std::move(screen), std::move(callback), CONTROLS, &_instruction->Title,
+    InitOption(_instruction, std::move(host), std::move(callback), CONTROLS, &_instruction->Title,
                &_instruction->Description);
     UpdateTypeDropdown();
     _accessoriesDropdown->OnDropdownValueChanged.Subscribe(this, &AccessoriesOptionInstructionPanel::OnChangeTypeValue);
@@ -58,7 +57,7 @@ void AccessoriesOptionInstructionPanel::UpdateTypeDropdown() {
 Task<> AccessoriesOptionInstructionPanel::UpdateForm() {
     FillOption();
     ListenOption();
-    const Ref<Character> hero = co_await _characterService->GetHeroByBook(_screen->BookId());
+    const Ref<Character> hero = co_await _characterService->GetHeroByBook(_host->BookId());
     if (::Taleon::IsDestroyed(Owner())) {
         co_return;
     }

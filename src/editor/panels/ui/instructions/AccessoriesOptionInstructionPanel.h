@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/OptionInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "engine/characters/model/PresetTypes.h"
 
 namespace Taleon {
@@ -20,8 +21,7 @@ public:
     static constexpr Controls CONTROLS{.Once = true, .Price = true, .Texts = true};
 
     static void Describe(Describer<AccessoriesOptionInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnChangeTypeValue(int index, const QString& key);
     void OnChangeClick();

@@ -18,11 +18,11 @@ void ActorOptionInstructionPanel::Describe(Describer<ActorOptionInstructionPanel
     d.Created(&Self::Init);
 }
 
-void ActorOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                       EditorRightPanel::WriteLine callback) {
+void ActorOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                       IPanelHost::WriteLine callback) {
     _instruction = instruction.As<ActorOptionInstruction>();
     InitCast(&_instruction->Actor);
-    InitOption(_instruction, std::move(screen), std::move(callback), CONTROLS);
+    InitOption(_instruction, std::move(host), std::move(callback), CONTROLS);
     FillOption();
     UpdateCharacters(Readonly()).Forget();
     ListenCast();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/CastOptionInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 
 namespace Taleon::Editor {
 
@@ -14,8 +15,7 @@ public:
     static constexpr Controls CONTROLS{.Ad = true};
 
     static void Describe(Describer<ActorOptionInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnChangeClick();
     void OnContentChange(const ContentViewModel& item);

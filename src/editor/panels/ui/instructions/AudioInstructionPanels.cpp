@@ -7,10 +7,10 @@
 #include "ui/forms/Inputs.h"
 
 namespace Taleon::Editor {
-void AudioInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                 EditorRightPanel::WriteLine callback) {
+void AudioInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                 IPanelHost::WriteLine callback) {
     _instruction = instruction.As<BaseMusicInstruction>();
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     const bool readOnly = Readonly();
     _text->RenderText(_instruction->Name);
     _todoInput->SetText(CleanPanelText(_instruction->Todo));

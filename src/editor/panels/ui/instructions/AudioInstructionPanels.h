@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/RowPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "resources/catalogue/AssetType.h"
 #include "ui/forms/Inputs.h"
 
@@ -13,8 +14,7 @@ class IScriptInstruction;
 /// Edits an audio row ("*ambient", "*music", "*sound"): the sound, chosen in the music picker, and a todo note.
 class AudioInstructionPanel : public RowPanel {
 public:
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnChangeClick();
     void OnTodoToggle(bool value);

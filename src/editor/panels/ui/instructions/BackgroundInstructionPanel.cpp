@@ -43,10 +43,10 @@ void BackgroundInstructionPanel::Describe(Describer<BackgroundInstructionPanel>&
     d.OnToggle("PreZoomToggle", &Self::OnPreZoomToggle);
 }
 
-void BackgroundInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                      EditorRightPanel::WriteLine callback) {
+void BackgroundInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                      IPanelHost::WriteLine callback) {
     _instruction = instruction.As<BackgroundInstruction>();
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     _zoomXSlider->SetRange(-MAX_SLIDER_POSITION, MAX_SLIDER_POSITION);
     _zoomYSlider->SetRange(-MAX_SLIDER_POSITION, MAX_SLIDER_POSITION);
     // Until a preview is measured, a background of the default width fills the preview.

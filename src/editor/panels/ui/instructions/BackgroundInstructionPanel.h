@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/BaseBacgroundInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 
 namespace Taleon {
 class NumericInput;
@@ -28,8 +29,7 @@ public:
     static constexpr float STAGE_ASPECT = 1080.0F / 1920.0F;
 
     static void Describe(Describer<BackgroundInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnPanChange(int pan);
     void OnInChange(int in);

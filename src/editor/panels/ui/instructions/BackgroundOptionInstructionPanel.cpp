@@ -20,10 +20,10 @@ void BackgroundOptionInstructionPanel::Describe(Describer<BackgroundOptionInstru
     d.Created(&Self::Init);
 }
 
-void BackgroundOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                            EditorRightPanel::WriteLine callback) {
+void BackgroundOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                            IPanelHost::WriteLine callback) {
     _instruction = instruction.As<BackgroundOptionInstruction>();
-    InitOption(_instruction, std::move(screen), std::move(callback), CONTROLS, &_instruction->Title,
+    InitOption(_instruction, std::move(host), std::move(callback), CONTROLS, &_instruction->Title,
                &_instruction->Description);
     // -1, "not set", is shown as it is: the player then uses its own default.
     _panInput->SetValue(_instruction->Pan);

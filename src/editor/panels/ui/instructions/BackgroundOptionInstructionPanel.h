@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/OptionInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 
 namespace Taleon {
 class Image;
@@ -18,8 +19,7 @@ public:
     static constexpr Controls CONTROLS{.Once = true, .Price = true, .Ad = true, .AdOnlyWhenFree = true, .Texts = true};
 
     static void Describe(Describer<BackgroundOptionInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnPanChange(int pan);
     void OnChangeClick();

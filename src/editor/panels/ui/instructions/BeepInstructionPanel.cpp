@@ -18,8 +18,8 @@ void BeepInstructionPanel::Describe(Describer<BeepInstructionPanel>& d) {
     d.Created(&Self::Init);
 }
 
-void BeepInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> /*screen*/,
-                                EditorRightPanel::WriteLine callback) {
+void BeepInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> /*host*/,
+                                IPanelHost::WriteLine callback) {
     _callback = std::move(callback);
     _instruction = instruction.As<BeepInstruction>();
     InvokeCallback();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -10,7 +10,6 @@ class TextInput;
 namespace Taleon::Editor {
 
 class BeepInstruction;
-class ChapterEditorScreen;
 class IScriptInstruction;
 
 /// Edits a "*beep" row: the delay, the repeats and the platforms. Opening a row writes it back in its full form.
@@ -18,8 +17,7 @@ class IScriptInstruction;
 class BeepInstructionPanel final : public Component {
 public:
     static void Describe(Describer<BeepInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnRepeatsChanged(const QString& text);
     void OnDelayChanged(const QString& text);
@@ -35,7 +33,7 @@ private:
     Ref<Toggle> _androidToggle;
     Ref<Toggle> _iosToggle;
     Ref<BeepInstruction> _instruction;
-    EditorRightPanel::WriteLine _callback;
+    IPanelHost::WriteLine _callback;
     bool _inited = false;
 };
 

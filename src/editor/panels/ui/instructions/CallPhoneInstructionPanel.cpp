@@ -1,6 +1,5 @@
 #include "editor/panels/ui/instructions/CallPhoneInstructionPanel.h"
 
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
@@ -22,10 +21,10 @@ void CallPhoneInstructionPanel::Describe(Describer<CallPhoneInstructionPanel>& d
     d.OnToggle("IsIncomingToggle", &Self::OnIsIncomingChange);
 }
 
-void CallPhoneInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                     EditorRightPanel::WriteLine callback) {
+void CallPhoneInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                     IPanelHost::WriteLine callback) {
     _instruction = instruction.As<CallPhoneInstruction>();
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     _leftActorDropdown->OnDropdownValueChanged.Subscribe(this, &CallPhoneInstructionPanel::OnLeftActorSelected);
     _rightActorDropdown->OnDropdownValueChanged.Subscribe(this, &CallPhoneInstructionPanel::OnRightActorSelected);
     UpdateForm();
@@ -47,7 +46,7 @@ void CallPhoneInstructionPanel::UpdateForm() {
 }
 
 Task<> CallPhoneInstructionPanel::UpdateCharacters(bool readOnly) {
-    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_screen->BookId());
+    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_host->BookId());
     if (::Taleon::IsDestroyed(Owner())) {
         co_return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/BaseBacgroundInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "platform/base/OrderedMap.h"
 
 namespace Taleon {
@@ -20,8 +21,7 @@ class IScriptInstruction;
 class CallPhoneInstructionPanel final : public BaseBacgroundInstructionPanel {
 public:
     static void Describe(Describer<CallPhoneInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnLeftActorSelected(int index, const QString& key);
     void OnRightActorSelected(int index, const QString& key);

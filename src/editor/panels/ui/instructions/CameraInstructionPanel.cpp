@@ -1,6 +1,5 @@
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
 
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "ui/forms/Inputs.h"
@@ -17,12 +16,12 @@ void CameraInstructionPanel::Describe(Describer<CameraInstructionPanel>& d) {
     d.Created(&Self::Init);
 }
 
-void CameraInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                  EditorRightPanel::WriteLine callback) {
+void CameraInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                  IPanelHost::WriteLine callback) {
     _callback = std::move(callback);
     _instruction = instruction.As<CameraInstruction>();
-    // The screen is read only here: the right panel keeps this panel, and the screen keeps the right panel.
-    const bool readOnly = screen->ScriptManager()->Readonly();
+    // The host is read only here: it keeps the right panel, which keeps this panel.
+    const bool readOnly = host->Readonly();
     _timeInput->SetValue(_instruction->Duration);
     _timeInput->OnValueChange.Subscribe(this, &CameraInstructionPanel::OnTimeChange);
     _timeInput->Owner()->SetInteractable(!readOnly);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -11,7 +11,6 @@ class PercentSlider;
 namespace Taleon::Editor {
 
 class CameraInstruction;
-class ChapterEditorScreen;
 class IScriptInstruction;
 
 /// Edits a "*camera" row: the pan in percent, the duration and the fade out. The simplest panel, and the model of
@@ -19,8 +18,7 @@ class IScriptInstruction;
 class CameraInstructionPanel final : public Component {
 public:
     static void Describe(Describer<CameraInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnPositionChange(int pan);
     void OnTimeChange(int duration);
@@ -33,7 +31,7 @@ private:
     Ref<NumericInput> _timeInput;
     Ref<Toggle> _outFadeToggle;
     Ref<CameraInstruction> _instruction;
-    EditorRightPanel::WriteLine _callback;
+    IPanelHost::WriteLine _callback;
 };
 
 } // namespace Taleon::Editor

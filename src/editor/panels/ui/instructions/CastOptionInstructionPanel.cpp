@@ -1,7 +1,6 @@
 #include "editor/panels/ui/instructions/CastOptionInstructionPanel.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/ui/instructions/ListChoice.h"
 #include "engine/characters/model/Character.h"
@@ -20,7 +19,7 @@ void CastOptionInstructionPanel::ListenCast() {
 }
 
 Task<> CastOptionInstructionPanel::UpdateCharacters(bool readOnly) {
-    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_screen->BookId());
+    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_host->BookId());
     if (::Taleon::IsDestroyed(Owner())) {
         co_return;
     }

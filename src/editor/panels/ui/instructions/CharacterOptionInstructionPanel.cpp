@@ -31,11 +31,11 @@ void CharacterOptionInstructionPanel::Describe(Describer<CharacterOptionInstruct
     d.Created(&Self::Init);
 }
 
-void CharacterOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                           EditorRightPanel::WriteLine callback) {
+void CharacterOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                           IPanelHost::WriteLine callback) {
     _instruction = instruction.As<CharacterOptionInstruction>();
     InitCast(&_instruction->Actor);
-    InitOption(_instruction, std::move(screen), std::move(callback), CONTROLS, &_instruction->Title,
+    InitOption(_instruction, std::move(host), std::move(callback), CONTROLS, &_instruction->Title,
                &_instruction->Description);
     FillOption();
     _previewText->RenderText(_instruction->Appearance);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/CastOptionInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "engine/characters/model/Presets.h"
 
 namespace Taleon::Editor {
@@ -17,8 +18,7 @@ public:
         .Picker = false, .Price = true, .Ad = true, .AdOnlyWhenFree = true, .Texts = true};
 
     static void Describe(Describer<CharacterOptionInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnChangeAppearanceClick();
     void OnChangeClothesClick();

@@ -1,7 +1,6 @@
 #include "editor/panels/ui/instructions/ClothesAndAppearancesPanels.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/CharacterPreviews.h"
@@ -19,7 +18,7 @@ const auto LOG = LoggerFactory::GetLogger("ActorLookPanel");
 } // namespace
 
 Task<> ActorLookPanel::UpdateCharacters(bool withHero) {
-    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_screen->BookId());
+    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_host->BookId());
     if (::Taleon::IsDestroyed(Owner())) {
         co_return;
     }
@@ -35,7 +34,7 @@ Task<> ActorLookPanel::UpdateCharacters(bool withHero) {
 }
 
 Task<> ActorLookPanel::UpdateCurrentCharacter() {
-    const int bookId = _screen->BookId();
+    const int bookId = _host->BookId();
     Ref<Character> character =
         Actor().isEmpty() ? nullptr : co_await _characterService->GetActorByBook(bookId, Actor());
     if (!character) {
@@ -131,10 +130,10 @@ void ClothesAndAppearancesPanel::Describe(Describer<ClothesAndAppearancesPanel>&
     d.Created(&Self::Init);
 }
 
-void ClothesAndAppearancesPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                      EditorRightPanel::WriteLine callback) {
+void ClothesAndAppearancesPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                      IPanelHost::WriteLine callback) {
     _instruction = instruction.As<ClothesAndAppearanceInstruction>();
-    InitOption(_instruction, std::move(screen), std::move(callback), {});
+    InitOption(_instruction, std::move(host), std::move(callback), {});
     _isHeroSettings =
         bool(instruction.As<HeroClothesInstruction>()) || bool(instruction.As<HeroAppearanceInstruction>());
     if (!_isHeroSettings) {
@@ -201,10 +200,10 @@ void ClothesOptionInstructionPanel::Describe(Describer<ClothesOptionInstructionP
     d.Created(&Self::Init);
 }
 
-void ClothesOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                         EditorRightPanel::WriteLine callback) {
+void ClothesOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                         IPanelHost::WriteLine callback) {
     _instruction = instruction.As<ClothesOptionInstruction>();
-    InitOption(_instruction, std::move(screen), std::move(callback), CONTROLS, &_instruction->Title,
+    InitOption(_instruction, std::move(host), std::move(callback), CONTROLS, &_instruction->Title,
                &_instruction->Description);
     _characterDropdown->OnDropdownValueChanged.Subscribe(this, &ClothesOptionInstructionPanel::OnHeroSelected);
     UpdateForm().Forget();

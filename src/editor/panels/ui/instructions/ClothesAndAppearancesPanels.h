@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/OptionInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "engine/characters/model/PresetTypes.h"
 #include "platform/base/OrderedMap.h"
 
@@ -56,8 +57,7 @@ protected:
 class ClothesAndAppearancesPanel final : public ActorLookPanel {
 public:
     static void Describe(Describer<ClothesAndAppearancesPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnCharacterSelected(int index, const QString& key) { SelectActor(index, key); }
     void OnPresetOffClick();
@@ -87,8 +87,7 @@ public:
     static constexpr Controls CONTROLS{.Once = true, .Price = true, .Texts = true};
 
     static void Describe(Describer<ClothesOptionInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnHeroSelected(int index, const QString& key) { SelectActor(index, key); }
 

@@ -16,10 +16,10 @@ void CutsceneInstructionPanel::Describe(Describer<CutsceneInstructionPanel>& d) 
     d.OnClick("ElementsButton", &Self::OnElementsClick);
 }
 
-void CutsceneInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                    EditorRightPanel::WriteLine callback) {
+void CutsceneInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                    IPanelHost::WriteLine callback) {
     _instruction = instruction.As<CutsceneInstruction>();
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     UpdateForm();
     _groupInput->OnTextValueChanged.Subscribe(this, &CutsceneInstructionPanel::OnGroupChanged);
 }
@@ -80,10 +80,10 @@ void SwitchAnimInstructionPanel::Describe(Describer<SwitchAnimInstructionPanel>&
     d.Bind("AnimInput", &Self::_animInput);
 }
 
-void SwitchAnimInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                      EditorRightPanel::WriteLine callback) {
+void SwitchAnimInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                      IPanelHost::WriteLine callback) {
     _instruction = instruction.As<SwitchAnimInstruction>();
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     _animInput->OnTextValueChanged.Subscribe(this, &SwitchAnimInstructionPanel::OnAnimTextChange);
     UpdateForm();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/BaseBacgroundInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 
 namespace Taleon {
 class TextInput;
@@ -16,8 +17,7 @@ class SwitchAnimInstruction;
 class CutsceneInstructionPanel final : public BaseBacgroundInstructionPanel {
 public:
     static void Describe(Describer<CutsceneInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnGroupChanged(const QString& text);
     void OnElementsClick();
@@ -40,8 +40,7 @@ private:
 class SwitchAnimInstructionPanel final : public BaseBacgroundInstructionPanel {
 public:
     static void Describe(Describer<SwitchAnimInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnAnimTextChange(const QString& text);
     void OnBackgroundChange(const ContentViewModel& item) override;

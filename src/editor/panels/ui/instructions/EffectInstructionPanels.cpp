@@ -1,6 +1,5 @@
 #include "editor/panels/ui/instructions/EffectInstructionPanels.h"
 
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/panels/ui/instructions/PanelText.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
@@ -20,11 +19,11 @@ void EffectInstructionPanel::Describe(Describer<EffectInstructionPanel>& d) {
     d.Created(&Self::Init);
 }
 
-void EffectInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                  EditorRightPanel::WriteLine callback) {
+void EffectInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                  IPanelHost::WriteLine callback) {
     _instruction = instruction.As<EffectInstruction>();
     _callback = std::move(callback);
-    _effectDropdown->SetInteractable(!screen->ScriptManager()->Readonly());
+    _effectDropdown->SetInteractable(!host->Readonly());
     Dropdown::Options options;
     for (const Ref<AssetMetaDescriptor>& effect : _descriptorAccess->GetByType(AssetType::EFFECT)) {
         if (!options.Contains(effect->Id)) {
@@ -60,8 +59,8 @@ void VideoSettingsInstructionPanel::Describe(Describer<VideoSettingsInstructionP
     d.Created(&Self::Init);
 }
 
-void VideoSettingsInstructionPanel::Init(const Ref<IScriptInstruction>& instruction,
-                                         Ref<ChapterEditorScreen> /*screen*/, EditorRightPanel::WriteLine callback) {
+void VideoSettingsInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> /*host*/,
+                                         IPanelHost::WriteLine callback) {
     _instruction = instruction.As<VideoSettingsInstruction>();
     _callback = std::move(callback);
     _timeInput->SetValue(_instruction->LockTime);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -11,7 +11,6 @@ class NumericInput;
 
 namespace Taleon::Editor {
 
-class ChapterEditorScreen;
 class EffectInstruction;
 class IScriptInstruction;
 class VideoSettingsInstruction;
@@ -21,8 +20,7 @@ class VideoSettingsInstruction;
 class EffectInstructionPanel final : public Component {
 public:
     static void Describe(Describer<EffectInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnEffectSelected(int index, const QString& key);
 
@@ -30,7 +28,7 @@ private:
     Ref<AssetDescriptorAccess> _descriptorAccess;
     Ref<Dropdown> _effectDropdown;
     Ref<EffectInstruction> _instruction;
-    EditorRightPanel::WriteLine _callback;
+    IPanelHost::WriteLine _callback;
     bool _inited = false;
 };
 
@@ -39,8 +37,7 @@ private:
 class VideoSettingsInstructionPanel final : public Component {
 public:
     static void Describe(Describer<VideoSettingsInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnTimeChange(int time);
     void OnPanToggle(bool value);
@@ -52,7 +49,7 @@ private:
     Ref<Toggle> _onceCheck;
     Ref<NumericInput> _timeInput;
     Ref<VideoSettingsInstruction> _instruction;
-    EditorRightPanel::WriteLine _callback;
+    IPanelHost::WriteLine _callback;
 };
 
 } // namespace Taleon::Editor

@@ -1,7 +1,6 @@
 #include "editor/panels/ui/instructions/HeroLookOptionPanels.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/CharacterPreviews.h"
@@ -22,7 +21,7 @@ constexpr float HERO_SCALE = 0.7f;
 
 Task<> HeroLookOptionPanel::UpdateForm() {
     FillOption();
-    const Ref<Character> hero = co_await _characterService->GetHeroByBook(_screen->BookId());
+    const Ref<Character> hero = co_await _characterService->GetHeroByBook(_host->BookId());
     if (::Taleon::IsDestroyed(Owner())) {
         co_return;
     }
@@ -78,9 +77,9 @@ void HairOptionInstructionPanel::Describe(Describer<HairOptionInstructionPanel>&
     d.Created(&Self::Init);
 }
 
-void HairOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                      EditorRightPanel::WriteLine callback) {
-    InitOption(instruction.As<HairOptionInstruction>(), std::move(screen), std::move(callback),
+void HairOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                      IPanelHost::WriteLine callback) {
+    InitOption(instruction.As<HairOptionInstruction>(), std::move(host), std::move(callback),
                {.Once = true, .Price = true});
     _priceWritesAlways = true;
     ListenOption();
@@ -101,9 +100,9 @@ void HeroOptionInstructionPanel::Describe(Describer<HeroOptionInstructionPanel>&
     d.Created(&Self::Init);
 }
 
-void HeroOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                      EditorRightPanel::WriteLine callback) {
-    InitOption(instruction.As<HeroOptionInstruction>(), std::move(screen), std::move(callback), {});
+void HeroOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                      IPanelHost::WriteLine callback) {
+    InitOption(instruction.As<HeroOptionInstruction>(), std::move(host), std::move(callback), {});
     UpdateForm().Forget();
     _inited = true;
 }

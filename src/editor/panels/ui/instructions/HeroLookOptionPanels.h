@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/OptionInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "engine/characters/model/PresetTypes.h"
 
 namespace Taleon::Editor {
@@ -39,8 +40,7 @@ class HairOptionInstructionPanel final : public HeroLookOptionPanel {
 public:
     HairOptionInstructionPanel() : HeroLookOptionPanel(AppearancePresetType::HAIR, "#selectHair") {}
     static void Describe(Describer<HairOptionInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
 private:
     ContentPreview ContentItems() const override;
@@ -51,8 +51,7 @@ class HeroOptionInstructionPanel final : public HeroLookOptionPanel {
 public:
     HeroOptionInstructionPanel() : HeroLookOptionPanel(AppearancePresetType::HEAD, "#selectHead") {}
     static void Describe(Describer<HeroOptionInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
 private:
     ContentPreview ContentItems() const override;

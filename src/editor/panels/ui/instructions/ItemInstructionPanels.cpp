@@ -64,10 +64,10 @@ void ItemInstructionPanel::Describe(Describer<ItemInstructionPanel>& d) {
     d.Created(&Self::Init);
 }
 
-void ItemInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                EditorRightPanel::WriteLine callback) {
+void ItemInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                IPanelHost::WriteLine callback) {
     _instruction = instruction.As<ItemInstruction>();
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     // Listening before the fill writes the row in its own form as soon as it is selected.
     _titleInput->OnTextValueChanged.Subscribe(this, &ItemInstructionPanel::OnTitleChange);
     _buttonInput->OnTextValueChanged.Subscribe(this, &ItemInstructionPanel::OnButtonChange);
@@ -135,10 +135,10 @@ void ItemOptionInstructionPanel::Describe(Describer<ItemOptionInstructionPanel>&
     d.Created(&Self::Init);
 }
 
-void ItemOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                      EditorRightPanel::WriteLine callback) {
+void ItemOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                      IPanelHost::WriteLine callback) {
     _instruction = instruction.As<ItemOptionInstruction>();
-    InitOption(_instruction, std::move(screen), std::move(callback), CONTROLS);
+    InitOption(_instruction, std::move(host), std::move(callback), CONTROLS);
     FillOption();
     ListenOption();
     UpdatePreview();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/OptionInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 
 namespace Taleon {
 class Image;
@@ -17,8 +18,7 @@ class ItemOptionInstruction;
 class ItemInstructionPanel final : public RowPanel {
 public:
     static void Describe(Describer<ItemInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnTitleChange(const QString& title);
     void OnNameChange(const QString& name);
@@ -48,8 +48,7 @@ public:
     static constexpr Controls CONTROLS{.Once = true, .Price = true, .Ad = true, .AdOnlyWhenFree = true};
 
     static void Describe(Describer<ItemOptionInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnChangeClick();
     void OnContentChange(const ContentViewModel& model);

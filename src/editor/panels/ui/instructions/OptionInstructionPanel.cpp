@@ -18,10 +18,10 @@ constexpr float PREVIEW_Y = 70;
 
 } // namespace
 
-void OptionInstructionPanel::InitOption(Ref<OptionInstruction> option, Ref<ChapterEditorScreen> screen,
-                                        EditorRightPanel::WriteLine callback, Controls controls, QString* title,
+void OptionInstructionPanel::InitOption(Ref<OptionInstruction> option, Ref<IPanelHost> host,
+                                        IPanelHost::WriteLine callback, Controls controls, QString* title,
                                         QString* description) {
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     _option = std::move(option);
     _controls = controls;
     _title = title;

@@ -2,6 +2,7 @@
 
 #include "editor/panels/ui/instructions/RowPanel.h"
 #include "editor/script/model/ContentPreview.h"
+#include "editor/script/model/IPanelHost.h"
 #include "ui/forms/Inputs.h"
 
 namespace Taleon {
@@ -78,9 +79,8 @@ protected:
     }
 
     /// Keeps what every answer panel needs; `title` and `description` point into the instruction, where it has them.
-    void InitOption(Ref<OptionInstruction> option, Ref<ChapterEditorScreen> screen,
-                    EditorRightPanel::WriteLine callback, Controls controls, QString* title = nullptr,
-                    QString* description = nullptr);
+    void InitOption(Ref<OptionInstruction> option, Ref<IPanelHost> host, IPanelHost::WriteLine callback,
+                    Controls controls, QString* title = nullptr, QString* description = nullptr);
     /// The shared fill: the picked id, the change button, price, product, title, description, the free state, then
     /// the ad and once toggles. Toggles are set without their handlers hearing it.
     void FillOption();

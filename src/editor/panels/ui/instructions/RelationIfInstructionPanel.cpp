@@ -1,6 +1,5 @@
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
@@ -28,10 +27,10 @@ void RelationIfInstructionPanel::Describe(Describer<RelationIfInstructionPanel>&
     d.Created(&Self::Init);
 }
 
-void RelationIfInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                      EditorRightPanel::WriteLine callback) {
+void RelationIfInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                      IPanelHost::WriteLine callback) {
     _instruction = instruction.As<RelationIfInstruction>();
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     UpdateForm();
     _characterDropdown1->OnDropdownValueChanged.Subscribe(this, &RelationIfInstructionPanel::OnCharacter1Selected);
     _characterDropdown2->OnDropdownValueChanged.Subscribe(this, &RelationIfInstructionPanel::OnCharacter2Selected);
@@ -64,7 +63,7 @@ void RelationIfInstructionPanel::UpdateBranchDropdown(bool readOnly) {
 }
 
 Task<> RelationIfInstructionPanel::UpdateCharacters(bool readOnly) {
-    const int bookId = _screen->BookId();
+    const int bookId = _host->BookId();
     const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(bookId);
     if (::Taleon::IsDestroyed(Owner())) {
         co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/RowPanel.h"
+#include "editor/script/model/IPanelHost.h"
 
 #include <QHash>
 
@@ -19,8 +20,7 @@ class RelationIfInstruction;
 class RelationIfInstructionPanel final : public RowPanel {
 public:
     static void Describe(Describer<RelationIfInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnCharacter1Selected(int index, const QString& key);
     void OnCharacter2Selected(int index, const QString& key);

@@ -1,8 +1,6 @@
 #include "editor/panels/ui/instructions/RowPanel.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
-#include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/script/service/EditorScriptManager.h"
 
 namespace Taleon::Editor {
@@ -12,18 +10,18 @@ const auto LOG = LoggerFactory::GetLogger("RowPanel");
 
 } // namespace
 
-void RowPanel::Construct(Ref<ChapterEditorScreen> screen, EditorRightPanel::WriteLine callback) {
-    _screen = std::move(screen);
+void RowPanel::Construct(Ref<IPanelHost> host, IPanelHost::WriteLine callback) {
+    _host = std::move(host);
     _callback = std::move(callback);
 }
 
 bool RowPanel::Readonly() const {
-    return _screen && _screen->ScriptManager()->Readonly();
+    return _host && _host->Readonly();
 }
 
 void RowPanel::ListenInput(bool listen) const {
-    if (_screen && _screen->CodePanel()) {
-        _screen->CodePanel()->ListenInput(listen);
+    if (_host) {
+        _host->ListenPageInput(listen);
     }
 }
 

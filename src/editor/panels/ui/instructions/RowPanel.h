@@ -1,20 +1,18 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "ui/Controller.h"
 
 #include <functional>
 
 namespace Taleon::Editor {
 
-class ChapterEditorScreen;
-
-/// What every panel of a script row holds: the chapter's screen and the write of its row. Once the panel is
-/// destroyed it lets the screen go, and the keyboard stays where it is.
+/// What every panel of a script row holds: its host and the write of its row. Once the panel is destroyed it lets
+/// the host go, and the keyboard stays where it is.
 class RowPanel : public Component {
 public:
-    /// Keeps the screen and the row's write; every panel calls it first from its Init.
-    void Construct(Ref<ChapterEditorScreen> screen, EditorRightPanel::WriteLine callback);
+    /// Keeps the host and the row's write; every panel calls it first from its Init.
+    void Construct(Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
 protected:
     bool Readonly() const;
@@ -27,10 +25,10 @@ protected:
     /// Hands the line to the row.
     void Write(const QString& line) const;
 
-    void OnDestroy() override { _screen = nullptr; }
+    void OnDestroy() override { _host = nullptr; }
 
-    Ref<ChapterEditorScreen> _screen;
-    EditorRightPanel::WriteLine _callback;
+    Ref<IPanelHost> _host;
+    IPanelHost::WriteLine _callback;
 };
 
 } // namespace Taleon::Editor

@@ -23,11 +23,11 @@ void ShakeBackgroundInstructionPanel::Describe(Describer<ShakeBackgroundInstruct
     d.OnClick("ShakePreviewButton", &Self::OnShakePreviewClick);
 }
 
-void ShakeBackgroundInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                           EditorRightPanel::WriteLine callback) {
+void ShakeBackgroundInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                           IPanelHost::WriteLine callback) {
     _instruction = instruction.As<ShakeBackgroundInstruction>();
     // The read-only flag is not consulted: the code page drops the rows of a read-only chapter.
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     _durationInput->OnValueChange.Subscribe(this, &ShakeBackgroundInstructionPanel::OnDurationChange);
     _forceXInput->OnValueChange.Subscribe(this, &ShakeBackgroundInstructionPanel::OnForceXChange);
     _forceYInput->OnValueChange.Subscribe(this, &ShakeBackgroundInstructionPanel::OnForceYChange);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/BaseBacgroundInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 
 namespace Taleon {
 class Dropdown;
@@ -20,8 +21,7 @@ public:
     static constexpr auto SHAKE_POSTFIX = "Shake";
 
     static void Describe(Describer<ShakeBackgroundInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnTypeDropdownChanged(int index, const QString& key);
     void OnRandomSliderChanged(float value);

@@ -1,6 +1,5 @@
 #include "editor/panels/ui/instructions/StreamInstructionPanels.h"
 
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/panels/ui/instructions/PanelText.h"
@@ -29,10 +28,10 @@ void FillOwners(Dropdown& list, const std::vector<Ref<Character>>& characters, c
 } // namespace
 
 template <class Instruction>
-void StreamInstructionPanel<Instruction>::Init(const Ref<IScriptInstruction>& instruction,
-                                               Ref<ChapterEditorScreen> screen, EditorRightPanel::WriteLine callback) {
+void StreamInstructionPanel<Instruction>::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                               IPanelHost::WriteLine callback) {
     _instruction = instruction.As<Instruction>();
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     UpdateForm();
     _titleInput->OnTextValueChanged.Subscribe(this, &Base::OnTitleChanged);
     _viewsInput->OnValueChange.Subscribe(this, &Base::OnViewsChanged);
@@ -57,7 +56,7 @@ void StreamInstructionPanel<Instruction>::UpdateForm() {
 template <class Instruction>
 Task<> StreamInstructionPanel<Instruction>::UpdateCharacters(bool readOnly) {
     const Ref<StreamInstructionPanel> self(this);
-    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_screen->BookId());
+    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_host->BookId());
     if (::Taleon::IsDestroyed(Owner())) {
         co_return;
     }

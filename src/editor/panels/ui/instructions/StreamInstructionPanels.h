@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/RowPanel.h"
+#include "editor/script/model/IPanelHost.h"
 
 #include <vector>
 
@@ -23,8 +24,7 @@ class YoutubeInstruction;
 template <class Instruction>
 class StreamInstructionPanel : public RowPanel {
 public:
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnCharacterSelected(int index, const QString& key);
     void OnTitleChanged(const QString& title);

@@ -1,7 +1,6 @@
 #include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/panels/ui/instructions/ListChoice.h"
 #include "editor/panels/ui/instructions/PanelText.h"
@@ -76,11 +75,11 @@ void TextOptionInstructionPanel::Describe(Describer<TextOptionInstructionPanel>&
     d.Created(&Self::Init);
 }
 
-void TextOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                      EditorRightPanel::WriteLine callback) {
+void TextOptionInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                      IPanelHost::WriteLine callback) {
     using Self = TextOptionInstructionPanel;
     _instruction = instruction.As<TextOptionInstruction>();
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     // The lists and inputs are filled before anyone listens; the characters come later.
     UpdateForm().Forget();
     _titleInput->OnTextValueChanged.Subscribe(this, &Self::OnTitleChange);
@@ -169,7 +168,7 @@ void TextOptionInstructionPanel::UpdateRelationType() {
 }
 
 Task<> TextOptionInstructionPanel::UpdateCharacters() {
-    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_screen->BookId());
+    const std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(_host->BookId());
     if (::Taleon::IsDestroyed(Owner())) {
         co_return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/RowPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "editor/script/model/TextOptionType.h"
 #include "platform/base/OrderedMap.h"
 
@@ -28,8 +29,7 @@ public:
     static constexpr auto OPTION_POSTFIX = "TextOption";
 
     static void Describe(Describer<TextOptionInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnTitleChange(const QString& title);
     void OnShowChange(const QString& show);

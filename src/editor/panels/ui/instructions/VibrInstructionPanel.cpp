@@ -38,8 +38,8 @@ void VibrInstructionPanelItem::Describe(Describer<VibrInstructionPanelItem>& d) 
     d.Created(&Self::Init);
 }
 
-void VibrInstructionPanelItem::Init(int id, const Ref<VibrInstruction>& instruction,
-                                    EditorRightPanel::WriteLine callback, Action<> onAdd, Action<> onDelete) {
+void VibrInstructionPanelItem::Init(int id, const Ref<VibrInstruction>& instruction, IPanelHost::WriteLine callback,
+                                    Action<> onAdd, Action<> onDelete) {
     _instruction = instruction;
     _callback = std::move(callback);
     _onAdd = std::move(onAdd);
@@ -143,8 +143,8 @@ void VibrInstructionPanel::Describe(Describer<VibrInstructionPanel>& d) {
     d.Created(&Self::Init);
 }
 
-void VibrInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> /*screen*/,
-                                EditorRightPanel::WriteLine callback) {
+void VibrInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> /*host*/,
+                                IPanelHost::WriteLine callback) {
     _instruction = instruction.As<VibrInstruction>();
     _callback = std::move(callback);
     InvokeCallback();

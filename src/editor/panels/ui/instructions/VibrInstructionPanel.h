@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/script/model/IPanelHost.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -10,7 +10,6 @@ class UIService;
 
 namespace Taleon::Editor {
 
-class ChapterEditorScreen;
 class IScriptInstruction;
 class VibrInstruction;
 
@@ -23,7 +22,7 @@ public:
     enum class LineOperation { UPDATE = 0, DELETE = 1, EDIT = 2 };
 
     static void Describe(Describer<VibrInstructionPanelItem>& d);
-    void Init(int id, const Ref<VibrInstruction>& instruction, EditorRightPanel::WriteLine callback, Action<> onAdd,
+    void Init(int id, const Ref<VibrInstruction>& instruction, IPanelHost::WriteLine callback, Action<> onAdd,
               Action<> onDelete);
 
     void UpdateId(int id);
@@ -41,7 +40,7 @@ private:
     void AddNewLine();
     void InvokeCallback() const;
 
-    EditorRightPanel::WriteLine _callback;
+    IPanelHost::WriteLine _callback;
     Action<> _onDelete;
     Action<> _onAdd;
     Ref<VibrInstruction> _instruction;
@@ -60,8 +59,7 @@ public:
     static constexpr int DIVIDER = 2;
 
     static void Describe(Describer<VibrInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void ChangeSpecialToggle(bool value);
     void ChangeSingleToggle(bool value);
@@ -88,7 +86,7 @@ private:
     Ref<Toggle> _singleToggle;
     Ref<TextInput> _vibrationInput;
     Ref<TextInput> _repeatsInput;
-    EditorRightPanel::WriteLine _callback;
+    IPanelHost::WriteLine _callback;
     Ref<VibrInstruction> _instruction;
     std::vector<Ref<VibrInstructionPanelItem>> _listItems;
     bool _isUpdating = false;

@@ -20,11 +20,11 @@ void ZoomInstructionPanel::Describe(Describer<ZoomInstructionPanel>& d) {
     d.Bind("ScaleText", &Self::_scaleText);
 }
 
-void ZoomInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-                                EditorRightPanel::WriteLine callback) {
+void ZoomInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host,
+                                IPanelHost::WriteLine callback) {
     _instruction = instruction.As<ZoomInstruction>();
     // The read-only flag is not consulted: the code page drops the rows of a read-only chapter.
-    Construct(std::move(screen), std::move(callback));
+    Construct(std::move(host), std::move(callback));
     _posXSlider->SetRange(-MAX_SLIDER_POSITION, MAX_SLIDER_POSITION);
     _posYSlider->SetRange(-MAX_SLIDER_POSITION, MAX_SLIDER_POSITION);
     UpdateForm();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/ui/instructions/BaseBacgroundInstructionPanel.h"
+#include "editor/script/model/IPanelHost.h"
 
 namespace Taleon {
 class NumericInput;
@@ -21,8 +22,7 @@ public:
     static constexpr int DEFAULT_SCREEN_SIZE = 2048;
 
     static void Describe(Describer<ZoomInstructionPanel>& d);
-    void Init(const Ref<IScriptInstruction>& instruction, Ref<ChapterEditorScreen> screen,
-              EditorRightPanel::WriteLine callback);
+    void Init(const Ref<IScriptInstruction>& instruction, Ref<IPanelHost> host, IPanelHost::WriteLine callback);
 
     void OnPosXPercentChange(float value);
     void OnPosYPercentChange(float value);

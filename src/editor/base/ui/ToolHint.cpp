@@ -1,8 +1,7 @@
-#include "editor/chapter/ui/common/EditorUiUtilities.h"
+#include "editor/base/ui/ToolHint.h"
 
 #include "core/ioc/AppContext.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "editor/books/characters/CharactersPanel.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -167,26 +166,6 @@ void ToolHint::RemoveHints() {
         if (object->GetComponent<HintPanel>()) {
             object->Destroy();
         }
-    }
-}
-
-void CharactersDialog::Describe(Describer<CharactersDialog>& d) {
-    d.Template("UI/ChapterEditor/pfCharactersDialog@main").Fog("UI/Fog/pfDarkFog.prefab@main");
-    d.Inject(&CharactersDialog::_uiService, &CharactersDialog::_dialogManager);
-    d.Bind("Container", &CharactersDialog::_container);
-    d.OnClick("CloseButton", &CharactersDialog::OnCloseClick);
-    d.Created(&CharactersDialog::Init);
-}
-
-void CharactersDialog::Init(int bookId, Action<> onClose) {
-    _onClose = std::move(onClose);
-    _uiService->CreateAsync<CharactersPanel>(_container, bookId).Forget();
-}
-
-void CharactersDialog::OnCloseClick() {
-    _dialogManager->Hide(this);
-    if (const Action<> onClose = std::exchange(_onClose, nullptr)) {
-        onClose();
     }
 }
 

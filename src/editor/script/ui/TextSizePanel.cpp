@@ -1,4 +1,4 @@
-#include "editor/chapter/ui/statistic/TextSizePanel.h"
+#include "editor/script/ui/TextSizePanel.h"
 
 #include "platform/scene/SceneObject.h"
 
