@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Holds the order of the first-level folders of the game and of the editor.
+
+Each program's guide lists its folders from the top down in the table that follows the line
+`<!-- folder order: src/<program> -->`. A file may include its own folder and the folders listed below it; the
+files at the program's top (main.cpp) may include any. Every include against the order is printed with its file and
+the include, and the check fails.
+
+    tools/include_order.py            check both programs
+    tools/include_order.py editor     check one
+    tools/include_order.py --count    the includes between folders: arrows and pairs that include each other
+"""
+
+import argparse
+import collections
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PROGRAMS = {"editor": "docs/editor.md", "game": "docs/architecture.md"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+TABLE_ROW = re.compile(r"^\|\s*`([a-z0-9_]+)/?`\s*\|")
+
+
+def includes_between_folders(program):
+    """(file, included path, its folder, included folder) for each include of another folder of the program; a file at
+    the program's top has the folder None."""
+    base = ROOT / "src" / program
+    for path in sorted(base.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        relative = path.relative_to(base)
+        folder = relative.parts[0] if len(relative.parts) > 1 else None
+        for included in INCLUDE.findall(path.read_text(encoding="utf-8")):
+            parts = included.split("/")
+            if len(parts) > 2 and parts[0] == program and parts[1] != folder:
+                yield path.relative_to(ROOT), included, folder, parts[1]
+
+
+def read_order(program):
+    """The program's folders from the top down, as its guide lists them."""
+    guide = ROOT / PROGRAMS[program]
+    lines = guide.read_text(encoding="utf-8").splitlines()
+    marker = f"<!-- folder order: src/{program} -->"
+    if marker not in lines:
+        sys.exit(f"{guide.relative_to(ROOT)}: no line {marker} before the table of folders")
+    folders = []
+    for line in lines[lines.index(marker) + 1 :]:
+        if folders and not line.startswith("|"):
+            break
+        if match := TABLE_ROW.match(line):
+            folders.append(match.group(1))
+    return folders
+
+
+def check(program):
+    order = read_order(program)
+    rank = {folder: len(order) - place for place, folder in enumerate(order)}
+    base = ROOT / "src" / program
+    problems = [
+        f"src/{program}/{folder}/ is not in the order of {PROGRAMS[program]}"
+        for folder in sorted(p.name for p in base.iterdir() if p.is_dir())
+        if folder not in rank
+    ]
+    for path, included, folder, target in includes_between_folders(program):
+        if folder is None or target not in rank or folder not in rank:
+            continue
+        if rank[target] > rank[folder]:
+            problems.append(f'{path}: #include "{included}": {target}/ stands above {folder}/')
+    return problems
+
+
+def count(program):
+    arrows = collections.Counter()
+    for _, _, folder, target in includes_between_folders(program):
+        arrows[(folder or "main.cpp", target)] += 1
+    pairs = sorted({tuple(sorted(arrow)) for arrow in arrows if arrow[::-1] in arrows})
+    print(f"src/{program}: {len(arrows)} arrows between folders, {len(pairs)} pairs that include each other")
+    for a, b in pairs:
+        print(f"    {a} <-> {b}: {arrows[(a, b)]} and {arrows[(b, a)]} includes")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("programs", nargs="*", choices=[[], *PROGRAMS], default=list(PROGRAMS), metavar="PROGRAM")
+    parser.add_argument("--count", action="store_true", help="count the includes between folders instead")
+    args = parser.parse_args()
+    if args.count:
+        for program in args.programs:
+            count(program)
+        return 0
+    problems = [problem for program in args.programs for problem in check(program)]
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"{len(problems)} includes against the order of folders", file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
