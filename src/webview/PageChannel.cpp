@@ -8,13 +8,13 @@ void PageChannel::ready() {
     }
 }
 
-void PageChannel::answer(int id, const QString& result, const QString& error) {
+void PageChannel::answer(int id, const QJsonValue& result, const QString& error) {
     if (OnAnswer) {
         OnAnswer(id, result, error);
     }
 }
 
-void PageChannel::call(const QString& name, const QString& arguments) {
+void PageChannel::call(const QString& name, const QJsonValue& arguments) {
     if (OnCall) {
         OnCall(name, arguments);
     }

@@ -5,23 +5,62 @@
 #include "webview/LocalPageScheme.h"
 #include "webview/PageChannel.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlWebChannel>
 #include <QQuickItem>
 #include <QUrl>
+#include <cmath>
 
 namespace Taleon::WebEngine {
 
 REGISTER_COMPONENT(WebPageView);
 
 namespace {
+
 const auto LOG = LoggerFactory::GetLogger("WebPageView");
+
+/// A value of the page as our JSON: a whole number stays one, as the page's numbers are all doubles on the way.
+JsonValue FromPage(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Bool: return value.toBool();
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        constexpr double WHOLE_LIMIT = 9007199254740992.0; // 2^53: every whole double below it is exact.
+        if (std::trunc(number) == number && std::abs(number) < WHOLE_LIMIT) {
+            return static_cast<int64_t>(number);
+        }
+        return number;
+    }
+    case QJsonValue::String: return value.toString().toStdString();
+    case QJsonValue::Array: {
+        JsonValue list = JsonValue::array();
+        for (const QJsonValue& item : value.toArray()) {
+            list.push_back(FromPage(item));
+        }
+        return list;
+    }
+    case QJsonValue::Object: {
+        JsonValue fields = JsonValue::object();
+        const QJsonObject object = value.toObject();
+        for (auto field = object.begin(); field != object.end(); ++field) {
+            fields[field.key().toStdString()] = FromPage(field.value());
+        }
+        return fields;
+    }
+    default: return nullptr;
+    }
+}
+
 } // namespace
 
 WebPageView::WebPageView() : _channel(new PageChannel), _webChannel(new QQmlWebChannel) {
     _webChannel->registerObject("host", _channel);
     _channel->OnReady = [this] { OnReady(); };
-    _channel->OnAnswer = [this](int id, const QString& result, const QString& error) { OnAnswer(id, result, error); };
-    _channel->OnCall = [this](const QString& name, const QString& arguments) { OnCall(name, arguments); };
+    _channel->OnAnswer = [this](int id, const QJsonValue& result, const QString& error) {
+        OnAnswer(id, result, error);
+    };
+    _channel->OnCall = [this](const QString& name, const QJsonValue& arguments) { OnCall(name, arguments); };
 }
 
 WebPageView::~WebPageView() {
@@ -95,7 +134,7 @@ void WebPageView::OnReady() {
     }
 }
 
-void WebPageView::OnAnswer(int id, const QString& result, const QString& error) {
+void WebPageView::OnAnswer(int id, const QJsonValue& result, const QString& error) {
     const auto found = _calls.find(id);
     if (found == _calls.end()) {
         return;
@@ -106,25 +145,21 @@ void WebPageView::OnAnswer(int id, const QString& result, const QString& error) 
         promise.Reject(Exception("page function failed: " + error));
         return;
     }
-    try {
-        promise.Resolve(result.isEmpty() ? JsonValue() : JsonRules::Parse(result));
-    } catch (...) {
-        promise.Reject(std::current_exception());
-    }
+    promise.Resolve(FromPage(result));
 }
 
 void WebPageView::RegisterFunction(const QString& name, Action<JsonValue> callback) {
     _functions[name] = std::move(callback);
 }
 
-void WebPageView::OnCall(const QString& name, const QString& arguments) {
+void WebPageView::OnCall(const QString& name, const QJsonValue& arguments) {
     const auto found = _functions.find(name);
     if (found == _functions.end()) {
         LOG->Warn("the page called an unknown function " + name);
         return;
     }
     const Action<JsonValue> callback = found->second;
-    callback(JsonRules::Parse(arguments));
+    callback(FromPage(arguments));
 }
 
 void WebPageView::ListenInput(bool listen) {

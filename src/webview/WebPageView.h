@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <map>
 
+class QJsonValue;
 class QQmlWebChannel;
 
 namespace Taleon::WebEngine {
@@ -39,8 +40,8 @@ private:
     QObject* View() const;
     void Send(const QString& script);
     void OnReady();
-    void OnAnswer(int id, const QString& result, const QString& error);
-    void OnCall(const QString& name, const QString& arguments);
+    void OnAnswer(int id, const QJsonValue& result, const QString& error);
+    void OnCall(const QString& name, const QJsonValue& arguments);
     void OnPageEnded();
 
     QString _url;

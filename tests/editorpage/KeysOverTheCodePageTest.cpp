@@ -1,6 +1,9 @@
+#include "core/services/BrowserService.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/DialogKeys.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
+#include "editor/chapter/ui/SaveScriptDialog.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/support/EditorTest.h"
 #include "platform/quick/Stage.h"
@@ -10,8 +13,10 @@
 #include "ui/forms/Inputs.h"
 #include "webview/WebEngine.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -108,6 +113,30 @@ protected:
         return selected;
     }
 
+    /// As a click on the page does.
+    void TakeTheKeys() {
+        _screen->CodePanel()->ListenInput(true);
+        WaitReal("the page's keys", [this] { return _screen->CodePanel()->HasKeyboard(); });
+        Settle();
+    }
+
+    /// The page's own text, as its editor holds it.
+    QString PageText() {
+        const auto browsers = _screen->CodePanel()->Owner()->GetComponentsInChildren<BrowserWrapper>();
+        EXPECT_EQ(browsers.size(), 1u);
+        QString text;
+        bool answered = false;
+        browsers.front()
+            ->CallFunction("getText")
+            .Then([&](const JsonValue& value) {
+                text = QString::fromStdString(value["text"].get<std::string>());
+                answered = true;
+            })
+            .Done();
+        WaitReal("the page's text", [&] { return answered; });
+        return text;
+    }
+
     /// Closes what is still open by its close button, else by its first button.
     void CloseDialogs() {
         for (int tries = 0; tries < 5 && Dialogs()->HasAnyDialog(); ++tries) {
@@ -197,6 +226,55 @@ TEST_F(KeysOverTheCodePage, TheSearchBarTakesTheKeyboardAndCtrlGGoesToALine) {
     WaitReal("the caret on line 29", [this] { return _screen->CodePanel()->CaretRow() == 28; });
     EXPECT_EQ(_screen->CurrentLine(), 29);
     EXPECT_EQ(Text(), before);
+}
+
+// What the author types, undoes, redoes and pastes, and saves with Ctrl+S straight after the last key, is what the
+// server keeps: the program's copy of the text is the page's own at every step, and the save sends it.
+TEST_F(KeysOverTheCodePage, AChapterSavedRightAfterAKeyIsWhatWasTyped) {
+    const QString before = Text();
+    QStringList pasted;
+    for (int row = 0; row < 60; ++row) {
+        pasted << QString("@author The beam turned for the %1th time.").arg(row);
+    }
+    TakeTheKeys();
+    Key(Qt::Key_End, Qt::ControlModifier);
+    Key(Qt::Key_Return);
+    TypeKeys("hello");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(Qt::Key_Return);
+    QGuiApplication::clipboard()->setText(pasted.join('\n'));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(_screen->CodePanel()->Text(), PageText());
+
+    // The last key and the save, with no pause between them.
+    QTest::keyClick(&Stage::Get().Window(), 'x');
+    QTest::keyClick(&Stage::Get().Window(), Qt::Key_S, Qt::ControlModifier);
+    const Ref<SaveScriptDialog> dialog = WaitForDialog<SaveScriptDialog>();
+    dialog->DescriptionInput()->SetText("typed");
+    const int version = _screen->ScriptManager()->VersionIndex();
+    Tap("SaveButton");
+    WaitReal("the save", [&] { return _screen->ScriptManager()->VersionIndex() > version; });
+    Settle();
+
+    const QString typed = before + "\nhello\n" + pasted.join('\n').chopped(1) + "x";
+    EXPECT_EQ(PageText(), typed);
+    const StandIn::Json saved =
+        PostEditorApi("scripts/currentSnapshot", EditorToken(UserRole::ADMIN), {{"chapterId", CHAPTER}}).Parsed();
+    EXPECT_EQ(QString::fromStdString(saved["text"].get<std::string>()), typed);
+    EXPECT_FALSE(_screen->ScriptManager()->Modified());
+}
+
+// A key typed just before the back button is a change like any other: leaving asks about it.
+TEST_F(KeysOverTheCodePage, LeavingRightAfterAKeyAsksAboutIt) {
+    TakeTheKeys();
+    Key(Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&Stage::Get().Window(), 'x');
+    Tap("BackButton");
+    WaitForDialog<ConfirmWithCancel>();
+    EXPECT_TRUE(_screen->ScriptManager()->Modified());
+    EXPECT_EQ(Text(), PageText());
 }
 
 } // namespace

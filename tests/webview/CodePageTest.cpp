@@ -1,12 +1,15 @@
 #include "core/services/BrowserService.h"
+#include "core/services/PageText.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Canvas.h"
 #include "support/SceneTest.h"
 #include "webview/WebEngine.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QThread>
 #include <csignal>
 #include <unistd.h>
@@ -75,9 +78,14 @@ protected:
         _browser = Instantiate("pfBrowserUI", canvas);
         _view = _browser->GetComponent<IWebView>();
         ASSERT_TRUE(_view);
-        for (const char* name : {"onTextChange", "onRowChange", "onRowPositionChange"}) {
+        for (const char* name : {"onRowChange", "onRowPositionChange"}) {
             _view->RegisterFunction(name, [this, name](const JsonValue& args) { Reports.push_back({name, args}); });
         }
+        // As the program keeps its copy of the text.
+        _view->RegisterFunction("onTextEdit", [this](const JsonValue& args) {
+            Reports.push_back({"onTextEdit", args});
+            EXPECT_TRUE(Copy.Apply(args[0].get<int>(), args[1])) << args.dump();
+        });
         _view->SetUrl("localGame://index.html");
     }
 
@@ -127,7 +135,14 @@ protected:
     }
 
     void Init(const QString& text, bool readOnly = false, int font = 0) {
+        Copy.Reset(text, 0);
         Run("init", {text.toStdString(), JsonValue::array({"Mary", "Elias"}), readOnly, 1.0, font});
+    }
+
+    /// The page's whole text, and the batches of records that it sent for it.
+    std::pair<QString, int> PageTextNow() {
+        const JsonValue answer = Run("getText");
+        return {QString::fromStdString(answer["text"].get<std::string>()), answer["generation"].get<int>()};
     }
 
     std::vector<JsonValue> ReportsOf(const QString& name) const {
@@ -149,6 +164,8 @@ protected:
     }
 
     std::vector<std::pair<QString, JsonValue>> Reports;
+    /// The text as the page's records make it.
+    PageText Copy;
 
 protected:
     Ref<SceneObject> _browser;
@@ -197,7 +214,7 @@ TEST_F(CodePage, InitReportsNothingAndAFirstRowMoveIsReported) {
     EXPECT_EQ(ReportsOf("onRowPositionChange")[0], JsonValue::array({1, "    Mary: Hello"}));
     Run("goToRow", {99});
     EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({2, "Elias: Hi"})) << "rows are clamped";
-    EXPECT_TRUE(ReportsOf("onTextChange").empty());
+    EXPECT_TRUE(ReportsOf("onTextEdit").empty());
 }
 
 TEST_F(CodePage, InsertAtCurrentRowFillsABlankRowOrOpensOneBelowWithTheSameIndentation) {
@@ -205,15 +222,13 @@ TEST_F(CodePage, InsertAtCurrentRowFillsABlankRowOrOpensOneBelowWithTheSameInden
     Run("goToRow", {1});
     Run("insertAtCurrentRow", {"*choice"});
     Run("insertAtCurrentRow", {"*end"});
-    EXPECT_EQ(ReportsOf("onTextChange").back(),
-              JsonValue::array({"*label start\n    Mary: Hello\n    *choice\n    *end\n\nElias: Hi"}));
+    EXPECT_EQ(Copy.Text(), QString("*label start\n    Mary: Hello\n    *choice\n    *end\n\nElias: Hi"));
     EXPECT_EQ(Run("getCurrentRow"), "    *end");
     EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({3, "    *end"}));
 
     Run("goToRow", {4});
     Run("insertAtCurrentRow", {"*option"});
-    EXPECT_EQ(ReportsOf("onTextChange").back(),
-              JsonValue::array({"*label start\n    Mary: Hello\n    *choice\n    *end\n*option\nElias: Hi"}));
+    EXPECT_EQ(Copy.Text(), QString("*label start\n    Mary: Hello\n    *choice\n    *end\n*option\nElias: Hi"));
 }
 
 TEST_F(CodePage, ReplaceCurrentRowKeepsTheCaretAndReportsNoMove) {
@@ -221,15 +236,15 @@ TEST_F(CodePage, ReplaceCurrentRowKeepsTheCaretAndReportsNoMove) {
     Run("goToRow", {0});
     const size_t moves = ReportsOf("onRowPositionChange").size();
     Run("replaceCurrentRow", {"*zoom posX=7", 0});
-    EXPECT_EQ(ReportsOf("onTextChange").back(), JsonValue::array({"*zoom posX=7\n*label b"}));
+    EXPECT_EQ(Copy.Text(), QString("*zoom posX=7\n*label b"));
     EXPECT_EQ(ReportsOf("onRowPositionChange").size(), moves);
     EXPECT_EQ(Run("getCurrentRow"), "*zoom posX=7");
 
-    const size_t changes = ReportsOf("onTextChange").size();
+    const size_t changes = ReportsOf("onTextEdit").size();
     Run("replaceCurrentRow", {"*zoom posX=7", 0});
-    EXPECT_EQ(ReportsOf("onTextChange").size(), changes) << "the same text is no change";
+    EXPECT_EQ(ReportsOf("onTextEdit").size(), changes) << "the same text is no change";
     EXPECT_EQ(Run("replaceCurrentRow", {"*zoom posX=9", 1}), false) << "the caret left that row";
-    EXPECT_EQ(ReportsOf("onTextChange").size(), changes);
+    EXPECT_EQ(ReportsOf("onTextEdit").size(), changes);
 }
 
 // An author who types a command on a new row and then clicks it or moves along it gets its panel.
@@ -248,7 +263,7 @@ TEST_F(CodePage, ANewRowIsReportedAndARowTypedSinceItsReportIsReportedOnTheNextM
         Settle();
     }
     EXPECT_EQ(ReportsOf("onRowPositionChange").size(), moves) << "typing within a row moves nothing";
-    EXPECT_EQ(ReportsOf("onTextChange").back(), JsonValue::array({"*label start\n*clothes\nMary: Hello"}));
+    EXPECT_EQ(Copy.Text(), QString("*label start\n*clothes\nMary: Hello"));
     PressKey(Qt::Key_Left);
     Settle();
     EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({1, "*clothes"}));
@@ -280,12 +295,75 @@ TEST_F(CodePage, APanelsQuickWritesAreOneUndoAndTheUndoneRowIsReportedAgain) {
     EXPECT_NE(row.find("posX=6"), std::string::npos) << row;
 }
 
+// Whatever changes the text, by keys or by the program, the records that the page sends leave the program's copy
+// equal to the page's own text, batch for batch.
+TEST_F(CodePage, EveryKindOfEditLeavesTheProgramsCopyEqualToThePagesText) {
+    QStringList many;
+    for (int row = 0; row < 400; ++row) {
+        many << QString("    @nadia =) the lamp %1, row by row").arg(row);
+    }
+    const QString first =
+        "*label start\nMary: the lamp turned\n    Elias: Hi\n\n*zoom posX=5\nthe lamp again\n*goto start";
+    Init(first);
+    Run("goToRow", {1});
+    Listen(true);
+    Settle();
+    const auto ctrl = [this](int key, Qt::KeyboardModifiers more = {}) { PressKey(key, Qt::ControlModifier | more); };
+    struct Edit {
+        const char* What;
+        std::function<void()> Make;
+        /// What the text shows afterwards, where the edit's own effect is worth a look.
+        const char* Shows = "";
+    };
+    const Edit edits[] = {
+        {"typing at a row's end", [&] { PressKey(Qt::Key_End), Type(" once more"); }},
+        {"a new row", [&] { PressKey(Qt::Key_Return), Type("*clothes"); }},
+        {"a backspace that joins two rows", [&] { PressKey(Qt::Key_Home), PressKey(Qt::Key_Backspace); }},
+        {"a selection over three rows deleted",
+         [&] {
+             PressKey(Qt::Key_Down, Qt::ShiftModifier), PressKey(Qt::Key_Down, Qt::ShiftModifier);
+             PressKey(Qt::Key_Delete);
+         }},
+        {"a paste of 400 rows",
+         [&] {
+             QGuiApplication::clipboard()->setText(many.join('\n'));
+             ctrl(Qt::Key_V);
+         },
+         "the lamp 399, row by row"},
+        {"typing over a selection of all", [&] { ctrl(Qt::Key_A), Type("x"); }},
+        {"three undos, the paste among them", [&] { ctrl(Qt::Key_Z), ctrl(Qt::Key_Z), ctrl(Qt::Key_Z); }},
+        {"two redos", [&] { ctrl(Qt::Key_Z, Qt::ShiftModifier), ctrl(Qt::Key_Z, Qt::ShiftModifier); }},
+        {"replace all",
+         [&] {
+             ctrl(Qt::Key_R, Qt::ShiftModifier), Type("lamp"), PressKey(Qt::Key_Return);
+             Type("LAMP!"), PressKey(Qt::Key_Return);
+         },
+         "the LAMP! 399, row by row"},
+        {"a panel's write", [&] { Run("goToRow", {4}), Run("replaceCurrentRow", {"*zoom posX=75", 4}); }},
+        {"a command put in below the caret", [&] { Run("insertAtCurrentRow", {"*choice"}); }},
+        {"the dash's shortcut", [&] { ctrl(Qt::Key_Minus); }},
+        {"a new text from the program, then a key", [&] { Init(first), PressKey(Qt::Key_X); }},
+    };
+    QString before = first;
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.What);
+        edit.Make();
+        Settle();
+        const auto [text, generation] = PageTextNow();
+        EXPECT_NE(text, before) << "the edit changed nothing";
+        EXPECT_TRUE(text.contains(edit.Shows)) << text.toStdString();
+        EXPECT_EQ(Copy.Text(), text);
+        EXPECT_EQ(Copy.Generation(), generation);
+        before = text;
+    }
+}
+
 TEST_F(CodePage, AReadOnlyPageTakesNoEditsAndAnnotationsAndMarkersNeverFail) {
     Init("*label a\nMary: Hi", true, 9);
     Run("insertAtCurrentRow", {"*choice"});
     Run("insertAtCurrentPlace", {"—"});
     EXPECT_EQ(Run("replaceCurrentRow", {"*label b", 0}), false);
-    EXPECT_TRUE(ReportsOf("onTextChange").empty());
+    EXPECT_TRUE(ReportsOf("onTextEdit").empty());
 
     const JsonValue annotations =
         JsonValue::array({JsonValue{{"line", 1}, {"text", "<b>No</b> label"}, {"type", "error"}},
@@ -320,13 +398,13 @@ TEST_F(CodePage, TheShortcutsTypeDashAndQuotesOnlyWhereTheTextMayChange) {
     Init("");
     pressAll();
     EXPECT_EQ(Run("getCurrentRow"), "«—»");
-    EXPECT_EQ(ReportsOf("onTextChange").back(), JsonValue::array({"«—»"}));
+    EXPECT_EQ(Copy.Text(), QString("«—»"));
 
     Init("Mary", true);
     Reports.clear();
     pressAll();
     EXPECT_EQ(Run("getCurrentRow"), "Mary");
-    EXPECT_TRUE(ReportsOf("onTextChange").empty());
+    EXPECT_TRUE(ReportsOf("onTextEdit").empty());
 }
 
 // The page's process may be killed, as when the machine runs out of memory: the page comes back, and the program gives
@@ -368,7 +446,7 @@ TEST_F(CodePage, APageWhoseProcessIsKilledLoadsAgainAndACallSentToTheDeadPageFai
     EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({2, "Elias: Hi"}))
         << "the new page reports to the functions the program registered";
     EXPECT_EQ(Run("replaceCurrentRow", {"Elias: Bye", 2}), false) << "the new page is read-only as it was told";
-    EXPECT_TRUE(ReportsOf("onTextChange").empty());
+    EXPECT_TRUE(ReportsOf("onTextEdit").empty());
 }
 
 TEST_F(CodePage, TheSpellingMarksToggle) {

@@ -24,20 +24,27 @@
 
     function send(name, args) {
         if (host && initialized && !quiet) {
-            host.call(name, JSON.stringify(args));
+            host.call(name, args);
         }
     }
 
     function caretRow() { return editor.getCursor().line; }
 
-    // The text goes to the program once a change is drawn, and before anything else that the page tells it.
+    // What changed goes to the program once the change is drawn, and before anything else that the page tells it:
+    // the editor's change records, [fromRow, fromColumn, toRow, toColumn, text] each, in batches numbered from 1 after
+    // each "init", so that the program can keep its copy of the text and tell when it missed one.
     var CHANGE_LATEST_MS = 50;
     var changeUnsent = false;
+    var unsentRecords = [];
+    var generation = 0;
 
     function reportChange() {
         if (!changeUnsent) { return; }
         changeUnsent = false;
-        send("onTextChange", [editor.getValue()]);
+        var records = unsentRecords;
+        unsentRecords = [];
+        generation += 1;
+        send("onTextEdit", [generation, records]);
         send("onRowChange", [editor.getLine(caretRow())]);
     }
 
@@ -81,6 +88,9 @@
             editor.setValue(String(text || ""));
             editor.clearHistory();
             quiet = false;
+            changeUnsent = false;
+            unsentRecords = [];
+            generation = 0;
             characters = names || [];
             editor.setOption("readOnly", readOnly ? true : false);
             document.body.style.zoom = scale > 0 ? 1 : 1;
@@ -111,6 +121,10 @@
             reportRow(true);
         },
         getCurrentRow: function () { return editor.getLine(caretRow()); },
+        // The whole text, for the program to start its copy from again, and the batches that it holds.
+        getText: function () { return { text: editor.getValue(), generation: generation }; },
+        // The batches sent so far: every one of them reached the program before this answer.
+        getGeneration: function () { return generation; },
         getSelectedCode: function () { return editor.getSelection(); },
         // With `row`, the write lands only while the caret is on that row: the caret may have moved meanwhile.
         replaceCurrentRow: function (line, row) {
@@ -216,7 +230,7 @@
             }
             // What the call changed reaches the program before its answer.
             reportChange();
-            host.answer(id, error ? "" : JSON.stringify(result === undefined ? null : result), error);
+            host.answer(id, error || result === undefined ? null : result, error);
         },
         functions: functions
     };
@@ -248,10 +262,15 @@
         var changed = false;
         editor.on("change", function () { changed = true; });
         editor.on("changes", function (cm, changes) {
+            if (initialized && !quiet) {
+                changes.forEach(function (c) {
+                    unsentRecords.push([c.from.line, c.from.ch, c.to.line, c.to.ch, c.text.join("\n")]);
+                });
+            }
             if (initialized && !quiet && !changeUnsent) {
                 changeUnsent = true;
-                // A typed key is drawn first: copying a long chapter's text for the program would hold its frame
-                // back. A hidden page draws no frames, hence the timer beside.
+                // A typed key is drawn first, and what the program does with the change comes after it. A hidden
+                // page draws no frames, hence the timer beside.
                 requestAnimationFrame(function () { setTimeout(reportChange, 0); });
                 setTimeout(reportChange, CHANGE_LATEST_MS);
             }

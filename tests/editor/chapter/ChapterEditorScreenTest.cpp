@@ -98,7 +98,7 @@ TEST_F(ChapterEditor, OpensWithItsTitleAndVersionAndMarksATypedChange) {
     EXPECT_FALSE(init[0].Args.at(2).get<bool>());
     EXPECT_EQ(Page()->Url(), EditorCodePanel::URL);
 
-    Page()->Raise("onTextChange", JsonValue::array({"*label changed"}));
+    Page()->ReportText("*label changed");
     EXPECT_EQ(screen->ScriptManager()->Text(), "*label changed");
     EXPECT_EQ(screen->Top()->TitleText(), "2.7 The Storm, v" + version + " [" + Translate("#modified").toUpper() + "]");
 }
@@ -229,7 +229,7 @@ TEST_F(ChapterEditor, WithTheRightPanelOffAMoveClearsItAndThePageWidens) {
 
 TEST_F(ChapterEditor, BackWithChangesAsksAndNoDropsTheDraftAndOpensTheBook) {
     const Ref<ChapterEditorScreen> screen = Open();
-    Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));
+    Page()->ReportText("*label mine");
     // Cancel, and Escape, stay with the changes and give the keys back.
     for (const bool escape : {false, true}) {
         Tap("BackButton");
@@ -286,9 +286,9 @@ TEST_F(ChapterEditor, ATextUndoneBackToTheSavedOneIsUnmodifiedAndLeavesWithoutAQ
     const Ref<ChapterEditorScreen> screen = Open();
     const QString saved = screen->ScriptManager()->Text();
     const QString mark = "[" + Translate("#modified").toUpper() + "]";
-    Page()->Raise("onTextChange", JsonValue::array({(saved + "x").toStdString()}));
+    Page()->ReportText(saved + "x");
     EXPECT_TRUE(screen->Top()->TitleText().contains(mark));
-    Page()->Raise("onTextChange", JsonValue::array({saved.toStdString()}));
+    Page()->ReportText(saved);
     EXPECT_FALSE(screen->ScriptManager()->Modified());
     EXPECT_FALSE(screen->Top()->TitleText().contains(mark)) << screen->Top()->TitleText().toStdString();
     Tap("BackButton");
@@ -331,7 +331,7 @@ protected:
 
 TEST_F(ChapterEditorAsEditor, TheSaveDialogHasNoPublishSwitchAndCutsTheDescription) {
     const Ref<ChapterEditorScreen> screen = Open();
-    Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));
+    Page()->ReportText("*label mine");
     const Ref<SaveScriptDialog> dialog = OpenSaveDialog();
     EXPECT_FALSE(Page()->Listening);
     EXPECT_FALSE(dialog->PublishToggle()->Owner()->IsActiveInHierarchy());
@@ -351,7 +351,7 @@ TEST_F(ChapterEditorAsEditor, TheSaveDialogHasNoPublishSwitchAndCutsTheDescripti
 
 TEST_F(ChapterEditor, CtrlSOpensTheSaveDialogOnceAndNotOverAnotherDialogWithItsDescriptionTakingTheKeys) {
     const Ref<ChapterEditorScreen> screen = Open();
-    Page()->Raise("onTextChange", JsonValue::array({"Mary: A new line"}));
+    Page()->ReportText("Mary: A new line");
     const int asked = Server().Count("editor-api/scripts/currentRevision");
     PressKey(Qt::Key_S, Qt::ControlModifier);
     PressKey(Qt::Key_S, Qt::ControlModifier);
@@ -368,7 +368,7 @@ TEST_F(ChapterEditor, CtrlSOpensTheSaveDialogOnceAndNotOverAnotherDialogWithItsD
 
 TEST_F(ChapterEditor, AnAdminPublishesAfterTheSaveAndTheConfirmation) {
     const Ref<ChapterEditorScreen> screen = Open();
-    Page()->Raise("onTextChange", JsonValue::array({"Mary: A new line"}));
+    Page()->ReportText("Mary: A new line");
     const Ref<SaveScriptDialog> dialog = OpenSaveDialog();
     ASSERT_TRUE(dialog->PublishToggle()->Owner()->IsActiveInHierarchy());
     EXPECT_FALSE(dialog->PublishToggle()->IsOn());
@@ -392,7 +392,7 @@ TEST_F(ChapterEditor, AnAdminPublishesAfterTheSaveAndTheConfirmation) {
 // program holds and the caret its row, the draft stays as it was, and the author is told.
 TEST_F(ChapterEditor, ACodePageThatStartsAgainGetsTheHeldTextAndCaretAndTheAuthorIsTold) {
     const Ref<ChapterEditorScreen> screen = Open();
-    Page()->Raise("onTextChange", JsonValue::array({"*label start\nMary: Hello\nElias: Hi"}));
+    Page()->ReportText("*label start\nMary: Hello\nElias: Hi");
     Page()->MoveCaret(2, "Elias: Hi");
     const size_t inits = Page()->CallsOf("init").size();
 
@@ -418,7 +418,7 @@ TEST_F(ChapterEditor, ACodePageThatStartsAgainGetsTheHeldTextAndCaretAndTheAutho
 
 TEST_F(ChapterEditor, ClosingTheSaveDialogSavesNothingAndGivesTheKeysBack) {
     const Ref<ChapterEditorScreen> screen = Open();
-    Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));
+    Page()->ReportText("*label mine");
     OpenSaveDialog();
     Tap("CloseButton");
     WaitUntilClosed<SaveScriptDialog>();
@@ -428,13 +428,13 @@ TEST_F(ChapterEditor, ClosingTheSaveDialogSavesNothingAndGivesTheKeysBack) {
 
 TEST_F(ChapterEditor, ACleanScriptValidatesOkAndAFaultyOneGoesToItsFirstFinding) {
     const Ref<ChapterEditorScreen> screen = Open();
-    Page()->Raise("onTextChange", JsonValue::array({"*label start\nMary: Hello"}));
+    Page()->ReportText("*label start\nMary: Hello");
     Tap("BugCheck");
     WaitForDialog<Alert>();
     WaitForText(Translate("#validateOk"));
     Tap("OkButton");
 
-    Page()->Raise("onTextChange", JsonValue::array({"*label start\n*goto nowhere"}));
+    Page()->ReportText("*label start\n*goto nowhere");
     Tap("BugCheck");
     WaitFor("the findings", [] { return !Page()->CallsOf("goToRow").empty(); });
     EXPECT_EQ(Page()->CallsOf("goToRow").back().Args.at(0).get<int>(), 1);
@@ -487,7 +487,7 @@ TEST_F(ChapterEditor, TheAnswerKindsInsertAnOptionOrAChoiceBlock) {
 
 TEST_F(ChapterEditor, TheSaveDialogListsTheScriptsFindingsUnderTheirTitle) {
     Open();
-    Page()->Raise("onTextChange", JsonValue::array({"Hello\n*goto nowhere"}));
+    Page()->ReportText("Hello\n*goto nowhere");
     const Ref<SaveScriptDialog> dialog = OpenSaveDialog();
     WaitFor("the finding", [dialog] { return bool(dialog->Owner()->GetComponentInChildren<ValidateItemPanel>()); });
     EXPECT_TRUE(Shows(Translate("#saveScriptFindings")));

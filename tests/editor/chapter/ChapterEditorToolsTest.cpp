@@ -51,7 +51,7 @@ protected:
     Ref<ChapterEditorScreen> Open(int bookId = 1, int index = 1, const QString& script = SCRIPT) {
         const Ref<ChapterEditorScreen> screen =
             OpenChapter({.Id = 101, .BookId = bookId, .Index = index, .Title = "The Last Ferry"});
-        Page()->Raise("onTextChange", JsonValue::array({script.toStdString()}));
+        Page()->ReportText(script);
         Step(0.2);
         return screen;
     }
@@ -223,7 +223,7 @@ TEST_F(PlayTest, AParseErrorMarksItsRowAndResetsThePlayButton) {
     EXPECT_FALSE(screen->RightPanel()->PlayerView());
 
     // The next press plays again instead of stopping.
-    Page()->Raise("onTextChange", JsonValue::array({SCRIPT.toStdString()}));
+    Page()->ReportText(SCRIPT);
     Tap("Play");
     WaitForPlayer(screen);
 }
@@ -366,7 +366,7 @@ TEST_F(Toolbar, TheImportAndXliffDialogsTakeTheKeysUntilClosed) {
 
 TEST_F(Toolbar, AnEmptyScriptIsNoXliffExportButAnAlertThatGivesTheKeysBack) {
     Open();
-    Page()->Raise("onTextChange", JsonValue::array({""}));
+    Page()->ReportText("");
     Tap("Xliff");
     WaitForDialog<Alert>();
     WaitForText(Translate("#scriptErrors"));
@@ -404,7 +404,7 @@ TEST_F(Toolbar, ASaveOverANewerSnapshotSaysSoOnThePlainRoadAndBeforeLeaving) {
                    {"prevIndex", current.at("index")},
                    {"text", "*label theirs again"},
                    {"description", "theirs"}});
-    Page()->Raise("onTextChange", JsonValue::array({"*label mine"}));
+    Page()->ReportText("*label mine");
     Tap("BackButton");
     WaitForDialog<ConfirmWithCancel>();
     Tap("YesButton");

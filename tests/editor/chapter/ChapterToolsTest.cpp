@@ -26,7 +26,7 @@ protected:
 
     Ref<ChapterEditorScreen> Open() { return OpenChapter({.Id = 101, .BookId = 1, .Index = 1, .Title = "Arrival"}); }
 
-    static void SetText(const QString& text) { Page()->Raise("onTextChange", JsonValue::array({text.toStdString()})); }
+    static void SetText(const QString& text) { Page()->ReportText(text); }
 
     static QString Shown(const Ref<Component>& dialog, const QString& name) {
         return dialog->Owner()->FindDescendant(name)->GetComponent<UILabel>()->Text();

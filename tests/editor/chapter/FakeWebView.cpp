@@ -151,7 +151,7 @@ void FakeWebView::ReportRow(bool force) {
 
 void FakeWebView::ReportChange() {
     _shownTexts.insert(Text());
-    Raise("onTextChange", JsonValue::array({Text().toStdString()}));
+    ReportText(Text());
     Raise("onRowChange", JsonValue::array({_rows[size_t(_caret)].Text.toStdString()}));
 }
 
@@ -288,8 +288,42 @@ Ref<FakeWebView> FakeWebView::Last() {
     return Newest().Lock();
 }
 
+void FakeWebView::ReportText(const QString& text) {
+    // One record over what differs between the two, as the page's editor reports a typed or pasted piece.
+    qsizetype head = 0;
+    while (head < text.size() && head < _reportedText.size() && text[head] == _reportedText[head]) {
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < text.size() - head && tail < _reportedText.size() - head &&
+           text[text.size() - 1 - tail] == _reportedText[_reportedText.size() - 1 - tail]) {
+        ++tail;
+    }
+    const auto position = [this](qsizetype offset) {
+        const QStringView before = QStringView(_reportedText).left(offset);
+        const qsizetype rowStart = before.lastIndexOf(u'\n') + 1;
+        return std::pair<qsizetype, qsizetype>(before.count(u'\n'), offset - rowStart);
+    };
+    const auto [fromRow, fromColumn] = position(head);
+    const auto [toRow, toColumn] = position(_reportedText.size() - tail);
+    const QString inserted = text.mid(head, text.size() - head - tail);
+    _reportedText = text;
+    Raise("onTextEdit",
+          JsonValue::array({++_generation, JsonValue::array({JsonValue::array(
+                                               {fromRow, fromColumn, toRow, toColumn, inserted.toStdString()})})}));
+}
+
 Promise<JsonValue> FakeWebView::CallFunction(const QString& name, const std::vector<JsonValue>& args) {
     Calls.push_back({name, args});
+    if (name == "init") {
+        _reportedText = TextOf(args, 0);
+        _generation = 0;
+    } else if (name == "getText") {
+        return Promise<JsonValue>::Resolved(
+            JsonValue{{"text", _reportedText.toStdString()}, {"generation", _generation}});
+    } else if (name == "getGeneration") {
+        return Promise<JsonValue>::Resolved(JsonValue(_generation));
+    }
     if (_keepsText) {
         return Promise<JsonValue>::Resolved(ActAsPage(name, args));
     }

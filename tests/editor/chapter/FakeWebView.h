@@ -5,7 +5,8 @@
 namespace Taleon::Editor {
 
 /// The code page for the screen's tests: it keeps every call, answers "getCurrentRow" with the row the test put the
-/// caret on, and lets the test play the page's callbacks. The newest one is `Last()`.
+/// caret on, and lets the test play the page's callbacks. The newest one is `Last()`. Changes of the text reach the
+/// program as the page's change records (`ReportText`), and "getText" answers the text last reported.
 /// Where `SetKeepsText(true)` was called before it was made, or once `KeepText()` is called, it also keeps the text as
 /// the real page does: "init" fills it, the program's calls change it and report as the page reports, and the test
 /// edits it as a user would. Each row remembers which row of the first text it was and whether the user touched it.
@@ -45,6 +46,9 @@ public:
 
     /// Raises a callback of the page, as the page would.
     void Raise(const QString& name, JsonValue args);
+    /// Reports the text as the page's change records that turn the text reported before it (at first, that of "init")
+    /// into this one.
+    void ReportText(const QString& text);
     /// Puts the caret on a row, as a click would.
     void MoveCaret(int row, const QString& text);
     /// Answers the calls of "getCurrentRow" only when the test says so.
@@ -112,6 +116,9 @@ private:
     QString _url;
     QString _caretText;
     bool _holdRows = false;
+    /// The text as the program's copy holds it, and the batches of records reported since "init".
+    QString _reportedText;
+    int _generation = 0;
     std::vector<Promise<JsonValue>> _heldRows;
     std::map<QString, Action<JsonValue>> _functions;
     Action<> _onRestart;

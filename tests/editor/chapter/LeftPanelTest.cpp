@@ -58,7 +58,7 @@ TEST_F(ChapterLeftPanel, TheNavigationListsChoicesBackgroundsAndLabelsAtEachChec
     Open();
     EXPECT_TRUE(Shown("NavigatePanel"));
     EXPECT_FALSE(Shown("CloseIcon"));
-    Page()->Raise("onTextChange", JsonValue::array({SCRIPT}));
+    Page()->ReportText(SCRIPT);
     Step(ScriptNavigator::CHECK_INTERVAL + 0.5);
     EXPECT_EQ(Navigation(), QStringList({"[1] bg1", "[3] Where do we go this ...", "[6] out"}));
     Shot("NavigatePanel");
@@ -70,7 +70,7 @@ TEST_F(ChapterLeftPanel, TheNavigationListsChoicesBackgroundsAndLabelsAtEachChec
 TEST_F(ChapterLeftPanel, WithItsSwitchOffTheNavigationIsReadOnlyOnItsUpdateButton) {
     Open();
     Tap("NavigatePanelOff");
-    Page()->Raise("onTextChange", JsonValue::array({SCRIPT}));
+    Page()->ReportText(SCRIPT);
     Step(ScriptNavigator::CHECK_INTERVAL * 2);
     EXPECT_NE(Navigation().size(), 3);
     Tap("NavigateUpdate");
@@ -81,7 +81,7 @@ TEST_F(ChapterLeftPanel, WithItsSwitchOffTheNavigationIsReadOnlyOnItsUpdateButto
 
 TEST_F(ChapterLeftPanel, FindingsOpenAtTheFirstAndTheCloseIconGoesBackClearingThem) {
     Open();
-    Page()->Raise("onTextChange", JsonValue::array({"*label start\n*goto nowhere\n*goto elsewhere"}));
+    Page()->ReportText("*label start\n*goto nowhere\n*goto elsewhere");
     Tap("BugCheck");
     WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
     Step(0.3);
@@ -106,7 +106,7 @@ TEST_F(ChapterLeftPanel, FindingsOpenAtTheFirstAndTheCloseIconGoesBackClearingTh
 // A row cuts its finding short; the hint that it shows while the pointer is over it has the whole of it.
 TEST_F(ChapterLeftPanel, AFindingCutShortIsWholeInItsRowsHint) {
     Open();
-    Page()->Raise("onTextChange", JsonValue::array({"*label start\n*goto nowhere\n*zoom posX=500"}));
+    Page()->ReportText("*label start\n*goto nowhere\n*zoom posX=500");
     Tap("BugCheck");
     WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
     const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
@@ -133,7 +133,7 @@ TEST_F(ChapterLeftPanel, FindingsAreShownInTheEditorsLanguageWithTheNamesTheyCar
     const Ref<IL10nService> texts = Get<IL10nService>();
     texts->SetLang(Lang::RU);
     Open();
-    Page()->Raise("onTextChange", JsonValue::array({"*label start\n*goto nowhere"}));
+    Page()->ReportText("*label start\n*goto nowhere");
     Tap("BugCheck");
     WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
     const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
@@ -188,7 +188,7 @@ TEST_F(ChapterLeftPanel, AParserFindingIsMarkedOnItsRowAndItsRowGoesThere) {
         scene += QString("@author Line %1.\n").arg(line);
     }
     scene += "*if $lanternLit\n    @author Lit.\n*end\n*goto lighthouse";
-    Page()->Raise("onTextChange", JsonValue::array({scene.toStdString()}));
+    Page()->ReportText(scene);
     Tap("BugCheck");
     WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
     Step(0.3);

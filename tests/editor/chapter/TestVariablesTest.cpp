@@ -225,7 +225,7 @@ TEST_F(ChapterTestValues, ACamelCasedStoredNameIsListedOnceUnderTheScriptsSpelli
 // The server knows the saved texts only: a variable that the open text sets is offered before the text is saved.
 TEST_F(ChapterTestValues, TheOpenTextsNewVariablesAreOfferedBeforeItIsSaved) {
     const Ref<ChapterEditorScreen> screen = Open(101);
-    Page()->Raise("onTextChange", JsonValue::array({"*set $lanternLit = true\n*SET  $nadiaHelps = 1\nHi"}));
+    Page()->ReportText("*set $lanternLit = true\n*SET  $nadiaHelps = 1\nHi");
     Step(0.2);
     const Ref<TestVariablesPanel> panel = ShowValues(screen);
     const Ref<Dropdown> names = panel->Owner()->FindDescendant("VarsDropdown")->GetComponent<Dropdown>();

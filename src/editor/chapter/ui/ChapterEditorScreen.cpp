@@ -329,9 +329,15 @@ void ChapterEditorScreen::OnEnableRightPanel(bool isEnabled) {
 }
 
 void ChapterEditorScreen::OnBackClick() {
+    TellFailures(Leave());
+}
+
+Task<> ChapterEditorScreen::Leave() {
+    // A key typed just before counts as a change.
+    co_await CatchUpWithPage(false);
     if (!_scriptManager->Modified()) {
         LoadPrevScreen().Forget();
-        return;
+        co_return;
     }
     ListenInput(false);
     // Cancel stays on the chapter.
@@ -388,6 +394,7 @@ Task<> ChapterEditorScreen::ShowSaveDialog(Action<ScriptSaveInfo> callback, bool
     ValidateResult validation;
     Ref<ScriptRevision> revision;
     try {
+        co_await CatchUpWithPage(false);
         validation = co_await _validateService->Validate(_chapter->BookId, _scriptManager->Text(), _chapter->Index);
         revision = co_await _editorService->GetCurrentRevision(_chapter->Id);
     } catch (...) {
@@ -424,6 +431,8 @@ Task<> ChapterEditorScreen::SaveScript(ScriptSaveInfo info) {
 }
 
 Task<bool> ChapterEditorScreen::Save(ScriptSaveInfo info, bool showAlert) {
+    // What is saved is what the page shows: its whole text crosses once, here.
+    co_await CatchUpWithPage(true);
     const bool conflict = co_await _scriptManager->Save(info.Description);
     UpdateTopTitle();
     // A newer snapshot saved meanwhile is said on every road, not only before publishing.
@@ -490,7 +499,14 @@ void ChapterEditorScreen::OnScriptValidate() {
     ValidateScript().Forget();
 }
 
+Task<> ChapterEditorScreen::CatchUpWithPage(bool wholeText) {
+    if (CodePanel()) {
+        co_await CodePanel()->CatchUp(wholeText);
+    }
+}
+
 Task<> ChapterEditorScreen::ValidateScript() {
+    co_await CatchUpWithPage(false);
     const ValidateResult result =
         co_await _validateService->Validate(_chapter->BookId, _scriptManager->Text(), _chapter->Index);
     if (!CodePanel()) {

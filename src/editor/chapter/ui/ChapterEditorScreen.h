@@ -126,6 +126,8 @@ private:
     void LendKeysToAlert(bool shown);
     void OnScriptValidate();
     Task<> ValidateScript();
+    /// Until the script manager has every change that the page made; see `EditorCodePanel::CatchUp`.
+    Task<> CatchUpWithPage(bool wholeText);
     void OnPhraseSizeClick();
     Task<> PhraseSizeCheck(QString text);
     void OnStatistic();
@@ -154,6 +156,8 @@ private:
     Task<XliffLanguages> ChapterLanguages();
     void OnFdxClick();
     void OnBackClick();
+    /// Back to the book, asking first when the text has changes.
+    Task<> Leave();
     void OnConfirmBackClick();
     void OnDiscardBackClick();
     Task<> LoadPrevScreen();

@@ -28,7 +28,7 @@ QString TextArgument(const JsonValue& args, size_t index) {
                : QString();
 }
 
-JsonValue Text(const QString& text) {
+JsonValue JsonText(const QString& text) {
     return JsonValue(text.toStdString());
 }
 
@@ -77,7 +77,7 @@ Task<QStringList> EditorCodePanel::CharacterNames() {
 
 Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scaleFactor, int fontIndex) {
     _browser = _browserService->CreateForUI(URL);
-    _browser->RegisterFunction("onTextChange", Listener(&EditorCodePanel::HandleTextChange));
+    _browser->RegisterFunction("onTextEdit", Listener(&EditorCodePanel::HandleTextEdit));
     _browser->RegisterFunction("onRowChange", Listener(&EditorCodePanel::HandleRowChange));
     _browser->RegisterFunction("onRowPositionChange", Listener(&EditorCodePanel::HandleRowPositionChange));
     _browser->OnRestart([weak = WeakRef<EditorCodePanel>(this)] {
@@ -89,18 +89,18 @@ Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scale
     _browser->Owner()->Stretch();
     _names = JsonValue::array();
     for (const QString& name : names) {
-        _names.push_back(Text(name));
+        _names.push_back(JsonText(name));
     }
-    _text = text;
+    _copy.Reset(text, 0);
     _scaleFactor = scaleFactor;
     Call("setPhrases", {Phrases()});
-    co_await _browser->CallFunction("init", {Text(text), _names, _readonly, scaleFactor, fontIndex});
+    co_await _browser->CallFunction("init", {JsonText(text), _names, _readonly, scaleFactor, fontIndex});
 }
 
 JsonValue EditorCodePanel::Phrases() const {
     JsonValue phrases = JsonValue::object();
     for (const auto& [page, key] : PAGE_PHRASES) {
-        phrases[page] = Text(_texts->Message(key));
+        phrases[page] = JsonText(_texts->Message(key));
     }
     return phrases;
 }
@@ -108,8 +108,11 @@ JsonValue EditorCodePanel::Phrases() const {
 void EditorCodePanel::Restart() {
     LOG->Warn("the code page started again: it is given the text the program holds");
     const int row = _caretRow;
+    // Nothing that the old page sent counts once the new one is given the copy.
+    _initializing = true;
+    _copy.Reset(_copy.Text(), 0);
     Call("setPhrases", {Phrases()});
-    _browser->CallFunction("init", {Text(_text), _names, _readonly, _scaleFactor, _fontIndex})
+    _browser->CallFunction("init", {JsonText(_copy.Text()), _names, _readonly, _scaleFactor, _fontIndex})
         .Then([weak = WeakRef<EditorCodePanel>(this), row](const JsonValue&) {
             const Ref<EditorCodePanel> self = weak.Lock();
             if (!self) {
@@ -141,13 +144,13 @@ void EditorCodePanel::Call(const QString& function, std::vector<JsonValue> args)
 
 void EditorCodePanel::InsertAtCurrentPlace(const QString& text) {
     if (!_readonly) {
-        Call("insertAtCurrentPlace", {Text(text)});
+        Call("insertAtCurrentPlace", {JsonText(text)});
     }
 }
 
 void EditorCodePanel::InsertAtCurrentRow(const QString& text) {
     if (!_readonly) {
-        Call("insertAtCurrentRow", {Text(text)});
+        Call("insertAtCurrentRow", {JsonText(text)});
     }
 }
 
@@ -176,7 +179,7 @@ void EditorCodePanel::ReplaceRow(int row, const QString& line) {
             const QString text = current.is_string() ? QString::fromStdString(current.get<std::string>()) : QString();
             const QString written = Indentation(text) + StringExtenstions::StripIncompatibleSymbols(line);
             // The page checks the row again: the caret may move while the call is on its way.
-            self->Call("replaceCurrentRow", {Text(written), row});
+            self->Call("replaceCurrentRow", {JsonText(written), row});
         })
         .Done();
 }
@@ -205,8 +208,8 @@ JsonValue EditorCodePanel::AnnotationsJson(const std::vector<RowAnnotation>& ann
     JsonValue list = JsonValue::array();
     for (const RowAnnotation& annotation : annotations) {
         list.push_back({{"line", annotation.Line},
-                        {"text", Text(annotation.Text)},
-                        {"type", Text(AnnotationTypeExtensions::GetValue(annotation.Type))}});
+                        {"text", JsonText(annotation.Text)},
+                        {"type", JsonText(AnnotationTypeExtensions::GetValue(annotation.Type))}});
     }
     return list;
 }
@@ -227,7 +230,7 @@ Task<> EditorCodePanel::UpdateCharacters() {
     const QStringList names = co_await CharacterNames();
     JsonValue list = JsonValue::array();
     for (const QString& name : names) {
-        list.push_back(Text(name));
+        list.push_back(JsonText(name));
     }
     Call("updateCharacters", {list});
 }
@@ -286,13 +289,81 @@ QString EditorCodePanel::Indentation(const QString& row) {
     return SPACE_REGEX.match(row).captured();
 }
 
-void EditorCodePanel::HandleTextChange(const JsonValue& args) {
-    if (_initializing) {
+void EditorCodePanel::HandleTextEdit(const JsonValue& args) {
+    if (_initializing || _readingWholeText) {
+        // The whole text that is on its way holds these changes.
         return;
     }
-    _text = TextArgument(args, 0);
+    const bool numbered = args.is_array() && args.size() == 2 && args[0].is_number_integer();
+    if (!numbered || !_copy.Apply(args[0].get<int>(), args[1])) {
+        LOG->Warn(QString("the page's changes after batch %1 do not follow on: its whole text is read again")
+                      .arg(_copy.Generation()));
+        ReadWholeText().Forget();
+        return;
+    }
     if (!onTextChange.IsEmpty()) {
-        onTextChange.Invoke(_text);
+        onTextChange.Invoke(_copy.Text());
+    }
+}
+
+Task<> EditorCodePanel::ReadWholeText() {
+    if (_readingWholeText || !_browser) {
+        co_return;
+    }
+    _readingWholeText = true;
+    const Finally done([this] { _readingWholeText = false; });
+    JsonValue answer;
+    try {
+        answer = co_await _browser->CallFunction("getText");
+    } catch (const std::exception& failure) {
+        // A page that loads again is given the copy.
+        LOG->Warn(QString("the page's text could not be read: ") + failure.what());
+        co_return;
+    }
+    if (AdoptPageText(answer) && !onTextChange.IsEmpty()) {
+        onTextChange.Invoke(_copy.Text());
+    }
+}
+
+bool EditorCodePanel::AdoptPageText(const JsonValue& answer) {
+    if (!answer.is_object() || !answer.contains("text") || !answer["text"].is_string() ||
+        !answer.contains("generation") || !answer["generation"].is_number_integer()) {
+        throw Exception("the page answered its text in a shape of its own");
+    }
+    const QString text = QString::fromStdString(answer["text"].get<std::string>());
+    const bool changed = text != _copy.Text();
+    _copy.Reset(text, answer["generation"].get<int>());
+    return changed;
+}
+
+Task<> EditorCodePanel::CatchUp(bool wholeText) {
+    if (!_browser || _initializing || _readonly) {
+        co_return;
+    }
+    JsonValue answer;
+    try {
+        if (!wholeText) {
+            // Every batch that the page sent comes before its answer.
+            const JsonValue generation = co_await _browser->CallFunction("getGeneration");
+            if (!_copy.Lost() && !_readingWholeText && generation == JsonValue(_copy.Generation())) {
+                co_return;
+            }
+        }
+        answer = co_await _browser->CallFunction("getText");
+    } catch (const std::exception& failure) {
+        LOG->Warn(QString("the page's text could not be read: ") + failure.what());
+        co_return;
+    }
+    // Batches that came meanwhile were applied: a copy that had all of them must be the page's text.
+    const bool trusted = !_copy.Lost() && !_readingWholeText;
+    if (!AdoptPageText(answer)) {
+        co_return;
+    }
+    if (trusted) {
+        LOG->Error("the program's copy of the page's text differed from the page's: the page's is taken");
+    }
+    if (!onTextChange.IsEmpty()) {
+        onTextChange.Invoke(_copy.Text());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/PageText.h"
 #include "editor/library/model/Chapter.h"
 #include "platform/async/Promise.h"
 #include "platform/base/Event.h"
@@ -22,8 +23,9 @@ struct RowAnnotation;
 /// The system's side of the code page, the web page in which the script is edited: it loads the page with the text,
 /// calls the page's functions and raises the page's three callbacks once "init" has answered. Edits do nothing in a
 /// read-only chapter. A failure of the loading stops it with the error, and the page's callbacks stay unheard.
-/// The panel keeps the text as the page last reported it: should the page's process end, the page that loads again is
-/// given that text, the read-only state, scale and font, and the caret goes back to its row.
+/// The panel keeps a copy of the page's text by the change records that the page sends (`PageText`); the whole text
+/// crosses again only where the copy missed a batch, and for a save. Should the page's process end, the page that
+/// loads again is given the copy, the read-only state, scale and font, and the caret goes back to its row.
 /// While any dialog of the screen is open, loading or closing, the page has no keyboard, whoever opened the dialog: a
 /// key that answers or closes the dialog never lands in the text.
 class EditorCodePanel final : public Component {
@@ -38,6 +40,7 @@ public:
 
     static void Describe(Describer<EditorCodePanel>& d);
 
+    /// The text changed: the panel's copy, as the page now holds it.
     Event<QString> onTextChange;
     Event<QString> onRowChange;
     /// The caret moved to another row: its index counted from 0, and its text.
@@ -58,6 +61,11 @@ public:
     /// comes after the caret moved is dropped with a warning, so it never lands on another row.
     void ReplaceRow(int row, const QString& line);
     Promise<JsonValue> GetCurrentRow();
+    /// Until every change that the page made so far is in the copy; with `wholeText`, the copy is also checked against
+    /// the page's whole text, which wins where they differ. A page that cannot answer leaves the copy as it is.
+    Task<> CatchUp(bool wholeText);
+    /// The page's text as the panel's copy holds it.
+    const QString& Text() const { return _copy.Text(); }
     Promise<JsonValue> GetSelectedCode();
     void GoToRow(int row);
     void ShowLineMarker(int line);
@@ -91,7 +99,11 @@ private:
     JsonValue Phrases() const;
     void Call(const QString& function, std::vector<JsonValue> args = {});
     Action<JsonValue> Listener(void (EditorCodePanel::*handler)(const JsonValue&));
-    void HandleTextChange(const JsonValue& args);
+    void HandleTextEdit(const JsonValue& args);
+    /// Starts the copy again from the page's whole text; records that come meanwhile are in it.
+    Task<> ReadWholeText();
+    /// Takes the page's text and its batch count as the copy: true when the copy was not that text already.
+    bool AdoptPageText(const JsonValue& answer);
     void HandleRowChange(const JsonValue& args);
     void HandleRowPositionChange(const JsonValue& args);
     void Restart();
@@ -113,7 +125,8 @@ private:
     bool _initializing = true;
     int _fontIndex = 0;
     int _caretRow = -1;
-    QString _text;
+    PageText _copy;
+    bool _readingWholeText = false;
     JsonValue _names;
     float _scaleFactor = 1;
 };
