@@ -10,6 +10,7 @@
 #include "editor/chapter/ui/left/VariablePanel.h"
 #include "editor/script/service/ScriptNavigator.h"
 #include "editor/script/service/validate/FindingText.h"
+#include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/forms/Inputs.h"
@@ -45,7 +46,25 @@ protected:
     }
 
     static int LastRow() { return Page()->CallsOf("goToRow").back().Args.at(0).get<int>(); }
-    QStringList Navigation() const { return TextsIn(_left->NavigatePanel()->Owner(), "Text"); }
+    /// The rows that are shown, from the top.
+    QStringList Navigation() const {
+        QStringList texts;
+        for (const Ref<SceneObject>& row : NavigationRows()) {
+            texts.append(TextsIn(row, "Text"));
+        }
+        return texts;
+    }
+    std::vector<Ref<SceneObject>> NavigationRows() const {
+        std::vector<Ref<SceneObject>> rows;
+        const Ref<SceneObject> scroller = _left->NavigatePanel()->Owner()->FindDescendant("NavigateScroller");
+        for (const Ref<SceneObject>& row : scroller->GetComponent<ScrollView>()->Content()->Children()) {
+            if (row->IsActiveSelf()) {
+                rows.push_back(row);
+            }
+        }
+        std::ranges::sort(rows, {}, [](const Ref<SceneObject>& row) { return row->View().Read<float>("y"); });
+        return rows;
+    }
     bool Shown(const QString& list) const { return _left->Owner()->FindDescendant(list)->IsActiveSelf(); }
 
     Ref<EditorLeftPanel> _left;
@@ -63,8 +82,32 @@ TEST_F(ChapterLeftPanel, TheNavigationListsChoicesBackgroundsAndLabelsAtEachChec
     EXPECT_EQ(Navigation(), QStringList({"[1] bg1", "[3] Where do we go this ...", "[6] out"}));
     Shot("NavigatePanel");
 
-    Tap(_left->NavigatePanel()->Owner()->FindDescendant("NavigateContent")->Children().back());
+    Tap(NavigationRows().back());
     EXPECT_EQ(LastRow(), 5);
+}
+
+// Only the rows near the view are made, and reused as the list scrolls: a chapter of a thousand rows costs a
+// screenful of them.
+TEST_F(ChapterLeftPanel, TheNavigationOfAThousandRowsMakesTheRowsInViewAndScrollsToTheLast) {
+    Open();
+    QStringList chapter;
+    for (int label = 0; label < 1'000; ++label) {
+        chapter.append(QString("*label part%1\nHello").arg(label));
+    }
+    Page()->Raise("onTextChange", JsonValue::array({chapter.join(u'\n').toStdString()}));
+    Step(ScriptNavigator::CHECK_INTERVAL + 0.5);
+    const auto made = [this] { return int(NavigationRows().size()); };
+    EXPECT_GT(made(), 5);
+    EXPECT_LT(made(), 200);
+    EXPECT_EQ(Navigation().first(), "[1] part0");
+
+    const auto scroll = _left->NavigatePanel()->Owner()->FindDescendant("NavigateScroller")->GetComponent<ScrollView>();
+    scroll->SetNormalizedPosition({0, 0});
+    Step(0.5);
+    EXPECT_LT(made(), 200);
+    Tap(NavigationRows().back());
+    Step(0.1);
+    EXPECT_EQ(LastRow(), 1'998);
 }
 
 TEST_F(ChapterLeftPanel, WithItsSwitchOffTheNavigationIsReadOnlyOnItsUpdateButton) {

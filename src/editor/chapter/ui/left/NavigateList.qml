@@ -4,14 +4,31 @@ import Taleon.Scene
 import Taleon.Kit
 
 // The script's choices, backgrounds and labels, with the button that reads the text again. Its title and rows stand
-// where the other lists have theirs, and the button where they have their close icon.
+// where the other lists have theirs, and the button where they have their close icon. Code makes only the rows near
+// the view, and places them.
 Node {
     ColumnLayout {
         anchors { fill: parent; topMargin: Theme.gapSmall }
         spacing: Theme.gapSmall
 
         Heading { text: "#navigateTitle"; centered: false; Layout.fillWidth: true; Layout.rightMargin: 100 }
-        ScrollList { name: "NavigateScroller"; listName: "NavigateContent"; spacing: Theme.gapSmall / 2; maxHeight: 100000; Layout.fillHeight: true }
+        ScrollView {
+            id: scroller
+            name: "NavigateScroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            data: [
+                Attach { type: "RecyclingList" },
+                Rectangle {
+                    x: scroller.width - width
+                    y: scroller.flickable.visibleArea.yPosition * scroller.height
+                    width: 6
+                    height: scroller.flickable.visibleArea.heightRatio * scroller.height
+                    color: Theme.alpha(Theme.textMuted, 0.45)
+                    visible: scroller.flickable.moving && height < scroller.height
+                }
+            ]
+        }
     }
     IconButton {
         name: "NavigateUpdate"

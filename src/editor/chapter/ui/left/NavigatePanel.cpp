@@ -3,8 +3,10 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/util/ColorUtils.h"
 #include "editor/script/service/ScriptNavigator.h"
+#include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "resources/ResourceService.h"
+#include "ui/recycling/RecyclingList.h"
 
 #include <map>
 
@@ -41,8 +43,12 @@ QString NavigateItemPanel::RowText(const NavigateRow& row) {
 }
 
 void NavigateItemPanel::Init(NavigateRow row, Action<NavigateRow> onClick) {
-    _row = std::move(row);
     _onClick = std::move(onClick);
+    Show(std::move(row));
+}
+
+void NavigateItemPanel::Show(NavigateRow row) {
+    _row = std::move(row);
     _text->RenderText(RowText(_row));
     const IconViewModel& icon = IconOf(_row.Type);
     _icon->SetColor(icon.Color);
@@ -64,7 +70,7 @@ void NavigateItemPanel::OnClick() {
 
 void NavigatePanel::Describe(Describer<NavigatePanel>& d) {
     d.Inject(&NavigatePanel::_uiService);
-    d.Bind("NavigateContent", &NavigatePanel::_container);
+    d.Bind("NavigateScroller", &NavigatePanel::_list);
     d.Bind("NavigateUpdate", &NavigatePanel::_updateButton);
     d.OnClick("NavigateUpdate", &NavigatePanel::OnUpdateClick);
 }
@@ -102,26 +108,23 @@ void NavigatePanel::OnUpdateClick() {
 }
 
 void NavigatePanel::Redraw() {
-    _drawing.Cancel();
-    _drawing = CancellationSource::Linked({DestroyToken()});
-    Draw(_drawing.Token()).Forget();
+    _updateButton->SetInteractable(false);
+    _rows = _navigator->GetRows();
+    _list->Init(int(_rows.size()), [this](RecyclingList& list, int index) { return FillRow(list, index); });
+    _updateButton->SetInteractable(true);
 }
 
-Task<> NavigatePanel::Draw(CancellationToken token) {
-    _updateButton->SetInteractable(false);
-    TransformExtensions::RemoveAllChildren(_container);
-    for (const NavigateRow& row : _navigator->GetRows()) {
-        // The rows of a long chapter are made a few a frame, so that the editor answers the author meanwhile.
-        co_await RoomForPiece(token);
-        if (::Taleon::IsDestroyed(_container)) {
-            co_return;
-        }
-        _uiService
-            ->CreateAsync<NavigateItemPanel>(_container, row,
-                                             Action<NavigateRow>(Bind(this, &NavigatePanel::OnItemClick)))
-            .Forget();
+Ref<RecyclingRow> NavigatePanel::FillRow(RecyclingList& list, int index) {
+    const Ref<RecyclingRow> slot = list.TakeRow(ITEM_TEMPLATE);
+    const NavigateRow& row = _rows.at(std::size_t(index));
+    if (!std::exchange(slot->IsInitialized, true)) {
+        _uiService->AttachController<NavigateItemPanel>(
+            ObjectTemplate::FindEmbedded(ITEM_TEMPLATE)->Instantiate(slot->Object), row,
+            Action<NavigateRow>(Bind(this, &NavigatePanel::OnItemClick)));
+    } else {
+        slot->Object->GetChild(0)->GetComponent<NavigateItemPanel>()->Show(row);
     }
-    _updateButton->SetInteractable(true);
+    return slot;
 }
 
 void NavigatePanel::OnItemClick(const NavigateRow& row) {

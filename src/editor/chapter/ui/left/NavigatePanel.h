@@ -6,6 +6,8 @@
 #include <QColor>
 
 namespace Taleon {
+class RecyclingList;
+struct RecyclingRow;
 class ResourceService;
 } // namespace Taleon
 
@@ -26,6 +28,8 @@ public:
 
     static void Describe(Describer<NavigateItemPanel>& d);
     void Init(NavigateRow row, Action<NavigateRow> onClick);
+    /// Shows another row in the same item, as the list reuses its items.
+    void Show(NavigateRow row);
     void OnClick();
 
     /// "[line] preview", the preview cut to 20 characters followed by "..." when it is longer.
@@ -43,10 +47,12 @@ private:
 
 /// The choices, backgrounds and labels of the script in the left panel; a click takes the caret to the row. The rows
 /// are rebuilt by the navigator: at its periodic check while the toolbar's switch is on and the list is shown, when
-/// the list is shown again, and on the update button. A long list is made a few rows a frame.
+/// the list is shown again, and on the update button. Only the rows near the view are made, and reused as it
+/// scrolls, so that a chapter of many rows costs no more than one of a few.
 class NavigatePanel final : public Component {
 public:
     static constexpr auto PATH = "NavigatePanel";
+    static constexpr auto ITEM_TEMPLATE = "pfNavigateItemPanel";
 
     static void Describe(Describer<NavigatePanel>& d);
 
@@ -63,15 +69,15 @@ private:
     void OnDestroy() override;
     void OnUpdateClick();
     void Redraw();
-    Task<> Draw(CancellationToken token);
+    Ref<RecyclingRow> FillRow(RecyclingList& list, int index);
     void OnItemClick(const NavigateRow& row);
 
     Ref<UIService> _uiService;
     Ref<ScriptNavigator> _navigator;
-    Ref<SceneObject> _container;
+    Ref<RecyclingList> _list;
     Ref<SceneObject> _updateButton;
-    /// The drawing of the list under way; a newer list cancels it.
-    CancellationSource _drawing;
+    /// What the list shows, in line order.
+    std::vector<NavigateRow> _rows;
 };
 
 } // namespace Taleon::Editor

@@ -7,6 +7,7 @@ import Taleon.Kit
 Node {
     implicitHeight: 80
     Layout.fillWidth: true
+    Layout.bottomMargin: Theme.gapSmall / 2
 
     TapArea {
         name: "RowButton"
