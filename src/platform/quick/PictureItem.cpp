@@ -1,5 +1,6 @@
 #include "platform/quick/PictureItem.h"
 
+#include "platform/quick/ScaleWatch.h"
 #include "platform/quick/Stage.h"
 #include "platform/scene/Effects.h"
 #include <QCache>
@@ -19,7 +20,7 @@ constexpr float MAX_SCALE = 8;
 /// In square units: about ten screens.
 constexpr int CACHED_DRAWING_AREA = 20'000'000;
 
-std::set<PictureItem*> allPictures;
+int scalesChecked = 0;
 
 /// Qt's own Image would fetch such a drawing, as a data URL, on its network thread and show it frames later.
 Ref<Sprite> SpriteOfDrawing(const QString& svg) {
@@ -41,11 +42,11 @@ Ref<Sprite> SpriteOfDrawing(const QString& svg) {
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &PictureItem::changed, this, &QQuickItem::update);
-    allPictures.insert(this);
+    ScaleWatch::Get().Watch(this);
 }
 
 PictureItem::~PictureItem() {
-    allPictures.erase(this);
+    ScaleWatch::Get().Unwatch(this);
 }
 
 void PictureItem::SetSprite(const Ref<Sprite>& sprite) {
@@ -124,10 +125,13 @@ private:
     std::unordered_map<const QQuickItem*, QTransform> _known;
 };
 
+/// Only the pictures whose scale may have changed are looked at: a still picture costs nothing.
 void PictureItem::RefreshResolutions() {
     WindowTransforms frame(true);
-    for (PictureItem* picture : allPictures) {
-        // Pictures that paint nothing, such as hidden plates, are left out.
+    for (QQuickItem* item : ScaleWatch::Get().TakeMarked()) {
+        auto* picture = static_cast<PictureItem*>(item);
+        ++scalesChecked;
+        // Pictures that paint nothing, such as hidden plates, are left out. A hidden one is marked again when shown.
         const bool paints = picture->_sprite || picture->_color;
         if (paints && picture->isVisible() && picture->_paintedScale != picture->ScreenScale(frame)) {
             picture->update();
@@ -137,6 +141,10 @@ void PictureItem::RefreshResolutions() {
 
 int PictureItem::TransformsComputed() {
     return WindowTransforms::computed;
+}
+
+int PictureItem::ScalesChecked() {
+    return scalesChecked;
 }
 
 /// Rounded up to a power of two, so that an animated scale seldom needs new pixels.
@@ -306,6 +314,20 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setRect(blit.Target);
     node->setSourceRect(blit.Source);
     return node;
+}
+
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemParentHasChanged) {
+        ScaleWatch::Get().Reparented(this);
+        return;
+    }
+    // Shown again: a scale that changed while it was hidden was not looked at.
+    const bool shown = change == ItemVisibleHasChanged && data.boolValue;
+    if (shown || change == ItemRotationHasChanged || change == ItemSceneChange ||
+        change == ItemDevicePixelRatioHasChanged) {
+        ScaleWatch::Get().MarkBelow(this);
+    }
 }
 
 void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {

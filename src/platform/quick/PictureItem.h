@@ -45,10 +45,13 @@ public:
     /// Pixels to a unit of the pixels it shows, a power of two.
     float PaintedScale() const { return _paintedScale; }
 
-    /// Repaints the pictures whose size on the screen has changed enough to need other pixels.
+    /// Repaints the pictures whose size on the screen has changed enough to need other pixels. It looks only at the
+    /// pictures that a change of scale, turn, transform, parent, window or pixel ratio above them may have touched.
     static void RefreshResolutions();
-    /// How many items' transforms to the window were worked out so far: what a frame's refresh costs.
+    /// What the refreshes so far cost: the items whose transforms to the window were worked out, and the pictures
+    /// whose scales on the screen were.
     static int TransformsComputed();
+    static int ScalesChecked();
 
 Q_SIGNALS:
     void changed();
@@ -56,6 +59,7 @@ Q_SIGNALS:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
