@@ -156,6 +156,10 @@ private:
     Task<> Type(QString name, int keys);
     /// Types in each of the sample book's chapters (TALEON_BENCH_SAMPLES, their ids).
     Task<> TypeInSamples();
+    /// Puts 100,000 lines into the open chapter, as an imported chapter is put in, and times the main thread's frames
+    /// until the page's report of them is in the program's copy ("huge_until_report_ms", the last of them the frame
+    /// that took the report) and from then on until all is at rest ("huge_after_report_ms").
+    Task<> InsertHugeText();
     Task<> MoveCaret();
     Task<> Validate();
     Task<> Play();
@@ -191,6 +195,7 @@ Task<> Bench::Run(QString mode) {
     co_await Play();
     co_await ExportAndImport();
     co_await TypeInSamples();
+    co_await InsertHugeText();
 }
 
 Task<> Bench::LogIn() {
@@ -274,6 +279,29 @@ Task<> Bench::TypeInSamples() {
         co_await Delay(SETTLE_SECONDS / 2);
         co_await Type("sample_key_ms", Typing::SAMPLE_KEYS);
     }
+}
+
+Task<> Bench::InsertHugeText() {
+    constexpr int HUGE_LINES = 100000;
+    constexpr double REPORTED_WITHIN_SECONDS = 120;
+    const QStringList own = _screen->ScriptManager()->Text().split(u'\n');
+    QStringList lines;
+    while (lines.size() < HUGE_LINES) {
+        lines << own.mid(0, HUGE_LINES - int(lines.size()));
+    }
+    const QString text = lines.join(u'\n');
+    const qsizetype before = Code()->Text().size();
+    co_await Settled();
+    Meters::WatchFrames();
+    Meters::ReportFrames();
+    Code()->InsertAtCurrentRow(text);
+    const bool reported = co_await WaitUntilOr(
+        REPORTED_WITHIN_SECONDS, [this, before, &text] { return Code()->Text().size() >= before + text.size(); });
+    // The report came between two frames' starts, and that stretch is the last one counted.
+    Meters::ReportFrames("huge_until_report_ms", "huge_until_report_draw_ms");
+    Meters::Report("huge_reported", reported ? 1 : 0);
+    co_await Settled();
+    Meters::ReportFrames("huge_after_report_ms", "huge_after_report_draw_ms");
 }
 
 Task<> Bench::MoveCaret() {

@@ -57,6 +57,8 @@ EDITOR_FIGURES = [
     ("export_s", "XLIFF export of a 20-chapter book", "s", 1.0),
     ("export_s_waits", "  of which waiting for the server", "s", None),
     ("import_ms", "XLIFF import of one chapter", "ms", 200),
+    ("huge_report_ms", "100,000 lines put in: the frame that takes the page's report", "ms", 100),
+    ("huge_frame_ms", "  the longest frame from putting them in to rest", "ms", None),
     ("memory_mb", "Resident memory of all the editor's processes", "MB", 500),
     ("memory_pss_mb", "  shared pages divided among them", "MB", None),
     ("memory_own_mb", "  of which the editor's own process", "MB", None),
@@ -215,6 +217,9 @@ def bench_editor(programs, config_url, data, bare_program):
     loads.append(os.getloadavg()[0])
     work = run_editor(editor, "work", environment, timeout=600)
     loads.append(os.getloadavg()[0])
+    if work["huge_until_report_ms"]:
+        work["huge_report_ms"] = work["huge_until_report_ms"][-1:]
+        work["huge_frame_ms"] = [max(work["huge_until_report_ms"] + work["huge_after_report_ms"])]
     shutil.rmtree(f"{data}/xliff", ignore_errors=True)
     bare = bench_bare(bare_program, data, "\n".join(make_chapter.chapter(LONG_CHAPTER_LINES)),
                       [text for _, text in samples], page_area(work))
@@ -320,7 +325,8 @@ def main_editor(options):
           f"{len(work['row_ms'])} row moves ({len(work['row_unfilled'])} panels not within 2 s);",
           "processes with the chapter open:",
           *(int(count) for count in work["processes"]))
-    print(f"Bare page: launches", *(f"{seconds:.2f}" for seconds in bare["start_s"]), "s;",
+    print(f"Bare page in the page's area {page_area(work)}: launches",
+          *(f"{seconds:.2f}" for seconds in bare["start_s"]), "s;",
           f"{len(bare['key_ms']) + len(bare['sample_key_ms'])} keys shown ({int(sum(bare['keys_unseen']))} not",
           "within 2 s); processes:", *(int(count) for count in bare["processes"]))
     print(f"Load average {loads[0]:.1f} before the launches, {loads[1]:.1f} before the work, {loads[2]:.1f} before",
