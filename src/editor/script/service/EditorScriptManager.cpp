@@ -10,6 +10,7 @@
 #include "engine/parser/CutscenesParser.h"
 #include "engine/parser/ScriptParser.h"
 #include "engine/parser/ScriptProductParser.h"
+#include "platform/async/Background.h"
 #include "platform/device/Application.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -98,8 +99,13 @@ Task<bool> EditorScriptManager::Save(QString description) {
     }
     const Ref<ScriptSnapshot> snapshot = _snapshot;
     const QString sent = TextOf(snapshot);
-    snapshot->CutsceneGroup = TakeCutscenes(sent);
-    snapshot->ProductsGroup = TakeProducts(sent);
+    // A long chapter takes a while to read: the cutscenes and products that go with it are found on a pool thread.
+    std::tie(snapshot->CutsceneGroup, snapshot->ProductsGroup) = co_await Background::Compute([sent] {
+        const ParseResult parsed = ScriptParser().Parse(sent);
+        return parsed.Instruction ? std::pair(CutscenesParser::GetCutscenes(parsed.Instruction),
+                                              ScriptProductParser::GetProducts(parsed.Instruction))
+                                  : std::pair(New<CutsceneGroup>(), New<ProductsGroup>());
+    });
     const ScriptSaveResult answer = co_await _editorService->SaveSnapshot(_chapterId, description, snapshot);
     const Ref<ScriptSnapshot> stored = answer.Current;
     if (!stored) {
