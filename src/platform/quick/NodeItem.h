@@ -65,6 +65,8 @@ public:
     QPointF PivotInParent() const;
     /// The pivot in the item's own coordinates, y down.
     QPointF PivotInItem() const { return {_pivot.x() * width(), (1 - _pivot.y()) * height()}; }
+    /// Placed by its anchors, pivot, size delta and position, rather than by QML anchors or a layout.
+    bool IsPlacedByAnchors() const { return IsAnchored(); }
     QPointF LocalScale() const { return _scale; }
     qreal LocalRotation() const { return _rotation; }
 

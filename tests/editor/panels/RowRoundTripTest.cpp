@@ -19,9 +19,16 @@
 #include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/panels/ui/instructions/ZoomInstructionPanel.h"
+#include "platform/quick/NodeItem.h"
 #include "platform/scene/Controls.h"
+#include "platform/scene/Graphics.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Sprite.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
+
+#include <QMetaProperty>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +222,139 @@ TEST_F(RowRoundTrip, AChangeRewritesOnlyItsValueAndUndoingItGivesTheRowBackByteF
         Page()->MoveCaret(1, "");
         Step();
     }
+}
+
+/// What a panel shows, object by object: activity, the values that its items declare, placement, pictures, scroll.
+QStringList Looks(const Ref<SceneObject>& object, const QString& path = {}) {
+    const QString here = path + '/' + object->Name();
+    QStringList looks{here + (object->IsActiveSelf() ? " active" : " inactive")};
+    const auto text = [](const QVariant& value) {
+        if (value.typeId() == QMetaType::QPointF) {
+            return QString("%1,%2").arg(value.toPointF().x()).arg(value.toPointF().y());
+        }
+        if (value.typeId() == QMetaType::QStringList) {
+            return value.toStringList().join('|');
+        }
+        return value.toString();
+    };
+    if (const QObject* item = object->View().Get()) {
+        const QMetaObject& meta = *item->metaObject();
+        for (int index = QQuickItem::staticMetaObject.propertyCount(); index < meta.propertyCount(); ++index) {
+            const QMetaProperty property = meta.property(index);
+            // Where a hidden object would stand in its layout is not shown.
+            const bool placement = QByteArrayList{"anchoredPosition", "sizeDelta"}.contains(property.name());
+            if (!QByteArrayList{"pressed", "hovered", "pointer"}.contains(property.name()) &&
+                (object->IsActiveInHierarchy() || !placement)) {
+                looks << here + ' ' + property.name() + '=' + text(property.read(item));
+            }
+        }
+        looks << here + " opacity=" + text(item->property("opacity"));
+    }
+    looks << here + QString(" scale=%1,%2").arg(object->LocalScale().X).arg(object->LocalScale().Y);
+    if (object->Item()->IsPlacedByAnchors()) {
+        looks << here + QString(" at=%1,%2 size=%3,%4")
+                            .arg(object->AnchoredPosition().X)
+                            .arg(object->AnchoredPosition().Y)
+                            .arg(object->SizeDelta().X)
+                            .arg(object->SizeDelta().Y);
+    }
+    if (const Ref<Image> image = object->GetComponent<Image>()) {
+        looks << here + " sprite=" + (image->GetSprite() ? image->GetSprite()->Name() : QString("none"));
+    }
+    if (const Ref<ScrollView> scroll = object->GetComponent<ScrollView>()) {
+        looks << here + QString(" scrolled=%1").arg(scroll->Offset().Y);
+    }
+    for (const Ref<SceneObject>& child : object->Children()) {
+        looks << Looks(child, here);
+    }
+    return looks;
+}
+
+/// Two rows of one kind: the first sets what the second leaves out or sets otherwise.
+struct Refill {
+    const char* Name;
+    Show Open;
+    const char* Before;
+    const char* Row;
+};
+
+TEST_F(RowRoundTrip, APanelFilledAgainForAnotherRowShowsAndWritesWhatANewOneDoes) {
+    const std::vector<Refill> refills = {
+        {"camera", Shows<CameraInstructionPanel>(), "*camera pan=80 duration=500 outfade=True", "*camera pan=30"},
+        {"beep", Shows<BeepInstructionPanel>(), "*beep delay=400 repeat=3 ios=no", "*beep delay=100"},
+        {"music", Shows<MusicInstructionPanel>(), "*music mHome todo=\"softly\"", "*music mHome"},
+        {"sound", Shows<SoundInstructionPanel>(), "*sound name=sBell todo=louder", "*sound name=sBell"},
+        {"call phone", Shows<CallPhoneInstructionPanel>(),
+         "*callphone left=elias right=nadia background=bHarbourDay incoming=true",
+         "*callphone left=nadia right=elias background=bCave incoming=false"},
+        {"relation if", Shows<RelationIfInstructionPanel>(), "*relationIf elias nadia branch=true",
+         "*relationIf left=elias"},
+        {"zoom", Shows<ZoomInstructionPanel>(), "*zoom background=bHarbourDay posX=20 posY=-10 scale=50 time=900",
+         "*zoom background=bCave time=300"},
+        {"shake", Shows<ShakeBackgroundInstructionPanel>(), "*bShake name=bHarbourDay type=rotation forceX=-30",
+         "*bShake name=bCave"},
+        {"background", Shows<BackgroundInstructionPanel>(), "*background bHarbourDay pan=30 in=10 todo=\"dusk\"",
+         "*background bCave"},
+        {"cutscene", Shows<CutsceneInstructionPanel>(), "*saveCutscene name=bCave group=caves",
+         "*saveCutscene name=bHarbourDay"},
+        {"switch animation", Shows<SwitchAnimInstructionPanel>(), "*switchAnim name=bCliffNight anim=sweep",
+         "*switchAnim name=bCliffNight"},
+        {"video settings", Shows<VideoSettingsInstructionPanel>(), "*videoSettings lockTime=300",
+         "*videoSettings lockTime=20"},
+        {"vibration", Shows<VibrInstructionPanel>(), "*vibr line=700 repeat=2", "*vibr line=100"},
+        {"item", Shows<ItemInstructionPanel>(), "*item id=iTicket title=\"On the house\"", "*item id=iCompass"},
+        {"youtube", Shows<YoutubeInstructionPanel>(), "*youtube actor=nadia title=Live likes=5",
+         "*youtube actor=elias"},
+        {"look", Shows<ClothesAndAppearancesPanel>(), "*clothes actor=elias name=Oilskin", "*appearance nadia off"},
+        {"actor answer", Shows<ActorOptionInstructionPanel>(), "*actorOption Default | actor=elias ad=true",
+         "*actorOption Default | actor=nadia"},
+        {"accessories answer", Shows<AccessoriesOptionInstructionPanel>(),
+         "*accessoriesOption Glasses | typeAccessories=GLASSES title=Spectacles once=true",
+         "*accessoriesOption Glasses | typeAccessories=GLASSES"},
+        {"text answer", Shows<TextOptionInstructionPanel>(), "*option Go home|once=true", "*option Stay"},
+        {"item answer", Shows<ItemOptionInstructionPanel>(), "*itemOption iCompass | price=5", "*itemOption iTicket"},
+        {"hair answer", Shows<HairOptionInstructionPanel>(), "*hairOption Rose | price=5 product=bs_rose",
+         "*hairOption Rose"},
+        {"clothes answer", Shows<ClothesOptionInstructionPanel>(),
+         "*clothesOption Oilskin | title=Coat once=yes actor=elias", "*clothesOption Oilskin"},
+        {"background answer", Shows<BackgroundOptionInstructionPanel>(), "*backOption bHarbourDay | pan=20",
+         "*backOption bCave"},
+    };
+    const Ref<ChapterEditorScreen> screen = OpenChapter(301, 3, 1, 1, "The First Chapter", {});
+    const Ref<EditorRightPanel> right = screen->RightPanel();
+    const auto show = [&](const Refill& refill, const char* row, QStringList& written) {
+        const qsizetype before = Written().size();
+        const QStringList looks = Looks(refill.Open(*this, screen, row)->Owner());
+        written = Written().mid(before);
+        Page()->MoveCaret(1, "");
+        Step();
+        return looks;
+    };
+    // Each kind's first panel is a new one.
+    std::vector<std::optional<QStringList>> fresh(refills.size());
+    std::vector<QStringList> freshWrites(refills.size());
+    for (size_t index = 0; index < refills.size(); ++index) {
+        SCOPED_TRACE(refills[index].Name);
+        const int made = right->PanelsMade();
+        fresh[index] = show(refills[index], refills[index].Row, freshWrites[index]);
+        EXPECT_EQ(right->PanelsMade(), made + 1) << "one panel of each kind";
+    }
+    const int made = right->PanelsMade();
+    for (size_t index = 0; index < refills.size(); ++index) {
+        SCOPED_TRACE(refills[index].Name);
+        QStringList written;
+        show(refills[index], refills[index].Before, written);
+        const QStringList again = show(refills[index], refills[index].Row, written);
+        EXPECT_EQ(written, freshWrites[index]) << "writes nothing that a new panel would not";
+        QStringList differences;
+        for (qsizetype line = 0; line < std::max(again.size(), fresh[index]->size()); ++line) {
+            if (again.value(line) != fresh[index]->value(line)) {
+                differences << again.value(line) + " against new: " + fresh[index]->value(line);
+            }
+        }
+        EXPECT_EQ(differences, QStringList());
+    }
+    EXPECT_EQ(right->PanelsMade(), made) << "every panel was filled again";
 }
 
 } // namespace

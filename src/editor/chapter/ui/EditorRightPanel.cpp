@@ -77,7 +77,7 @@ Task<> EditorRightPanel::PreparePanel(QString text, WriteLine callback, int gene
     const WriteLine tied = TieToPanel(KeepingTheRow(text, std::move(callback)), generation);
     _preparing = true;
     const Ref<Component> panel =
-        co_await _instructionService->PreparePanel(text, {InitParameter(_screen), InitParameter(tied)});
+        co_await _instructionService->PreparePanel(text, {InitParameter(_screen), InitParameter(tied)}, _keptPanels);
     if (generation == _generation) {
         _preparing = false;
     }
@@ -86,15 +86,19 @@ Task<> EditorRightPanel::PreparePanel(QString text, WriteLine callback, int gene
     }
     if (generation != _generation || !Owner() || _playing) {
         // Another row was chosen while this panel was made, or a play-test took the panel's place.
-        panel->Owner()->Destroy();
+        PutAway(panel);
         co_return;
     }
     _instructionPanel = panel;
     panel->Owner()->SetParent(_settingsContainer);
     panel->Owner()->Stretch();
+    panel->Owner()->SetActive(true);
+    // Layouts that were hidden with the panel have not followed what its last fill changed.
+    panel->Owner()->ForceLayout();
     if (_screen && _screen->ScriptManager()->Readonly()) {
         ShowOnly(panel->Owner());
     }
+    ++_panelsShown;
 }
 
 void EditorRightPanel::ShowOnly(const Ref<SceneObject>& panel) {
@@ -143,16 +147,37 @@ void EditorRightPanel::ClearInstructionPanel() {
 }
 
 void EditorRightPanel::ClearContainers() {
-    _instructionPanel = nullptr;
+    if (const Ref<Component> panel = std::exchange(_instructionPanel, nullptr)) {
+        PutAway(panel);
+    }
     _storyView = nullptr;
     _playerContainer->SetActive(false);
     _settingsContainer->SetActive(false);
     SceneObjectExtension::RemoveChildren(_stage);
-    SceneObjectExtension::RemoveChildren(_settingsContainer);
+    for (const Ref<SceneObject>& child : _settingsContainer->Children()) {
+        if (!_keptPanels.Holds(child)) {
+            child->Destroy();
+        }
+    }
+}
+
+void EditorRightPanel::PutAway(const Ref<Component>& panel) {
+    const Ref<SceneObject> object = panel->Owner();
+    if (!object) {
+        return;
+    }
+    if (!_keptPanels.Holds(object)) {
+        object->Destroy();
+        return;
+    }
+    object->SetActive(false);
+    // It writes nothing more and hands back what it holds, such as a character's preview for the next panel.
+    panel->DestroyComponentImmediate();
 }
 
 void EditorRightPanel::OnDestroy() {
     StopAllContainers();
+    _keptPanels.Forget();
     _instructionPanel = nullptr;
     _screen = nullptr;
 }
@@ -382,6 +407,8 @@ void EditorRightPanel::StopAllContainers() {
         return;
     }
     // The last run's objects rest, hidden and switched off, until the next stop; those of the run before go now.
+    // The kept panels go with them, and the next rows make theirs anew.
+    _keptPanels.Forget();
     SceneObjectExtension::RemoveChildren(_otherContainer);
     for (const Ref<SceneObject>& container : {_stage, _settingsContainer}) {
         for (const Ref<SceneObject>& child : container->Children()) {

@@ -3,6 +3,7 @@
 #include "core/bootstrap/BootstrapContext.h"
 #include "editor/library/model/Chapter.h"
 #include "editor/script/model/IPanelHost.h"
+#include "editor/script/service/InstructionService.h"
 #include "platform/base/Event.h"
 #include "ui/Controller.h"
 
@@ -24,7 +25,6 @@ namespace Taleon::Editor {
 
 class ChapterEditorScreen;
 class EditorCharacterService;
-class InstructionService;
 class TestVariablesService;
 class VariableService;
 
@@ -57,6 +57,10 @@ public:
     bool Playing() const { return _playing; }
     /// The panel shown now, if any.
     const Ref<Component>& InstructionPanel() const { return _instructionPanel; }
+    /// How many times a panel was shown filled with its row.
+    int PanelsShown() const { return _panelsShown; }
+    /// How many panels were made from their templates: one of each kind, filled again for each row of it.
+    int PanelsMade() const { return _keptPanels.Made(); }
 
     /// Plays `code` from script line `line` (0: from the start), marking each line reached with `showLineMarker`. With
     /// `bundlesStoryList` and `scanning`, nothing is shown: the collector gets the names of the chapter's bundles.
@@ -81,6 +85,8 @@ private:
     /// Whether a write of that generation's panel reaches the row: the panel is shown or still being made.
     bool WritesFor(int generation) const;
     void ClearContainers();
+    /// A panel whose row is left goes as a new one would, but its objects stay, hidden, for the next row of its kind.
+    void PutAway(const Ref<Component>& panel);
     void OnDestroy() override;
     void LateUpdate() override;
     void OnUpdateButtonClick();
@@ -113,6 +119,7 @@ private:
     Ref<ChapterEditorScreen> _screen;
     Ref<Chapter> _chapter;
     Ref<Component> _instructionPanel;
+    KeptPanels _keptPanels;
     Ref<StoryBootstrap> _bootstrap;
     Ref<StoryEngine> _storyEngine;
     Ref<StoryView> _storyView;
@@ -120,6 +127,7 @@ private:
     int _generation = 0;
     /// Counts the play-tests: a step of an older one does nothing.
     int _run = 0;
+    int _panelsShown = 0;
     /// A panel of the current generation is being made: it may write its row while it fills, before it is shown.
     bool _preparing = false;
     bool _playing = false;

@@ -3,6 +3,7 @@
 #include "core/ioc/Injection.h"
 #include "core/logging/LoggerFactory.h"
 #include "editor/script/service/parsers/InstructionParsers.h"
+#include "platform/scene/SceneObject.h"
 #include "ui/UIService.h"
 
 #include <unordered_map>
@@ -53,6 +54,48 @@ Promise<Ref<Component>> InstructionService::PreparePanel(const QString& scriptLi
     }
     parameters.insert(parameters.begin(), InitParameter(instruction));
     return _uiService->Create(UiModel::Create(*panel, std::move(parameters)));
+}
+
+Task<Ref<Component>> InstructionService::PreparePanel(QString scriptLine, InitParameters parameters, KeptPanels& kept) {
+    const Ref<IScriptInstruction> instruction = Parse(scriptLine);
+    const std::optional<ControllerType> panel = instruction ? FindPanel(*instruction) : std::nullopt;
+    if (!panel) {
+        co_return nullptr;
+    }
+    parameters.insert(parameters.begin(), InitParameter(instruction));
+    if (const auto found = kept._panels.find(*panel); found != kept._panels.end()) {
+        const Ref<SceneObject> object = found->second.Object;
+        if (found->second.State.Restore()) {
+            object->SetActive(false);
+            co_return _uiService->AttachController(*panel, object, parameters);
+        }
+        // Something of it went: it is made anew.
+        if (!::Taleon::IsDestroyed(object)) {
+            object->Destroy();
+        }
+        kept._panels.erase(found);
+    }
+    const Ref<SceneObject> object =
+        co_await _uiService->CreateWithoutControllerAsync(panel->Binding().Declaration.TemplateName);
+    if (!object) {
+        co_return nullptr;
+    }
+    ++kept._made;
+    object->SetActive(false);
+    kept._panels.insert_or_assign(*panel, KeptPanels::Kept{object, TemplateSnapshot::Take(object)});
+    co_return _uiService->AttachController(*panel, object, parameters);
+}
+
+bool KeptPanels::Holds(const Ref<SceneObject>& object) const {
+    return std::ranges::any_of(_panels, [&object](const auto& panel) { return panel.second.Object == object; });
+}
+
+void KeptPanels::HideAll() const {
+    for (const auto& [type, panel] : _panels) {
+        if (!::Taleon::IsDestroyed(panel.Object)) {
+            panel.Object->SetActive(false);
+        }
+    }
 }
 
 void InstructionService::RegisterPanel(std::type_index instruction, ControllerType panel) {

@@ -2,9 +2,11 @@
 
 #include "editor/script/model/instructions/ScriptInstruction.h"
 #include "platform/async/Promise.h"
+#include "platform/scene/TemplateSnapshot.h"
 #include "ui/binding/ControllerType.h"
 #include "ui/binding/InitParameters.h"
 
+#include <map>
 #include <typeindex>
 
 namespace Taleon {
@@ -15,6 +17,29 @@ class Injections;
 } // namespace Taleon
 
 namespace Taleon::Editor {
+
+/// The panels of one place on the screen, one of each class: each is made once from its template and, for the next
+/// row of its kind, put back as its template made it and bound to a new controller, which fills it as a new one.
+class KeptPanels {
+public:
+    /// Hides every kept panel: its controller stays until the panel is filled again.
+    void HideAll() const;
+    /// Forgets them all; their objects are the caller's to destroy.
+    void Forget() { _panels.clear(); }
+    bool Holds(const Ref<SceneObject>& object) const;
+    /// How many panels were made from their templates.
+    int Made() const { return _made; }
+
+private:
+    friend class InstructionService;
+    struct Kept {
+        Ref<SceneObject> Object;
+        TemplateSnapshot State;
+    };
+
+    std::map<ControllerType, Kept> _panels;
+    int _made = 0;
+};
 
 /// Reads one script line into its instruction, and builds the panel that edits it.
 class InstructionService : public Object {
@@ -28,6 +53,9 @@ public:
     /// The editing panel of the line's instruction, initialised with the instruction and then `parameters`; a
     /// promise of null when the line has no instruction or its class no panel.
     Promise<Ref<Component>> PreparePanel(const QString& scriptLine, InitParameters parameters);
+    /// Likewise, filling the kept panel of its class again where there is one, and keeping a new one in `kept`. The
+    /// panel is inactive until the caller shows it, so that it wakes once filled, as a new one does.
+    Task<Ref<Component>> PreparePanel(QString scriptLine, InitParameters parameters, KeptPanels& kept);
 
     /// Names the panel that edits instructions of exactly the class `instruction`.
     static void RegisterPanel(std::type_index instruction, ControllerType panel);
