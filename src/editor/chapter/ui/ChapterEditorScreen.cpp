@@ -21,6 +21,7 @@
 #include "editor/library/service/BookService.h"
 #include "editor/liveops/fdx/FdxExportService.h"
 #include "editor/script/service/ChapterEditorService.h"
+#include "editor/script/service/ContentPreviewService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/VariableService.h"
 #include "editor/script/service/validate/ScriptValidateService.h"
@@ -57,7 +58,7 @@ void ChapterEditorScreen::Describe(Describer<ChapterEditorScreen>& d) {
              &ChapterEditorScreen::_userService, &ChapterEditorScreen::_validateService,
              &ChapterEditorScreen::_editorService, &ChapterEditorScreen::_episodeCheckingService,
              &ChapterEditorScreen::_scriptParser, &ChapterEditorScreen::_variableService,
-             &ChapterEditorScreen::_fdxExportService);
+             &ChapterEditorScreen::_fdxExportService, &ChapterEditorScreen::_previewService);
     d.Created(&ChapterEditorScreen::Init);
 }
 
@@ -110,6 +111,20 @@ Task<> ChapterEditorScreen::StartAsync() {
     }
     LoadPanels().Forget();
     TellRestoredDraft();
+    ReadBackgroundRows(_scriptManager->Text()).Forget();
+}
+
+Task<> ChapterEditorScreen::ReadBackgroundRows(QString text) {
+    BackgroundRows rows;
+    try {
+        rows =
+            co_await UnlessCanceled(Background::Compute([text] { return BackgroundRows::Read(text); }), DestroyToken());
+    } catch (const OperationCanceledException&) {
+        co_return;
+    }
+    rows.KeepOnly([this](const QString& id) { return _previewService->IsBackground(id); });
+    _backgroundRows = std::move(rows);
+    _previewService->PreparePanelPreviews(_backgroundRows.Near(_currentLine - 1));
 }
 
 void ChapterEditorScreen::TellRestoredDraft() {
@@ -290,6 +305,7 @@ void ChapterEditorScreen::OnRowPositionChange(int position, const QString& row) 
         _rightPanel->ClearInstructionPanel();
         return;
     }
+    _previewService->PreparePanelPreviews(_backgroundRows.Near(position));
     ShowRowPanel(position, row);
 }
 

@@ -5,6 +5,7 @@
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/model/IPanelHost.h"
 #include "editor/script/model/ScriptRecords.h"
+#include "editor/script/service/BackgroundRows.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -17,6 +18,7 @@ namespace Taleon::Editor {
 class IEditorRouter;
 class BookService;
 class ChapterEditorService;
+class ContentPreviewService;
 class EditorCenterPanel;
 class EditorCodePanel;
 class EditorLeftPanel;
@@ -106,6 +108,8 @@ private:
     void TellRestoredDraft();
     /// Says why the chapter does not open, and leads back to its book.
     void RefuseToOpen(const LineTooLong& line);
+    /// Finds where the chapter names its backgrounds, for the previews decoded ahead of the caret.
+    Task<> ReadBackgroundRows(QString text);
     Task<> CreateTopPanel();
     Task<> LoadPanels();
     Task<> CreateLeftPanel();
@@ -177,6 +181,7 @@ private:
     Ref<ScriptParser> _scriptParser;
     Ref<VariableService> _variableService;
     Ref<FdxExportService> _fdxExportService;
+    Ref<ContentPreviewService> _previewService;
     Ref<SceneObject> _container;
     Ref<TopPanel> _topPanel;
     Ref<EditorTopPanel> _editorTopPanel;
@@ -184,6 +189,7 @@ private:
     Ref<EditorCenterPanel> _centerPanel;
     Ref<EditorRightPanel> _rightPanel;
     Ref<Chapter> _chapter;
+    BackgroundRows _backgroundRows;
     float _scaleFactor = 1;
     int _currentLine = 0;
     bool _isRightPanelEnabled = true;

@@ -1,5 +1,6 @@
 #include "editor/script/service/ContentPreviewService.h"
 
+#include "core/logging/LoggerFactory.h"
 #include "editor/script/ui/AssetBackgroundPreview.h"
 #include "editor/script/ui/BackgroundUtils.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
@@ -24,6 +25,10 @@ constexpr float CLOTHES_SCALE = 0.18F;
 constexpr float CLOTHES_Y = 55;
 /// The longer side of a panel's preview picture, in pixels: twice what a panel of a full-screen window shows.
 constexpr int PANEL_PREVIEW_PIXELS = 512;
+/// About as many previews as are kept decoded: one asked for before these may have been let go since.
+constexpr size_t PREVIEWS_ASKED_REMEMBERED = 24;
+
+const auto LOG = LoggerFactory::GetLogger("ContentPreviewService");
 
 template <class Presets, class Load>
 ContentPreview PresetItems(const Presets& presets, Load load) {
@@ -156,6 +161,55 @@ std::optional<ContentViewModel> ContentPreviewService::GetPanelPreview(const QSt
         return std::nullopt;
     }
     return AssetItem(descriptor, &ContentPreviewService::LoadPanelPreviewContent);
+}
+
+bool ContentPreviewService::IsBackground(const QString& id) const {
+    const Ref<AssetMetaDescriptor> descriptor = _assets->GetAsset(id);
+    static const QSet<AssetType> BACKGROUNDS = {AssetType::BACKGROUND, AssetType::BACKGROUNDANIM,
+                                                AssetType::BACKGROUNDSLIMANIM, AssetType::UNIBACK};
+    return descriptor && BACKGROUNDS.contains(descriptor->Type);
+}
+
+void ContentPreviewService::PreparePanelPreviews(const QStringList& ids) {
+    for (const QString& id : ids) {
+        if (std::ranges::find(_previewsAsked, id) != _previewsAsked.end()) {
+            continue;
+        }
+        _previewsAsked.push_back(id);
+        if (_previewsAsked.size() > PREVIEWS_ASKED_REMEMBERED) {
+            _previewsAsked.pop_front();
+        }
+        _previewsAhead.push_back(id);
+    }
+    if (!_preparingPreviews && !_previewsAhead.empty()) {
+        PrepareQueuedPreviews().Forget();
+    }
+}
+
+Task<> ContentPreviewService::PrepareQueuedPreviews() {
+    _preparingPreviews = true;
+    const Finally done([this] { _preparingPreviews = false; });
+    while (!_previewsAhead.empty()) {
+        const QString id = _previewsAhead.front();
+        _previewsAhead.pop_front();
+        if (const Ref<AssetMetaDescriptor> descriptor = _assets->GetAsset(id)) {
+            co_await PreparePanelPreview(descriptor);
+        }
+    }
+}
+
+Task<> ContentPreviewService::PreparePanelPreview(Ref<AssetMetaDescriptor> descriptor) {
+    // Only what the panel itself would decode for its preview, and at the same size, so that it finds the pixels kept.
+    try {
+        if (descriptor->IsAnimated) {
+            co_await _resourceService->LoadPreviewTemplateAsync(descriptor->ResourcePath(), PANEL_PREVIEW_PIXELS);
+        } else if (descriptor->Type == AssetType::BACKGROUND) {
+            co_await _resourceService->LoadPreviewAsync(descriptor->ResourcePath(), PANEL_PREVIEW_PIXELS);
+        }
+    } catch (const std::exception& failure) {
+        // The panel that shows it tells the author; ahead of it, a missing picture is no news.
+        LOG->Info("no preview decoded ahead for " + descriptor->Id, failure);
+    }
 }
 
 void ContentPreviewService::GetEmptyContent(Action<Ref<SceneObject>> callback) {

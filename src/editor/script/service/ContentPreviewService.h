@@ -5,6 +5,8 @@
 #include "engine/characters/model/Presets.h"
 #include "platform/scene/Component.h"
 
+#include <deque>
+
 namespace Taleon {
 class AssetDescriptorAccess;
 class CharacterDescriptorAccess;
@@ -48,6 +50,11 @@ public:
     ContentViewModel RequireAsset(const QString& id);
     /// As GetAsset, for the preview of a panel: a picture is decoded only as large as the preview shows it.
     std::optional<ContentViewModel> GetPanelPreview(const QString& id);
+    /// Whether the catalogue has a background of any kind by that id.
+    bool IsBackground(const QString& id) const;
+    /// Decodes the panel previews of these backgrounds, one after another off the main thread, so that a panel that
+    /// comes to show one finds it decoded. One asked for lately is not decoded again; what is no picture is left alone.
+    void PreparePanelPreviews(const QStringList& ids);
     /// Hands `callback` a copy of the empty asset preview; never called when the template cannot be loaded.
     void GetEmptyContent(Action<Ref<SceneObject>> callback);
 
@@ -75,6 +82,8 @@ private:
     /// With `previewSide`, a picture is decoded for a preview of that many pixels.
     Task<Ref<SceneObject>> LoadContent(Ref<AssetMetaDescriptor> descriptor, int previewSide);
     static void UpdateAssetInfo(const Ref<SceneObject>& copy, AssetType type, const QString& id);
+    Task<> PrepareQueuedPreviews();
+    Task<> PreparePanelPreview(Ref<AssetMetaDescriptor> descriptor);
 
     Ref<AssetDescriptorAccess> _assets;
     Ref<ResourceService> _resourceService;
@@ -82,6 +91,10 @@ private:
     Ref<CustomCharacterViewService> _customCharacterViewService;
     Ref<CharacterDescriptorAccess> _characterDescriptors;
     Ref<UIService> _uiService;
+    /// The backgrounds whose previews are to be decoded ahead, and the latest asked for, newest last.
+    std::deque<QString> _previewsAhead;
+    std::deque<QString> _previewsAsked;
+    bool _preparingPreviews = false;
 };
 
 } // namespace Taleon::Editor
