@@ -157,8 +157,8 @@ private:
     /// Types in each of the sample book's chapters (TALEON_BENCH_SAMPLES, their ids).
     Task<> TypeInSamples();
     /// Puts 100,000 lines into the open chapter, as an imported chapter is put in, and times the main thread's frames
-    /// until the page's report of them is in the program's copy ("huge_until_report_ms", the last of them the frame
-    /// that took the report) and from then on until all is at rest ("huge_after_report_ms").
+    /// until the page's report of them is all in the program's copy ("huge_until_report_ms", the first of them the
+    /// frame that sent the lines) and from then on until all is at rest ("huge_after_report_ms").
     Task<> InsertHugeText();
     Task<> MoveCaret();
     Task<> Validate();
@@ -297,7 +297,6 @@ Task<> Bench::InsertHugeText() {
     Code()->InsertAtCurrentRow(text);
     const bool reported = co_await WaitUntilOr(
         REPORTED_WITHIN_SECONDS, [this, before, &text] { return Code()->Text().size() >= before + text.size(); });
-    // The report came between two frames' starts, and that stretch is the last one counted.
     Meters::ReportFrames("huge_until_report_ms", "huge_until_report_draw_ms");
     Meters::Report("huge_reported", reported ? 1 : 0);
     co_await Settled();

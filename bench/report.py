@@ -57,8 +57,9 @@ EDITOR_FIGURES = [
     ("export_s", "XLIFF export of a 20-chapter book", "s", 1.0),
     ("export_s_waits", "  of which waiting for the server", "s", None),
     ("import_ms", "XLIFF import of one chapter", "ms", 200),
-    ("huge_report_ms", "100,000 lines put in: the frame that takes the page's report", "ms", 100),
-    ("huge_frame_ms", "  the longest frame from putting them in to rest", "ms", None),
+    ("huge_report_ms", "100,000 lines put in: longest frame while the page reports", "ms", 100),
+    ("huge_sent_ms", "  the frame that sends them to the page", "ms", None),
+    ("huge_rest_ms", "  the longest frame after, until rest", "ms", None),
     ("memory_mb", "Resident memory of all the editor's processes", "MB", 500),
     ("memory_pss_mb", "  shared pages divided among them", "MB", None),
     ("memory_own_mb", "  of which the editor's own process", "MB", None),
@@ -217,9 +218,11 @@ def bench_editor(programs, config_url, data, bare_program):
     loads.append(os.getloadavg()[0])
     work = run_editor(editor, "work", environment, timeout=600)
     loads.append(os.getloadavg()[0])
-    if work["huge_until_report_ms"]:
-        work["huge_report_ms"] = work["huge_until_report_ms"][-1:]
-        work["huge_frame_ms"] = [max(work["huge_until_report_ms"] + work["huge_after_report_ms"])]
+    if len(work["huge_until_report_ms"]) > 1:
+        # The first frame is the one in which the lines were sent to the page.
+        work["huge_sent_ms"] = work["huge_until_report_ms"][:1]
+        work["huge_report_ms"] = [max(work["huge_until_report_ms"][1:])]
+        work["huge_rest_ms"] = [max(work["huge_after_report_ms"], default=0)]
     shutil.rmtree(f"{data}/xliff", ignore_errors=True)
     bare = bench_bare(bare_program, data, "\n".join(make_chapter.chapter(LONG_CHAPTER_LINES)),
                       [text for _, text in samples], page_area(work))

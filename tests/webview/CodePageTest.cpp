@@ -314,6 +314,8 @@ TEST_F(CodePage, EveryKindOfEditLeavesTheProgramsCopyEqualToThePagesText) {
         std::function<void()> Make;
         /// What the text shows afterwards, where the edit's own effect is worth a look.
         const char* Shows = "";
+        /// A long text goes in pieces, each a batch of its own.
+        size_t Batches = 1;
     };
     const Edit edits[] = {
         {"typing at a row's end", [&] { PressKey(Qt::Key_End), Type(" once more"); }},
@@ -330,6 +332,19 @@ TEST_F(CodePage, EveryKindOfEditLeavesTheProgramsCopyEqualToThePagesText) {
              ctrl(Qt::Key_V);
          },
          "the lamp 399, row by row"},
+        {"a paste of 10,000 rows, which goes in pieces",
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringList(25, many.join('\n')).join('\n'));
+             ctrl(Qt::Key_V);
+         },
+         "", 3},
+        // Pieces of a row end between characters, never inside one.
+        {"a paste of one row of 400,000 characters",
+         [&] {
+             QGuiApplication::clipboard()->setText("x" + QString("\U0001F30A").repeated(200000));
+             ctrl(Qt::Key_V);
+         },
+         "x\U0001F30A\U0001F30A", 3},
         {"typing over a selection of all", [&] { ctrl(Qt::Key_A), Type("x"); }},
         {"three undos, the paste among them", [&] { ctrl(Qt::Key_Z), ctrl(Qt::Key_Z), ctrl(Qt::Key_Z); }},
         {"two redos", [&] { ctrl(Qt::Key_Z, Qt::ShiftModifier), ctrl(Qt::Key_Z, Qt::ShiftModifier); }},
@@ -347,9 +362,13 @@ TEST_F(CodePage, EveryKindOfEditLeavesTheProgramsCopyEqualToThePagesText) {
     QString before = first;
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.What);
+        const int batches = Copy.Generation();
         edit.Make();
         Settle();
         const auto [text, generation] = PageTextNow();
+        if (edit.Batches > 1) {
+            EXPECT_GE(generation - batches, int(edit.Batches));
+        }
         EXPECT_NE(text, before) << "the edit changed nothing";
         EXPECT_TRUE(text.contains(edit.Shows)) << text.toStdString();
         EXPECT_EQ(Copy.Text(), text);

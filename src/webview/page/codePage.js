@@ -37,15 +37,85 @@
     var changeUnsent = false;
     var unsentRecords = [];
     var generation = 0;
+    // A long text (a paste, an import) goes in pieces of at most this many characters, a batch each, one every few
+    // milliseconds: the program takes each piece in a short stop of its own rather than the whole text in a long one.
+    var PIECE_CHARS = 128 * 1024;
+    var PIECE_PAUSE_MS = 5;
+    var waitingBatches = [];
 
-    function reportChange() {
-        if (!changeUnsent) { return; }
-        changeUnsent = false;
-        var records = unsentRecords;
-        unsentRecords = [];
+    // Where a piece of a long text ends: after a line break where one is near, and never between the two halves of a
+    // character.
+    function pieceEnd(text, start) {
+        var end = Math.min(text.length, start + PIECE_CHARS);
+        if (end === text.length) { return end; }
+        var lineEnd = text.lastIndexOf("\n", end - 1);
+        if (lineEnd >= start) { return lineEnd + 1; }
+        var code = text.charCodeAt(end - 1);
+        return code >= 0xD800 && code <= 0xDBFF ? end - 1 : end;
+    }
+
+    // The records as batches: short records together, a long one as pieces that each insert after the one before.
+    function inBatches(records) {
+        var batches = [[]];
+        records.forEach(function (record) {
+            var text = record[4];
+            if (text.length <= PIECE_CHARS) {
+                batches[batches.length - 1].push(record);
+                return;
+            }
+            var row = record[0], column = record[1];
+            for (var start = 0; start < text.length;) {
+                var end = pieceEnd(text, start);
+                var piece = text.slice(start, end);
+                batches.push(start === 0 ? [[row, column, record[2], record[3], piece]] : [[row, column, row, column, piece]]);
+                var rows = piece.split("\n");
+                row += rows.length - 1;
+                column = rows.length > 1 ? rows[rows.length - 1].length : column + piece.length;
+                start = end;
+            }
+            batches.push([]);
+        });
+        return batches.filter(function (batch) { return batch.length > 0; });
+    }
+
+    function sendBatch(records) {
         generation += 1;
         send("onTextEdit", [generation, records]);
-        send("onRowChange", [editor.getLine(caretRow())]);
+        if (waitingBatches.length === 0) {
+            send("onRowChange", [editor.getLine(caretRow())]);
+        }
+    }
+
+    function sendWaitingBatch() {
+        if (waitingBatches.length > 0) {
+            sendBatch(waitingBatches.shift());
+        }
+        if (waitingBatches.length > 0) {
+            setTimeout(sendWaitingBatch, PIECE_PAUSE_MS);
+        }
+    }
+
+    function takeUnsent() {
+        if (changeUnsent) {
+            changeUnsent = false;
+            var records = unsentRecords;
+            unsentRecords = [];
+            waitingBatches = waitingBatches.concat(inBatches(records));
+        }
+    }
+
+    // Once a change is drawn, and before anything else that the page tells: the first batch now, and the pieces of a
+    // long text after it, in their order.
+    function reportChange() {
+        var sending = waitingBatches.length > 0;
+        takeUnsent();
+        if (!sending) { sendWaitingBatch(); }
+    }
+
+    // Where the program reads the text itself: every batch, now.
+    function reportAll() {
+        takeUnsent();
+        while (waitingBatches.length > 0) { sendBatch(waitingBatches.shift()); }
     }
 
     function reportRow(force) {
@@ -90,6 +160,7 @@
             quiet = false;
             changeUnsent = false;
             unsentRecords = [];
+            waitingBatches = [];
             generation = 0;
             characters = names || [];
             editor.setOption("readOnly", readOnly ? true : false);
@@ -122,9 +193,15 @@
         },
         getCurrentRow: function () { return editor.getLine(caretRow()); },
         // The whole text, for the program to start its copy from again, and the batches that it holds.
-        getText: function () { return { text: editor.getValue(), generation: generation }; },
-        // The batches sent so far: every one of them reached the program before this answer.
-        getGeneration: function () { return generation; },
+        getText: function () {
+            reportAll();
+            return { text: editor.getValue(), generation: generation };
+        },
+        // The batches of every change so far: each of them reached the program before this answer.
+        getGeneration: function () {
+            reportAll();
+            return generation;
+        },
         getSelectedCode: function () { return editor.getSelection(); },
         // With `row`, the write lands only while the caret is on that row: the caret may have moved meanwhile.
         replaceCurrentRow: function (line, row) {
