@@ -171,8 +171,9 @@ void EditorRightPanel::PutAway(const Ref<Component>& panel) {
         return;
     }
     object->SetActive(false);
-    // It writes nothing more and hands back what it holds, such as a character's preview for the next panel.
-    panel->DestroyComponentImmediate();
+    // It goes at the frame's end, as a new panel does, and hands back what it holds then: a character's preview is
+    // taken back only after the next panel has asked for its own.
+    panel->DestroyComponent();
 }
 
 void EditorRightPanel::OnDestroy() {
