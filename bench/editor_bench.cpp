@@ -17,7 +17,9 @@
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/library/service/ChapterService.h"
+#include "editor/script/service/BackgroundRows.h"
 #include "editor/script/service/ChapterEditorService.h"
+#include "editor/script/service/ContentPreviewService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/InstructionService.h"
 #include "editor/script/service/VariableService.h"
@@ -46,6 +48,8 @@
 #include <QPixmap>
 #include <QQuickItem>
 #include <QScreen>
+
+#include <set>
 
 namespace Taleon::Editor {
 namespace {
@@ -166,11 +170,18 @@ private:
     Task<> ExportAndImport();
 
     Task<QRect> CaretArea();
+    /// From now on, the frames are watched for the caret leaving its place.
+    Task<> WatchCaretLeave();
+    /// The time from `sent` to the frame that showed the caret move.
+    void ReportCaretShown(double sent);
+    /// Whether the row names a background that no row measured before named.
+    bool FirstVisitOfBackground(const QString& row);
     const Ref<EditorCodePanel>& Code() const { return _screen->CodePanel(); }
 
     Ref<ChapterEditorScreen> _screen;
     Ref<BrowserWrapper> _page;
     QObject* _view = nullptr;
+    std::set<QString> _visitedBackgrounds;
 };
 
 Task<> Bench::Run(QString mode) {
@@ -319,22 +330,53 @@ Task<> Bench::MoveCaret() {
         co_await WaitUntil([this, row] { return Code()->CaretRow() == row - 1; });
         co_await Settled();
         co_await Delay(KEY_SPACING_SECONDS);
-        const Ref<Component> before = _screen->RightPanel()->InstructionPanel();
+        co_await WatchCaretLeave();
+        const int shown = _screen->RightPanel()->PanelsShown();
         const Stopwatch watch;
         SendKey(Qt::Key_Down);
-        const bool filled = co_await WaitUntilOr(Typing::SHOWN_WITHIN_SECONDS, [this, before, row] {
-            const Ref<Component>& panel = _screen->RightPanel()->InstructionPanel();
-            return panel && panel.Get() != before.Get() && Code()->CaretRow() == row;
+        const bool filled = co_await WaitUntilOr(Typing::SHOWN_WITHIN_SECONDS, [this, shown, row] {
+            return _screen->RightPanel()->PanelsShown() > shown && Code()->CaretRow() == row;
         });
+        co_await WaitUntilOr(Typing::SHOWN_WITHIN_SECONDS, [] { return frames->ChangedAt() > 0; });
+        ReportCaretShown(watch.Began);
         if (!filled) {
             Meters::Report("row_unfilled", row);
             continue;
         }
         co_await Settled();
-        Meters::Report("row_ms", 1000 * (frames->LastAt() - watch.Began - watch.Waits()));
-
+        const double filledMs = 1000 * (frames->LastAt() - watch.Began - watch.Waits());
+        Meters::Report("row_ms", filledMs);
+        if (FirstVisitOfBackground(rows[row])) {
+            Meters::Report("row_first_background_ms", filledMs);
+        }
         Meters::Report("row_waits_ms", 1000 * watch.Waits());
     }
+}
+
+Task<> Bench::WatchCaretLeave() {
+    // The caret and the lit row leave these pixels in the frame that shows the move.
+    const QRect area = co_await CaretArea();
+    frames->WatchFor(area, frames->Grab(area));
+}
+
+void Bench::ReportCaretShown(double sent) {
+    if (frames->ChangedAt() > 0) {
+        Meters::Report("caret_ms", 1000 * (frames->ChangedAt() - sent));
+    } else {
+        Meters::Report("carets_unseen", 1);
+    }
+    frames->StopWatching();
+}
+
+bool Bench::FirstVisitOfBackground(const QString& row) {
+    BackgroundRows words = BackgroundRows::Read(row);
+    const Ref<ContentPreviewService> previews = Get<ContentPreviewService>();
+    words.KeepOnly([previews](const QString& id) { return previews->IsBackground(id); });
+    bool first = false;
+    for (const QString& id : words.Near(0)) {
+        first = _visitedBackgrounds.insert(id).second || first;
+    }
+    return first;
 }
 
 Task<> Bench::Validate() {

@@ -50,6 +50,9 @@ EDITOR_FIGURES = [
     ("row_ms 99", "Caret to another row until its panel is filled, 99th", "ms", 50),
     ("row_ms 50", "Caret to another row until its panel is filled, median", "ms", None),
     ("row_waits_ms 99", "  server waits set aside, 99th percentile", "ms", None),
+    ("row_first_background_ms 99", "  on the first visit of each background, highest", "ms", 50),
+    ("caret_ms 99", "Caret to another row until the page shows it, 99th", "ms", 16),
+    ("caret_ms 50", "Caret to another row until the page shows it, median", "ms", None),
     ("validate_ms", "Validate that chapter, characters cached", "ms", 50),
     ("validate_first_ms", "Validate it with its requests, the first time", "ms", None),
     ("play_s", "Play-test from its line 4,000 to the first line", "s", 0.5),
@@ -325,7 +328,9 @@ def main_editor(options):
     print_beside_bare(work, bare)
     print("Launches:", *(f"{seconds:.2f}" for seconds in launches), "s;",
           f"{len(work['key_ms']) + len(work['sample_key_ms'])} keys shown ({int(sum(work['keys_unseen']))} not within 2 s),",
-          f"{len(work['row_ms'])} row moves ({len(work['row_unfilled'])} panels not within 2 s);",
+          f"{len(work['row_ms'])} row moves ({len(work['row_unfilled'])} panels not within 2 s,",
+          f"{len(work['row_first_background_ms'])} first visits of a background,",
+          f"{len(work['carets_unseen'])} caret moves not seen);",
           "processes with the chapter open:",
           *(int(count) for count in work["processes"]))
     print(f"Bare page in the page's area {page_area(work)}: launches",
