@@ -7,10 +7,8 @@
 #include "editor/base/config/EditorConfig.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/storage/Embedded.h"
-#include "platform/storage/Files.h"
-#include "resources/download/AssetLoadResult.h"
 #include "resources/download/AssetLoader.h"
+#include "resources/download/ConfigSources.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -18,21 +16,14 @@ namespace {
 const auto LOG = LoggerFactory::GetLogger("LoadRemoteEditorConfigTask");
 constexpr float RETRY_SECONDS = 1;
 
-/// The local time in 100-nanosecond steps since the year 1 began, so that no cache answers twice.
-qint64 LocalTicks() {
-    constexpr qint64 MS_BEFORE_1970 = 62'135'596'800'000;
-    const qint64 localMs = FrameClock::NowMs() + FrameClock::UtcNow().toLocalTime().offsetFromUtc() * 1000LL;
-    return (localMs + MS_BEFORE_1970) * 10'000;
-}
-
 } // namespace
 
 Ref<Configuration> LoadLocalEditorConfigTask::LoadLocalConfig() {
-    const std::optional<QString> path = Embedded::Find(LOCAL_CONFIG_PATH, {"xml"});
-    if (!path) {
+    const Ref<Configuration> local = ConfigSources::BuiltIn(LOCAL_CONFIG_PATH);
+    if (!local) {
         throw Exception(QString(LOCAL_CONFIG_PATH) + ".xml not found!");
     }
-    return Configuration::Parse(Files::ReadAll(*path));
+    return local;
 }
 
 Task<> LoadLocalEditorConfigTask::Run(Ref<BootstrapContext> /*context*/) {
@@ -53,7 +44,7 @@ QString LoadRemoteEditorConfigTask::PrepareConfigUrl() {
     return config->ConfigUrl() + QString(REQUEST_PARAMS)
                                      .arg(config->AppTypeId(),
                                           config->IsProduction() ? config->Version() : config->Build(),
-                                          QString::number(LocalTicks()));
+                                          QString::number(ConfigSources::LocalTicks()));
 }
 
 Task<> LoadRemoteEditorConfigTask::Run(Ref<BootstrapContext> /*context*/) {
@@ -71,20 +62,16 @@ Task<bool> LoadRemoteEditorConfigTask::LoadConfig() {
     const auto loader = _host.Object->AddComponent<AssetLoader>();
     const Finally removeLoader([loader] { loader->DestroyComponent(); });
     const QString url = PrepareConfigUrl();
-    AssetLoadResult result;
+    Ref<Configuration> received;
     try {
-        result = co_await loader->AddConfig("config", url)
-                     ->AppendRandomParam(false)
-                     ->OnRetry(_host.OnRetry)
-                     ->StopAtError(true)
-                     ->Load();
+        received = co_await ConfigSources::Download(loader, url, _host.OnRetry);
     } catch (...) {
         LOG->Warn(
             QString("Downloading config error: url %1, ex=%2").arg(url, DescribeException(std::current_exception())));
         co_return false;
     }
     try {
-        AppContext::Resolve<EditorConfig>()->Merge(*result.GetConfig("config"));
+        AppContext::Resolve<EditorConfig>()->Merge(*received);
     } catch (...) {
         LOG->Error(
             QString("Downloading config error: url %1, ex=%2").arg(url, DescribeException(std::current_exception())));

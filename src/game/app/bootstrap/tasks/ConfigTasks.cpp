@@ -11,9 +11,8 @@
 #include "game/app/bootstrap/GameBootstrapException.h"
 #include "game/app/config/GameConfig.h"
 #include "platform/async/FrameClock.h"
-#include "platform/storage/Embedded.h"
-#include "platform/storage/Files.h"
 #include "resources/download/AssetLoader.h"
+#include "resources/download/ConfigSources.h"
 #include <pugixml.hpp>
 
 namespace Taleon {
@@ -43,29 +42,23 @@ std::optional<LoggerType> ActiveLoggerType(const GameConfig& config, const Actio
 }
 
 Ref<Configuration> LoadLocalConfig() {
-    const std::optional<QString> path = Embedded::Find(LOCAL_CONFIG_PATH, {"xml"});
-    if (!path) {
-        throw Exception("Not found local config! Path=" + LOCAL_CONFIG_PATH);
-    }
+    Ref<Configuration> local;
     try {
-        return Configuration::Parse(Files::ReadAll(*path));
+        local = ConfigSources::BuiltIn(LOCAL_CONFIG_PATH);
     } catch (const FormatException&) {
         throw Exception("Local config XML parsing error, path=" + LOCAL_CONFIG_PATH, std::current_exception());
     }
-}
-
-/// The local time in 100-nanosecond steps since the year 1 began.
-qint64 LocalTicks() {
-    constexpr qint64 MS_BEFORE_1970 = 62'135'596'800'000;
-    const qint64 localMs = FrameClock::NowMs() + FrameClock::UtcNow().toLocalTime().offsetFromUtc() * 1000LL;
-    return (localMs + MS_BEFORE_1970) * 10'000;
+    if (!local) {
+        throw Exception("Not found local config! Path=" + LOCAL_CONFIG_PATH);
+    }
+    return local;
 }
 
 QString PrepareConfigUrl(const GameConfig& config) {
-    return config.ConfigUrl() +
-           (config.IsProduction()
-                ? HTTP_QUERY_PATTERN.arg(config.AppTypeId(), config.Version(), QString::number(LocalTicks()))
-                : HTTP_QUERY_PATTERN_STAGE.arg(config.AppTypeId(), config.Build()));
+    return config.ConfigUrl() + (config.IsProduction()
+                                     ? HTTP_QUERY_PATTERN.arg(config.AppTypeId(), config.Version(),
+                                                              QString::number(ConfigSources::LocalTicks()))
+                                     : HTTP_QUERY_PATTERN_STAGE.arg(config.AppTypeId(), config.Build()));
 }
 
 void ConfigureLogger(const GameConfig& config, const Configuration& received) {
@@ -141,13 +134,9 @@ Task<bool> LoadRemoteConfigTask::TryLoadConfig() {
     try {
         const QString url = PrepareConfigUrl(*config);
         Report(LogLevel::INFO, "Requesting config from: " + url);
-        const AssetLoadResult result = co_await loader->AddConfig("config", url)
-                                           ->AppendRandomParam(false)
-                                           ->OnRetry(_host.OnRetry)
-                                           ->StopAtError(true)
-                                           ->Load();
+        const Ref<Configuration> received = co_await ConfigSources::Download(loader, url, _host.OnRetry);
         Report(LogLevel::INFO, "Config received, merging...");
-        MergeConfigs(*config, result.GetConfig("config"));
+        MergeConfigs(*config, received);
         LOG->Info("[LoadRemoteConfigTask] Config merged successfully from " + url);
         EngineLog::Write(LogLevel::INFO, "[LoadRemoteConfigTask] Config merged successfully");
         co_return true;
