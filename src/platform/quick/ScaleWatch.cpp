@@ -19,8 +19,10 @@ struct ScaleWatch::Link {
     std::vector<const QQuickTransform*> Transforms;
     std::unique_ptr<TransformListener> Listener;
 
-    ~Link() {
-        for (const QMetaObject::Connection& connection : Connections) {
+    ~Link() { Disconnect(); }
+
+    void Disconnect() {
+        for (const QMetaObject::Connection& connection : std::exchange(Connections, {})) {
             QObject::disconnect(connection);
         }
     }
@@ -44,14 +46,7 @@ ScaleWatch& ScaleWatch::Get() {
 void ScaleWatch::Watch(QQuickItem* item) {
     Link* link = Find(item);
     if (!link) {
-        auto owned = std::make_unique<Link>();
-        link = owned.get();
-        link->Item = item;
-        link->Watched = true;
-        _links.emplace(item, std::move(owned));
-        Follow(*link);
-        _fresh.push_back(item);
-        Attach(*link, item->parentItem());
+        link = &Create(item, true);
     }
     link->Watched = true;
     MarkBelow(*link);
@@ -69,9 +64,7 @@ void ScaleWatch::Unwatch(QQuickItem* item) {
         return;
     }
     // The items below still need it followed, now through its signals.
-    for (const QMetaObject::Connection& connection : std::exchange(link->Connections, {})) {
-        QObject::disconnect(connection);
-    }
+    link->Disconnect();
     Follow(*link);
 }
 
@@ -120,9 +113,15 @@ ScaleWatch::Link& ScaleWatch::LinkOf(QQuickItem* item) {
     if (Link* known = Find(item)) {
         return *known;
     }
+    return Create(item, false);
+}
+
+/// With the links above it, as far as they are not there yet.
+ScaleWatch::Link& ScaleWatch::Create(QQuickItem* item, bool watched) {
     auto owned = std::make_unique<Link>();
     Link& link = *owned;
     link.Item = item;
+    link.Watched = watched;
     _links.emplace(item, std::move(owned));
     Follow(link);
     _fresh.push_back(item);

@@ -37,6 +37,7 @@ private:
     ScaleWatch() = default;
 
     Link& LinkOf(QQuickItem* item);
+    Link& Create(QQuickItem* item, bool watched);
     Link* Find(const QQuickItem* item) const;
     void Follow(Link& link);
     void FollowTransforms(Link& link);
