@@ -94,7 +94,7 @@ TEST_F(ChapterLeftPanel, TheNavigationOfAThousandRowsMakesTheRowsInViewAndScroll
     for (int label = 0; label < 1'000; ++label) {
         chapter.append(QString("*label part%1\nHello").arg(label));
     }
-    Page()->Raise("onTextChange", JsonValue::array({chapter.join(u'\n').toStdString()}));
+    Page()->ReportText(chapter.join(u'\n'));
     Step(ScriptNavigator::CHECK_INTERVAL + 0.5);
     const auto made = [this] { return int(NavigationRows().size()); };
     EXPECT_GT(made(), 5);
