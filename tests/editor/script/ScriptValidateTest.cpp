@@ -2,7 +2,9 @@
 
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/support/EditorTest.h"
+#include "support/HeldPool.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace Taleon::Editor {
@@ -128,6 +130,21 @@ TEST_F(ScriptValidation, EveryFindingStandsOnItsRowAndNoneHidesTheOthers) {
     for (const auto& [script, findings] : cases) {
         EXPECT_EQ(Findings(Validate(script)), findings) << script.toStdString();
     }
+}
+
+// The chapter is read on a pool thread: while the pool is held, the check waits, and then finds what it finds.
+TEST_F(ScriptValidation, ReadsTheChapterOnAPoolThread) {
+    const QString script = "Hello\n*goto nowhere\n";
+    Task<ValidateResult> check;
+    {
+        const HeldPool held;
+        check = Get<ScriptValidateService>()->Validate(BOOK, script, 1);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(check.IsCompleted());
+    }
+    const QStringList findings = Findings(Await(check));
+    EXPECT_FALSE(findings.isEmpty());
+    EXPECT_EQ(findings, Findings(Validate(script)));
 }
 
 TEST_F(ScriptValidation, FailsWhenTheCastCannotBeRead) {

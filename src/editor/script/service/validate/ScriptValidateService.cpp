@@ -18,6 +18,7 @@
 #include "engine/parser/ScriptParser.h"
 #include "engine/state/GlobalVarsState.h"
 #include "engine/state/StoryState.h"
+#include "platform/async/Background.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 
 #include <typeindex>
@@ -318,13 +319,25 @@ void ScriptValidateService::Describe(Injections<ScriptValidateService>& d) {
              &ScriptValidateService::_variableService);
 }
 
+namespace {
+
+/// Lets a pool thread free the tree, once nothing here holds it.
+void FreeAside(Ref<BlockInstruction> tree) {
+    Background::Run([held = std::make_shared<Ref<BlockInstruction>>(std::move(tree))] { *held = nullptr; }).Forget();
+}
+
+} // namespace
+
 Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script, int chapterIndex) {
     ValidateResult result;
     std::optional<std::vector<ChapterVariables>> variables;
     if (chapterIndex > 1) {
         variables = co_await _variableService->FindVariablesToChapter(bookId, chapterIndex - 1);
     }
-    const ParseResult parsed = _scriptParser->Parse(script, variables);
+    // A long chapter takes a while to read, and to free: both happen on a pool thread, the checks here, beside the
+    // services that they ask.
+    ParseResult parsed =
+        co_await Background::Compute([script, variables] { return ScriptParser().Parse(script, variables); });
     result.AddParseErrors(parsed.Errors, script);
     if (!parsed.Instruction) {
         co_return result;
@@ -332,6 +345,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
     // Without the cast the checks would pass unseen faults, so a failed request fails the validation.
     std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(bookId);
     ValidateTree(parsed.Instruction, std::move(characters), result);
+    FreeAside(std::move(parsed.Instruction));
     co_return result;
 }
 
