@@ -6,6 +6,7 @@ namespace Taleon::Editor {
 
 void CharactersModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<EditorCharacterService>();
+    container.RegisterAlias<IBookCast, EditorCharacterService>();
 }
 
 } // namespace Taleon::Editor

@@ -2,6 +2,7 @@
 
 #include "core/ioc/Injection.h"
 #include "editor/characters/dto/CharacterDtos.h"
+#include "editor/script/model/IBookCast.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {
@@ -15,7 +16,7 @@ class EditorApiClient;
 /// The editor's only road to the characters of a book. Every read goes to the server; lists come hero first, in the
 /// server's order otherwise. A failed request reaches the caller unchanged; a refused update is an answer, not a
 /// failure.
-class EditorCharacterService final : public Object {
+class EditorCharacterService final : public Object, public IBookCast {
 public:
     static constexpr auto OLD_RESOURCES_LOGS = "OldResourcesLogs.txt";
 
@@ -26,7 +27,7 @@ public:
     Task<bool> ContainsHero(int bookId);
     /// The first character whose name is exactly `actor`, or null.
     Task<Ref<Character>> GetActorByBook(int bookId, QString actor);
-    Task<std::vector<Ref<Character>>> GetByBook(int bookId);
+    Task<std::vector<Ref<Character>>> GetByBook(int bookId) override;
     Task<std::vector<Ref<Character>>> GetReleasedByBook(int bookId);
     /// Also replaces the local log file with the server's report of the cleanup.
     Task<std::vector<Ref<Character>>> CleanCharactersByBook(int bookId);

@@ -3,7 +3,7 @@
 #include "core/ioc/AppContext.h"
 #include "core/ioc/Injection.h"
 #include "core/logging/LoggerFactory.h"
-#include "editor/characters/service/EditorCharacterService.h"
+#include "editor/script/model/IBookCast.h"
 #include "editor/script/service/VariableService.h"
 #include "editor/script/service/validate/CallValidators.h"
 #include "engine/StoryEngine.h"
@@ -315,7 +315,7 @@ void ValidateBlock(BlockInstruction& block, ValidateContext& ctx, ValidateResult
 
 void ScriptValidateService::Describe(Injections<ScriptValidateService>& d) {
     d.Inject(&ScriptValidateService::_assets, &ScriptValidateService::_characterDescriptors,
-             &ScriptValidateService::_scriptParser, &ScriptValidateService::_characterService,
+             &ScriptValidateService::_scriptParser, &ScriptValidateService::_cast,
              &ScriptValidateService::_variableService);
 }
 
@@ -343,7 +343,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         co_return result;
     }
     // Without the cast the checks would pass unseen faults, so a failed request fails the validation.
-    std::vector<Ref<Character>> characters = co_await _characterService->GetByBook(bookId);
+    std::vector<Ref<Character>> characters = co_await _cast->GetByBook(bookId);
     ValidateTree(parsed.Instruction, std::move(characters), result);
     FreeAside(std::move(parsed.Instruction));
     co_return result;

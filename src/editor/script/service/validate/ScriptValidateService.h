@@ -15,7 +15,7 @@ class Injections;
 
 namespace Taleon::Editor {
 
-class EditorCharacterService;
+class IBookCast;
 class VariableService;
 
 /// Checks a chapter script before it is saved, and on the author's request: the parser's errors, duplicate labels,
@@ -41,7 +41,7 @@ private:
     Ref<AssetDescriptorAccess> _assets;
     Ref<CharacterDescriptorAccess> _characterDescriptors;
     Ref<ScriptParser> _scriptParser;
-    Ref<EditorCharacterService> _characterService;
+    Ref<IBookCast> _cast;
     Ref<VariableService> _variableService;
 };
 
