@@ -83,9 +83,12 @@ def count(program):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("programs", nargs="*", choices=[[], *PROGRAMS], default=list(PROGRAMS), metavar="PROGRAM")
+    parser.add_argument("programs", nargs="*", metavar="PROGRAM", help="editor or game; both unless told")
     parser.add_argument("--count", action="store_true", help="count the includes between folders instead")
     args = parser.parse_args()
+    args.programs = args.programs or list(PROGRAMS)
+    if unknown := set(args.programs) - set(PROGRAMS):
+        parser.error(f"no program {', '.join(sorted(unknown))}: editor or game")
     if args.count:
         for program in args.programs:
             count(program)
