@@ -182,27 +182,48 @@ def run_bare(program, chapters, environment, type_keys):
     return samples
 
 
-def bench_bare(program, data, chapter, samples, page_area):
-    """The bare page with the 5,000-line chapter and the sample book's chapters, in the editor's page area: its
-    launches and then one run that types."""
-    files = []
-    for name, text in [("long", chapter)] + [(f"sample{number}", text) for number, text in enumerate(samples, 1)]:
-        files.append(pathlib.Path(data, f"{name}.story"))
-        files[-1].write_text(text)
-    environment = {"QTWEBENGINE_DISABLE_SANDBOX": "1", "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8",
-                   **({"TALEON_BENCH_PAGE_AREA": page_area} if page_area else {})}
-    run_bare(program, files[:1], environment, False)  # As the editor's first start, which fills the download cache.
-    launches = [run_bare(program, files[:1], environment, False)["start_s"][0] for _ in range(EDITOR_LAUNCHES)]
-    bare = run_bare(program, files, environment, True)
-    bare["start_s"] = launches
-    return bare
+class BarePage:
+    """The bare page with the 5,000-line chapter and the sample book's chapters, in the editor's page area."""
+
+    def __init__(self, program, data, chapter, samples):
+        self.program = program
+        self.files = []
+        for name, text in [("long", chapter)] + [(f"sample{number}", text) for number, text in enumerate(samples, 1)]:
+            self.files.append(pathlib.Path(data, f"{name}.story"))
+            self.files[-1].write_text(text)
+        self.typed = []
+
+    def environment(self, page_area):
+        return {"QTWEBENGINE_DISABLE_SANDBOX": "1", "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8",
+                **({"TALEON_BENCH_PAGE_AREA": page_area} if page_area else {})}
+
+    def type(self, page_area):
+        """One run that types; the samples of every such run are pooled, so that the bare page types both before and
+        after the editor's work and a load that moves between them weighs on both alike."""
+        self.typed.append(run_bare(self.program, self.files, self.environment(page_area), True))
+
+    def launch(self, page_area):
+        """Its launches, after one as the editor's first start, which fills the download cache; then all samples."""
+        run_bare(self.program, self.files[:1], self.environment(page_area), False)
+        launches = [run_bare(self.program, self.files[:1], self.environment(page_area), False)["start_s"][0]
+                    for _ in range(EDITOR_LAUNCHES)]
+        bare = collections.defaultdict(list)
+        for run in self.typed:
+            for name, values in run.items():
+                bare[name] += values
+        bare["start_s"] = launches
+        return bare
+
+
+# Where the editor's page stands in its 1600 x 900 window with the panels beside it: "x,y,width,height".
+DEFAULT_PAGE_AREA = "303.2,117.2,878.6,769.6"
 
 
 def page_area(work):
     """Where the editor's page was in its window, as the bare page takes it; from outside for a build that does not
     say."""
     if not work["page_width"]:
-        return os.environ.get("TALEON_BENCH_PAGE_AREA")
+        return os.environ.get("TALEON_BENCH_PAGE_AREA", DEFAULT_PAGE_AREA)
     return ",".join(f"{work[name][0]:g}" for name in ("page_x", "page_y", "page_width", "page_height"))
 
 
@@ -214,11 +235,15 @@ def bench_editor(programs, config_url, data, bare_program):
                    "TALEON_BENCH_CHAPTER": str(long_chapter), "TALEON_BENCH_BOOK": str(book),
                    "TALEON_BENCH_FOLDER": f"{data}/xliff",
                    "TALEON_BENCH_SAMPLES": ",".join(str(chapter) for chapter, _ in samples)}
+    bare_page = BarePage(bare_program, data, "\n".join(make_chapter.chapter(LONG_CHAPTER_LINES)),
+                         [text for _, text in samples])
     run_editor(editor, "login", environment)
     run_editor(editor, "start", environment)  # Fills the download cache.
     loads = [os.getloadavg()[0]]
     launches = [run_editor(editor, "start", environment)["start_s"][0] for _ in range(EDITOR_LAUNCHES)]
     loads.append(os.getloadavg()[0])
+    # Where the editor's page stands is known once the editor has shown it; a build that does not say is told.
+    bare_page.type(os.environ.get("TALEON_BENCH_PAGE_AREA", DEFAULT_PAGE_AREA))
     work = run_editor(editor, "work", environment, timeout=600)
     loads.append(os.getloadavg()[0])
     if len(work["huge_until_report_ms"]) > 1:
@@ -227,8 +252,8 @@ def bench_editor(programs, config_url, data, bare_program):
         work["huge_report_ms"] = [max(work["huge_until_report_ms"][1:])]
         work["huge_rest_ms"] = [max(work["huge_after_report_ms"], default=0)]
     shutil.rmtree(f"{data}/xliff", ignore_errors=True)
-    bare = bench_bare(bare_program, data, "\n".join(make_chapter.chapter(LONG_CHAPTER_LINES)),
-                      [text for _, text in samples], page_area(work))
+    bare_page.type(page_area(work))
+    bare = bare_page.launch(page_area(work))
     loads.append(os.getloadavg()[0])
     work["start_s"] = launches
     rows = [("Start to the book screen, stored login", statistics.median(launches), "s", 1.0)]
@@ -337,8 +362,8 @@ def main_editor(options):
           *(f"{seconds:.2f}" for seconds in bare["start_s"]), "s;",
           f"{len(bare['key_ms']) + len(bare['sample_key_ms'])} keys shown ({int(sum(bare['keys_unseen']))} not",
           "within 2 s); processes:", *(int(count) for count in bare["processes"]))
-    print(f"Load average {loads[0]:.1f} before the launches, {loads[1]:.1f} before the work, {loads[2]:.1f} before",
-          f"the bare page and {loads[3]:.1f} after, on {os.cpu_count()} cores")
+    print(f"Load average {loads[0]:.1f} before the launches, {loads[1]:.1f} before the bare page's first typing and",
+          f"the work, {loads[2]:.1f} before its second and {loads[3]:.1f} after, on {os.cpu_count()} cores")
 
 
 # Hostile chapters: a greeting, then the hostile part, then the end. A run is stopped at these limits.
