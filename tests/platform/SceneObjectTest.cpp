@@ -6,6 +6,10 @@
 #include "platform/scene/Scene.h"
 #include "support/SceneTest.h"
 
+#include <QFontInfo>
+#include <QPainterPath>
+#include <QRawFont>
+
 namespace Taleon {
 
 namespace {
@@ -62,6 +66,20 @@ TEST_F(Scenes, DrawsATemplateAndPassesAClickToItsHandler) {
     sample->SetInteractable(false);
     Tap("Button");
     EXPECT_EQ(clicks, 1);
+}
+
+// The fonts are handed to Qt as the embedded files themselves, without a copy: they must still be found and drawn.
+TEST_F(Scenes, TheEmbeddedFontsAreFoundByTheirFamiliesAndHaveGlyphs) {
+    for (const QString& family : {QString("Inter"), QString("EB Garamond Lining")}) {
+        const QFont font(family, 24);
+        EXPECT_EQ(QFontInfo(font).family(), family);
+        const QRawFont raw = QRawFont::fromFont(font);
+        ASSERT_TRUE(raw.isValid()) << family.toStdString();
+        const QList<quint32> glyphs = raw.glyphIndexesForString("Aж");
+        ASSERT_EQ(glyphs.size(), 2);
+        EXPECT_NE(glyphs[0], 0U) << family.toStdString();
+        EXPECT_FALSE(raw.pathForGlyph(glyphs[0]).isEmpty()) << family.toStdString();
+    }
 }
 
 TEST_F(Scenes, AComponentWakesOnActivationAndGoesOnAfterDestroyingItself) {

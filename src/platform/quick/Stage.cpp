@@ -11,6 +11,7 @@
 #include "platform/storage/Embedded.h"
 #include <QAnimationDriver>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace Taleon {
 
@@ -108,6 +109,18 @@ private:
     QMap<int, PointerEvent> _down;
 };
 
+/// The font database keeps the font's bytes as it is given them: the embedded file itself, rather than a copy in the
+/// heap, where the file is stored uncompressed.
+void AddEmbeddedFont(const QString& path) {
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() == QResource::NoCompression && resource.data()) {
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+    } else {
+        QFontDatabase::addApplicationFont(path);
+    }
+}
+
 } // namespace
 
 /// Puts Qt's own animations on the frame clock.
@@ -142,7 +155,7 @@ Stage& Stage::Get() {
 
 Stage::Stage() : _driver(std::make_unique<Driver>()), _texts(std::make_unique<TextsSingleton>()) {
     for (const QString& font : Embedded::List("otf")) {
-        QFontDatabase::addApplicationFont(font);
+        AddEmbeddedFont(font);
     }
     qmlRegisterType<NodeItem>("Taleon.Scene", 1, 0, "Node");
     qmlRegisterType<PictureItem>("Taleon.Scene", 1, 0, "PictureItem");

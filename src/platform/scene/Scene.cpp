@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/async/Background.h"
 #include "platform/async/FrameClock.h"
 #include "platform/base/Failures.h"
 #include "platform/device/Application.h"
@@ -229,6 +230,12 @@ void Scene::SetTranslator(std::function<QString(const QString&)> translate) {
 
 void Scene::ReleaseUnusedAssets() {
     Stage::Get().TrimCaches();
+}
+
+void Scene::GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    Background::Run([] { malloc_trim(0); }).Forget();
+#endif
 }
 
 QImage Scene::Screenshot() {

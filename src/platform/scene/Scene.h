@@ -38,6 +38,9 @@ void SetTranslator(std::function<QString(const QString&)> translate);
 QImage Screenshot();
 /// Empties the caches of compiled templates and drawn pictures that nothing uses. Assets go with their last Ref.
 void ReleaseUnusedAssets();
+/// Hands the heaps' free pages back to the system, on a pool thread. Otherwise what a screen freed stays with the
+/// process, in the heaps of the threads that freed it, until the same threads need it again.
+void GiveBackFreeMemory();
 
 } // namespace Scene
 

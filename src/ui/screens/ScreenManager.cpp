@@ -3,12 +3,18 @@
 #include "core/ioc/AppContext.h"
 #include "core/ioc/IoCContainer.h"
 #include "core/logging/LoggerFactory.h"
+#include "platform/async/Background.h"
+#include "platform/async/FrameClock.h"
+#include "platform/net/Http.h"
+#include "platform/scene/Scene.h"
 #include "ui/screens/ScreenStructureManager.h"
 
 namespace Taleon {
 
 namespace {
 const auto LOG = LoggerFactory::GetLogger("ScreenManager");
+/// How long a new screen has had nothing loading or fetching before the memory that the old one freed goes back.
+constexpr float SETTLED_SECONDS = 1;
 } // namespace
 
 void ScreenManager::Describe(Injections<ScreenManager>& d) {
@@ -27,8 +33,19 @@ Ref<Component> ScreenManager::LoadScreen(ControllerType screen, const InitParame
         _currentScreenType = screen;
         LOG->Info("Start screen of type '" + screen.Name() + "'");
         Dispatch(ScreenEvent(ScreenEvent::LOADED));
+        GiveBackMemoryOnceSettled(load).Forget();
     }
     return controller;
+}
+
+Task<> ScreenManager::GiveBackMemoryOnceSettled(int load) {
+    const CancellationToken token = Owner()->DestroyToken();
+    co_await WaitUntil([] { return Background::ActivityCount() == 0 && Http::InFlight() == 0; }, token);
+    co_await Delay(SETTLED_SECONDS, token);
+    // A later screen gives back for both.
+    if (load == _loadCount) {
+        Scene::GiveBackFreeMemory();
+    }
 }
 
 void ScreenManager::LeaveScreen() {

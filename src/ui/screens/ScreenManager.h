@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/GameEventDispatcher.h"
+#include "platform/async/Task.h"
 #include "ui/binding/Describer.h"
 
 namespace Taleon {
@@ -37,6 +38,7 @@ public:
 
 private:
     void LeaveScreen();
+    Task<> GiveBackMemoryOnceSettled(int load);
 
     Ref<ScreenStructureManager> _screenStructureManager;
     ControllerType _currentScreenType;
