@@ -63,9 +63,9 @@ EDITOR_FIGURES = [
     ("huge_report_ms", "100,000 lines put in: longest frame while the page reports", "ms", 100),
     ("huge_sent_ms", "  the frame that sends them to the page", "ms", None),
     ("huge_rest_ms", "  the longest frame after, until rest", "ms", None),
-    ("memory_mb", "Resident memory of all the editor's processes", "MB", 500),
+    ("memory_mb", "Resident memory of all the editor's processes", "MB", 400),
     ("memory_pss_mb", "  shared pages divided among them", "MB", None),
-    ("memory_own_mb", "  of which the editor's own process", "MB", None),
+    ("memory_own_mb", "  of which the editor's own process", "MB", 200),
 ]
 
 
@@ -292,7 +292,13 @@ def memory_beside_bare(editor, bare):
             ("  of which the program's own process", editor["memory_own_mb"][0], bare["memory_own_mb"][0], "MB", None)]
 
 
-BESIDE_BARE = [keys_beside_bare, start_beside_bare, memory_beside_bare]
+def web_memory_beside_bare(editor, bare):
+    """What the processes below the program hold: Qt WebEngine's zygotes and the page's renderer."""
+    return [("  of which the web processes below it", editor["memory_mb"][0] - editor["memory_own_mb"][0],
+             bare["memory_mb"][0] - bare["memory_own_mb"][0], "MB", None)]
+
+
+BESIDE_BARE = [keys_beside_bare, start_beside_bare, memory_beside_bare, web_memory_beside_bare]
 
 
 def print_beside_bare(editor, bare):
