@@ -5,10 +5,10 @@
 #include "editor/base/api/EditorApiClient.h"
 #include "editor/base/config/EditorConfig.h"
 #include "engine/parser/ScriptParser.h"
-#include "game/app/api/GameApiClient.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
-#include "game/app/config/DescriptorAccess.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/api/GameApiClient.h"
+#include "game/base/config/DescriptorAccess.h"
+#include "game/base/config/GameConfig.h"
 #include "resources/ResourcesModule.h"
 
 namespace Taleon::Editor {

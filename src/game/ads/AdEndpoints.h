@@ -2,7 +2,7 @@
 
 #include "game/ads/AdSettingsDescriptor.h"
 #include "game/ads/providers/IAdService.h"
-#include "game/app/api/GameEndpoint.h"
+#include "game/base/api/GameEndpoint.h"
 
 namespace Taleon {
 

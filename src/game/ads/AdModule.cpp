@@ -8,7 +8,7 @@
 #include "game/ads/providers/FakeAdProvider.h"
 #include "game/ads/providers/NoneAdService.h"
 #include "game/ads/providers/applovin/AppLovinService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/vendors/ads/MaxSdk.h"
 
 namespace Taleon {

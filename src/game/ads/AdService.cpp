@@ -10,7 +10,7 @@
 #include "game/ads/dummy/DummyAdProvider.h"
 #include "game/ads/providers/AdProviderSupport.h"
 #include "game/ads/providers/applovin/AppLovinService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
 #include "game/rewards/tasks/DailyTaskService.h"

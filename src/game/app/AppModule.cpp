@@ -3,11 +3,11 @@
 #include "core/api/ApiClient.h"
 #include "core/webapi/ApiClient.h"
 #include "engine/parser/ScriptParser.h"
-#include "game/app/api/GameApiClient.h"
 #include "game/app/bootstrap/BundleRefetcher.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
-#include "game/app/config/DescriptorAccess.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/api/GameApiClient.h"
+#include "game/base/config/DescriptorAccess.h"
+#include "game/base/config/GameConfig.h"
 #include "resources/ResourcesModule.h"
 
 namespace Taleon {

@@ -3,7 +3,7 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/analytics/news/GameNewsService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/catalog/service/MainMenuService.h"
 #include "game/player/accrual/CurrencyAccrualService.h"
 #include "game/player/service/PlayerService.h"

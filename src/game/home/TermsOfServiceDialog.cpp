@@ -1,6 +1,6 @@
 #include "game/home/TermsOfServiceDialog.h"
 
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/device/Application.h"
 
 namespace Taleon {

@@ -3,7 +3,7 @@
 #include "core/api/ApiClient.h"
 #include "core/config/Configuration.h"
 #include "engine/EngineVersionConfig.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/device/Application.h"
 
 namespace Taleon::Editor {

@@ -7,8 +7,8 @@
 #include "core/settings/SettingsData.h"
 #include "core/util/TimeUtils.h"
 #include "game/accounts/model/AuthExceptions.h"
-#include "game/app/api/GameApiClient.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/api/GameApiClient.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/device/Application.h"
 
 namespace Taleon {

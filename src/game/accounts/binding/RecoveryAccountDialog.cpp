@@ -5,7 +5,7 @@
 #include "game/accounts/binding/AccountFailures.h"
 #include "game/accounts/binding/RestoreAccountService.h"
 #include "game/accounts/library/IAuthFacade.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/common/WaitScope.h"
 
 namespace Taleon {

@@ -8,7 +8,7 @@
 #include "game/accounts/library/AccountAdapterManager.h"
 #include "game/accounts/library/AccountRepository.h"
 #include "game/app/GameApplication.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 
 namespace Taleon {
 

@@ -1,7 +1,7 @@
 #include "game/accounts/language/LocalizationService.h"
 
 #include "game/accounts/language/LangEndpoint.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/player/service/PlayerService.h"
 
 namespace Taleon {

@@ -4,7 +4,7 @@
 #include "core/settings/SettingsData.h"
 #include "core/util/TimeUtils.h"
 #include "game/accounts/rate/RateAppDialog.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
 #include "platform/device/Application.h"

@@ -3,7 +3,7 @@
 #include "core/util/TimeUtils.h"
 #include "game/accounts/referral/ReferralDescriptor.h"
 #include "game/accounts/referral/ReferralService.h"
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/TextInputDialog.h"
 #include "game/player/accrual/RewardEffectDialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/accounts/referral/PlayerReferral.h"
-#include "game/app/api/GameEndpoint.h"
+#include "game/base/api/GameEndpoint.h"
 
 namespace Taleon {
 

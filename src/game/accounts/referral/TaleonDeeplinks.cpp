@@ -2,7 +2,7 @@
 
 #include "game/accounts/referral/DeepLinkEndpoint.h"
 #include "game/accounts/referral/ReferralService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/async/FrameClock.h"
 
 namespace Taleon {

@@ -14,7 +14,7 @@
 #include "game/accounts/transfer/QRSelectDialog.h"
 #include "game/analytics/geoip/GeoIpService.h"
 #include "game/app/GameApplication.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/common/CustomToggleComponent.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"

@@ -1,7 +1,7 @@
 #include "game/accounts/social/FacebookStockPanel.h"
 
 #include "game/accounts/social/AttachFacebookService.h"
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/player/model/KeysDescriptor.h"
 
 namespace Taleon {

@@ -5,7 +5,7 @@
 #include "core/settings/SettingsData.h"
 #include "core/stats/StatsEvents.h"
 #include "game/ads/dummy/AdDummyDialog.h"
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/model/KeysDescriptor.h"
 #include "game/store/AmountText.h"

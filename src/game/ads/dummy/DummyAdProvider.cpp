@@ -3,7 +3,7 @@
 #include "core/stats/AdRecords.h"
 #include "core/util/TimeUtils.h"
 #include "game/ads/dummy/AdDummyDialog.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/common/DialogManagerHelper.h"
 #include "platform/storage/StoredSettings.h"
 

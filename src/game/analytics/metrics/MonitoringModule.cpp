@@ -3,7 +3,7 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/analytics/metrics/InfluxUdp.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/device/Application.h"
 #include "platform/device/SystemInfo.h"
 #include "resources/bundles/BundleLoaderServices.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/analytics/news/GameNewsResponse.h"
-#include "game/app/api/GameEndpoint.h"
+#include "game/base/api/GameEndpoint.h"
 
 namespace Taleon {
 

@@ -1,7 +1,7 @@
 #include "game/analytics/stats/AppsFlayerProvider.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/player/service/PlayerService.h"
 #include "platform/async/FrameClock.h"
 

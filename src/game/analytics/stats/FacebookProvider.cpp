@@ -4,7 +4,7 @@
 #include "core/util/JsonUtils.h"
 #include "game/accounts/library/adapters/FacebookAccountAdapter.h"
 #include "game/analytics/geoip/GeoIpService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 
 namespace Taleon {
 

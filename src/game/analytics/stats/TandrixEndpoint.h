@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/api/GameEndpoint.h"
+#include "game/base/api/GameEndpoint.h"
 
 namespace Taleon {
 

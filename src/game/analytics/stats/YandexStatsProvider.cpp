@@ -6,7 +6,7 @@
 #include "core/stats/AdRecords.h"
 #include "engine/model/ChoiceModel.h"
 #include "game/accounts/referral/TaleonDeeplinks.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/device/Application.h"
 #include "platform/storage/StoredSettings.h"
 

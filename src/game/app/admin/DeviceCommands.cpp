@@ -7,7 +7,7 @@
 #include "game/app/admin/AdminCommands.h"
 #include "game/app/admin/AdminService.h"
 #include "game/app/admin/ConsoleCommands.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Graphics.h"
 #include "platform/scene/SceneObject.h"

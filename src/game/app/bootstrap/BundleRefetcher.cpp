@@ -2,7 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "game/app/bootstrap/BootstrapHelper.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/scene/SceneObject.h"
 #include "resources/bundles/BundleLoader.h"
 

@@ -1,7 +1,7 @@
 #include "game/app/bootstrap/CheckMemoryService.h"
 
 #include "core/util/FileUtils.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 
 namespace Taleon {
 

@@ -2,7 +2,7 @@
 
 #include "core/l10n/LangUtils.h"
 #include "core/settings/SettingsData.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include <QRandomGenerator>
 
 namespace Taleon {

@@ -7,7 +7,7 @@
 #include "engine/EngineVersionConfig.h"
 #include "game/accounts/referral/ReferralService.h"
 #include "game/app/admin/AdminService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/catalog/api/BookEndpoint.h"
 #include "game/catalog/model/CatalogPages.h"
 #include "resources/AssetManager.h"

@@ -5,7 +5,7 @@
 #include "core/l10n/LangUtils.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/catalog/service/MainMenuService.h"
 #include "game/common/WaitScope.h"
 #include "game/home/bars/HomeDownPanel.h"

@@ -3,7 +3,7 @@
 #include "core/l10n/LangUtils.h"
 #include "core/settings/SettingsData.h"
 #include "game/accounts/settings/RightMenuSettingsPanel.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/catalog/service/MainMenuService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/home/menu/NewsPanels.h"

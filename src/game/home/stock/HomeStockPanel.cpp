@@ -6,7 +6,7 @@
 #include "game/ads/AdService.h"
 #include "game/ads/diamonds/AdDiamondPanel.h"
 #include "game/analytics/geoip/GeoIpService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/common/WaitScope.h"
 #include "game/home/stock/StockBanners.h"
 #include "game/player/service/PlayerService.h"

@@ -1,6 +1,6 @@
 #include "game/player/cutscene/ProfileCutscene.h"
 
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/player/cutscene/CutsceneDialog.h"
 #include "game/player/cutscene/UniAndVidBackUtil.h"
 #include "platform/scene/Sprite.h"

@@ -1,6 +1,6 @@
 #include "game/store/billing/ShopService.h"
 
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/store/billing/PurchaseService.h"
 
 namespace Taleon {

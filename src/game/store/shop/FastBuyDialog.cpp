@@ -1,6 +1,6 @@
 #include "game/store/shop/FastBuyDialog.h"
 
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/AmountText.h"
 #include "game/store/StoreDialogs.h"

@@ -1,6 +1,6 @@
 #include "game/store/slots/StoreSlotsService.h"
 
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/store/slots/StoreSlotsDescriptor.h"
 #include "game/store/vip/VipDescriptor.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/ioc/AppContext.h"
 #include "core/stats/StatsEvents.h"
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/player/model/KeysDescriptor.h"
 #include "game/store/AmountText.h"
 #include "game/store/currency/CurrencyService.h"

@@ -1,7 +1,7 @@
 #include "game/store/vip/VipDialog.h"
 
 #include "core/l10n/IL10nService.h"
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/player/model/KeysDescriptor.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/StoreDialogs.h"

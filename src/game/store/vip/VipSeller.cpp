@@ -1,6 +1,6 @@
 #include "game/store/vip/VipSeller.h"
 
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/store/StoreDialogs.h"
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/billing/ShopService.h"

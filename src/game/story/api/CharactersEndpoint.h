@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/characters/model/Character.h"
-#include "game/app/api/GameEndpoint.h"
+#include "game/base/api/GameEndpoint.h"
 
 namespace Taleon {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/api/GameEndpoint.h"
+#include "game/base/api/GameEndpoint.h"
 #include "game/store/billing/AwardProductInfo.h"
 #include "game/story/award/StoryAwardInfo.h"
 

@@ -4,7 +4,7 @@
 #include "core/l10n/LangUtils.h"
 #include "core/settings/SettingsData.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/scene/SceneObject.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 #include "resources/descriptors/DescriptorLoader.h"

@@ -6,7 +6,7 @@
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
 #include "game/app/bootstrap/BootstrapHelper.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/story/bootstrap/StoryTasks.h"
 #include "game/story/model/StoryParams.h"
 #include "game/story/screen/StoryExit.h"

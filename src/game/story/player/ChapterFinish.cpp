@@ -8,7 +8,7 @@
 #include "core/stats/AdRecords.h"
 #include "game/accounts/rate/RateService.h"
 #include "game/accounts/social/InviteToSocialNetDialog.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/catalog/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/accrual/RewardEffectDialog.h"

@@ -4,7 +4,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/services/ConsoleService.h"
 #include "engine/StoryEngine.h"
-#include "game/app/api/GameApiClient.h"
+#include "game/base/api/GameApiClient.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/context/InventoryService.h"
 #include "game/story/context/StoryCharacterService.h"

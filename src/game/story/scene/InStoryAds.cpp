@@ -7,7 +7,7 @@
 #include "game/ads/ui/AdAlert.h"
 #include "game/ads/ui/HideAdDialog.h"
 #include "game/analytics/geoip/GeoIpService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/catalog/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"

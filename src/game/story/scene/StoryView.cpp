@@ -3,7 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "engine/StoryEngine.h"
 #include "engine/state/StoredKeys.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/player/model/Progress.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/bubbles/ActorBubbleHelper.h"

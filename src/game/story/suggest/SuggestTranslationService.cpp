@@ -1,6 +1,6 @@
 #include "game/story/suggest/SuggestTranslationService.h"
 
-#include "game/app/api/GameApiClient.h"
+#include "game/base/api/GameApiClient.h"
 
 namespace Taleon {
 

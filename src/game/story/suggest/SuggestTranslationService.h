@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
-#include "game/app/api/GameEndpoint.h"
+#include "game/base/api/GameEndpoint.h"
 
 namespace Taleon {
 

@@ -5,7 +5,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "game/app/bootstrap/BootstrapHelper.h"
 #include "game/app/bootstrap/StartCoversService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "game/catalog/service/BookCatalogService.h"
 #include "game/catalog/service/BookService.h"
 #include "game/player/service/ProgressService.h"

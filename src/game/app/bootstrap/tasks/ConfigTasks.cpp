@@ -9,7 +9,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/settings/SettingsData.h"
 #include "game/app/bootstrap/GameBootstrapException.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "platform/async/FrameClock.h"
 #include "resources/download/AssetLoader.h"
 #include "resources/download/ConfigSources.h"

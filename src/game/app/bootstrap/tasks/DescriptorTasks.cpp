@@ -4,8 +4,8 @@
 #include "core/l10n/LangUtils.h"
 #include "core/settings/SettingsData.h"
 #include "game/app/bootstrap/GameBootstrapException.h"
-#include "game/app/config/DescriptorAccess.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/DescriptorAccess.h"
+#include "game/base/config/GameConfig.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 #include "resources/descriptors/DescriptorLoader.h"
 

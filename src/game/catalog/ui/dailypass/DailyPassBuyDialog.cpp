@@ -1,6 +1,6 @@
 #include "game/catalog/ui/dailypass/DailyPassBuyDialog.h"
 
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 #include "game/catalog/model/Book.h"
 #include "game/catalog/ui/common/CoverContainerPanel.h"
 #include "game/store/billing/InappDescriptor.h"

@@ -5,7 +5,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "game/app/bootstrap/BootstrapHelper.h"
 #include "game/app/bootstrap/CheckMemoryService.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 #include "resources/bundles/BundleLoader.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 #include "resources/packs/ResourcePackManager.h"

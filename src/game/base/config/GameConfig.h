@@ -5,7 +5,7 @@
 #include "game/accounts/model/Account.h"
 #include "game/ads/config/AdConfig.h"
 #include "game/ads/config/AdGeneralConfig.h"
-#include "game/app/config/ConfigSections.h"
+#include "game/base/config/ConfigSections.h"
 #include "platform/async/Task.h"
 #include "resources/bundles/BundleLoaderServices.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ioc/IoCContainer.h"
-#include "game/app/api/GameEndpoint.h"
+#include "game/base/api/GameEndpoint.h"
 #include "resources/descriptors/IConfigDescriptor.h"
 
 namespace Taleon {

@@ -1,4 +1,4 @@
-#include "game/app/config/DescriptorAccess.h"
+#include "game/base/config/DescriptorAccess.h"
 
 #include "game/accounts/referral/ReferralDescriptor.h"
 #include "game/ads/config/AdDiamondsDescriptor.h"

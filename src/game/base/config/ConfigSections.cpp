@@ -1,4 +1,4 @@
-#include "game/app/config/ConfigSections.h"
+#include "game/base/config/ConfigSections.h"
 
 #include "core/config/Configuration.h"
 #include "platform/base/Numbers.h"

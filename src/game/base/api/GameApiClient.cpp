@@ -1,8 +1,8 @@
-#include "game/app/api/GameApiClient.h"
+#include "game/base/api/GameApiClient.h"
 
 #include "core/api/ApiClient.h"
 #include "core/logging/LoggerFactory.h"
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 
 namespace Taleon {
 namespace {

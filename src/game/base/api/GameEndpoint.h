@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/logging/IPellarLogger.h"
-#include "game/app/api/GameApiClient.h"
+#include "game/base/api/GameApiClient.h"
 
 namespace Taleon {
 

@@ -1,4 +1,4 @@
-#include "game/app/abtest/AbTestService.h"
+#include "game/base/abtest/AbTestService.h"
 
 namespace Taleon {
 

@@ -1,4 +1,4 @@
-#include "game/app/config/GameConfig.h"
+#include "game/base/config/GameConfig.h"
 
 #include "core/api/ApiClient.h"
 #include "core/device/PlatformUtils.h"
