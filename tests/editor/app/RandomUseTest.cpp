@@ -601,8 +601,8 @@ private:
     }
 
     /// The dialog's reachable buttons whose names say they close it: those that leave first, then the dialog itself
-    /// where a click on it closes it, then those that agree.
-    std::vector<Ref<SceneObject>> CloseButtons(const Ref<DialogController>& dialog) {
+    /// where a click on it closes it, then those that agree; or those that agree first.
+    std::vector<Ref<SceneObject>> CloseButtons(const Ref<DialogController>& dialog, bool agreeFirst) {
         static const QRegularExpression LEAVING("close|cancel|back|exit|^no|quit",
                                                 QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression AGREEING("^ok|yes|done|confirm|accept",
@@ -625,13 +625,18 @@ private:
             object && TakesTaps(*object) && object->GetComponent<Button>() && IsReachable(object)) {
             leaving.push_back(object);
         }
+        if (agreeFirst) {
+            agreeing.insert(agreeing.end(), leaving.begin(), leaving.end());
+            return agreeing;
+        }
         leaving.insert(leaving.end(), agreeing.begin(), agreeing.end());
         return leaving;
     }
 
     /// Tries Escape, then the dialog's closing buttons, until it closes; a dialog that opens on top is tried first. A
-    /// dialog that none of them closes fails the test.
-    QString ProbeWayOut(const Ref<DialogController>& dialog, int depth) {
+    /// dialog that none of them closes fails the test. A question that opens on top again (such as "discard the
+    /// changes?", whose No keeps the dialog) is answered with its agreeing buttons first, and without Escape.
+    QString ProbeWayOut(const Ref<DialogController>& dialog, int depth, bool agreeFirst = false) {
         const QString name = dialog->DialogType().Name();
         _probed.insert(name);
         const auto settle = [&] {
@@ -639,18 +644,22 @@ private:
             Step(SETTLE_SECONDS);
         };
         TouchRowIf(WorksOnTheRow(std::nullopt));
-        PressKey(Qt::Key_Escape);
-        settle();
-        QStringList tried{"Escape"};
+        QStringList tried;
+        if (!agreeFirst) {
+            PressKey(Qt::Key_Escape);
+            settle();
+            tried.append("Escape");
+        }
         // A button may close a panel of the dialog and bring others into reach: each is tried once.
         std::set<SceneObject*> pressed;
+        int questions = 0;
         for (int attempt = 0; IsOpen(dialog) && attempt < 8; ++attempt) {
             if (const Ref<DialogController> top = TopDialog(); top && top != dialog && depth < 3) {
-                tried.append(ProbeWayOut(top, depth + 1));
+                tried.append(ProbeWayOut(top, depth + 1, ++questions > 1));
                 settle();
                 continue;
             }
-            const std::vector<Ref<SceneObject>> buttons = CloseButtons(dialog);
+            const std::vector<Ref<SceneObject>> buttons = CloseButtons(dialog, agreeFirst);
             const auto untried = std::ranges::find_if(
                 buttons, [&](const Ref<SceneObject>& button) { return !pressed.contains(button.Get()); });
             if (untried == buttons.end()) {
