@@ -5,9 +5,11 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/model/instructions/ScriptInstruction.h"
 #include "editor/script/service/InstructionService.h"
 #include "editor/support/EditorTest.h"
+#include "engine/characters/model/PresetTypes.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Scene.h"
@@ -85,10 +87,19 @@ QString RandomText(std::mt19937_64& random) {
 }
 
 /// The row without its leading blanks, in the form the editor writes its instruction; the row itself when it has none.
+/// An accessory answer without a type is written with the first type once its panel has shown the hero, as the panel
+/// does for every such row that it opens.
 QString Canonical(const QString& row) {
     const QString line = row.trimmed();
     const Ref<IScriptInstruction> instruction = InstructionService::Parse(line);
-    return instruction ? instruction->ToString().trimmed() : line;
+    if (!instruction) {
+        return line;
+    }
+    if (const auto accessory = instruction.As<AccessoriesOptionInstruction>();
+        accessory && accessory->TypeAccessories.isEmpty()) {
+        accessory->TypeAccessories = ClothesPresetTypeUtil::GetAccessoriesTypes().constFirst();
+    }
+    return instruction->ToString().trimmed();
 }
 
 /// Whether the program may have written `after` over `before` untouched: only where both are the same instruction.
