@@ -293,7 +293,10 @@ Task<> Bench::TypeInSamples() {
 }
 
 Task<> Bench::InsertHugeText() {
-    constexpr int HUGE_LINES = 100000;
+    // TALEON_BENCH_HUGE_LINES puts in more, to see how the page's report grows with the text.
+    const int HUGE_LINES = qEnvironmentVariableIntValue("TALEON_BENCH_HUGE_LINES") > 0
+                               ? qEnvironmentVariableIntValue("TALEON_BENCH_HUGE_LINES")
+                               : 100000;
     constexpr double REPORTED_WITHIN_SECONDS = 120;
     const QStringList own = _screen->ScriptManager()->Text().split(u'\n');
     QStringList lines;

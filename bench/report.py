@@ -19,6 +19,8 @@ import make_chapter
 
 DEVICE = "bench"
 LAUNCHES = 5
+# The lines that the editor's bench puts into a chapter at once; TALEON_BENCH_HUGE_LINES asks for more.
+HUGE_LINES = int(os.environ.get("TALEON_BENCH_HUGE_LINES", "100000"))
 WARM_CHAPTERS = 3
 BACKGROUNDS = ["bCottageDay", "bHarbourDay", "bCave"]
 # The waits that the game is asked to make, which the aims leave out. At launch: the pause before the local bundles are
@@ -60,7 +62,7 @@ EDITOR_FIGURES = [
     ("export_s", "XLIFF export of a 20-chapter book", "s", 1.0),
     ("export_s_waits", "  of which waiting for the server", "s", None),
     ("import_ms", "XLIFF import of one chapter", "ms", 200),
-    ("huge_report_ms", "100,000 lines put in: longest frame while the page reports", "ms", 100),
+    ("huge_report_ms", f"{HUGE_LINES:,} lines put in: longest frame while the page reports", "ms", 100),
     ("huge_sent_ms", "  the frame that sends them to the page", "ms", None),
     ("huge_rest_ms", "  the longest frame after, until rest", "ms", None),
     ("memory_mb", "Resident memory of all the editor's processes", "MB", 400),
