@@ -418,7 +418,19 @@ bool RequestFaults::CallUnderFault(const Row& row) {
     }
     const Task<> call = row.Make(Get<EditorApiClient>());
     bool failed = false;
-    WaitFor(QString("the call of ") + row.Path, [&] { return call.IsCompleted(); }, 60);
+    bool resent = false;
+    WaitFor(
+        QString("the call of ") + row.Path,
+        [&] {
+            // Only the held request is given up on at once: the clock waits for its resend as for any request, so
+            // that an answer slower than a few frames does not time out again and again.
+            if (GetParam() == Fault::HANGS && !resent && Server().Count(path) > sentBefore + 1) {
+                resent = true;
+                SetPatience(15);
+            }
+            return call.IsCompleted();
+        },
+        60);
     SetPatience(15);
     try {
         call.GetResult();
