@@ -6,7 +6,7 @@
 #include "Meters.h"
 #include "core/ioc/AppContext.h"
 #include "game/app/GameApplication.h"
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/service/ReadingService.h"
 #include "game/story/dialogs/CongratulationDialog.h"

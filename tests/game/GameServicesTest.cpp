@@ -7,7 +7,7 @@
 #include "game/app/GameContextSetup.h"
 #include "game/base/api/GameApiClient.h"
 #include "game/base/config/GameConfig.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
 

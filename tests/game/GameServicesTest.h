@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ioc/IoCContainer.h"
-#include "game/accounts/model/Account.h"
+#include "game/base/model/Account.h"
 #include "support/SceneTest.h"
 #include "support/StandIn.h"
 

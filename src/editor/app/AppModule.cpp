@@ -5,10 +5,10 @@
 #include "editor/base/api/EditorApiClient.h"
 #include "editor/base/config/EditorConfig.h"
 #include "engine/parser/ScriptParser.h"
-#include "game/app/bootstrap/CheckMemoryService.h"
 #include "game/base/api/GameApiClient.h"
 #include "game/base/config/DescriptorAccess.h"
 #include "game/base/config/GameConfig.h"
+#include "game/base/memory/CheckMemoryService.h"
 #include "resources/ResourcesModule.h"
 
 namespace Taleon::Editor {

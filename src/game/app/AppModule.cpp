@@ -4,10 +4,10 @@
 #include "core/webapi/ApiClient.h"
 #include "engine/parser/ScriptParser.h"
 #include "game/app/bootstrap/BundleRefetcher.h"
-#include "game/app/bootstrap/CheckMemoryService.h"
 #include "game/base/api/GameApiClient.h"
 #include "game/base/config/DescriptorAccess.h"
 #include "game/base/config/GameConfig.h"
+#include "game/base/memory/CheckMemoryService.h"
 #include "resources/ResourcesModule.h"
 
 namespace Taleon {

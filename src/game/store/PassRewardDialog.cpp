@@ -1,7 +1,7 @@
 #include "game/store/PassRewardDialog.h"
 
 #include "core/l10n/IL10nService.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/common/CoverContainerPanel.h"
 
 namespace Taleon {

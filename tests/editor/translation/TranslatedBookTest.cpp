@@ -9,7 +9,7 @@
 #include "editor/translation/books/TranslationBookService.h"
 #include "editor/translation/gpt/TranslationGptProcess.h"
 #include "editor/translation/gpt/TranslationGptService.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "support/Paths.h"
 #include "ui/forms/Dropdown.h"
 

@@ -2,7 +2,7 @@
 #include "game/analytics/news/GameNewsService.h"
 #include "game/analytics/news/UpdateNewsService.h"
 #include "game/analytics/push/PushNotificationService.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/service/PlayerService.h"

@@ -5,7 +5,7 @@
 #include "game/app/admin/AdminEndpoint.h"
 #include "game/app/admin/AdminService.h"
 #include "game/app/ui/WelcomeScreen.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"

@@ -2,7 +2,7 @@
 #include "game/GameServicesTest.h"
 #include "game/accounts/auth/AuthUserService.h"
 #include "game/accounts/model/AuthExceptions.h"
-#include "game/catalog/api/BookEndpoint.h"
+#include "game/books/api/BookEndpoint.h"
 
 namespace Taleon {
 

@@ -1,5 +1,5 @@
+#include "game/books/service/BookService.h"
 #include "game/catalog/CatalogTest.h"
-#include "game/catalog/service/BookService.h"
 #include "game/catalog/ui/restart/RestartDialogs.h"
 #include "game/common/WaitDialog.h"
 #include "game/store/shop/FastBuyDialog.h"

@@ -1,8 +1,8 @@
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "core/settings/SettingsData.h"
 #include "game/GameServicesTest.h"
 #include "game/app/admin/AdminService.h"
-#include "game/catalog/service/BookCatalogService.h"
+#include "game/books/service/BookCatalogService.h"
 #include "platform/json/Json.h"
 
 namespace Taleon {

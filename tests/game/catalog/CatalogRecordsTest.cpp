@@ -1,6 +1,6 @@
-#include "game/catalog/model/Book.h"
-#include "game/catalog/model/BookStateUtil.h"
-#include "game/catalog/model/CatalogPages.h"
+#include "game/books/model/Book.h"
+#include "game/books/model/BookStateUtil.h"
+#include "game/books/model/CatalogPages.h"
 #include "game/catalog/ui/common/BookButton.h"
 #include "platform/json/Json.h"
 

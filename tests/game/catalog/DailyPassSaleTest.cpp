@@ -1,5 +1,5 @@
+#include "game/books/service/BookService.h"
 #include "game/catalog/CatalogTest.h"
-#include "game/catalog/service/BookService.h"
 #include "game/catalog/ui/dailypass/DailyPassActiveNotice.h"
 #include "game/catalog/ui/dailypass/DailyPassBuyButton.h"
 #include "game/catalog/ui/dailypass/DailyPassBuyDialog.h"

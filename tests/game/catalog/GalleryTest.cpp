@@ -1,5 +1,5 @@
+#include "game/books/service/BookService.h"
 #include "game/catalog/CatalogTest.h"
-#include "game/catalog/service/BookService.h"
 #include "game/common/WaitDialog.h"
 #include "game/player/cutscene/CutsceneDialog.h"
 #include "platform/media/VideoPlayer.h"

@@ -1,6 +1,6 @@
 #include "game/player/service/ReadingService.h"
 #include "core/stats/StatsEvents.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/player/service/BookLoaders.h"
 #include "game/player/service/ProgressService.h"
 #include "game/story/screen/LoadingScreen.h"

@@ -1,4 +1,4 @@
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/store/StoreTest.h"
 #include "game/store/choicepass/ChoicePassRewardEffectDialog.h"
 #include "game/store/choicepass/ChoicePassService.h"

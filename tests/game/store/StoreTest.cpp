@@ -1,5 +1,5 @@
 #include "game/store/StoreTest.h"
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/player/accrual/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/billing/PurchaseService.h"

@@ -1,4 +1,4 @@
-#include "game/app/bootstrap/CheckMemoryService.h"
+#include "game/base/memory/CheckMemoryService.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"

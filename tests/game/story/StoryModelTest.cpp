@@ -1,7 +1,7 @@
 #include "engine/StoryEngine.h"
 #include "engine/parser/ScriptParser.h"
 #include "engine/state/StoredKeys.h"
-#include "game/story/cutscene/Cutscenes.h"
+#include "game/player/model/Cutscenes.h"
 #include "game/story/model/BackgroundShaker.h"
 #include "game/story/model/MetaBackground.h"
 #include "game/story/model/OverlayInfo.h"

@@ -7,7 +7,7 @@
 #include "editor/library/service/BookService.h"
 #include "editor/library/ui/BooksUi.h"
 #include "editor/library/ui/EditBookDialog.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/Asset.h"
 #include "resources/ResourceService.h"

@@ -7,8 +7,8 @@
 #include "editor/base/dialogs/FormSubmit.h"
 #include "editor/base/users/UserService.h"
 #include "editor/library/service/BookService.h"
-#include "game/catalog/model/Book.h"
-#include "game/catalog/model/BookStateUtil.h"
+#include "game/books/model/Book.h"
+#include "game/books/model/BookStateUtil.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 

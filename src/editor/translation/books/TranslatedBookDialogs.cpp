@@ -11,7 +11,7 @@
 #include "editor/library/service/BookService.h"
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/translation/books/TranslationBookService.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "platform/async/FrameClock.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"

@@ -10,7 +10,7 @@
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/translation/glossary/GlossaryCsv.h"
 #include "editor/translation/service/XliffService.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "platform/async/Background.h"
 #include "ui/dialogs/DialogManager.h"
 

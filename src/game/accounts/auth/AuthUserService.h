@@ -2,7 +2,7 @@
 
 #include "core/ioc/Injection.h"
 #include "core/repository/LocalPrefsRepository.h"
-#include "game/accounts/model/Account.h"
+#include "game/base/model/Account.h"
 
 namespace Taleon {
 

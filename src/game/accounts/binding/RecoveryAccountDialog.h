@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/accounts/model/Account.h"
+#include "game/base/model/Account.h"
 #include "ui/Controller.h"
 
 namespace Taleon {

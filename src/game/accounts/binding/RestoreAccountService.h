@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
-#include "game/accounts/model/Account.h"
+#include "game/base/model/Account.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/repository/LocalPrefsRepository.h"
-#include "game/accounts/model/Account.h"
+#include "game/base/model/Account.h"
 
 namespace Taleon {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/accounts/model/Account.h"
+#include "game/base/model/Account.h"
 #include "platform/async/Promise.h"
 #include "platform/base/Ref.h"
 

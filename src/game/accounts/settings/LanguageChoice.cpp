@@ -5,7 +5,7 @@
 #include "core/settings/SettingsData.h"
 #include "game/accounts/language/LocalizationService.h"
 #include "game/app/ui/BookLoadingScreen.h"
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/accounts/model/Account.h"
+#include "game/base/model/Account.h"
 #include "game/home/menu/RightMenuPanel.h"
 
 namespace Taleon {

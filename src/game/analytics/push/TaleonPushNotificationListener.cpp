@@ -5,7 +5,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
 #include "game/accounts/push/PushNotificationEndpoint.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/player/service/PlayerService.h"
 
 namespace Taleon {

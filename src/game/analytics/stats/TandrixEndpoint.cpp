@@ -3,7 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
 #include "engine/model/ChoiceModel.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 
 namespace Taleon {
 

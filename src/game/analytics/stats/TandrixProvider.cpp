@@ -4,7 +4,7 @@
 #include "core/stats/StatsEvents.h"
 #include "engine/model/ChoiceModel.h"
 #include "game/analytics/stats/TandrixEndpoint.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 
 namespace Taleon {
 

@@ -4,7 +4,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "game/app/admin/AdminCommands.h"
 #include "game/app/admin/ConsoleCommands.h"
-#include "game/app/bootstrap/CheckMemoryService.h"
+#include "game/base/memory/CheckMemoryService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "platform/device/Application.h"
 #include "platform/device/SystemInfo.h"

@@ -2,8 +2,8 @@
 
 #include "core/l10n/LangUtils.h"
 #include "core/settings/SettingsData.h"
-#include "game/catalog/service/BookCatalogService.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookCatalogService.h"
+#include "game/books/service/BookService.h"
 #include "game/player/service/ProgressService.h"
 
 namespace Taleon {

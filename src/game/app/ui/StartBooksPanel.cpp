@@ -4,7 +4,7 @@
 #include "core/util/StringExtensions.h"
 #include "game/app/ui/CoverLayers.h"
 #include "game/app/ui/CoversLoadingScreen.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/player/service/ReadingService.h"
 
 namespace Taleon {

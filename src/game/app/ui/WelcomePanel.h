@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/ui/DownloadMeter.h"
 #include "game/home/HomeScreenArguments.h"
+#include "game/story/screen/DownloadMeter.h"
 #include "ui/Controller.h"
 
 namespace Taleon {

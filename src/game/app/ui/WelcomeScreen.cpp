@@ -14,7 +14,7 @@
 #include "game/app/ui/StartBooksPanel.h"
 #include "game/app/ui/StartupDialogs.h"
 #include "game/app/ui/WelcomePanel.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/home/TermsOfServiceDialog.h"
 #include "game/player/model/PlayerModel.h"

@@ -1,12 +1,12 @@
 #include "game/home/bars/HomeDownPanel.h"
 
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/catalog/ui/gallery/GalleryPanel.h"
 #include "game/catalog/ui/home/BookSelectPanel.h"
 #include "game/catalog/ui/library/LibraryPanel.h"
 #include "game/home/bars/HomePanelManager.h"
+#include "game/home/profile/ProfilePanel.h"
 #include "game/home/stock/HomeStockPanel.h"
-#include "game/player/profile/ProfilePanel.h"
 #include "game/rewards/wheel/FortuneWheelPanel.h"
 #include "game/store/shop/ShopPanel.h"
 

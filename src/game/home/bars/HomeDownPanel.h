@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/catalog/model/HomePanelType.h"
+#include "game/books/model/HomePanelType.h"
 #include "platform/animation/Tween.h"
 #include "ui/Controller.h"
 

@@ -6,14 +6,14 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
 #include "game/base/config/DescriptorAccess.h"
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/common/WaitScope.h"
 #include "game/home/bars/HomeDownPanel.h"
 #include "game/home/bars/HomePanelManager.h"
-#include "game/player/converter/CoinConverterDialog.h"
-#include "game/player/converter/CoinConverterService.h"
 #include "game/player/model/KeysDescriptor.h"
 #include "game/player/service/PlayerService.h"
+#include "game/store/converter/CoinConverterDialog.h"
+#include "game/store/converter/CoinConverterService.h"
 #include "game/store/vip/VipService.h"
 
 namespace Taleon {

@@ -4,7 +4,7 @@
 #include "core/settings/SettingsData.h"
 #include "game/accounts/settings/RightMenuSettingsPanel.h"
 #include "game/base/config/GameConfig.h"
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/home/menu/NewsPanels.h"
 #include "game/home/menu/PassPanels.h"

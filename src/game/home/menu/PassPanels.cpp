@@ -2,7 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/common/CoverContainerPanel.h"
 #include "game/player/service/ReadingService.h"
 #include "game/store/choicepass/ChoicePassService.h"

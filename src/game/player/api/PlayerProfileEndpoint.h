@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/accounts/model/Account.h"
 #include "game/base/api/GameEndpoint.h"
+#include "game/base/model/Account.h"
 #include "game/player/model/PlayerProfile.h"
 
 namespace Taleon {

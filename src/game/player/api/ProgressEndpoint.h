@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/base/api/GameEndpoint.h"
+#include "game/player/model/Cutscenes.h"
 #include "game/player/model/ProgressResponses.h"
-#include "game/story/cutscene/Cutscenes.h"
 
 namespace Taleon {
 

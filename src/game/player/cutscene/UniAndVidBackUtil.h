@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/story/cutscene/Cutscenes.h"
+#include "game/player/model/Cutscenes.h"
 #include "platform/async/Task.h"
 #include "platform/scene/SceneObject.h"
 

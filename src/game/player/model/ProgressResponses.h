@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/state/GlobalVarsState.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "game/player/model/Progress.h"
 
 namespace Taleon {

@@ -1,10 +1,10 @@
 #include "game/player/service/ProgressService.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/model/BookOffer.h"
+#include "game/books/service/BookService.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/PlayerService.h"
-#include "game/store/bookoffer/BookOffer.h"
 #include "game/store/shop/FastBuyDialog.h"
 
 namespace Taleon {

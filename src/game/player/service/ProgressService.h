@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
+#include "game/player/model/Cutscenes.h"
 #include "game/player/model/Progress.h"
-#include "game/story/cutscene/Cutscenes.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {

@@ -3,7 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
 #include "game/app/admin/AdminService.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"

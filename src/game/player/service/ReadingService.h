@@ -3,9 +3,9 @@
 #include "core/events/GameEventDispatcher.h"
 #include "core/events/MessageBus.h"
 #include "core/ioc/Injection.h"
+#include "game/player/model/Cutscenes.h"
 #include "game/player/model/MainEpisodePageInfo.h"
 #include "game/player/model/ProgressResponses.h"
-#include "game/story/cutscene/Cutscenes.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {

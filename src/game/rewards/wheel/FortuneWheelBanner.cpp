@@ -1,7 +1,7 @@
 #include "game/rewards/wheel/FortuneWheelBanner.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/common/WaitScope.h"
 #include "game/rewards/wheel/FortuneWheelService.h"
 

@@ -1,7 +1,7 @@
 #include "game/rewards/wheel/FortuneWheelPanel.h"
 
 #include "game/app/GameApplication.h"
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/common/WaitScope.h"
 #include "game/rewards/wheel/FortuneWheelService.h"
 #include "game/rewards/wheel/FortuneWheelView.h"

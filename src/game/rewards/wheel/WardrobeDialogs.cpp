@@ -2,7 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/story/award/StoryAwardService.h"
 #include "ui/carousel/DynamicContent.h"

@@ -1,6 +1,6 @@
 #include "game/store/bookoffer/GameBookOfferEndpoint.h"
 
-#include "game/catalog/model/CatalogPages.h"
+#include "game/books/model/CatalogPages.h"
 
 namespace Taleon {
 

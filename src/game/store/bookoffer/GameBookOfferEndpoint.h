@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/base/api/GameEndpoint.h"
-#include "game/store/bookoffer/BookOffer.h"
+#include "game/books/model/BookOffer.h"
 
 namespace Taleon {
 

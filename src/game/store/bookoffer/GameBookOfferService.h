@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
-#include "game/store/bookoffer/BookOffer.h"
+#include "game/books/model/BookOffer.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {

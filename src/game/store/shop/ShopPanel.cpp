@@ -1,7 +1,7 @@
 #include "game/store/shop/ShopPanel.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/store/StoreDialogs.h"
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/shop/ShopBannerPanel.h"

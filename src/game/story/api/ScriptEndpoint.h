@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/base/api/GameEndpoint.h"
-#include "game/story/cutscene/Cutscenes.h"
+#include "game/player/model/Cutscenes.h"
 
 namespace Taleon {
 

@@ -5,7 +5,7 @@
 #include "engine/expression/ScriptFunctions.h"
 #include "engine/instruction/ChoiceInstruction.h"
 #include "engine/method/CallRegistrations.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/player/service/PlayerService.h"
 #include "game/story/bootstrap/AssetGrabbers.h"
 #include "game/story/context/InventoryService.h"

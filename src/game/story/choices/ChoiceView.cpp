@@ -4,7 +4,7 @@
 #include "core/stats/StatsEvents.h"
 #include "engine/StoryEngine.h"
 #include "engine/model/ChoiceModel.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"

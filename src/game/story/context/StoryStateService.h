@@ -2,7 +2,7 @@
 
 #include "core/ioc/Injection.h"
 #include "engine/state/StoryState.h"
-#include "game/story/cutscene/Cutscenes.h"
+#include "game/player/model/Cutscenes.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
-#include "game/story/cutscene/Cutscenes.h"
+#include "game/player/model/Cutscenes.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {

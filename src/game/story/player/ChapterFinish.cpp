@@ -9,7 +9,7 @@
 #include "game/accounts/rate/RateService.h"
 #include "game/accounts/social/InviteToSocialNetDialog.h"
 #include "game/base/config/GameConfig.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/accrual/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"

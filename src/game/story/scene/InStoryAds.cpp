@@ -8,7 +8,7 @@
 #include "game/ads/ui/HideAdDialog.h"
 #include "game/analytics/geoip/GeoIpService.h"
 #include "game/base/config/GameConfig.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
 #include "game/story/model/StoryParams.h"

@@ -2,7 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SpriteUtils.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "platform/animation/Tween.h"
 
 namespace Taleon {

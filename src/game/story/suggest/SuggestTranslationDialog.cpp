@@ -2,7 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/story/model/StoryParams.h"
 #include "platform/device/Application.h"

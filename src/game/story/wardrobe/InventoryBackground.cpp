@@ -1,8 +1,8 @@
 #include "game/story/wardrobe/InventoryBackground.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "game/catalog/model/Book.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/model/Book.h"
+#include "game/books/service/BookService.h"
 #include "game/story/background/BackgroundContainer.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Sprite.h"

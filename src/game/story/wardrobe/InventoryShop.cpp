@@ -2,9 +2,9 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "engine/state/Inventory.h"
+#include "game/books/model/BookOffer.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
-#include "game/store/bookoffer/BookOffer.h"
 #include "game/store/diamondshop/ProductService.h"
 #include "game/store/shop/FastBuyDialog.h"
 #include "game/store/shop/ProductRefusal.h"

@@ -1,7 +1,7 @@
 #include "game/catalog/ui/common/BookButton.h"
 
-#include "game/catalog/model/Book.h"
-#include "game/catalog/model/BookStateUtil.h"
+#include "game/books/model/Book.h"
+#include "game/books/model/BookStateUtil.h"
 #include "game/player/service/ReadingService.h"
 
 namespace Taleon {

@@ -1,7 +1,7 @@
 #include "game/catalog/ui/common/BookInfoPanel.h"
 
 #include "core/scene/SceneObjectExtensions.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "game/catalog/ui/common/CoverContainerPanel.h"
 
 namespace Taleon {

@@ -1,7 +1,7 @@
 #include "game/catalog/ui/common/CoverContainerPanel.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "platform/scene/Sprite.h"
 
 namespace Taleon {

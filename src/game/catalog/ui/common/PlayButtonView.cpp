@@ -1,7 +1,7 @@
 #include "game/catalog/ui/common/PlayButtonView.h"
 
 #include "core/util/StringExtensions.h"
-#include "game/store/bookoffer/BookOffer.h"
+#include "game/books/model/BookOffer.h"
 
 namespace Taleon {
 

@@ -1,7 +1,7 @@
 #include "game/catalog/ui/dailypass/DailyPassBuyButton.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "game/catalog/ui/dailypass/DailyPassBuyDialog.h"
 #include "game/common/WaitScope.h"
 #include "game/store/billing/PurchaseService.h"

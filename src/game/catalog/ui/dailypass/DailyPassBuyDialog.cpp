@@ -1,7 +1,7 @@
 #include "game/catalog/ui/dailypass/DailyPassBuyDialog.h"
 
 #include "game/base/config/DescriptorAccess.h"
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "game/catalog/ui/common/CoverContainerPanel.h"
 #include "game/store/billing/InappDescriptor.h"
 #include "game/store/currency/CurrencyService.h"

@@ -2,7 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/common/CustomTab.h"
 #include "game/catalog/ui/gallery/CutsceneDownloader.h"
 #include "game/player/cutscene/ProfileCutscene.h"

@@ -2,8 +2,8 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "game/ads/AdService.h"
-#include "game/catalog/service/BookCatalogService.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookCatalogService.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/home/HomePageAdButton.h"
 #include "game/catalog/ui/home/HomePageBlocksScroll.h"
 #include "game/catalog/ui/home/HomePageVipButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/catalog/model/CatalogPages.h"
+#include "game/books/model/CatalogPages.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 #include "ui/binding/Describer.h"

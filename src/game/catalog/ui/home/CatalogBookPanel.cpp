@@ -1,7 +1,7 @@
 #include "game/catalog/ui/home/CatalogBookPanel.h"
 
-#include "game/catalog/model/Book.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/model/Book.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/common/CoverContainerPanel.h"
 
 namespace Taleon {

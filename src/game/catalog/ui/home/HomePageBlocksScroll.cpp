@@ -1,8 +1,8 @@
 #include "game/catalog/ui/home/HomePageBlocksScroll.h"
 
-#include "game/catalog/service/BookCatalogService.h"
-#include "game/catalog/service/BookService.h"
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/BookCatalogService.h"
+#include "game/books/service/BookService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/catalog/ui/home/CatalogBookPanel.h"
 #include "platform/async/FrameClock.h"
 

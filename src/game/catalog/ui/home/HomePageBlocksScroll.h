@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/catalog/model/CatalogPages.h"
+#include "game/books/model/CatalogPages.h"
 #include "ui/Controller.h"
 
 namespace Taleon {

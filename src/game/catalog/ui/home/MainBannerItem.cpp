@@ -2,7 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SpriteUtils.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/player/service/ProgressService.h"
 #include "game/player/service/ReadingService.h"
 #include "game/store/bookoffer/GameBookOfferService.h"

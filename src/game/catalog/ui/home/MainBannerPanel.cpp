@@ -1,6 +1,6 @@
 #include "game/catalog/ui/home/MainBannerPanel.h"
 
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/home/MainBannerItem.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ReadingService.h"

@@ -1,6 +1,6 @@
 #include "game/catalog/ui/library/LibraryBookPanel.h"
 
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/common/CoverContainerPanel.h"
 
 namespace Taleon {

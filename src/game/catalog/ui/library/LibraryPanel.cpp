@@ -1,9 +1,9 @@
 #include "game/catalog/ui/library/LibraryPanel.h"
 
 #include "core/scene/SceneObjectExtensions.h"
-#include "game/catalog/service/BookCatalogService.h"
-#include "game/catalog/service/BookService.h"
-#include "game/catalog/service/MainMenuService.h"
+#include "game/books/service/BookCatalogService.h"
+#include "game/books/service/BookService.h"
+#include "game/books/service/MainMenuService.h"
 #include "game/catalog/ui/common/CustomTab.h"
 #include "game/catalog/ui/library/LibraryBookPanel.h"
 

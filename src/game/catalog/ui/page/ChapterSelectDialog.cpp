@@ -4,7 +4,7 @@
 #include "core/scene/SpriteUtils.h"
 #include "engine/state/StoryState.h"
 #include "game/app/admin/AdminService.h"
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/page/BookWardrobe.h"
 #include "game/catalog/ui/page/ReplayButton.h"
 #include "game/catalog/ui/page/StoryPropertyItem.h"

@@ -1,6 +1,6 @@
 #include "game/catalog/ui/page/ReplayButton.h"
 
-#include "game/catalog/service/BookService.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/restart/RestartDialogs.h"
 #include "game/player/model/Progress.h"
 

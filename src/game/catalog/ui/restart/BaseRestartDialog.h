@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/catalog/model/Book.h"
+#include "game/books/model/Book.h"
 #include "ui/Controller.h"
 
 namespace Taleon {

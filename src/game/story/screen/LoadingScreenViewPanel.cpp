@@ -1,0 +1,59 @@
+#include "game/story/screen/LoadingScreenViewPanel.h"
+
+#include "core/settings/SettingsData.h"
+#include "game/story/screen/BookCoverPanel.h"
+#include "resources/AssetManager.h"
+
+namespace Taleon {
+
+void LoadingScreenViewPanel::Describe(Describer<LoadingScreenViewPanel>& d) {
+    d.Template("pfLoadingScreenViewPanel@embededsync");
+    d.Inject(&LoadingScreenViewPanel::_uiService, &LoadingScreenViewPanel::_l10n,
+             &LoadingScreenViewPanel::_assetManager);
+    d.Bind("CoverContainer", &LoadingScreenViewPanel::_coverContainer);
+    d.Bind("ProgressBar", &LoadingScreenViewPanel::_progressBar);
+    d.Bind("RetryTitle", &LoadingScreenViewPanel::_retryTitle);
+    d.Bind("RetryCountText", &LoadingScreenViewPanel::_retryCountText);
+    d.Bind("InfoText", &LoadingScreenViewPanel::_infoText);
+    d.Bind("LogoImage", &LoadingScreenViewPanel::_logo);
+    d.Created(&LoadingScreenViewPanel::Init);
+}
+
+void LoadingScreenViewPanel::Init(int bookId, const Ref<Sprite>& cover) {
+    _uiService->CreateAsync<BookCoverPanel>(_coverContainer, cover, bookId, 0.0F, nullptr, true).Forget();
+    UpdateLogo();
+}
+
+void LoadingScreenViewPanel::UpdateLogo() {
+    if (const Ref<Sprite> logo =
+            _assetManager->GetSpriteFromAtlas("Embeded/UI/Icon/TexturesAtlas2", LOGO + SettingsData::Lang())) {
+        _logo->SetSprite(logo);
+    }
+}
+
+void LoadingScreenViewPanel::UpdateProgress(float bytes) {
+    if (_download.IsShown()) {
+        _progressBar->Owner()->SetActive(true);
+        _progressBar->SetValue(_download.Share(bytes));
+        SetLoadingText(
+            _l10n->Message("#gLoadStoryBundles #loadingProgress", _download.Placeholders(bytes, _l10n->Lang())));
+    }
+}
+
+void LoadingScreenViewPanel::UpdateRetrying(bool retrying) {
+    _retryCount += retrying ? 1 : 0;
+    _retryCountText->SetText(QString("(%1)").arg(_retryCount));
+    ShowRetry(retrying);
+}
+
+void LoadingScreenViewPanel::SetLoadingText(const QString& text) {
+    _infoText->SetText(text);
+    ShowRetry(false);
+}
+
+void LoadingScreenViewPanel::ShowRetry(bool retrying) {
+    _infoText->Owner()->SetActive(!retrying);
+    _retryTitle->SetActive(retrying);
+}
+
+} // namespace Taleon
