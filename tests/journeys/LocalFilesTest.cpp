@@ -1,6 +1,6 @@
 #include "game/home/HomeScreen.h"
-#include "game/player/service/ReadingService.h"
 #include "game/story/player/StoryController.h"
+#include "game/story/reading/ReadingService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
 #include "platform/storage/Files.h"

@@ -13,7 +13,7 @@
 #include "game/base/config/GameConfig.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
-#include "game/rewards/tasks/DailyTaskService.h"
+#include "game/player/tasks/DailyTaskService.h"
 #include "game/store/vip/VipService.h"
 #include "platform/device/Application.h"
 #include "platform/vendors/ads/MaxSdk.h"

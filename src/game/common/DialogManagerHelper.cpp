@@ -1,9 +1,9 @@
 #include "game/common/DialogManagerHelper.h"
 
+#include "game/base/config/descriptors/InappDescriptor.h"
 #include "game/common/Alert.h"
 #include "game/common/ConfirmDialog.h"
-#include "game/player/accrual/RewardEffectDialog.h"
-#include "game/store/billing/InappDescriptor.h"
+#include "game/common/effects/RewardEffectDialog.h"
 
 namespace Taleon {
 

@@ -7,12 +7,12 @@
 #include "game/books/service/MainMenuService.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
-#include "game/player/service/ReadingService.h"
 #include "game/rewards/gift/DailyRewardService.h"
 #include "game/store/accrual/CurrencyAccrualService.h"
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/offers/ui/OfferDialogs.h"
 #include "game/store/slots/VipStoreSlotsPanel.h"
+#include "game/story/reading/ReadingService.h"
 #include "platform/async/FrameClock.h"
 #include "resources/packs/ResourcePackManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
-#include "game/home/HomeScreenArguments.h"
+#include "game/base/navigation/HomeScreenArguments.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 

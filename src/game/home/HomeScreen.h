@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/base/navigation/HomeScreenArguments.h"
 #include "game/catalog/ui/home/BookSelectPanel.h"
-#include "game/home/HomeScreenArguments.h"
 #include "ui/Controller.h"
 
 namespace Taleon {

@@ -1,6 +1,6 @@
 #include "game/rewards/PrizeService.h"
 
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/choicepass/ChoicePassRewardEffectDialog.h"
 #include "game/store/choicepass/ChoicePassService.h"

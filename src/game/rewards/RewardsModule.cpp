@@ -1,9 +1,9 @@
 #include "game/rewards/RewardsModule.h"
 
+#include "game/player/tasks/DailyTaskService.h"
 #include "game/rewards/PrizeService.h"
 #include "game/rewards/VipOpener.h"
 #include "game/rewards/gift/DailyRewardService.h"
-#include "game/rewards/tasks/DailyTaskService.h"
 #include "game/rewards/wheel/FortuneWheelService.h"
 
 namespace Taleon {

@@ -2,7 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 #include "game/books/service/BookService.h"
-#include "game/catalog/ui/common/CoverContainerPanel.h"
+#include "game/books/ui/CoverContainerPanel.h"
 
 namespace Taleon {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/accrual/EffectDialog.h"
+#include "game/common/effects/EffectDialog.h"
 
 namespace Taleon {
 

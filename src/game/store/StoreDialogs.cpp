@@ -1,7 +1,7 @@
 #include "game/store/StoreDialogs.h"
 
 #include "game/common/DialogManagerHelper.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 
 namespace Taleon {
 

@@ -3,7 +3,7 @@
 #include "game/accounts/binding/RecoveryAccountDialog.h"
 #include "game/accounts/library/AccountAdapterManager.h"
 #include "game/accounts/model/AuthExceptions.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "platform/scene/Graphics.h"
 #include "platform/storage/StoredSettings.h"
 

@@ -5,7 +5,7 @@
 #include "game/accounts/referral/ReferralDialog.h"
 #include "game/accounts/referral/TaleonDeeplinks.h"
 #include "game/common/TextInputDialog.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "game/story/screen/StoryScreen.h"
 
 namespace Taleon {

@@ -4,9 +4,9 @@
 #include "game/accounts/push/SystemSettingsDialog.h"
 #include "game/accounts/settings/GameSettingsDialog.h"
 #include "game/accounts/social/InviteToSocialNetDialog.h"
+#include "game/base/vibration/VibratorService.h"
 #include "game/common/CustomToggleComponent.h"
 #include "game/common/DialogManagerHelper.h"
-#include "game/story/vibration/VibratorService.h"
 #include "platform/vendors/Vibrator.h"
 #include "resources/audio/AudioManager.h"
 

@@ -2,7 +2,7 @@
 #include "game/ads/dummy/AdDummyDialog.h"
 #include "game/common/Alert.h"
 #include "game/common/WaitDialog.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/vip/VipDialog.h"
 #include "game/support/AdsTest.h"

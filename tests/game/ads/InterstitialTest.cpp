@@ -5,7 +5,7 @@
 #include "game/ads/ui/HideAdDialog.h"
 #include "game/common/WaitDialog.h"
 #include "game/player/service/PlayerService.h"
-#include "game/player/service/ReadingService.h"
+#include "game/story/reading/ReadingService.h"
 #include "game/support/AdsTest.h"
 #include "platform/device/Application.h"
 

@@ -9,7 +9,7 @@
 #include "game/home/HomeScreen.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
-#include "game/player/service/ReadingService.h"
+#include "game/story/reading/ReadingService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
 #include "platform/device/Application.h"

@@ -1,10 +1,10 @@
 #include "game/base/config/GameConfig.h"
 #include "game/GameServicesTest.h"
-#include "game/accounts/referral/ReferralDescriptor.h"
-#include "game/ads/config/AdDiamondsDescriptor.h"
 #include "game/base/config/DescriptorAccess.h"
-#include "game/player/model/KeysDescriptor.h"
-#include "game/store/billing/InappDescriptor.h"
+#include "game/base/config/descriptors/AdDiamondsDescriptor.h"
+#include "game/base/config/descriptors/InappDescriptor.h"
+#include "game/base/config/descriptors/KeysDescriptor.h"
+#include "game/base/config/descriptors/ReferralDescriptor.h"
 #include "resources/descriptors/DescriptorLoader.h"
 
 namespace Taleon {

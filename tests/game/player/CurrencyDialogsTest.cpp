@@ -1,5 +1,5 @@
 #include "game/common/Alert.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/accrual/CurrencyAccrualService.h"
 #include "game/store/accrual/RewardContestDialog.h"

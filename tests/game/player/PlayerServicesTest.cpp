@@ -1,11 +1,11 @@
 #include "core/api/ApiException.h"
 #include "core/util/TimeUtils.h"
 #include "game/GameServicesTest.h"
-#include "game/accounts/auth/LocalPlayerStorage.h"
 #include "game/app/admin/AdminService.h"
+#include "game/player/model/DailyRewardModel.h"
+#include "game/player/service/LocalPlayerStorage.h"
 #include "game/player/service/PlayerProfileService.h"
 #include "game/player/service/PlayerService.h"
-#include "game/rewards/gift/DailyRewardModel.h"
 
 namespace Taleon {
 

@@ -1,8 +1,8 @@
-#include "game/player/service/ReadingService.h"
+#include "game/story/reading/ReadingService.h"
 #include "core/stats/StatsEvents.h"
 #include "game/books/service/BookService.h"
-#include "game/player/service/BookLoaders.h"
 #include "game/player/service/ProgressService.h"
+#include "game/story/reading/BookLoaders.h"
 #include "game/story/screen/LoadingScreen.h"
 #include "game/support/StoryTest.h"
 

@@ -1,7 +1,7 @@
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
+#include "game/player/tasks/DailyTaskService.h"
 #include "game/rewards/gift/DailyAdOfferDialog.h"
 #include "game/rewards/gift/DailyRewardDialog.h"
-#include "game/rewards/tasks/DailyTaskService.h"
 #include "game/support/GameTest.h"
 
 namespace Taleon {

@@ -1,6 +1,6 @@
 #include "core/l10n/LangUtils.h"
 #include "game/common/WaitDialog.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "game/rewards/wheel/FortuneWheelPanel.h"
 #include "game/rewards/wheel/WardrobeDialogs.h"
 #include "game/support/GameTest.h"

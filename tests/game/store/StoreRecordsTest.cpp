@@ -1,7 +1,7 @@
 #include "core/config/Configuration.h"
 #include "core/settings/SettingsData.h"
+#include "game/base/config/descriptors/InappDescriptor.h"
 #include "game/books/model/BookOffer.h"
-#include "game/store/billing/InappDescriptor.h"
 #include "game/store/billingclient/BillingModels.h"
 #include "game/store/currency/PriceText.h"
 #include "game/store/vip/VipModel.h"

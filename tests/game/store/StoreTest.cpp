@@ -1,6 +1,6 @@
 #include "game/store/StoreTest.h"
 #include "game/books/service/MainMenuService.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/billing/PurchaseService.h"
 

@@ -4,10 +4,10 @@
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
-#include "game/player/service/BookLoaders.h"
-#include "game/player/service/ReadingService.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
+#include "game/story/reading/BookLoaders.h"
+#include "game/story/reading/ReadingService.h"
 #include "game/support/StoryTest.h"
 
 namespace Taleon {

@@ -1,8 +1,8 @@
 #include "game/common/ConnectErrorDialog.h"
-#include "game/player/service/ReadingService.h"
 #include "game/store/choicepass/ChoicePassService.h"
 #include "game/store/promo/PromoService.h"
 #include "game/store/shop/FastBuyDialog.h"
+#include "game/story/reading/ReadingService.h"
 #include "game/support/StoryTest.h"
 
 namespace Taleon {

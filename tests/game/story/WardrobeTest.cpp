@@ -2,11 +2,11 @@
 #include "game/common/ConnectErrorDialog.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/service/PlayerService.h"
-#include "game/player/service/ReadingService.h"
 #include "game/store/shop/FastBuyDialog.h"
 #include "game/story/context/InventoryService.h"
 #include "game/story/context/StoryCharacterService.h"
 #include "game/story/context/StoryContext.h"
+#include "game/story/reading/ReadingService.h"
 #include "game/support/StoryTest.h"
 
 namespace Taleon {

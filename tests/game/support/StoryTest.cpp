@@ -1,10 +1,10 @@
 #include "game/support/StoryTest.h"
 
-#include "game/player/service/ReadingService.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/story/dialogs/CongratulationDialog.h"
 #include "game/story/player/StoryController.h"
+#include "game/story/reading/ReadingService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "platform/scene/Scene.h"
 

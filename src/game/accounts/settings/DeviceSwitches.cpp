@@ -1,7 +1,7 @@
 #include "game/accounts/settings/DeviceSwitches.h"
 
+#include "game/base/vibration/VibratorService.h"
 #include "game/common/CustomToggleComponent.h"
-#include "game/story/vibration/VibratorService.h"
 #include "resources/audio/AudioManager.h"
 
 namespace Taleon {

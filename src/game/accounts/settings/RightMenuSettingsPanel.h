@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/base/model/Account.h"
-#include "game/home/menu/RightMenuPanel.h"
+#include "game/common/RightMenuPanel.h"
 
 namespace Taleon {
 

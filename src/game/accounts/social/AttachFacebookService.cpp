@@ -6,7 +6,7 @@
 #include "game/accounts/binding/AttachAccountService.h"
 #include "game/accounts/social/FacebookEndpoint.h"
 #include "game/common/WaitScope.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerProfileService.h"
 #include "game/player/service/PlayerService.h"
 

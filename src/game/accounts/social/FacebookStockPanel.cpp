@@ -2,7 +2,7 @@
 
 #include "game/accounts/social/AttachFacebookService.h"
 #include "game/base/config/DescriptorAccess.h"
-#include "game/player/model/KeysDescriptor.h"
+#include "game/base/config/descriptors/KeysDescriptor.h"
 
 namespace Taleon {
 

@@ -3,11 +3,11 @@
 #include "core/logging/LoggerFactory.h"
 #include "game/ads/AdService.h"
 #include "game/ads/WaitDialogPreloader.h"
-#include "game/ads/config/AdDiamondsDescriptor.h"
 #include "game/base/config/DescriptorAccess.h"
 #include "game/base/config/GameConfig.h"
+#include "game/base/config/descriptors/AdDiamondsDescriptor.h"
 #include "game/common/DialogManagerHelper.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 
 namespace Taleon {

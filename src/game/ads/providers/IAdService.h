@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/stats/AdRecords.h"
-#include "game/ads/config/AdConfig.h"
+#include "game/base/config/ads/AdConfig.h"
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
 #include "platform/base/Event.h"

@@ -3,8 +3,8 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/util/JsonUtils.h"
 #include "game/accounts/library/adapters/FacebookAccountAdapter.h"
-#include "game/analytics/geoip/GeoIpService.h"
 #include "game/base/config/GameConfig.h"
+#include "game/base/geoip/GeoIpService.h"
 
 namespace Taleon {
 

@@ -4,9 +4,9 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
-#include "game/player/service/ReadingService.h"
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/billingclient/BillingService.h"
+#include "game/story/reading/ReadingService.h"
 #include "platform/vendors/analytics/AnalyticsSdks.h"
 #include "platform/vendors/store/StoreController.h"
 

@@ -10,8 +10,8 @@
 #include "game/books/service/BookService.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
-#include "game/player/service/ReadingService.h"
 #include "game/store/offers/PlayerOfferService.h"
+#include "game/story/reading/ReadingService.h"
 
 namespace Taleon {
 

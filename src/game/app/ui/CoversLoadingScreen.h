@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/home/HomeScreenArguments.h"
+#include "game/base/navigation/HomeScreenArguments.h"
 #include "ui/Controller.h"
 
 namespace Taleon {

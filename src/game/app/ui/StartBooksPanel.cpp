@@ -5,7 +5,7 @@
 #include "game/app/ui/CoverLayers.h"
 #include "game/app/ui/CoversLoadingScreen.h"
 #include "game/books/service/BookService.h"
-#include "game/player/service/ReadingService.h"
+#include "game/story/reading/ReadingService.h"
 
 namespace Taleon {
 

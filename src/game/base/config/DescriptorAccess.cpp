@@ -1,11 +1,11 @@
 #include "game/base/config/DescriptorAccess.h"
 
-#include "game/accounts/referral/ReferralDescriptor.h"
-#include "game/ads/config/AdDiamondsDescriptor.h"
-#include "game/player/model/KeysDescriptor.h"
-#include "game/store/billing/InappDescriptor.h"
-#include "game/store/slots/StoreSlotsDescriptor.h"
-#include "game/store/vip/VipDescriptor.h"
+#include "game/base/config/descriptors/AdDiamondsDescriptor.h"
+#include "game/base/config/descriptors/InappDescriptor.h"
+#include "game/base/config/descriptors/KeysDescriptor.h"
+#include "game/base/config/descriptors/ReferralDescriptor.h"
+#include "game/base/config/descriptors/StoreSlotsDescriptor.h"
+#include "game/base/config/descriptors/VipDescriptor.h"
 #include "resources/descriptors/DescriptorLoader.h"
 #include "resources/descriptors/DescriptorRegistry.h"
 

@@ -4,7 +4,7 @@
 #include "core/device/PlatformUtils.h"
 #include "core/logging/LoggerFactory.h"
 #include "engine/EngineVersionConfig.h"
-#include "game/ads/config/TaleonAdConfig.h"
+#include "game/base/config/ads/TaleonAdConfig.h"
 #include "platform/device/Application.h"
 
 namespace Taleon {

@@ -2,9 +2,9 @@
 
 #include "core/config/Configuration.h"
 #include "core/ioc/Injection.h"
-#include "game/ads/config/AdConfig.h"
-#include "game/ads/config/AdGeneralConfig.h"
 #include "game/base/config/ConfigSections.h"
+#include "game/base/config/ads/AdConfig.h"
+#include "game/base/config/ads/AdGeneralConfig.h"
 #include "game/base/model/Account.h"
 #include "platform/async/Task.h"
 #include "resources/bundles/BundleLoaderServices.h"

@@ -1,8 +1,8 @@
 #include "game/books/service/BookCatalogService.h"
 
 #include "game/books/api/BookCatalogEndpoint.h"
+#include "game/books/api/GameBookOfferEndpoint.h"
 #include "game/books/service/BookService.h"
-#include "game/store/bookoffer/GameBookOfferEndpoint.h"
 
 namespace Taleon {
 

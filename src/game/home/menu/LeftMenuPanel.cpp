@@ -6,9 +6,9 @@
 #include "game/base/config/GameConfig.h"
 #include "game/books/service/MainMenuService.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/RightMenuPanel.h"
 #include "game/home/menu/NewsPanels.h"
 #include "game/home/menu/PassPanels.h"
-#include "game/home/menu/RightMenuPanel.h"
 #include "game/player/service/PlayerService.h"
 #include "platform/device/Application.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/home/menu/RightMenuPanel.h"
+#include "game/common/RightMenuPanel.h"
 
 namespace Taleon {
 

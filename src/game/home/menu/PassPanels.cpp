@@ -3,10 +3,10 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "game/books/service/BookService.h"
-#include "game/catalog/ui/common/CoverContainerPanel.h"
-#include "game/player/service/ReadingService.h"
+#include "game/books/ui/CoverContainerPanel.h"
 #include "game/store/choicepass/ChoicePassService.h"
 #include "game/store/dailypass/DailyPassService.h"
+#include "game/story/reading/ReadingService.h"
 #include "resources/AssetManager.h"
 
 namespace Taleon {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/Countdown.h"
-#include "game/home/menu/RightMenuPanel.h"
+#include "game/common/RightMenuPanel.h"
 
 namespace Taleon {
 

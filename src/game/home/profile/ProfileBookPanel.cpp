@@ -1,7 +1,7 @@
 #include "game/home/profile/ProfileBookPanel.h"
 
 #include "game/books/model/Book.h"
-#include "game/catalog/ui/common/CoverContainerPanel.h"
+#include "game/books/ui/CoverContainerPanel.h"
 
 namespace Taleon {
 

@@ -2,10 +2,10 @@
 
 #include "core/util/TimeUtils.h"
 #include "game/accounts/auth/AuthService.h"
-#include "game/accounts/auth/LocalPlayerStorage.h"
 #include "game/app/admin/AdminService.h"
 #include "game/player/api/PlayerEndpoint.h"
-#include "game/rewards/gift/DailyRewardModel.h"
+#include "game/player/model/DailyRewardModel.h"
+#include "game/player/service/LocalPlayerStorage.h"
 
 namespace Taleon {
 

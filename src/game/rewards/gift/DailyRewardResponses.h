@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/rewards/gift/DailyRewardModel.h"
+#include "game/player/model/DailyRewardModel.h"
 
 namespace Taleon {
 

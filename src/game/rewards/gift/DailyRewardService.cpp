@@ -2,7 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "game/common/DialogManagerHelper.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/rewards/gift/DailyRewardDialog.h"
 #include "game/rewards/gift/DailyRewardEndpoint.h"

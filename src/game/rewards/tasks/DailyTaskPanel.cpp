@@ -1,7 +1,7 @@
 #include "game/rewards/tasks/DailyTaskPanel.h"
 
+#include "game/player/tasks/DailyTaskService.h"
 #include "game/rewards/VipOpener.h"
-#include "game/rewards/tasks/DailyTaskService.h"
 #include "game/rewards/tasks/DailyTaskViews.h"
 #include "game/store/vip/VipService.h"
 

@@ -3,8 +3,8 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "game/common/WaitScope.h"
+#include "game/player/tasks/DailyTaskService.h"
 #include "game/rewards/PrizeService.h"
-#include "game/rewards/tasks/DailyTaskService.h"
 #include "resources/AssetManager.h"
 
 namespace Taleon {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/rewards/tasks/DailyTaskModels.h"
+#include "game/player/tasks/DailyTaskModels.h"
 #include "ui/Controller.h"
 
 namespace Taleon {

@@ -2,7 +2,7 @@
 
 #include "core/util/JsonUtils.h"
 #include "game/common/DialogManagerHelper.h"
-#include "game/player/accrual/RewardEffectDialog.h"
+#include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/accrual/CurrencyAccrualEndpoint.h"
 #include "game/store/accrual/RewardContestDialog.h"

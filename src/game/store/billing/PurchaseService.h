@@ -2,8 +2,8 @@
 
 #include "core/events/MessageBus.h"
 #include "core/ioc/Injection.h"
+#include "game/base/config/descriptors/InappDescriptor.h"
 #include "game/store/billing/BillingContext.h"
-#include "game/store/billing/InappDescriptor.h"
 #include "game/store/billingclient/BillingModels.h"
 #include "platform/async/Task.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
+#include "game/base/config/descriptors/InappDescriptor.h"
 #include "game/store/billing/BillingContext.h"
-#include "game/store/billing/InappDescriptor.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {

@@ -1,6 +1,6 @@
 #include "game/store/bookoffer/GameBookOfferService.h"
 
-#include "game/store/bookoffer/GameBookOfferEndpoint.h"
+#include "game/books/api/GameBookOfferEndpoint.h"
 
 namespace Taleon {
 

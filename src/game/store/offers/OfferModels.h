@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/GameEvent.h"
-#include "game/store/billing/InappDescriptor.h"
+#include "game/base/config/descriptors/InappDescriptor.h"
 #include "platform/base/Members.h"
 
 namespace Taleon {

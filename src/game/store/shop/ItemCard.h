@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/store/billing/InappDescriptor.h"
+#include "game/base/config/descriptors/InappDescriptor.h"
 #include "ui/Controller.h"
 
 namespace Taleon {

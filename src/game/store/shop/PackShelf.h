@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/base/config/descriptors/InappDescriptor.h"
 #include "game/store/billing/BillingContext.h"
-#include "game/store/billing/InappDescriptor.h"
 #include "ui/Controller.h"
 
 namespace Taleon {

@@ -1,8 +1,8 @@
 #include "game/store/slots/StoreSlotsService.h"
 
 #include "game/base/config/DescriptorAccess.h"
-#include "game/store/slots/StoreSlotsDescriptor.h"
-#include "game/store/vip/VipDescriptor.h"
+#include "game/base/config/descriptors/StoreSlotsDescriptor.h"
+#include "game/base/config/descriptors/VipDescriptor.h"
 
 namespace Taleon {
 

@@ -3,10 +3,10 @@
 #include "core/ioc/AppContext.h"
 #include "core/stats/StatsEvents.h"
 #include "game/base/config/DescriptorAccess.h"
-#include "game/player/model/KeysDescriptor.h"
+#include "game/base/config/descriptors/KeysDescriptor.h"
+#include "game/base/config/descriptors/VipDescriptor.h"
 #include "game/store/AmountText.h"
 #include "game/store/currency/CurrencyService.h"
-#include "game/store/vip/VipDescriptor.h"
 #include "game/store/vip/VipSeller.h"
 #include "game/store/vip/VipService.h"
 

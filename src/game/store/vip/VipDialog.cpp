@@ -2,11 +2,11 @@
 
 #include "core/l10n/IL10nService.h"
 #include "game/base/config/DescriptorAccess.h"
-#include "game/player/model/KeysDescriptor.h"
+#include "game/base/config/descriptors/KeysDescriptor.h"
+#include "game/base/config/descriptors/VipDescriptor.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/StoreDialogs.h"
 #include "game/store/currency/CurrencyService.h"
-#include "game/store/vip/VipDescriptor.h"
 #include "game/store/vip/VipSeller.h"
 #include "game/store/vip/VipService.h"
 

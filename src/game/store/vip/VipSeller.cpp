@@ -1,10 +1,10 @@
 #include "game/store/vip/VipSeller.h"
 
 #include "game/base/config/DescriptorAccess.h"
+#include "game/base/config/descriptors/VipDescriptor.h"
 #include "game/store/StoreDialogs.h"
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/billing/ShopService.h"
-#include "game/store/vip/VipDescriptor.h"
 #include "game/store/vip/VipService.h"
 
 namespace Taleon {

@@ -2,7 +2,7 @@
 
 #include "core/ioc/AppContext.h"
 #include "engine/StoryEngine.h"
-#include "game/story/vibration/VibratorService.h"
+#include "game/base/vibration/VibratorService.h"
 #include "platform/base/Numbers.h"
 
 namespace Taleon {

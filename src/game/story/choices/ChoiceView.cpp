@@ -8,7 +8,7 @@
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
-#include "game/rewards/tasks/DailyTaskService.h"
+#include "game/player/tasks/DailyTaskService.h"
 #include "game/store/diamondshop/ProductService.h"
 #include "game/store/shop/DiamondShopPanel.h"
 #include "game/store/shop/FastBuyDialog.h"

@@ -7,11 +7,11 @@
 #include "engine/state/GlobalVarsState.h"
 #include "engine/state/StoredKeys.h"
 #include "game/player/service/ProgressService.h"
-#include "game/player/service/ReadingService.h"
 #include "game/story/model/ActorNames.h"
 #include "game/story/model/MetaBackground.h"
 #include "game/story/model/PropertyNames.h"
 #include "game/story/model/StoryParams.h"
+#include "game/story/reading/ReadingService.h"
 #include "platform/async/FrameClock.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/home/HomeScreenArguments.h"
+#include "game/base/navigation/HomeScreenArguments.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {

@@ -1,9 +1,9 @@
 #include "game/story/screen/StoryTopPanel.h"
 
+#include "game/base/vibration/VibratorService.h"
 #include "game/common/Indicators.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
-#include "game/story/vibration/VibratorService.h"
 
 namespace Taleon {
 

@@ -8,7 +8,7 @@
 #include "core/logging/LoggerConfigurator.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/settings/SettingsData.h"
-#include "game/app/bootstrap/GameBootstrapException.h"
+#include "game/base/bootstrap/GameBootstrapException.h"
 #include "game/base/config/GameConfig.h"
 #include "platform/async/FrameClock.h"
 #include "resources/download/AssetLoader.h"

@@ -3,7 +3,7 @@
 #include "core/ioc/AppContext.h"
 #include "core/l10n/LangUtils.h"
 #include "core/settings/SettingsData.h"
-#include "game/app/bootstrap/GameBootstrapException.h"
+#include "game/base/bootstrap/GameBootstrapException.h"
 #include "game/base/config/DescriptorAccess.h"
 #include "game/base/config/GameConfig.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"

@@ -2,7 +2,7 @@
 
 #include "game/books/model/Book.h"
 #include "game/books/model/BookStateUtil.h"
-#include "game/player/service/ReadingService.h"
+#include "game/story/reading/ReadingService.h"
 
 namespace Taleon {
 

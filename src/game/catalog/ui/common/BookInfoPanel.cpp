@@ -2,7 +2,7 @@
 
 #include "core/scene/SceneObjectExtensions.h"
 #include "game/books/model/Book.h"
-#include "game/catalog/ui/common/CoverContainerPanel.h"
+#include "game/books/ui/CoverContainerPanel.h"
 
 namespace Taleon {
 

@@ -1,9 +1,9 @@
 #include "game/catalog/ui/dailypass/DailyPassBuyDialog.h"
 
 #include "game/base/config/DescriptorAccess.h"
+#include "game/base/config/descriptors/InappDescriptor.h"
 #include "game/books/model/Book.h"
-#include "game/catalog/ui/common/CoverContainerPanel.h"
-#include "game/store/billing/InappDescriptor.h"
+#include "game/books/ui/CoverContainerPanel.h"
 #include "game/store/currency/CurrencyService.h"
 
 namespace Taleon {

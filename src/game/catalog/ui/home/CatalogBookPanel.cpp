@@ -2,7 +2,7 @@
 
 #include "game/books/model/Book.h"
 #include "game/books/service/BookService.h"
-#include "game/catalog/ui/common/CoverContainerPanel.h"
+#include "game/books/ui/CoverContainerPanel.h"
 
 namespace Taleon {
 

@@ -5,7 +5,7 @@
 #include "core/scene/SpriteUtils.h"
 #include "game/books/service/BookCatalogService.h"
 #include "game/books/service/BookService.h"
-#include "game/catalog/ui/common/CoverContainerPanel.h"
+#include "game/books/ui/CoverContainerPanel.h"
 #include "platform/async/FrameClock.h"
 #include "platform/base/Numbers.h"
 

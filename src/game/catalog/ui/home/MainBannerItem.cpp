@@ -4,9 +4,9 @@
 #include "core/scene/SpriteUtils.h"
 #include "game/books/service/BookService.h"
 #include "game/player/service/ProgressService.h"
-#include "game/player/service/ReadingService.h"
 #include "game/store/bookoffer/GameBookOfferService.h"
 #include "game/store/dailypass/DailyPassService.h"
+#include "game/story/reading/ReadingService.h"
 
 namespace Taleon {
 

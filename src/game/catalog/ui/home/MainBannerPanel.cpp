@@ -3,7 +3,7 @@
 #include "game/books/service/BookService.h"
 #include "game/catalog/ui/home/MainBannerItem.h"
 #include "game/player/service/PlayerService.h"
-#include "game/player/service/ReadingService.h"
+#include "game/story/reading/ReadingService.h"
 #include "platform/base/Numbers.h"
 #include "ui/carousel/DynamicContent.h"
 

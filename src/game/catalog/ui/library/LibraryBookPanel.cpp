@@ -1,7 +1,7 @@
 #include "game/catalog/ui/library/LibraryBookPanel.h"
 
 #include "game/books/service/BookService.h"
-#include "game/catalog/ui/common/CoverContainerPanel.h"
+#include "game/books/ui/CoverContainerPanel.h"
 
 namespace Taleon {
 

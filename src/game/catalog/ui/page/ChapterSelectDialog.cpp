@@ -10,9 +10,9 @@
 #include "game/catalog/ui/page/StoryPropertyItem.h"
 #include "game/player/service/PlayerProfileService.h"
 #include "game/player/service/ProgressService.h"
-#include "game/player/service/ReadingService.h"
 #include "game/store/AmountText.h"
 #include "game/store/bookoffer/GameBookOfferService.h"
+#include "game/story/reading/ReadingService.h"
 #include "ui/area/FullAreaResizerComponent.h"
 
 namespace Taleon {

@@ -4,9 +4,9 @@
 #include "game/catalog/ui/common/PlayButtonView.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
-#include "game/player/service/ReadingService.h"
 #include "game/store/bookoffer/GameBookOfferService.h"
 #include "game/store/shop/FastBuyDialog.h"
+#include "game/story/reading/ReadingService.h"
 #include "resources/audio/AudioManager.h"
 
 namespace Taleon {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/base/api/GameEndpoint.h"
+#include "game/player/tasks/DailyTaskModels.h"
+
+namespace Taleon {
+
+/// The day's tasks, their progress and their awards.
+class DailyTaskEndpoint : public GameEndpoint {
+public:
+    using GameEndpoint::GameEndpoint;
+
+    Task<DailyTaskResponse> GetDailyTaskInfo() {
+        return Request<DailyTaskResponse>(To("dailyTask/getDailyTaskInfo").Build());
+    }
+    Task<DailyTaskResponse> SendEvent(DailyTaskType type) {
+        return Request<DailyTaskResponse>(To("dailyTask/sendEvent").AddParam("eventName", EventNameOf(type)).Build());
+    }
+    /// Here `eventName` is the task type's member name.
+    Task<DailyTaskAwardResponse> TakeAward(bool vip, const QString& eventName) {
+        return Request<DailyTaskAwardResponse>(
+            To("dailyTask/takeAward").AddParam("vip", vip).AddParam("eventName", eventName).Build());
+    }
+    Task<DailyTaskAwardResponse> TakeMainAward(bool vip) {
+        return Request<DailyTaskAwardResponse>(To("dailyTask/takeMainAward").AddParam("vip", vip).Build());
+    }
+
+private:
+    static ApiRequest::Builder To(const QString& path) {
+        return ApiRequest::Create(path).MaxRetryCount(5).FireOnError(false);
+    }
+};
+
+} // namespace Taleon

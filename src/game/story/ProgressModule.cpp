@@ -1,0 +1,13 @@
+#include "game/story/ProgressModule.h"
+
+#include "game/player/service/ProgressService.h"
+#include "game/story/reading/ReadingService.h"
+
+namespace Taleon {
+
+void ProgressModule::Configure(IoCContainer& container) {
+    container.RegisterSingleton<ProgressService>();
+    container.RegisterSingleton<ReadingService>();
+}
+
+} // namespace Taleon

@@ -1,0 +1,75 @@
+#include "game/story/reading/BookLoaders.h"
+
+#include "core/ioc/AppContext.h"
+#include "game/app/admin/AdminService.h"
+#include "game/player/api/ProgressEndpoint.h"
+#include "game/player/service/PlayerService.h"
+#include "game/player/service/ProgressService.h"
+#include "game/store/diamondshop/ProductService.h"
+#include "game/story/api/CharactersEndpoint.h"
+#include "game/story/api/ScriptEndpoint.h"
+
+namespace Taleon {
+
+namespace {
+
+Ref<GameApiClient> Api() {
+    return AppContext::Resolve<GameApiClient>();
+}
+
+Ref<ProgressService> Progress() {
+    return AppContext::Resolve<ProgressService>();
+}
+
+} // namespace
+
+Task<BookLoadingResult> IBookLoader::Load(int bookId) {
+    try {
+        co_return BookLoadingResult{.StoryParams = co_await LoadParams(bookId)};
+    } catch (...) {
+        co_return BookLoadingResult{.Exception = std::current_exception()};
+    }
+}
+
+Task<Ref<StoryParams>> ReadingBookLoader::LoadParams(int bookId) {
+    const Ref<ReadChapterResponse> response = co_await OpenChapter(bookId);
+    const auto characters =
+        co_await Api()->Characters()->GetCharactersByBook(response->NextChapter->BookId, AdminService::DraftEnabled());
+    const QString script =
+        co_await Api()->Script()->GetScriptByDraft(response->NextChapter->Id, AdminService::DraftEnabled());
+    co_await AppContext::Resolve<PlayerService>()->ReloadPlayer();
+
+    const bool isFirstInstall = Progress()->BookProgressMap().IsEmpty();
+    Progress()->UpdateBookProgress(response->BookProgress);
+    Progress()->UpdateChapterProgress(response->ChapterProgress);
+    AppContext::Resolve<ProductService>()->LogSpentRealDiamonds(response->RealDiamondsSpent);
+    co_return StoryParams::Builder().FromResponse(*response, script, characters).IsFirstInstall(isFirstInstall).Build();
+}
+
+Task<Ref<ReadChapterResponse>> ReadBookLoader::OpenChapter(int bookId) {
+    return Api()->Progress()->Read(bookId, AdminService::DraftEnabled());
+}
+
+Task<Ref<ReadChapterResponse>> ReplayChapterLoader::OpenChapter(int bookId) {
+    return Api()->Progress()->Replay(bookId, AdminService::DraftEnabled());
+}
+
+Task<Ref<ReadChapterResponse>> ReplayBookLoader::OpenChapter(int bookId) {
+    const Ref<ReadChapterResponse> response =
+        co_await Api()->Progress()->ReplayBook(bookId, AdminService::DraftEnabled());
+    Progress()->ResetProgressStatus(bookId);
+    co_return response;
+}
+
+Task<Ref<StoryParams>> StoryParamsLoader::LoadParams(int bookId) {
+    const Ref<BookProgress> progress = co_await Progress()->GetProgress(bookId);
+    const auto characters =
+        co_await Api()->Characters()->GetCharactersByBook(progress->BookId, AdminService::DraftEnabled());
+    co_await AppContext::Resolve<PlayerService>()->ReloadPlayer();
+    co_return StoryParams::Builder()
+        .FromResponse(progress, characters)
+        .IsFirstInstall(Progress()->BookProgressMap().IsEmpty())
+        .Build();
+}
+
+} // namespace Taleon
