@@ -5,6 +5,8 @@
 #include "editor/base/api/EditorApiClient.h"
 #include "editor/base/config/EditorConfig.h"
 #include "engine/parser/ScriptParser.h"
+#include "game/app/GameRouter.h"
+#include "game/app/bootstrap/NewsBootstrap.h"
 #include "game/base/api/GameApiClient.h"
 #include "game/base/config/DescriptorAccess.h"
 #include "game/base/config/GameConfig.h"
@@ -24,6 +26,10 @@ void AppModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<EditorConfig>();
     container.RegisterSingleton<EditorRouter>();
     container.RegisterAlias<IEditorRouter, EditorRouter>();
+    // The game's own ways between its screens, which a played chapter takes on its way out.
+    container.RegisterSingleton<GameRouter>();
+    container.RegisterAlias<IGameRouter, GameRouter>();
+    container.RegisterSingleton<INewsBootstrap, NewsBootstrap>();
     container.RegisterSingleton<CheckMemoryService>();
     // The chapter screen's embedded web view service comes here.
     container.Register<DescriptorAccess>();

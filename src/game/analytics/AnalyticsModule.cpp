@@ -1,7 +1,6 @@
 #include "game/analytics/AnalyticsModule.h"
 
 #include "game/analytics/news/GameNewsService.h"
-#include "game/analytics/news/UpdateNewsService.h"
 #include "game/analytics/push/FirebaseService.h"
 #include "game/analytics/push/PushNotificationService.h"
 #include "game/analytics/push/TaleonPushNotificationListener.h"
@@ -11,6 +10,7 @@
 #include "game/analytics/stats/StatsMediator.h"
 #include "game/analytics/stats/TandrixProvider.h"
 #include "game/analytics/stats/YandexStatsProvider.h"
+#include "game/base/bootstrap/UpdateNewsService.h"
 
 namespace Taleon {
 

@@ -3,7 +3,9 @@
 #include "core/api/ApiClient.h"
 #include "core/webapi/ApiClient.h"
 #include "engine/parser/ScriptParser.h"
+#include "game/app/GameRouter.h"
 #include "game/app/bootstrap/BundleRefetcher.h"
+#include "game/app/bootstrap/NewsBootstrap.h"
 #include "game/base/api/GameApiClient.h"
 #include "game/base/config/DescriptorAccess.h"
 #include "game/base/config/GameConfig.h"
@@ -23,6 +25,9 @@ void AppModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<CheckMemoryService>();
     container.RegisterSingleton<IBundleRefetch, BundleRefetcher>();
     container.Register<DescriptorAccess>();
+    container.RegisterSingleton<GameRouter>();
+    container.RegisterAlias<IGameRouter, GameRouter>();
+    container.RegisterSingleton<INewsBootstrap, NewsBootstrap>();
 }
 
 } // namespace Taleon

@@ -1,9 +1,7 @@
 #include "game/common/DialogManagerHelper.h"
 
-#include "game/base/config/descriptors/InappDescriptor.h"
 #include "game/common/Alert.h"
 #include "game/common/ConfirmDialog.h"
-#include "game/common/effects/RewardEffectDialog.h"
 
 namespace Taleon {
 
@@ -18,16 +16,6 @@ Task<bool> DialogManagerHelper::ShowConfirm(Ref<DialogManager> dialogs, QString 
 Task<bool> DialogManagerHelper::ShowConfirmWithTimer(Ref<DialogManager> dialogs, QString title, QString message,
                                                      float time) {
     return Ask<ConfirmDialogWithTimer>(std::move(dialogs), std::move(title), std::move(message), time);
-}
-
-Task<> DialogManagerHelper::ShowPurchaseAlert(Ref<DialogManager> dialogs, Ref<InappDescriptor> descriptor) {
-    const QString text = "#congratulationDescription";
-    if (descriptor->Diamonds >= 1) {
-        co_await ShowAndWait<RewardEffectDialog>(dialogs, RewardCurrency::DIAMONDS, descriptor->Diamonds, text);
-    }
-    if (descriptor->Keys >= 1) {
-        co_await ShowAndWait<RewardEffectDialog>(dialogs, RewardCurrency::KEYS, descriptor->Keys, text);
-    }
 }
 
 Ref<WaitDialog> DialogManagerHelper::ShowAndGetLoading(const Ref<DialogManager>& dialogs) {

@@ -4,8 +4,6 @@
 
 namespace Taleon {
 
-class InappDescriptor;
-
 /// Opens the shared dialogs and waits for them. Titles and messages may be "#keys". A wait ends in the frame after its
 /// dialog has closed, and is cancelled when the screen goes first.
 namespace DialogManagerHelper {
@@ -14,9 +12,6 @@ Task<> ShowAlert(Ref<DialogManager> dialogs, QString title, QString message);
 Task<bool> ShowConfirm(Ref<DialogManager> dialogs, QString title, QString message);
 /// Yes can be tapped after `time` seconds.
 Task<bool> ShowConfirmWithTimer(Ref<DialogManager> dialogs, QString title, QString message, float time);
-
-/// Congratulates on the diamonds of a bought pack, and then on its keys.
-Task<> ShowPurchaseAlert(Ref<DialogManager> dialogs, Ref<InappDescriptor> descriptor);
 
 /// Null while dialogs are muted.
 Ref<WaitDialog> ShowAndGetLoading(const Ref<DialogManager>& dialogs);

@@ -1,9 +1,27 @@
 #include "game/store/StoreDialogs.h"
 
+#include "game/base/config/descriptors/InappDescriptor.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/effects/RewardEffectDialog.h"
 
 namespace Taleon {
+
+namespace {
+
+/// Congratulates on the diamonds of a bought pack, and then on its keys.
+Task<> CongratulateOnPack(Ref<DialogManager> dialogs, Ref<InappDescriptor> descriptor) {
+    const QString text = "#congratulationDescription";
+    if (descriptor->Diamonds >= 1) {
+        co_await DialogManagerHelper::ShowAndWait<RewardEffectDialog>(dialogs, RewardCurrency::DIAMONDS,
+                                                                      descriptor->Diamonds, text);
+    }
+    if (descriptor->Keys >= 1) {
+        co_await DialogManagerHelper::ShowAndWait<RewardEffectDialog>(dialogs, RewardCurrency::KEYS, descriptor->Keys,
+                                                                      text);
+    }
+}
+
+} // namespace
 
 void StoreDialogs::Describe(Injections<StoreDialogs>& d) {
     d.Inject(&StoreDialogs::_dialogs);
@@ -24,7 +42,7 @@ void StoreDialogs::HideWait() {
 }
 
 void StoreDialogs::ShowPurchaseAlert(const Ref<InappDescriptor>& bought) {
-    DialogManagerHelper::ShowPurchaseAlert(_dialogs.Require(), bought).Forget();
+    CongratulateOnPack(_dialogs.Require(), bought).Forget();
 }
 
 void StoreDialogs::ShowDiamondReward(int diamonds, const QString& description, Action<> onClose) {

@@ -1,7 +1,7 @@
 #include "game/analytics/news/GameNewsDialog.h"
 #include "game/analytics/news/GameNewsService.h"
-#include "game/analytics/news/UpdateNewsService.h"
 #include "game/analytics/push/PushNotificationService.h"
+#include "game/base/bootstrap/UpdateNewsService.h"
 #include "game/books/service/BookService.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/home/HomeScreen.h"

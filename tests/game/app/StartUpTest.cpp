@@ -8,6 +8,7 @@
 #include "game/base/memory/CheckMemoryService.h"
 #include "game/books/service/BookService.h"
 #include "game/common/Alert.h"
+#include "game/common/bundles/DownloadConfirmDialog.h"
 #include "game/home/HomeScreen.h"
 #include "game/home/TermsOfServiceDialog.h"
 #include "game/player/service/PlayerService.h"

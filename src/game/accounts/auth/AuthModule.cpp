@@ -15,6 +15,7 @@ void AuthModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<AuthEndpoint>();
     container.RegisterAlias<IAccountEndpoint, AuthEndpoint>();
     container.RegisterSingleton<AuthService>();
+    container.RegisterAlias<IFacebookBinding, AuthService>();
     container.RegisterSingleton<LocalFakeAuthService>();
     container.RegisterSingleton<AttachAccountService>();
     container.RegisterSingleton<AttachFacebookService>();

@@ -2,6 +2,7 @@
 
 #include "core/ioc/Injection.h"
 #include "game/accounts/transfer/QRAuthInfo.h"
+#include "game/player/service/IFacebookBinding.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {
@@ -13,7 +14,7 @@ class AuthUserService;
 class Configuration;
 
 /// Decides how the player gets signed in, and answers the rest of the game's questions about their accounts.
-class AuthService : public Object {
+class AuthService : public Object, public IFacebookBinding {
 public:
     static void Describe(Injections<AuthService>& d);
 
@@ -29,9 +30,9 @@ public:
     QString GetUserId() const;
     QRAuthInfo GetQRAuthInfo() const;
     Task<bool> DetachAll();
-    Task<bool> HasBindedFacebook();
+    Task<bool> HasBindedFacebook() override;
     /// Remembers the answer on the device.
-    void UpdateAttachedFacebook(bool attached);
+    void UpdateAttachedFacebook(bool attached) override;
 
 private:
     /// False when the server does not accept the stored account.

@@ -1,11 +1,12 @@
 #include "game/accounts/binding/AttachAccountService.h"
 
 #include "core/device/PlatformUtils.h"
+#include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/accounts/binding/AccountFailures.h"
 #include "game/accounts/binding/ChoiceAccountDialog.h"
 #include "game/accounts/library/IAuthFacade.h"
-#include "game/app/GameApplication.h"
+#include "game/base/navigation/IGameRouter.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
 
@@ -82,7 +83,7 @@ Task<> AttachAccountService::Replace(AccountType type) {
 
 Task<> AttachAccountService::ChangeAccount(AccountType type) {
     co_await _authFacade->Authenticate(type);
-    GameApplication::Restart();
+    AppContext::Resolve<IGameRouter>()->Restart();
 }
 
 } // namespace Taleon

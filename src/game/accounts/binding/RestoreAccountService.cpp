@@ -1,14 +1,15 @@
 #include "game/accounts/binding/RestoreAccountService.h"
 
 #include "core/device/PlatformUtils.h"
+#include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/accounts/auth/AuthEndpoint.h"
 #include "game/accounts/auth/AuthUserService.h"
 #include "game/accounts/binding/AccountFailures.h"
 #include "game/accounts/library/AccountAdapterManager.h"
 #include "game/accounts/library/AccountRepository.h"
-#include "game/app/GameApplication.h"
 #include "game/base/config/GameConfig.h"
+#include "game/base/navigation/IGameRouter.h"
 
 namespace Taleon {
 
@@ -36,7 +37,7 @@ QList<AccountType> RestoreAccountService::GetAvailableRestoreAccountTypes() {
 Task<> RestoreAccountService::Restore(AccountType type) {
     try {
         co_await DoRestore(type);
-        GameApplication::Restart();
+        AppContext::Resolve<IGameRouter>()->Restart();
     } catch (...) {
         AccountFailures::Log(*LOG, std::current_exception(), type,
                              {"Restore canelled", "Restore account error", "Restore account error"});

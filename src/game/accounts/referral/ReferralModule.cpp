@@ -7,6 +7,7 @@ namespace Taleon {
 
 void ReferralModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<ReferralService>();
+    container.RegisterAlias<ILinkedBook, ReferralService>();
     container.RegisterSingleton<TaleonDeeplinksService>();
     container.RegisterSingleton<IDeeplinksTracking, TaleonDeeplinksListener>();
 }

@@ -2,6 +2,7 @@
 
 #include "core/ioc/Injection.h"
 #include "game/accounts/referral/PlayerReferral.h"
+#include "game/books/service/ILinkedBook.h"
 #include "platform/async/Task.h"
 #include "platform/base/OrderedMap.h"
 
@@ -12,7 +13,7 @@ class PlayerService;
 class TaleonDeeplinksService;
 
 /// Inviting friends: the player's own code, entering a friend's, and the awards. It keeps no record of its own.
-class ReferralService : public Object {
+class ReferralService : public Object, public ILinkedBook {
 public:
     static void Describe(Injections<ReferralService>& d);
 
@@ -29,7 +30,7 @@ public:
     Task<ReferralAwardResponse> TakePaymentAward();
 
     /// The book that a link asked to start with; 0 for none.
-    int LoadBookId() const { return _loadBookId; }
+    int LoadBookId() const override { return _loadBookId; }
     void SetLoadBookId(int bookId) { _loadBookId = bookId; }
 
 private:

@@ -4,7 +4,7 @@
 #include "core/logging/LoggerConfigurator.h"
 #include "core/settings/SettingsData.h"
 #include "game/accounts/language/LocalizationService.h"
-#include "game/app/ui/BookLoadingScreen.h"
+#include "game/base/navigation/IGameRouter.h"
 #include "game/books/service/MainMenuService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
@@ -22,7 +22,7 @@ const OrderedMap<QString, QString> ADMIN_LANGS{
 } // namespace
 
 void LanguageChoice::Describe(Describer<LanguageChoice>& d) {
-    d.Inject(&LanguageChoice::_dialogs, &LanguageChoice::_screens, &LanguageChoice::_localizationService,
+    d.Inject(&LanguageChoice::_dialogs, &LanguageChoice::_router, &LanguageChoice::_localizationService,
              &LanguageChoice::_playerService, &LanguageChoice::_mainMenuService);
     d.Bind("LangDropdown", &LanguageChoice::_dropdown);
     d.Created(&LanguageChoice::Init);
@@ -68,7 +68,7 @@ Task<> LanguageChoice::ChangeLang(QString code) {
                                                _localizationService->UpdateLang(int(LangUtils::GetBookLanguage(code))));
     LoggerConfigurator::AddParam("lang", code);
     _mainMenuService->SetCurrentLibraryGenre({});
-    _screens->LoadScreen<BookLoadingScreen>();
+    _router->OpenBookLoading();
 }
 
 } // namespace Taleon

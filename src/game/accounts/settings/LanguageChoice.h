@@ -4,6 +4,7 @@
 
 namespace Taleon {
 
+class IGameRouter;
 class LocalizationService;
 class MainMenuService;
 class PlayerService;
@@ -21,7 +22,7 @@ private:
     Task<> ChangeLang(QString code);
 
     Ref<DialogManager> _dialogs;
-    Ref<ScreenManager> _screens;
+    IoCProvider<IGameRouter> _router;
     Ref<LocalizationService> _localizationService;
     Ref<PlayerService> _playerService;
     Ref<MainMenuService> _mainMenuService;

@@ -1,6 +1,7 @@
 #include "game/accounts/settings/RightMenuSettingsPanel.h"
 
 #include "core/device/PlatformUtils.h"
+#include "core/ioc/AppContext.h"
 #include "core/l10n/LangUtils.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/settings/SettingsData.h"
@@ -12,9 +13,9 @@
 #include "game/accounts/settings/SettingAccountPanel.h"
 #include "game/accounts/settings/SettingsDeleteAccount.h"
 #include "game/accounts/transfer/QRSelectDialog.h"
-#include "game/app/GameApplication.h"
 #include "game/base/config/GameConfig.h"
 #include "game/base/geoip/GeoIpService.h"
+#include "game/base/navigation/IGameRouter.h"
 #include "game/common/CustomToggleComponent.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/player/service/PlayerService.h"
@@ -107,7 +108,7 @@ Task<> RightMenuSettingsPanel::OnQrClick() {
     }
     try {
         co_await DialogManagerHelper::WhileLoading(_dialogs, _authService->Transfer(*QRAuthInfo(text).AuthUser()));
-        co_return GameApplication::Restart();
+        co_return AppContext::Resolve<IGameRouter>()->Restart();
     } catch (...) {
         LOG->Warn("QR sign-in failed", std::current_exception());
     }

@@ -1,10 +1,11 @@
 #include "game/accounts/settings/SettingsDeleteAccount.h"
 
+#include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/accounts/auth/AuthService.h"
 #include "game/accounts/auth/AuthUserService.h"
 #include "game/accounts/library/IAuthFacade.h"
-#include "game/app/GameApplication.h"
+#include "game/base/navigation/IGameRouter.h"
 #include "game/common/DialogManagerHelper.h"
 
 namespace Taleon {
@@ -35,7 +36,7 @@ Task<> SettingsDeleteAccount::OnClick() {
     const bool removed = co_await WhileLoading(_dialogs, Remove());
     ShowAlert(_dialogs, TITLE, removed ? "#removeAccountSuccess" : "#removeAccountFailed");
     if (removed) {
-        GameApplication::Restart();
+        AppContext::Resolve<IGameRouter>()->Restart();
     }
 }
 

@@ -6,7 +6,6 @@
 #include "core/util/TimeUtils.h"
 #include "game/analytics/news/GameNewsDialog.h"
 #include "game/analytics/news/GameNewsEndpoint.h"
-#include "game/app/bootstrap/tasks/BundleTasks.h"
 #include "game/base/geoip/GeoIpService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "platform/storage/StoredSettings.h"
@@ -67,7 +66,7 @@ Task<> GameNewsService::Init(Ref<BootstrapContext> context) {
             bundles->insert(bundle);
         }
     }
-    context->Put(LoadBundlesTask::GAME_NEWS_BANNERS, bundles);
+    context->Put(BANNER_BUNDLES, bundles);
 }
 
 Task<Ref<Sprite>> GameNewsService::LoadBannerAsset(QString banner) {

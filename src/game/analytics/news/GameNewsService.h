@@ -17,6 +17,8 @@ class Sprite;
 class GameNewsService final : public Object {
 public:
     static constexpr auto SHOWN_GAME_NEWS = "shownGameNews";
+    /// The start-up context's key for the banners' bundles, which the start-up's bundle task loads.
+    static constexpr auto BANNER_BUNDLES = "gameNewsBanners";
     static constexpr int MAX_SHOWN_NEWS = 50;
 
     static void Describe(Injections<GameNewsService>& d);

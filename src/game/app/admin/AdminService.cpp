@@ -17,8 +17,6 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("AdminService");
 
-const QString DRAFT_KEY = "draftEnabled";
-const QString AUTOPLAY_UI_KEY = "autoplayUIEnabled";
 constexpr float MEMORY_INTERVAL = 2;
 
 void AppendMemoryLine(const QString& place) {
@@ -33,42 +31,12 @@ void AppendMemoryLine(const QString& place) {
 
 } // namespace
 
-bool AdminService::DraftEnabled() {
-    return StoredSettings::GetInt(DRAFT_KEY) != 0;
-}
-
-void AdminService::SetDraftEnabled(bool enabled) {
-    StoredSettings::SetInt(DRAFT_KEY, enabled ? 1 : 0);
-}
-
-bool AdminService::HasSavedDraftEnabling() {
-    return StoredSettings::HasKey(DRAFT_KEY);
-}
-
-bool AdminService::AutoplayUIEnabled() {
-    return StoredSettings::GetInt(AUTOPLAY_UI_KEY) != 0;
-}
-
-void AdminService::SetAutoplayUIEnabled(bool enabled) {
-    StoredSettings::SetInt(AUTOPLAY_UI_KEY, enabled ? 1 : 0);
-}
-
 Ref<StoryScreen> AdminService::GetStoryScreen() {
-    const Ref<SceneObject> ui = AppContext::Resolve<ScreenStructureManager>()->ScreenUiContainer();
-    return ui ? ui->Parent()->GetComponent<StoryScreen>() : nullptr;
+    return StoryAutoplay::CurrentScreen();
 }
 
 void AdminService::SetAutoplay(AutoplayMode mode) {
-    const Ref<StoryScreen> screen = GetStoryScreen();
-    if (!screen) {
-        return;
-    }
-    switch (mode) {
-    case AutoplayMode::STOP: return screen->StopAutoplay();
-    case AutoplayMode::NORMAL: return screen->StartAutoplay(StoryScreen::AUTOPLAY_DEFAULT_TIME);
-    case AutoplayMode::FAST: return screen->StartAutoplay(StoryScreen::AUTOPLAY_FAST_TIME);
-    case AutoplayMode::FROM_OPTION_TO_OPTION: return screen->ChangeAutoplayToOption();
-    }
+    StoryAutoplay::Set(mode);
 }
 
 void AdminService::Init() {

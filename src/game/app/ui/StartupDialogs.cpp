@@ -4,11 +4,6 @@
 
 namespace Taleon {
 
-void DownloadConfirmDialog::Describe(Describer<DownloadConfirmDialog>& d) {
-    d.Template("pfDownloadConfirmDialog@embededsync").Fog(DARK_FOG);
-    d.Base<ConfirmDialog>();
-}
-
 void UpdateAppDialog::Describe(Describer<UpdateAppDialog>& d) {
     d.Template("pfUpdateAppDialog@embededsync").Fog(DARK_FOG);
     d.OnClick("UpdateButton", &UpdateAppDialog::OnUpdateClick);

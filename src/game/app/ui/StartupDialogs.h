@@ -4,12 +4,6 @@
 
 namespace Taleon {
 
-/// Asks whether a large download may start.
-class DownloadConfirmDialog final : public ConfirmDialog {
-public:
-    static void Describe(Describer<DownloadConfirmDialog>& d);
-};
-
 /// Says that this version can no longer be used. It cannot be closed: the only way on is the store.
 class UpdateAppDialog final : public Component {
 public:

@@ -5,11 +5,11 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/settings/SettingsData.h"
 #include "engine/EngineVersionConfig.h"
-#include "game/accounts/referral/ReferralService.h"
-#include "game/app/admin/AdminService.h"
+#include "game/base/admin/AdminSwitches.h"
 #include "game/base/config/GameConfig.h"
 #include "game/books/api/BookEndpoint.h"
 #include "game/books/model/CatalogPages.h"
+#include "game/books/service/ILinkedBook.h"
 #include "resources/AssetManager.h"
 #include "resources/ResourceService.h"
 
@@ -34,7 +34,7 @@ Ref<Chapter> Nearest(const std::vector<Ref<Chapter>>& chapters, std::optional<in
 
 void BookService::Describe(Injections<BookService>& d) {
     d.Inject(&BookService::_resourceService, &BookService::_gameConfig, &BookService::_l10nService,
-             &BookService::_apiClient, &BookService::_assetManager, &BookService::_referralService);
+             &BookService::_apiClient, &BookService::_assetManager, &BookService::_linkedBook);
 }
 
 Task<> BookService::Init() {
@@ -46,7 +46,7 @@ Task<> BookService::Init() {
 Task<> BookService::InitBooks() {
     Clear();
     const Ref<BookEndpoint> endpoint = _apiClient->Book();
-    const auto packs = co_await (AdminService::DraftEnabled() ? endpoint->GetAll() : endpoint->GetReleased());
+    const auto packs = co_await (AdminSwitches::DraftEnabled() ? endpoint->GetAll() : endpoint->GetReleased());
     for (const Ref<BookPack>& pack : packs) {
         if (pack && pack->Book) {
             _packs.Set(pack->Book->Id, pack);
@@ -145,7 +145,7 @@ bool BookService::IsEngineExpired(int bookId, int chapterId) const {
 QStringList BookService::GetStartBooksBundles() const {
     const QString lang = LangCode();
     std::vector<Ref<Book>> books = _startBooks;
-    if (const Ref<Book> linked = GetBook(_referralService->LoadBookId())) {
+    if (const Ref<Book> linked = GetBook(_linkedBook->LoadBookId())) {
         books.push_back(linked);
     }
     QStringList bundles;

@@ -11,7 +11,7 @@ class GameApiClient;
 class GameConfig;
 class IL10nService;
 class ObjectTemplate;
-class ReferralService;
+class ILinkedBook;
 class ResourceService;
 class Sprite;
 struct BookDescriptor;
@@ -85,7 +85,7 @@ private:
     Ref<IL10nService> _l10nService;
     Ref<GameApiClient> _apiClient;
     Ref<AssetManager> _assetManager;
-    Ref<ReferralService> _referralService;
+    Ref<ILinkedBook> _linkedBook;
     OrderedMap<int, Ref<BookPack>> _packs;
     std::vector<Ref<Book>> _startBooks;
     std::vector<Ref<Book>> _oldBooks;

@@ -1,10 +1,10 @@
 #include "game/player/service/PlayerService.h"
 
 #include "core/util/TimeUtils.h"
-#include "game/accounts/auth/AuthService.h"
-#include "game/app/admin/AdminService.h"
+#include "game/base/admin/AdminSwitches.h"
 #include "game/player/api/PlayerEndpoint.h"
 #include "game/player/model/DailyRewardModel.h"
+#include "game/player/service/IFacebookBinding.h"
 #include "game/player/service/LocalPlayerStorage.h"
 
 namespace Taleon {
@@ -18,8 +18,8 @@ Task<> PlayerService::Init() {
     LocalPlayerStorage::Save(*_player);
     _timeDelta = co_await _apiClient->Player()->CalculateTimeDelta();
     _authService->UpdateAttachedFacebook(co_await _authService->HasBindedFacebook());
-    if (_player->Admin && !AdminService::HasSavedDraftEnabling()) {
-        AdminService::SetDraftEnabled(false);
+    if (_player->Admin && !AdminSwitches::HasSavedDraftEnabling()) {
+        AdminSwitches::SetDraftEnabled(false);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace Taleon {
 
-class AuthService;
+class IFacebookBinding;
 class GameApiClient;
 struct DailyRewardModel;
 
@@ -78,7 +78,7 @@ private:
     void AddToBalance(int& balance, int value);
 
     Ref<GameApiClient> _apiClient;
-    Ref<AuthService> _authService;
+    Ref<IFacebookBinding> _authService;
     Ref<PlayerModel> _player;
     int _timeDelta = 0;
     int _targetBookAfterLoading = 0;

@@ -1,11 +1,11 @@
 #include "game/player/service/ProgressService.h"
 
 #include "core/logging/LoggerFactory.h"
+#include "game/base/navigation/IGameRouter.h"
 #include "game/books/model/BookOffer.h"
 #include "game/books/service/BookService.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/PlayerService.h"
-#include "game/store/shop/FastBuyDialog.h"
 
 namespace Taleon {
 namespace {
@@ -16,7 +16,7 @@ const auto LOG = LoggerFactory::GetLogger("ProgressService");
 
 void ProgressService::Describe(Injections<ProgressService>& d) {
     d.Inject(&ProgressService::_apiClient, &ProgressService::_playerService, &ProgressService::_bookService,
-             &ProgressService::_dialogs);
+             &ProgressService::_router);
 }
 
 Task<> ProgressService::Init() {
@@ -90,7 +90,7 @@ Ref<Chapter> ProgressService::GetCurrentChapter(int bookId) const {
 bool ProgressService::IsChapterPaid(const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat) {
     const std::optional<ChapterShortfall> missing = GetShortfall(*chapter, bookOffer, repeat);
     if (missing) {
-        _dialogs->ShowModal<FastBuyDialog>(missing->Keys, missing->Diamonds, true);
+        _router->OpenFastBuy(missing->Keys, missing->Diamonds);
     }
     return !missing;
 }

@@ -9,8 +9,8 @@
 namespace Taleon {
 
 class BookService;
-class DialogManager;
 class GameApiClient;
+class IGameRouter;
 class PlayerService;
 struct BookOffer;
 struct GlobalVarsState;
@@ -85,7 +85,7 @@ private:
     Ref<GameApiClient> _apiClient;
     Ref<PlayerService> _playerService;
     IoCProvider<BookService> _bookService;
-    IoCProvider<DialogManager> _dialogs;
+    IoCProvider<IGameRouter> _router;
     OrderedMap<int, Ref<BookProgress>> _books;
     OrderedMap<int, Ref<ChapterProgress>> _chapters;
     bool _hasAnyProgress = false;

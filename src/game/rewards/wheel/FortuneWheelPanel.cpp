@@ -1,6 +1,7 @@
 #include "game/rewards/wheel/FortuneWheelPanel.h"
 
-#include "game/app/GameApplication.h"
+#include "core/ioc/AppContext.h"
+#include "game/base/navigation/IGameRouter.h"
 #include "game/books/service/MainMenuService.h"
 #include "game/common/WaitScope.h"
 #include "game/rewards/wheel/FortuneWheelService.h"
@@ -146,7 +147,7 @@ Task<bool> FortuneWheelPanel::CheckDmdWheelStatus() {
     const WaitScope wait(_dialogs);
     if (state == FortuneWheelActualType::RELOAD) {
         co_await Delay(RELOAD_DELAY);
-        GameApplication::Restart();
+        AppContext::Resolve<IGameRouter>()->Restart();
         co_return false;
     }
     co_await Delay(REINIT_DELAY);

@@ -1,6 +1,6 @@
 #include "game/story/api/ScriptEndpoint.h"
 
-#include "game/app/admin/AdminService.h"
+#include "game/base/admin/AdminSwitches.h"
 
 namespace Taleon {
 namespace {
@@ -27,7 +27,7 @@ Task<QString> ScriptEndpoint::GetScriptByDraft(int chapterId, bool useDraft) {
 
 Task<CutsceneResponse> ScriptEndpoint::GetAvailableCutscenes() {
     return Request<CutsceneResponse>(ApiRequest::Create("scripts/getAvailableCutscenes")
-                                         .AddParam("isDraft", AdminService::DraftEnabled())
+                                         .AddParam("isDraft", AdminSwitches::DraftEnabled())
                                          .MaxRetryCount(RETRY_COUNT)
                                          .Build());
 }

@@ -4,9 +4,9 @@
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
-#include "game/app/bootstrap/BootstrapHelper.h"
 #include "game/base/config/GameConfig.h"
 #include "game/base/memory/CheckMemoryService.h"
+#include "game/common/bundles/BundleDownloads.h"
 #include "game/story/bootstrap/StoryTasks.h"
 #include "game/story/model/StoryParams.h"
 #include "game/story/screen/StoryExit.h"
@@ -60,8 +60,8 @@ Task<> LoadStoryBundlesTask::Run(Ref<BootstrapContext> context) {
 
     const Ref<BundleLoader> loader = PrepareLoader(NotLoaded(items) << PROPERTIES_BUNDLE, NotLoaded(general) + custom);
     float size = 0;
-    const Finally removeLoader([&] { BootstrapHelper::RemoveBundleLoader(loader, size); });
-    size = co_await BootstrapHelper::CalculateDownloadSize(loader);
+    const Finally removeLoader([&] { BundleDownloads::RemoveBundleLoader(loader, size); });
+    size = co_await BundleDownloads::CalculateDownloadSize(loader);
     if (!co_await MayDownload(size)) {
         StoryExit::ToHome(HomeScreenArguments::Chapter(_storyParams->BookId));
         throw OperationCanceledException(BootstrapPipeline::BUNDLE_STOP_LOADED);
@@ -112,7 +112,7 @@ NameSet LoadStoryBundlesTask::NotLoaded(NameSet bundles) const {
 }
 
 Ref<BundleLoader> LoadStoryBundlesTask::PrepareLoader(const NameSet& notUnloadable, const NameSet& unloadable) const {
-    return BootstrapHelper::AddBundleLoader(_host.Lock(), *_gameConfig)
+    return BundleDownloads::AddBundleLoader(_host.Lock(), *_gameConfig)
         ->IgnoreHash(_storyParams->IsInstall)
         ->AddBundles(notUnloadable, true)
         ->AddBundles(unloadable, false)
@@ -130,11 +130,11 @@ Task<bool> LoadStoryBundlesTask::MayDownload(float size) {
         co_return false;
     }
     co_return !_gameConfig->DownloadConfirm() ||
-        co_await _host->AddComponent<BootstrapHelper>()->ShowDownloadDialogAsync(size);
+        co_await BundleDownloads::AskToDownload(_dialogManager.Get(), *_l10NService, size);
 }
 
 Task<> LoadStoryBundlesTask::ShowFreeMemoryAlert(float shortfall) {
-    co_await BootstrapHelper::ShowShortfallAlert(_dialogManager.Require(), *_l10NService, shortfall, 2);
+    co_await BundleDownloads::ShowShortfallAlert(_dialogManager.Require(), *_l10NService, shortfall, 2);
     LOG->Error("StoryBootstrap: not enouth memory");
 }
 

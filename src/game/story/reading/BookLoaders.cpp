@@ -1,7 +1,7 @@
 #include "game/story/reading/BookLoaders.h"
 
 #include "core/ioc/AppContext.h"
-#include "game/app/admin/AdminService.h"
+#include "game/base/admin/AdminSwitches.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
@@ -34,9 +34,9 @@ Task<BookLoadingResult> IBookLoader::Load(int bookId) {
 Task<Ref<StoryParams>> ReadingBookLoader::LoadParams(int bookId) {
     const Ref<ReadChapterResponse> response = co_await OpenChapter(bookId);
     const auto characters =
-        co_await Api()->Characters()->GetCharactersByBook(response->NextChapter->BookId, AdminService::DraftEnabled());
+        co_await Api()->Characters()->GetCharactersByBook(response->NextChapter->BookId, AdminSwitches::DraftEnabled());
     const QString script =
-        co_await Api()->Script()->GetScriptByDraft(response->NextChapter->Id, AdminService::DraftEnabled());
+        co_await Api()->Script()->GetScriptByDraft(response->NextChapter->Id, AdminSwitches::DraftEnabled());
     co_await AppContext::Resolve<PlayerService>()->ReloadPlayer();
 
     const bool isFirstInstall = Progress()->BookProgressMap().IsEmpty();
@@ -47,16 +47,16 @@ Task<Ref<StoryParams>> ReadingBookLoader::LoadParams(int bookId) {
 }
 
 Task<Ref<ReadChapterResponse>> ReadBookLoader::OpenChapter(int bookId) {
-    return Api()->Progress()->Read(bookId, AdminService::DraftEnabled());
+    return Api()->Progress()->Read(bookId, AdminSwitches::DraftEnabled());
 }
 
 Task<Ref<ReadChapterResponse>> ReplayChapterLoader::OpenChapter(int bookId) {
-    return Api()->Progress()->Replay(bookId, AdminService::DraftEnabled());
+    return Api()->Progress()->Replay(bookId, AdminSwitches::DraftEnabled());
 }
 
 Task<Ref<ReadChapterResponse>> ReplayBookLoader::OpenChapter(int bookId) {
     const Ref<ReadChapterResponse> response =
-        co_await Api()->Progress()->ReplayBook(bookId, AdminService::DraftEnabled());
+        co_await Api()->Progress()->ReplayBook(bookId, AdminSwitches::DraftEnabled());
     Progress()->ResetProgressStatus(bookId);
     co_return response;
 }
@@ -64,7 +64,7 @@ Task<Ref<ReadChapterResponse>> ReplayBookLoader::OpenChapter(int bookId) {
 Task<Ref<StoryParams>> StoryParamsLoader::LoadParams(int bookId) {
     const Ref<BookProgress> progress = co_await Progress()->GetProgress(bookId);
     const auto characters =
-        co_await Api()->Characters()->GetCharactersByBook(progress->BookId, AdminService::DraftEnabled());
+        co_await Api()->Characters()->GetCharactersByBook(progress->BookId, AdminSwitches::DraftEnabled());
     co_await AppContext::Resolve<PlayerService>()->ReloadPlayer();
     co_return StoryParams::Builder()
         .FromResponse(progress, characters)

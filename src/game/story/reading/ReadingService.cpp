@@ -2,13 +2,12 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
-#include "game/app/admin/AdminService.h"
+#include "game/base/admin/AdminSwitches.h"
+#include "game/base/navigation/IGameRouter.h"
 #include "game/books/service/BookService.h"
-#include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/WaitDialog.h"
-#include "game/home/HomeScreen.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
@@ -31,13 +30,13 @@ void ReadingService::Describe(Injections<ReadingService>& d) {
     d.Inject(&ReadingService::_progressService, &ReadingService::_bookService, &ReadingService::_playerService,
              &ReadingService::_playerOfferService, &ReadingService::_bookOfferService,
              &ReadingService::_dailyTaskService, &ReadingService::_apiClient, &ReadingService::_translator,
-             &ReadingService::_screenManager, &ReadingService::_dialogManager, &ReadingService::_levelPublisher,
-             &ReadingService::_tutorialPublisher);
+             &ReadingService::_screenManager, &ReadingService::_dialogManager, &ReadingService::_router,
+             &ReadingService::_levelPublisher, &ReadingService::_tutorialPublisher);
 }
 
 void ReadingService::RequestCurrentChapter(int bookId) {
     if (const std::optional<MainEpisodePageInfo> pageInfo = FindPageInfo(bookId)) {
-        _dialogManager->ShowModal<ChapterSelectDialog>(*pageInfo);
+        _router->OpenBookPage(*pageInfo);
     }
 }
 
@@ -112,14 +111,15 @@ void ReadingService::Open(int bookId, const Ref<IBookLoader>& loader, ChapterRea
 }
 
 Task<> ReadingService::SetChapter(int chapterIndex) {
-    const auto page = _dialogManager->GetDialog<ChapterSelectDialog>();
-    if (!page || IsEngineExpired(page->BookId())) {
+    const MainEpisodePageInfo* shown = _router->ShownBookPage();
+    if (!shown || IsEngineExpired(shown->Book->Id)) {
         co_return;
     }
-    if (!_progressService->IsChapterPaid(page->Chapter(), nullptr, /*repeat=*/false)) {
-        _screenManager->LoadScreen<HomeScreen>(HomeScreenArguments::CheckAward());
-    } else if (!co_await RequestReadTargetChapter(page->BookId(), chapterIndex)) {
-        _screenManager->LoadScreen<HomeScreen>(HomeScreenArguments::Normal());
+    const MainEpisodePageInfo page = *shown;
+    if (!_progressService->IsChapterPaid(page.Chapter, nullptr, /*repeat=*/false)) {
+        _router->OpenHome(HomeScreenArguments::CheckAward());
+    } else if (!co_await RequestReadTargetChapter(page.Book->Id, chapterIndex)) {
+        _router->OpenHome(HomeScreenArguments::Normal());
     }
 }
 
@@ -153,7 +153,7 @@ Task<> ReadingService::StopChapter(int bookId, int chapterId, int step, bool can
 Task<Ref<FinishChapterResponse>> ReadingService::FinishCurrentChapter(int bookId, Ref<StoryState> state,
                                                                       CutsceneMap cutscenes, Ref<Chapter> chapter) {
     const auto response =
-        co_await _apiClient->Progress()->FinishChapter(bookId, AdminService::DraftEnabled(), state, cutscenes);
+        co_await _apiClient->Progress()->FinishChapter(bookId, AdminSwitches::DraftEnabled(), state, cutscenes);
     Dispatch(ReadEpisodeEvent(chapter->Id, _bookService->GetBook(bookId)->BookKey, chapter->Index));
     try {
         co_await _playerService->ReloadPlayer();

@@ -16,6 +16,7 @@ class DialogManager;
 class GameApiClient;
 class GameBookOfferService;
 class IBookLoader;
+class IGameRouter;
 class IL10nService;
 class PlayerOfferService;
 class PlayerService;
@@ -86,6 +87,7 @@ private:
     Ref<IL10nService> _translator;
     Ref<ScreenManager> _screenManager;
     IoCProvider<DialogManager> _dialogManager;
+    IoCProvider<IGameRouter> _router;
     Ref<Publisher<LevelAchievedEvent>> _levelPublisher;
     Ref<Publisher<TutorialEvent>> _tutorialPublisher;
 };

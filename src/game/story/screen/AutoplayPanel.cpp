@@ -1,6 +1,6 @@
 #include "game/story/screen/AutoplayPanel.h"
 
-#include "game/app/admin/AdminService.h"
+#include "game/story/screen/StoryAutoplay.h"
 
 namespace Taleon {
 
@@ -22,15 +22,15 @@ void AutoplayPanel::Describe(Describer<AutoplayPanel>& d) {
 }
 
 void AutoplayPanel::OnAutoplayNormalClick() {
-    AdminService::SetAutoplay(AutoplayMode::NORMAL);
+    StoryAutoplay::Set(AutoplayMode::NORMAL);
 }
 
 void AutoplayPanel::OnAutoplayFastClick() {
-    AdminService::SetAutoplay(AutoplayMode::FAST);
+    StoryAutoplay::Set(AutoplayMode::FAST);
 }
 
 void AutoplayPanel::OnAutoplayPauseClick() {
-    AdminService::SetAutoplay(AutoplayMode::STOP);
+    StoryAutoplay::Set(AutoplayMode::STOP);
 }
 
 void AutoplayPanel::OnAutoplayToOptionClick() {
@@ -38,7 +38,7 @@ void AutoplayPanel::OnAutoplayToOptionClick() {
     const QColor& tint = _isAutoplayToOption ? ACTIVATED_AUTOPLAY_OPTION : NOT_ACTIVATED_AUTOPLAY_OPTION;
     _optionButtonImage->SetColor(tint);
     _optionCrossIconImage->SetColor(tint);
-    AdminService::SetAutoplay(AutoplayMode::FROM_OPTION_TO_OPTION);
+    StoryAutoplay::Set(AutoplayMode::FROM_OPTION_TO_OPTION);
 }
 
 } // namespace Taleon

@@ -2,20 +2,19 @@
 
 #include "core/ioc/AppContext.h"
 #include "game/ads/WaitDialogPreloader.h"
-#include "game/analytics/news/UpdateNewsService.h"
-#include "game/app/ui/CoversLoadingScreen.h"
-#include "game/home/HomeScreen.h"
+#include "game/base/bootstrap/UpdateNewsService.h"
+#include "game/base/navigation/IGameRouter.h"
 #include "game/story/context/StoryContext.h"
 
 namespace Taleon {
 
 void StoryExit::ToHome(HomeScreenArguments arguments) {
-    AppContext::Resolve<ScreenManager>()->LoadScreen<HomeScreen>(arguments);
+    AppContext::Resolve<IGameRouter>()->OpenHome(arguments);
 }
 
 Task<> StoryExit::AfterChapter(HomeScreenArguments arguments) {
     if (AppContext::Resolve<StoryContext>()->IsInstall()) {
-        AppContext::Resolve<ScreenManager>()->LoadScreen<CoversLoadingScreen>(arguments);
+        AppContext::Resolve<IGameRouter>()->OpenCoversLoading(arguments);
         co_return;
     }
     const auto preloader = AppContext::Resolve<WaitDialogPreloader>();

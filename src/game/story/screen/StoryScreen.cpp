@@ -1,7 +1,7 @@
 #include "game/story/screen/StoryScreen.h"
 
 #include "engine/StoryEngine.h"
-#include "game/app/admin/AdminService.h"
+#include "game/base/admin/AdminSwitches.h"
 #include "game/base/api/GameApiClient.h"
 #include "game/base/config/GameConfig.h"
 #include "game/story/context/StoryContext.h"
@@ -44,7 +44,7 @@ Task<> StoryScreen::OnScreenLoaded() {
     if (_storyParams->IsEditor || _gameConfig->DebugMode()) {
         CreateDebugPanel();
     }
-    if (AdminService::AutoplayUIEnabled()) {
+    if (AdminSwitches::AutoplayUIEnabled()) {
         co_await ShowAutoplayPanel(true);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/bootstrap/BootstrapContext.h"
 #include "core/bootstrap/BootstrapTask.h"
+#include "game/analytics/news/GameNewsService.h"
 #include "game/app/bootstrap/BootstrapHost.h"
 
 namespace Taleon {
@@ -57,7 +58,7 @@ class LoadBundlesTask final : public BootstrapTask {
 public:
     static constexpr auto NAME = "LoadBundles";
     /// The start-up context's keys for the bundles that earlier tasks ask for.
-    static constexpr auto GAME_NEWS_BANNERS = "gameNewsBanners";
+    static constexpr auto GAME_NEWS_BANNERS = GameNewsService::BANNER_BUNDLES;
     static constexpr auto PRERENDER_ASSETS = "prerenderAssets";
 
     LoadBundlesTask(BootstrapHost host, BundleScope scope)

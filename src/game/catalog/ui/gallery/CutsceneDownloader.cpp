@@ -3,9 +3,9 @@
 #include "core/ioc/AppContext.h"
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
-#include "game/app/bootstrap/BootstrapHelper.h"
 #include "game/base/config/GameConfig.h"
 #include "game/base/memory/CheckMemoryService.h"
+#include "game/common/bundles/BundleDownloads.h"
 #include "resources/bundles/BundleLoader.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 #include "resources/packs/ResourcePackManager.h"
@@ -30,8 +30,8 @@ void CutsceneDownloader::Awake() {
 Task<> CutsceneDownloader::LoadCutscenes(QStringList names) {
     const Ref<BundleLoader> loader = PrepareLoader(names);
     float downloadSize = 0;
-    const Finally done([&] { BootstrapHelper::RemoveBundleLoader(loader, downloadSize); });
-    downloadSize = co_await BootstrapHelper::CalculateDownloadSize(loader);
+    const Finally done([&] { BundleDownloads::RemoveBundleLoader(loader, downloadSize); });
+    downloadSize = co_await BundleDownloads::CalculateDownloadSize(loader);
     if (const std::optional<float> missing = _checkMemoryService->Shortfall(downloadSize)) {
         LOG->Warn("StoryBootstrap LoadBundles: not enough memory");
         co_await ShowFreeMemoryAlert(*missing);
@@ -49,13 +49,13 @@ Ref<BundleLoader> CutsceneDownloader::PrepareLoader(const QStringList& names) {
         }
     }
     bundles.removeDuplicates();
-    const auto loader = BootstrapHelper::AddBundleLoader(Owner(), *_gameConfig);
+    const auto loader = BundleDownloads::AddBundleLoader(Owner(), *_gameConfig);
     loader->AddBundles(bundles, false)->StopAtError(false);
     return loader;
 }
 
 Task<> CutsceneDownloader::ShowFreeMemoryAlert(float size) {
-    co_await BootstrapHelper::ShowShortfallAlert(_dialogs, *_l10n, size, 2);
+    co_await BundleDownloads::ShowShortfallAlert(_dialogs, *_l10n, size, 2);
     LOG->Error("StoryBootstrap: not enouth memory");
 }
 

@@ -4,7 +4,7 @@
 #include "engine/StoryEngine.h"
 #include "engine/parser/ScriptParser.h"
 #include "engine/state/StoryState.h"
-#include "game/app/admin/AdminService.h"
+#include "game/base/admin/AdminSwitches.h"
 #include "game/catalog/ui/page/InventoryBootstrap.h"
 #include "game/common/WaitScope.h"
 #include "game/player/service/ProgressService.h"
@@ -85,7 +85,7 @@ Task<> BookWardrobe::InitStoryContext() {
     const CancellationToken pageClosed = DestroyToken();
     // Asking the server to read would open the chapter, and charge for it.
     const QString script =
-        co_await _apiClient->Script()->GetScriptByDraft(_pageInfo.Chapter->Id, AdminService::DraftEnabled());
+        co_await _apiClient->Script()->GetScriptByDraft(_pageInfo.Chapter->Id, AdminSwitches::DraftEnabled());
     pageClosed.ThrowIfCancellationRequested();
     const ParseResult parsed = co_await ScriptParser::ParseAside(script);
     pageClosed.ThrowIfCancellationRequested();

@@ -3,7 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SpriteUtils.h"
 #include "engine/state/StoryState.h"
-#include "game/app/admin/AdminService.h"
+#include "game/base/admin/AdminSwitches.h"
 #include "game/books/service/BookService.h"
 #include "game/catalog/ui/page/BookWardrobe.h"
 #include "game/catalog/ui/page/ReplayButton.h"
@@ -83,7 +83,7 @@ void ChapterSelectDialog::Init(const MainEpisodePageInfo& pageInfo) {
 }
 
 bool ChapterSelectDialog::CanReadAnnounced() const {
-    return _pageInfo.Book->State != BookStates::ANNOUNCED || AdminService::DraftEnabled();
+    return _pageInfo.Book->State != BookStates::ANNOUNCED || AdminSwitches::DraftEnabled();
 }
 
 Task<> ChapterSelectDialog::UpdateCover() {

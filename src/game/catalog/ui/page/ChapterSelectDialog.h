@@ -19,6 +19,7 @@ public:
     static void Describe(Describer<ChapterSelectDialog>& d);
 
     void Init(const MainEpisodePageInfo& pageInfo);
+    const MainEpisodePageInfo& PageInfo() const { return _pageInfo; }
     int BookId() const { return _pageInfo.Book->Id; }
     const Ref<Taleon::Chapter>& Chapter() const { return _pageInfo.Chapter; }
 

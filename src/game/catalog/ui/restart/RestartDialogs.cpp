@@ -1,6 +1,6 @@
 #include "game/catalog/ui/restart/RestartDialogs.h"
 
-#include "game/home/HomeScreen.h"
+#include "game/base/navigation/IGameRouter.h"
 
 namespace Taleon {
 
@@ -32,7 +32,7 @@ void BookRestartDialog::UpdateUI(const Chapter& chapter, int chaptersPlanned) {
 void ChapterRestartDialog::Describe(Describer<ChapterRestartDialog>& d) {
     d.Base<BaseRestartDialog>();
     d.Template("UI/Dialog/Home/pfChapterRestartDialog@embededsync").Fog(DARK_FOG);
-    d.Inject(&ChapterRestartDialog::_screens);
+    d.Inject(&ChapterRestartDialog::_router);
     d.Bind("Title", &ChapterRestartDialog::_title);
     d.OnClick("ContinueButton", &ChapterRestartDialog::OnContinueButtonClick);
 }
@@ -50,7 +50,7 @@ void ChapterRestartDialog::OnCloseAnimationFinished() {
 }
 
 void ChapterRestartDialog::OnContinueButtonClick() {
-    _screens->LoadScreen<HomeScreen>(HomeScreenArguments::CheckAward());
+    _router->OpenHome(HomeScreenArguments::CheckAward());
 }
 
 } // namespace Taleon

@@ -4,6 +4,8 @@
 
 namespace Taleon {
 
+class IGameRouter;
+
 /// Offers to read one chapter, or the whole book, again.
 class RestartDialog final : public BaseRestartDialog {
 public:
@@ -37,7 +39,7 @@ private:
     void OnCloseAnimationFinished() override;
     void OnContinueButtonClick();
 
-    Ref<ScreenManager> _screens;
+    IoCProvider<IGameRouter> _router;
     Ref<UILabel> _title;
 };
 

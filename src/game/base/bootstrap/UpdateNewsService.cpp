@@ -1,7 +1,8 @@
-#include "game/analytics/news/UpdateNewsService.h"
+#include "game/base/bootstrap/UpdateNewsService.h"
 
+#include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
-#include "game/app/bootstrap/GameBootstrap.h"
+#include "game/base/bootstrap/INewsBootstrap.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Taleon {
@@ -16,7 +17,7 @@ Task<> UpdateNewsService::UpdateGameNews() {
     // The tasks leave components on their host.
     const Ref<SceneObject> host = SceneObject::Create("NewsUpdate", Owner());
     try {
-        co_await host->AddComponent<GameBootstrap>()->LoadOnlyGameNews();
+        co_await AppContext::Resolve<INewsBootstrap>()->LoadOnlyGameNews(host);
     } catch (...) {
         LOG->Warn("GameNews update error", std::current_exception());
     }
