@@ -9,6 +9,7 @@ the include, and the check fails.
     tools/include_order.py            check both programs
     tools/include_order.py editor     check one
     tools/include_order.py --count    the includes between folders: arrows and pairs that include each other
+    tools/include_order.py --best     the order with the fewest includes against it, and each of those includes
 """
 
 import argparse
@@ -81,17 +82,44 @@ def count(program):
         print(f"    {a} <-> {b}: {arrows[(a, b)]} and {arrows[(b, a)]} includes")
 
 
+def best(program):
+    """Over every order of the folders, one with the fewest include lines against it: each folder is put below those
+    already placed, and a set of placed folders keeps only its cheapest order."""
+    lines = collections.defaultdict(list)
+    for path, included, folder, target in includes_between_folders(program):
+        if folder is not None:
+            lines[(folder, target)].append(f'{path}: #include "{included}"')
+    folders = sorted({folder for arrow in lines for folder in arrow})
+    cheapest = {frozenset(): (0, [])}
+    for size in range(len(folders)):
+        for placed, (cost, order) in [(p, c) for p, c in cheapest.items() if len(p) == size]:
+            for folder in folders:
+                if folder in placed:
+                    continue
+                grown = (cost + sum(len(lines[(folder, above)]) for above in placed), order + [folder])
+                key = placed | {folder}
+                if key not in cheapest or grown[0] < cheapest[key][0]:
+                    cheapest[key] = grown
+    cost, order = cheapest[frozenset(folders)]
+    print(f"src/{program}: {cost} includes against the order {', '.join(order)}")
+    for place, folder in enumerate(order):
+        for above in order[:place]:
+            for line in lines[(folder, above)]:
+                print(f"    {line}: {above}/ stands above {folder}/")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("programs", nargs="*", metavar="PROGRAM", help="editor or game; both unless told")
     parser.add_argument("--count", action="store_true", help="count the includes between folders instead")
+    parser.add_argument("--best", action="store_true", help="find the order with the fewest includes against it")
     args = parser.parse_args()
     args.programs = args.programs or list(PROGRAMS)
     if unknown := set(args.programs) - set(PROGRAMS):
         parser.error(f"no program {', '.join(sorted(unknown))}: editor or game")
-    if args.count:
+    if args.count or args.best:
         for program in args.programs:
-            count(program)
+            (best if args.best else count)(program)
         return 0
     problems = [problem for program in args.programs for problem in check(program)]
     for problem in problems:
