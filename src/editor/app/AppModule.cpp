@@ -26,7 +26,7 @@ void AppModule::Configure(IoCContainer& container) {
     container.RegisterSingleton<EditorConfig>();
     container.RegisterSingleton<EditorRouter>();
     container.RegisterAlias<IEditorRouter, EditorRouter>();
-    // The game's own ways between its screens, which a played chapter takes on its way out.
+    // The game's features held here open the game's screens and refresh its news through these.
     container.RegisterSingleton<GameRouter>();
     container.RegisterAlias<IGameRouter, GameRouter>();
     container.RegisterSingleton<INewsBootstrap, NewsBootstrap>();
