@@ -9,6 +9,7 @@
 #include "resources/templates/UniBackSettings.h"
 #include "support/Paths.h"
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -51,6 +52,14 @@ QByteArray UnderstatedSizes(QByteArray zip) {
     for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4)) {
         zip.replace(at + UNPACKED_SIZE_OFFSET, 4, QByteArray("\x01\0\0\0", 4));
     }
+    return zip;
+}
+
+/// `zip` with one byte of `stored` changed, where the archive holds those bytes as they are.
+QByteArray Damaged(QByteArray zip, const QByteArray& stored) {
+    const qsizetype at = zip.indexOf(stored);
+    EXPECT_GE(at, 0) << "the bytes are not stored as they are";
+    zip[at + stored.size() / 2] = char(zip[at + stored.size() / 2] ^ 0x55);
     return zip;
 }
 
@@ -191,6 +200,9 @@ TEST_F(Bundles, APreviewIsDecodedAtItsSizeAndKeptUntilItsFileChanges) {
 
 TEST_F(Bundles, AHostileBundleFailsWithItsReason) {
     const QByteArray nested = QByteArray(R"({"children":[)").repeated(20'000);
+    // Bytes that do not deflate are stored as they are; a picture is only checked at loading, never kept.
+    QByteArray noise(4096, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
     // Each file's size is honest, and each would fit; together they are refused before any is unpacked.
     std::vector<QByteArray> names;
     std::vector<ZipFile> megabytes;
@@ -215,6 +227,8 @@ TEST_F(Bundles, AHostileBundleFailsWithItsReason) {
         {BundleOf(R"("path":"a","type":"sprite","size":[1e9,1])"), "bad measures"},
         {BundleOf(R"("path":"a","type":"template")", nested), "nested too deeply"},
         {BundleOf(R"("path":"a","type":"template")", R"({"anchors":[1]})"), "four numbers"},
+        {Damaged(BundleOf(R"("path":"a","type":"sprite","size":[4,4])", noise), noise.mid(1024, 64)),
+         "not a sound ZIP file"},
     };
     for (const auto& [bytes, reason] : cases) {
         Files::WriteAll(BundlesDir() + "/evil.bundle", bytes);

@@ -4,6 +4,8 @@
 #include "resources/Decoding.h"
 #include "resources/bundles/ZipReader.h"
 
+#include <zlib.h>
+
 namespace Taleon {
 
 namespace {
@@ -30,8 +32,9 @@ bool FitsPicture(Vector2 size, float least) {
     return std::min(size.X, size.Y) >= least && std::max(size.X, size.Y) <= Decoding::MAX_PICTURE_SIDE;
 }
 
-/// Takes the file out of `files`: entries that shared one could multiply the work that a small bundle causes.
-void ReadEntry(BundleEntry& entry, BundleFiles& files) {
+/// Takes the file out of `files`: entries that shared one could multiply the work that a small bundle causes. Answers
+/// whether the entry took a file that was only checked, whose bytes stay in the bundle file.
+bool ReadEntry(BundleEntry& entry, BundleFiles& files, QHash<QString, ZipReader::PassedFile>& passed) {
     if (!FileUtils::IsConfinedPath(entry.Path)) {
         throw FormatException("unsafe asset path '" + entry.Path + "'");
     }
@@ -40,8 +43,12 @@ void ReadEntry(BundleEntry& entry, BundleFiles& files) {
     }
     entry.Kind = KindOf(entry);
     entry.Bytes = std::exchange(files.At(entry.File), {});
-    entry.ByteCount = entry.Bytes.size();
-    entry.ByteHash = qHash(entry.Bytes);
+    const std::optional<ZipReader::PassedFile> left =
+        passed.contains(entry.File) ? std::optional(passed.take(entry.File)) : std::nullopt;
+    entry.ByteCount = left ? qsizetype(left->Size) : entry.Bytes.size();
+    entry.ByteHash =
+        left ? left->Crc
+             : crc32_z(0, reinterpret_cast<const Bytef*>(entry.Bytes.constData()), size_t(entry.Bytes.size()));
     if (entry.Kind == AssetKind::SPRITE &&
         !(FitsPicture(entry.Size, 1) && FitsPicture(entry.Offset, 0) && entry.Border.size() == 4)) {
         throw FormatException("bad measures for the sprite '" + entry.Path + "'");
@@ -49,31 +56,47 @@ void ReadEntry(BundleEntry& entry, BundleFiles& files) {
     if (entry.Kind == AssetKind::TEMPLATE) {
         entry.Tree = New<TemplateNode>(TemplateNode::Parse(std::exchange(entry.Bytes, {})));
     }
+    return left.has_value();
+}
+
+/// The files that the pictures and sounds hold, each named by the first entry that names it.
+QSet<QString> PicturesAndSounds(const BundleContents& contents) {
+    QSet<QString> named;
+    QSet<QString> found;
+    for (const BundleEntry& entry : contents.Assets) {
+        if (!named.contains(entry.File) && (entry.Type == "sprite" || entry.Type == "audio")) {
+            found.insert(entry.File);
+        }
+        named.insert(entry.File);
+    }
+    return found;
+}
+
+BundleContents ReadIndex(const QByteArray& file) {
+    ZipReader::CheckDirectory(file, MAX_UNPACKED_BYTES);
+    const QByteArray index = ZipReader::FindOne(file, "index.json", MAX_UNPACKED_BYTES).value_or(QByteArray());
+    if (index.isEmpty() || index.size() > MAX_INDEX_BYTES) {
+        throw FormatException("the bundle has no usable index");
+    }
+    auto contents = JsonRules::FromText<BundleContents>(index);
+    if (contents.Format != FORMAT) {
+        throw FormatException("unknown bundle format " + QString::number(contents.Format));
+    }
+    return contents;
 }
 
 } // namespace
 
 BundleContents BundleContents::Read(const QByteArray& file, bool leaveInFile) {
-    BundleFiles files = ZipReader::ReadAll(file, MAX_UNPACKED_BYTES);
-    const QByteArray index = files.Get("index.json");
-    if (index.isEmpty() || index.size() > MAX_INDEX_BYTES) {
-        throw FormatException("the bundle has no usable index");
-    }
     try {
-        auto contents = JsonRules::FromText<BundleContents>(index);
-        if (contents.Format != FORMAT) {
-            throw FormatException("unknown bundle format " + QString::number(contents.Format));
-        }
-        QSet<QString> taken;
+        BundleContents contents = ReadIndex(file);
+        // What is left in the file is unpacked piece by piece to check it, never copied out whole: some 60 MB of the
+        // game's bundles at every start of the editor.
+        QHash<QString, ZipReader::PassedFile> passed;
+        BundleFiles files = ZipReader::ReadAll(file, MAX_UNPACKED_BYTES,
+                                               leaveInFile ? PicturesAndSounds(contents) : QSet<QString>(), passed);
         for (BundleEntry& entry : contents.Assets) {
-            ReadEntry(entry, files);
-            // Only the entry that took the file finds it there again.
-            const bool first = !taken.contains(entry.File);
-            taken.insert(entry.File);
-            if (leaveInFile && first && (entry.Kind == AssetKind::SPRITE || entry.Kind == AssetKind::AUDIO)) {
-                entry.Bytes = {};
-                entry.LeftInFile = true;
-            }
+            entry.LeftInFile = ReadEntry(entry, files, passed);
         }
         return contents;
     } catch (const JsonException& error) {

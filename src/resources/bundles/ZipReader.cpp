@@ -4,6 +4,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <zlib.h>
 
 namespace Taleon::ZipReader {
 namespace {
@@ -23,28 +24,47 @@ void CheckRoom(qint64 bytesLeft) {
     }
 }
 
-/// Counts what really comes out: the sizes that an archive declares may lie, and a lie ends the reading at once.
-QByteArray ReadEntry(archive* reader, archive_entry* entry, qint64& bytesLeft) {
+/// Hands what really comes out to `take` in pieces, and counts it: the sizes that an archive declares may lie, and a
+/// lie ends the reading at once. Answers the size that the directory declared, if it did.
+template <class Take>
+std::optional<qint64> Unpack(archive* reader, archive_entry* entry, qint64& bytesLeft, Take take) {
     const std::optional<qint64> declared =
         archive_entry_size_is_set(entry) ? std::optional(archive_entry_size(entry)) : std::nullopt;
-    QByteArray bytes;
-    // Grown by halves it would hold up to twice the file for a moment, and once more when squeezed.
-    if (declared && *declared <= bytesLeft) {
-        bytes.reserve(qsizetype(*declared));
-    }
     std::vector<char> chunk(CHUNK_SIZE);
+    qint64 unpacked = 0;
     while (const la_ssize_t count = archive_read_data(reader, chunk.data(), chunk.size())) {
         Check(reader, count);
         bytesLeft -= count;
         CheckRoom(bytesLeft);
-        if (declared && bytes.size() + count > *declared) {
+        unpacked += count;
+        if (declared && unpacked > *declared) {
             throw FormatException("the file '" + QString::fromUtf8(archive_entry_pathname(entry)) +
                                   "' unpacks to more than it declares");
         }
-        bytes.append(chunk.data(), count);
+        take(QByteArrayView(chunk.data(), count));
     }
+    return declared;
+}
+
+QByteArray ReadEntry(archive* reader, archive_entry* entry, qint64& bytesLeft) {
+    QByteArray bytes;
+    // Grown by halves it would hold up to twice the file for a moment, and once more when squeezed.
+    if (archive_entry_size_is_set(entry) && archive_entry_size(entry) <= bytesLeft) {
+        bytes.reserve(qsizetype(archive_entry_size(entry)));
+    }
+    Unpack(reader, entry, bytesLeft, [&](QByteArrayView piece) { bytes.append(piece); });
     bytes.squeeze();
     return bytes;
+}
+
+/// Unpacks the file only to check it: nothing of it is kept but its size and checksum.
+PassedFile PassEntry(archive* reader, archive_entry* entry, qint64& bytesLeft) {
+    PassedFile passed;
+    Unpack(reader, entry, bytesLeft, [&](QByteArrayView piece) {
+        passed.Size += piece.size();
+        passed.Crc = quint32(crc32_z(passed.Crc, reinterpret_cast<const Bytef*>(piece.data()), size_t(piece.size())));
+    });
+    return passed;
 }
 
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
@@ -101,17 +121,32 @@ void CheckDeclaredSizes(const QByteArray& zip, qint64 maxBytes) {
 } // namespace
 
 OrderedMap<QString, QByteArray> ReadAll(const QByteArray& zip, qint64 maxBytes) {
+    QHash<QString, PassedFile> passed;
+    return ReadAll(zip, maxBytes, {}, passed);
+}
+
+OrderedMap<QString, QByteArray> ReadAll(const QByteArray& zip, qint64 maxBytes, const QSet<QString>& passOver,
+                                        QHash<QString, PassedFile>& passed) {
     CheckDeclaredSizes(zip, maxBytes);
     const Reader owner = Open(zip);
     OrderedMap<QString, QByteArray> files;
     EachFile(owner.get(), maxBytes, [&](const QString& name, archive_entry* entry) {
-        files.Set(name, ReadEntry(owner.get(), entry, maxBytes));
+        if (passOver.contains(name)) {
+            passed.insert(name, PassEntry(owner.get(), entry, maxBytes));
+            files.Set(name, {});
+        } else {
+            files.Set(name, ReadEntry(owner.get(), entry, maxBytes));
+        }
         return true;
     });
     return files;
 }
 
-QByteArray ReadOne(const QByteArray& zip, const QString& name, qint64 maxBytes) {
+void CheckDirectory(const QByteArray& zip, qint64 maxBytes) {
+    CheckDeclaredSizes(zip, maxBytes);
+}
+
+std::optional<QByteArray> FindOne(const QByteArray& zip, const QString& name, qint64 maxBytes) {
     const Reader owner = Open(zip);
     std::optional<QByteArray> found;
     // The files before it are passed over unread: the archive is read from its central directory.
@@ -121,10 +156,15 @@ QByteArray ReadOne(const QByteArray& zip, const QString& name, qint64 maxBytes) 
         }
         return !found;
     });
+    return found;
+}
+
+QByteArray ReadOne(const QByteArray& zip, const QString& name, qint64 maxBytes) {
+    std::optional<QByteArray> found = FindOne(zip, name, maxBytes);
     if (!found) {
         throw FormatException("the archive has no file '" + name + "'");
     }
-    return *found;
+    return *std::move(found);
 }
 
 } // namespace Taleon::ZipReader
