@@ -3,10 +3,11 @@
 
 usage: make_emoji.py EMOJI_TEST_TXT FONT OUTPUT_FOLDER
 
-Writes OUTPUT_FOLDER/emoji.qrc, which embeds below "/taleon/emoji/": EmojiData.json (one member per emoji group, its
-value the group's emoji as picker tags), EmojiDataCurrent.json (the embedded table's path) and one PNG per emoji, named by its
-code points in lower-case hexadecimal joined by "-", which is also its sprite name. Skin-tone variants and the group
-of bare components are left out.
+Writes two resource lists that put their files below "/taleon/emoji/": OUTPUT_FOLDER/emoji-table.qrc, compiled into the
+editor, with EmojiData.json (one member per emoji group, its value the group's emoji as picker tags) and
+EmojiDataCurrent.json (the embedded table's path), and OUTPUT_FOLDER/emoji.qrc, a resource file of its own beside the
+program, with one PNG per emoji, named by its code points in lower-case hexadecimal joined by "-", which is also its
+sprite name. Skin-tone variants and the group of bare components are left out.
 """
 import json
 import sys
@@ -71,10 +72,14 @@ def main():
         groups[group] = groups.get(group, "") + SPRITE_INFO.format(name)
     (output / "EmojiData.json").write_text(json.dumps(groups, ensure_ascii=False), encoding="utf-8")
     (output / "EmojiDataCurrent.json").write_text(json.dumps({"path": ":/taleon/emoji/EmojiData.json"}), encoding="utf-8")
-    for extra in ("EmojiData.json", "EmojiDataCurrent.json"):
-        entries.append(f'<file alias="emoji/{extra}">{output / extra}</file>')
-    (output / "emoji.qrc").write_text(
-        '<RCC><qresource prefix="/taleon">\n' + "\n".join(entries) + "\n</qresource></RCC>\n", encoding="utf-8")
+    write_qrc(output / "emoji.qrc", entries)
+    write_qrc(output / "emoji-table.qrc",
+              [f'<file alias="emoji/{table}">{output / table}</file>' for table in ("EmojiData.json", "EmojiDataCurrent.json")])
+
+
+def write_qrc(path, entries):
+    path.write_text('<RCC><qresource prefix="/taleon">\n' + "\n".join(entries) + "\n</qresource></RCC>\n",
+                    encoding="utf-8")
 
 
 if __name__ == "__main__":

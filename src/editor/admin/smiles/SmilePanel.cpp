@@ -5,6 +5,7 @@
 #include "platform/scene/Controls.h"
 #include "platform/scene/Graphics.h"
 #include "platform/scene/Input.h"
+#include "platform/storage/Embedded.h"
 #include "resources/packs/ResourcePackManager.h"
 #include "ui/UIService.h"
 #include "ui/forms/Dropdown.h"
@@ -12,6 +13,17 @@
 namespace Taleon::Editor {
 
 REGISTER_COMPONENT(SmilePanel);
+
+namespace {
+
+/// The emoji's pictures, named by their code points ("1f600", "1f170-fe0f"), are a resource file of their own beside
+/// the program: some 7 MB that stay on disk until an emoji is shown.
+[[maybe_unused]] const bool EMOJI_ON_DEMAND = [] {
+    Embedded::AddOnDemand("emoji.rcc", QRegularExpression("^[0-9a-f]{2,6}(-[0-9a-f]{2,6})*$"));
+    return true;
+}();
+
+} // namespace
 
 /// The picker's template is in the editor's bundle: before that is loaded, as while a template is checked alone,
 /// the input has no picker. The picker's panel draws in its own canvas order above the whole screen, so the input keeps
