@@ -39,7 +39,8 @@ SCRIPT = """*music name=mHearth
 """
 
 
-EDITOR_LAUNCHES = 5
+# The editor's starts, and as many of the bare page's between them.
+EDITOR_LAUNCHES = 7
 EDITOR_BOOK = 1
 LONG_CHAPTER_LINES = 5000
 TRANSLATED_CHAPTERS = 20
@@ -205,10 +206,11 @@ class BarePage:
         self.typed.append(run_bare(self.program, self.files, self.environment(page_area), True))
 
     def launch(self, page_area):
-        """Its launches, after one as the editor's first start, which fills the download cache; then all samples."""
-        run_bare(self.program, self.files[:1], self.environment(page_area), False)
-        launches = [run_bare(self.program, self.files[:1], self.environment(page_area), False)["start_s"][0]
-                    for _ in range(EDITOR_LAUNCHES)]
+        """One start, from starting the process to its shown text."""
+        return run_bare(self.program, self.files[:1], self.environment(page_area), False)["start_s"][0]
+
+    def samples(self, launches):
+        """The samples of all its typing runs, and its launches."""
         bare = collections.defaultdict(list)
         for run in self.typed:
             for name, values in run.items():
@@ -239,13 +241,19 @@ def bench_editor(programs, config_url, data, bare_program):
                    "TALEON_BENCH_SAMPLES": ",".join(str(chapter) for chapter, _ in samples)}
     bare_page = BarePage(bare_program, data, "\n".join(make_chapter.chapter(LONG_CHAPTER_LINES)),
                          [text for _, text in samples])
+    # Where the editor's page stands is known once the editor has shown it; a build that does not say is told.
+    first_area = os.environ.get("TALEON_BENCH_PAGE_AREA", DEFAULT_PAGE_AREA)
     run_editor(editor, "login", environment)
     run_editor(editor, "start", environment)  # Fills the download cache.
+    bare_page.launch(first_area)  # As the editor's first start.
     loads = [os.getloadavg()[0]]
-    launches = [run_editor(editor, "start", environment)["start_s"][0] for _ in range(EDITOR_LAUNCHES)]
+    # The two programs start by turns, so that a load that comes and goes weighs on both alike.
+    launches, bare_launches = [], []
+    for _ in range(EDITOR_LAUNCHES):
+        launches.append(run_editor(editor, "start", environment)["start_s"][0])
+        bare_launches.append(bare_page.launch(first_area))
     loads.append(os.getloadavg()[0])
-    # Where the editor's page stands is known once the editor has shown it; a build that does not say is told.
-    bare_page.type(os.environ.get("TALEON_BENCH_PAGE_AREA", DEFAULT_PAGE_AREA))
+    bare_page.type(first_area)
     work = run_editor(editor, "work", environment, timeout=600)
     loads.append(os.getloadavg()[0])
     if len(work["huge_until_report_ms"]) > 1:
@@ -255,7 +263,7 @@ def bench_editor(programs, config_url, data, bare_program):
         work["huge_rest_ms"] = [max(work["huge_after_report_ms"], default=0)]
     shutil.rmtree(f"{data}/xliff", ignore_errors=True)
     bare_page.type(page_area(work))
-    bare = bare_page.launch(page_area(work))
+    bare = bare_page.samples(bare_launches)
     loads.append(os.getloadavg()[0])
     work["start_s"] = launches
     rows = [("Start to the book screen, stored login", statistics.median(launches), "s", 1.0)]
@@ -370,7 +378,7 @@ def main_editor(options):
           *(f"{seconds:.2f}" for seconds in bare["start_s"]), "s;",
           f"{len(bare['key_ms']) + len(bare['sample_key_ms'])} keys shown ({int(sum(bare['keys_unseen']))} not",
           "within 2 s); processes:", *(int(count) for count in bare["processes"]))
-    print(f"Load average {loads[0]:.1f} before the launches, {loads[1]:.1f} before the bare page's first typing and",
+    print(f"Load average {loads[0]:.1f} before the launches of both, {loads[1]:.1f} before the bare page's first typing and",
           f"the work, {loads[2]:.1f} before its second and {loads[3]:.1f} after, on {os.cpu_count()} cores")
 
 
@@ -445,6 +453,15 @@ def main_hostile(options):
     print(f"Load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
 
 
+def use_own_libraries(programs):
+    """A build's programs find its libraries where it was built: a copy kept elsewhere would run those of the folder it
+    came from, whatever they have become since, unless it is pointed at its own."""
+    libraries = programs.resolve().parent / "lib"
+    if libraries.is_dir():
+        os.environ["LD_LIBRARY_PATH"] = os.pathsep.join(
+            [str(libraries)] + [path for path in os.environ.get("LD_LIBRARY_PATH", "").split(os.pathsep) if path])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("programs", type=pathlib.Path, help="the build's bin folder")
@@ -453,6 +470,7 @@ def main():
     parser.add_argument("--answers", type=int, default=100_000, help="the answers of the larger hostile choice")
     parser.add_argument("--bare", type=pathlib.Path, help="the bare page's program, if not the one in the bin folder")
     options = parser.parse_args()
+    use_own_libraries(options.programs)
     if options.only == "hostile":
         main_hostile(options)
         return
