@@ -18,6 +18,10 @@ Item {
 
     // Transparent room around the drawing, in which its edge is smoothed.
     readonly property int bleed: 2
+    // Above 0 while something opaque covers all of the plate but an edge this wide: the plate is then drawn as four
+    // strips along its edges and nothing under the cover. The software renderer paints again whatever lies under an
+    // item that changed, so a plate under a page that changes every frame would otherwise be painted every frame.
+    property real frame: 0
 
     function outline(wide: int, high: int): string {
         const inset = edgeWidth / 2, right = wide - inset, bottom = high - inset;
@@ -31,11 +35,16 @@ Item {
     }
 
     function drawing(wide: int, high: int): string {
+        return part(wide, high, Qt.rect(-bleed, -bleed, wide + 2 * bleed, high + 2 * bleed));
+    }
+
+    // The part of the drawing that lies in `shown` (in the plate's units, from its top left corner).
+    function part(wide: int, high: int, shown: rect): string {
         const stop = (offset, paint) => `<stop offset="${offset}" stop-color="${Qt.alpha(paint, 1)}" stop-opacity="${paint.a}"/>`;
         const edge = edgeWidth > 0 ? `stroke="${Qt.alpha(edgeColor, 1)}" stroke-opacity="${edgeColor.a}" stroke-width="${edgeWidth}"` : "";
-        const fullWidth = wide + 2 * bleed, fullHeight = high + 2 * bleed;
-        return `<svg xmlns="http://www.w3.org/2000/svg" width="${fullWidth}" height="${fullHeight}" `
-            + `viewBox="${-bleed} ${-bleed} ${fullWidth} ${fullHeight}"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">`
+        // The whole outline is drawn whatever part is shown, so that the gradient spans the whole plate.
+        return `<svg xmlns="http://www.w3.org/2000/svg" width="${shown.width}" height="${shown.height}" `
+            + `viewBox="${shown.x} ${shown.y} ${shown.width} ${shown.height}"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">`
             + `${stop(0, topColor)}${stop(1, bottomColor)}</linearGradient></defs>`
             + `<path d="${outline(wide, high)}" fill="url(#g)" ${edge}/></svg>`;
     }
@@ -44,7 +53,28 @@ Item {
 
     PictureItem {
         anchors { fill: parent; margins: -plate.bleed }
+        visible: plate.frame <= 0
         // A hidden plate, such as a badge's that most tiles leave off, is drawn only once it is shown.
-        source: plate.visible && plate.width >= 1 && plate.height >= 1 ? plate.drawing(Math.round(plate.width), Math.round(plate.height)) : ""
+        source: visible && plate.visible && plate.width >= 1 && plate.height >= 1 ? plate.drawing(Math.round(plate.width), Math.round(plate.height)) : ""
+    }
+
+    // Top, bottom, left and right, in the plate's units; the top and bottom strips hold the corners.
+    Repeater {
+        model: {
+            const wide = Math.round(plate.width), high = Math.round(plate.height), bleed = plate.bleed;
+            const edge = Math.min(plate.frame, wide / 2, high / 2);
+            return plate.frame <= 0 ? [] : [Qt.rect(-bleed, -bleed, wide + 2 * bleed, edge + bleed),
+                                            Qt.rect(-bleed, high - edge, wide + 2 * bleed, edge + bleed),
+                                            Qt.rect(-bleed, edge, edge + bleed, high - 2 * edge),
+                                            Qt.rect(wide - edge, edge, edge + bleed, high - 2 * edge)];
+        }
+        PictureItem {
+            required property rect modelData
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            source: plate.visible && width >= 1 && height >= 1 ? plate.part(Math.round(plate.width), Math.round(plate.height), modelData) : ""
+        }
     }
 }

@@ -65,6 +65,12 @@ Task<> EditorCodePanel::Init(Ref<Chapter> chapter, QString text, bool readOnly, 
     const QStringList names = co_await CharacterNames();
     co_await InitBrowser(std::move(text), names, scaleFactor, _fontIndex);
     _initializing = false;
+    MarkPageShown(true);
+}
+
+// The plate under the page is then drawn along its edge alone.
+void EditorCodePanel::MarkPageShown(bool shown) {
+    Owner()->View().Write("pageShown", shown);
 }
 
 Task<QStringList> EditorCodePanel::CharacterNames() {
@@ -110,6 +116,7 @@ void EditorCodePanel::Restart() {
     const int row = _caretRow;
     // Nothing that the old page sent counts once the new one is given the copy.
     _initializing = true;
+    MarkPageShown(false);
     _copy.Reset(_copy.Text(), 0);
     Call("setPhrases", {Phrases()});
     _browser->CallFunction("init", {JsonText(_copy.Text()), _names, _readonly, _scaleFactor, _fontIndex})
@@ -119,6 +126,7 @@ void EditorCodePanel::Restart() {
                 return;
             }
             self->_initializing = false;
+            self->MarkPageShown(true);
             if (row >= 0) {
                 self->GoToRow(row);
             }

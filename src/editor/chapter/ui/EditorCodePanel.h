@@ -107,6 +107,8 @@ private:
     void HandleRowChange(const JsonValue& args);
     void HandleRowPositionChange(const JsonValue& args);
     void Restart();
+    /// While the page is loaded, it covers the plate under it but for its edge.
+    void MarkPageShown(bool shown);
     void LateUpdate() override;
     /// Hands the keyboard to the page or takes it, as `_listening` and the open dialogs say.
     void ApplyKeyboard(bool force);

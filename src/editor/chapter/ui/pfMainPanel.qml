@@ -11,9 +11,14 @@ Node {
     sizeDelta: Qt.point(-1787.5, -310)
     anchoredPosition: Qt.point(-143.75, -130)
 
-    Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
+    // Once the page shows, it covers the plate but for its edge, and a little more, so that the page's own edge
+    // still lies on the plate.
+    Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall; frame: codePanel.pageShown ? 12 : 0 }
     Node {
+        id: codePanel
         name: "CodePanel"
+        // Set by the code panel while its page is loaded and draws its opaque background.
+        property bool pageShown: false
         anchors { fill: parent; margins: 8 }
 
         Node { name: "BrowserContainer"; anchors.fill: parent; clip: true }
