@@ -68,12 +68,15 @@ Item {
                                             Qt.rect(-bleed, edge, edge + bleed, high - 2 * edge),
                                             Qt.rect(wide - edge, edge, edge + bleed, high - 2 * edge)];
         }
+        // Stretched as the whole drawing would be: it is drawn at the plate's size rounded.
         PictureItem {
             required property rect modelData
-            x: modelData.x
-            y: modelData.y
-            width: modelData.width
-            height: modelData.height
+            readonly property real stretchX: (plate.width + 2 * plate.bleed) / (Math.round(plate.width) + 2 * plate.bleed)
+            readonly property real stretchY: (plate.height + 2 * plate.bleed) / (Math.round(plate.height) + 2 * plate.bleed)
+            x: -plate.bleed + (modelData.x + plate.bleed) * stretchX
+            y: -plate.bleed + (modelData.y + plate.bleed) * stretchY
+            width: modelData.width * stretchX
+            height: modelData.height * stretchY
             source: plate.visible && width >= 1 && height >= 1 ? plate.part(Math.round(plate.width), Math.round(plate.height), modelData) : ""
         }
     }
