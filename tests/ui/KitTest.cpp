@@ -1,4 +1,5 @@
 #include "core/l10n/TranslationRepository.h"
+#include "platform/scene/Scene.h"
 #include "support/Growth.h"
 #include "support/ui/UiTest.h"
 
@@ -82,6 +83,52 @@ TEST_F(Kit, AWordTooLongForAnyLineBreaksAndLaysOutInTimeThatGrowsWithItsLength) 
         };
         EXPECT_LT(TenfoldGrowth(layOut, 8'000), LINEAR_GROWTH);
     }
+}
+
+// The most that one channel of a pixel of the edge may move: the strips are drawn from pixels of their own.
+constexpr int EDGE_LEVELS = 8;
+
+int ChannelDifference(QRgb one, QRgb other) {
+    return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                     std::abs(qBlue(one) - qBlue(other))});
+}
+
+TEST_F(Kit, AFramedPlateDrawsItsEdgeWhereTheWholePlateDrewItAndNothingInside) {
+    const Ref<SceneObject> sample = Open("pfTestPlate");
+    const QImage whole = Screenshot();
+    constexpr double FRAME = 40;
+    sample->View().Write("frame", FRAME);
+    Step();
+    const QImage framed = Screenshot();
+    Shot("framed-plate");
+
+    // In window pixels, y down.
+    const Rect plate = Find("Holder")->WorldRect();
+    const double scale = plate.Width / 700.3;
+    const QRectF outside(plate.X - 4, Screen::Height() - plate.Y - plate.Height - 4, plate.Width + 8, plate.Height + 8);
+    const QRectF edge =
+        outside.adjusted(4 + FRAME * scale - 1, 4 + FRAME * scale - 1, -4 - FRAME * scale + 1, -4 - FRAME * scale + 1);
+    const QRectF inside = edge.adjusted(4, 4, -4, -4);
+    int edgePixels = 0;
+    int worst = 0;
+    for (int y = int(outside.top()); y < int(outside.bottom()); ++y) {
+        for (int x = int(outside.left()); x < int(outside.right()); ++x) {
+            if (!edge.contains(x + 0.5, y + 0.5)) {
+                ++edgePixels;
+                worst = std::max(worst, ChannelDifference(whole.pixel(x, y), framed.pixel(x, y)));
+            }
+        }
+    }
+    EXPECT_GT(edgePixels, 1000);
+    EXPECT_LE(worst, EDGE_LEVELS);
+    // What covers the middle shows it; here nothing does, so the backdrop shows through.
+    EXPECT_NE(whole.pixel(inside.center().toPoint()), framed.pixel(inside.center().toPoint()));
+    EXPECT_EQ(framed.pixel(inside.center().toPoint()), framed.pixel(inside.topLeft().toPoint()));
+    EXPECT_EQ(QColor(framed.pixel(inside.center().toPoint())), QColor(Qt::black));
+
+    sample->View().Write("frame", 0.0);
+    Step();
+    EXPECT_TRUE(Screenshot() == whole);
 }
 
 } // namespace

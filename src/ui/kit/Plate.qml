@@ -55,7 +55,7 @@ Item {
         anchors { fill: parent; margins: -plate.bleed }
         visible: plate.frame <= 0
         // A hidden plate, such as a badge's that most tiles leave off, is drawn only once it is shown.
-        source: visible && plate.visible && plate.width >= 1 && plate.height >= 1 ? plate.drawing(Math.round(plate.width), Math.round(plate.height)) : ""
+        source: plate.frame <= 0 && plate.visible && plate.width >= 1 && plate.height >= 1 ? plate.drawing(Math.round(plate.width), Math.round(plate.height)) : ""
     }
 
     // Top, bottom, left and right, in the plate's units; the top and bottom strips hold the corners.
@@ -70,14 +70,15 @@ Item {
         }
         // Stretched as the whole drawing would be: it is drawn at the plate's size rounded.
         PictureItem {
+            id: strip
             required property rect modelData
             readonly property real stretchX: (plate.width + 2 * plate.bleed) / (Math.round(plate.width) + 2 * plate.bleed)
             readonly property real stretchY: (plate.height + 2 * plate.bleed) / (Math.round(plate.height) + 2 * plate.bleed)
-            x: -plate.bleed + (modelData.x + plate.bleed) * stretchX
-            y: -plate.bleed + (modelData.y + plate.bleed) * stretchY
-            width: modelData.width * stretchX
-            height: modelData.height * stretchY
-            source: plate.visible && width >= 1 && height >= 1 ? plate.part(Math.round(plate.width), Math.round(plate.height), modelData) : ""
+            x: -plate.bleed + (strip.modelData.x + plate.bleed) * strip.stretchX
+            y: -plate.bleed + (strip.modelData.y + plate.bleed) * strip.stretchY
+            width: strip.modelData.width * strip.stretchX
+            height: strip.modelData.height * strip.stretchY
+            source: plate.visible && strip.width >= 1 && strip.height >= 1 ? plate.part(Math.round(plate.width), Math.round(plate.height), strip.modelData) : ""
         }
     }
 }
