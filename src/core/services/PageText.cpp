@@ -10,6 +10,7 @@ void PageText::Reset(QString text, int generation) {
     _lost = false;
     _knownRow = 0;
     _knownStart = 0;
+    _gathered.reset();
 }
 
 bool PageText::Apply(int generation, const JsonValue& records) {
@@ -29,7 +30,9 @@ bool PageText::Apply(int generation, const JsonValue& records) {
 
 bool PageText::ApplyRecord(const JsonValue& record) {
     constexpr size_t FIELDS = 5;
-    if (!record.is_array() || record.size() != FIELDS || !record[4].is_string()) {
+    const bool shaped = record.is_array() && (record.size() == FIELDS || record.size() == FIELDS + 1) &&
+                        record[4].is_string() && (record.size() == FIELDS || record[FIELDS].is_boolean());
+    if (!shaped) {
         return false;
     }
     for (size_t field = 0; field < 4; ++field) {
@@ -40,6 +43,13 @@ bool PageText::ApplyRecord(const JsonValue& record) {
     }
     const int fromRow = record[0].get<int>();
     const int toRow = record[2].get<int>();
+    const qsizetype fromColumn = record[1].get<int>();
+    const qsizetype toColumn = record[3].get<int>();
+    const QString text = QString::fromStdString(record[4].get_ref<const std::string&>());
+    const bool goesOn = record.size() > FIELDS && record[FIELDS].get<bool>();
+    if (_gathered) {
+        return Continue(fromRow, fromColumn, toRow, toColumn, text, goesOn);
+    }
     const qsizetype fromRowStart = RowStart(fromRow);
     const qsizetype toRowStart = RowStart(toRow);
     if (fromRowStart < 0 || toRowStart < 0) {
@@ -49,8 +59,6 @@ bool PageText::ApplyRecord(const JsonValue& record) {
         const qsizetype end = _text.indexOf(u'\n', start);
         return (end < 0 ? _text.size() : end) - start;
     };
-    const qsizetype fromColumn = record[1].get<int>();
-    const qsizetype toColumn = record[3].get<int>();
     if (fromColumn > rowLength(fromRowStart) || toColumn > rowLength(toRowStart)) {
         return false;
     }
@@ -59,11 +67,50 @@ bool PageText::ApplyRecord(const JsonValue& record) {
     if (to < from) {
         return false;
     }
-    _text.replace(from, to - from, QString::fromStdString(record[4].get<std::string>()));
+    if (goesOn) {
+        _gathered = Gathered{.FromRow = fromRow,
+                             .FromRowStart = fromRowStart,
+                             .From = from,
+                             .To = to,
+                             .EndRow = fromRow,
+                             .EndColumn = fromColumn};
+        _gathered->Append(text);
+        return true;
+    }
+    _text.replace(from, to - from, text);
     // The start of the first row stays where it was: the record changed only what follows it.
     _knownRow = fromRow;
     _knownStart = fromRowStart;
     return true;
+}
+
+bool PageText::Continue(int fromRow, qsizetype fromColumn, int toRow, qsizetype toColumn, const QString& piece,
+                        bool goesOn) {
+    Gathered& gathered = *_gathered;
+    if (fromRow != gathered.EndRow || toRow != gathered.EndRow || fromColumn != gathered.EndColumn ||
+        toColumn != gathered.EndColumn) {
+        return false;
+    }
+    gathered.Append(piece);
+    if (goesOn) {
+        return true;
+    }
+    _text.replace(gathered.From, gathered.To - gathered.From, gathered.Text);
+    _knownRow = gathered.FromRow;
+    _knownStart = gathered.FromRowStart;
+    _gathered.reset();
+    return true;
+}
+
+void PageText::Gathered::Append(const QString& piece) {
+    Text += piece;
+    const qsizetype rowBreaks = piece.count(u'\n');
+    if (rowBreaks == 0) {
+        EndColumn += piece.size();
+        return;
+    }
+    EndRow += int(rowBreaks);
+    EndColumn = piece.size() - piece.lastIndexOf(u'\n') - 1;
 }
 
 qsizetype PageText::RowStart(int row) {

@@ -3,6 +3,7 @@
 #include "platform/json/Json.h"
 
 #include <QString>
+#include <optional>
 
 namespace Taleon {
 
@@ -17,15 +18,37 @@ public:
     void Reset(QString text, int generation);
     /// Applies one batch: records [fromRow, fromColumn, toRow, toColumn, text], each in the text as the records
     /// before it left it. False, with the copy lost, when it is not the next batch or does not fit.
+    /// A long text comes in pieces, one batch each, every piece but the last with a sixth field, true, saying that the
+    /// text goes on; each next piece is put where the one before it ended. The pieces are gathered, and the copy
+    /// changes once, with the whole text, when the last one comes: a piece costs its own length, not the text's.
     bool Apply(int generation, const JsonValue& records);
 
+    /// The text as the batches applied so far left it, without a long text whose last piece is still to come.
     const QString& Text() const { return _text; }
+    /// True while the pieces of a long text are being gathered: `Text` does not hold them yet.
+    bool Gathering() const { return _gathered.has_value(); }
     int Generation() const { return _generation; }
     /// True from a failed `Apply` to the next `Reset`: batches are refused until then.
     bool Lost() const { return _lost; }
 
 private:
+    /// A long text whose pieces are still coming: what it replaces in the copy, and where its next piece goes, as the
+    /// page counts rows and columns with the pieces so far in place.
+    struct Gathered {
+        int FromRow = 0;
+        qsizetype FromRowStart = 0;
+        qsizetype From = 0;
+        qsizetype To = 0;
+        int EndRow = 0;
+        qsizetype EndColumn = 0;
+        QString Text;
+
+        void Append(const QString& piece);
+    };
+
     bool ApplyRecord(const JsonValue& record);
+    /// Puts the next piece of the gathered text in place; the last one changes the copy.
+    bool Continue(int fromRow, qsizetype fromColumn, int toRow, qsizetype toColumn, const QString& piece, bool goesOn);
     /// Where the row starts in the text, or -1 past its last row.
     qsizetype RowStart(int row);
 
@@ -35,6 +58,7 @@ private:
     /// A row whose start is known: records of one batch mostly follow one another down the text.
     int _knownRow = 0;
     qsizetype _knownStart = 0;
+    std::optional<Gathered> _gathered;
 };
 
 } // namespace Taleon

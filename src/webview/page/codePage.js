@@ -55,6 +55,8 @@
     }
 
     // The records as batches: short records together, a long one as pieces that each insert after the one before.
+    // Every piece but the last says that its text goes on (a sixth field), so that the program can change its copy once
+    // with the whole text.
     function inBatches(records) {
         var batches = [[]];
         records.forEach(function (record) {
@@ -67,7 +69,9 @@
             for (var start = 0; start < text.length;) {
                 var end = pieceEnd(text, start);
                 var piece = text.slice(start, end);
-                batches.push(start === 0 ? [[row, column, record[2], record[3], piece]] : [[row, column, row, column, piece]]);
+                var pieceRecord = start === 0 ? [row, column, record[2], record[3], piece] : [row, column, row, column, piece];
+                if (end < text.length) { pieceRecord.push(true); }
+                batches.push([pieceRecord]);
                 var rows = piece.split("\n");
                 row += rows.length - 1;
                 column = rows.length > 1 ? rows[rows.length - 1].length : column + piece.length;

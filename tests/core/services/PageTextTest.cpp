@@ -22,6 +22,55 @@ TEST(PageText, ABatchOfRecordsChangesTheTextAsThePagesEditorDid) {
     EXPECT_EQ(copy.Generation(), 2);
 }
 
+JsonValue Piece(int row, int column, const QString& text, bool goesOn) {
+    JsonValue record = JsonValue::array({row, column, row, column, text.toStdString()});
+    if (goesOn) {
+        record.push_back(true);
+    }
+    return JsonValue::array({record});
+}
+
+// A long text comes in pieces, a batch each; the copy changes once, with the whole text, when the last piece comes. It
+// is shared meanwhile with whoever holds it (the chapter's snapshot, the navigation), and no piece copies it.
+TEST(PageText, ThePiecesOfALongTextChangeTheCopyOnceWithTheWholeText) {
+    PageText copy;
+    copy.Reset(QString("row\n").repeated(10000) + "ab\ncd", 0);
+    const QString held = copy.Text();
+    ASSERT_TRUE(copy.Apply(1, JsonValue::array({JsonValue::array({10000, 1, 10001, 1, "X\nY", true})})));
+    const QStringList pieces = {"Z\n", QString("w").repeated(500), "\n\nv"};
+    int row = 10001;
+    qsizetype column = 1;
+    for (qsizetype piece = 0; piece < pieces.size(); ++piece) {
+        EXPECT_TRUE(copy.Gathering());
+        EXPECT_EQ(copy.Text().constData(), held.constData()) << "a piece copied the text";
+        ASSERT_TRUE(copy.Apply(int(piece) + 2, Piece(row, column, pieces[piece], piece + 1 < pieces.size())));
+        const QStringList rows = pieces[piece].split('\n');
+        row += int(rows.size()) - 1;
+        column = rows.size() > 1 ? rows.last().size() : column + pieces[piece].size();
+    }
+    EXPECT_FALSE(copy.Gathering());
+    EXPECT_EQ(copy.Text(), held.left(held.size() - 4) + "X\nYZ\n" + QString("w").repeated(500) + "\n\nvd");
+    EXPECT_EQ(copy.Generation(), 4);
+    ASSERT_TRUE(copy.Apply(5, JsonValue::array({Record(10004, 1, 10004, 1, "!")}))) << "rows counted with the pieces";
+    EXPECT_TRUE(copy.Text().endsWith("\nv!d"));
+
+    const std::pair<const char*, JsonValue> strays[] = {
+        {"a piece put elsewhere", Piece(0, 0, "x", false)},
+        {"a piece that replaces", JsonValue::array({JsonValue::array({0, 3, 0, 4, "x"})})},
+        {"a flag that is no flag", JsonValue::array({JsonValue::array({0, 3, 0, 3, "x", 1})})},
+    };
+    for (const auto& [what, next] : strays) {
+        SCOPED_TRACE(what);
+        copy.Reset("ab\ncd", 0);
+        ASSERT_TRUE(copy.Apply(1, Piece(0, 1, "xy", true)));
+        EXPECT_FALSE(copy.Apply(2, next));
+        EXPECT_TRUE(copy.Lost());
+        copy.Reset("ab\ncd", 0);
+        EXPECT_FALSE(copy.Gathering()) << "a new start forgets the pieces";
+        EXPECT_EQ(copy.Text(), "ab\ncd");
+    }
+}
+
 // A batch that does not follow on, or does not fit, leaves the copy lost: nothing more is taken until it starts again
 // from the page's whole text.
 TEST(PageText, ABatchThatDoesNotFollowOnOrDoesNotFitLeavesTheCopyLost) {

@@ -309,7 +309,8 @@ void EditorCodePanel::HandleTextEdit(const JsonValue& args) {
         ReadWholeText().Forget();
         return;
     }
-    if (!onTextChange.IsEmpty()) {
+    // The pieces of a long text change the copy once, with the last of them.
+    if (!_copy.Gathering() && !onTextChange.IsEmpty()) {
         onTextChange.Invoke(_copy.Text());
     }
 }
