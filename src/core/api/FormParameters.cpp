@@ -9,6 +9,17 @@ std::optional<QString> FormParameters::WrapJson(const JsonValue& json) {
     return json.is_null() ? std::nullopt : std::optional(JsonUtils::PlainText(json));
 }
 
+JsonValue FormParameters::Logged(const QString& text) {
+    if (text.size() <= LOGGED_TEXT_CHARACTERS) {
+        return JsonRules::ToValue(text);
+    }
+    qsizetype kept = LOGGED_TEXT_CHARACTERS;
+    if (text[kept - 1].isHighSurrogate()) {
+        --kept;
+    }
+    return JsonRules::ToValue(text.left(kept) + QString("... (%1 characters)").arg(text.size()));
+}
+
 OrderedMap<QString, QString> FormParameters::ToFields() const {
     OrderedMap<QString, QString> fields;
     for (const auto& [name, value] : _values) {

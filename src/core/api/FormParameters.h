@@ -6,9 +6,11 @@ namespace Taleon {
 
 /// The named values of a web request, in the order in which they were first set.
 /// Texts travel as they are, booleans as "True" and "False", numbers in decimal, everything else as JSON.
-/// An empty optional and a null `Ref` are not sent.
+/// An empty optional and a null `Ref` are not sent. The log shows a long text cut (a chapter's text runs to megabytes).
 class FormParameters {
 public:
+    static constexpr qsizetype LOGGED_TEXT_CHARACTERS = 1000;
+
     template <class T>
     static std::optional<QString> WrapValue(const T& value) {
         if constexpr (JsonRules::Detail::IS<T, std::optional>) {
@@ -47,12 +49,16 @@ private:
     static Value ValueOf(const T& value) {
         if constexpr (std::same_as<T, QChar>) {
             return ValueOf(QString(value));
+        } else if constexpr (std::same_as<T, QString>) {
+            return {value, Logged(value)};
         } else {
             return {WrapValue(value), JsonRules::ToValue(value)};
         }
     }
 
     static std::optional<QString> WrapJson(const JsonValue& json);
+    /// A text as the log shows it: a long one cut, with its length.
+    static JsonValue Logged(const QString& text);
 
     OrderedMap<QString, Value> _values;
 };

@@ -38,6 +38,10 @@ struct FormRequest {
     QString DumpString() const { return "[" + Path + "]" + Parameters.Dump(); }
     /// The POST of the form fields, with the time-out.
     HttpRequest ToHttp(const QString& baseUrl) const;
+    /// The same, with a form of `LONG_FORM_CHARACTERS` or more (a chapter's text) encoded on a pool thread: the bytes
+    /// are the same, the main thread is not held while they are made.
+    Task<HttpRequest> ToHttpAside(QString baseUrl) const;
+    static constexpr qsizetype LONG_FORM_CHARACTERS = 256 * 1024;
 };
 
 /// The setters that the builders of both web clients share. `Self` is the builder, `Request` what it builds.

@@ -95,7 +95,10 @@ Task<> ApiClient::FetchToken() {
 }
 
 Task<HttpResponse> ApiClient::Transfer(Ref<ApiRequest> request) {
-    HttpRequest raw = request->ToHttp(_url);
+    const CancellationToken destroyed = DestroyToken();
+    HttpRequest raw = co_await request->ToHttpAside(_url);
+    // A long form is encoded on a pool thread: the client may have gone meanwhile.
+    destroyed.ThrowIfCancellationRequested();
     if (_token) {
         raw.Headers.Set("Authorization", "Bearer " + _token->Payload);
     }

@@ -1,5 +1,7 @@
 #include "core/api/StubServer.h"
+#include "core/logging/LogLines.h"
 #include "core/webapi/ApiClient.h"
+#include "support/HeldPool.h"
 
 namespace Taleon {
 namespace {
@@ -40,6 +42,27 @@ TEST_F(LibraryClient, RetriesErrorsWithoutACodeAndADuplicateOnce) {
               "status: 409, code: 11, message: again");
     EXPECT_EQ(_server.Requests.size(), 3U);
     EXPECT_THAT(_heard, ElementsAre("retry", "calm", "error"));
+}
+
+// A chapter's text of megabytes: its form is made on a pool thread, its bytes are what the main thread would have made,
+// and the log shows the text cut.
+TEST_F(LibraryClient, ALongFormIsMadeOnAPoolThreadByteForByteAndLoggedCut) {
+    const std::shared_ptr<LogLines> log = LogLines::Start();
+    const QString text = QString("Mary: Ёж a+b&c=%\n\U0001F30A").repeated(20000);
+    ASSERT_GE(text.size(), FormRequest::LONG_FORM_CHARACTERS);
+    Promise<bool> sent;
+    {
+        const HeldPool held;
+        sent = _client->Request<bool>(
+            WebApi::ApiRequest::Create("save").IgnoreAuth(true).AddParam("id", 7).AddParam("text", text).Build());
+        Step(3);
+        EXPECT_TRUE(_server.Requests.empty()) << "the form was made on the main thread";
+    }
+    EXPECT_TRUE(Await(sent));
+    ASSERT_EQ(_server.Requests.size(), 1U);
+    EXPECT_EQ(_server.Requests[0].Body, "id=7&text=" + Http::Encode(text));
+    EXPECT_TRUE(log->Text.contains(QString("(%1 characters)").arg(text.size())));
+    EXPECT_LT(log->Text.size(), 10000);
 }
 
 TEST_F(LibraryClient, RejectsAnUnreadableAnswer) {
