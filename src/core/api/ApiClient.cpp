@@ -145,7 +145,7 @@ Task<ApiClient::Outcome> ApiClient::SendOnce(Ref<ApiRequest> request) {
     LOG->Trace("Api request " + dump);
     QElapsedTimer timer;
     timer.start();
-    const HttpResponse response = co_await Http::Send(ConfigureRawRequest(*request));
+    const HttpResponse response = co_await Http::Send(co_await ConfigureRawRequest(request));
 
     if (response.Result == HttpResult::TIMEOUT) {
         const QString message = "Request timeout, sec=" + QString::number(request->TimeoutSec);
@@ -162,16 +162,16 @@ Task<ApiClient::Outcome> ApiClient::SendOnce(Ref<ApiRequest> request) {
     co_return HandleWebRequestResult(request, response);
 }
 
-HttpRequest ApiClient::ConfigureRawRequest(const ApiRequest& request) const {
-    HttpRequest raw = request.ToHttp(_url);
+Task<HttpRequest> ApiClient::ConfigureRawRequest(Ref<ApiRequest> request) const {
+    HttpRequest raw = co_await request->ToHttpAside(_url);
     raw.Headers.Set("Version", _version);
-    if (!request.RequestKey.isEmpty()) {
-        raw.Headers.Set("Request-Id", request.RequestKey);
+    if (!request->RequestKey.isEmpty()) {
+        raw.Headers.Set("Request-Id", request->RequestKey);
     }
     if (_tokenPair) {
         raw.Headers.Set("Authorization", "Bearer " + _tokenPair->AccessToken);
     }
-    return raw;
+    co_return raw;
 }
 
 ApiClient::Outcome ApiClient::HandleWebRequestResult(const Ref<ApiRequest>& request, const HttpResponse& response) {

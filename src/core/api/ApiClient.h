@@ -100,7 +100,8 @@ private:
 
     Task<QString> DoRequest(Ref<ApiRequest> request);
     Task<Outcome> SendOnce(Ref<ApiRequest> request);
-    HttpRequest ConfigureRawRequest(const ApiRequest& request) const;
+    /// A long form is encoded on a pool thread.
+    Task<HttpRequest> ConfigureRawRequest(Ref<ApiRequest> request) const;
     Outcome HandleWebRequestResult(const Ref<ApiRequest>& request, const HttpResponse& response);
     void DispatchError(const Ref<ApiRequest>& request, const std::exception_ptr& failure) const;
     void UpdateRetrying(const Ref<ApiRequest>& request);

@@ -4,6 +4,7 @@
 #include "core/logging/LogLines.h"
 #include "core/util/TimeUtils.h"
 #include "platform/async/FrameClock.h"
+#include "support/HeldPool.h"
 
 namespace Taleon {
 namespace {
@@ -67,6 +68,25 @@ TEST_F(Api, PostsTheFormByteForByte) {
     EXPECT_EQ(sent.Header("Version"), "16.0");
     EXPECT_EQ(sent.Header("Authorization"), "Bearer old-access");
     EXPECT_THROW(Get().AddParam("Zed", 0).AddParams(layers), ArgumentException);
+}
+
+// A chapter's text of megabytes, as a save sends it: its form is made on a pool thread, byte for byte what the main
+// thread would have made, and the log shows the text cut.
+TEST_F(Api, ALongFormIsMadeOnAPoolThreadByteForByteAndLoggedCut) {
+    const QString text = QString("Mary: Ёж a+b&c=%\n\U0001F30A").repeated(20000);
+    ASSERT_GE(text.size(), FormRequest::LONG_FORM_CHARACTERS);
+    Task<bool> sent;
+    {
+        const HeldPool held;
+        sent = Send(Get().AddParam("id", 7).AddParam("text", text));
+        Step(3);
+        EXPECT_TRUE(_server.Requests.empty()) << "the form was made on the main thread";
+    }
+    EXPECT_TRUE(Await(sent));
+    ASSERT_EQ(_server.Requests.size(), 1U);
+    EXPECT_EQ(_server.Requests[0].Body, "id=7&text=" + Http::Encode(text));
+    EXPECT_TRUE(_log->Text.contains(QString("(%1 characters)").arg(text.size())));
+    EXPECT_LT(_log->Text.size(), 10000);
 }
 
 TEST_F(Api, WithTheServerDownADefaultRequestGoesOut31TimesAndRaisesOneError) {
