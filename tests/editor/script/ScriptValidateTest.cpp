@@ -1,7 +1,9 @@
 #include "editor/script/service/validate/ScriptValidateService.h"
 
+#include "editor/script/model/IBookCast.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/support/EditorTest.h"
+#include "engine/parser/ScriptParser.h"
 #include "support/HeldPool.h"
 
 #include <QCoreApplication>
@@ -145,6 +147,21 @@ TEST_F(ScriptValidation, ReadsTheChapterOnAPoolThread) {
     const QStringList findings = Findings(Await(check));
     EXPECT_FALSE(findings.isEmpty());
     EXPECT_EQ(findings, Findings(Validate(script)));
+}
+
+// A long chapter is checked a slice a frame: what it finds is what the checks find in one go, in the same order.
+TEST_F(ScriptValidation, ALongChapterCheckedInSlicesFindsWhatTheChecksFindInOneGo) {
+    const QString part = "*label start\n*if 1 < 2\n    *goto nowhere\n*else\n    *zoom posX='101'\n*end\n"
+                         "*choice Pick\n*option A | price=10\n*itemOption noSuchItem\n*end\n*goto start\nHi\n";
+    const QString script = part.repeated(4000);
+    const QStringList sliced = Findings(Validate(script));
+    ValidateResult inOneGo;
+    const ParseResult parsed = ScriptParser().Parse(script);
+    inOneGo.AddParseErrors(parsed.Errors, script);
+    ASSERT_TRUE(parsed.Instruction);
+    Get<ScriptValidateService>()->ValidateTree(parsed.Instruction, Await(Get<IBookCast>()->GetByBook(BOOK)), inOneGo);
+    EXPECT_EQ(sliced, Findings(inOneGo));
+    EXPECT_GE(sliced.size(), 3 * 4000) << sliced.mid(0, 8).join(" | ").toStdString();
 }
 
 TEST_F(ScriptValidation, FailsWhenTheCastCannotBeRead) {

@@ -19,8 +19,10 @@
 #include "engine/state/GlobalVarsState.h"
 #include "engine/state/StoryState.h"
 #include "platform/async/Background.h"
+#include "platform/async/FrameClock.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 
+#include <QElapsedTimer>
 #include <typeindex>
 #include <unordered_map>
 
@@ -298,17 +300,34 @@ void ValidateInstruction(BaseInstruction& instruction, ValidateContext& ctx, Val
     }
 }
 
-void ValidateBlock(BlockInstruction& block, ValidateContext& ctx, ValidateResult& result) {
+/// The instructions that have a check, in the order in which the checks report: each before what it holds, the branch
+/// of a condition before its other branch.
+void CollectChecked(const BlockInstruction& block, std::vector<BaseInstruction*>& checked) {
     for (const auto& child : block.Instructions()) {
-        ValidateInstruction(*child, ctx, result);
-        if (auto* nested = child->As<BlockInstruction>()) {
-            ValidateBlock(*nested, ctx, result);
+        if (FindValidator(*child)) {
+            checked.push_back(child.get());
+        }
+        if (const auto* nested = child->As<BlockInstruction>()) {
+            CollectChecked(*nested, checked);
         }
         if (auto* condition = child->As<IfInstruction>()) {
-            ValidateBlock(condition->IfBlockInstruction(), ctx, result);
-            ValidateBlock(condition->ElseBlockInstruction(), ctx, result);
+            CollectChecked(condition->IfBlockInstruction(), checked);
+            CollectChecked(condition->ElseBlockInstruction(), checked);
         }
     }
+}
+
+/// What the checks need of the tree that asks nothing of the services: it can be found on any thread.
+struct CheckedTree {
+    QSet<QString> Labels;
+    std::vector<BaseInstruction*> Checked;
+};
+
+CheckedTree ReadTree(const BlockInstruction& root, ValidateResult& result) {
+    CheckedTree tree;
+    CollectLabels(root, tree.Labels, result);
+    CollectChecked(root, tree.Checked);
+    return tree;
 }
 
 } // namespace
@@ -329,32 +348,60 @@ void FreeAside(Ref<BlockInstruction> tree) {
 } // namespace
 
 Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script, int chapterIndex) {
-    ValidateResult result;
     std::optional<std::vector<ChapterVariables>> variables;
     if (chapterIndex > 1) {
         variables = co_await _variableService->FindVariablesToChapter(bookId, chapterIndex - 1);
     }
-    // A long chapter takes a while to read, and to free: both happen on a pool thread, the checks here, beside the
-    // services that they ask.
-    ParseResult parsed =
-        co_await Background::Compute([script, variables] { return ScriptParser().Parse(script, variables); });
-    result.AddParseErrors(parsed.Errors, script);
-    if (!parsed.Instruction) {
+    // A long chapter takes a while to read, to walk and to free: that happens on a pool thread, the checks here,
+    // beside the services that they ask, a slice a frame.
+    struct Read {
+        ParseResult Parsed;
+        ValidateResult Found;
+        CheckedTree Tree;
+    };
+    Read read = co_await Background::Compute([script, variables] {
+        Read read{.Parsed = ScriptParser().Parse(script, variables)};
+        read.Found.AddParseErrors(read.Parsed.Errors, script);
+        if (read.Parsed.Instruction) {
+            read.Tree = ReadTree(*read.Parsed.Instruction, read.Found);
+        }
+        return read;
+    });
+    ValidateResult result = std::move(read.Found);
+    if (!read.Parsed.Instruction) {
         co_return result;
     }
     // Without the cast the checks would pass unseen faults, so a failed request fails the validation.
     std::vector<Ref<Character>> characters = co_await _cast->GetByBook(bookId);
-    ValidateTree(parsed.Instruction, std::move(characters), result);
-    FreeAside(std::move(parsed.Instruction));
+    try {
+        ValidateContext ctx{_assets, _characterDescriptors, CreateEngine(read.Parsed.Instruction),
+                            std::move(read.Tree.Labels), std::move(characters)};
+        QElapsedTimer slice;
+        slice.start();
+        for (BaseInstruction* instruction : read.Tree.Checked) {
+            ValidateInstruction(*instruction, ctx, result);
+            if (slice.elapsed() >= SLICE_MILLISECONDS) {
+                co_await NextFrame();
+                slice.restart();
+            }
+        }
+    } catch (const Exception& failure) {
+        LoggerFactory::GetLogger<ScriptValidateService>()->Warn("validation stopped: " + failure.Message());
+    }
+    read.Tree.Checked.clear();
+    FreeAside(std::move(read.Parsed.Instruction));
     co_return result;
 }
 
 void ScriptValidateService::ValidateTree(const Ref<BlockInstruction>& root, std::vector<Ref<Character>> characters,
                                          ValidateResult& result) const {
     try {
-        ValidateContext ctx{_assets, _characterDescriptors, CreateEngine(root), {}, std::move(characters)};
-        CollectLabels(*root, ctx.Labels, result);
-        ValidateBlock(*root, ctx, result);
+        CheckedTree tree = ReadTree(*root, result);
+        ValidateContext ctx{_assets, _characterDescriptors, CreateEngine(root), std::move(tree.Labels),
+                            std::move(characters)};
+        for (BaseInstruction* instruction : tree.Checked) {
+            ValidateInstruction(*instruction, ctx, result);
+        }
     } catch (const Exception& failure) {
         LoggerFactory::GetLogger<ScriptValidateService>()->Warn("validation stopped: " + failure.Message());
     }

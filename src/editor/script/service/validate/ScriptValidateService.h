@@ -25,6 +25,9 @@ public:
     using PhrasePredicate = std::function<bool(bool isThinking, const QString& text)>;
     using SystemTextPredicate = std::function<bool(const QString& text)>;
 
+    /// The checks of a long chapter run in slices of about this long, a frame apart.
+    static constexpr qint64 SLICE_MILLISECONDS = 20;
+
     static void Describe(Injections<ScriptValidateService>& d);
 
     /// `chapterIndex` counts from 1; later chapters are checked against the variables of those before.
