@@ -373,8 +373,33 @@ TEST_F(CodePage, EveryKindOfEditLeavesTheProgramsCopyEqualToThePagesText) {
         EXPECT_TRUE(text.contains(edit.Shows)) << text.toStdString();
         EXPECT_EQ(Copy.Text(), text);
         EXPECT_EQ(Copy.Generation(), generation);
+        // The sum by which a save checks the copy is the same on both sides.
+        const JsonValue told = Run("getTextSum");
+        EXPECT_EQ(told["sum"], JsonValue(int64_t(PageText::SumOf(text))));
+        EXPECT_EQ(told["length"], JsonValue(int64_t(text.size())));
         before = text;
     }
+}
+
+// A long text from the program comes in pieces and goes in whole with the last one, one step to undo; a piece that does
+// not follow the ones before it is refused, and so is the text that it was part of.
+TEST_F(CodePage, ALongTextFromTheProgramGoesInWholeAsOneStepToUndo) {
+    const QString first = "*label start\nMary: Hi";
+    Init(first);
+    Run("goToRow", {1});
+    EXPECT_EQ(Run("gather", {3, 0, "Elias: one\n"}), JsonValue(true));
+    EXPECT_EQ(Run("gather", {3, 1, "Elias: two\n"}), JsonValue(true));
+    Run("insertAtCurrentRow", {"Elias: three", 3});
+    EXPECT_EQ(PageTextNow().first, first + "\nElias: one\nElias: two\nElias: three");
+    EXPECT_EQ(Copy.Text(), PageTextNow().first);
+    Listen(true);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(PageTextNow().first, first) << "one undo takes the whole text out";
+    EXPECT_EQ(Run("gather", {4, 0, "Elias: one\n"}), JsonValue(true));
+    EXPECT_EQ(Run("gather", {4, 2, "Elias: three\n"}), JsonValue(false));
+    EXPECT_EQ(Run("insertAtCurrentRow", {"last", 4}), JsonValue(false));
+    EXPECT_EQ(PageTextNow().first, first);
 }
 
 TEST_F(CodePage, AReadOnlyPageTakesNoEditsAndAnnotationsAndMarkersNeverFail) {

@@ -113,6 +113,16 @@ void PageText::Gathered::Append(const QString& piece) {
     EndColumn = piece.size() - piece.lastIndexOf(u'\n') - 1;
 }
 
+quint32 PageText::SumOf(const QString& text) {
+    constexpr quint32 OFFSET = 2166136261U;
+    constexpr quint32 PRIME = 16777619U;
+    quint32 sum = OFFSET;
+    for (const QChar unit : text) {
+        sum = (sum ^ unit.unicode()) * PRIME;
+    }
+    return sum;
+}
+
 qsizetype PageText::RowStart(int row) {
     if (row < _knownRow) {
         _knownRow = 0;

@@ -25,6 +25,9 @@ public:
 
     /// The text as the batches applied so far left it, without a long text whose last piece is still to come.
     const QString& Text() const { return _text; }
+    /// The sum by which the page tells its text (FNV-1a of the UTF-16 units): equal sums and lengths are the same text
+    /// for the check of the copy, without the whole text crossing.
+    static quint32 SumOf(const QString& text);
     /// True while the pieces of a long text are being gathered: `Text` does not hold them yet.
     bool Gathering() const { return _gathered.has_value(); }
     int Generation() const { return _generation; }

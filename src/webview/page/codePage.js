@@ -37,10 +37,11 @@
     var changeUnsent = false;
     var unsentRecords = [];
     var generation = 0;
-    // A long text (a paste, an import) goes in pieces of at most this many characters, a batch each, one every few
-    // milliseconds: the program takes each piece in a short stop of its own rather than the whole text in a long one.
+    // A long text (a paste, an import) goes in pieces of at most this many characters, a batch each, about a frame
+    // apart: the program takes each piece in a short stop of its own rather than the whole text in a long one, and
+    // draws its frames between them.
     var PIECE_CHARS = 128 * 1024;
-    var PIECE_PAUSE_MS = 5;
+    var PIECE_PAUSE_MS = 16;
     var waitingBatches = [];
 
     // Where a piece of a long text ends: after a line break where one is near, and never between the two halves of a
@@ -133,6 +134,18 @@
         }
     }
 
+    // A long text from the program comes in pieces (`gather`) before the call that puts it in with its last piece, so
+    // that it goes in whole, one step to undo.
+    var gathered = { id: 0, pieces: [] };
+
+    function withGathered(text, id) {
+        if (typeof id !== "number") { return String(text); }
+        if (gathered.id !== id) { return null; }
+        var whole = gathered.pieces.join("") + String(text);
+        gathered = { id: 0, pieces: [] };
+        return whole;
+    }
+
     function clampRow(row) { return Math.max(0, Math.min(editor.lineCount() - 1, row | 0)); }
 
     function insertSymbol(symbol) {
@@ -166,6 +179,7 @@
             unsentRecords = [];
             waitingBatches = [];
             generation = 0;
+            gathered = { id: 0, pieces: [] };
             characters = names || [];
             editor.setOption("readOnly", readOnly ? true : false);
             document.body.style.zoom = scale > 0 ? 1 : 1;
@@ -180,8 +194,20 @@
         insertAtCurrentPlace: function (text) {
             if (!editor.getOption("readOnly")) { editor.replaceSelection(String(text)); }
         },
-        insertAtCurrentRow: function (text) {
-            if (editor.getOption("readOnly")) { return; }
+        // Piece `index` of long text `id`: false, and nothing kept, when it does not follow the pieces before it (the
+        // page started again meanwhile).
+        gather: function (id, index, piece) {
+            if (index === 0) { gathered = { id: id, pieces: [] }; }
+            if (gathered.id !== id || gathered.pieces.length !== index) {
+                gathered = { id: 0, pieces: [] };
+                return false;
+            }
+            gathered.pieces.push(String(piece));
+            return true;
+        },
+        insertAtCurrentRow: function (text, id) {
+            text = withGathered(text, id);
+            if (text === null || editor.getOption("readOnly")) { return false; }
             var row = caretRow();
             var current = editor.getLine(row);
             var indent = /^[\s\t]*/.exec(current)[0];
@@ -200,6 +226,17 @@
         getText: function () {
             reportAll();
             return { text: editor.getValue(), generation: generation };
+        },
+        // The text's length and sum (FNV-1a of its UTF-16 units), for the program to check its copy without the whole
+        // text crossing.
+        getTextSum: function () {
+            reportAll();
+            var text = editor.getValue();
+            var sum = 2166136261;
+            for (var i = 0; i < text.length; i++) {
+                sum = Math.imul(sum ^ text.charCodeAt(i), 16777619);
+            }
+            return { length: text.length, sum: sum >>> 0, generation: generation };
         },
         // The batches of every change so far: each of them reached the program before this answer.
         getGeneration: function () {

@@ -485,6 +485,53 @@ TEST_F(ChapterEditor, TheAnswerKindsInsertAnOptionOrAChoiceBlock) {
     EXPECT_EQ(inserted, (std::vector<std::string>{"*choice", "*end", "*option"}));
 }
 
+// A long text that the program puts in (an import) goes to the page in pieces, a call each, that never split a
+// character; the page puts it in whole with the last one, and the program's copy follows.
+TEST_F(ChapterEditor, ALongTextGoesToThePageInPiecesAndInWhole) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->KeepText();
+    const qsizetype piece = EditorCodePanel::PIECE_CHARACTERS;
+    const QString text = QString("x").repeated(piece - 1) + "\U0001F30A" + QString("Mary: Hi\n").repeated(30000);
+    screen->CodePanel()->InsertAtCurrentRow(text);
+    WaitFor("the long text", [] { return !Page()->CallsOf("insertAtCurrentRow").empty(); });
+    QString sent;
+    for (const FakeWebView::Call& call : Page()->CallsOf("gather")) {
+        const QString part = QString::fromStdString(call.Args.at(2).get<std::string>());
+        EXPECT_LE(part.size(), piece);
+        sent += part;
+    }
+    EXPECT_EQ(Page()->CallsOf("gather").size(), 2U);
+    EXPECT_EQ(Page()->CallsOf("gather").at(0).Args.at(2).get<std::string>().size(), size_t(piece - 1))
+        << "a character of two halves was split";
+    sent += QString::fromStdString(Page()->CallsOf("insertAtCurrentRow").at(0).Args.at(0).get<std::string>());
+    EXPECT_EQ(sent, text);
+    EXPECT_TRUE(Page()->Text().contains(text));
+    WaitFor("the program's copy", [screen] { return screen->CodePanel()->Text() == Page()->Text(); });
+}
+
+// A save checks the program's copy against the page's text by its length and sum: the whole text crosses only where
+// they differ, and then the page's text is the one saved.
+TEST_F(ChapterEditor, ASaveReadsThePagesWholeTextOnlyWhereTheCopyDiffers) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Allow("the program's copy of the page's text differed");
+    for (const bool differs : {false, true}) {
+        SCOPED_TRACE(differs ? "a copy that differs" : "a copy as the page's");
+        Page()->ReportText(differs ? "Mary: Hi\nElias: Ho" : "Mary: Hi");
+        if (differs) {
+            Page()->SetTextUnreported("Mary: Hi\nElias: Ho!");
+        }
+        const size_t reads = Page()->CallsOf("getText").size();
+        const int before = screen->ScriptManager()->VersionIndex();
+        OpenSaveDialog();
+        Tap("SaveButton");
+        WaitFor("the save", [screen, before] { return screen->ScriptManager()->VersionIndex() > before; });
+        WaitUntilClosed<SaveScriptDialog>();
+        EXPECT_EQ(Page()->CallsOf("getText").size(), reads + (differs ? 1 : 0));
+        EXPECT_EQ(screen->CodePanel()->Text(), Page()->ReportedText());
+        EXPECT_EQ(screen->ScriptManager()->Text(), Page()->ReportedText());
+    }
+}
+
 TEST_F(ChapterEditor, TheSaveDialogListsTheScriptsFindingsUnderTheirTitle) {
     Open();
     Page()->ReportText("Hello\n*goto nowhere");

@@ -1,5 +1,7 @@
 #include "editor/chapter/FakeWebView.h"
 
+#include "core/services/PageText.h"
+
 namespace Taleon::Editor {
 
 REGISTER_COMPONENT(FakeWebView);
@@ -105,10 +107,29 @@ JsonValue FakeWebView::ActAsPage(const QString& name, const std::vector<JsonValu
     if (_readOnly) {
         return name == "replaceCurrentRow" ? JsonValue(false) : JsonValue();
     }
+    if (name == "gather") {
+        // Piece `index` of long text `id`, as the real page gathers them.
+        const int id = args.at(0).get<int>();
+        if (args.at(1).get<int>() == 0) {
+            _gathered = {id, {}};
+        }
+        if (_gathered.first != id || _gathered.second.size() != args.at(1).get<qsizetype>()) {
+            _gathered = {};
+            return false;
+        }
+        _gathered.second.append(TextOf(args, 2));
+        return true;
+    }
     if (name == "insertAtCurrentPlace") {
         ReplaceSelection(TextOf(args, 0));
     } else if (name == "insertAtCurrentRow") {
-        const QString text = TextOf(args, 0);
+        QString text = TextOf(args, 0);
+        if (args.size() > 1 && args[1].is_number_integer()) {
+            if (_gathered.first != args[1].get<int>()) {
+                return false;
+            }
+            text = std::exchange(_gathered, {}).second.join("") + text;
+        }
         Row& current = _rows[size_t(_caret)];
         const QString indent = IndentationOf(current.Text);
         if (current.Text.trimmed().isEmpty()) {
@@ -321,6 +342,9 @@ Promise<JsonValue> FakeWebView::CallFunction(const QString& name, const std::vec
     } else if (name == "getText") {
         return Promise<JsonValue>::Resolved(
             JsonValue{{"text", _reportedText.toStdString()}, {"generation", _generation}});
+    } else if (name == "getTextSum") {
+        return Promise<JsonValue>::Resolved(JsonValue{
+            {"length", _reportedText.size()}, {"sum", PageText::SumOf(_reportedText)}, {"generation", _generation}});
     } else if (name == "getGeneration") {
         return Promise<JsonValue>::Resolved(JsonValue(_generation));
     }
@@ -334,7 +358,7 @@ Promise<JsonValue> FakeWebView::CallFunction(const QString& name, const std::vec
         }
         return Promise<JsonValue>::Resolved(JsonValue(_caretText.toStdString()));
     }
-    return Promise<JsonValue>::Resolved(JsonValue());
+    return Promise<JsonValue>::Resolved(name == "gather" ? JsonValue(true) : JsonValue());
 }
 
 void FakeWebView::RegisterFunction(const QString& name, Action<JsonValue> callback) {

@@ -49,6 +49,9 @@ public:
     /// Reports the text as the page's change records that turn the text reported before it (at first, that of "init")
     /// into this one.
     void ReportText(const QString& text);
+    /// Changes the text that "getText" answers without a record, as a batch that never reached the program.
+    void SetTextUnreported(const QString& text) { _reportedText = text; }
+    const QString& ReportedText() const { return _reportedText; }
     /// Puts the caret on a row, as a click would.
     void MoveCaret(int row, const QString& text);
     /// Answers the calls of "getCurrentRow" only when the test says so.
@@ -96,6 +99,8 @@ public:
     bool Listening = true;
 
 private:
+    /// The pieces of a long text that "gather" took so far, and its id.
+    std::pair<int, QStringList> _gathered;
     JsonValue ActAsPage(const QString& name, const std::vector<JsonValue>& args);
     void ReportRow(bool force);
     void ReportChange();

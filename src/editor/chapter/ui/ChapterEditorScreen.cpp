@@ -447,7 +447,8 @@ Task<> ChapterEditorScreen::SaveScript(ScriptSaveInfo info) {
 }
 
 Task<bool> ChapterEditorScreen::Save(ScriptSaveInfo info, bool showAlert) {
-    // What is saved is what the page shows: its whole text crosses once, here.
+    // What is saved is what the page shows: the copy is checked against the page's text by its sum, and the whole text
+    // crosses only where they differ.
     co_await CatchUpWithPage(true);
     const bool conflict = co_await _scriptManager->Save(info.Description);
     UpdateTopTitle();

@@ -10,6 +10,7 @@
 #include "editor/script/service/validate/FindingText.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/characters/model/Character.h"
+#include "platform/async/FrameClock.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/dialogs/DialogManager.h"
@@ -157,8 +158,44 @@ void EditorCodePanel::InsertAtCurrentPlace(const QString& text) {
 }
 
 void EditorCodePanel::InsertAtCurrentRow(const QString& text) {
-    if (!_readonly) {
+    if (_readonly) {
+        return;
+    }
+    if (text.size() <= PIECE_CHARACTERS) {
         Call("insertAtCurrentRow", {JsonText(text)});
+        return;
+    }
+    InsertLongText(text).Forget();
+}
+
+Task<> EditorCodePanel::InsertLongText(QString text) {
+    const WeakRef<EditorCodePanel> weak(this);
+    const Ref<BrowserWrapper> browser = _browser;
+    const int id = ++_longTexts;
+    qsizetype start = 0;
+    try {
+        for (int index = 0; browser && text.size() - start > PIECE_CHARACTERS; ++index) {
+            qsizetype end = start + PIECE_CHARACTERS;
+            // A character of two halves stays whole.
+            if (text[end - 1].isHighSurrogate()) {
+                --end;
+            }
+            const JsonValue taken =
+                co_await browser->CallFunction("gather", {id, index, JsonText(text.mid(start, end - start))});
+            if (taken != JsonValue(true)) {
+                throw Exception("the page lost the pieces before this one");
+            }
+            start = end;
+            // A frame between pieces: the program draws while the text goes.
+            co_await NextFrame();
+        }
+    } catch (const std::exception& failure) {
+        // A page that started again holds the text that the program held: the long text is not in it.
+        LOG->Warn(QString("a long text could not reach the page: ") + failure.what());
+        co_return;
+    }
+    if (weak.Lock() && browser == _browser) {
+        Call("insertAtCurrentRow", {JsonText(text.mid(start)), id});
     }
 }
 
@@ -351,12 +388,10 @@ Task<> EditorCodePanel::CatchUp(bool wholeText) {
     }
     JsonValue answer;
     try {
-        if (!wholeText) {
-            // Every batch that the page sent comes before its answer.
-            const JsonValue generation = co_await _browser->CallFunction("getGeneration");
-            if (!_copy.Lost() && !_readingWholeText && generation == JsonValue(_copy.Generation())) {
-                co_return;
-            }
+        // Every batch that the page sent comes before its answer.
+        const JsonValue told = co_await _browser->CallFunction(wholeText ? "getTextSum" : "getGeneration");
+        if (!_copy.Lost() && !_readingWholeText && !_copy.Gathering() && CopyIsAsTold(told, wholeText)) {
+            co_return;
         }
         answer = co_await _browser->CallFunction("getText");
     } catch (const std::exception& failure) {
@@ -374,6 +409,18 @@ Task<> EditorCodePanel::CatchUp(bool wholeText) {
     if (!onTextChange.IsEmpty()) {
         onTextChange.Invoke(_copy.Text());
     }
+}
+
+bool EditorCodePanel::CopyIsAsTold(const JsonValue& told, bool withSum) const {
+    if (!withSum) {
+        return told == JsonValue(_copy.Generation());
+    }
+    const auto field = [&told](const char* name) {
+        return told.is_object() && told.contains(name) ? told[name] : JsonValue();
+    };
+    return field("generation") == JsonValue(_copy.Generation()) &&
+           field("length") == JsonValue(int64_t(_copy.Text().size())) &&
+           field("sum") == JsonValue(int64_t(PageText::SumOf(_copy.Text())));
 }
 
 void EditorCodePanel::HandleRowChange(const JsonValue& args) {

@@ -37,6 +37,8 @@ public:
     static constexpr auto OPEN_QUOTES = "«";
     static constexpr auto CLOSE_QUOTES = "»";
     static constexpr int MAX_INDEXES_FONT = 7;
+    /// A longer text goes to the page in pieces of this many characters, a call each.
+    static constexpr qsizetype PIECE_CHARACTERS = 256 * 1024;
 
     static void Describe(Describer<EditorCodePanel>& d);
 
@@ -54,6 +56,8 @@ public:
     Task<> Init(Ref<Chapter> chapter, QString text, bool readOnly, float scaleFactor);
 
     void InsertAtCurrentPlace(const QString& text);
+    /// A long text (an import) goes in pieces, each sent once the page has taken the one before it, so that no call
+    /// holds the program long; the page puts it in whole, one step to undo.
     void InsertAtCurrentRow(const QString& text);
     /// Rewrites the caret's row with `line`, keeping the row's indentation.
     void ReplaceCurrentRow(const QString& line);
@@ -62,7 +66,8 @@ public:
     void ReplaceRow(int row, const QString& line);
     Promise<JsonValue> GetCurrentRow();
     /// Until every change that the page made so far is in the copy; with `wholeText`, the copy is also checked against
-    /// the page's whole text, which wins where they differ. A page that cannot answer leaves the copy as it is.
+    /// the page's whole text (by its length and sum, and read whole where they differ), which wins where they differ.
+    /// A page that cannot answer leaves the copy as it is.
     Task<> CatchUp(bool wholeText);
     /// The page's text as the panel's copy holds it.
     const QString& Text() const { return _copy.Text(); }
@@ -98,12 +103,15 @@ private:
     /// The page's search words in the program's language, for its "setPhrases".
     JsonValue Phrases() const;
     void Call(const QString& function, std::vector<JsonValue> args = {});
+    Task<> InsertLongText(QString text);
     Action<JsonValue> Listener(void (EditorCodePanel::*handler)(const JsonValue&));
     void HandleTextEdit(const JsonValue& args);
     /// Starts the copy again from the page's whole text; records that come meanwhile are in it.
     Task<> ReadWholeText();
     /// Takes the page's text and its batch count as the copy: true when the copy was not that text already.
     bool AdoptPageText(const JsonValue& answer);
+    /// Whether the page's answer of "getGeneration", or of "getTextSum" `withSum`, is what the copy holds.
+    bool CopyIsAsTold(const JsonValue& told, bool withSum) const;
     void HandleRowChange(const JsonValue& args);
     void HandleRowPositionChange(const JsonValue& args);
     void Restart();
@@ -127,6 +135,8 @@ private:
     bool _initializing = true;
     int _fontIndex = 0;
     int _caretRow = -1;
+    /// The last long text sent in pieces.
+    int _longTexts = 0;
     PageText _copy;
     bool _readingWholeText = false;
     JsonValue _names;
