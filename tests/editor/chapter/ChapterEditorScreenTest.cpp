@@ -22,6 +22,7 @@
 #include "ui/forms/Inputs.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace Taleon::Editor {
 namespace {
@@ -507,6 +508,24 @@ TEST_F(ChapterEditor, ALongTextGoesToThePageInPiecesAndInWhole) {
     EXPECT_EQ(sent, text);
     EXPECT_TRUE(Page()->Text().contains(text));
     WaitFor("the program's copy", [screen] { return screen->CodePanel()->Text() == Page()->Text(); });
+}
+
+// The screen reads the page's copy where it needs the text (a draft, a save, the navigation), so that a key in a long
+// chapter changes the copy where it stands rather than copying it whole for whoever held it.
+TEST_F(ChapterEditor, AKeyInALongChapterCopiesItsTextForNobody) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    QString text = QString("Mary: Hi\n").repeated(100000);
+    Page()->ReportText(text);
+    std::set<const QChar*> buffers;
+    for (int key = 0; key < 20; ++key) {
+        text[key * 9] = u'W';
+        Page()->ReportText(text);
+        buffers.insert(screen->CodePanel()->Text().constData());
+    }
+    EXPECT_LE(buffers.size(), 3U) << "the keys copied the text";
+    EXPECT_EQ(screen->ScriptManager()->Text(), text);
+    EXPECT_EQ(screen->ScriptManager()->Snapshot()->Text, text);
+    EXPECT_TRUE(screen->ScriptManager()->Modified());
 }
 
 // A save checks the program's copy against the page's text by its length and sum: the whole text crosses only where

@@ -23,6 +23,7 @@
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/ScriptNavigator.h"
 #include "editor/script/service/VariableService.h"
 #include "editor/script/service/validate/ScriptValidateService.h"
 #include "editor/translation/check/EpisodeCheckingModel.h"
@@ -87,6 +88,8 @@ void ChapterEditorScreen::OnDestroy() {
         _rightPanel->OnParseScriptFailed = nullptr;
         _rightPanel->Stop();
     }
+    // The manager takes the page's last text before the page goes.
+    _scriptManager->FollowText(nullptr);
     _scriptManager->SaveOnDirty();
     _editorTopPanel = nullptr;
     _topPanel = nullptr;
@@ -289,10 +292,27 @@ void ChapterEditorScreen::InsertCommand(const QString& text) {
 }
 
 void ChapterEditorScreen::OnTextChange(const QString& text) {
+    FollowPageText();
     _scriptManager->UpdateText(text);
     UpdateTopTitle();
     if (_leftPanel) {
         _leftPanel->NavigatePanel()->Parse(text);
+    }
+}
+
+// From the page's first change on, its copy is the text: the manager and the navigation read it from there where they
+// need it, so that no change of a long text copies it whole for them.
+void ChapterEditorScreen::FollowPageText() {
+    if (!CodePanel()) {
+        return;
+    }
+    const auto pageText = [panel = CodePanel()] { return panel->Text(); };
+    if (!std::exchange(_followingPage, true)) {
+        _scriptManager->FollowText(pageText);
+    }
+    const Ref<ScriptNavigator> navigator = _leftPanel ? _leftPanel->NavigatePanel()->Navigator() : nullptr;
+    if (navigator && !navigator->Following()) {
+        navigator->Follow(pageText);
     }
 }
 

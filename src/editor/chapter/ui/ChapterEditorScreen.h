@@ -146,6 +146,7 @@ private:
     void ListenInput(bool listen);
     void ShowAlert(const QString& key);
     void OnTextChange(const QString& text);
+    void FollowPageText();
     void OnRowPositionChange(int position, const QString& row);
     void ShowRowPanel(int position, const QString& row);
     void OnUpdateRightPanel();
@@ -193,6 +194,7 @@ private:
     float _scaleFactor = 1;
     int _currentLine = 0;
     bool _isRightPanelEnabled = true;
+    bool _followingPage = false;
     /// Whether the code page has the keyboard, as the screen last gave or took it.
     bool _listening = true;
     /// Keep a second click of the variables and test-variables buttons from loading again while one loads.

@@ -53,6 +53,8 @@ void EditorScriptManager::InitCurrentContext(int chapterId, ChapterEditorSetting
     _dirty = false;
     _savedText.clear();
     _restoredDraftTime = QDateTime();
+    _textSource = nullptr;
+    _textBehind = false;
     _snapshot = New<ScriptSnapshot>();
     _snapshot->Text = QString();
     if (!Readonly()) {
@@ -97,7 +99,7 @@ Task<bool> EditorScriptManager::Save(QString description) {
     if (Readonly()) {
         throw InvalidOperationException("saving in readonly mode");
     }
-    const Ref<ScriptSnapshot> snapshot = _snapshot;
+    const Ref<ScriptSnapshot> snapshot = Synced();
     const QString sent = TextOf(snapshot);
     // A long chapter takes a while to read: the cutscenes and products that go with it are found on a pool thread.
     std::tie(snapshot->CutsceneGroup, snapshot->ProductsGroup) = co_await Background::Compute([sent] {
@@ -116,12 +118,12 @@ Task<bool> EditorScriptManager::Save(QString description) {
         co_return answer.Conflicting;
     }
     _savedText = sent;
-    if (TextOf(snapshot) == sent) {
+    if (TextOf(Synced()) == sent) {
         _snapshot = stored;
         DeleteLocal();
     } else {
         // The author typed on while the save was out: the newer text stays, still to be saved, on the stored ids.
-        const QString newer = TextOf(_snapshot);
+        const QString newer = TextOf(Synced());
         _snapshot = stored;
         _snapshot->Text = newer;
         _modified = true;
@@ -167,7 +169,11 @@ void EditorScriptManager::UpdateText(const QString& text) {
     if (Readonly()) {
         throw InvalidOperationException("updating text in readonly mode");
     }
-    _snapshot->Text = text;
+    if (_textSource) {
+        _textBehind = true;
+    } else {
+        _snapshot->Text = text;
+    }
     // Undone back to the stored text, it has no changes left, and no draft either.
     if (text == _savedText) {
         DeleteLocal();
@@ -175,6 +181,18 @@ void EditorScriptManager::UpdateText(const QString& text) {
     }
     _modified = true;
     _dirty = true;
+}
+
+void EditorScriptManager::FollowText(std::function<QString()> source) {
+    Synced();
+    _textSource = std::move(source);
+}
+
+const Ref<ScriptSnapshot>& EditorScriptManager::Synced() const {
+    if (_textSource && std::exchange(_textBehind, false)) {
+        _snapshot->Text = _textSource();
+    }
+    return _snapshot;
 }
 
 void EditorScriptManager::DeleteLocal() {
@@ -190,7 +208,7 @@ void EditorScriptManager::MarkModified(bool modified) {
 
 void EditorScriptManager::SaveOnDirty() {
     if (_dirty && !Readonly()) {
-        _localStorage->Save(_chapterId, *_snapshot);
+        _localStorage->Save(_chapterId, *Synced());
     }
 }
 
@@ -213,7 +231,7 @@ QString EditorScriptManager::ClearComments(const QString& script) const {
 }
 
 QString EditorScriptManager::Text() const {
-    const QString text = _settings.Revision ? _settings.Revision->Text.value_or(QString()) : TextOf(_snapshot);
+    const QString text = _settings.Revision ? _settings.Revision->Text.value_or(QString()) : TextOf(Synced());
     return StringExtenstions::StripIncompatibleSymbols(text);
 }
 
@@ -269,7 +287,7 @@ Task<> EditorScriptManager::WriteDraft() {
     // What is typed from here on makes the text dirty again, for the next tick.
     _dirty = false;
     try {
-        co_await _localStorage->SaveInBackground(chapterId, *_snapshot);
+        co_await _localStorage->SaveInBackground(chapterId, *Synced());
     } catch (const Exception& failure) {
         LOG->Error("the local draft could not be written", failure);
         // The next tick tries again, unless the chapter was left, saved or typed back to its stored text meanwhile.

@@ -43,7 +43,12 @@ public:
     /// saved a newer one meanwhile, nothing is published and the alert says who.
     Task<> Publish(QString description, int engineVersion, Action<> onClose);
 
+    /// The text changed. While the text is followed, it is not kept here but read from the source where it is needed.
     void UpdateText(const QString& text);
+    /// Reads the text from `source` (the code page's copy) where it is needed (a draft, a save, `Text`, `Snapshot`)
+    /// rather than keeping each text that `UpdateText` hands in: a text kept would share the copy, and the copy's next
+    /// change would copy a long text whole. Empty to stop, which takes the source's text first.
+    void FollowText(std::function<QString()> source);
     /// Forgets the changes' marks and the draft.
     void DeleteLocal();
     void MarkModified(bool modified);
@@ -60,11 +65,13 @@ public:
     bool Readonly() const { return _settings.Readonly; }
     int ChapterId() const { return _chapterId; }
     const ChapterEditorSettings& Settings() const { return _settings; }
-    const Ref<ScriptSnapshot>& Snapshot() const { return _snapshot; }
+    const Ref<ScriptSnapshot>& Snapshot() const { return Synced(); }
     QString Text() const;
     int VersionIndex() const;
 
 private:
+    /// The snapshot, with the followed text in it.
+    const Ref<ScriptSnapshot>& Synced() const;
     /// A changed text reaches its draft when the program quits, too.
     void SubscribeToQuit();
     Task<bool> ShowConflictScriptDialog(Ref<ScriptSnapshot> remote);
@@ -92,6 +99,9 @@ private:
     int _chapterId = 0;
     ChapterEditorSettings _settings;
     Ref<ScriptSnapshot> _snapshot = New<ScriptSnapshot>();
+    std::function<QString()> _textSource;
+    /// The followed text changed since the snapshot last took it.
+    mutable bool _textBehind = false;
     std::optional<Timer> _draftLoop;
 };
 

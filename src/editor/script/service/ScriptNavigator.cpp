@@ -25,7 +25,9 @@ QString NavigateTypeExtensions::GetInstructionType(NavigateType type) {
 }
 
 void ScriptNavigator::Parse(const QString& code) {
-    _code = code;
+    if (!_source) {
+        _code = code;
+    }
     _dirty = true;
 }
 
@@ -129,7 +131,7 @@ Task<> ScriptNavigator::DoParse() {
     const Finally done([this] { _reading = false; });
     do {
         _readAgain = false;
-        const QString code = std::exchange(_code, QString());
+        const QString code = _source ? _source() : std::exchange(_code, QString());
         _dirty = false;
         Reading reading = co_await Background::Compute(
             // The lines read last time are handed over whole, so that the pool thread frees them too.

@@ -20,8 +20,12 @@ public:
     /// Raised after a rebuild that changed a row's line, kind or preview.
     Event<> OnChange;
 
-    /// Keeps the text for the next rebuild.
+    /// Keeps the text for the next rebuild; while following a text, only marks that it changed.
     void Parse(const QString& code);
+    /// Reads the text from `source` when it rebuilds, rather than keeping each text handed in: a text kept would share
+    /// the code page's copy, and the copy's next change would copy a long text whole. Empty to stop.
+    void Follow(std::function<QString()> source) { _source = std::move(source); }
+    bool Following() const { return bool(_source); }
     /// Rebuilds the rows when a text was handed in since the last rebuild. A call while a text is being read reads
     /// the newest one after it.
     void TryDoParse();
@@ -51,6 +55,7 @@ private:
     std::shared_ptr<const Rows> _rows = std::make_shared<Rows>();
     ReadLines _read;
     QString _code;
+    std::function<QString()> _source;
     bool _dirty = false;
     bool _reading = false;
     /// `TryDoParse` was called while a text was being read.
