@@ -26,7 +26,7 @@ public:
     using SystemTextPredicate = std::function<bool(const QString& text)>;
 
     /// The checks of a long chapter run in slices of about this long, a frame apart.
-    static constexpr qint64 SLICE_MILLISECONDS = 20;
+    static constexpr qint64 SLICE_MILLISECONDS = 40;
 
     static void Describe(Injections<ScriptValidateService>& d);
 
