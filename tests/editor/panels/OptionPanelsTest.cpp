@@ -16,6 +16,7 @@
 #include "editor/script/service/CharacterPreviews.h"
 #include "engine/characters/model/Character.h"
 #include "engine/characters/view/CharacterView.h"
+#include "platform/async/Background.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 #include "ui/text/UILabel.h"
@@ -281,6 +282,26 @@ TEST_F(AnswerPanels, ALookShownBeforeComesBackAtOnceAndAnyChangeIsBuiltAnew) {
     EXPECT_NE(rebuilt->Owner(), waves);
     rebuilt->Owner()->Destroy();
     EXPECT_EQ(Await(build(hero))->Owner(), waves) << "the same record";
+}
+
+TEST_F(AnswerPanels, ALookBuiltAnewDecodesOnlyThePicturesThatNoLateLookHad) {
+    OpenBackstage();
+    const Ref<Character> hero = Await(Get<EditorCharacterService>()->GetHeroByBook(3));
+    // The work that each build sends to the pool: a picture's decoding among it.
+    const auto build = [this, &hero](AppearancePresetType type, const char* id) {
+        const qint64 before = Background::ActivitiesBegun();
+        const Ref<CharacterView> view =
+            Await(Get<CharacterPreviews>()->Build(BuildInfo(hero, AppearancePresets{hero->FindAppearance(type, id)})));
+        view->Owner()->Destroy();
+        return Background::ActivitiesBegun() - before;
+    };
+    const qint64 waves = build(AppearancePresetType::HAIR, "Waves");
+    ASSERT_GT(waves, 0);
+    build(AppearancePresetType::HEAD, "FaceASN");
+    EXPECT_EQ(build(AppearancePresetType::HAIR, "Waves"), 0) << "a look built again, after another";
+    const qint64 bob = build(AppearancePresetType::HAIR, "Bob");
+    EXPECT_GT(bob, 0) << "its own hair";
+    EXPECT_LT(bob, waves) << "only its own hair";
 }
 
 TEST_F(AnswerPanels, TheClothesAnswerListsTheHeroFirstAndItsFirstEntryChangesNothing) {

@@ -12,6 +12,8 @@ public:
     void ReadData(const ComponentData& data) override;
 
     ViewEmotionType CurrentEmotion() const { return _emotion; }
+    /// The picture of each emotion that has one.
+    const OrderedMap<ViewEmotionType, Ref<Sprite>>& Sprites() const { return _sprites; }
     void ChangeImmediately(ViewEmotionType emotion);
     void Change(ViewEmotionType emotion, float duration);
 
