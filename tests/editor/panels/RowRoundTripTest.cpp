@@ -330,14 +330,12 @@ TEST_F(RowRoundTrip, APanelFilledAgainForAnotherRowShowsAndWritesWhatANewOneDoes
         Step();
         return looks;
     };
-    // Each kind's first panel is a new one.
+    // Each kind's first panel is a new one, made for its row or, for the chapter's kinds near the caret, ahead of it.
     std::vector<std::optional<QStringList>> fresh(refills.size());
     std::vector<QStringList> freshWrites(refills.size());
     for (size_t index = 0; index < refills.size(); ++index) {
         SCOPED_TRACE(refills[index].Name);
-        const int made = right->PanelsMade();
         fresh[index] = show(refills[index], refills[index].Row, freshWrites[index]);
-        EXPECT_EQ(right->PanelsMade(), made + 1) << "one panel of each kind";
     }
     const int made = right->PanelsMade();
     for (size_t index = 0; index < refills.size(); ++index) {
@@ -355,6 +353,39 @@ TEST_F(RowRoundTrip, APanelFilledAgainForAnotherRowShowsAndWritesWhatANewOneDoes
         EXPECT_EQ(differences, QStringList());
     }
     EXPECT_EQ(right->PanelsMade(), made) << "every panel was filled again";
+}
+
+TEST_F(RowRoundTrip, ThePanelsOfTheKindsNearTheCaretAreMadeAheadAndTheirFirstRowsFillThem) {
+    QStringList lines(150, "@author A line.");
+    lines[2] = "*camera pan=80";
+    lines[40] = "*beep delay=400";
+    lines[41] = "*camera pan=10";
+    lines[140] = "*vibr line=700";
+    const QString token = EditorToken(UserRole::ADMIN);
+    const auto current = PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", 301}}).Parsed();
+    PostEditorApi("scripts/save", token,
+                  {{"chapterId", 301},
+                   {"prevHistoryId", current.at("id")},
+                   {"prevIndex", current.at("index")},
+                   {"text", lines.join('\n').toStdString()},
+                   {"description", "kinds"}});
+    const Ref<ChapterEditorScreen> screen = OpenChapter(301, 3, 1, 1, "The First Chapter", {});
+    const Ref<EditorRightPanel> right = screen->RightPanel();
+    const QStringList written = Written();
+    WaitFor("the panels of the camera and the beep", [&] { return right->PanelsMade() == 2; });
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(right->PanelsMade(), 2) << "the vibration's row is far below";
+    EXPECT_EQ(Written(), written) << "a panel made ahead writes nothing";
+    EXPECT_FALSE(right->InstructionPanel()) << "nor is it shown";
+
+    Shows<CameraInstructionPanel>()(*this, screen, "*camera pan=30");
+    Shows<BeepInstructionPanel>()(*this, screen, "*beep delay=100");
+    EXPECT_EQ(right->PanelsMade(), 2) << "their rows filled the panels made ahead";
+
+    Page()->MoveCaret(130, "@author A line.");
+    WaitFor("the vibration's panel", [&] { return right->PanelsMade() == 3; });
+    Shows<VibrInstructionPanel>()(*this, screen, "*vibr line=100");
+    EXPECT_EQ(right->PanelsMade(), 3);
 }
 
 } // namespace

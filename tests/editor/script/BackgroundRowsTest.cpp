@@ -1,4 +1,5 @@
 #include "editor/script/service/BackgroundRows.h"
+#include "editor/script/service/PanelRows.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,30 @@ TEST(BackgroundsNearTheCaret, FindsTheBackgroundsThatCommandRowsNameNearTheCaret
         {40, {"bCave"}},
         {120, {"bCave"}},
         {175, {}},
+        {199, {}},
+    };
+    for (const auto& [caret, near] : cases) {
+        EXPECT_EQ(rows.Near(caret), near) << caret;
+    }
+}
+
+TEST(PanelsNearTheCaret, GiveALineOfEachCommandThatRowsNearTheCaretHold) {
+    QStringList lines(200, "@author A line with *camera in it.");
+    lines[0] = "*camera pan=10";
+    lines[5] = "  *hairOption Waves | price=5";
+    lines[6] = "*hairOption Bob";
+    lines[60] = "*camera pan=20";
+    lines[150] = "*beep delay=3";
+    const PanelRows rows = PanelRows::Read(lines.join('\n'));
+    const struct {
+        int Caret;
+        QStringList Near;
+    } cases[] = {
+        // The first line of a command stands for it; the nearest command comes first.
+        {0, {"*camera pan=10", "*hairOption Waves | price=5"}},
+        {6, {"*hairOption Waves | price=5", "*camera pan=10"}},
+        {50, {"*camera pan=10"}},
+        {100, {"*beep delay=3"}},
         {199, {}},
     };
     for (const auto& [caret, near] : cases) {

@@ -118,16 +118,19 @@ Task<> ChapterEditorScreen::StartAsync() {
 }
 
 Task<> ChapterEditorScreen::ReadBackgroundRows(QString text) {
-    BackgroundRows rows;
+    std::pair<BackgroundRows, PanelRows> rows;
     try {
-        rows =
-            co_await UnlessCanceled(Background::Compute([text] { return BackgroundRows::Read(text); }), DestroyToken());
+        rows = co_await UnlessCanceled(
+            Background::Compute([text] { return std::pair(BackgroundRows::Read(text), PanelRows::Read(text)); }),
+            DestroyToken());
     } catch (const OperationCanceledException&) {
         co_return;
     }
-    rows.KeepOnly([this](const QString& id) { return _previewService->IsBackground(id); });
-    _backgroundRows = std::move(rows);
+    rows.first.KeepOnly([this](const QString& id) { return _previewService->IsBackground(id); });
+    _backgroundRows = std::move(rows.first);
+    _panelRows = std::move(rows.second);
     _previewService->PreparePanelPreviews(_backgroundRows.Near(_currentLine - 1));
+    MakePanelsAhead(_currentLine - 1);
 }
 
 void ChapterEditorScreen::TellRestoredDraft() {
@@ -327,6 +330,13 @@ void ChapterEditorScreen::OnRowPositionChange(int position, const QString& row) 
     }
     _previewService->PreparePanelPreviews(_backgroundRows.Near(position));
     ShowRowPanel(position, row);
+    MakePanelsAhead(position);
+}
+
+void ChapterEditorScreen::MakePanelsAhead(int position) {
+    if (_rightPanel && _isRightPanelEnabled) {
+        _rightPanel->MakePanelsAhead(_panelRows.Near(position));
+    }
 }
 
 void ChapterEditorScreen::ShowRowPanel(int position, const QString& row) {

@@ -6,6 +6,7 @@
 #include "editor/script/model/IPanelHost.h"
 #include "editor/script/model/ScriptRecords.h"
 #include "editor/script/service/BackgroundRows.h"
+#include "editor/script/service/PanelRows.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -108,8 +109,10 @@ private:
     void TellRestoredDraft();
     /// Says why the chapter does not open, and leads back to its book.
     void RefuseToOpen(const LineTooLong& line);
-    /// Finds where the chapter names its backgrounds, for the previews decoded ahead of the caret.
+    /// Reads where the chapter's backgrounds and panel kinds are, and begins with those near the caret.
     Task<> ReadBackgroundRows(QString text);
+    /// Has the right panel make the panels of the kinds near `position` that it has not made yet.
+    void MakePanelsAhead(int position);
     Task<> CreateTopPanel();
     Task<> LoadPanels();
     Task<> CreateLeftPanel();
@@ -191,6 +194,7 @@ private:
     Ref<EditorRightPanel> _rightPanel;
     Ref<Chapter> _chapter;
     BackgroundRows _backgroundRows;
+    PanelRows _panelRows;
     float _scaleFactor = 1;
     int _currentLine = 0;
     bool _isRightPanelEnabled = true;

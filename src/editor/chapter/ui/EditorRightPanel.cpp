@@ -101,6 +101,38 @@ Task<> EditorRightPanel::PreparePanel(QString text, WriteLine callback, int gene
     ++_panelsShown;
 }
 
+void EditorRightPanel::MakePanelsAhead(QStringList lines) {
+    _ahead = std::move(lines);
+    if (!_makingAhead && !_ahead.isEmpty()) {
+        MakeWaitingPanels().Forget();
+    }
+}
+
+Task<> EditorRightPanel::MakeWaitingPanels() {
+    const Ref<EditorRightPanel> self = this;
+    _makingAhead = true;
+    const Finally done([this] { _makingAhead = false; });
+    while (!_ahead.isEmpty()) {
+        const QString line = _ahead.takeFirst();
+        if (!_keptPanels.Lacks(line)) {
+            continue;
+        }
+        // The caret's own panel comes first, and a frame holds at most one made ahead.
+        co_await NextFrame();
+        if (!Owner()) {
+            co_return;
+        }
+        const int run = _run;
+        const auto wanted = [this, run] { return Owner() && !_playing && run == _run; };
+        if (!wanted()) {
+            continue;
+        }
+        if (const Ref<SceneObject> made = co_await _instructionService->MakeAhead(line, _keptPanels, wanted)) {
+            made->SetParent(_settingsContainer);
+        }
+    }
+}
+
 void EditorRightPanel::ShowOnly(const Ref<SceneObject>& panel) {
     // The page drops a read-only chapter's rows anyway; no control pretends otherwise. Buttons that only preview,
     // a sound or a shake, stay.

@@ -57,6 +57,10 @@ public:
     bool Playing() const { return _playing; }
     /// The panel shown now, if any.
     const Ref<Component>& InstructionPanel() const { return _instructionPanel; }
+    /// Makes, one a frame, the kept panels of these lines' kinds that are not made yet, so that the caret's first
+    /// visit of a kind fills a made panel. A later call replaces the lines that wait.
+    void MakePanelsAhead(QStringList lines);
+
     /// How many times a panel was shown filled with its row.
     int PanelsShown() const { return _panelsShown; }
     /// How many panels were made from their templates: one of each kind, filled again for each row of it.
@@ -77,6 +81,7 @@ public:
 
 private:
     Task<> PreparePanel(QString text, WriteLine callback, int generation);
+    Task<> MakeWaitingPanels();
     /// A panel writes its instruction's whole line; the row gets only what the panel changed in it.
     static WriteLine KeepingTheRow(const QString& row, WriteLine callback);
     /// A panel of a read-only chapter: every control that would change the row takes no input.
@@ -120,6 +125,9 @@ private:
     Ref<Chapter> _chapter;
     Ref<Component> _instructionPanel;
     KeptPanels _keptPanels;
+    /// The lines whose panels are to be made ahead, nearest first.
+    QStringList _ahead;
+    bool _makingAhead = false;
     Ref<StoryBootstrap> _bootstrap;
     Ref<StoryEngine> _storyEngine;
     Ref<StoryView> _storyView;

@@ -33,8 +33,8 @@ void AddWords(QStringView line, int row, QHash<QString, std::vector<int>>& rows)
 
 } // namespace
 
-BackgroundRows BackgroundRows::Read(const QString& text) {
-    BackgroundRows read;
+void BackgroundRows::ForEachCommandLine(const QString& text,
+                                        const std::function<void(QStringView line, int row)>& use) {
     int row = 0;
     for (qsizetype start = 0; start <= text.size(); ++row) {
         qsizetype end = text.indexOf(u'\n', start);
@@ -43,10 +43,24 @@ BackgroundRows BackgroundRows::Read(const QString& text) {
         }
         const QStringView line = QStringView(text).sliced(start, end - start).trimmed();
         if (line.startsWith(u'*')) {
-            AddWords(line, row, read._rows);
+            use(line, row);
         }
         start = end + 1;
     }
+}
+
+std::optional<int> BackgroundRows::NearDistance(const std::vector<int>& rows, int row) {
+    // The first row at or after the start of the near rows.
+    const auto found = std::ranges::lower_bound(rows, row - ROWS_ABOVE);
+    if (found != rows.end() && *found <= row + ROWS_BELOW) {
+        return std::abs(*found - row);
+    }
+    return std::nullopt;
+}
+
+BackgroundRows BackgroundRows::Read(const QString& text) {
+    BackgroundRows read;
+    ForEachCommandLine(text, [&read](QStringView line, int row) { AddWords(line, row, read._rows); });
     return read;
 }
 
@@ -57,11 +71,8 @@ void BackgroundRows::KeepOnly(const std::function<bool(const QString&)>& isBackg
 QStringList BackgroundRows::Near(int row) const {
     std::multimap<int, QString> byDistance;
     for (auto word = _rows.cbegin(); word != _rows.cend(); ++word) {
-        const std::vector<int>& rows = word.value();
-        // The first row at or after the start of the near rows.
-        const auto found = std::ranges::lower_bound(rows, row - ROWS_ABOVE);
-        if (found != rows.end() && *found <= row + ROWS_BELOW) {
-            byDistance.emplace(std::abs(*found - row), word.key());
+        if (const std::optional<int> distance = NearDistance(word.value(), row)) {
+            byDistance.emplace(*distance, word.key());
         }
     }
     QStringList near;

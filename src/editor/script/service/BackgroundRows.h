@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Taleon::Editor {
@@ -17,6 +18,11 @@ public:
     /// Rows above the caret and below it that count as near: about what the code page shows, most of it below.
     static constexpr int ROWS_ABOVE = 15;
     static constexpr int ROWS_BELOW = 60;
+
+    /// Calls `use` with each command line of the text, trimmed, and its row (from 0).
+    static void ForEachCommandLine(const QString& text, const std::function<void(QStringView line, int row)>& use);
+    /// How far from `row` the first of `rows` (ascending) that is near it lies, if one is.
+    static std::optional<int> NearDistance(const std::vector<int>& rows, int row);
 
     /// Every word of the command lines, with the rows (from 0) that hold it. May run on any thread.
     static BackgroundRows Read(const QString& text);

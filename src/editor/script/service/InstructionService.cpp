@@ -75,19 +75,58 @@ Task<Ref<Component>> InstructionService::PreparePanel(QString scriptLine, InitPa
         }
         kept._panels.erase(found);
     }
+    const Ref<SceneObject> object = co_await MakeKept(*panel, kept);
+    if (!object) {
+        co_return nullptr;
+    }
+    co_return _uiService->AttachController(*panel, object, parameters);
+}
+
+Task<Ref<SceneObject>> InstructionService::MakeAhead(QString scriptLine, KeptPanels& kept,
+                                                     std::function<bool()> wanted) {
+    const Ref<IScriptInstruction> instruction = Parse(scriptLine);
+    const std::optional<ControllerType> panel = instruction ? FindPanel(*instruction) : std::nullopt;
+    if (!panel || kept._panels.contains(*panel)) {
+        co_return nullptr;
+    }
     const Ref<SceneObject> object =
         co_await _uiService->CreateWithoutControllerAsync(panel->Binding().Declaration.TemplateName);
     if (!object) {
         co_return nullptr;
     }
+    // A row of that kind may have made its own meanwhile.
+    if (!wanted() || kept._panels.contains(*panel)) {
+        object->Destroy();
+        co_return nullptr;
+    }
+    Keep(*panel, object, kept);
+    co_return object;
+}
+
+Task<Ref<SceneObject>> InstructionService::MakeKept(ControllerType panel, KeptPanels& kept) {
+    const Ref<SceneObject> object =
+        co_await _uiService->CreateWithoutControllerAsync(panel.Binding().Declaration.TemplateName);
+    if (object) {
+        Keep(panel, object, kept);
+    }
+    co_return object;
+}
+
+void InstructionService::Keep(ControllerType panel, const Ref<SceneObject>& object, KeptPanels& kept) {
     ++kept._made;
     object->SetActive(false);
-    kept._panels.insert_or_assign(*panel, KeptPanels::Kept{object, TemplateSnapshot::Take(object)});
-    co_return _uiService->AttachController(*panel, object, parameters);
+    kept._panels.insert_or_assign(panel, KeptPanels::Kept{object, TemplateSnapshot::Take(object)});
 }
 
 bool KeptPanels::Holds(const Ref<SceneObject>& object) const {
     return std::ranges::any_of(_panels, [&object](const auto& panel) { return panel.second.Object == object; });
+}
+
+bool KeptPanels::Lacks(const QString& scriptLine) const {
+    const Ref<IScriptInstruction> instruction = InstructionService::Parse(scriptLine);
+    const std::optional<ControllerType> panel =
+        instruction ? InstructionService::FindPanel(*instruction) : std::nullopt;
+    return panel && !_panels.contains(*panel);
 }
 
 void KeptPanels::HideAll() const {

@@ -6,6 +6,7 @@
 #include "ui/binding/ControllerType.h"
 #include "ui/binding/InitParameters.h"
 
+#include <functional>
 #include <map>
 #include <typeindex>
 
@@ -27,6 +28,8 @@ public:
     /// Forgets them all; their objects are the caller's to destroy.
     void Forget() { _panels.clear(); }
     bool Holds(const Ref<SceneObject>& object) const;
+    /// Whether the line's instruction has a panel class of which none is kept.
+    bool Lacks(const QString& scriptLine) const;
     /// How many panels were made from their templates.
     int Made() const { return _made; }
 
@@ -56,6 +59,10 @@ public:
     /// Likewise, filling the kept panel of its class again where there is one, and keeping a new one in `kept`. The
     /// panel is inactive until the caller shows it, so that it wakes once filled, as a new one does.
     Task<Ref<Component>> PreparePanel(QString scriptLine, InitParameters parameters, KeptPanels& kept);
+    /// Makes the kept panel of the line's class, hidden and without a controller, where `kept` has none yet: the first
+    /// row of that kind then finds it made. Null when there is nothing to make, or when `wanted` says no more once it
+    /// is made; else the new panel's object, which the caller places.
+    Task<Ref<SceneObject>> MakeAhead(QString scriptLine, KeptPanels& kept, std::function<bool()> wanted);
 
     /// Names the panel that edits instructions of exactly the class `instruction`.
     static void RegisterPanel(std::type_index instruction, ControllerType panel);
@@ -66,6 +73,10 @@ public:
     static std::optional<ControllerType> FindPanel(const IScriptInstruction& instruction);
 
 private:
+    /// A new panel of that class, hidden, kept in `kept`; null when its template did not load.
+    Task<Ref<SceneObject>> MakeKept(ControllerType panel, KeptPanels& kept);
+    static void Keep(ControllerType panel, const Ref<SceneObject>& object, KeptPanels& kept);
+
     Ref<UIService> _uiService;
 };
 

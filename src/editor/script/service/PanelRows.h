@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace Taleon::Editor {
+
+/// The rows of each command of a chapter, with one of its lines, read once as the chapter opens: the panels of the
+/// kinds near the caret are made while the author reads, before the caret first reaches a row of their kind. The near
+/// rows are those of `BackgroundRows`.
+class PanelRows {
+public:
+    /// May run on any thread.
+    static PanelRows Read(const QString& text);
+    /// A line of each command that a row near `row` gives, nearest first.
+    QStringList Near(int row) const;
+
+private:
+    struct Command {
+        QString Line;
+        std::vector<int> Rows;
+    };
+
+    QHash<QString, Command> _commands;
+};
+
+} // namespace Taleon::Editor
