@@ -129,6 +129,7 @@ Task<> ChapterEditorScreen::ReadBackgroundRows(QString text) {
     rows.first.KeepOnly([this](const QString& id) { return _previewService->IsBackground(id); });
     _backgroundRows = std::move(rows.first);
     _panelRows = std::move(rows.second);
+    _panelsAheadRow.reset();
     _previewService->PreparePanelPreviews(_backgroundRows.Near(_currentLine - 1));
     MakePanelsAhead(_currentLine - 1);
 }
@@ -334,9 +335,12 @@ void ChapterEditorScreen::OnRowPositionChange(int position, const QString& row) 
 }
 
 void ChapterEditorScreen::MakePanelsAhead(int position) {
-    if (_rightPanel && _isRightPanelEnabled) {
-        _rightPanel->MakePanelsAhead(_panelRows.Near(position));
+    // Typing reports its row again with each key: the kinds near it were asked for already.
+    if (!_rightPanel || !_isRightPanelEnabled || position == _panelsAheadRow) {
+        return;
     }
+    _panelsAheadRow = position;
+    _rightPanel->MakePanelsAhead(_panelRows.Near(position));
 }
 
 void ChapterEditorScreen::ShowRowPanel(int position, const QString& row) {

@@ -195,6 +195,8 @@ private:
     Ref<Chapter> _chapter;
     BackgroundRows _backgroundRows;
     PanelRows _panelRows;
+    /// The row whose near kinds were asked for last.
+    std::optional<int> _panelsAheadRow;
     float _scaleFactor = 1;
     int _currentLine = 0;
     bool _isRightPanelEnabled = true;
