@@ -1,11 +1,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
+#include "platform/quick/Stage.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "support/SceneTest.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QPainterPath>
 #include <QRawFont>
@@ -48,6 +50,15 @@ private:
     void OnDestroy() override { Log << "destroy"; }
 };
 
+struct Owner : Object {};
+
+/// One frame drawn and shown, as the window draws one when something in it changed.
+void DrawFrame() {
+    Stage::Get().Window().update();
+    QEvent draw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Stage::Get().Window(), &draw);
+}
+
 } // namespace
 
 TEST_F(Scenes, DrawsATemplateAndPassesAClickToItsHandler) {
@@ -80,6 +91,42 @@ TEST_F(Scenes, TheEmbeddedFontsAreFoundByTheirFamiliesAndHaveGlyphs) {
         EXPECT_NE(glyphs[0], 0U) << family.toStdString();
         EXPECT_FALSE(raw.pathForGlyph(glyphs[0]).isEmpty()) << family.toStdString();
     }
+}
+
+// An action after the next frame runs once, from the event loop after that frame; without a frame it runs when its
+// limit is up; with its owner gone it never runs.
+TEST_F(Scenes, AnActionAfterTheNextFrameRunsOnceAfterItOrAtItsLimit) {
+    const auto owner = New<Owner>();
+    int ran = 0;
+    Scene::AfterFrameShown(owner.Get(), 10, [&] { ++ran; });
+    Scene::Step(FRAME);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 0) << "no frame yet";
+    DrawFrame();
+    EXPECT_EQ(ran, 0) << "not inside the frame";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 1);
+    Step(11);
+    EXPECT_EQ(ran, 1) << "the limit after the frame";
+
+    Scene::AfterFrameShown(owner.Get(), 0.5F, [&] { ++ran; });
+    for (const int expected : {1, 2}) {
+        Scene::Step(0.3);
+        EXPECT_EQ(ran, 1) << "not inside the clock's step";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ran, expected) << "no frame within the limit";
+    }
+    DrawFrame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 2) << "a frame after the limit";
+
+    auto gone = New<Owner>();
+    Scene::AfterFrameShown(gone.Get(), 0.5F, [&] { ++ran; });
+    gone = nullptr;
+    DrawFrame();
+    QCoreApplication::processEvents();
+    Step(1);
+    EXPECT_EQ(ran, 2) << "its owner is gone";
 }
 
 TEST_F(Scenes, AComponentWakesOnActivationAndGoesOnAfterDestroyingItself) {

@@ -1,6 +1,7 @@
 #include "core/services/BrowserService.h"
 #include "core/services/PageText.h"
 #include "platform/device/Application.h"
+#include "platform/quick/Stage.h"
 #include "platform/scene/Canvas.h"
 #include "support/SceneTest.h"
 #include "webview/WebEngine.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QThread>
 #include <csignal>
 #include <unistd.h>
@@ -520,6 +522,7 @@ constexpr auto ROW_PROBE = R"(
             return { changes: seen, shown: getComputedStyle(light).display !== "none", light: box(light), row: box(row),
                      rowHeight: cm.defaultTextHeight() };
         };
+        taleonPage.functions.rowBox = function (line) { return box(code.children[line]); };
     })();
 )";
 
@@ -544,7 +547,18 @@ TEST_F(CodePage, TheCaretsRowIsLitWithoutRewritingAnyLine) {
     EXPECT_GT(wrapped["row"][3].get<int>() - wrapped["row"][1].get<int>(), 3 * wrapped["rowHeight"].get<int>());
     PressKey(Qt::Key_Home, Qt::ControlModifier);
     Settle();
-    litOnCaretRow("on the first row");
+    const JsonValue first = litOnCaretRow("on the first row");
+
+    // A click on the last row, in the middle of its text.
+    const JsonValue last = Run("rowBox", {2});
+    const auto* view = qobject_cast<QQuickItem*>(_browser->View().Read<QObject*>("webView"));
+    TapAt(Stage::Get().ToWorld(view->mapToScene(
+        {(last[0].get<double>() + last[2].get<double>()) / 2, (last[1].get<double>() + last[3].get<double>()) / 2})));
+    Settle();
+    EXPECT_EQ(Run("getCurrentRow"), "Elias: Hi");
+    EXPECT_NE(litOnCaretRow("after a click")["light"], first["light"]);
+    PressKey(Qt::Key_Home, Qt::ControlModifier);
+    Settle();
 
     Run("changeFont");
     Run("probeLines");

@@ -182,6 +182,21 @@ void Scene::Step(double seconds) {
     Canvas::SyncAll();
 }
 
+void Scene::AfterFrameShown(Object* owner, float atMostSeconds, Action<> action) {
+    auto pending = std::make_shared<Action<>>(std::move(action));
+    const auto once = Bind(owner, [pending] {
+        if (const Action<> action = std::exchange(*pending, nullptr)) {
+            action();
+        }
+    });
+    // Either way from the event loop, as the caller's own events come: after the frame that was shown, and outside the
+    // frame clock's phases.
+    QQuickWindow* window = &Stage::Get().Window();
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, once,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    Timer::Once(owner, atMostSeconds, [window, once] { QTimer::singleShot(0, window, once); });
+}
+
 void Scene::Close() {
     DropPendingWork();
     DestroyRoots(true);

@@ -35,6 +35,10 @@ std::vector<Ref<SceneObject>> Raycast(Vector2 point);
 /// How labels without a name translate their "#key". Call it again when the language changes.
 void SetTranslator(std::function<QString(const QString&)> translate);
 
+/// Calls `action` once, from the event loop, after the window has shown its next frame, or when `atMostSeconds` of
+/// the frame clock have passed without one; never once `owner` is gone.
+void AfterFrameShown(Object* owner, float atMostSeconds, Action<> action);
+
 QImage Screenshot();
 /// Empties the caches of compiled templates and drawn pictures that nothing uses. Assets go with their last Ref.
 void ReleaseUnusedAssets();

@@ -16,11 +16,13 @@
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/EngineVersionConfig.h"
 #include "platform/scene/Controls.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -181,6 +183,23 @@ TEST_F(ChapterEditor, ThePanelOfTheCaretsRowRewritesThatRowKeepingItsIndentation
         Step(0.2);
         EXPECT_FALSE(screen->RightPanel()->InstructionPanel()) << row;
     }
+}
+
+// The window draws the page's frame that shows a caret move before the move's panel is filled; moves that come faster
+// than frames fill one panel, the last row's.
+TEST_F(ChapterEditor, ACaretMovesPanelWaitsForTheNextFrameAndOnlyTheLastMoveIsFilled) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const int shown = screen->RightPanel()->PanelsShown();
+    Page()->MoveCaret(2, "*zoom posX=5");
+    Page()->MoveCaret(4, "    *zoom posX=6");
+    Scene::Step(FRAME);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->RightPanel()->PanelsShown(), shown) << "no frame drawn yet";
+    EXPECT_EQ(screen->CurrentLine(), 5) << "the screen knows the row at once";
+    Step(0.2);
+    ASSERT_TRUE(ShownPanel(screen));
+    EXPECT_EQ(ShownPanel(screen)->Instruction->PosX, 6);
+    EXPECT_EQ(screen->RightPanel()->PanelsShown(), shown + 1);
 }
 
 TEST_F(ChapterEditor, AWriteThatComesAfterTheCaretLeftItsRowIsDropped) {

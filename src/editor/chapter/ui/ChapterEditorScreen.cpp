@@ -49,6 +49,8 @@ namespace Taleon::Editor {
 namespace {
 
 const auto LOG = LoggerFactory::GetLogger("ChapterEditorScreen");
+/// A caret move that the page draws no frame for (the caret stood there already) fills its panel after this.
+constexpr float PAGE_FRAME_WAIT_SECONDS = 0.1F;
 
 } // namespace
 
@@ -329,9 +331,16 @@ void ChapterEditorScreen::OnRowPositionChange(int position, const QString& row) 
         _rightPanel->ClearInstructionPanel();
         return;
     }
-    _previewService->PreparePanelPreviews(_backgroundRows.Near(position));
-    ShowRowPanel(position, row);
-    MakePanelsAhead(position);
+    // The window draws the page's frame that shows the caret on its new row, and a panel filled before it would hold
+    // that frame: the panel waits for it. Of reports that come faster than frames, only the last fills the panel.
+    const int report = ++_rowReports;
+    Scene::AfterFrameShown(this, PAGE_FRAME_WAIT_SECONDS, Bind(this, [this, report, position, row] {
+                               if (report == _rowReports && _rightPanel && _isRightPanelEnabled) {
+                                   _previewService->PreparePanelPreviews(_backgroundRows.Near(position));
+                                   ShowRowPanel(position, row);
+                                   MakePanelsAhead(position);
+                               }
+                           }));
 }
 
 void ChapterEditorScreen::MakePanelsAhead(int position) {

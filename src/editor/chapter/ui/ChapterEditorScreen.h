@@ -199,6 +199,8 @@ private:
     std::optional<int> _panelsAheadRow;
     float _scaleFactor = 1;
     int _currentLine = 0;
+    /// The caret's row reports so far: a panel waiting for the page's frame is filled only for the latest.
+    int _rowReports = 0;
     bool _isRightPanelEnabled = true;
     bool _followingPage = false;
     /// Whether the code page has the keyboard, as the screen last gave or took it.
