@@ -4,7 +4,9 @@
 //     bare_page [--type] CHAPTER [SAMPLE...]
 // shows the text of the file CHAPTER and reports when it was shown ("shown_at"); with --type it then reports the memory
 // of its processes, and each key's time in that chapter ("key_ms") and in the chapters of the SAMPLE files
-// ("sample_key_ms"). TALEON_BENCH_PAGE_AREA ("x,y,width,height" in the window) puts the view where the editor's is.
+// ("sample_key_ms"), and the time of a down key to the frame that shows the caret on the next row ("caret_ms"), as the
+// editor's script moves it. TALEON_BENCH_PAGE_AREA ("x,y,width,height" in the window) puts the view where the editor's
+// is.
 
 #include "Meters.h"
 #include "Typing.h"
@@ -35,6 +37,9 @@ using namespace Taleon;
 
 constexpr double SETTLE_SECONDS = 2;
 constexpr double LOAD_SECONDS = 30;
+/// As the editor's script moves the caret: about a hundred moves across the chapter, each from a short row.
+constexpr int CARET_MOVES = 100;
+constexpr int SHORT_ROW = 60;
 
 /// The view with the settings of the editor's "pfBrowserUI".
 constexpr auto WINDOW = R"qml(
@@ -168,13 +173,13 @@ public:
         const int count = _frames.Count();
         _window.update();
         WaitUntil(LOAD_SECONDS, [&] { return _frames.Count() > count; });
-        _rows = int(text.count(u'\n')) + 1;
+        _rows = text.split(u'\n');
     }
 
     double LastFrameAt() const { return _frames.LastAt(); }
 
     void Type(const char* name, int keys) {
-        Run(QString("goToRow(%1)").arg(_rows / 2));
+        Run(QString("goToRow(%1)").arg(_rows.size() / 2));
         Delay(SETTLE_SECONDS / 4);
         Typing::SendKey(_window, Qt::Key_End);
         Delay(SETTLE_SECONDS / 4);
@@ -197,6 +202,30 @@ public:
         Meters::Report("keys_unseen", missed);
     }
 
+    /// Down keys from short rows across the chapter, each timed to the frame in which the caret has left its place.
+    void MoveCaret() {
+        std::vector<int> targets;
+        for (int row = 1; row < _rows.size(); ++row) {
+            if (_rows[row - 1].size() < SHORT_ROW) {
+                targets.push_back(row);
+            }
+        }
+        const size_t step = std::max<size_t>(1, targets.size() / CARET_MOVES);
+        for (size_t index = 0; index < targets.size(); index += step) {
+            Run(QString("goToRow(%1)").arg(targets[index] - 1));
+            Delay(SETTLE_SECONDS / 8);
+            const QRect area = CaretArea();
+            _frames.WatchFor(area, _frames.Grab(area));
+            const double sent = Meters::MonotonicSeconds();
+            Typing::SendKey(_window, Qt::Key_Down);
+            if (WaitUntil(Typing::SHOWN_WITHIN_SECONDS, [this] { return _frames.ChangedAt() > 0; })) {
+                Meters::Report("caret_ms", 1000 * (_frames.ChangedAt() - sent));
+            }
+            _frames.StopWatching();
+            Delay(Typing::KEY_SPACING_SECONDS);
+        }
+    }
+
     void Run(const QString& script) { QMetaObject::invokeMethod(&_view, "runJavaScript", Q_ARG(QString, script)); }
 
 private:
@@ -211,7 +240,7 @@ private:
     QQuickItem& _view;
     Typing::Frames _frames;
     int _shown = 0;
-    int _rows = 0;
+    QStringList _rows;
 };
 
 QRectF PageArea() {
@@ -248,6 +277,7 @@ int Measure(QStringList arguments) {
         Meters::Report("memory_own_mb", Meters::ResidentMegabytes());
         Meters::Report("processes", memory.Processes);
         page.Type("key_ms", Typing::KEYS);
+        page.MoveCaret();
         for (const QString& sample : arguments) {
             page.Show(ReadText(sample));
             Delay(SETTLE_SECONDS / 2);

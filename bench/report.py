@@ -291,6 +291,15 @@ def keys_beside_bare(editor, bare):
     return rows
 
 
+def caret_beside_bare(editor, bare):
+    """The same down keys from short rows; the aim is the editor's own (16 ms at the 99th percentile, above)."""
+    if not (editor["caret_ms"] and bare["caret_ms"]):
+        return []
+    return [("Caret to another row until the page shows it, median", statistics.median(editor["caret_ms"]),
+             statistics.median(bare["caret_ms"]), "ms", None),
+            ("  99th percentile", percentile(editor["caret_ms"], 0.99), percentile(bare["caret_ms"], 0.99), "ms", None)]
+
+
 def start_beside_bare(editor, bare):
     return [("Start to the book screen; the bare page's to its text", statistics.median(editor["start_s"]),
              statistics.median(bare["start_s"]), "s", 1.5)]
@@ -308,7 +317,7 @@ def web_memory_beside_bare(editor, bare):
              bare["memory_mb"][0] - bare["memory_own_mb"][0], "MB", None)]
 
 
-BESIDE_BARE = [keys_beside_bare, start_beside_bare, memory_beside_bare, web_memory_beside_bare]
+BESIDE_BARE = [keys_beside_bare, caret_beside_bare, start_beside_bare, memory_beside_bare, web_memory_beside_bare]
 
 
 def print_beside_bare(editor, bare):
@@ -377,7 +386,7 @@ def main_editor(options):
     print(f"Bare page in the page's area {page_area(work)}: launches",
           *(f"{seconds:.2f}" for seconds in bare["start_s"]), "s;",
           f"{len(bare['key_ms']) + len(bare['sample_key_ms'])} keys shown ({int(sum(bare['keys_unseen']))} not",
-          "within 2 s); processes:", *(int(count) for count in bare["processes"]))
+          f"within 2 s), {len(bare['caret_ms'])} caret moves shown; processes:", *(int(count) for count in bare["processes"]))
     print(f"Load average {loads[0]:.1f} before the launches of both, {loads[1]:.1f} before the bare page's first typing and",
           f"the work, {loads[2]:.1f} before its second and {loads[3]:.1f} after, on {os.cpu_count()} cores")
 
