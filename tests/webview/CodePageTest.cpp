@@ -549,13 +549,13 @@ TEST_F(CodePage, TheCaretsRowIsLitWithoutRewritingAnyLine) {
     Settle();
     const JsonValue first = litOnCaretRow("on the first row");
 
-    // A click on the last row, in the middle of its text.
-    const JsonValue last = Run("rowBox", {2});
+    // A click on the wrapped row, in its first line.
+    const JsonValue wrappedRow = Run("rowBox", {1});
     const auto* view = qobject_cast<QQuickItem*>(_browser->View().Read<QObject*>("webView"));
-    TapAt(Stage::Get().ToWorld(view->mapToScene(
-        {(last[0].get<double>() + last[2].get<double>()) / 2, (last[1].get<double>() + last[3].get<double>()) / 2})));
+    TapAt(Stage::Get().ToWorld(view->mapToScene({(wrappedRow[0].get<double>() + wrappedRow[2].get<double>()) / 2,
+                                                 wrappedRow[1].get<double>() + first["rowHeight"].get<double>() / 2})));
     Settle();
-    EXPECT_EQ(Run("getCurrentRow"), "Elias: Hi");
+    EXPECT_TRUE(QString::fromStdString(Run("getCurrentRow").get<std::string>()).startsWith("Mary: "));
     EXPECT_NE(litOnCaretRow("after a click")["light"], first["light"]);
     PressKey(Qt::Key_Home, Qt::ControlModifier);
     Settle();
