@@ -99,7 +99,7 @@ public:
 };
 
 /// As the editor's process is prepared: the basic render loop, and without a graphics processor software drawing and
-/// no OpenGL; its scheme, as WebEngine::Prepare registers it.
+/// no OpenGL; its scheme, and frames drawn as soon as asked for, as WebEngine::Prepare sets them.
 void PrepareProcess() {
     qputenv("QSG_RENDER_LOOP", "basic");
     if (QDir("/dev/dri").isEmpty(QDir::System | QDir::NoDotAndDotDot)) {
@@ -116,6 +116,9 @@ void PrepareProcess() {
     QWebEngineUrlScheme::registerScheme(scheme);
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) {
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     }
     QtWebEngineQuick::initialize();
 }

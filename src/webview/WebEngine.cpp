@@ -16,6 +16,12 @@ void Prepare() {
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
+    // Without a display's vertical sync, a window draws a frame that something asked for 5 ms after the ask, to gather
+    // more asks into it. The page's frames come at their own pace, and each would reach the screen 5 ms late: a key
+    // or a caret move shows as soon as the page has drawn it.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) {
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    }
     QtWebEngineQuick::initialize();
 }
 
