@@ -186,6 +186,12 @@ bool BundleLoader::NeedsDownload(const BundleInfo& bundle, const BundleVersions&
 }
 
 Task<AssetLoadResult> BundleLoader::Download(std::vector<BundleInfo> bundles) {
+    // With every bundle up to date, a loader would only wait for the next frame to say that it fetched nothing; the
+    // progress is then nothing fetched as well.
+    if (bundles.empty()) {
+        _loader = {};
+        co_return AssetLoadResult();
+    }
     const Ref<AssetLoader> loader = PrepareAssetLoader(false, _stopAtError);
     const Finally destroyLoader([&] { loader->DestroyComponent(); });
     loader->LogError(Bind(this, &BundleLoader::LogLoadError));
