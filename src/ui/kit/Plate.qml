@@ -69,6 +69,8 @@ Item {
                                             Qt.rect(wide - edge, edge, edge + bleed, high - 2 * edge)];
         }
         // Stretched as the whole drawing would be: it is drawn at the plate's size rounded.
+        // Qt 6.4's qmllint takes the file's ids for unknown names inside a delegate.
+        // qmllint disable unqualified
         PictureItem {
             id: strip
             required property rect modelData
@@ -80,5 +82,6 @@ Item {
             height: strip.modelData.height * strip.stretchY
             source: plate.visible && strip.width >= 1 && strip.height >= 1 ? plate.part(Math.round(plate.width), Math.round(plate.height), strip.modelData) : ""
         }
+        // qmllint enable unqualified
     }
 }
