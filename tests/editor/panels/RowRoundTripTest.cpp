@@ -377,8 +377,11 @@ TEST_F(RowRoundTrip, ThePanelsOfTheKindsNearTheCaretAreMadeAheadAndTheirFirstRow
     EXPECT_EQ(right->PanelsMade(), 2) << "the vibration's row is far below";
     EXPECT_EQ(Written(), written) << "a panel made ahead writes nothing";
     EXPECT_FALSE(right->InstructionPanel()) << "nor is it shown";
+    const auto hintShown = [&] { return right->Owner()->FindDescendant("EmptyHint")->View().Read<bool>("visible"); };
+    EXPECT_TRUE(hintShown()) << "the panel still says what comes there";
 
     Shows<CameraInstructionPanel>()(*this, screen, "*camera pan=30");
+    EXPECT_FALSE(hintShown()) << "a row's panel takes its place";
     Shows<BeepInstructionPanel>()(*this, screen, "*beep delay=100");
     EXPECT_EQ(right->PanelsMade(), 2) << "their rows filled the panels made ahead";
 

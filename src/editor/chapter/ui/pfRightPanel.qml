@@ -18,12 +18,24 @@ Node {
         name: "SettingsContainer"
         anchors { fill: parent; margins: Theme.gapSmall; bottomMargin: Theme.touch + Theme.gap }
     }
-    // With neither a row's panel nor the play-test in it, the panel says what comes here.
+    // With neither a row's panel nor the play-test shown, the panel says what comes here. The panels kept for later
+    // rows, and those made ahead, rest hidden in the container.
     EmptyState {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
         glyph: "edit"
         text: "#rightPanelEmpty"
-        visible: !player.active && settings.children.length === 0
+        labelName: "EmptyHint"
+        visible: {
+            if (player.active) {
+                return false;
+            }
+            for (let index = 0; index < settings.children.length; ++index) {
+                if (settings.children[index].visible) {
+                    return false;
+                }
+            }
+            return true;
+        }
     }
     Node {
         id: player
