@@ -56,6 +56,20 @@ void ReturnFreedPicturesToSystem() {
 #endif
 }
 
+/// Without TZ, glibc reads the zone file again at every conversion to local time, under one lock for the whole
+/// process. The ZIP reader converts the date of every file that it reads, and the pool threads that check the bundles
+/// at start spent most of their time waiting on each other there. Named as /etc/localtime names it, the same zone is
+/// read once; one that is not named so is left for the C library to find.
+void NameTimeZone() {
+#ifdef __GLIBC__
+    const QString zones = "/usr/share/zoneinfo/";
+    const QString zone = QFileInfo("/etc/localtime").symLinkTarget();
+    if (!qEnvironmentVariableIsSet("TZ") && zone.startsWith(zones) && QFileInfo(zone).isFile()) {
+        qputenv("TZ", zone.mid(zones.size()).toUtf8());
+    }
+#endif
+}
+
 void DropPendingWork() {
     Http::AbandonAll();
     TaskFrame::AbandonSuspended();
@@ -157,6 +171,7 @@ void Scene::PrepareProcess() {
     // Embedded files have no time stamps, so that cache would serve stale templates.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     SetDefaultVariable("QT_MEDIA_BACKEND", "ffmpeg");
+    NameTimeZone();
     if (!HasGraphicsProcessor()) {
         SetDefaultVariable("QT_QUICK_BACKEND", "software");
         // Nothing draws with OpenGL then. Qt WebEngine would still make its shared context on X, and with it load
