@@ -34,8 +34,8 @@ void RememberShownPicture(const QString& key, const Ref<Texture>& texture) {
 }
 
 /// The pixels of the previews kept for the next panels: some thirty pictures at a panel's size, enough for the
-/// backgrounds of a book and the layers of its animated ones.
-constexpr qsizetype KEPT_PREVIEW_BYTES = 24 << 20;
+/// backgrounds of a book and the layers of its animated ones, and the layers of the looks of its answers.
+constexpr qsizetype KEPT_PREVIEW_BYTES = 32 << 20;
 
 /// The latest previews, newest last, under their picture's key and side.
 std::vector<std::pair<QString, Ref<Texture>>>& KeptPreviews() {
@@ -144,6 +144,10 @@ Task<Ref<Asset>> AssetBundle::LoadPreview(QString name, AssetKind kind, int long
     co_return co_await PreviewSprite(entry, longestSide);
 }
 
+void AssetBundle::ForgetKeptPreviews() {
+    KeptPreviews().clear();
+}
+
 Task<Ref<Sprite>> AssetBundle::PreviewSprite(const BundleEntry* entry, int longestSide) {
     const QString shownKey = ShownPictureKey(*entry);
     if (ShownPictures().value(shownKey).Lock()) {
@@ -153,8 +157,16 @@ Task<Ref<Sprite>> AssetBundle::PreviewSprite(const BundleEntry* entry, int longe
     const QSize size(int(entry->Size.X), int(entry->Size.Y));
     Ref<Texture> texture = TakeKeptPreview(key);
     if (!texture) {
-        const auto [pixels, content] = co_await ReadBytes(entry, [longestSide](const QByteArray& bytes) {
-            return std::pair(Decoding::Picture(bytes, longestSide), Decoding::PictureSize(bytes));
+        const int frameSide = std::max(size.width(), size.height());
+        const auto [pixels, content] = co_await ReadBytes(entry, [longestSide, frameSide](const QByteArray& bytes) {
+            const QSize content = Decoding::PictureSize(bytes);
+            // The side asked for is the frame's: a picture trimmed to less of it, a character's layer, is shown at the
+            // frame's scale and decoded at it.
+            const int contentSide = std::max(content.width(), content.height());
+            const int side = frameSide > contentSide && contentSide > 0
+                                 ? std::max(1, int(qint64(longestSide) * contentSide / frameSide))
+                                 : longestSide;
+            return std::pair(Decoding::Picture(bytes, side), content);
         });
         texture = New<Texture>(pixels, size, QRect(QPoint(int(entry->Offset.X), int(entry->Offset.Y)), content));
         texture->SetName(entry->Name);

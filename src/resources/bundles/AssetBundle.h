@@ -24,11 +24,14 @@ public:
 
     /// By path or bare name, in any case, with any extension or none. Null when there is no such asset of that kind.
     Task<Ref<Asset>> LoadAsset(QString name, AssetKind kind);
-    /// A picture for a small preview, its pixels decoded only as fine as `longestSide` pixels along its longer side
-    /// need (see `Decoding::Picture`), under a sprite of the picture's own size in units; a template's pictures
-    /// likewise. The latest previews are kept, by file and side, for the next panel that shows one; a picture that is
-    /// shown whole already is given whole. Null when there is no such asset.
+    /// A picture for a small preview, its pixels decoded only as fine as `longestSide` pixels along its frame's
+    /// longer side need (see `Decoding::Picture`; a picture trimmed to part of its frame is scaled as its frame is),
+    /// under a sprite of the picture's own size in units; a template's pictures likewise. The latest previews are kept,
+    /// by file and side, for the next panel that shows one; a picture that is shown whole already is given whole. Null
+    /// when there is no such asset.
     Task<Ref<Asset>> LoadPreview(QString name, AssetKind kind, int longestSide);
+    /// Lets every kept preview go: the next preview of each picture is decoded anew.
+    static void ForgetKeptPreviews();
 
 private:
     const BundleEntry* Find(const QString& name, AssetKind kind) const;

@@ -15,8 +15,12 @@
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/service/CharacterPreviews.h"
 #include "engine/characters/model/Character.h"
+#include "engine/characters/service/CharacterViewService.h"
 #include "engine/characters/view/CharacterView.h"
 #include "platform/async/Background.h"
+#include "platform/scene/Graphics.h"
+#include "platform/scene/Sprite.h"
+#include "resources/bundles/AssetBundle.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 #include "ui/text/UILabel.h"
@@ -286,6 +290,9 @@ TEST_F(AnswerPanels, ALookShownBeforeComesBackAtOnceAndAnyChangeIsBuiltAnew) {
 
 TEST_F(AnswerPanels, ALookBuiltAnewDecodesOnlyThePicturesThatNoLateLookHad) {
     OpenBackstage();
+    Step(SETTLE_SECONDS);
+    WaitFor("the chapter's looks ahead", [] { return !Get<CharacterPreviews>()->PreparingAhead(); });
+    AssetBundle::ForgetKeptPreviews();
     const Ref<Character> hero = Await(Get<EditorCharacterService>()->GetHeroByBook(3));
     // The work that each build sends to the pool: a picture's decoding among it.
     const auto build = [this, &hero](AppearancePresetType type, const char* id) {
@@ -302,6 +309,50 @@ TEST_F(AnswerPanels, ALookBuiltAnewDecodesOnlyThePicturesThatNoLateLookHad) {
     const qint64 bob = build(AppearancePresetType::HAIR, "Bob");
     EXPECT_GT(bob, 0) << "its own hair";
     EXPECT_LT(bob, waves) << "only its own hair";
+}
+
+TEST_F(AnswerPanels, TheLooksOfRowsNearTheCaretAreDecodedAheadAtThePanelsSizeAndTheirPanelsDecodeNothing) {
+    OpenBackstage();
+    const Ref<CharacterPreviews> previews = Get<CharacterPreviews>();
+    // The chapter's own rows near its first are asked for as it opens.
+    Step(SETTLE_SECONDS);
+    WaitFor("the chapter's looks ahead", [&] { return !previews->PreparingAhead(); });
+    const Ref<Character> hero = Await(Get<EditorCharacterService>()->GetHeroByBook(3));
+    const auto panel = [&hero, &previews] {
+        return previews->Build(BuildInfo(hero, AppearancePresets{hero->FindAppearance("Bob")}));
+    };
+    qsizetype pixelBytes = 0;
+    // The work that a build sends to the pool, a picture's decoding among it, and the pixels that it holds.
+    const auto build = [this, &pixelBytes](const std::function<Task<Ref<CharacterView>>()>& builder) {
+        const qint64 before = Background::ActivitiesBegun();
+        const Ref<CharacterView> view = Await(builder());
+        pixelBytes = 0;
+        for (const Ref<Image>& image : view->Owner()->GetComponentsInChildren<Image>(true)) {
+            if (const Ref<Sprite> sprite = image->GetSprite()) {
+                pixelBytes += sprite->GetTexture()->Pixels().sizeInBytes();
+            }
+        }
+        view->Owner()->Destroy();
+        return Background::ActivitiesBegun() - before;
+    };
+    AssetBundle::ForgetKeptPreviews();
+    const qint64 unprepared = build(panel);
+
+    AssetBundle::ForgetKeptPreviews();
+    previews->PrepareAhead({"*option Not a look", "*hairOption Bob | price=3", "*clothes actor=nobody name=off"}, 3);
+    WaitFor("the looks ahead", [&] { return !previews->PreparingAhead(); });
+    const qint64 prepared = build(panel);
+    const qsizetype shownBytes = pixelBytes;
+    EXPECT_EQ(prepared, build(panel)) << "the panel decodes no more than for a look just shown";
+    EXPECT_LT(prepared, unprepared);
+    build([&hero] {
+        return Get<CharacterViewService>()->Build(BuildInfo(hero, AppearancePresets{hero->FindAppearance("Bob")}));
+    });
+    EXPECT_GT(shownBytes, 0);
+    EXPECT_LT(shownBytes * 3, pixelBytes) << "the pictures at the panel's size, not whole";
+
+    previews->PrepareAhead({"*hairOption Bob | price=3"}, 3);
+    EXPECT_FALSE(previews->PreparingAhead()) << "a row asked for lately";
 }
 
 TEST_F(AnswerPanels, TheClothesAnswerListsTheHeroFirstAndItsFirstEntryChangesNothing) {

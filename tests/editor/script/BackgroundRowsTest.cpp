@@ -58,5 +58,30 @@ TEST(PanelsNearTheCaret, GiveALineOfEachCommandThatRowsNearTheCaretHold) {
     }
 }
 
+TEST(PanelsNearTheCaret, GiveEveryLookRowNearTheCaretButItsOwnNearestFirst) {
+    QStringList lines(200, "@author A line with *hairOption in it.");
+    lines[5] = "  *hairOption Waves | price=5";
+    lines[6] = "*heroOption FaceASN";
+    lines[7] = "*option Not a look";
+    lines[8] = "*clothes actor=elias name=Sunday";
+    lines[9] = "*heroOption FaceASN";
+    lines[120] = "*clothesOption Raincoat";
+    const PanelRows rows = PanelRows::Read(lines.join('\n'));
+    const struct {
+        int Caret;
+        QStringList Near;
+    } cases[] = {
+        {0, {"*hairOption Waves | price=5", "*heroOption FaceASN", "*clothes actor=elias name=Sunday"}},
+        // The caret's own row is its panel's to build; a line written twice is given once.
+        {6, {"*hairOption Waves | price=5", "*clothes actor=elias name=Sunday", "*heroOption FaceASN"}},
+        {9, {"*clothes actor=elias name=Sunday", "*heroOption FaceASN", "*hairOption Waves | price=5"}},
+        {70, {"*clothesOption Raincoat"}},
+        {199, {}},
+    };
+    for (const auto& [caret, near] : cases) {
+        EXPECT_EQ(rows.LooksNear(caret), near) << caret;
+    }
+}
+
 } // namespace
 } // namespace Taleon::Editor

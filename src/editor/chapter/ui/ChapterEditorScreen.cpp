@@ -21,6 +21,7 @@
 #include "editor/library/service/BookService.h"
 #include "editor/liveops/fdx/FdxExportService.h"
 #include "editor/script/service/ChapterEditorService.h"
+#include "editor/script/service/CharacterPreviews.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/ScriptNavigator.h"
@@ -61,7 +62,8 @@ void ChapterEditorScreen::Describe(Describer<ChapterEditorScreen>& d) {
              &ChapterEditorScreen::_userService, &ChapterEditorScreen::_validateService,
              &ChapterEditorScreen::_editorService, &ChapterEditorScreen::_episodeCheckingService,
              &ChapterEditorScreen::_scriptParser, &ChapterEditorScreen::_variableService,
-             &ChapterEditorScreen::_fdxExportService, &ChapterEditorScreen::_previewService);
+             &ChapterEditorScreen::_fdxExportService, &ChapterEditorScreen::_previewService,
+             &ChapterEditorScreen::_characterPreviews);
     d.Created(&ChapterEditorScreen::Init);
 }
 
@@ -350,6 +352,7 @@ void ChapterEditorScreen::MakePanelsAhead(int position) {
     }
     _panelsAheadRow = position;
     _rightPanel->MakePanelsAhead(_panelRows.Near(position));
+    _characterPreviews->PrepareAhead(_panelRows.LooksNear(position), BookId());
 }
 
 void ChapterEditorScreen::ShowRowPanel(int position, const QString& row) {

@@ -19,6 +19,7 @@ namespace Taleon::Editor {
 class IEditorRouter;
 class BookService;
 class ChapterEditorService;
+class CharacterPreviews;
 class ContentPreviewService;
 class EditorCenterPanel;
 class EditorCodePanel;
@@ -186,6 +187,7 @@ private:
     Ref<VariableService> _variableService;
     Ref<FdxExportService> _fdxExportService;
     Ref<ContentPreviewService> _previewService;
+    Ref<CharacterPreviews> _characterPreviews;
     Ref<SceneObject> _container;
     Ref<TopPanel> _topPanel;
     Ref<EditorTopPanel> _editorTopPanel;

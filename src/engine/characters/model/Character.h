@@ -83,6 +83,9 @@ struct BuildInfo {
     std::optional<AppearancePresets> Appearances;
     ViewEmotionType Emotion = ViewEmotionType::NEUTRAL;
     bool IsPreview = true;
+    /// With a side, the layers' pictures are decoded only as fine as that many pixels along their longer side need,
+    /// for a view that is shown small; without one, whole.
+    int PictureSide = 0;
 
     explicit BuildInfo(Ref<Taleon::Character> character) : Character(std::move(character)) {}
     BuildInfo(Ref<Taleon::Character> character, ClothesPresets clothes)

@@ -10,9 +10,11 @@ const auto LOG = LoggerFactory::GetLogger("CharacterViewService");
 
 } // namespace
 
-Task<Ref<ObjectTemplate>> LoadTemplateOrWarn(Ref<ResourceService> resources, QString path, QString what) {
+Task<Ref<ObjectTemplate>> LoadTemplateOrWarn(Ref<ResourceService> resources, QString path, QString what,
+                                             int pictureSide) {
     try {
-        co_return co_await resources->LoadTemplateAsync(path);
+        co_return co_await (pictureSide > 0 ? resources->LoadPreviewTemplateAsync(path, pictureSide)
+                                            : resources->LoadTemplateAsync(path));
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const Exception& e) {

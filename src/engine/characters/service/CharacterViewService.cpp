@@ -1,6 +1,7 @@
 #include "engine/characters/service/CharacterViewService.h"
 
 #include "core/logging/LoggerFactory.h"
+#include "engine/characters/service/CharacterTemplates.h"
 #include "engine/characters/service/LayerViewBuilders.h"
 #include "engine/characters/view/MainCharacterView.h"
 #include "resources/ResourceService.h"
@@ -48,13 +49,17 @@ void CharacterViewService::Describe(Injections<CharacterViewService>& d) {
     d.Inject(&CharacterViewService::_appearanceBuilder, &CharacterViewService::_clothesBuilder);
 }
 
-Task<Ref<CharacterView>> CharacterViewService::Build(BuildInfo info) {
+CharacterViewService::Presets CharacterViewService::PresetsOf(const BuildInfo& info) {
     const Character& character = *info.Character;
     const AppearancePresets requested = info.Appearances.value_or(AppearancePresets());
-    const AppearancePresets appearances = Merge(character.GetDefaultAppearances(RaceType::NONE), requested);
-    const ClothesPresets clothes = info.Clothes ? Merge(character.GetDefaultClothes(RaceType::NONE), *info.Clothes)
-                                                : character.GetDefaultClothes(GetRaceTypeByAppearance(requested));
+    return {.Appearances = Merge(character.GetDefaultAppearances(RaceType::NONE), requested),
+            .Clothes = info.Clothes ? Merge(character.GetDefaultClothes(RaceType::NONE), *info.Clothes)
+                                    : character.GetDefaultClothes(GetRaceTypeByAppearance(requested))};
+}
 
+Task<Ref<CharacterView>> CharacterViewService::Build(BuildInfo info) {
+    const Character& character = *info.Character;
+    const auto [appearances, clothes] = PresetsOf(info);
     CharacterViewModel model{.Emotion = info.Emotion,
                              .BodyType = GetBodyTypeByClothes(clothes, character.Hero),
                              .CharacterType = character.CharacterType};
@@ -63,9 +68,24 @@ Task<Ref<CharacterView>> CharacterViewService::Build(BuildInfo info) {
         DestroyUnplaced(model.Appearance.Items);
         DestroyUnplaced(model.Clothes.Items);
     });
-    model.Appearance = co_await _appearanceBuilder->PrepareAppearanceViews(appearances);
-    model.Clothes = co_await _clothesBuilder->PrepareClothesViews(clothes);
+    model.Appearance = co_await _appearanceBuilder->PrepareAppearanceViews(appearances, info.PictureSide);
+    model.Clothes = co_await _clothesBuilder->PrepareClothesViews(clothes, info.PictureSide);
     co_return co_await PrepareContainer(model, info);
+}
+
+Task<> CharacterViewService::PreparePictures(BuildInfo info) {
+    const auto [appearances, clothes] = PresetsOf(info);
+    QStringList paths = _appearanceBuilder->LayerPaths(appearances) + _clothesBuilder->LayerPaths(clothes);
+    const CharacterViewModel model{.BodyType = GetBodyTypeByClothes(clothes, info.Character->Hero),
+                                   .CharacterType = info.Character->CharacterType};
+    if (const std::optional<QString> container = model.CharacterTemplateName()) {
+        paths << *container;
+    }
+    std::vector<Task<Ref<ObjectTemplate>>> loads;
+    for (const QString& path : paths) {
+        loads.push_back(LoadTemplateOrWarn(_resourceService, path, "layer", info.PictureSide));
+    }
+    co_await WhenAll(std::move(loads));
 }
 
 Task<Ref<CharacterView>> CharacterViewService::PrepareContainer(CharacterViewModel model, BuildInfo info) {
@@ -74,7 +94,9 @@ Task<Ref<CharacterView>> CharacterViewService::PrepareContainer(CharacterViewMod
         LOG->Warn("missing character container for type: " + EnumName(model.CharacterType));
         co_return co_await BuildEmpty();
     }
-    const Ref<ObjectTemplate> containerTemplate = co_await _resourceService->LoadTemplateAsync(*templateName);
+    const Ref<ObjectTemplate> containerTemplate =
+        co_await (info.PictureSide > 0 ? _resourceService->LoadPreviewTemplateAsync(*templateName, info.PictureSide)
+                                       : _resourceService->LoadTemplateAsync(*templateName));
     const Ref<SceneObject> container = InstantiateView(*containerTemplate);
     const auto view = container->GetComponent<MainCharacterView>();
     view->Apply(model);

@@ -16,8 +16,19 @@ public:
 
     /// Gives an empty view when there is no container for the character's type and body.
     Task<Ref<CharacterView>> Build(BuildInfo info);
+    /// Decodes the pictures that a view of this look would show, as `Build` would, and lets them go: the latest
+    /// previews stay kept by the bundles (`AssetBundle::LoadPreview`), so that a view of a look prepared at its
+    /// picture side finds them decoded. A look of whole pictures gains nothing from it.
+    Task<> PreparePictures(BuildInfo info);
 
 private:
+    struct Presets {
+        AppearancePresets Appearances;
+        ClothesPresets Clothes;
+    };
+
+    /// The character's defaults with the presets asked for in their places.
+    static Presets PresetsOf(const BuildInfo& info);
     Task<Ref<CharacterView>> PrepareContainer(CharacterViewModel model, BuildInfo info);
 
     Ref<AppearanceViewBuilder> _appearanceBuilder;

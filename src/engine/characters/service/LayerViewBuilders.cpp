@@ -18,10 +18,11 @@ void LayerViewBuilder::Describe(Injections<LayerViewBuilder>& d) {
 }
 
 template <class ViewItem>
-Task<std::vector<ViewItem>> LayerViewBuilder::Instantiate(std::vector<Layer<ViewItem>> layers, QString what) {
+Task<std::vector<ViewItem>> LayerViewBuilder::Instantiate(std::vector<Layer<ViewItem>> layers, QString what,
+                                                          int pictureSide) {
     std::vector<Task<Ref<ObjectTemplate>>> loads;
     for (const Layer<ViewItem>& layer : layers) {
-        loads.push_back(LoadTemplateOrWarn(_resourceService, layer.Path, what));
+        loads.push_back(LoadTemplateOrWarn(_resourceService, layer.Path, what, pictureSide));
     }
     std::vector<Ref<ObjectTemplate>> templates;
     for (const auto& load : loads) {
@@ -41,14 +42,32 @@ Task<std::vector<ViewItem>> LayerViewBuilder::Instantiate(std::vector<Layer<View
     co_return views;
 }
 
-Task<AppearanceViewModel> AppearanceViewBuilder::PrepareAppearanceViews(AppearancePresets presets) {
+template <class ViewItem>
+QStringList LayerViewBuilder::PathsOf(const std::vector<Layer<ViewItem>>& layers) {
+    QStringList paths;
+    for (const Layer<ViewItem>& layer : layers) {
+        paths << layer.Path;
+    }
+    return paths;
+}
+
+Task<AppearanceViewModel> AppearanceViewBuilder::PrepareAppearanceViews(AppearancePresets presets, int pictureSide) {
+    co_return AppearanceViewModel{co_await Instantiate(Layers(presets), "appearance", pictureSide)};
+}
+
+QStringList AppearanceViewBuilder::LayerPaths(const AppearancePresets& presets) const {
+    return PathsOf(Layers(presets));
+}
+
+std::vector<LayerViewBuilder::Layer<AppearanceViewItem>>
+AppearanceViewBuilder::Layers(const AppearancePresets& presets) const {
     std::vector<Layer<AppearanceViewItem>> layers;
     for (const Ref<AppearancePreset>& preset : presets) {
         for (const auto& [type, item] : preset->Items) {
             AddLayers(item, layers);
         }
     }
-    co_return AppearanceViewModel{co_await Instantiate(std::move(layers), "appearance")};
+    return layers;
 }
 
 void AppearanceViewBuilder::AddLayers(const Ref<AppearanceItem>& item,
@@ -68,14 +87,22 @@ void AppearanceViewBuilder::AddLayers(const Ref<AppearanceItem>& item,
     }
 }
 
-Task<ClothesViewModel> ClothesViewBuilder::PrepareClothesViews(ClothesPresets presets) {
+Task<ClothesViewModel> ClothesViewBuilder::PrepareClothesViews(ClothesPresets presets, int pictureSide) {
+    co_return ClothesViewModel{co_await Instantiate(Layers(presets), "clothes", pictureSide)};
+}
+
+QStringList ClothesViewBuilder::LayerPaths(const ClothesPresets& presets) const {
+    return PathsOf(Layers(presets));
+}
+
+std::vector<LayerViewBuilder::Layer<ClothesViewItem>> ClothesViewBuilder::Layers(const ClothesPresets& presets) const {
     std::vector<Layer<ClothesViewItem>> layers;
     for (const Ref<ClothesPreset>& preset : presets) {
         for (const auto& [type, item] : preset->Items) {
             AddLayers(item, layers);
         }
     }
-    co_return ClothesViewModel{co_await Instantiate(std::move(layers), "clothes")};
+    return layers;
 }
 
 void ClothesViewBuilder::AddLayers(const Ref<ClothesItem>& item, std::vector<Layer<ClothesViewItem>>& layers) const {

@@ -27,8 +27,11 @@ protected:
         Ref<CharactersTabItem> Item;
     };
 
+    /// With `pictureSide`, the layers' pictures are decoded at a preview's size (`LoadTemplateOrWarn`).
     template <class ViewItem>
-    Task<std::vector<ViewItem>> Instantiate(std::vector<Layer<ViewItem>> layers, QString what);
+    Task<std::vector<ViewItem>> Instantiate(std::vector<Layer<ViewItem>> layers, QString what, int pictureSide);
+    template <class ViewItem>
+    static QStringList PathsOf(const std::vector<Layer<ViewItem>>& layers);
 
     Ref<CharacterDescriptorAccess> _descriptorAccess;
 
@@ -38,17 +41,23 @@ private:
 
 class AppearanceViewBuilder final : public LayerViewBuilder {
 public:
-    Task<AppearanceViewModel> PrepareAppearanceViews(AppearancePresets presets);
+    Task<AppearanceViewModel> PrepareAppearanceViews(AppearancePresets presets, int pictureSide = 0);
+    /// The templates of the layers that a view of these presets holds.
+    QStringList LayerPaths(const AppearancePresets& presets) const;
 
 private:
+    std::vector<Layer<AppearanceViewItem>> Layers(const AppearancePresets& presets) const;
     void AddLayers(const Ref<AppearanceItem>& item, std::vector<Layer<AppearanceViewItem>>& layers) const;
 };
 
 class ClothesViewBuilder final : public LayerViewBuilder {
 public:
-    Task<ClothesViewModel> PrepareClothesViews(ClothesPresets presets);
+    Task<ClothesViewModel> PrepareClothesViews(ClothesPresets presets, int pictureSide = 0);
+    /// The templates of the layers that a view of these presets holds.
+    QStringList LayerPaths(const ClothesPresets& presets) const;
 
 private:
+    std::vector<Layer<ClothesViewItem>> Layers(const ClothesPresets& presets) const;
     void AddLayers(const Ref<ClothesItem>& item, std::vector<Layer<ClothesViewItem>>& layers) const;
 };
 
