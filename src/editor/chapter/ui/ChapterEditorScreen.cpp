@@ -134,6 +134,7 @@ Task<> ChapterEditorScreen::ReadBackgroundRows(QString text) {
     _backgroundRows = std::move(rows.first);
     _panelRows = std::move(rows.second);
     _panelsAheadRow.reset();
+    _looksAheadRow.reset();
     _previewService->PreparePanelPreviews(_backgroundRows.Near(_currentLine - 1));
     MakePanelsAhead(_currentLine - 1);
 }
@@ -341,6 +342,7 @@ void ChapterEditorScreen::OnRowPositionChange(int position, const QString& row) 
                                    _previewService->PreparePanelPreviews(_backgroundRows.Near(position));
                                    ShowRowPanel(position, row);
                                    MakePanelsAhead(position);
+                                   PrepareLooksAhead(position);
                                }
                            }));
 }
@@ -352,7 +354,13 @@ void ChapterEditorScreen::MakePanelsAhead(int position) {
     }
     _panelsAheadRow = position;
     _rightPanel->MakePanelsAhead(_panelRows.Near(position));
-    _characterPreviews->PrepareAhead(_panelRows.LooksNear(position), BookId());
+}
+
+void ChapterEditorScreen::PrepareLooksAhead(int position) {
+    // A look's pictures are many: they are decoded once the author has come to a row, not as the chapter opens.
+    if (position != std::exchange(_looksAheadRow, position)) {
+        _characterPreviews->PrepareAhead(_panelRows.LooksNear(position), BookId());
+    }
 }
 
 void ChapterEditorScreen::ShowRowPanel(int position, const QString& row) {

@@ -114,6 +114,8 @@ private:
     Task<> ReadBackgroundRows(QString text);
     /// Has the right panel make the panels of the kinds near `position` that it has not made yet.
     void MakePanelsAhead(int position);
+    /// Has the looks of the answer and command rows near `position` decoded.
+    void PrepareLooksAhead(int position);
     Task<> CreateTopPanel();
     Task<> LoadPanels();
     Task<> CreateLeftPanel();
@@ -199,6 +201,7 @@ private:
     PanelRows _panelRows;
     /// The row whose near kinds were asked for last.
     std::optional<int> _panelsAheadRow;
+    std::optional<int> _looksAheadRow;
     float _scaleFactor = 1;
     int _currentLine = 0;
     /// The caret's row reports so far: a panel waiting for the page's frame is filled only for the latest.
