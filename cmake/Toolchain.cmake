@@ -21,7 +21,11 @@ if(TALEON_TESTS)
     add_link_options(${sanitizers} -shared-libsan -Wl,-rpath,${asan_folder})
     add_compile_options(-Werror)
 else()
-    list(APPEND TALEON_FLAGS -O2 -DNDEBUG -DQT_NO_DEBUG -fno-semantic-interposition)
+    # Inline functions stay out of the libraries' symbol tables, and code and data that nothing reaches, or that
+    # matches another function byte for byte, are left out: the read-only parts of a library are resident whole.
+    list(APPEND TALEON_FLAGS -O2 -DNDEBUG -DQT_NO_DEBUG -fno-semantic-interposition -fvisibility-inlines-hidden
+         -ffunction-sections -fdata-sections)
+    add_link_options(-Wl,--gc-sections -Wl,--icf=safe)
 endif()
 
 # libstdc++ 12 uses a function that it has deprecated itself in std::stable_sort.
