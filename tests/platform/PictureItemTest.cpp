@@ -79,6 +79,30 @@ TEST_F(PictureResolution, APictureTakesTheScaleOfItsAncestorsAndOfANewParent) {
     EXPECT_EQ(picture->PaintedScale(), 2 * start) << "a scale changed while hidden";
 }
 
+TEST_F(PictureResolution, PicturesShareADrawingAndALargeOneGoesOnceNoneShowsIt) {
+    const QString large = R"(<svg xmlns="http://www.w3.org/2000/svg" width="3000" height="2000"><rect width="3000" )"
+                          R"(height="2000"/></svg>)";
+    PictureItem* first = AddPicture();
+    PictureItem* second = AddPicture();
+    first->SetSource(large);
+    second->SetSource(large);
+    ASSERT_TRUE(first->GetSprite());
+    EXPECT_EQ(first->GetSprite().Get(), second->GetSprite().Get()) << "one drawing, whatever its size";
+    Paint();
+
+    const WeakRef<Sprite> drawn = first->GetSprite();
+    first->SetSource(SQUARE);
+    EXPECT_TRUE(drawn) << "still shown by the other picture";
+    second->SetSource(SQUARE);
+    EXPECT_FALSE(drawn) << "a drawing larger than the cache is let go with its pixels";
+
+    const WeakRef<Sprite> square = first->GetSprite();
+    delete first;
+    delete second;
+    EXPECT_TRUE(square) << "a small drawing stays for the next picture that asks for it";
+    EXPECT_EQ(AddPicture()->GetSprite().Get(), square.Lock().Get());
+}
+
 // A node's own transform, which code sets, and the transforms that a template lists, read after it has been built.
 TEST_F(PictureResolution, APictureTakesTheScaleOfTransforms) {
     auto* node = new NodeItem(_inner);

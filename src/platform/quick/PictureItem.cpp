@@ -17,23 +17,37 @@ constexpr float MAX_COMPOSED_SIDE = 4096;
 constexpr float MIN_SCALE = 1.0F / 16;
 constexpr float MAX_SCALE = 8;
 
-/// In square units: about ten screens.
-constexpr int CACHED_DRAWING_AREA = 20'000'000;
+/// The drawings asked for last, shown or not, are kept up to this many square units (about a phone's screen), so that a
+/// plate that comes back soon, such as a button's after a hover, is not drawn again. Beyond them a drawing lives as
+/// long as a picture shows it, shared by every picture of the same drawing: a large plate that is no longer shown, such
+/// as a panel's at a size it had while the screen was laid out, does not hold its pixels.
+constexpr int CACHED_DRAWING_AREA = 2'000'000;
 
 int scalesChecked = 0;
 
 /// Qt's own Image would fetch such a drawing, as a data URL, on its network thread and show it frames later.
 Ref<Sprite> SpriteOfDrawing(const QString& svg) {
-    static QCache<QString, Ref<Sprite>> drawings(CACHED_DRAWING_AREA);
-    if (const Ref<Sprite>* cached = drawings.object(svg)) {
+    static QCache<QString, Ref<Sprite>> recent(CACHED_DRAWING_AREA);
+    static QHash<QString, WeakRef<Sprite>> shown;
+    static qsizetype shownAfterSweep = 0;
+    if (const Ref<Sprite>* cached = recent.object(svg)) {
         return *cached;
+    }
+    if (const Ref<Sprite> alive = shown.value(svg).Lock()) {
+        return alive;
     }
     const Ref<Texture> texture = Texture::FromSvg(svg.toUtf8());
     if (!texture) {
         return nullptr;
     }
     const Ref<Sprite> sprite = New<Sprite>(texture);
-    drawings.insert(svg, new Ref<Sprite>(sprite), qsizetype(texture->Width()) * texture->Height());
+    // A drawing larger than the whole budget is not kept once it is no longer shown.
+    recent.insert(svg, new Ref<Sprite>(sprite), qsizetype(texture->Width()) * texture->Height());
+    if (shown.size() >= 2 * std::max<qsizetype>(shownAfterSweep, 64)) {
+        shown.removeIf([](const auto& entry) { return !entry.value(); });
+        shownAfterSweep = shown.size();
+    }
+    shown.insert(svg, sprite);
     return sprite;
 }
 
