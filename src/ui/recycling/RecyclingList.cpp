@@ -14,9 +14,6 @@ namespace {
 constexpr auto ROW_TEMPLATE = "pfRecyclingRow";
 /// Rows are made at once this far ahead, so that their pictures have arrived when they scroll in.
 constexpr float LOOK_AHEAD = 300;
-/// Rows are made ahead in spare time up to this many viewports away, and let go a viewport further.
-constexpr float PREPARED_VIEWPORTS = 3;
-constexpr float KEPT_VIEWPORTS = PREPARED_VIEWPORTS + 1;
 
 } // namespace
 
@@ -24,6 +21,9 @@ void RecyclingList::Init(int rowCount, RowFactory factory) {
     if (!_scroll) {
         _scroll = SceneObjectExtension::RequireComponent<ScrollView>(Owner());
         _scroll->OnValueChanged.Subscribe(this, [this] { _moved = true; });
+        if (Settings().Has("preparedViewports")) {
+            _preparedViewports = std::max(Settings().Read<float>("preparedViewports"), 0.0F);
+        }
     }
     for (Slot& slot : _slots) {
         Release(slot);
@@ -67,7 +67,7 @@ void RecyclingList::Arrange() {
     if (FillRows(LOOK_AHEAD, false)) {
         _rowsToMake = true;
     } else {
-        const float prepared = PREPARED_VIEWPORTS * *_viewportHeight;
+        const float prepared = _preparedViewports * *_viewportHeight;
         _rowsToMake = FrameClock::TakeRoomForPiece() ? FillRows(prepared, true) : true;
     }
     Place();
@@ -78,7 +78,7 @@ bool RecyclingList::IsWithin(float top, float height, float reach) const {
 }
 
 void RecyclingList::ReleaseDistantRows() {
-    const float kept = std::max(LOOK_AHEAD, KEPT_VIEWPORTS * *_viewportHeight);
+    const float kept = std::max(LOOK_AHEAD, (_preparedViewports + 1) * *_viewportHeight);
     float top = 0;
     for (Slot& slot : _slots) {
         const float height = slot.Height.value_or(_guessedHeight);

@@ -52,6 +52,9 @@ private:
     RowFactory _factory;
     std::vector<Slot> _slots;
     std::vector<Ref<RecyclingRow>> _freeRows;
+    /// Rows are made ahead in spare time up to this many viewports away, and let go a viewport further; a list may
+    /// declare fewer (`preparedViewports`) where its rows are costly to keep and seldom flung through.
+    float _preparedViewports = 3;
     float _guessedHeight = 0;
     float _offset = 0;
     std::optional<float> _viewportHeight;

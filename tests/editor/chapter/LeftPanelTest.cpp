@@ -102,6 +102,11 @@ TEST_F(ChapterLeftPanel, TheNavigationOfAThousandRowsMakesTheRowsInViewAndScroll
     EXPECT_EQ(Navigation().first(), "[1] part0");
 
     const auto scroll = _left->NavigatePanel()->Owner()->FindDescendant("NavigateScroller")->GetComponent<ScrollView>();
+    // Rows are made ahead in spare time a screen below the view, no further.
+    Step(1);
+    const float screenful = scroll->Owner()->Height() / NavigationRows().front()->Height();
+    EXPECT_GT(made(), int(screenful));
+    EXPECT_LE(made(), int(std::ceil(2 * screenful)) + 2);
     scroll->SetNormalizedPosition({0, 0});
     Step(0.5);
     EXPECT_LT(made(), 200);

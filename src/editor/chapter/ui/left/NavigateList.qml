@@ -18,7 +18,8 @@ Node {
             Layout.fillWidth: true
             Layout.fillHeight: true
             data: [
-                Attach { type: "RecyclingList" },
+                // A row of the long chapters' lists costs tens of kilobytes; three screens of them ahead cost megabytes.
+                Attach { type: "RecyclingList"; property real preparedViewports: 1 },
                 Rectangle {
                     x: scroller.width - width
                     y: scroller.flickable.visibleArea.yPosition * scroller.height
