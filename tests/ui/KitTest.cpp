@@ -131,6 +131,40 @@ TEST_F(Kit, AFramedPlateDrawsItsEdgeWhereTheWholePlateDrewItAndNothingInside) {
     EXPECT_TRUE(Screenshot() == whole);
 }
 
+// A large plate is drawn as its edge in strips and its gradient between them, and looks as its whole drawing does.
+TEST_F(Kit, APlateDrawnInSlicesLooksAsItsWholeDrawing) {
+    for (const char* tone : {"ink", "glass"}) {
+        SCOPED_TRACE(tone);
+        const Ref<SceneObject> sample = Open("pfTestPlate");
+        sample->View().Write("tone", QString(tone));
+        Step();
+        const QImage whole = Screenshot();
+        sample->View().Write("slicedFrom", 0.0);
+        Step();
+        const QImage sliced = Screenshot();
+        Shot(QString("sliced-plate-") + tone);
+
+        const Rect plate = Find("Holder")->WorldRect();
+        const QRectF outside(plate.X - 4, Screen::Height() - plate.Y - plate.Height - 4, plate.Width + 8,
+                             plate.Height + 8);
+        // The test plate's corner radius, its edge and the smoothing beside them, in units, as window pixels.
+        const double depth = (32 + 3 + 2) * plate.Width / 700.3;
+        const QRectF middle = outside.adjusted(4 + depth, 4 + depth, -4 - depth, -4 - depth);
+        int worstEdge = 0;
+        int worstMiddle = 0;
+        for (int y = int(outside.top()); y < int(outside.bottom()); ++y) {
+            for (int x = int(outside.left()); x < int(outside.right()); ++x) {
+                int& worst = middle.contains(x + 0.5, y + 0.5) ? worstMiddle : worstEdge;
+                worst = std::max(worst, ChannelDifference(whole.pixel(x, y), sliced.pixel(x, y)));
+            }
+        }
+        EXPECT_LE(worstEdge, EDGE_LEVELS);
+        EXPECT_LE(worstMiddle, 2);
+        EXPECT_NE(QColor(sliced.pixel(middle.center().toPoint())), QColor(Qt::black)) << "the middle is filled";
+        sample->DestroyImmediate();
+    }
+}
+
 } // namespace
 
 } // namespace Taleon

@@ -22,6 +22,12 @@ Item {
     // strips along its edges and nothing under the cover. The software renderer paints again whatever lies under an
     // item that changed, so a plate under a page that changes every frame would otherwise be painted every frame.
     property real frame: 0
+    // A plate larger than this, in square units, is drawn as its edge, in strips as above, and a fill of its gradient
+    // between them: its middle holds nothing else, and a drawing of a whole panel's plate holds megabytes of pixels.
+    property real slicedFrom: 200000
+    readonly property bool sliced: frame <= 0 && width * height > slicedFrom
+    // How far in the strips reach: the whole edge and its corners, and the smoothing beside them.
+    readonly property real stripDepth: frame > 0 ? frame : Math.max(radius, bottomRadius) + edgeWidth + bleed
 
     function outline(wide: int, high: int): string {
         const inset = edgeWidth / 2, right = wide - inset, bottom = high - inset;
@@ -53,17 +59,42 @@ Item {
 
     PictureItem {
         anchors { fill: parent; margins: -plate.bleed }
-        visible: plate.frame <= 0
+        visible: plate.frame <= 0 && !plate.sliced
         // A hidden plate, such as a badge's that most tiles leave off, is drawn only once it is shown.
-        source: plate.frame <= 0 && plate.visible && plate.width >= 1 && plate.height >= 1 ? plate.drawing(Math.round(plate.width), Math.round(plate.height)) : ""
+        source: visible && plate.visible && plate.width >= 1 && plate.height >= 1 ? plate.drawing(Math.round(plate.width), Math.round(plate.height)) : ""
+    }
+
+    // The middle of a sliced plate, between its strips: the drawing's gradient, which spans the outline from its top
+    // edge to its bottom one, shown through a window onto it.
+    Item {
+        readonly property real depth: Math.min(plate.stripDepth, Math.round(plate.width) / 2, Math.round(plate.height) / 2)
+        readonly property real stretchX: (plate.width + 2 * plate.bleed) / (Math.round(plate.width) + 2 * plate.bleed)
+        readonly property real stretchY: (plate.height + 2 * plate.bleed) / (Math.round(plate.height) + 2 * plate.bleed)
+        visible: plate.sliced
+        clip: true
+        x: -plate.bleed + (depth + plate.bleed) * stretchX
+        y: -plate.bleed + (depth + plate.bleed) * stretchY
+        width: (Math.round(plate.width) - 2 * depth) * stretchX
+        height: (Math.round(plate.height) - 2 * depth) * stretchY
+
+        Rectangle {
+            x: 0
+            width: parent.width
+            y: (plate.edgeWidth / 2 - parent.depth) * parent.stretchY
+            height: (Math.round(plate.height) - plate.edgeWidth) * parent.stretchY
+            gradient: Gradient {
+                GradientStop { position: 0; color: plate.topColor }
+                GradientStop { position: 1; color: plate.bottomColor }
+            }
+        }
     }
 
     // Top, bottom, left and right, in the plate's units; the top and bottom strips hold the corners.
     Repeater {
         model: {
             const wide = Math.round(plate.width), high = Math.round(plate.height), bleed = plate.bleed;
-            const edge = Math.min(plate.frame, wide / 2, high / 2);
-            return plate.frame <= 0 ? [] : [Qt.rect(-bleed, -bleed, wide + 2 * bleed, edge + bleed),
+            const edge = Math.min(plate.stripDepth, wide / 2, high / 2);
+            return plate.frame <= 0 && !plate.sliced ? [] : [Qt.rect(-bleed, -bleed, wide + 2 * bleed, edge + bleed),
                                             Qt.rect(-bleed, high - edge, wide + 2 * bleed, edge + bleed),
                                             Qt.rect(-bleed, edge, edge + bleed, high - 2 * edge),
                                             Qt.rect(wide - edge, edge, edge + bleed, high - 2 * edge)];

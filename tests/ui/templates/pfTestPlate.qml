@@ -7,6 +7,8 @@ Node {
     id: root
 
     property real frame: 0
+    property real slicedFrom: 1e12
+    property string tone: "ink"
 
     width: 1080
     height: 1200
@@ -19,6 +21,6 @@ Node {
         width: 700.3
         height: 500.7
 
-        Plate { tone: "ink"; radius: Theme.radius; frame: root.frame }
+        Plate { tone: root.tone; radius: Theme.radius; frame: root.frame; slicedFrom: root.slicedFrom }
     }
 }
