@@ -65,26 +65,30 @@ Item {
     }
 
     // The middle of a sliced plate, between its strips: the drawing's gradient, which spans the outline from its top
-    // edge to its bottom one, shown through a window onto it.
-    Item {
+    // edge to its bottom one, shown through a window onto it. Made only for a sliced plate: most plates are small.
+    Loader {
+        id: middle
+
         readonly property real depth: Math.min(plate.stripDepth, Math.round(plate.width) / 2, Math.round(plate.height) / 2)
         readonly property real stretchX: (plate.width + 2 * plate.bleed) / (Math.round(plate.width) + 2 * plate.bleed)
         readonly property real stretchY: (plate.height + 2 * plate.bleed) / (Math.round(plate.height) + 2 * plate.bleed)
-        visible: plate.sliced
+        active: plate.sliced
         clip: true
         x: -plate.bleed + (depth + plate.bleed) * stretchX
         y: -plate.bleed + (depth + plate.bleed) * stretchY
         width: (Math.round(plate.width) - 2 * depth) * stretchX
         height: (Math.round(plate.height) - 2 * depth) * stretchY
 
-        Rectangle {
-            x: 0
-            width: parent.width
-            y: (plate.edgeWidth / 2 - parent.depth) * parent.stretchY
-            height: (Math.round(plate.height) - plate.edgeWidth) * parent.stretchY
-            gradient: Gradient {
-                GradientStop { position: 0; color: plate.topColor }
-                GradientStop { position: 1; color: plate.bottomColor }
+        // The loader sizes what it holds to itself; the gradient inside reaches beyond.
+        sourceComponent: Item {
+            Rectangle {
+                width: middle.width
+                y: (plate.edgeWidth / 2 - middle.depth) * middle.stretchY
+                height: (Math.round(plate.height) - plate.edgeWidth) * middle.stretchY
+                gradient: Gradient {
+                    GradientStop { position: 0; color: plate.topColor }
+                    GradientStop { position: 1; color: plate.bottomColor }
+                }
             }
         }
     }
