@@ -24,7 +24,7 @@ Item {
     property real frame: 0
     // A plate larger than this, in square units, is drawn as its edge, in strips as above, and a fill of its gradient
     // between them: its middle holds nothing else, and a drawing of a whole panel's plate holds megabytes of pixels.
-    property real slicedFrom: 200000
+    property real slicedFrom: 300000
     readonly property bool sliced: frame <= 0 && width * height > slicedFrom
     // How far in the strips reach: the whole edge and its corners, and the smoothing beside them.
     readonly property real stripDepth: frame > 0 ? frame : Math.max(radius, bottomRadius) + edgeWidth + bleed
