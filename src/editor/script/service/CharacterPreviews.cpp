@@ -1,7 +1,7 @@
 #include "editor/script/service/CharacterPreviews.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "editor/characters/service/EditorCharacterService.h"
+#include "editor/script/model/IBookCast.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/InstructionService.h"
 #include "engine/characters/service/CharacterViewService.h"
@@ -34,7 +34,7 @@ QString ActorOf(const Ref<IScriptInstruction>& row) {
 } // namespace
 
 void CharacterPreviews::Describe(Injections<CharacterPreviews>& d) {
-    d.Inject(&CharacterPreviews::_viewService, &CharacterPreviews::_characterService);
+    d.Inject(&CharacterPreviews::_viewService, &CharacterPreviews::_cast);
 }
 
 QString CharacterPreviews::LookOf(const BuildInfo& info) {
@@ -104,7 +104,7 @@ Task<> CharacterPreviews::PrepareWaitingRows() {
     co_await NextFrame();
     std::vector<Ref<Character>> cast;
     try {
-        cast = co_await _characterService->GetByBook(_bookId);
+        cast = co_await _cast->GetByBook(_bookId);
     } catch (const OperationCanceledException&) {
         co_return;
     } catch (const Exception& failure) {

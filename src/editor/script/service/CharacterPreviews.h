@@ -14,7 +14,7 @@ class CharacterViewService;
 
 namespace Taleon::Editor {
 
-class EditorCharacterService;
+class IBookCast;
 
 /// Builds the character previews of the answer panels, and keeps the one that a panel showed when that panel goes,
 /// hidden, so that the next panel with the same look shows it without building it again: the caret that moves over a
@@ -61,7 +61,7 @@ private:
     Ref<SceneObject> Shelf();
 
     Ref<CharacterViewService> _viewService;
-    Ref<EditorCharacterService> _characterService;
+    Ref<IBookCast> _cast;
     std::vector<Handed> _handed;
     Ref<CharacterView> _kept;
     QString _keptLook;
