@@ -49,14 +49,10 @@ bool HasGraphicsProcessor() {
 
 /// Left to itself, glibc soon puts pictures into the heaps of the threads that decode them, which hardly ever shrink:
 /// the game then grows by some 20 MB a chapter.
-/// And glibc gives each of the thirty-odd threads (the pool's, the web engine's) a heap of its own, up to eight a core,
-/// each holding a little free memory: four heaps cost the editor 2 MB less with the long chapter open.
-void KeepHeapsSmall() {
+void ReturnFreedPicturesToSystem() {
 #ifdef __GLIBC__
     constexpr int OWN_MAPPING_FROM_BYTES = 1024 * 1024;
-    constexpr int HEAPS = 4;
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM_BYTES);
-    mallopt(M_ARENA_MAX, HEAPS);
 #endif
 }
 
@@ -135,7 +131,7 @@ void ReportPause(Qt::ApplicationState state) {
 } // namespace
 
 int Scene::Run(int argc, char** argv, const LaunchOptions& defaults, const Action<>& start) {
-    KeepHeapsSmall();
+    ReturnFreedPicturesToSystem();
     PrepareProcess();
     const QGuiApplication application(argc, argv);
     Application::Options() = LaunchOptions::Parse(QCoreApplication::arguments(), defaults);
