@@ -80,6 +80,8 @@ Item {
         height: (Math.round(plate.height) - 2 * depth) * stretchY
 
         // The loader sizes what it holds to itself; the gradient inside reaches beyond.
+        // Qt 6.4's qmllint takes the file's ids for unknown names inside a component.
+        // qmllint disable unqualified
         sourceComponent: Item {
             Rectangle {
                 width: middle.width
@@ -91,6 +93,7 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     // Top, bottom, left and right, in the plate's units; the top and bottom strips hold the corners.
