@@ -16,6 +16,9 @@ constexpr double SHOWN_WITHIN_SECONDS = 2;
 constexpr int KEYS = 200;
 /// In each of the sample book's chapters.
 constexpr int SAMPLE_KEYS = 100;
+/// Typed in turns with the other program in blocks of this many keys, each program going first in every other pair of
+/// blocks (ABBA), so that neither always types just after the other's idle spell.
+constexpr int KEYS_A_TURN = 10;
 constexpr auto TYPED = "the lamp turned once more over the harbour ";
 
 /// Holds the caret still, so that only the typed text changes what the page shows, and adds "benchCaret", which

@@ -1,14 +1,17 @@
 // The floor of the editor's code page: a bare program that holds only a Qt WebEngine view with CodeMirror, in the
 // editor's window with the editor's page options and process settings, typed into as editor_bench.cpp types.
 // report.py runs it beside the editor:
-//     bare_page [--type] CHAPTER [SAMPLE...]
-// shows the text of the file CHAPTER and reports when it was shown ("shown_at"); with --type it then reports the memory
-// of its processes, and each key's time in that chapter ("key_ms") and in the chapters of the SAMPLE files
-// ("sample_key_ms"), and the time of a down key to the frame that shows the caret on the next row ("caret_ms"), as the
-// editor's script moves it. TALEON_BENCH_PAGE_AREA ("x,y,width,height" in the window) puts the view where the editor's
-// is.
+//     bare_page [--turns] CHAPTER [SAMPLE...]
+// shows the text of the file CHAPTER and reports when it was shown ("shown_at"). With --turns it then reports the
+// memory of its processes, says "done" and types in turns with the editor's script (Turns.h), doing what each line on
+// its input says and then saying "done" again: "show N" shows the chapter N (0 CHAPTER, then the SAMPLE files from 1),
+// "type NAME COUNT" types that many keys at the end of its middle row and reports each key's time under NAME ("key_ms"
+// in the long chapter, "sample_key_ms" in the samples), and "caret" times down keys to the frame that shows the caret
+// on the next row ("caret_ms"), as the editor's script moves it. It ends when its input is closed.
+// TALEON_BENCH_PAGE_AREA ("x,y,width,height" in the window) puts the view where the editor's is.
 
 #include "Meters.h"
+#include "Turns.h"
 #include "Typing.h"
 
 #include <QBuffer>
@@ -29,6 +32,7 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <functional>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -177,25 +181,27 @@ public:
         _window.update();
         WaitUntil(LOAD_SECONDS, [&] { return _frames.Count() > count; });
         _rows = text.split(u'\n');
+        _typed = -1;
     }
 
     double LastFrameAt() const { return _frames.LastAt(); }
 
-    void Type(const char* name, int keys) {
-        Run(QString("goToRow(%1)").arg(_rows.size() / 2));
-        Delay(SETTLE_SECONDS / 4);
-        Typing::SendKey(_window, Qt::Key_End);
-        Delay(SETTLE_SECONDS / 4);
+    /// Types `keys` characters at the end of the middle row, going on from where the last call stopped in this text,
+    /// and reports each key's time under `name`.
+    void Type(const QString& name, int keys) {
+        if (_typed < 0) {
+            PlaceCaret();
+        }
         const QString typed(Typing::TYPED);
         int missed = 0;
-        for (int key = 0; key < keys; ++key) {
+        for (const int last = _typed + keys; _typed < last; ++_typed) {
             const QRect area = CaretArea();
             _frames.WatchFor(area, _frames.Grab(area));
-            const QChar character = typed[key % typed.size()];
+            const QChar character = typed[_typed % typed.size()];
             const double sent = Meters::MonotonicSeconds();
             Typing::SendKey(_window, Typing::KeyOf(character), character);
             if (WaitUntil(Typing::SHOWN_WITHIN_SECONDS, [this] { return _frames.ChangedAt() > 0; })) {
-                Meters::Report(name, 1000 * (_frames.ChangedAt() - sent));
+                Meters::Report(name.toUtf8().constData(), 1000 * (_frames.ChangedAt() - sent));
             } else {
                 ++missed;
             }
@@ -232,6 +238,15 @@ public:
     void Run(const QString& script) { QMetaObject::invokeMethod(&_view, "runJavaScript", Q_ARG(QString, script)); }
 
 private:
+    /// At the end of the middle row, as the editor's script puts it.
+    void PlaceCaret() {
+        Run(QString("goToRow(%1)").arg(_rows.size() / 2));
+        Delay(SETTLE_SECONDS / 4);
+        Typing::SendKey(_window, Qt::Key_End);
+        Delay(SETTLE_SECONDS / 4);
+        _typed = 0;
+    }
+
     QRect CaretArea() {
         QMetaObject::invokeMethod(&_window, "askCaret");
         WaitUntil(LOAD_SECONDS, [this] { return !_window.property("caret").toString().isEmpty(); });
@@ -244,6 +259,8 @@ private:
     Typing::Frames _frames;
     int _shown = 0;
     QStringList _rows;
+    /// The keys typed in the text shown, or -1 before the caret is placed in it.
+    int _typed = -1;
 };
 
 QRectF PageArea() {
@@ -251,10 +268,31 @@ QRectF PageArea() {
     return {parts.value(0).toDouble(), parts.value(1).toDouble(), parts.value(2).toDouble(), parts.value(3).toDouble()};
 }
 
+/// Does what report.py hands over at each of the editor's turns (see the top of the file) until the input is closed.
+void TakeTurns(BarePage& page, const QStringList& chapters) {
+    Turns::Input input;
+    int shown = 0;
+    Turns::Say("done");
+    while (WaitUntil(std::numeric_limits<double>::infinity(), [&] { return input.HasLine() || input.Closed(); }) &&
+           input.HasLine()) {
+        const QStringList turn = input.TakeLine().split(u' ', Qt::SkipEmptyParts);
+        if (turn.value(0) == "show" && turn.value(1).toInt() != shown) {
+            shown = turn.value(1).toInt();
+            page.Show(ReadText(chapters.value(shown)));
+            Delay(SETTLE_SECONDS / 2);
+        } else if (turn.value(0) == "type") {
+            page.Type(turn.value(1), turn.value(2).toInt());
+        } else if (turn.value(0) == "caret") {
+            page.MoveCaret();
+        }
+        Turns::Say("done");
+    }
+}
+
 int Measure(QStringList arguments) {
-    const bool type = arguments.removeAll("--type") > 0;
+    const bool turns = arguments.removeAll("--turns") > 0;
     if (arguments.isEmpty()) {
-        qFatal("usage: bare_page [--type] CHAPTER [SAMPLE...]");
+        qFatal("usage: bare_page [--turns] CHAPTER [SAMPLE...]");
     }
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -269,9 +307,9 @@ int Measure(QStringList arguments) {
         qFatal("the page did not load");
     }
     BarePage page(*window, *view);
-    page.Show(ReadText(arguments.takeFirst()));
+    page.Show(ReadText(arguments.first()));
     Meters::Report("shown_at", page.LastFrameAt());
-    if (type) {
+    if (turns) {
         page.Run(Typing::PAGE_PROBE);
         Delay(SETTLE_SECONDS);
         const Meters::Memory memory = Meters::ProcessTreeMemory();
@@ -279,13 +317,7 @@ int Measure(QStringList arguments) {
         Meters::Report("memory_pss_mb", memory.ProportionalMb);
         Meters::Report("memory_own_mb", Meters::ResidentMegabytes());
         Meters::Report("processes", memory.Processes);
-        page.Type("key_ms", Typing::KEYS);
-        page.MoveCaret();
-        for (const QString& sample : arguments) {
-            page.Show(ReadText(sample));
-            Delay(SETTLE_SECONDS / 2);
-            page.Type("sample_key_ms", Typing::SAMPLE_KEYS);
-        }
+        TakeTurns(page, arguments);
     }
     delete window;
     return 0;

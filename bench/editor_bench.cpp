@@ -2,9 +2,12 @@
 // TALEON_BENCH_EDITOR says what it does: "login" logs in and stores the pair, "start" goes as far as the book screen,
 // and "work" then opens the long chapter (TALEON_BENCH_CHAPTER), types in it, moves the caret, validates it, plays it
 // from a line, exports the book TALEON_BENCH_BOOK as XLIFF into TALEON_BENCH_FOLDER and imports one chapter back, and
-// types in each of the sample book's chapters (TALEON_BENCH_SAMPLES). Keys are typed as bare_page.cpp types them.
+// types in each of the sample book's chapters (TALEON_BENCH_SAMPLES). Keys are typed as bare_page.cpp types them; with
+// TALEON_BENCH_TURNS=1, in turns with it (Turns.h): the script hands over each turn on its output and goes on at a line
+// on its input.
 
 #include "Meters.h"
+#include "Turns.h"
 #include "Typing.h"
 #include "core/ioc/AppContext.h"
 #include "core/services/BrowserService.h"
@@ -49,6 +52,7 @@
 #include <QQuickItem>
 #include <QScreen>
 
+#include <memory>
 #include <set>
 
 namespace Taleon::Editor {
@@ -156,8 +160,14 @@ private:
     /// Where the page is in the window, so that the bare page can be shown in the same place.
     void ReportPageArea() const;
     Task<> MeasureMemory();
-    /// Types `keys` characters at the end of the middle row, and reports each key's time under `name`.
-    Task<> Type(QString name, int keys);
+    /// Types `keys` characters at the end of the middle row, and reports each key's time under `name`; in turns with
+    /// the bare page, which types as many in its chapter `shown` (0 the long one, then the samples from 1).
+    Task<> Type(QString name, int keys, int shown);
+    /// Types `keys` characters where the caret is, the first of them the character `first` of the typed text; answers
+    /// how many of them no frame showed.
+    Task<int> TypeKeys(QString name, int first, int keys);
+    /// Hands the turn to the bare page, `what` it is to do, and waits until it has done it; at once without turns.
+    Task<> GiveTurn(QString what);
     /// Types in each of the sample book's chapters (TALEON_BENCH_SAMPLES, their ids).
     Task<> TypeInSamples();
     /// Puts 100,000 lines into the open chapter, as an imported chapter is put in, and times the main thread's frames
@@ -182,6 +192,7 @@ private:
     Ref<BrowserWrapper> _page;
     QObject* _view = nullptr;
     std::set<QString> _visitedBackgrounds;
+    std::unique_ptr<Turns::Input> _turns;
 };
 
 Task<> Bench::Run(QString mode) {
@@ -196,11 +207,16 @@ Task<> Bench::Run(QString mode) {
     if (mode != "work") {
         co_return;
     }
+    if (Setting("TALEON_BENCH_TURNS") == "1") {
+        _turns = std::make_unique<Turns::Input>();
+    }
     co_await Delay(SETTLE_SECONDS);
     co_await OpenChapter(Setting("TALEON_BENCH_CHAPTER").toInt(), "open_s");
     ReportPageArea();
     co_await MeasureMemory();
-    co_await Type("key_ms", Typing::KEYS);
+    co_await Type("key_ms", Typing::KEYS, 0);
+    // The bare page moves its caret after its typing in the long chapter, as the script does next.
+    co_await GiveTurn("caret");
     co_await MoveCaret();
     co_await Validate();
     co_await Play();
@@ -257,16 +273,35 @@ Task<QRect> Bench::CaretArea() {
                                 caret[2].get<double>());
 }
 
-Task<> Bench::Type(QString name, int keys) {
+Task<> Bench::Type(QString name, int keys, int shown) {
+    co_await GiveTurn(QString("show %1").arg(shown));
     // As a click on the page does.
     Code()->ListenInput(true);
     Code()->GoToRow(int(_screen->ScriptManager()->Text().count(u'\n') + 1) / 2);
     co_await Delay(SETTLE_SECONDS / 4);
     SendKey(Qt::Key_End);
     co_await Delay(SETTLE_SECONDS / 4);
+    int missed = 0;
+    for (int first = 0; first < keys; first += Typing::KEYS_A_TURN) {
+        const int count = std::min(Typing::KEYS_A_TURN, keys - first);
+        const QString turn = QString("type %1 %2").arg(name).arg(count);
+        const bool bareFirst = (first / Typing::KEYS_A_TURN) % 2 == 1;
+        if (bareFirst) {
+            co_await GiveTurn(turn);
+        }
+        missed += co_await TypeKeys(name, first, count);
+        if (!bareFirst) {
+            co_await GiveTurn(turn);
+        }
+    }
+    Meters::Report("keys_unseen", missed);
+    co_await Settled();
+}
+
+Task<int> Bench::TypeKeys(QString name, int first, int keys) {
     const QString typed(Typing::TYPED);
     int missed = 0;
-    for (int key = 0; key < keys; ++key) {
+    for (int key = first; key < first + keys; ++key) {
         const QRect area = co_await CaretArea();
         frames->WatchFor(area, frames->Grab(area));
         const QChar character = typed[key % typed.size()];
@@ -280,15 +315,27 @@ Task<> Bench::Type(QString name, int keys) {
         frames->StopWatching();
         co_await Delay(KEY_SPACING_SECONDS);
     }
-    Meters::Report("keys_unseen", missed);
-    co_await Settled();
+    co_return missed;
+}
+
+Task<> Bench::GiveTurn(QString what) {
+    if (!_turns) {
+        co_return;
+    }
+    Turns::Say("turn " + what);
+    co_await WaitUntil([this] { return _turns->HasLine() || _turns->Closed(); });
+    if (!_turns->HasLine()) {
+        qFatal("the turns' input was closed");
+    }
+    _turns->TakeLine();
 }
 
 Task<> Bench::TypeInSamples() {
-    for (const QString& id : Setting("TALEON_BENCH_SAMPLES").split(u',', Qt::SkipEmptyParts)) {
-        co_await OpenChapter(id.toInt(), {});
+    const QStringList ids = Setting("TALEON_BENCH_SAMPLES").split(u',', Qt::SkipEmptyParts);
+    for (int sample = 1; sample <= ids.size(); ++sample) {
+        co_await OpenChapter(ids[sample - 1].toInt(), {});
         co_await Delay(SETTLE_SECONDS / 2);
-        co_await Type("sample_key_ms", Typing::SAMPLE_KEYS);
+        co_await Type("sample_key_ms", Typing::SAMPLE_KEYS, sample);
     }
 }
 

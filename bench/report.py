@@ -4,6 +4,7 @@ docs/performance.md."""
 
 import argparse
 import collections
+import contextlib
 import json
 import os
 import shutil
@@ -11,6 +12,7 @@ import pathlib
 import statistics
 import subprocess
 import tempfile
+import threading
 import time
 import urllib.parse
 import urllib.request
@@ -159,27 +161,61 @@ def samples_of(output):
     return samples
 
 
-def run_editor(command, mode, environment, timeout=120):
-    """The samples of one run of the editor's script, by name."""
-    began = time.monotonic()
-    run = subprocess.run(command, env={**os.environ, **environment, "TALEON_BENCH_EDITOR": mode}, text=True,
-                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
-    samples = samples_of(run.stdout)
+def editor_samples(mode, status, output, began):
+    """The samples of one run of the editor's script, by name, once it is seen to have got through."""
+    samples = samples_of(output)
     wanted = {"login": "logged_in", "start": "book_screen_at", "work": "imported_chars"}[mode]
-    if run.returncode != 0 or not samples[wanted]:
-        raise SystemExit(f"The editor did not get through '{mode}' (status {run.returncode}):\n{run.stdout[-4000:]}")
+    if status != 0 or not samples[wanted]:
+        raise SystemExit(f"The editor did not get through '{mode}' (status {status}):\n{output[-4000:]}")
     if "book_screen_at" in samples:
         samples["start_s"] = [samples["book_screen_at"][0] - began]
     return samples
 
 
-def run_bare(program, chapters, environment, type_keys):
-    """The samples of one run of the bare page on the chapters' texts (files), by name."""
+def run_editor(command, mode, environment, timeout=120):
+    """The samples of one run of the editor's script, by name."""
     began = time.monotonic()
-    run = subprocess.run([program, *(["--type"] if type_keys else []), *chapters], env={**os.environ, **environment},
-                         text=True, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+    run = subprocess.run(command, env={**os.environ, **environment, "TALEON_BENCH_EDITOR": mode}, text=True,
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
+    return editor_samples(mode, run.returncode, run.stdout, began)
+
+
+def run_work(command, environment, bare_page, display, loads, timeout=600):
+    """The samples of the editor's work, by name, in which the bare page types in turns with it on its display: at
+    each of the script's turns it is handed over to the bare page, started at the first with the page area that the
+    editor reported, and the editor goes on once the bare page has done it. The load is noted at each turn."""
+    began = time.monotonic()
+    environment = {**os.environ, **environment, "TALEON_BENCH_EDITOR": "work", "TALEON_BENCH_TURNS": "1"}
+    output = []
+    with subprocess.Popen(command, env=environment, text=True, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                          stderr=subprocess.STDOUT) as run:
+        watchdog = threading.Timer(timeout, lambda: (run.kill(), bare_page.kill()))
+        watchdog.start()
+        try:
+            for line in run.stdout:
+                output.append(line)
+                if line.startswith("turn "):
+                    if not bare_page.taking_turns():
+                        bare_page.start_turns(page_area(samples_of("".join(output))), display)
+                    bare_page.take_turn(line.removeprefix("turn ").strip())
+                    loads.append(os.getloadavg()[0])
+                    run.stdin.write("go\n")
+                    run.stdin.flush()
+        finally:
+            watchdog.cancel()
+            if run.poll() is None:
+                run.kill()
+            bare_page.stop()
+    return editor_samples("work", run.returncode, "".join(output), began)
+
+
+def run_bare(program, chapters, environment):
+    """The samples of one start of the bare page on the chapter's text (a file), by name."""
+    began = time.monotonic()
+    run = subprocess.run([program, *chapters], env={**os.environ, **environment}, text=True, stdout=subprocess.PIPE,
+                         stderr=subprocess.STDOUT, timeout=300)
     samples = samples_of(run.stdout)
-    if run.returncode != 0 or not samples["shown_at"] or (type_keys and not samples["key_ms"]):
+    if run.returncode != 0 or not samples["shown_at"]:
         raise SystemExit(f"The bare page did not get through (status {run.returncode}):\n{run.stdout[-4000:]}")
     samples["start_s"] = [samples["shown_at"][0] - began]
     return samples
@@ -194,29 +230,80 @@ class BarePage:
         for name, text in [("long", chapter)] + [(f"sample{number}", text) for number, text in enumerate(samples, 1)]:
             self.files.append(pathlib.Path(data, f"{name}.story"))
             self.files[-1].write_text(text)
-        self.typed = []
+        self.turns = None
+        self.output = []
 
     def environment(self, page_area):
         return {"QTWEBENGINE_DISABLE_SANDBOX": "1", "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8",
                 **({"TALEON_BENCH_PAGE_AREA": page_area} if page_area else {})}
 
-    def type(self, page_area):
-        """One run that types; the samples of every such run are pooled, so that the bare page types both before and
-        after the editor's work and a load that moves between them weighs on both alike."""
-        self.typed.append(run_bare(self.program, self.files, self.environment(page_area), True))
-
     def launch(self, page_area):
         """One start, from starting the process to its shown text."""
-        return run_bare(self.program, self.files[:1], self.environment(page_area), False)["start_s"][0]
+        return run_bare(self.program, self.files[:1], self.environment(page_area))["start_s"][0]
+
+    def taking_turns(self):
+        return self.turns is not None
+
+    def start_turns(self, page_area, display):
+        """Starts the run that types in turns with the editor, on its own display, and waits until it is ready."""
+        self.turns = subprocess.Popen([self.program, "--turns", *self.files], text=True,
+                                      env={**os.environ, **self.environment(page_area), "DISPLAY": display},
+                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.wait_done()
+
+    def take_turn(self, turn):
+        self.turns.stdin.write(turn + "\n")
+        self.turns.stdin.flush()
+        self.wait_done()
+
+    def wait_done(self):
+        for line in self.turns.stdout:
+            self.output.append(line)
+            if line.strip() == "done":
+                return
+        raise SystemExit(f"The bare page stopped during its turns (status {self.turns.wait()}):\n"
+                         f"{''.join(self.output)[-4000:]}")
+
+    def kill(self):
+        if self.turns is not None:
+            self.turns.kill()
+
+    def stop(self):
+        """Closes its input, on which it ends, and waits for it; a run that does not end is killed."""
+        if self.turns is None or self.turns.poll() is not None:
+            return
+        try:
+            self.turns.stdin.close()
+            self.turns.wait(30)
+        except (OSError, subprocess.TimeoutExpired):
+            self.turns.kill()
+            self.turns.wait()
+        self.output += self.turns.stdout.readlines()
 
     def samples(self, launches):
-        """The samples of all its typing runs, and its launches."""
-        bare = collections.defaultdict(list)
-        for run in self.typed:
-            for name, values in run.items():
-                bare[name] += values
+        """The samples of its turns, and its launches."""
+        bare = samples_of("".join(self.output))
+        if self.turns is None or self.turns.returncode != 0 or not bare["key_ms"]:
+            raise SystemExit(f"The bare page did not get through its turns:\n{''.join(self.output)[-4000:]}")
         bare["start_s"] = launches
         return bare
+
+
+@contextlib.contextmanager
+def own_display():
+    """A display of the bare page's own, beside the one of the editor: on one display the two windows would stand
+    one on the other, and the covered one would neither have the keyboard nor show its frames to the X server, where
+    they are read. Answers its name; it listens on no network."""
+    ready, told = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(told), "-nolisten", "tcp", "-screen", "0", "1600x960x24"],
+                              pass_fds=[told], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(told)
+    try:
+        with os.fdopen(ready) as number:
+            yield ":" + number.readline().strip()
+    finally:
+        server.terminate()
+        server.wait()
 
 
 # Where the editor's page stands in its 1600 x 900 window with the panels beside it: "x,y,width,height".
@@ -231,7 +318,7 @@ def page_area(work):
     return ",".join(f"{work[name][0]:g}" for name in ("page_x", "page_y", "page_width", "page_height"))
 
 
-def bench_editor(programs, config_url, data, bare_program):
+def bench_editor(programs, config_url, data, bare_program, bare_display):
     """Rows of what, value, unit and aim, the launches, the loads, the work's samples and the bare page's."""
     long_chapter, book, samples = seed_editor(config_url)
     editor = [programs / "editor_bench", "--config-url", config_url, "--data-dir", f"{data}/editor"]
@@ -253,18 +340,16 @@ def bench_editor(programs, config_url, data, bare_program):
         launches.append(run_editor(editor, "start", environment)["start_s"][0])
         bare_launches.append(bare_page.launch(first_area))
     loads.append(os.getloadavg()[0])
-    bare_page.type(first_area)
-    work = run_editor(editor, "work", environment, timeout=600)
-    loads.append(os.getloadavg()[0])
+    turn_loads = []
+    work = run_work(editor, environment, bare_page, bare_display, turn_loads)
+    loads += [min(turn_loads, default=loads[-1]), max(turn_loads, default=loads[-1]), os.getloadavg()[0]]
     if len(work["huge_until_report_ms"]) > 1:
         # The first frame is the one in which the lines were sent to the page.
         work["huge_sent_ms"] = work["huge_until_report_ms"][:1]
         work["huge_report_ms"] = [max(work["huge_until_report_ms"][1:])]
         work["huge_rest_ms"] = [max(work["huge_after_report_ms"], default=0)]
     shutil.rmtree(f"{data}/xliff", ignore_errors=True)
-    bare_page.type(page_area(work))
     bare = bare_page.samples(bare_launches)
-    loads.append(os.getloadavg()[0])
     work["start_s"] = launches
     rows = [("Start to the book screen, stored login", statistics.median(launches), "s", 1.0)]
     for name, what, unit, aim in EDITOR_FIGURES:
@@ -367,10 +452,10 @@ def serve(programs, data):
 
 
 def main_editor(options):
-    with tempfile.TemporaryDirectory() as data, serve(options.programs, data) as server:
+    with tempfile.TemporaryDirectory() as data, serve(options.programs, data) as server, own_display() as display:
         try:
             rows, launches, loads, work, bare = bench_editor(options.programs, server.stdout.readline().strip(), data,
-                                                             options.bare or options.programs / "bare_page")
+                                                             options.bare or options.programs / "bare_page", display)
         finally:
             server.terminate()
     print("The story editor")
@@ -383,12 +468,13 @@ def main_editor(options):
           f"{len(work['carets_unseen'])} caret moves not seen);",
           "processes with the chapter open:",
           *(int(count) for count in work["processes"]))
-    print(f"Bare page in the page's area {page_area(work)}: launches",
+    print(f"Bare page in the page's area {page_area(work)}, typing in turns on its own display: launches",
           *(f"{seconds:.2f}" for seconds in bare["start_s"]), "s;",
           f"{len(bare['key_ms']) + len(bare['sample_key_ms'])} keys shown ({int(sum(bare['keys_unseen']))} not",
           f"within 2 s), {len(bare['caret_ms'])} caret moves shown; processes:", *(int(count) for count in bare["processes"]))
-    print(f"Load average {loads[0]:.1f} before the launches of both, {loads[1]:.1f} before the bare page's first typing and",
-          f"the work, {loads[2]:.1f} before its second and {loads[3]:.1f} after, on {os.cpu_count()} cores")
+    print(f"Load average {loads[0]:.1f} before the launches of both, {loads[1]:.1f} before the work,",
+          f"{loads[2]:.1f}-{loads[3]:.1f} at the turns with the bare page and {loads[4]:.1f} after,",
+          f"on {os.cpu_count()} cores")
 
 
 # Hostile chapters: a greeting, then the hostile part, then the end. A run is stopped at these limits.
