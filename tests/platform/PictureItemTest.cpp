@@ -1,9 +1,11 @@
 #include "platform/quick/PictureItem.h"
+#include "platform/quick/Drawings.h"
 #include "platform/quick/NodeItem.h"
 #include "platform/quick/Stage.h"
 #include "support/SceneTest.h"
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 
 namespace Taleon {
 
@@ -80,6 +82,8 @@ TEST_F(PictureResolution, APictureTakesTheScaleOfItsAncestorsAndOfANewParent) {
 }
 
 TEST_F(PictureResolution, PicturesShareADrawingAndALargeOneGoesOnceNoneShowsIt) {
+    Drawings::Keep(2'000'000); // As the editor keeps them.
+    const auto keptAsBefore = qScopeGuard([] { Drawings::Keep(Drawings::KEPT_AREA); });
     const QString large = R"(<svg xmlns="http://www.w3.org/2000/svg" width="3000" height="2000"><rect width="3000" )"
                           R"(height="2000"/></svg>)";
     PictureItem* first = AddPicture();

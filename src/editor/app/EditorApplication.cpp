@@ -11,6 +11,7 @@
 #include "editor/base/dialogs/RequestFailure.h"
 #include "platform/base/Failures.h"
 #include "platform/device/Application.h"
+#include "platform/quick/Drawings.h"
 #include "platform/scene/Scene.h"
 #include "resources/packs/EmbededPacks.h"
 #include "resources/packs/ResourcePackManager.h"
@@ -55,6 +56,9 @@ void EditorApplication::Describe(Injections<EditorApplication>& d) {
 
 void EditorApplication::Launch() {
     LogInitializer::InitLog();
+    // About the window once: the editor's plates are its panels' and dialogs', large and seldom back at a size that
+    // they had, and ten screens of them would hold tens of megabytes.
+    Drawings::Keep(2'000'000);
     Scene::Register(SCENE_NAME, [] { SceneObject::Create("_editor_")->AddComponent<EditorApplication>(); });
     Scene::Load(SCENE_NAME);
 }

@@ -1,5 +1,6 @@
 #include "platform/quick/PictureItem.h"
 
+#include "platform/quick/Drawings.h"
 #include "platform/quick/ScaleWatch.h"
 #include "platform/quick/Stage.h"
 #include "platform/scene/Effects.h"
@@ -17,17 +18,20 @@ constexpr float MAX_COMPOSED_SIDE = 4096;
 constexpr float MIN_SCALE = 1.0F / 16;
 constexpr float MAX_SCALE = 8;
 
-/// The drawings asked for last, shown or not, are kept up to this many square units (about a phone's screen), so that a
-/// plate that comes back soon, such as a button's after a hover, is not drawn again. Beyond them a drawing lives as
-/// long as a picture shows it, shared by every picture of the same drawing: a large plate that is no longer shown, such
-/// as a panel's at a size it had while the screen was laid out, does not hold its pixels.
-constexpr int CACHED_DRAWING_AREA = 2'000'000;
+/// The drawings asked for last, shown or not, are kept up to the program's budget (`Drawings::Keep`), so that a plate
+/// that comes back soon is not drawn again. Beyond them a drawing lives as long as a picture shows it, shared by every
+/// picture of the same drawing: a large plate that is no longer shown, such as a panel's at a size it had while the
+/// screen was laid out, does not hold its pixels.
+QCache<QString, Ref<Sprite>>& RecentDrawings() {
+    static QCache<QString, Ref<Sprite>> recent(Drawings::KEPT_AREA);
+    return recent;
+}
 
 int scalesChecked = 0;
 
 /// Qt's own Image would fetch such a drawing, as a data URL, on its network thread and show it frames later.
 Ref<Sprite> SpriteOfDrawing(const QString& svg) {
-    static QCache<QString, Ref<Sprite>> recent(CACHED_DRAWING_AREA);
+    QCache<QString, Ref<Sprite>>& recent = RecentDrawings();
     static QHash<QString, WeakRef<Sprite>> shown;
     static qsizetype shownAfterSweep = 0;
     if (const Ref<Sprite>* cached = recent.object(svg)) {
@@ -52,6 +56,10 @@ Ref<Sprite> SpriteOfDrawing(const QString& svg) {
 }
 
 } // namespace
+
+void Drawings::Keep(int squareUnits) {
+    RecentDrawings().setMaxCost(squareUnits);
+}
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
