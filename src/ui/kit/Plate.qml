@@ -64,61 +64,63 @@ Item {
         source: visible && plate.visible && plate.width >= 1 && plate.height >= 1 ? plate.drawing(Math.round(plate.width), Math.round(plate.height)) : ""
     }
 
-    // The middle of a sliced plate, between its strips: the drawing's gradient, which spans the outline from its top
-    // edge to its bottom one, shown through a window onto it. Made only for a sliced plate: most plates are small.
+    // A framed or sliced plate's strips, and a sliced one's middle between them; made only for such a plate, so that
+    // the many small plates hold no more than their drawing.
     Loader {
-        id: middle
-
-        readonly property real depth: Math.min(plate.stripDepth, Math.round(plate.width) / 2, Math.round(plate.height) / 2)
-        readonly property real stretchX: (plate.width + 2 * plate.bleed) / (Math.round(plate.width) + 2 * plate.bleed)
-        readonly property real stretchY: (plate.height + 2 * plate.bleed) / (Math.round(plate.height) + 2 * plate.bleed)
-        active: plate.sliced
-        clip: true
-        x: -plate.bleed + (depth + plate.bleed) * stretchX
-        y: -plate.bleed + (depth + plate.bleed) * stretchY
-        width: (Math.round(plate.width) - 2 * depth) * stretchX
-        height: (Math.round(plate.height) - 2 * depth) * stretchY
-
-        // The loader sizes what it holds to itself; the gradient inside reaches beyond.
+        anchors.fill: parent
+        active: plate.frame > 0 || plate.sliced
         // Qt 6.4's qmllint takes the file's ids for unknown names inside a component.
         // qmllint disable unqualified
         sourceComponent: Item {
-            Rectangle {
-                width: middle.width
-                y: (plate.edgeWidth / 2 - middle.depth) * middle.stretchY
-                height: (Math.round(plate.height) - plate.edgeWidth) * middle.stretchY
-                gradient: Gradient {
-                    GradientStop { position: 0; color: plate.topColor }
-                    GradientStop { position: 1; color: plate.bottomColor }
+            // The middle: the drawing's gradient, which spans the outline from its top edge to its bottom one, shown
+            // through a window onto it.
+            Item {
+                id: middle
+
+                readonly property real depth: Math.min(plate.stripDepth, Math.round(plate.width) / 2, Math.round(plate.height) / 2)
+                readonly property real stretchX: (plate.width + 2 * plate.bleed) / (Math.round(plate.width) + 2 * plate.bleed)
+                readonly property real stretchY: (plate.height + 2 * plate.bleed) / (Math.round(plate.height) + 2 * plate.bleed)
+                visible: plate.sliced
+                clip: true
+                x: -plate.bleed + (depth + plate.bleed) * stretchX
+                y: -plate.bleed + (depth + plate.bleed) * stretchY
+                width: (Math.round(plate.width) - 2 * depth) * stretchX
+                height: (Math.round(plate.height) - 2 * depth) * stretchY
+
+                Rectangle {
+                    width: middle.width
+                    y: (plate.edgeWidth / 2 - middle.depth) * middle.stretchY
+                    height: (Math.round(plate.height) - plate.edgeWidth) * middle.stretchY
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: plate.topColor }
+                        GradientStop { position: 1; color: plate.bottomColor }
+                    }
                 }
             }
-        }
-        // qmllint enable unqualified
-    }
 
-    // Top, bottom, left and right, in the plate's units; the top and bottom strips hold the corners.
-    Repeater {
-        model: {
-            const wide = Math.round(plate.width), high = Math.round(plate.height), bleed = plate.bleed;
-            const edge = Math.min(plate.stripDepth, wide / 2, high / 2);
-            return plate.frame <= 0 && !plate.sliced ? [] : [Qt.rect(-bleed, -bleed, wide + 2 * bleed, edge + bleed),
-                                            Qt.rect(-bleed, high - edge, wide + 2 * bleed, edge + bleed),
-                                            Qt.rect(-bleed, edge, edge + bleed, high - 2 * edge),
-                                            Qt.rect(wide - edge, edge, edge + bleed, high - 2 * edge)];
-        }
-        // Stretched as the whole drawing would be: it is drawn at the plate's size rounded.
-        // Qt 6.4's qmllint takes the file's ids for unknown names inside a delegate.
-        // qmllint disable unqualified
-        PictureItem {
-            id: strip
-            required property rect modelData
-            readonly property real stretchX: (plate.width + 2 * plate.bleed) / (Math.round(plate.width) + 2 * plate.bleed)
-            readonly property real stretchY: (plate.height + 2 * plate.bleed) / (Math.round(plate.height) + 2 * plate.bleed)
-            x: -plate.bleed + (strip.modelData.x + plate.bleed) * strip.stretchX
-            y: -plate.bleed + (strip.modelData.y + plate.bleed) * strip.stretchY
-            width: strip.modelData.width * strip.stretchX
-            height: strip.modelData.height * strip.stretchY
-            source: plate.visible && strip.width >= 1 && strip.height >= 1 ? plate.part(Math.round(plate.width), Math.round(plate.height), strip.modelData) : ""
+            // Top, bottom, left and right, in the plate's units; the top and bottom strips hold the corners.
+            Repeater {
+                model: {
+                    const wide = Math.round(plate.width), high = Math.round(plate.height), bleed = plate.bleed;
+                    const edge = Math.min(plate.stripDepth, wide / 2, high / 2);
+                    return [Qt.rect(-bleed, -bleed, wide + 2 * bleed, edge + bleed),
+                            Qt.rect(-bleed, high - edge, wide + 2 * bleed, edge + bleed),
+                            Qt.rect(-bleed, edge, edge + bleed, high - 2 * edge),
+                            Qt.rect(wide - edge, edge, edge + bleed, high - 2 * edge)];
+                }
+                // Stretched as the whole drawing would be: it is drawn at the plate's size rounded.
+                PictureItem {
+                    id: strip
+                    required property rect modelData
+                    readonly property real stretchX: (plate.width + 2 * plate.bleed) / (Math.round(plate.width) + 2 * plate.bleed)
+                    readonly property real stretchY: (plate.height + 2 * plate.bleed) / (Math.round(plate.height) + 2 * plate.bleed)
+                    x: -plate.bleed + (strip.modelData.x + plate.bleed) * strip.stretchX
+                    y: -plate.bleed + (strip.modelData.y + plate.bleed) * strip.stretchY
+                    width: strip.modelData.width * strip.stretchX
+                    height: strip.modelData.height * strip.stretchY
+                    source: plate.visible && strip.width >= 1 && strip.height >= 1 ? plate.part(Math.round(plate.width), Math.round(plate.height), strip.modelData) : ""
+                }
+            }
         }
         // qmllint enable unqualified
     }
