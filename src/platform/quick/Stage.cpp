@@ -207,6 +207,10 @@ void Stage::TrimCaches() const {
     _window->releaseResources();
 }
 
+void Stage::CollectGarbage() const {
+    _engine->collectGarbage();
+}
+
 void Stage::ReleaseGrab() const {
     if (const QPointer<QQuickItem> grabber = static_cast<SceneWindow&>(*_window).Grabber) {
         grabber->ungrabMouse();

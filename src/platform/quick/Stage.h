@@ -28,6 +28,7 @@ public:
     void ReleaseGrab() const;
     void AdvanceAnimations(double seconds);
     void TrimCaches() const;
+    void CollectGarbage() const;
 
     Vector2 ToWorld(QPointF windowPoint) const { return {windowPoint.x(), _window->height() - windowPoint.y()}; }
     QPointF ToWindow(Vector2 world) const { return {world.X, _window->height() - double(world.Y)}; }

@@ -35,6 +35,7 @@ void AskToQuit(int signal) {
 
 QHash<QString, Action<>> sceneBuilders;
 Borders safeAreaInsets;
+int scriptCollections = 0;
 
 void SetDefaultVariable(const char* name, const char* value) {
     if (!qEnvironmentVariableIsSet(name)) {
@@ -260,6 +261,15 @@ void Scene::SetTranslator(std::function<QString(const QString&)> translate) {
 
 void Scene::ReleaseUnusedAssets() {
     Stage::Get().TrimCaches();
+}
+
+void Scene::CollectScriptGarbage() {
+    Stage::Get().CollectGarbage();
+    ++scriptCollections;
+}
+
+int Scene::ScriptCollections() {
+    return scriptCollections;
 }
 
 void Scene::GiveBackFreeMemory() {

@@ -42,6 +42,12 @@ void AfterFrameShown(Object* owner, float atMostSeconds, Action<> action);
 QImage Screenshot();
 /// Empties the caches of compiled templates and drawn pictures that nothing uses. Assets go with their last Ref.
 void ReleaseUnusedAssets();
+/// Frees the templates' script values that nothing holds any more, now. Left to itself, the script engine does it at
+/// the allocation that fills its heap, inside whatever frame that falls in, and a full pass over a large screen takes
+/// milliseconds: work that can wait for a pause.
+void CollectScriptGarbage();
+/// How many times `CollectScriptGarbage` has run.
+int ScriptCollections();
 /// Hands the heaps' free pages back to the system, on a pool thread. Otherwise what a screen freed stays with the
 /// process, in the heaps of the threads that freed it, until the same threads need it again.
 void GiveBackFreeMemory();

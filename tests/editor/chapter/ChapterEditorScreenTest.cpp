@@ -547,6 +547,35 @@ TEST_F(ChapterEditor, AKeyInALongChapterCopiesItsTextForNobody) {
     EXPECT_TRUE(screen->ScriptManager()->Modified());
 }
 
+// A full pass of the script engine's collector over the chapter screen takes milliseconds: it waits for the author's
+// pause, and comes once for each pause, whether it followed keys or caret moves.
+TEST_F(ChapterEditor, TheScriptEnginesGarbageIsCollectedOnceTheAuthorPausesNeverBetweenKeys) {
+    Open();
+    Step(ChapterEditorScreen::AUTHOR_PAUSE_SECONDS * 2);
+    const int before = Scene::ScriptCollections();
+    // Each key, as the page reports it: the change, then the caret's row.
+    QString row = "Mary: Hi";
+    for (int key = 0; key < 30; ++key) {
+        row += u'a';
+        Page()->ReportText(row);
+        Page()->MoveCaret(0, row);
+        Step(0.1);
+    }
+    EXPECT_EQ(Scene::ScriptCollections(), before) << "collected while the author typed";
+    Step(ChapterEditorScreen::AUTHOR_PAUSE_SECONDS + 0.1);
+    EXPECT_EQ(Scene::ScriptCollections(), before + 1);
+    Step(ChapterEditorScreen::AUTHOR_PAUSE_SECONDS * 4);
+    EXPECT_EQ(Scene::ScriptCollections(), before + 1) << "collected again with nothing typed";
+
+    for (int row = 0; row < 5; ++row) {
+        Page()->MoveCaret(row, "Hi");
+        Step(0.2);
+    }
+    EXPECT_EQ(Scene::ScriptCollections(), before + 1) << "collected while the caret moved";
+    Step(ChapterEditorScreen::AUTHOR_PAUSE_SECONDS + 0.1);
+    EXPECT_EQ(Scene::ScriptCollections(), before + 2);
+}
+
 // A save checks the program's copy against the page's text by its length and sum: the whole text crosses only where
 // they differ, and then the page's text is the one saved.
 TEST_F(ChapterEditor, ASaveReadsThePagesWholeTextOnlyWhereTheCopyDiffers) {

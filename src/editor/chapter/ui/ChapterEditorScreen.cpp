@@ -301,6 +301,7 @@ void ChapterEditorScreen::InsertCommand(const QString& text) {
 }
 
 void ChapterEditorScreen::OnTextChange(const QString& text) {
+    CollectGarbageAtPause();
     FollowPageText();
     _scriptManager->UpdateText(text);
     UpdateTopTitle();
@@ -326,6 +327,7 @@ void ChapterEditorScreen::FollowPageText() {
 }
 
 void ChapterEditorScreen::OnRowPositionChange(int position, const QString& row) {
+    CollectGarbageAtPause();
     _currentLine = position + 1;
     if (!_rightPanel) {
         return;
@@ -345,6 +347,13 @@ void ChapterEditorScreen::OnRowPositionChange(int position, const QString& row) 
                                    PrepareLooksAhead(position);
                                }
                            }));
+}
+
+void ChapterEditorScreen::CollectGarbageAtPause() {
+    if (_pause) {
+        _pause->Stop();
+    }
+    _pause = Timer::Once(this, AUTHOR_PAUSE_SECONDS, &Scene::CollectScriptGarbage);
 }
 
 void ChapterEditorScreen::MakePanelsAhead(int position) {

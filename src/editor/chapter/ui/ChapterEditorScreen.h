@@ -7,6 +7,7 @@
 #include "editor/script/model/ScriptRecords.h"
 #include "editor/script/service/BackgroundRows.h"
 #include "editor/script/service/PanelRows.h"
+#include "platform/async/FrameClock.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -100,6 +101,8 @@ public:
     static QString BundlesFileName(const QString& bookTitle, int chapterIndex);
     /// Every half-hour of the screen, what nothing uses any more is let go.
     static constexpr int CHECK_UNLOAD_ASSETS_INTERVAL = 900;
+    /// An author who has neither typed nor moved the caret for this long has paused.
+    static constexpr float AUTHOR_PAUSE_SECONDS = 0.5;
 
 private:
     void Start() override;
@@ -154,6 +157,9 @@ private:
     void OnTextChange(const QString& text);
     void FollowPageText();
     void OnRowPositionChange(int position, const QString& row);
+    /// What each key and caret move leaves of the templates' script values is freed once the author pauses, rather than
+    /// by the script engine at whichever key fills its heap.
+    void CollectGarbageAtPause();
     void ShowRowPanel(int position, const QString& row);
     void OnUpdateRightPanel();
     void OnPlay() { Play(); }
@@ -206,6 +212,7 @@ private:
     int _currentLine = 0;
     /// The caret's row reports so far: a panel waiting for the page's frame is filled only for the latest.
     int _rowReports = 0;
+    std::optional<Timer> _pause;
     bool _isRightPanelEnabled = true;
     bool _followingPage = false;
     /// Whether the code page has the keyboard, as the screen last gave or took it.
