@@ -80,9 +80,8 @@ protected:
         _browser = Instantiate("pfBrowserUI", canvas);
         _view = _browser->GetComponent<IWebView>();
         ASSERT_TRUE(_view);
-        for (const char* name : {"onRowChange", "onRowPositionChange"}) {
-            _view->RegisterFunction(name, [this, name](const JsonValue& args) { Reports.push_back({name, args}); });
-        }
+        _view->RegisterFunction("onRowPositionChange",
+                                [this](const JsonValue& args) { Reports.push_back({"onRowPositionChange", args}); });
         // As the program keeps its copy of the text.
         _view->RegisterFunction("onTextEdit", [this](const JsonValue& args) {
             Reports.push_back({"onTextEdit", args});

@@ -86,9 +86,6 @@
     function sendBatch(records) {
         generation += 1;
         send("onTextEdit", [generation, records]);
-        if (waitingBatches.length === 0) {
-            send("onRowChange", [editor.getLine(caretRow())]);
-        }
     }
 
     function sendWaitingBatch() {

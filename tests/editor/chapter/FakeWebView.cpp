@@ -173,7 +173,6 @@ void FakeWebView::ReportRow(bool force) {
 void FakeWebView::ReportChange() {
     _shownTexts.insert(Text());
     ReportText(Text());
-    Raise("onRowChange", JsonValue::array({_rows[size_t(_caret)].Text.toStdString()}));
 }
 
 void FakeWebView::ReplaceSelection(const QString& text) {

@@ -178,6 +178,7 @@ Task<> ChapterEditorScreen::CreateTopPanel() {
     _topPanel = co_await _uiService->CreateAsync<TopPanel>(
         UiModel::Create<TopPanel>(ChapterTitle(), Action<>(Bind(this, &ChapterEditorScreen::OnBackClick)), true)
             .Container(_container));
+    _topTitle.reset();
     UpdateTopTitle();
 }
 
@@ -284,11 +285,17 @@ void ChapterEditorScreen::UpdateTopTitle() {
     if (!_topPanel) {
         return;
     }
-    QString title = ChapterTitle() + ", v" + QString::number(_scriptManager->VersionIndex());
-    if (_scriptManager->Modified()) {
+    // Each key asks again: the title is made and set only when what it says changed.
+    const TitleState state{_scriptManager->VersionIndex(), _scriptManager->Modified(), _scriptManager->Readonly()};
+    if (_topTitle == state) {
+        return;
+    }
+    _topTitle = state;
+    QString title = ChapterTitle() + ", v" + QString::number(state.Version);
+    if (state.Modified) {
         title += " [" + _translator->Message("#modified").toUpper() + "]";
     }
-    if (_scriptManager->Readonly()) {
+    if (state.Readonly) {
         title += " [" + _translator->Message("#readonly").toUpper() + "]";
     }
     _topPanel->SetTitleText(title);

@@ -213,6 +213,14 @@ private:
     /// The caret's row reports so far: a panel waiting for the page's frame is filled only for the latest.
     int _rowReports = 0;
     std::optional<Timer> _pause;
+    /// What the top panel's title says now.
+    struct TitleState {
+        int Version = 0;
+        bool Modified = false;
+        bool Readonly = false;
+        bool operator==(const TitleState&) const = default;
+    };
+    std::optional<TitleState> _topTitle;
     bool _isRightPanelEnabled = true;
     bool _followingPage = false;
     /// Whether the code page has the keyboard, as the screen last gave or took it.
