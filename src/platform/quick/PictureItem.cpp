@@ -273,7 +273,7 @@ QImage PictureItem::Compose(float scale) const {
     const QTransform toPixels = QTransform::fromScale(image.width() / width(), image.height() / height());
     image.fill(_sprite ? Qt::transparent : Qt::white);
     if (_sprite) {
-        QPainter painter(&image);
+        PicturePainter painter(image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setTransform(toPixels);
         PaintSprite(painter, scale);
@@ -285,7 +285,7 @@ QImage PictureItem::Compose(float scale) const {
     }
     QImage cut(image.size(), image.format());
     cut.fill(Qt::transparent);
-    QPainter painter(&cut);
+    PicturePainter painter(cut);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(toPixels.map(Outline()), image);
     return cut;

@@ -2,6 +2,12 @@
 
 namespace Taleon {
 
+Detail::PixelsView::PixelsView(QImage& image)
+    : View(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()) {
+    View.setColorTable(image.colorTable());
+    View.setDevicePixelRatio(image.devicePixelRatio());
+}
+
 namespace Effects {
 namespace {
 
@@ -10,7 +16,7 @@ constexpr int BLUR_SHRINK = 10;
 /// Paints `color` over the picture in that mode, and keeps the picture's alpha.
 void Blend(QImage& image, QPainter::CompositionMode mode, const QColor& color) {
     const QImage original = image;
-    QPainter painter(&image);
+    PicturePainter painter(image);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
     painter.fillRect(image.rect(), Qt::black);
     painter.setCompositionMode(mode);
@@ -21,7 +27,7 @@ void Blend(QImage& image, QPainter::CompositionMode mode, const QColor& color) {
 
 void Grayscale(QImage& image) {
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    QPainter painter(&image);
+    PicturePainter painter(image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.drawImage(0, 0, gray);
 }

@@ -127,7 +127,7 @@ QImage RenderImages(const Ref<SceneObject>& object, Rect area, QSize pixels) {
     image.fill(Qt::transparent);
     NodeItem& root = *object->Item();
     const QPointF topLeft = root.PivotInItem() + QPointF(area.X, -area.Y - area.Height);
-    QPainter painter(&image);
+    PicturePainter painter(image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const auto toPixels =
         QTransform::fromScale(pixels.width() / double(area.Width), pixels.height() / double(area.Height))

@@ -4,6 +4,7 @@
 #include "platform/quick/PictureItem.h"
 #include "platform/quick/Stage.h"
 #include "platform/scene/Canvas.h"
+#include "platform/scene/Effects.h"
 #include "platform/scene/SceneObject.h"
 #include <QCoreApplication>
 #include <QPainter>
@@ -41,7 +42,7 @@ QImage Scene::RenderObject(const Ref<SceneObject>& object, int size) {
     if (drawn.isNull()) {
         return picture;
     }
-    QPainter painter(&picture);
+    PicturePainter painter(picture);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint((size - target.width()) / 2, (size - target.height()) / 2),
                       drawn.convertToFormat(QImage::Format_RGBA8888));

@@ -1,5 +1,6 @@
 #include "platform/scene/Sprite.h"
 
+#include "platform/scene/Effects.h"
 #include "platform/storage/Embedded.h"
 #include "platform/storage/Files.h"
 #include <QSvgRenderer>
@@ -19,7 +20,7 @@ QImage ReadyToDraw(QImage image) {
 QImage Rasterize(const QByteArray& svg, QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    PicturePainter painter(image);
     QSvgRenderer(svg).render(&painter);
     return image;
 }

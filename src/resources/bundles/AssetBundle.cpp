@@ -99,9 +99,14 @@ auto AssetBundle::ReadBytes(const BundleEntry* entry, Use use) const {
     if (!entry->LeftInFile) {
         return Background::Compute([bytes = entry->Bytes, use] { return use(bytes); });
     }
-    // The mapping goes with the work, so that it outlives the bundle while the work runs.
-    return Background::Compute(
-        [file = _file, entry = *entry, use] { return use(BundleContents::ReadBytes(file->View(), entry)); });
+    // The mapping goes with the work, so that it outlives the bundle while the work runs. What the use needed of the
+    // file has been read by then, and its pages go back as they did after the bundle's check; the system's cache keeps
+    // them for the next read.
+    return Background::Compute([file = _file, entry = *entry, use] {
+        auto used = use(BundleContents::ReadBytes(file->View(), entry));
+        file->ReleasePages();
+        return used;
+    });
 }
 
 QStringList AssetBundle::GetAllAssetNames() const {
