@@ -69,7 +69,11 @@ void ReleasePixels(QImage pixels) {
         QThread::currentThread() != application->thread()) {
         return;
     }
-    released.Waiting.push_back(std::move(pixels));
+    // A picture and its texture let go of the same pixels: one of them waits, the other is only a reference less.
+    const auto same = [key = pixels.cacheKey()](const QImage& image) { return image.cacheKey() == key; };
+    if (std::ranges::none_of(released.Waiting, same)) {
+        released.Waiting.push_back(std::move(pixels));
+    }
     if (!released.Watched) {
         FrameClock::Add(FramePhase::END_OF_FRAME,
                         [watch = std::make_shared<ReleaseWatch>()] { return HandOverReleased(); });
