@@ -107,6 +107,27 @@ TEST_F(PictureResolution, PicturesShareADrawingAndALargeOneGoesOnceNoneShowsIt) 
     EXPECT_EQ(AddPicture()->GetSprite().Get(), square.Lock().Get());
 }
 
+TEST_F(PictureResolution, ALargePictureLetGoIsFreedOnAPoolThreadOnceTheSceneGraphHasLetGoOfItToo) {
+    QImage pixels(512, 512, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::red);
+    auto* large = new PictureItem(_inner);
+    large->SetSprite(Sprite::FromImage(pixels));
+    large->setSize({512, 512});
+    pixels = {};
+    PictureItem* small = AddPicture();
+    Paint();
+    const int before = PixelsReleasedAside();
+    delete small;
+    delete large;
+    Step();
+    EXPECT_EQ(PixelsReleasedAside(), before) << "the scene graph still holds the large picture's pixels";
+    Paint();
+    Step();
+    EXPECT_EQ(PixelsReleasedAside(), before + 1) << "the large picture alone, once";
+    Step();
+    EXPECT_EQ(PixelsReleasedAside(), before + 1);
+}
+
 // A node's own transform, which code sets, and the transforms that a template lists, read after it has been built.
 TEST_F(PictureResolution, APictureTakesTheScaleOfTransforms) {
     auto* node = new NodeItem(_inner);

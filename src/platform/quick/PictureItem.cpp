@@ -69,6 +69,7 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
 
 PictureItem::~PictureItem() {
     ScaleWatch::Get().Unwatch(this);
+    ReleasePixels(std::move(_shownPixels));
 }
 
 void PictureItem::SetSprite(const Ref<Sprite>& sprite) {
@@ -322,6 +323,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const Blit blit = Plan(_paintedScale);
     if (blit.Pixels.isNull() || blit.Target.isEmpty()) {
         delete old;
+        ReleasePixels(std::exchange(_shownPixels, {}));
         return nullptr;
     }
     auto* node = static_cast<QSGImageNode*>(old);
@@ -332,6 +334,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setFiltering(blit.Pixels.width() > 1 ? QSGTexture::Linear : QSGTexture::Nearest);
         node->setTexture(window()->createTextureFromImage(blit.Pixels));
         _paintedPixels = blit.Pixels.cacheKey();
+        ReleasePixels(std::exchange(_shownPixels, blit.Pixels));
     }
     node->setRect(blit.Target);
     node->setSourceRect(blit.Source);

@@ -96,6 +96,8 @@ private:
     QString _effect;
     float _paintedScale = 0;
     qint64 _paintedPixels = 0;
+    /// What its node shows, held so that the pixels are freed aside once the node lets go of them.
+    QImage _shownPixels;
 };
 
 } // namespace Taleon

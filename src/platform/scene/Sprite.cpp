@@ -1,9 +1,13 @@
 #include "platform/scene/Sprite.h"
 
+#include "platform/async/FrameClock.h"
 #include "platform/scene/Effects.h"
 #include "platform/storage/Embedded.h"
 #include "platform/storage/Files.h"
+#include <QCoreApplication>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
 
 namespace Taleon {
 
@@ -25,7 +29,61 @@ QImage Rasterize(const QByteArray& svg, QSize size) {
     return image;
 }
 
+/// Below this, freeing takes no time worth moving.
+constexpr qsizetype RELEASE_ASIDE_FROM_BYTES = 64 * 1024;
+
+/// Pixels let go of on the main thread, kept until the scene graph has let go of them too.
+struct Released {
+    std::vector<QImage> Waiting;
+    bool Watched = false;
+    int Handed = 0;
+} released;
+
+/// Ends with the frame step that watches the waiting pixels, however that step ends.
+struct ReleaseWatch {
+    ReleaseWatch() { released.Watched = true; }
+    ReleaseWatch(const ReleaseWatch&) = delete;
+    ReleaseWatch& operator=(const ReleaseWatch&) = delete;
+    ~ReleaseWatch() { released.Watched = false; }
+};
+
+/// Hands the pixels that only the list still holds to a pool thread; whether any are left waiting.
+bool HandOverReleased() {
+    std::vector<QImage>& waiting = released.Waiting;
+    const auto held = std::ranges::stable_partition(waiting, [](const QImage& image) { return !image.isDetached(); });
+    if (held.begin() != waiting.end()) {
+        auto freed = std::make_shared<std::vector<QImage>>(std::make_move_iterator(held.begin()),
+                                                           std::make_move_iterator(waiting.end()));
+        waiting.erase(held.begin(), waiting.end());
+        released.Handed += int(freed->size());
+        // Not an activity of the background: nobody waits for it, and nothing comes of it.
+        QThreadPool::globalInstance()->start([freed] { freed->clear(); });
+    }
+    return !waiting.empty();
+}
+
 } // namespace
+
+void ReleasePixels(QImage pixels) {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (pixels.sizeInBytes() < RELEASE_ASIDE_FROM_BYTES || !application ||
+        QThread::currentThread() != application->thread()) {
+        return;
+    }
+    // A picture and its texture let go of the same pixels: one of them waits, the other is only a reference less.
+    const auto same = [key = pixels.cacheKey()](const QImage& image) { return image.cacheKey() == key; };
+    if (std::ranges::none_of(released.Waiting, same)) {
+        released.Waiting.push_back(std::move(pixels));
+    }
+    if (!released.Watched) {
+        FrameClock::Add(FramePhase::END_OF_FRAME,
+                        [watch = std::make_shared<ReleaseWatch>()] { return HandOverReleased(); });
+    }
+}
+
+int PixelsReleasedAside() {
+    return released.Handed;
+}
 
 Texture::Texture(QImage pixels) : Texture(pixels, pixels.size(), QPoint()) {}
 
@@ -51,6 +109,12 @@ Ref<Texture> Texture::FromSvg(const QByteArray& svg) {
     texture->_svg = svg;
     texture->_levels.clear();
     return texture;
+}
+
+Texture::~Texture() {
+    for (auto& [level, pixels] : _levels) {
+        ReleasePixels(std::move(pixels));
+    }
 }
 
 QImage Texture::Pixels(float scale) const {

@@ -15,6 +15,7 @@ public:
     /// Pixels that cover `content` of `fullSize` (units, from the top left corner) at a power of two below one pixel
     /// to a unit, as a picture decoded smaller than it is: its size stays what it is, and no finer pixels are given.
     Texture(QImage pixels, QSize fullSize, QRect content);
+    ~Texture() override;
     /// A vector picture, drawn afresh for each size that it is shown at. Null when it cannot be read.
     static Ref<Texture> FromSvg(const QByteArray& svg);
 
@@ -33,6 +34,13 @@ private:
     int _finest = 0;
     mutable std::map<int, QImage> _levels;
 };
+
+/// Lets go of `pixels` on a pool thread once nothing else holds them, the scene graph's copy included: handing a large
+/// picture's pages back to the system takes a millisecond or two, more than a frame can spare. Small pictures, and
+/// pictures let go of outside the main thread, are freed at once.
+void ReleasePixels(QImage pixels);
+/// How many pictures have been handed to a pool thread to be freed.
+int PixelsReleasedAside();
 
 /// A rectangle of a texture (y up), with a pivot and the borders that do not stretch.
 class Sprite final : public Asset {

@@ -1,8 +1,11 @@
 #include "engine/state/StoryState.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/player/StoryController.h"
+#include "game/story/reading/ReadingService.h"
 #include "game/story/scene/StoryView.h"
+#include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
+#include "platform/animation/Animator.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/Scene.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
@@ -137,6 +140,34 @@ TEST_F(StoryScene, ANarrationKeepsItsTextUntilItHasFoldedAwayForTheNextBackgroun
     EXPECT_EQ(emptyFrames, 0);
     WaitForPrompt();
     EXPECT_EQ(LineText(), "Next");
+}
+
+TEST_F(StoryScene, TheNarratorsBubbleIsMadeAheadAndClosesNothingBeforeItsFirstLine) {
+    Server().SetScript(FIRST_CHAPTER, "*background name=bStage pan=50\n*background name=bHarbourDay\n@author Start\n");
+    StartAtHome();
+    Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
+    WaitForScreen<StoryScreen>();
+    int framesAhead = 0;
+    QStringList states;
+    WaitFor("the first line", [&] {
+        const Ref<StoryController> story = Controller();
+        if (story && !story->LastTextFromStory.isEmpty()) {
+            return true;
+        }
+        if (const Ref<SceneObject> box = Find("pfAuthorBubblePanel/BottomPanel")) {
+            ++framesAhead;
+            if (const QString state = box->GetComponent<Animator>()->CurrentStateName(); !states.contains(state)) {
+                states.append(state);
+            }
+        }
+        return false;
+    });
+    EXPECT_GT(framesAhead, 0) << "made before its first line";
+    EXPECT_FALSE(states.contains("anCloseBottomPanel"))
+        << "the backgrounds waited for it to close: " << states.join(", ").toStdString();
+    EXPECT_EQ(FindAll("pfAuthorBubblePanel").size(), 1);
+    WaitForPrompt();
+    EXPECT_TRUE(Shows("Start"));
 }
 
 TEST_F(StoryScene, ALongTextWithoutBlanksBreaksInItsBubbleAndItsAnswerQuickly) {

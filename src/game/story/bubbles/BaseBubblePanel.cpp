@@ -31,11 +31,9 @@ void BaseBubblePanel::Describe(Describer<BaseBubblePanel>& d) {
     d.Created(&BaseBubblePanel::Init);
 }
 
-void BaseBubblePanel::Init(const QString& text, Action<bool> onChangeTapping) {
+void BaseBubblePanel::Init(Action<bool> onChangeTapping) {
     _onChangeTapping = std::move(onChangeTapping);
     _textAnimation = Owner()->AddComponent<TextAnimationComponent>();
-    _onChangeTapping(false);
-    ChangeText(text);
 }
 
 void BaseBubblePanel::ChangeText(const QString& text) {
@@ -71,6 +69,10 @@ Task<> BaseBubblePanel::ShowText(QString text, bool closeFirst, bool open) {
 }
 
 Task<> BaseBubblePanel::Hide() {
+    // A panel made ahead that has shown nothing yet has nothing to close.
+    if (!_isVisible && !_hiding) {
+        return {};
+    }
     if (!_hiding) {
         _hiding = Close();
     }

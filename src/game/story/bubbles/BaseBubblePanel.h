@@ -14,12 +14,13 @@ class UILabel;
 class BaseBubblePanel : public Component {
 public:
     static void Describe(Describer<BaseBubblePanel>& d);
-    /// `onChangeTapping` is told false now, and true each time the reader may go on.
-    void Init(const QString& text, Action<bool> onChangeTapping);
+    /// Made closed, showing nothing until its first text. `onChangeTapping` is told true each time the reader may go
+    /// on.
+    void Init(Action<bool> onChangeTapping);
 
     /// Opens the panel where needed, also out of a running hide.
     void ChangeText(const QString& text);
-    /// Complete when it has closed, or when a new text has taken over.
+    /// Complete when it has closed, or when a new text has taken over; at once when it has not opened.
     Task<> Hide();
     bool IsVisible() const { return _isVisible; }
 

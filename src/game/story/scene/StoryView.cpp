@@ -89,6 +89,7 @@ Task<> StoryView::StartChapter() {
     _actorBubbleHelper = Owner()->AddComponent<ActorBubbleHelper>();
     co_await _actorBubbleHelper->InitActorBubbles(_uiService, Bind(this, &StoryView::UpdateTapProperty),
                                                   _actorsContainer, _panelsContainer);
+    MakeAuthorPanelAhead().Forget();
     _topStoryView->CreateTopPanel().Forget();
     _visualView->ShowEffect(_storyState->Effect).Forget();
     _storyController->Run();

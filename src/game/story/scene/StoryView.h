@@ -140,6 +140,11 @@ private:
     bool NeedChangeActor(const QString& actor) const;
     bool NeedRenderActor() const;
     Task<> ShowAuthorText(QString text);
+    /// The narrator's bubble is made in spare time once the chapter starts, so that its first line only fills it.
+    Task<> MakeAuthorPanelAhead();
+    /// Complete once the narrator's bubble is there; makes it once.
+    Task<> MakeAuthorPanel();
+    Task<> CreateAuthorPanel();
     Task<> HideActorBubble();
     Task<> HideAuthorBubble();
     Task<> HideSystemBubble();
@@ -173,6 +178,7 @@ private:
     Ref<Taleon::BackgroundPanel> _backgroundPanel;
     Ref<ActorBubbleHelper> _actorBubbleHelper;
     Ref<AuthorBubblePanel> _authorPanel;
+    std::optional<Task<>> _authorPanelMade;
     Ref<SystemBubblePanel> _systemPanel;
     Ref<ActorNamePanel> _actorNamePanel;
     Ref<ConfirmLookPanel> _lookPanel;

@@ -12,6 +12,7 @@
 #include "game/story/overlays/OverlayView.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/scene/StoryView.h"
+#include "platform/async/FrameClock.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -99,14 +100,31 @@ Task<> StoryView::ShowAuthorText(QString text) {
     HideActorBubble().Forget();
     HideSystemBubble().Forget();
     co_await Delay(CHANGE_ACTOR_DELAY, DestroyToken());
-    if (_authorPanel) {
-        _authorPanel->ChangeText(text);
-    } else {
+    if (!_authorPanel) {
         DestroyPanels(true);
-        _authorPanel = co_await _uiService->CreateAsync<AuthorBubblePanel>(_panelsContainer, text,
-                                                                           Bind(this, &StoryView::UpdateTapProperty));
+        co_await MakeAuthorPanel();
     }
+    _authorPanel->ChangeText(text);
     BubbleMetrics::ShiftBallonPos(_authorPanel->Owner(), _storyState->AuthorBallonPosY, _actorsContainer);
+}
+
+Task<> StoryView::MakeAuthorPanelAhead() {
+    co_await RoomForPiece(DestroyToken());
+    if (!_authorPanel) {
+        co_await MakeAuthorPanel();
+    }
+}
+
+Task<> StoryView::MakeAuthorPanel() {
+    if (!_authorPanelMade) {
+        _authorPanelMade = CreateAuthorPanel();
+    }
+    return *_authorPanelMade;
+}
+
+Task<> StoryView::CreateAuthorPanel() {
+    _authorPanel = co_await _uiService->CreateAsync<AuthorBubblePanel>(_panelsContainer,
+                                                                       Bind(this, &StoryView::UpdateTapProperty));
 }
 
 Task<> StoryView::ShowSystemText(QString title, QString text, QString align) {
@@ -115,13 +133,12 @@ Task<> StoryView::ShowSystemText(QString title, QString text, QString align) {
     HideActorBubble().Forget();
     HideAuthorBubble().Forget();
     co_await Delay(CHANGE_ACTOR_DELAY, DestroyToken());
-    if (_systemPanel) {
-        _systemPanel->ChangeText(text);
-    } else {
+    if (!_systemPanel) {
         DestroyPanels(true);
-        _systemPanel = co_await _uiService->CreateAsync<SystemBubblePanel>(_panelsContainer, text,
+        _systemPanel = co_await _uiService->CreateAsync<SystemBubblePanel>(_panelsContainer,
                                                                            Bind(this, &StoryView::UpdateTapProperty));
     }
+    _systemPanel->ChangeText(text);
     _systemPanel->SetTitle(title);
     _systemPanel->SetAlign(align);
 }
