@@ -13,6 +13,7 @@
 #include "platform/device/Application.h"
 #include "platform/quick/Drawings.h"
 #include "platform/scene/Scene.h"
+#include "resources/bundles/AssetBundle.h"
 #include "resources/packs/EmbededPacks.h"
 #include "resources/packs/ResourcePackManager.h"
 #include "ui/UIService.h"
@@ -59,6 +60,8 @@ void EditorApplication::Launch() {
     // About the window once: the editor's plates are its panels' and dialogs', large and seldom back at a size that
     // they had, and ten screens of them would hold tens of megabytes.
     Drawings::Keep(2'000'000);
+    // The chapter screen reads pictures of two hundred bundles and more, whose files' pages would stay with it.
+    AssetBundle::GiveBackReadPages(true);
     Scene::Register(SCENE_NAME, [] { SceneObject::Create("_editor_")->AddComponent<EditorApplication>(); });
     Scene::Load(SCENE_NAME);
 }

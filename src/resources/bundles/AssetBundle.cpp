@@ -4,6 +4,7 @@
 #include "platform/storage/Files.h"
 #include "resources/Decoding.h"
 #include "resources/templates/BundledTemplate.h"
+#include <atomic>
 
 namespace Taleon {
 
@@ -36,6 +37,8 @@ void RememberShownPicture(const QString& key, const Ref<Texture>& texture) {
 /// The pixels of the previews kept for the next panels: some thirty pictures at a panel's size, enough for the
 /// backgrounds of a book and the layers of its animated ones, and the layers of the looks of its answers.
 constexpr qsizetype KEPT_PREVIEW_BYTES = 32 << 20;
+
+std::atomic<bool> giveBackReadPages = false;
 
 /// The latest previews, newest last, under their picture's key and side.
 std::vector<std::pair<QString, Ref<Texture>>>& KeptPreviews() {
@@ -100,11 +103,13 @@ auto AssetBundle::ReadBytes(const BundleEntry* entry, Use use) const {
         return Background::Compute([bytes = entry->Bytes, use] { return use(bytes); });
     }
     // The mapping goes with the work, so that it outlives the bundle while the work runs. What the use needed of the
-    // file has been read by then, and its pages go back as they did after the bundle's check; the system's cache keeps
-    // them for the next read.
-    return Background::Compute([file = _file, entry = *entry, use] {
+    // file has been read by then, and its pages may go back as they did after the bundle's check; the system's cache
+    // keeps them for the next read.
+    return Background::Compute([file = _file, entry = *entry, use, giveBack = giveBackReadPages.load()] {
         auto used = use(BundleContents::ReadBytes(file->View(), entry));
-        file->ReleasePages();
+        if (giveBack) {
+            file->ReleasePages();
+        }
         return used;
     });
 }
@@ -151,6 +156,10 @@ Task<Ref<Asset>> AssetBundle::LoadPreview(QString name, AssetKind kind, int long
 
 void AssetBundle::ForgetKeptPreviews() {
     KeptPreviews().clear();
+}
+
+void AssetBundle::GiveBackReadPages(bool giveBack) {
+    giveBackReadPages = giveBack;
 }
 
 Task<Ref<Sprite>> AssetBundle::PreviewSprite(const BundleEntry* entry, int longestSide) {

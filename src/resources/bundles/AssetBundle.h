@@ -32,6 +32,10 @@ public:
     Task<Ref<Asset>> LoadPreview(QString name, AssetKind kind, int longestSide);
     /// Lets every kept preview go: the next preview of each picture is decoded anew.
     static void ForgetKeptPreviews();
+    /// Whether a bundle gives back the pages of its file that the reading of a picture touched, once the picture is
+    /// decoded: off unless the program asks. Each give-back also flushes the address caches of the program's threads;
+    /// the game reads pictures of a few bundles at a time, where the editor's chapter screen reads hundreds.
+    static void GiveBackReadPages(bool giveBack);
 
 private:
     const BundleEntry* Find(const QString& name, AssetKind kind) const;
