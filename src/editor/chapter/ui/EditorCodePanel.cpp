@@ -85,6 +85,7 @@ Task<QStringList> EditorCodePanel::CharacterNames() {
 Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scaleFactor, int fontIndex) {
     _browser = _browserService->CreateForUI(URL);
     _browser->RegisterFunction("onTextEdit", Listener(&EditorCodePanel::HandleTextEdit));
+    _browser->RegisterFunction("onRowChange", Listener(&EditorCodePanel::HandleRowChange));
     _browser->RegisterFunction("onRowPositionChange", Listener(&EditorCodePanel::HandleRowPositionChange));
     _browser->OnRestart([weak = WeakRef<EditorCodePanel>(this)] {
         if (const Ref<EditorCodePanel> panel = weak.Lock()) {
@@ -420,6 +421,12 @@ bool EditorCodePanel::CopyIsAsTold(const JsonValue& told, bool withSum) const {
     return field("generation") == JsonValue(_copy.Generation()) &&
            field("length") == JsonValue(int64_t(_copy.Text().size())) &&
            field("sum") == JsonValue(int64_t(PageText::SumOf(_copy.Text())));
+}
+
+void EditorCodePanel::HandleRowChange(const JsonValue& args) {
+    if (!_initializing && !onRowChange.IsEmpty()) {
+        onRowChange.Invoke(TextArgument(args, 0));
+    }
 }
 
 void EditorCodePanel::HandleRowPositionChange(const JsonValue& args) {

@@ -44,6 +44,9 @@ public:
 
     /// The text changed: the panel's copy, as the page now holds it.
     Event<QString> onTextChange;
+    /// A row's text, as the page reports it: the page of this editor sends its change records alone, and nothing
+    /// listens to it.
+    Event<QString> onRowChange;
     /// The caret moved to another row: its index counted from 0, and its text.
     Event<int, QString> onRowPositionChange;
     Event<bool> OnFillBorder;
@@ -111,6 +114,7 @@ private:
     bool AdoptPageText(const JsonValue& answer);
     /// Whether the page's answer of "getGeneration", or of "getTextSum" `withSum`, is what the copy holds.
     bool CopyIsAsTold(const JsonValue& told, bool withSum) const;
+    void HandleRowChange(const JsonValue& args);
     void HandleRowPositionChange(const JsonValue& args);
     void Restart();
     /// While the page is loaded, it covers the plate under it but for its edge.
