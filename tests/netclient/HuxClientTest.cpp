@@ -140,13 +140,24 @@ TEST_F(Client, FramesArriveWhereverTheStreamIsSplit) {
     EXPECT_EQ(Events(3), "1, \"" + std::string(20000, 'a') + "\", 3");
 }
 
-TEST_F(Client, DropsASilentServerAfterFourSecondsAndResumes) {
+TEST_F(Client, WaitsForTheAnswerToItsPingBeforeItDropsASilentServer) {
+    const auto silence = [this](int64_t idleTimeout) {
+        LogIn({.HeartbeatInterval = 20, .TimerInterval = 5, .IdleTimeout = idleTimeout});
+        QElapsedTimer silence;
+        silence.start();
+        EXPECT_EQ(Events(1), "lost");
+        return silence.elapsed();
+    };
+    // Ten times the wait for an answer, one run after the other: a client that dropped without waiting would take
+    // about as long for both.
+    const qint64 shorter = silence(50);
+    const qint64 longer = silence(500);
+    EXPECT_GT(longer, 2 * shorter) << shorter << " ms and " << longer << " ms";
+}
+
+TEST_F(Client, DropsASilentServerAndResumes) {
     LogIn({});
-    QElapsedTimer silence;
-    silence.start();
     EXPECT_EQ(Events(1), "lost");
-    // Never before the four seconds; how much later only tells how busy the machine is.
-    EXPECT_GE(silence.elapsed(), 3800);
     EXPECT_EQ(_peer.ReadFrame()[PAYLOAD_AT], 8);
     EXPECT_EQ(_peer.ReadFrame().mid(COUNTER_AT), Hex("00000002 00 05"));
 
