@@ -10,26 +10,10 @@ Node {
     property alias webView: view
     // The page's process ended unasked (killed, crashed): the view loads the page again.
     signal pageEnded()
-    // Screen pixels to a unit of the canvas: the page draws at the screen's own size, not scaled down with the canvas.
-    property real pixelScale: 1
-
-    function measureScale() {
-        const span = root.mapToItem(null, 1000, 0).x - root.mapToItem(null, 0, 0).x
-        if (span > 0) {
-            pixelScale = span / 1000
-        }
-    }
-
-    onWidthChanged: measureScale()
-    onHeightChanged: measureScale()
-    Component.onCompleted: measureScale()
 
     WebEngineView {
         id: view
-        width: root.width * root.pixelScale
-        height: root.height * root.pixelScale
-        scale: 1 / root.pixelScale
-        transformOrigin: Item.TopLeft
+        anchors.fill: parent
         backgroundColor: "transparent"
         settings.localContentCanAccessFileUrls: false
         settings.localContentCanAccessRemoteUrls: false
@@ -62,5 +46,8 @@ Node {
         onTriggered: view.reload()
     }
 
+    // The page draws at the screen's own size, not scaled down with the canvas, and its frames reach the window as they
+    // are.
+    Attach { type: "Canvas"; property bool inPixels: true }
     Attach { type: "WebPageView" }
 }

@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
+#include "platform/quick/NodeItem.h"
 #include "platform/quick/Stage.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Controls.h"
@@ -170,6 +171,31 @@ TEST_F(Scenes, CanvasOrdersHoldAcrossParents) {
     parents[1]->SetAnchoredPosition({});
     parents[1]->SetActive(false);
     expectStack({270, 480}, "42");
+}
+
+TEST_F(Scenes, AnObjectInPixelsIsDrawnUnscaledInFrontOfItsCanvasAndBehindTheNext) {
+    // 0.4 window pixels to a unit: no scale of a child brings that back to exactly 1.
+    Screen::Resize(432, 768);
+    const auto sample = Instantiate("pfPixelsSample", CreateCanvas());
+    const Ref<SceneObject> pixels = sample->FindDescendant("Pixels");
+    const auto colourAt = [](int x, int y) { return Screenshot().pixelColor(x, y).name(); };
+
+    const QQuickItem& item = *pixels->Item();
+    EXPECT_EQ(item.itemTransform(nullptr, nullptr).type(), QTransform::TxTranslate);
+    EXPECT_EQ(item.mapToScene({0, 0}), QPointF(40, 80));
+    EXPECT_NEAR(item.width(), 240, 1e-4);
+    EXPECT_NEAR(item.height(), 160, 1e-4);
+    EXPECT_EQ(colourAt(60, 160), "#00ff00") << "in front of the rectangle that its canvas draws after it";
+
+    const auto layer = SceneObject::Create("Layer", sample);
+    layer->Stretch();
+    layer->AddComponent<Image>()->SetColor(QColor(0, 0, 255));
+    layer->AddComponent<Canvas>()->SetSortingOrder(1);
+    EXPECT_EQ(colourAt(60, 160), "#0000ff") << "behind a canvas of the next order";
+    layer->SetActive(false);
+
+    sample->FindDescendant("Frame")->SetActive(false);
+    EXPECT_EQ(colourAt(60, 160), "#ff0000") << "hidden with the object that holds it";
 }
 
 TEST_F(Scenes, RectanglesLandWhereYUpArithmeticSays) {

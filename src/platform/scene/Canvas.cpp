@@ -4,6 +4,7 @@
 #include "platform/quick/Stage.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TemplateSettings.h"
 #include <QScopedValueRollback>
 
 namespace Taleon {
@@ -48,7 +49,8 @@ void Canvas::SyncAll() {
 }
 
 void Canvas::OnAttached() {
-    _order = Settings().Read<int>("order");
+    _inPixels = SettingOr<bool>(*this, "inPixels", false);
+    _order = _inPixels ? 0 : Settings().Read<int>("order");
     Owner()->Item()->EnterHost();
     canvases.emplace_back(this);
     Sync();
@@ -75,6 +77,10 @@ void Canvas::Sync() {
     if (!host || !home) {
         return;
     }
+    if (_inPixels) {
+        SyncInPixels(*host, *home);
+        return;
+    }
     host->setZ(_order);
     if (const auto scaler = Owner()->GetComponent<CanvasScaler>()) {
         const double factor = scaler->ScaleFactor();
@@ -89,6 +95,27 @@ void Canvas::Sync() {
     host->setEnabled(home->isEnabled());
     host->setOpacity(EffectiveOpacity(*home));
     hostMoved |= item.MoveHost(home->itemTransform(nullptr, nullptr));
+}
+
+void Canvas::SyncInPixels(QQuickItem& host, const QQuickItem& home) {
+    const QTransform toWindow = home.itemTransform(nullptr, nullptr);
+    // In front of everything of its canvas's order, behind the next order.
+    constexpr double IN_FRONT = 0.5;
+    host.setZ(EnclosingOrder() + IN_FRONT);
+    host.setSize(QSizeF(home.width() * toWindow.m11(), home.height() * toWindow.m22()));
+    host.setVisible(IsActiveAndEnabled() && home.isVisible());
+    host.setEnabled(home.isEnabled());
+    host.setOpacity(EffectiveOpacity(home));
+    hostMoved |= Owner()->Item()->MoveHost(QTransform::fromTranslate(toWindow.dx(), toWindow.dy()));
+}
+
+int Canvas::EnclosingOrder() const {
+    for (Ref<SceneObject> object = Owner()->Parent(); object; object = object->Parent()) {
+        if (const Ref<Canvas> canvas = object->GetComponent<Canvas>()) {
+            return canvas->SortingOrder();
+        }
+    }
+    return 0;
 }
 
 void CanvasScaler::OnAttached() {

@@ -3,11 +3,18 @@
 #include "platform/base/Geometry.h"
 #include "platform/scene/Component.h"
 
+class QQuickItem;
+
 namespace Taleon {
 
 /// Draws and hits its object by an order of its own across the whole screen, the highest in front, while the object
 /// keeps its place in the tree. A disabled canvas hides its subtree. In a template: `Attach { type: "Canvas"; property
 /// int order }`.
+///
+/// With `property bool inPixels: true` in place of an order, the object is drawn in the window's own pixels, a unit to
+/// a pixel, just in front of the canvas that it lies in: for a view whose pixels must reach the screen as they are (a
+/// web page). Under a scale, however near 1 the scales multiply, the window would resample every pixel of it at each
+/// frame.
 class Canvas final : public Component {
 public:
     int SortingOrder() const { return _order; }
@@ -22,8 +29,12 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void Sync();
+    void SyncInPixels(QQuickItem& host, const QQuickItem& home);
+    /// The order of the nearest canvas above this one's object, or 0.
+    int EnclosingOrder() const;
 
     int _order = 0;
+    bool _inPixels = false;
 };
 
 /// Beside a Canvas, makes it a root that covers the window, and says how many pixels a unit is.

@@ -128,6 +128,8 @@ Node {
                 opacity: menuMotion.shown
                 visible: menuMotion.shown > 0
                 blocksInput: menuMotion.shown > 0
+                // Over the code page, which the window draws in front of the screen.
+                Attach { type: "Canvas"; property int order: 1 }
 
                 OpenClose { id: menuMotion; autoOpen: false }
                 Plate { radius: Theme.radius; topColor: Theme.raised; bottomColor: Theme.surface; edgeColor: Theme.outline }

@@ -35,9 +35,10 @@ Node {
                 width: 640
                 height: answers.implicitHeight + Theme.gapSmall
                 active: false
-                z: 2
                 // It closes when the pointer leaves it.
                 Attach { type: "OptionDropdownHiding" }
+                // Over the code page, which the window draws in front of the screen.
+                Attach { type: "Canvas"; property int order: 1 }
 
                 Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
                 ColumnLayout {
@@ -91,7 +92,8 @@ Node {
                 width: 640
                 height: 130
                 active: false
-                z: 2
+                // Over the code page, which the window draws in front of the screen.
+                Attach { type: "Canvas"; property int order: 1 }
 
                 Plate { anchors.fill: parent; tone: "ink"; radius: Theme.radiusSmall }
                 RowLayout {
