@@ -1,22 +1,37 @@
 # Compiles files into a target, below ":/taleon/". Plain rcc: qmlcachegen takes seconds a file to save a millisecond.
+# Every file carries one fixed date, so that the output depends on the files' bytes alone; the QML engine's disk cache
+# needs a date, and finds its folder by the key that each set of templates carries ("templatekeys/<name>.key").
 
 # taleon_embed_files(<target> <name> <alias>=<file>...)
 function(taleon_embed_files target name)
     set(entries "")
     set(files "")
+    set(templates "")
     foreach(pair IN LISTS ARGN)
         string(REGEX MATCH "^([^=]+)=(.+)$" matched "${pair}")
         string(APPEND entries "<file alias=\"${CMAKE_MATCH_1}\">${CMAKE_MATCH_2}</file>\n")
         list(APPEND files ${CMAKE_MATCH_2})
+        if(CMAKE_MATCH_1 MATCHES "(\\.qml|\\.m?js|(^|/)qmldir)$")
+            string(APPEND templates "${pair}\n")
+        endif()
     endforeach()
     if(NOT files)
         return()
     endif()
 
     set(base ${CMAKE_CURRENT_BINARY_DIR}/embedded/${name})
+    set(key_commands "")
+    if(templates)
+        file(CONFIGURE OUTPUT ${base}.templates CONTENT "${templates}")
+        string(APPEND entries "<file alias=\"templatekeys/${name}.key\">${base}.key</file>\n")
+        set(key_commands COMMAND ${CMAKE_COMMAND} -DLIST=${base}.templates -DOUTPUT=${base}.key
+                                 -P ${CMAKE_SOURCE_DIR}/cmake/TemplateKey.cmake)
+    endif()
     file(CONFIGURE OUTPUT ${base}.qrc CONTENT "<RCC><qresource prefix=\"/taleon\">\n${entries}</qresource></RCC>\n")
-    add_custom_command(OUTPUT ${base}.cpp DEPENDS ${base}.qrc ${files} COMMENT "Embedding ${name}"
-                       COMMAND Qt6::rcc --format-version 1 --no-compress --name ${name} -o ${base}.cpp ${base}.qrc)
+    add_custom_command(OUTPUT ${base}.cpp DEPENDS ${base}.qrc ${files} ${CMAKE_SOURCE_DIR}/cmake/TemplateKey.cmake
+                       COMMENT "Embedding ${name}" ${key_commands}
+                       COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1 $<TARGET_FILE:Qt6::rcc>
+                               --format-version 3 --no-compress --name ${name} -o ${base}.cpp ${base}.qrc)
     target_sources(${target} PRIVATE ${base}.cpp)
 endfunction()
 

@@ -9,6 +9,7 @@
 #include "platform/quick/PictureItem.h"
 #include "platform/quick/QmlBridge.h"
 #include "platform/quick/Stage.h"
+#include "platform/quick/TemplateCache.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/SceneObject.h"
 #include <QElapsedTimer>
@@ -169,8 +170,8 @@ int Scene::Run(int argc, char** argv, const LaunchOptions& defaults, const Actio
 void Scene::PrepareProcess() {
     // The frame clock drives the animations, which only the basic loop allows.
     qputenv("QSG_RENDER_LOOP", "basic");
-    // Embedded files have no time stamps, so that cache would serve stale templates.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // Compiled templates are kept between runs, in a folder that their bytes name.
+    TemplateCache::Prepare();
     SetDefaultVariable("QT_MEDIA_BACKEND", "ffmpeg");
     NameTimeZone();
     if (!HasGraphicsProcessor()) {
