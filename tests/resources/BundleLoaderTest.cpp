@@ -71,6 +71,23 @@ TEST_F(BundleLoading, DownloadsThreeAtATimeAndThenOnlyWhatChanged) {
               QStringList({"d", "e"}));
 }
 
+TEST_F(BundleLoading, RewritesTheRecordOnlyWhenItChanges) {
+    const auto written = [] {
+        const QFileInfo file(BundleVersions::GetPath());
+        return std::pair(file.fileTime(QFile::FileModificationTime), file.fileTime(QFile::FileMetadataChangeTime));
+    };
+    EXPECT_EQ(DownloadsOf(NewBundleLoader(BUNDLES)), BUNDLES);
+    const auto first = written();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(DownloadsOf(NewBundleLoader(BUNDLES)), QStringList());
+    EXPECT_EQ(written(), first);
+
+    PublishSecondBuildOf("c");
+    EXPECT_EQ(DownloadsOf(NewBundleLoader(BUNDLES)), QStringList{"c"});
+    EXPECT_NE(written(), first);
+    EXPECT_EQ(DownloadsOf(NewBundleLoader(BUNDLES)), QStringList());
+}
+
 TEST_F(BundleLoading, TurnsToTheMirrorAfterTwoTriesAndGivesUpAfterSix) {
     const auto monitoring = New<Monitoring>();
     Container->RegisterSingleton<IBundleMetrics>([monitoring] { return monitoring; });

@@ -42,6 +42,11 @@ void BundleVersions::Save() const {
         object[bundleId.toStdString()] = hash.toStdString();
     }
     const QByteArray json = JsonRules::Dump(object).toUtf8();
+    // A start that fetched nothing saves the record that it read: the file is left alone, and no write waits for the
+    // disk.
+    if (QFile file(GetPath()); file.open(QIODevice::ReadOnly) && file.size() == json.size() && file.readAll() == json) {
+        return;
+    }
     if (HasFreeSpace(json)) {
         Files::WriteAll(GetPath(), json);
     }
