@@ -162,6 +162,10 @@ Stage::Stage() : _driver(std::make_unique<Driver>()), _texts(std::make_unique<Te
     qmlRegisterSingletonInstance("Taleon.Scene", 1, 0, "Texts", _texts.get());
     _engine = std::make_unique<QQmlEngine>();
     _engine->addImportPath("qrc:/taleon");
+    // The engine reads the modules that templates import on its loader thread, the first time while the first template
+    // waits for it; started here, that goes on while the window opens.
+    (new QQmlComponent(_engine.get(), _engine.get()))
+        ->loadUrl(QUrl("qrc:/taleon/src/platform/quick/EngineWarmUp.qml"), QQmlComponent::Asynchronous);
 
     _window = std::make_unique<SceneWindow>();
     _window->setTitle("Taleon");
