@@ -20,6 +20,10 @@ Repeater {
         topColor: Theme.alpha(Theme.night, 0.1)
         bottomColor: topColor
         edgeWidth: 0
+        // Drawn whole, never in slices: the software renderer paints what lies under a bubble again at most frames
+        // of its typing, and there a sliced plate's strips and clipped fill take longer than its one picture. A
+        // bubble's shadows are small enough to keep whole.
+        slicedFrom: Infinity
     }
     // qmllint enable unqualified
 }
