@@ -39,6 +39,7 @@
 #include "platform/device/Application.h"
 #include "platform/net/Http.h"
 #include "platform/quick/Stage.h"
+#include "platform/quick/TemplateCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/screens/ScreenManager.h"
@@ -523,6 +524,7 @@ int main(int argc, char** argv) {
     defaults.DefaultDataFolder = "taleon/editor";
     // The pair is kept in the owner-only file: no key store answers on a virtual display.
     defaults.UseKeyStore = false;
+    Taleon::TemplateCache::KeepCompiledTemplates();
     Taleon::WebEngine::Prepare();
     return Taleon::Scene::Run(argc, argv, defaults, &Taleon::Editor::Launch);
 }

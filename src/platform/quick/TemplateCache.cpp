@@ -12,6 +12,7 @@ namespace {
 
 /// Folders unused for longer belong to builds or versions that are gone.
 constexpr qint64 UNUSED_SECONDS = 24 * 60 * 60;
+bool keepsCompiled = false;
 
 void MarkUsed(const QString& folder) {
     std::error_code ignored;
@@ -58,8 +59,16 @@ QString TemplateCache::Folder(const QString& parent, const QString& keys) {
     return folder;
 }
 
+void TemplateCache::KeepCompiledTemplates() {
+    keepsCompiled = true;
+}
+
 void TemplateCache::Prepare() {
     if (qEnvironmentVariableIsSet("QML_DISABLE_DISK_CACHE")) {
+        return;
+    }
+    if (!keepsCompiled) {
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
         return;
     }
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);

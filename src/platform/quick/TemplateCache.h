@@ -18,8 +18,14 @@ QString Key(const QString& keys);
 /// folders beside it that no program has used for a day are removed. Empty if it cannot be made.
 QString Folder(const QString& parent, const QString& keys);
 
-/// Points the engine at the folder of the embedded templates in the user's cache, or turns its cache off where there
-/// is none. Before the first template is loaded; a cache turned off from outside stays off.
+/// Asks Prepare to keep this program's compiled templates: the editor's. The game compiles its templates at each start:
+/// loaded from the cache, its templates made it start, draw and rest slower (its bench: launch 0.64 against 0.47 s,
+/// drawing while scrolling 3.9 against 2.7 ms). Before Scene::Run.
+void KeepCompiledTemplates();
+
+/// Points the engine at the folder of the embedded templates in the user's cache where the program asked for it, and
+/// turns the engine's cache off otherwise or where there is none. Before the first template is loaded; a cache turned
+/// off from outside stays off.
 void Prepare();
 
 } // namespace TemplateCache

@@ -170,7 +170,7 @@ int Scene::Run(int argc, char** argv, const LaunchOptions& defaults, const Actio
 void Scene::PrepareProcess() {
     // The frame clock drives the animations, which only the basic loop allows.
     qputenv("QSG_RENDER_LOOP", "basic");
-    // Compiled templates are kept between runs, in a folder that their bytes name.
+    // Compiled templates are kept between runs where the program asks, in a folder that their bytes name.
     TemplateCache::Prepare();
     SetDefaultVariable("QT_MEDIA_BACKEND", "ffmpeg");
     NameTimeZone();
