@@ -9,6 +9,7 @@
 #include "editor/chapter/ui/EditorTopPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
 #include "editor/chapter/ui/left/EditorLeftPanel.h"
+#include "editor/script/model/ScriptLimits.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/InstructionService.h"
@@ -109,7 +110,7 @@ TEST_F(ChapterEditor, OpensWithItsTitleAndVersionAndMarksATypedChange) {
 TEST(ChapterEditorLines, ALineTooLongForTheGameOrTheCodePageIsFoundWithItsNumberAndLength) {
     using Line = ChapterEditorScreen::LineTooLong;
     const QString expression = "*set $a = " + QString("1+").repeated(2'500) + "1";
-    const QString word(ChapterEditorScreen::MAX_LINE_LENGTH + 1, u'w');
+    const QString word(ScriptLimits::MAX_LINE_LENGTH + 1, u'w');
     struct Case {
         const char* Name;
         QString Script;
@@ -117,7 +118,7 @@ TEST(ChapterEditorLines, ALineTooLongForTheGameOrTheCodePageIsFoundWithItsNumber
     };
     const Case cases[] = {
         {"an ordinary chapter", "@anna Hi\n*set $a = 1 + 2\n\nBye\n", std::nullopt},
-        {"the longest line that opens", "Hi\n" + QString(ChapterEditorScreen::MAX_LINE_LENGTH, u'w'), std::nullopt},
+        {"the longest line that opens", "Hi\n" + QString(ScriptLimits::MAX_LINE_LENGTH, u'w'), std::nullopt},
         {"a word one letter longer", "Hi\r\nthere\n" + word + "\nBye", Line{3, word.size(), false}},
         {"an expression of more tokens than the game reads", "Hi\n" + expression + "\n" + word,
          Line{2, expression.size(), true}},

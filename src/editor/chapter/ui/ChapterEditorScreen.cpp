@@ -20,6 +20,7 @@
 #include "editor/chapter/ui/statistic/StatisticDialog.h"
 #include "editor/library/service/BookService.h"
 #include "editor/liveops/fdx/FdxExportService.h"
+#include "editor/script/model/ScriptLimits.h"
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/CharacterPreviews.h"
 #include "editor/script/service/ContentPreviewService.h"
@@ -159,7 +160,7 @@ std::optional<ChapterEditorScreen::LineTooLong> ChapterEditorScreen::FindLineToo
         if (end < 0) {
             end = script.size();
         }
-        if (line == tooManyTokens || end - start > MAX_LINE_LENGTH) {
+        if (line == tooManyTokens || end - start > ScriptLimits::MAX_LINE_LENGTH) {
             return LineTooLong{.Line = line, .Length = end - start, .TooManyTokens = line == tooManyTokens};
         }
         start = end + 1;

@@ -44,8 +44,6 @@ class ChapterEditorScreen final : public Component, public IPanelHost {
 public:
     using Settings = ChapterEditorSettings;
 
-    /// A line longer than this, in characters, fits no bubble or answer, and the code page takes seconds to lay it out.
-    static constexpr qsizetype MAX_LINE_LENGTH = 100'000;
     /// A line for which a chapter is not opened.
     struct LineTooLong {
         int Line = 0; ///< From 1.
