@@ -46,11 +46,13 @@ void KeepPrivate(const fs::path& file) {
     }
 }
 
+/// A value is read by its length: a text may hold a NUL, and everything after it is the text's too.
 Database::Row ReadRow(sqlite3_stmt* statement) {
     Database::Row row;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        row.emplace_back(text ? text : "");
+        row.emplace_back(text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                              : std::string());
     }
     return row;
 }

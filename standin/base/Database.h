@@ -14,7 +14,8 @@ struct sqlite3;
 
 namespace Taleon::Standin {
 
-/// The server's SQLite file with its tables. Values are always bound, and come back as text. Failures throw.
+/// The server's SQLite file with its tables. Values are always bound, and come back as text; texts go in and come back
+/// whole, by their lengths, a NUL in them too. Failures throw.
 class Database {
 public:
     using Values = std::initializer_list<std::variant<std::int64_t, std::string>>;

@@ -107,6 +107,59 @@ TEST_F(StandInHostileInput, BytesThatAreNoUtf8AreRefusedByTheirFieldsName) {
               "\xF0\x9F\x93\x96 книга");
 }
 
+// Whatever an author can write comes back byte for byte: from the editor's paths after a restart, and from the game's.
+TEST_F(StandInHostileInput, EveryCharacterOfAScriptComesBackAsItWasSaved) {
+    std::string controls;
+    for (char c = 1; c < 0x20; ++c) {
+        controls += c;
+    }
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"a NUL on line 1", std::string("@hero Hi\0there\n@hero The rest.\n", 31)},
+        {"a NUL at the end", std::string("@hero Bye\n\0", 11)},
+        {"every other control character", "@hero " + controls + "\x7F\n"},
+        {"beyond U+FFFF", "@hero \xF0\x9F\x8C\x8A \xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB\n"},
+        {"combining marks", "@hero e\xCC\x81 \xD0\xB8\xCC\x86 a\xCC\x8A\xCC\x81\n"},
+        {"right to left", "@hero \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 \xE2\x80\x8F!\n"},
+        {"CR and CRLF", "@hero One\r\n@hero Two\rThree\r\n"},
+        {"a byte-order mark", "\xEF\xBB\xBF@hero Hi\n\xEF\xBB\xBF"},
+    };
+    Json previous = {{"id", 0}, {"index", 0}};
+    // The bytes as they stand: a text of the test's own would lose a leading byte-order mark on the way.
+    const auto save = [&](const std::string& text) {
+        const QByteArray form = "chapterId=101&prevHistoryId=" + QByteArray::number(previous["id"].get<int>()) +
+                                "&prevIndex=" + QByteArray::number(previous["index"].get<int>()) +
+                                "&text=" + QByteArray::fromStdString(text).toPercentEncoding();
+        return SendEditor("scripts/save", form).Parsed();
+    };
+    std::vector<int> ids;
+    for (const auto& [name, text] : cases) {
+        const Json saved = save(text);
+        ASSERT_TRUE(saved.contains("current")) << name << ": " << saved.dump();
+        EXPECT_EQ(saved["current"]["text"], text) << name;
+        previous = saved["current"];
+        ids.push_back(previous["id"]);
+    }
+    _server.Restart();
+    _admin.clear();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(PostEditor("scripts/snapshot", {{"snapshotId", ids[i]}}).Parsed()["text"], cases[i].second)
+            << cases[i].first;
+    }
+    std::string all;
+    for (const auto& [name, text] : cases) {
+        all += text;
+    }
+    const Json saved = save(all);
+    const Json published =
+        PostEditor("scripts/publish",
+                   {{"chapterId", 101}, {"snapshotId", saved["current"]["id"]}, {"engineVersion", 1}})
+            .Parsed();
+    ASSERT_TRUE(published.contains("text")) << published.dump();
+    EXPECT_EQ(published["text"], all);
+    EXPECT_EQ(Call("scripts/getScriptByDraft", {{"chapterId", 101}})["script"], all);
+    EXPECT_EQ(PostEditor("scripts/getScriptsByBook", {{"bookId", 1}}).Parsed()[0]["script"], all);
+}
+
 // A list of versions holds as many as fit into twice the largest script allowed; a larger script is refused.
 TEST_F(StandInHostileInput, AScriptIsHeldToWhatTheGamePlaysAndListsOfVersionsArePagedBySize) {
     constexpr std::size_t LARGEST = std::size_t{4} << 20;
