@@ -91,13 +91,7 @@ void Form::Refuse(const std::string& name) {
 }
 
 Json Form::Parsed(const std::string& name, Json::value_t type) const {
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > MAX_JSON_DEPTH) {
-            Refuse(name);
-        }
-        return true;
-    };
-    Json value = Json::parse(Text(name), limitDepth, false);
+    const Json value = ParseWithin(Text(name), {.Depth = MAX_JSON_DEPTH, .Bytes = std::string::npos});
     if (value.type() != type) {
         Refuse(name);
     }

@@ -60,24 +60,9 @@ struct JsonLimits {
 constexpr JsonLimits STORED_RECORD_LIMITS{.Depth = 128, .Bytes = std::size_t{256} << 20};
 
 /// The value of a JSON text, or a discarded value when the text is no JSON, or is deeper or longer than the limits.
-/// Parsing stops at the first level too deep.
-inline Json ParseWithin(std::string_view text, JsonLimits limits) {
-    struct TooDeep {};
-    if (text.size() > limits.Bytes) {
-        return Json(Json::value_t::discarded);
-    }
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > limits.Depth) {
-            throw TooDeep{};
-        }
-        return true;
-    };
-    try {
-        return Json::parse(text, limitDepth, false);
-    } catch (const TooDeep&) {
-        return Json(Json::value_t::discarded);
-    }
-}
+/// Parsing stops at the first level too deep. Reading takes time in proportion to the text, however many keys an
+/// object has.
+Json ParseWithin(std::string_view text, JsonLimits limits);
 
 /// A record as the server stored it. Throws, never overflows, for a record that some earlier version let through.
 inline Json ParseStored(std::string_view text) {

@@ -33,6 +33,35 @@ TEST(JsonRules, RefusesWhatDoesNotFit) {
     }
 }
 
+// An object's keys are found through a table as it is read: ten times the keys take some ten times as long, not a
+// hundred. A repeated key keeps its first place and takes its last value, in a small object as in a large one.
+TEST(JsonRules, ReadsAnObjectOfManyKeysInTimeInProportionToThem) {
+    const auto objectOf = [](int keys) {
+        QByteArray text = R"({"k0":0)";
+        for (int i = 1; i < keys; ++i) {
+            text += ",\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        }
+        return text + R"(,"k0":-1})";
+    };
+    const auto timeOf = [](const QByteArray& text) {
+        const auto start = std::chrono::steady_clock::now();
+        const JsonValue value = JsonRules::Parse(text);
+        const auto spent = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(value.begin().key(), "k0");
+        EXPECT_EQ(value.front(), -1);
+        EXPECT_EQ(value.back(), value.size() - 1);
+        return spent;
+    };
+    timeOf(objectOf(3));
+    const QByteArray few = objectOf(4'000);
+    const QByteArray many = objectOf(40'000);
+    const auto fewTime = std::min({timeOf(few), timeOf(few), timeOf(few)});
+    const auto manyTime = std::min({timeOf(many), timeOf(many), timeOf(many)});
+    EXPECT_LT(manyTime, fewTime * 30) << "4,000 keys: " << std::chrono::duration<double, std::milli>(fewTime).count()
+                                      << " ms, 40,000: " << std::chrono::duration<double, std::milli>(manyTime).count()
+                                      << " ms";
+}
+
 TEST(Numbers, HaveOneTextEach) {
     EXPECT_EQ(Numbers::ToText(0.1F), "0.1");
     EXPECT_EQ(Numbers::ToText(1.0 / 3), "0.333333333333333");

@@ -165,5 +165,33 @@ TEST_F(StandInEditorBooks, TestValuesAreOneSetToAChapterKeptAsSentAndNullWithout
     EXPECT_EQ(Send("testVariables/get", {{"chapterId", SCRIPTED_CHAPTER}}, "forged").Parsed()["code"], 101);
 }
 
+// A set of test values of many keys, as a story state can be, is read, stored and read back in time in proportion to
+// its keys: ten times the keys cost some ten times as long, not a hundred.
+TEST_F(StandInEditorBooks, ManyTestValuesAreReadInTimeInProportionToTheirNumber) {
+    const std::string token =
+        Send("auth/login", {{"login", "admin"}, {"password", "admin"}}, "").Parsed()["accessToken"];
+    const auto roundTrip = [&](int keys) {
+        std::string set = R"({"chapterId":2001,"variables":{)";
+        for (int i = 0; i < keys; ++i) {
+            set += (i > 0 ? ",\"" : "\"") + std::to_string(i) + R"(":"v")";
+        }
+        set += R"(,"0":"last"},"characteristics":{},"relations":{}})";
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Send("testVariables/save", {{"testVariables", set}}, token).Body, "true");
+        const QByteArray stored = Send("testVariables/get", {{"chapterId", SCRIPTED_CHAPTER}}, token).Body;
+        const auto spent = std::chrono::steady_clock::now() - start;
+        // A repeated key keeps its place and takes the later value, as the editor's own reader does.
+        std::string expected = set.substr(0, set.find(R"(,"0":"last")"));
+        expected.replace(expected.find(R"("0":"v")"), 7, R"("0":"last")");
+        EXPECT_EQ(stored.toStdString(), expected + R"(},"characteristics":{},"relations":{}})");
+        return spent;
+    };
+    roundTrip(100);
+    const auto few = std::min({roundTrip(3'000), roundTrip(3'000), roundTrip(3'000)});
+    const auto many = std::min(roundTrip(30'000), roundTrip(30'000));
+    EXPECT_LT(many, few * 30) << "3,000 keys: " << std::chrono::duration<double, std::milli>(few).count()
+                              << " ms, 30,000: " << std::chrono::duration<double, std::milli>(many).count() << " ms";
+}
+
 } // namespace
 } // namespace Taleon
