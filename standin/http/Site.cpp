@@ -142,7 +142,7 @@ Answer Site::CallEditorRoute(const Request& request, const std::string& name) {
         // A resend of a request that was served gets the same answer: a lost answer makes no second book or revision.
         // The key is the caller's, so that nobody replays another's answer, and it outlives a renewed token.
         const std::string key = std::to_string(call.Caller->Id) + '\n' + name + '\n' + request.RequestId;
-        return Replays::Serve(base, key, [&] { return route->second.Handle(call); });
+        return Replays::Serve(base, key, request.Form, [&] { return route->second.Handle(call); });
     };
     return Guarded([&] { return Answer{.Body = ToText(_world.Transact(Form(request.Form), handle))}; });
 }

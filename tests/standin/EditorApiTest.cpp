@@ -61,6 +61,12 @@ TEST_F(StandInEditorApi, AResendOfAServedRequestGetsItsAnswerWithoutActingAgain)
     EXPECT_EQ(create(admin, "id-1", "Harbour"), first);
     EXPECT_EQ(create(EditorToken("admin"), "id-1", "Harbour"), first);
     EXPECT_EQ(books(), before + 1);
+    // An id names one request: sent again with another text, it is refused, and neither answer nor book is made.
+    const Json reused = create(admin, "id-1", "Lighthouse");
+    EXPECT_EQ(reused["code"], 201);
+    EXPECT_NE(reused["message"].get<std::string>().find("Request-Id"), std::string::npos);
+    EXPECT_EQ(create(admin, "id-1", "Harbour"), first);
+    EXPECT_EQ(books(), before + 1);
     EXPECT_NE(create(reviewer, "id-1", "Harbour")["id"], first["id"]) << "another caller's id is not replayed";
     EXPECT_NE(create(admin, "id-2", "Harbour")["id"], first["id"]);
     EXPECT_EQ(books(), before + 3);
