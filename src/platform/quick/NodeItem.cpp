@@ -57,6 +57,12 @@ void NodeItem::SetShowsHandCursor(bool shows) {
     setCursor(shows ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+/// The hand promises a click: over a node that takes none, here or above, the pointer stays an arrow.
+void NodeItem::hoverEnterEvent(QHoverEvent*) {
+    setCursor(IsInteractableInHierarchy() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setProperty("hovered", true);
+}
+
 bool NodeItem::IsInteractableInHierarchy() const {
     for (const QQuickItem* item = this; item;) {
         const auto* node = qobject_cast<const NodeItem*>(item);

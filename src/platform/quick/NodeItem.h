@@ -113,7 +113,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
-    void hoverEnterEvent(QHoverEvent*) override { setProperty("hovered", true); }
+    void hoverEnterEvent(QHoverEvent*) override;
     void hoverLeaveEvent(QHoverEvent*) override { setProperty("hovered", false); }
 
 private:

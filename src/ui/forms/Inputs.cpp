@@ -43,8 +43,10 @@ void NumericInput::Awake() {
     SetValue(Settings().Read<int>("startValue"));
     _text->OnValueChanged.Subscribe(this,
                                     [this](const QString& text) { Accept(Numbers::TryParseInt(text).value_or(0)); });
-    ComponentSetting<Button>(*this, "upButton")->OnClick.Subscribe(this, [this] { Accept(qint64(Value()) + 1); });
-    ComponentSetting<Button>(*this, "downButton")->OnClick.Subscribe(this, [this] { Accept(qint64(Value()) - 1); });
+    _up = ComponentSetting<Button>(*this, "upButton");
+    _down = ComponentSetting<Button>(*this, "downButton");
+    _up->OnClick.Subscribe(this, [this] { Accept(qint64(Value()) + 1); });
+    _down->OnClick.Subscribe(this, [this] { Accept(qint64(Value()) - 1); });
 }
 
 int NumericInput::Value() const {
@@ -58,6 +60,8 @@ void NumericInput::SetValue(int value) {
 void NumericInput::SetInteractable(bool interactable) {
     Selectable::SetInteractable(interactable);
     _text->SetInteractable(interactable);
+    _up->SetInteractable(interactable);
+    _down->SetInteractable(interactable);
 }
 
 void NumericInput::Accept(qint64 value) {

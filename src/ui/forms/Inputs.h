@@ -33,7 +33,8 @@ class NumericInput final : public Selectable {
 public:
     int Value() const;
     void SetValue(int value);
-    /// Its steps and its text together: a number that may not change takes neither a click nor a key.
+    /// Its steps and its text together: a number that may not change takes neither a click nor a key, and each of
+    /// them looks so, wherever it stands in the template.
     void SetInteractable(bool interactable);
 
     Event<int> OnValueChange;
@@ -43,6 +44,8 @@ private:
     void Accept(qint64 value);
 
     Ref<InputField> _text;
+    Ref<Button> _up;
+    Ref<Button> _down;
 };
 
 /// A slider from 0 to 1, read and shown as a whole percent. Settings: `slider`, `percentText`.

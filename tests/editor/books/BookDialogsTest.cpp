@@ -128,7 +128,8 @@ TEST_F(BookDialogs, AnEditorOfAnotherBookReadsItsTagsAndChangesNone) {
     WaitForDialog<TagsBookDialog>();
     WaitFor("the rows", [] { return FindAll("pfTagsBookSlot").size() == 2; });
     for (const char* control : {"TagInput", "TagsAddButton", "SaveButton"}) {
-        EXPECT_FALSE(Find(control)->IsInteractable()) << control;
+        const Ref<SceneObject> found = Find(control);
+        EXPECT_FALSE(found && found->IsActiveInHierarchy()) << "nothing offers a change: " << control;
     }
     for (const auto& slot : FindAll("pfTagsBookSlot")) {
         EXPECT_FALSE(slot->FindDescendant("DeleteButton")->IsActiveSelf()) << "a tag that cannot go shows no delete";

@@ -151,6 +151,10 @@ TEST_F(ChaptersTab, AnEditorNotAllowedOnTheBookGetsReadOnlyRowsAndNoCreation) {
     EXPECT_FALSE(Find("pfBlueButton"));
     for (const Ref<ChapterPanel>& row : tab->ChapterPanels()) {
         EXPECT_TRUE(row->IsReadOnly());
+        // It opens the chapter to be read, and says so instead of offering a pencil.
+        const QmlObject open = row->Owner()->FindDescendant("EditorButton")->View();
+        EXPECT_EQ(open.Read<QString>("glyph"), "eye");
+        EXPECT_EQ(open.Read<QString>("text"), "#eViewChapter");
     }
 }
 
@@ -163,17 +167,26 @@ TEST_F(ChaptersTab, AReadOnlyRowsDialogOffersNoChange) {
     EXPECT_FALSE(Find("SaveButton"));
     EXPECT_FALSE(Find("PublishButton"));
     EXPECT_FALSE(Find("DeleteButton"));
-    // The season and episode steps do not move either.
+    // The season and episode are shown without their steps, and cannot be typed over.
     for (const char* number : {"SeasonInput", "ChapterInput"}) {
-        const Ref<NumericInput> input = Find(number)->GetComponent<NumericInput>();
-        const int before = input->Value();
-        EXPECT_FALSE(input->IsInteractable()) << number;
-        Tap(QString(number) + "Up");
-        EXPECT_EQ(input->Value(), before) << number;
+        EXPECT_FALSE(Find(number)->GetComponent<NumericInput>()->IsInteractable()) << number;
+        for (const char* step : {"Up", "Down"}) {
+            const Ref<SceneObject> found = Find(QString(number) + step);
+            EXPECT_FALSE(found && found->IsActiveInHierarchy()) << number << step;
+        }
         EXPECT_FALSE(Find(QString(number) + "Value")->GetComponent<InputField>()->IsInteractable()) << number;
     }
     Tap("CloseButton");
     WaitUntilClosed<ChapterDescriptionDialog>();
+}
+
+TEST_F(ChaptersTab, AnEditableRowOpensWithItsPencil) {
+    const Ref<ChaptersPanel> tab = OpenBook(UserRole::EDITOR, 1);
+    for (const Ref<ChapterPanel>& row : tab->ChapterPanels()) {
+        const QmlObject open = row->Owner()->FindDescendant("EditorButton")->View();
+        EXPECT_EQ(open.Read<QString>("glyph"), "edit");
+        EXPECT_EQ(open.Read<QString>("text"), "#eOpenEditor");
+    }
 }
 
 TEST_F(ChaptersTab, AnEditorOfTheBookSavesASummaryCutTo250Characters) {

@@ -254,6 +254,38 @@ TEST_F(ChapterTestValues, AFailedSaveIsToldAndNotCalledSaved) {
     EXPECT_TRUE(StoredSet(101).is_null());
 }
 
+/// The same list for a content manager, who may not change book 1.
+class ReadOnlyTestValues : public ChapterTestValues {
+protected:
+    void SetUp() override {
+        TestVariablesPanel::Copied() = nullptr;
+        StartAs(UserRole::CM);
+    }
+};
+
+TEST_F(ReadOnlyTestValues, ARoleThatMayNotChangeTheBookReadsTheStoredValuesAndFindsNothingThatChangesThem) {
+    PostEditorApi("testVariables/save", EditorToken(UserRole::ADMIN),
+                  {{"testVariables", R"({"chapterId":101,"variables":{"gold":"9"},"relations":{"mark":"-12"}})"}});
+    const Ref<TestVariablesPanel> panel = ShowValues(Open(101));
+    WaitFor("the stored rows", [&] { return Named(panel->Owner(), "ValueText").size() == 2; });
+    for (const char* editing : {"VarsDropdown", "VarsAddButton", "CharacteristicsDropdown", "CharacteristicsAddButton",
+                                "RelationsDropdown", "RelationsAddButton", "SaveTestVariables", "PasteTestVariables"}) {
+        EXPECT_FALSE(panel->Owner()->FindDescendant(editing)->IsActiveInHierarchy()) << editing;
+    }
+    for (const Ref<SceneObject>& value : Named(panel->Owner(), "ValueText")) {
+        EXPECT_FALSE(value->IsInteractable()) << "a stored value is read, not typed over";
+        EXPECT_FALSE(value->Parent()->FindDescendant("DeleteButton")->IsActiveInHierarchy());
+    }
+    const Ref<TextInput> gold = Named(panel->Owner(), "ValueText").front()->GetComponent<TextInput>();
+    ASSERT_EQ(gold->Text(), "9");
+    TypeInto(gold, "5");
+    EXPECT_EQ(gold->Text(), "9");
+    // What may be read may still be copied, for a chapter of a book that the role may change.
+    Tap("CopyTestVariables");
+    ASSERT_TRUE(TestVariablesPanel::Copied());
+    EXPECT_EQ(TestVariablesPanel::Copied()->Variables.Count(), 1);
+}
+
 TEST_F(ChapterTestValues, AFailedRequestLeavesTheButtonWorking) {
     Allow("failed by a test");
     const Ref<ChapterEditorScreen> screen = Open(101);

@@ -184,10 +184,11 @@ void TagsBookDialog::Describe(Describer<TagsBookDialog>& d) {
 void TagsBookDialog::Init(int bookId, Ref<Book> book) {
     _bookId = bookId;
     _book = std::move(book);
-    // A role that may not change the book reads its tags: the server would refuse the save.
+    // A role that may not change the book reads its tags: the server would refuse the save, so nothing that adds,
+    // deletes or saves a tag is shown.
     _mayChange = _userService->IsBookAllowed(bookId);
     for (const char* control : {"TagInput", "TagsAddButton", "SaveButton"}) {
-        Owner()->FindDescendant(control)->SetInteractable(_mayChange);
+        Owner()->FindDescendant(control)->SetActive(_mayChange);
     }
     FillContent();
 }

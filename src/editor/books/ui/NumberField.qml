@@ -13,10 +13,9 @@ RowNode {
 
     spacing: Theme.gapSmall
     Layout.fillWidth: true
-    opacity: interactable ? 1 : Theme.disabledOpacity
 
     IconButton { id: down; name: root.name + "Down"; glyph: "minus"; size: Theme.touch; tone: "ink" }
-    TextField { id: field; name: root.name + "Value"; Layout.fillWidth: true; Layout.preferredWidth: 200; Layout.minimumWidth: 140; input.inputMethodHints: Qt.ImhDigitsOnly }
+    TextField { id: field; name: root.name + "Value"; Layout.fillWidth: true; Layout.preferredWidth: 200; Layout.minimumWidth: 140; input.inputMethodHints: Qt.ImhDigitsOnly; opacity: interactable ? 1 : Theme.disabledOpacity }
     IconButton { id: up; name: root.name + "Up"; glyph: "plus"; size: Theme.touch; tone: "ink" }
 
     Attach {

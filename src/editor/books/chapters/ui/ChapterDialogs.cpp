@@ -74,6 +74,10 @@ void ChapterDescriptionDialog::Init(Ref<Chapter> chapter, bool readOnly, SaveAct
     _priceDropdown->SetInteractable(!_readOnly);
     _seasonInput->SetInteractable(!_readOnly);
     _chapterInput->SetInteractable(!_readOnly);
+    // A number that may not change shows no steps.
+    for (const char* step : {"SeasonInputDown", "SeasonInputUp", "ChapterInputDown", "ChapterInputUp"}) {
+        Owner()->FindDescendant(step)->SetActive(!_readOnly);
+    }
     _saveButton->Owner()->SetActive(!_readOnly);
     _publishButton->SetActive(isAdmin);
     ValidateSaveButton();

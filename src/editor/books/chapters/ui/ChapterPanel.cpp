@@ -50,6 +50,12 @@ void ChapterPanel::Init(Ref<Chapter> chapter, Ref<Chapter> originalChapter, cons
     _onRemoveChapter = std::move(onRemoveChapter);
     Owner()->View().Connect("hoveredChanged", this,
                             [this] { Owner()->View().Read<bool>("hovered") ? OnPointerEnter() : OnPointerExit(); });
+    if (_readOnly) {
+        // The chapter opens to be read: the button says so rather than offering a pencil.
+        const QmlObject editor = Owner()->FindDescendant("EditorButton")->View();
+        editor.Write("glyph", QString("eye"));
+        editor.Write("text", QString("#eViewChapter"));
+    }
     UpdateInfo();
 }
 

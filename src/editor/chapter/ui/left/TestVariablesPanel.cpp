@@ -54,6 +54,9 @@ void TestVariableItemPanel::Init(QString key, QString value, Action<QString> onD
     }
     _valueText->SetText(_value);
     _valueText->OnTextValueChanged.Subscribe(this, &TestVariableItemPanel::OnTextChange);
+    // Without `onDelete` the row is only shown: its value can be read, not changed, and it has no delete button.
+    _valueText->Owner()->SetInteractable(bool(_onDelete));
+    Owner()->FindDescendant("DeleteButton")->SetActive(bool(_onDelete));
 }
 
 void TestVariableItemPanel::OnDestroy() {
@@ -134,9 +137,13 @@ void TestVariablesPanel::Describe(Describer<TestVariablesPanel>& d) {
 void TestVariablesPanel::Init(int bookId, int chapterId) {
     _bookId = bookId;
     _chapterId = chapterId;
-    // Values set here still play; only a role that may change the book stores them, as the server checks.
+    // The play-test reads the stored values, and only a role that may change the book stores them, as the server
+    // checks: for any other the lists are only shown, with nothing that adds, deletes, pastes, types or saves.
     _maySave = _userService->IsBookAllowed(bookId);
-    Owner()->FindDescendant("SaveTestVariables")->SetInteractable(_maySave);
+    for (const char* editing : {"VarsDropdown", "VarsAddButton", "CharacteristicsDropdown", "CharacteristicsAddButton",
+                                "RelationsDropdown", "RelationsAddButton", "SaveTestVariables", "PasteTestVariables"}) {
+        Owner()->FindDescendant(editing)->SetActive(_maySave);
+    }
 }
 
 TestVariablesPanel::List& TestVariablesPanel::ListOf(Kind kind) {
@@ -274,9 +281,9 @@ Task<Ref<TestVariableItemPanel>> TestVariablesPanel::CreatePanel(QString key, QS
         &TestVariablesPanel::OnVariableDelete, &TestVariablesPanel::OnPropertyDelete,
         &TestVariablesPanel::OnRelationsDelete};
     const List& list = ListOf(kind);
+    const Action<QString> onDelete = _maySave ? Action<QString>(Bind(this, DELETES[kind])) : Action<QString>();
     co_return co_await _uiService->CreateAsync<TestVariableItemPanel>(list.Container, std::move(key), std::move(value),
-                                                                      Action<QString>(Bind(this, DELETES[kind])),
-                                                                      QString(list.Type));
+                                                                      onDelete, QString(list.Type));
 }
 
 void TestVariablesPanel::OnVarsAddClick() {
@@ -293,7 +300,7 @@ void TestVariablesPanel::OnRelationsAddClick() {
 
 void TestVariablesPanel::Add(Kind kind) {
     List& list = ListOf(kind);
-    if (!_testVariables || list.Names->IsEmpty()) {
+    if (!_testVariables || !_maySave || list.Names->IsEmpty()) {
         return;
     }
     const QString name = list.Names->Value();
@@ -345,7 +352,7 @@ void TestVariablesPanel::OnCopy() {
 }
 
 void TestVariablesPanel::OnPaste() {
-    if (!Copied()) {
+    if (!Copied() || !_maySave) {
         return;
     }
     ClearContent();

@@ -14,7 +14,7 @@ Node {
         spacing: Theme.gapSmall
 
         Body { name: "TitleText"; centered: false; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true }
-        TextField { name: "ValueText"; implicitHeight: 84; padding: Theme.gapSmall; Layout.fillWidth: false; Layout.preferredWidth: 220; Attach { type: "TextInput" } }
+        TextField { name: "ValueText"; implicitHeight: 84; padding: Theme.gapSmall; Layout.fillWidth: false; Layout.preferredWidth: 220; opacity: interactable ? 1 : Theme.disabledOpacity; Attach { type: "TextInput" } }
         IconButton { name: "DeleteButton"; glyph: "trash"; size: 72 }
     }
 }
