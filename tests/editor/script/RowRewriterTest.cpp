@@ -27,6 +27,9 @@ TEST(RowRewriter, KeepsWhatTheChangeLeftAndFallsBackWhereTheRowWouldReadOtherwis
         {"*clothes nadia dress1", "*clothes actor=\"nadia\" off", "*clothes nadia off"},
         // Given by name elsewhere, the changed value takes its name so that it cannot give another parameter.
         {"*clothes name=dress1 actor=nadia", "*clothes actor=\"nadia\" off", "*clothes name=off actor=nadia"},
+        // Named by the author where the line after the change leaves the name out, the value keeps its name.
+        {"*music name=mKeeper", "*music mFog", "*music name=mFog"},
+        {"*ambient  name=aRain", "*ambient aWind", "*ambient  name=aWind"},
         // An answer without a pipe gets one for its first value, and loses it with its last.
         {"*itemOption iCompass", "*itemOption iCompass | price=3 product=\"bs\" ",
          "*itemOption iCompass | price=3 product=\"bs\""},

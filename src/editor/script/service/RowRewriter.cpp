@@ -199,13 +199,14 @@ private:
     }
 
     /// The changed value as the line after the change writes it. A value without a name keeps that form only where
-    /// it stands at the same place; elsewhere it is written with its name, so that it cannot give another parameter.
+    /// it stands at the same place and the author wrote it without one; elsewhere, or where the author named it, it
+    /// is written with its name, so that it cannot give another parameter and the row keeps the author's form.
     QString Spelled(const Piece& after, const Piece* written) const {
         const QString text = _after.TextOf(after);
         if (after.Named || after.Key == FIRST_TEXT) {
             return text;
         }
-        const bool samePlace = written && written->Position == after.Position;
+        const bool samePlace = written && !written->Named && written->Position == after.Position;
         return samePlace || after.Key.startsWith(u'#') ? text : after.Key + u'=' + after.Value;
     }
 
