@@ -4,9 +4,37 @@
 
 #include <cctype>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+/// An int is read from JSON as it is written: a number that an int cannot hold, such as an id past 2^31, is refused as
+/// out of range, never wrapped into another id.
+template <>
+struct nlohmann::adl_serializer<int, void> {
+    template <class BasicJson>
+    static void to_json(BasicJson& json, int value) {
+        json = static_cast<typename BasicJson::number_integer_t>(value);
+    }
+
+    template <class BasicJson>
+    static void from_json(const BasicJson& json, int& value) {
+        using Limits = std::numeric_limits<int>;
+        const bool fits = json.is_number_unsigned()  ? json.template get<std::uint64_t>() <= Limits::max()
+                          : json.is_number_integer() ? json.template get<std::int64_t>() >= Limits::min() &&
+                                                           json.template get<std::int64_t>() <= Limits::max()
+                          : json.is_number_float() ? json.template get<double>() >= Limits::min() &&
+                                                         json.template get<double>() <= Limits::max()
+                                                   : true;
+        if (!fits) {
+            throw nlohmann::detail::out_of_range::create(406, "number out of range: " + json.dump(), &json);
+        }
+        ::nlohmann::from_json(json, value);
+    }
+};
 
 /// Lists the fields of a record, which then converts to and from JSON under their lower-camel-case names.
 #define STANDIN_RECORD(...) STANDIN_DERIVED_RECORD(NoFields, __VA_ARGS__)
@@ -63,6 +91,30 @@ constexpr JsonLimits STORED_RECORD_LIMITS{.Depth = 128, .Bytes = std::size_t{256
 /// Parsing stops at the first level too deep. Reading takes time in proportion to the text, however many keys an
 /// object has.
 Json ParseWithin(std::string_view text, JsonLimits limits);
+
+/// The value as an int, where it is an integer that an int holds: an id as it was written, never wrapped.
+inline std::optional<int> IntOf(const Json& value) {
+    if (!value.is_number_integer()) {
+        return std::nullopt;
+    }
+    using Limits = std::numeric_limits<int>;
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number <= Limits::max() ? std::optional(static_cast<int>(number)) : std::nullopt;
+    }
+    const auto number = value.get<std::int64_t>();
+    return number >= Limits::min() && number <= Limits::max() ? std::optional(static_cast<int>(number)) : std::nullopt;
+}
+
+/// Whether each of the named fields that the object holds, and that is not null, is an integer that an int holds.
+inline bool IdsFit(const Json& object, std::initializer_list<const char*> fields) {
+    for (const char* field : fields) {
+        if (const auto value = object.find(field); value != object.end() && !value->is_null() && !IntOf(*value)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 /// A record as the server stored it. Throws, never overflows, for a record that some earlier version let through.
 inline Json ParseStored(std::string_view text) {

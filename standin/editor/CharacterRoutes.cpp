@@ -20,9 +20,10 @@ Json OrNull(std::optional<Json> record) {
     return record ? std::move(*record) : Json(nullptr);
 }
 
+/// The character as sent: its book, where it names one, and its other ids are the numbers as written.
 Json SentCharacter(EditorCall& call) {
     Json character = call.Params().Object("character");
-    if (!character.value("bookId", Json(0)).is_number_integer()) {
+    if (!IntOf(character.value("bookId", Json(0))) || !IdsFit(character, {"id", "characterId", "parentId"})) {
         Form::Refuse("character");
     }
     return character;
@@ -30,15 +31,15 @@ Json SentCharacter(EditorCall& call) {
 
 /// A new character's book is the one its record names.
 std::optional<int> BookOfNewCharacter(EditorCall& call) {
-    const int bookId = SentCharacter(call).value("bookId", 0);
+    const int bookId = *IntOf(SentCharacter(call).value("bookId", Json(0)));
     return call.Base.Store.FindBook(bookId) ? std::optional(bookId) : std::nullopt;
 }
 
 /// A changed character stays in the book that holds it, whatever book its record names.
 std::optional<int> BookOfChangedCharacter(EditorCall& call) {
     const Json character = SentCharacter(call);
-    const Json& id = character.contains("id") ? character["id"] : Json();
-    return id.is_number_integer() ? BookOfCharacter(call, id.get<int>()) : std::nullopt;
+    const std::optional<int> id = IntOf(character.value("id", Json()));
+    return id ? BookOfCharacter(call, *id) : std::nullopt;
 }
 
 std::optional<int> BookOfLinkedCharacter(EditorCall& call) {
@@ -83,7 +84,7 @@ Json Create(EditorCall& call) {
 
 Json Update(EditorCall& call) {
     Json character = SentCharacter(call);
-    const int id = character.value("id", Json(0)).is_number_integer() ? character["id"].get<int>() : 0;
+    const int id = IntOf(character.value("id", Json(0))).value_or(0);
     const auto stored = Characters(call).Find(id);
     if (!stored) {
         return {{"succeed", false}};

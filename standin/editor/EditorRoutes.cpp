@@ -74,10 +74,7 @@ std::optional<int> BookOfChapter(EditorCall& call, const char* field) {
 
 std::optional<int> BookOfCharacter(EditorCall& call, int characterId) {
     const std::optional<Json> character = CharacterTable(call.Base.Db, call.Base.Game).Find(characterId);
-    if (!character || !character->value("bookId", Json(0)).is_number_integer()) {
-        return std::nullopt;
-    }
-    return character->value("bookId", 0);
+    return character ? IntOf(character->value("bookId", Json(0))) : std::nullopt;
 }
 
 Json IssueEditorTokens(EditorCall& call, int userId) {

@@ -13,6 +13,9 @@ Json SentItem(const EditorCall& call) {
          ParseWithin(conditions.get<std::string>(), NewsTable::CONDITIONS_LIMITS).is_discarded())) {
         throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "conditions must be a JSON text of at most 16 KB");
     }
+    if (!IdsFit(item, {"id"})) {
+        Form::Refuse("gameNewsModel");
+    }
     return item;
 }
 

@@ -29,7 +29,8 @@ PromoCode SentCode(const EditorCall& call) {
         return promo;
     }
     promo.AwardInfo = params.Text("awardInfo");
-    if (!ParseWithin(promo.AwardInfo, PASS_LIMITS).is_object()) {
+    if (const Json pass = ParseWithin(promo.AwardInfo, PASS_LIMITS);
+        !pass.is_object() || !IdsFit(pass, {"bookId", "type"})) {
         throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "awardInfo must be a flat JSON object of at most 1 KB");
     }
     return promo;

@@ -13,14 +13,20 @@ RecordTable Sets(const Call& call) {
     return {call.Db, TABLE};
 }
 
+/// The id of the chapter that a sent set names, as written.
+int ChapterOf(const Json& set) {
+    const std::optional<int> id = IntOf(set.value("chapterId", Json()));
+    if (!id) {
+        Form::Refuse("testVariables");
+    }
+    return *id;
+}
+
 /// The set as the editor sent it: a chapter that the store holds and three maps of texts, each may be missing.
 Json SentSet(const EditorCall& call) {
     Json set = call.Params().Object("testVariables");
-    const Json& id = set.contains("chapterId") ? set["chapterId"] : Json();
-    if (!id.is_number_integer()) {
-        Form::Refuse("testVariables");
-    }
-    Require(call.Base.Store.FindChapter(id.get<int>()), "chapter");
+    const int id = ChapterOf(set);
+    Require(call.Base.Store.FindChapter(id), "chapter");
     Json stored = {{"chapterId", id}};
     for (const char* name : MAPS) {
         Json map = set.contains(name) && !set[name].is_null() ? set[name] : Json::object();
@@ -39,12 +45,8 @@ Json SentSet(const EditorCall& call) {
 
 /// The set is of the chapter that it names, and so of that chapter's book.
 std::optional<int> BookOfSentSet(EditorCall& call) {
-    const Json set = call.Params().Object("testVariables");
-    const Json& id = set.contains("chapterId") ? set["chapterId"] : Json();
-    if (!id.is_number_integer()) {
-        Form::Refuse("testVariables");
-    }
-    const std::optional<Chapter> chapter = call.Base.Store.FindChapter(id.get<int>());
+    const std::optional<Chapter> chapter =
+        call.Base.Store.FindChapter(ChapterOf(call.Params().Object("testVariables")));
     return chapter ? std::optional(chapter->BookId) : std::nullopt;
 }
 

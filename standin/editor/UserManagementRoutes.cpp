@@ -13,7 +13,7 @@ bool IsReadableValue(AccrualKind kind, const std::string& value) {
     case AccrualKind::DAILYPASS:
     case AccrualKind::CHOICEPASS: {
         const Json parsed = ParseWithin(value, PASS_LIMITS);
-        return parsed.is_object() && parsed.value("bookId", Json(0)).is_number_integer();
+        return parsed.is_object() && IntOf(parsed.value("bookId", Json(0))) && IdsFit(parsed, {"type"});
     }
     }
     return false;

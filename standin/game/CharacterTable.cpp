@@ -57,7 +57,7 @@ nlohmann::json Canonical(const Json& value, bool topLevel = false) {
 }
 
 int IntField(const Json& record, const char* name) {
-    return record.contains(name) && record[name].is_number_integer() ? record[name].get<int>() : 0;
+    return IntOf(record.value(name, Json(0))).value_or(0);
 }
 
 std::set<std::string> CatalogueIds(const Content& content) {

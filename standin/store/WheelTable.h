@@ -14,7 +14,8 @@ public:
     static constexpr const char* NAME = "fortune_wheels";
     static constexpr int LANGUAGES = 11;
 
-    /// A wardrobe slot's "info" is a JSON array of items, each an object of texts, numbers and lists of them. Players'
+    /// A wardrobe slot's "info" is a JSON array of items, each an object of texts, numbers and lists of them, its book
+    /// an id as written. Players'
     /// clients and the editor keep a few dozen items to a slot at most.
     static constexpr JsonLimits ITEMS_LIMITS{.Depth = 3, .Bytes = 64 * 1024};
 
@@ -22,8 +23,9 @@ public:
     /// version stored any text).
     static std::optional<Json> ItemsOf(const std::string& info) {
         Json items = ParseWithin(info, ITEMS_LIMITS);
-        return items.is_array() && std::ranges::all_of(items, &Json::is_object) ? std::optional(std::move(items))
-                                                                                : std::nullopt;
+        const auto readable = [](const Json& item) { return item.is_object() && IdsFit(item, {"bookId"}); };
+        return items.is_array() && std::ranges::all_of(items, readable) ? std::optional(std::move(items))
+                                                                        : std::nullopt;
     }
 
     WheelTable(Database& database, const GameRules& rules) : _wheels(database, NAME), _rules(rules) {}

@@ -258,5 +258,42 @@ TEST_F(StandInHostileInput, AWordingIsHeldToTheGamesFormAndPagesFilterAsBefore) 
     }
 }
 
+// A number is read as written: an id past what the server counts is refused, never wrapped into another book's,
+// chapter's or user's id, and nothing is stored under it.
+TEST_F(StandInHostileInput, AnIdPastTheServersRangeIsRefusedAndNeverWrapped) {
+    const std::string wrapsToOne = "4294967297";
+    const std::string wrapsTo2001 = "4294969297";
+    const auto cast = [&] { return PostEditor("characters/byBook", {{"bookId", 1}}).Parsed().size(); };
+    const std::size_t castBefore = cast();
+    const std::pair<const char*, Json> cases[] = {
+        {"user/getByIds", {{"ids", "[" + wrapsToOne + "]"}}},
+        {"user/getByIds", {{"ids", "[1, -" + wrapsToOne + "]"}}},
+        {"characters/create", {{"character", R"({"name":"probe","bookId":)" + wrapsToOne + "}"}}},
+        {"characters/create", {{"character", R"({"name":"probe","bookId":1,"parentId":)" + wrapsToOne + "}"}}},
+        {"characters/update", {{"character", R"({"name":"probe","bookId":1,"id":)" + wrapsToOne + "}"}}},
+        {"testVariables/save", {{"testVariables", R"({"chapterId":)" + wrapsTo2001 + "}"}}},
+        {"testVariables/save", {{"testVariables", R"({"chapterId":2001.0e10})"}}},
+        {"chapters/getById", {{"id", wrapsTo2001}, {"bookId", 20}}},
+        {"fortuneWheel/updateWheelSlotByLang", WardrobeSlot(R"([{"bookId":)" + wrapsToOne + R"(,"actor":"hero"}])")},
+        {"promo/create",
+         {{"count", "1"},
+          {"limit", "0"},
+          {"promoType", "1"},
+          {"promo", "WIDE"},
+          {"finishDate", "2000000000"},
+          {"awardInfo", R"({"bookId":)" + wrapsToOne + "}"}}},
+    };
+    for (const auto& [path, params] : cases) {
+        SCOPED_TRACE(path + params.dump());
+        const StandIn::Reply reply = PostEditor(path, params);
+        EXPECT_EQ(reply.Status, 400);
+        EXPECT_EQ(reply.Parsed()["code"], INVALID_REQUEST_PARAMS);
+        EXPECT_FALSE(reply.Parsed()["message"].get<std::string>().empty());
+    }
+    EXPECT_EQ(cast(), castBefore);
+    EXPECT_EQ(PostEditor("testVariables/get", {{"chapterId", 2001}}).Parsed(), nullptr);
+    EXPECT_EQ(PostEditor("user/getByIds", {{"ids", "[1]"}}).Parsed()[0]["login"], "admin") << "an id in range is read";
+}
+
 } // namespace
 } // namespace Taleon
