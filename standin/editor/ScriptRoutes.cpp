@@ -1,4 +1,5 @@
 #include "editor/EditorRoutes.h"
+#include "engine/StoryLimits.h"
 
 #include <algorithm>
 
@@ -7,9 +8,7 @@ namespace {
 
 constexpr int CONFLICT = 1;
 constexpr int SAVED = 2;
-/// The longest script that a reader's phone is given to play: its text, several times over in the tokens and tree of
-/// the game's parser, has to fit beside the chapter's pictures.
-constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{4} << 20;
+using StoryLimits::MAX_SCRIPT_BYTES;
 /// A list of versions is a page of as many as the limit asks and their scripts fit into this, and at least the newest.
 constexpr std::size_t MAX_LISTED_SCRIPT_BYTES = 2 * MAX_SCRIPT_BYTES;
 

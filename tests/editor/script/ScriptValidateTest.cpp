@@ -1,12 +1,18 @@
 #include "editor/script/service/validate/ScriptValidateService.h"
 
+#include "core/l10n/IL10nService.h"
+#include "editor/script/model/ScriptLimits.h"
 #include "editor/script/model/IBookCast.h"
 #include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/validate/FindingText.h"
+#include "editor/script/service/validate/ReaderChecks.h"
 #include "editor/support/EditorTest.h"
+#include "engine/StoryLimits.h"
 #include "engine/parser/ScriptParser.h"
 #include "support/HeldPool.h"
 
 #include <QCoreApplication>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Taleon::Editor {
@@ -132,6 +138,83 @@ TEST_F(ScriptValidation, EveryFindingStandsOnItsRowAndNoneHidesTheOthers) {
     for (const auto& [script, findings] : cases) {
         EXPECT_EQ(Findings(Validate(script)), findings) << script.toStdString();
     }
+}
+
+// A jump that comes round to itself without a line that waits strands the reader: the game gives the step up. Only
+// the jumps of such a cycle are reported; a phrase, a command or a choice on the way, in any branch, lets it go on.
+TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
+    const QString endless = "jump comes round without a line that waits for the reader";
+    const std::pair<QString, QStringList> cases[] = {
+        {"*label a\n*goto a", {"1 error " + endless}},
+        {"Hi\n*label a\n*goto b\n*label b\n*set $x = 1\n*goto a", {"2 error " + endless, "5 error " + endless}},
+        {"*goto a\nHi\n*label a\n*goto a", {"3 error " + endless}},
+        {"*label a\n*if 1 < 2\n*set $x = 1\n*else\n*set $x = 2\n*end\n*goto a", {"6 error " + endless}},
+        {"*label a\n*goto nowhere\n*goto a", {"2 error " + endless, "1 warning Missing goto label"}},
+        {"*label a\n*if 1 < 2\nHello\n*end\n*goto a", {}},
+        {"*label a\n*if 1 < 2\n*else\nHello\n*end\n*goto a", {}},
+        {"*label a\nHello\n*goto a", {}},
+        {"*label a\n*system \"Hi\"\n*goto a", {}},
+        {"*label a\n*choice Pick\n*option Again\n*goto a\n*end\n*goto a", {}},
+        {"*goto a\nHi\n*label a\nBye", {}},
+        // Whether the game finds a label inside a condition depends on the branch taken.
+        {"*if 1 < 2\n*label a\n*end\n*goto a", {"3 warning Missing goto label"}},
+    };
+    for (const auto& [script, findings] : cases) {
+        EXPECT_EQ(Findings(Validate(script)), findings) << script.toStdString();
+    }
+}
+
+// What the server would refuse or the editor would not open again is reported on the line where it happens.
+TEST_F(ScriptValidation, ReportsWhatTheServerRefusesAndTheEditorDoesNotOpen) {
+    const QString longLine(ScriptLimits::MAX_LINE_LENGTH + 1, u'w');
+    EXPECT_EQ(Findings(Validate("Hi\n" + longLine + "\nBye")),
+              QStringList({"1 error line longer than the code page opens"}));
+    EXPECT_TRUE(Findings(Validate("Hi\n" + longLine.left(ScriptLimits::MAX_LINE_LENGTH))).isEmpty());
+    // More tokens than the game reads in a line: the game refuses the chapter.
+    EXPECT_THAT(Findings(Validate("Hi\n*vibr " + QString("1 ").repeated(3000) + "\nBye")),
+                testing::Contains("1 error line is too long"));
+
+    // The server counts UTF-8 bytes: two-byte letters and four-byte emoji fill it before their count of units does.
+    const auto scriptOf = [](const QString& line, std::size_t lineBytes, std::size_t bytes) {
+        return (line + u'\n').repeated(qsizetype(bytes / (lineBytes + 1)));
+    };
+    const std::size_t limit = StoryLimits::MAX_SCRIPT_BYTES;
+    const QString cyrillic = QString(499, u'ж') + u'.';                        // 999 bytes
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8C\x8A").repeated(250); // 1000 bytes
+    struct Case {
+        QString Script;
+        QStringList Found;
+    };
+    const Case cases[] = {
+        {scriptOf(cyrillic, 999, limit), {}},
+        {scriptOf(cyrillic, 999, limit) + cyrillic,
+         {QString("%1 error script longer than the server stores").arg(limit / 1000)}},
+        {scriptOf(emoji, 1000, limit - 1000) + emoji + u'\n' + emoji,
+         {QString("%1 error script longer than the server stores").arg(limit / 1001)}},
+    };
+    for (const Case& c : cases) {
+        ValidateResult result;
+        CheckScriptLimits(c.Script, result);
+        EXPECT_EQ(Findings(result), c.Found);
+    }
+}
+
+// The game shows the first answers of a choice; answers beyond them would be lost without a word.
+TEST_F(ScriptValidation, ReportsAChoiceWithMoreAnswersThanTheGameShows) {
+    const auto choiceOf = [](int answers, const QString& extra) {
+        QString script = "*choice Pick\n";
+        for (int answer = 1; answer <= answers; ++answer) {
+            script += QString("*option Answer %1\n").arg(answer);
+        }
+        return script + extra + "*end\nBye";
+    };
+    const int shown = int(StoryLimits::MAX_ANSWERS);
+    EXPECT_TRUE(Findings(Validate(choiceOf(shown, ""))).isEmpty());
+    EXPECT_TRUE(Findings(Validate(choiceOf(shown, "*option Secret | show=false\n"))).isEmpty());
+    const ValidateResult result = Validate(choiceOf(shown + 1, ""));
+    EXPECT_EQ(Findings(result), QStringList({"0 warning choice has more answers than the game shows"}));
+    EXPECT_EQ(FindingText(*Get<IL10nService>(), result.Annotations.at(0)),
+              QString("This choice has %1 answers; the game shows only the first %2").arg(shown + 1).arg(shown));
 }
 
 // The chapter is read on a pool thread: while the pool is held, the check waits, and then finds what it finds.

@@ -262,7 +262,7 @@ JsonValue EditorCodePanel::AnnotationsJson(const std::vector<RowAnnotation>& ann
 void EditorCodePanel::ShowAnnotations(const std::vector<RowAnnotation>& annotations) {
     std::vector<RowAnnotation> shown = annotations;
     for (RowAnnotation& annotation : shown) {
-        annotation.Text = FindingText(*_texts, annotation.Text);
+        annotation.Text = FindingText(*_texts, annotation);
     }
     Call("showAnnotations", {AnnotationsJson(shown)});
 }

@@ -29,7 +29,7 @@ void ValidateItemPanel::Init(RowAnnotation annotation, int textLength, Action<Ro
     _annotation = std::move(annotation);
     _onClick = std::move(onClick);
     RowAnnotation shown = _annotation;
-    shown.Text = FindingText(*_texts, shown.Text);
+    shown.Text = FindingText(*_texts, _annotation);
     _text->RenderText(RowText(shown, textLength));
     // The row keeps its length; the whole finding is in its hint.
     if (const Ref<ToolHint> hint = Owner()->FindDescendant("RowButton")->GetComponent<ToolHint>()) {

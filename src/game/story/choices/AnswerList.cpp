@@ -2,6 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "engine/StoryLimits.h"
 #include "engine/characters/view/CharacterView.h"
 #include "engine/model/ChoiceModel.h"
 #include "game/store/choicepass/ChoicePassService.h"
@@ -26,9 +27,7 @@ using SceneObjectExtension::RequireChildRecursive;
 
 const auto LOG = LoggerFactory::GetLogger("AnswerList");
 
-/// Twice as many as fit on a tall screen. Each button costs some 100 KB and a millisecond or two, so a script of a
-/// hundred thousand answers would otherwise take gigabytes and minutes for buttons that nobody can reach.
-constexpr size_t MAX_ANSWERS = 20;
+using StoryLimits::MAX_ANSWERS;
 
 constexpr float FADE_TIME = 0.3F;
 constexpr float FADE_INTERVAL = 0.1F;

@@ -1,6 +1,7 @@
 #include "editor/script/service/validate/FindingText.h"
 
 #include "core/l10n/IL10nService.h"
+#include "editor/script/service/validate/ValidateResult.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -121,6 +122,13 @@ std::optional<QString> SyntaxText(const IL10nService& texts, const QString& find
 }
 
 } // namespace
+
+QString FindingText(const IL10nService& texts, const RowAnnotation& finding) {
+    if (const QString key = KeyOf(finding.Text); !finding.Words.IsEmpty() && texts.HasTranslation(key)) {
+        return texts.Message(u'#' + key, finding.Words);
+    }
+    return FindingText(texts, finding.Text);
+}
 
 QString FindingText(const IL10nService& texts, const QString& finding) {
     if (const QString key = KeyOf(finding); texts.HasTranslation(key)) {

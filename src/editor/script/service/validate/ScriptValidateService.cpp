@@ -6,7 +6,9 @@
 #include "editor/script/model/IBookCast.h"
 #include "editor/script/service/VariableService.h"
 #include "editor/script/service/validate/CallValidators.h"
+#include "editor/script/service/validate/ReaderChecks.h"
 #include "engine/StoryEngine.h"
+#include "engine/StoryLimits.h"
 #include "engine/characters/model/Character.h"
 #include "engine/characters/model/EmotionType.h"
 #include "engine/instruction/CallInstruction.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr auto EMPTY = "empty";
 constexpr auto TYPE_ACCESSORY = "typeAccessories";
+constexpr auto SHOW = "show";
 
 Ref<StoryEngine> CreateEngine(const Ref<BlockInstruction>& root) {
     return New<StoryEngine>(root, 0, New<StoryState>(), New<GlobalVarsState>());
@@ -133,6 +136,7 @@ public:
             result.AddWarning(choice.Line, "Choice hasn't options");
             return;
         }
+        CheckShownAnswers(choice, result);
         const ChoiceOptionInstruction& first = *choice.Options().front();
         if (first.Type != ChoiceType::ACTOR && first.Type != ChoiceType::HERO) {
             return;
@@ -143,6 +147,19 @@ public:
                 result.AddWarning(choice.Line, "Different actors in actorOptions");
                 return;
             }
+        }
+    }
+
+private:
+    /// The game shows the first answers of a choice and leaves out the rest; an answer with a condition may be hidden,
+    /// so only those without one are counted.
+    static void CheckShownAnswers(const ChoiceInstruction& choice, ValidateResult& result) {
+        const auto alwaysShown = std::ranges::count_if(
+            choice.Options(), [](const ChoiceOptionInstruction* option) { return !option->Parameters.Contains(SHOW); });
+        if (std::size_t(alwaysShown) > StoryLimits::MAX_ANSWERS) {
+            result.AddWarning(
+                choice.Line, "choice has more answers than the game shows",
+                {{"count", QString::number(alwaysShown)}, {"limit", QString::number(StoryLimits::MAX_ANSWERS)}});
         }
     }
 };
@@ -326,6 +343,7 @@ struct CheckedTree {
 CheckedTree ReadTree(const BlockInstruction& root, ValidateResult& result) {
     CheckedTree tree;
     CollectLabels(root, tree.Labels, result);
+    CheckEndlessJumps(root, result);
     CollectChecked(root, tree.Checked);
     return tree;
 }
@@ -362,6 +380,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
     Read read = co_await Background::Compute([script, variables] {
         Read read{.Parsed = ScriptParser().Parse(script, variables)};
         read.Found.AddParseErrors(read.Parsed.Errors, script);
+        CheckScriptLimits(script, read.Found);
         if (read.Parsed.Instruction) {
             read.Tree = ReadTree(*read.Parsed.Instruction, read.Found);
         }

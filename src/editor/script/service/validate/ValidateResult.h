@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Enums.h"
+#include "platform/base/OrderedMap.h"
 #include "platform/base/Ref.h"
 
 #include <QSet>
@@ -25,15 +26,23 @@ namespace AnnotationTypeExtensions {
 QString GetValue(AnnotationType type);
 } // namespace AnnotationTypeExtensions
 
+/// What a finding names, by the words of its shown text ("label" for ":label:").
+using FindingWords = OrderedMap<QString, QString>;
+
 /// One finding, on a row of the code page (from 0).
 struct RowAnnotation {
     QString Text;
     int Line = 0;
     AnnotationType Type = AnnotationType::ERROR;
+    FindingWords Words;
 
-    static RowAnnotation Error(int line, const QString& text) { return {text, line, AnnotationType::ERROR}; }
-    static RowAnnotation Warning(int line, const QString& text) { return {text, line, AnnotationType::WARNING}; }
-    static RowAnnotation Message(int line, const QString& text) { return {text, line, AnnotationType::INFO}; }
+    static RowAnnotation Error(int line, const QString& text, FindingWords words = {}) {
+        return {text, line, AnnotationType::ERROR, std::move(words)};
+    }
+    static RowAnnotation Warning(int line, const QString& text, FindingWords words = {}) {
+        return {text, line, AnnotationType::WARNING, std::move(words)};
+    }
+    static RowAnnotation Message(int line, const QString& text) { return {text, line, AnnotationType::INFO, {}}; }
 };
 
 /// The findings of one check. The Add operations take the script's line, from 1.
@@ -41,9 +50,11 @@ struct ValidateResult {
     std::vector<RowAnnotation> Annotations; ///< Errors and warnings, in the order found.
     std::vector<RowAnnotation> Messages;    ///< Notes.
 
-    void AddError(int line, const QString& message) { Annotations.push_back(RowAnnotation::Error(line - 1, message)); }
-    void AddWarning(int line, const QString& message) {
-        Annotations.push_back(RowAnnotation::Warning(line - 1, message));
+    void AddError(int line, const QString& message, FindingWords words = {}) {
+        Annotations.push_back(RowAnnotation::Error(line - 1, message, std::move(words)));
+    }
+    void AddWarning(int line, const QString& message, FindingWords words = {}) {
+        Annotations.push_back(RowAnnotation::Warning(line - 1, message, std::move(words)));
     }
     void AddMessage(int line, const QString& message) { Messages.push_back(RowAnnotation::Message(line - 1, message)); }
     /// The parser's errors, each on its line; one at the end of the input (a missing "*end") is on the script's last

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+/// What a reader's phone takes of a chapter. The server refuses what is beyond them, the editor's checks report it,
+/// and the game cuts it. Plain constants, so that the stand-in reads them too.
+namespace Taleon::StoryLimits {
+
+/// The longest script that a reader's phone is given to play, in UTF-8 bytes: its text, several times over in the
+/// tokens and tree of the game's parser, has to fit beside the chapter's pictures.
+inline constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{4} << 20;
+
+/// The answers of a choice that the game shows, in script order; the rest are left out. Twice as many as fit on a tall
+/// screen. Each button costs some 100 KB and a millisecond or two, so a script of a hundred thousand answers would
+/// otherwise take gigabytes and minutes for buttons that nobody can reach.
+inline constexpr std::size_t MAX_ANSWERS = 20;
+
+} // namespace Taleon::StoryLimits
