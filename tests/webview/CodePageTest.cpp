@@ -452,6 +452,50 @@ TEST_F(CodePage, TheShortcutsTypeDashAndQuotesOnlyWhereTheTextMayChange) {
     EXPECT_TRUE(ReportsOf("onTextEdit").empty());
 }
 
+constexpr auto FOCUS_PROBE = R"(
+    taleonPage.functions.probeFocus = function () {
+        var focused = document.activeElement;
+        var asked = focused && focused.tagName === "BUTTON";
+        return { answer: asked ? focused.textContent : "",
+                 ring: asked ? getComputedStyle(focused).outlineStyle !== "none" : false,
+                 open: document.querySelectorAll(".CodeMirror-dialog").length };
+    };
+)";
+
+// The search bar's "Replace?" answers by keys: Return the focused answer (Yes as it opens), Tab moves on with a ring
+// that shows, Escape stops and changes nothing more.
+TEST_F(CodePage, TheReplaceQuestionAnswersReturnTabAndEscape) {
+    Init("Mary\nMary\nMary");
+    AddProbe(FOCUS_PROBE);
+    Listen(true);
+    Settle();
+    const auto ask = [this] {
+        PressKey(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        Settle();
+        Type("Mary");
+        PressKey(Qt::Key_Return);
+        Settle();
+        Type("Ann");
+        PressKey(Qt::Key_Return);
+        WaitReal("the question", [this] { return !Run("probeFocus")["answer"].get<std::string>().empty(); });
+    };
+    ask();
+    JsonValue seen = Run("probeFocus");
+    EXPECT_EQ(seen["answer"], "Yes");
+    EXPECT_TRUE(seen["ring"].get<bool>());
+    PressKey(Qt::Key_Return);
+    WaitReal("the next match", [this] { return Run("probeFocus")["answer"] == "Yes"; });
+    PressKey(Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(Run("probeFocus")["answer"], "No");
+    PressKey(Qt::Key_Return);
+    WaitReal("the last match", [this] { return Run("probeFocus")["answer"] == "Yes"; });
+    PressKey(Qt::Key_Escape);
+    WaitReal("no question", [this] { return Run("probeFocus")["open"] == 0; });
+    EXPECT_EQ(PageTextNow().first, "Ann\nMary\nMary");
+    EXPECT_EQ(Copy.Text(), "Ann\nMary\nMary");
+}
+
 // The page's process may be killed, as when the machine runs out of memory: the page comes back, and the program gives
 // it the text it holds.
 TEST_F(CodePage, APageWhoseProcessIsKilledLoadsAgainAndACallSentToTheDeadPageFails) {

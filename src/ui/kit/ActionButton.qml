@@ -32,6 +32,14 @@ TapArea {
     fadedOpacity: 0.75
 
     faceContents: [
+        // The keyboard's focus: a ring apart from the plate, in a colour that no tone uses.
+        Rectangle {
+            visible: root.keyFocus
+            anchors { fill: parent; margins: -12; topMargin: (root.compact ? 14 : 0) - 12; bottomMargin: anchors.topMargin }
+            radius: height / 2
+            color: "transparent"
+            border { width: 6; color: Theme.sky }
+        },
         Plate {
             tone: root.shownTone
             topColor: root.lit ? Qt.lighter(Theme.tones[root.shownTone].top, 1.12) : Theme.tones[root.shownTone].top

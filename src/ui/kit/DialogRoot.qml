@@ -14,6 +14,10 @@ Panel {
     property real startScale: 0.92
     // The name of the button that closes it, which the editor's Escape presses; none when empty.
     property string closeName
+    // The editor's keys for a question: the button that Return presses, drawn as the default and holding the
+    // keyboard's focus when it opens, and the way out that Escape presses where there is no close button.
+    property string defaultName
+    property string cancelName
 
     Scrim { visible: root.dimmed; opacity: motion.shown }
     Item {

@@ -9,6 +9,8 @@ Button {
     default property alias faceContents: face.data
     // How far the face fades while it is not interactable.
     property real fadedOpacity: Theme.disabledOpacity
+    // The keyboard's focus is on it: the editor's Tab moves it through a question's buttons, and Return presses it.
+    property bool keyFocus: false
 
     Item {
         id: face

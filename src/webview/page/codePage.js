@@ -418,6 +418,17 @@
                 currentMatch = cm.markText(cm.getCursor("from"), cm.getCursor("to"), { className: "cm-search-current" });
             }
         });
+        // A question in the bar ("Replace?") opens with its first answer focused, which Return presses and Tab moves
+        // on from; Escape is its way out, its last answer (Stop).
+        editor.getWrapperElement().addEventListener("keydown", function (event) {
+            var dialog = event.target.closest && event.target.closest(".CodeMirror-dialog");
+            if (event.key !== "Escape" || !dialog || event.target.tagName !== "BUTTON") {
+                return;
+            }
+            var buttons = dialog.getElementsByTagName("button");
+            event.preventDefault();
+            buttons[buttons.length - 1].click();
+        });
         editor.on("mousedown", function () {
             // The first click reports its row even when the caret already stood there.
             setTimeout(function () { reportRow(reportedRow < 0); }, 0);

@@ -1,7 +1,10 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/DialogKeys.h"
+#include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
+#include "editor/translation/ui/XliffDialogs.h"
+#include "platform/scene/Controls.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -73,18 +76,9 @@ TEST_F(CommonDialogs, AWaitingNoticeStaysUntilItsCallerClosesIt) {
     EXPECT_EQ(Seen, QStringList{"closed"});
 }
 
-// Escape goes through the topmost dialog's close button: a question that wants an answer stays, and a dialog under
-// an alert waits for the next press.
-TEST_F(CommonDialogs, EscapeClosesTheTopmostDialogThatHasAWayOutAndOnlyThatOne) {
-    Dialogs()->ShowModal<Confirm>("Title", "Question", Action<>([this] { Seen << "yes"; }),
-                                  Action<>([this] { Seen << "no"; }));
-    WaitForDialog<Confirm>();
-    PressKey(Qt::Key_Escape);
-    Step(SETTLE_SECONDS);
-    ASSERT_TRUE(HasDialog<Confirm>());
-    Tap("NoButton");
-    WaitUntilClosed<Confirm>();
-
+// Escape goes through the topmost dialog's close button or way out, and only that dialog's: a dialog under an alert
+// waits for the next press.
+TEST_F(CommonDialogs, EscapeAnswersOnlyTheTopmostDialog) {
     Tap("LanguageButton");
     WaitForDialog<LanguageDialog>();
     Dialogs()->ShowModal<Alert>("On top", Action<>([this] { Seen << "alert"; }));
@@ -95,7 +89,118 @@ TEST_F(CommonDialogs, EscapeClosesTheTopmostDialogThatHasAWayOutAndOnlyThatOne) 
     EXPECT_TRUE(HasDialog<LanguageDialog>());
     PressKey(Qt::Key_Escape);
     WaitUntilClosed<LanguageDialog>();
-    EXPECT_EQ(Seen, (QStringList{"no", "alert"}));
+    EXPECT_EQ(Seen, QStringList{"alert"});
+}
+
+/// Every kind of question and message the editor asks, by the keys an author presses: Return chooses the button that
+/// holds the focus (the golden default when it opens), Escape the way out, Tab and Shift+Tab move the focus around.
+class QuestionKeys : public CommonDialogs {
+protected:
+    struct Case {
+        const char* kind;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+        /// The button that holds the focus before the last key, and the answer that the keys give.
+        const char* focused;
+        const char* answer;
+    };
+
+    /// Opens the question of `kind`; its answers are recorded by their names.
+    void Open(const QString& kind) {
+        const auto answer = [this](const char* name) { return Action<>([this, name] { Seen << name; }); };
+        if (kind == "Confirm") {
+            Dialogs()->ShowModal<Confirm>("Title", "Question", answer("yes"), answer("no"));
+            WaitForDialog<Confirm>();
+        } else if (kind == "ConfirmScroll") {
+            Dialogs()->ShowModal<ConfirmScroll>("Title", "A long question", answer("yes"), answer("no"));
+            WaitForDialog<ConfirmScroll>();
+        } else if (kind == "ConfirmWithCancel") {
+            Dialogs()->ShowModal<ConfirmWithCancel>("Attention", "Save before leaving?", answer("yes"), answer("no"),
+                                                    answer("cancel"));
+            WaitForDialog<ConfirmWithCancel>();
+        } else if (kind == "ScriptConflictDialog") {
+            Dialogs()->ShowModal<ScriptConflictDialog>(
+                "Attention", "Two versions", "The server's", "Mine",
+                Action<bool>([this](bool server) { Seen << (server ? "yes" : "no"); }));
+            WaitForDialog<ScriptConflictDialog>();
+        } else if (kind == "Alert") {
+            Dialogs()->ShowModal<Alert>("Saved", answer("ok"));
+            WaitForDialog<Alert>();
+        } else if (kind == "ExportedAlert") {
+            Dialogs()->ShowModal<ExportedAlert>("Written", QStringList{"/tmp/a.txt"}, QString("/tmp"), answer("ok"));
+            WaitForDialog<ExportedAlert>();
+        } else {
+            Dialogs()->ShowModal<ImportWarningsDialog>(QStringList{"A warning"}, answer("ok"));
+            WaitForDialog<ImportWarningsDialog>();
+        }
+        Step(SETTLE_SECONDS);
+    }
+
+    /// The name of the one button of the topmost dialog that shows the keyboard's focus; "" for none, "many" for more.
+    static QString FocusedButton() {
+        QStringList focused;
+        for (const Ref<Button>& button : Dialogs()->TopOpenDialogObject()->GetComponentsInChildren<Button>()) {
+            if (button->Owner()->View().Has("keyFocus") && button->Owner()->View().Read<bool>("keyFocus")) {
+                focused << button->Owner()->Name();
+            }
+        }
+        return focused.size() > 1 ? "many" : focused.value(0);
+    }
+};
+
+TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
+    constexpr Qt::KeyboardModifiers NONE;
+    const std::pair TAB{int(Qt::Key_Tab), NONE};
+    const std::pair BACKTAB{int(Qt::Key_Backtab), Qt::KeyboardModifiers(Qt::ShiftModifier)};
+    const std::pair RETURN{int(Qt::Key_Return), NONE};
+    const std::pair ENTER{int(Qt::Key_Enter), Qt::KeyboardModifiers(Qt::KeypadModifier)};
+    const std::pair ESCAPE{int(Qt::Key_Escape), NONE};
+    const Case cases[] = {
+        {"Confirm", {RETURN}, "YesButton", "yes"},
+        {"Confirm", {ESCAPE}, "YesButton", "no"},
+        {"Confirm", {TAB, RETURN}, "NoButton", "no"},
+        {"Confirm", {TAB, TAB, ENTER}, "YesButton", "yes"},
+        {"ConfirmScroll", {RETURN}, "YesButton", "yes"},
+        {"ConfirmScroll", {ESCAPE}, "YesButton", "no"},
+        {"ConfirmWithCancel", {RETURN}, "YesButton", "yes"},
+        {"ConfirmWithCancel", {ESCAPE}, "YesButton", "cancel"},
+        {"ConfirmWithCancel", {TAB, RETURN}, "CancelButton", "cancel"},
+        {"ConfirmWithCancel", {BACKTAB, RETURN}, "NoButton", "no"},
+        {"ScriptConflictDialog", {RETURN}, "YesButton", "yes"},
+        {"ScriptConflictDialog", {ESCAPE}, "YesButton", "no"},
+        {"ScriptConflictDialog", {BACKTAB, RETURN}, "NoButton", "no"},
+        {"Alert", {RETURN}, "OkButton", "ok"},
+        {"Alert", {TAB, ESCAPE}, "OkButton", "ok"},
+        {"ExportedAlert", {RETURN}, "OkButton", "ok"},
+        {"ExportedAlert", {ESCAPE}, "OkButton", "ok"},
+        {"ImportWarningsDialog", {TAB, TAB, RETURN}, "OkButton", "ok"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.kind) + " answered " + test.answer);
+        Seen.clear();
+        Open(test.kind);
+        for (std::size_t i = 0; i + 1 < test.keys.size(); ++i) {
+            PressKey(test.keys[i].first, test.keys[i].second);
+        }
+        EXPECT_EQ(FocusedButton(), test.focused);
+        PressKey(test.keys.back().first, test.keys.back().second);
+        WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog(); });
+        EXPECT_EQ(Seen, QStringList{test.answer});
+    }
+}
+
+// A Return that arrives as a question opens (the one that sent a form and brought the question) does not answer
+// it, and neither does Ctrl+Return.
+TEST_F(QuestionKeys, OnlyAPlainReturnAfterTheQuestionOpenedAnswersIt) {
+    Dialogs()->ShowModal<Confirm>("Title", "Question", Action<>([this] { Seen << "yes"; }), Action<>());
+    PressKey(Qt::Key_Return);
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return, Qt::ControlModifier);
+    Step(SETTLE_SECONDS);
+    ASSERT_TRUE(HasDialog<Confirm>());
+    EXPECT_TRUE(Seen.isEmpty());
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<Confirm>();
+    EXPECT_EQ(Seen, QStringList{"yes"});
 }
 
 class TopPanelEscape : public EditorTest {

@@ -33,16 +33,6 @@ void Alert::Init(const QString& message, Action<> onClose) {
     _onClose = std::move(onClose);
 }
 
-void Alert::Start() {
-    Input::KeyPressed().Subscribe(this, &Alert::OnKey);
-}
-
-void Alert::OnKey(int key, Qt::KeyboardModifiers /*modifiers*/) {
-    if (IsCloseKey(key) && _dialogManager->IsDialogTop(ControllerType::Of<Alert>())) {
-        Close();
-    }
-}
-
 void Alert::Close() {
     _dialogManager->Hide(this);
     Run(std::exchange(_onClose, nullptr));

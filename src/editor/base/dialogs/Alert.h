@@ -12,9 +12,6 @@ public:
     void Close();
 
 private:
-    void Start() override;
-    void OnKey(int key, Qt::KeyboardModifiers modifiers);
-
     IoCProvider<DialogManager> _dialogManager;
     Ref<UILabel> _messageText;
     Action<> _onClose;
@@ -33,7 +30,7 @@ private:
     Action<> _onClose;
 };
 
-/// A question: the chosen action runs, then the dialog closes.
+/// A question: the chosen action runs, then the dialog closes. Return answers yes and Escape no (`DialogKeys`).
 class ConfirmModel : public Component {
 public:
     static void Describe(Describer<ConfirmModel>& d);
@@ -56,7 +53,7 @@ public:
 };
 
 /// A question with a way out besides its two answers: Cancel, its close button and Escape answer nothing and run the
-/// cancel action.
+/// cancel action. Return answers yes.
 class ConfirmWithCancel final : public Component {
 public:
     static void Describe(Describer<ConfirmWithCancel>& d);

@@ -10,27 +10,35 @@ class DialogManager;
 namespace Taleon::Editor {
 
 /// Escape folds an open drop-down list of the topmost dialog, or of the screen without one, and does nothing else. Else
-/// it closes the topmost dialog as its close button would, once it has opened and while that button can be
-/// pressed; a dialog without one (a question that wants an answer, a notice that waits) stays. Without a dialog, it
-/// closes the newest list that the screen opened in its own container. One lives beside the editor's application for
-/// its whole run. Tab and Shift+Tab move the keyboard through the topmost dialog's one-line fields in their order; a
-/// wrapping field keeps Tab, and a dialog named to `LeaveTabTo` has its own.
+/// it closes the topmost dialog as its close button would, or answers a question by its way out (No) where it has no
+/// close button, once it has opened and while that button can be pressed; a notice that waits stays. Without a
+/// dialog, it closes the newest list that the screen opened in its own container. One lives beside the editor's
+/// application for its whole run.
+/// A question (a dialog whose view names a `defaultName`) opens with the keyboard's focus on that button, drawn as a
+/// ring; Tab and Shift+Tab move it through the answers, and Return presses the one that has it. Elsewhere Tab and
+/// Shift+Tab move the keyboard through the topmost dialog's one-line fields in their order; a wrapping field keeps
+/// Tab, and a dialog named to `LeaveTabTo` has its own.
 class DialogKeys final : public Component {
 public:
-    /// The close button that Escape would press on this dialog, or null.
+    /// The close button, or else the way out, that Escape would press on this dialog, or null.
     static Ref<SceneObject> CloseButtonOf(const Ref<SceneObject>& dialog);
     /// A dialog that moves the keyboard through its fields itself: Tab is left to it.
     void LeaveTabTo(ControllerType dialog) { _ownTab.push_back(dialog); }
 
 private:
     void Awake() override;
+    void Update() override;
     void OnKey(int key, Qt::KeyboardModifiers modifiers);
+    void Answer() const;
+    static void MoveAnswerFocus(const Ref<SceneObject>& dialog, bool forward);
     static void CloseTopmost();
     /// Folds the first open drop-down list below the object; false when none is open.
     static bool CloseOpenList(const Ref<SceneObject>& below);
     void MoveFocus(bool forward) const;
 
     std::vector<ControllerType> _ownTab;
+    /// The topmost dialog at the latest frame.
+    WeakRef<SceneObject> _armed;
 };
 
 } // namespace Taleon::Editor

@@ -1,7 +1,6 @@
 #include "editor/base/dialogs/ExportedAlert.h"
 
 #include "core/util/CommanderUtils.h"
-#include "platform/scene/Input.h"
 #include "platform/scene/TextLiteral.h"
 
 #include <QDir>
@@ -29,17 +28,6 @@ void ExportedAlert::Init(const QString& message, const QStringList& paths, const
     // Paths are shown as they are: a name in them is never read as a tag.
     _pathText->RenderText(LiteralText(shown.join(u'\n')));
     _onClose = std::move(onClose);
-}
-
-void ExportedAlert::Start() {
-    Input::KeyPressed().Subscribe(this, &ExportedAlert::OnKey);
-}
-
-void ExportedAlert::OnKey(int key, Qt::KeyboardModifiers /*modifiers*/) {
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        _dialogManager->IsDialogTop(ControllerType::Of<ExportedAlert>())) {
-        Close();
-    }
 }
 
 void ExportedAlert::OnOpenFolder() {

@@ -6,7 +6,8 @@ namespace Taleon::Editor {
 
 /// Says that an export was written and where: the message, the whole path of each file written (or of the folder
 /// that holds them), and a button that opens the folder with the system's file manager. OK, its close button and Return
-/// close it; the callback runs once it is hidden. The folder stays open for the author after the dialog closes.
+/// close it (Return through `DialogKeys`); the callback runs once it is hidden. The folder stays open for the author
+/// after the dialog closes.
 class ExportedAlert final : public Component {
 public:
     static void Describe(Describer<ExportedAlert>& d);
@@ -17,9 +18,6 @@ public:
     const QString& Folder() const { return _folder; }
 
 private:
-    void Start() override;
-    void OnKey(int key, Qt::KeyboardModifiers modifiers);
-
     IoCProvider<DialogManager> _dialogManager;
     Ref<UILabel> _messageText;
     Ref<UILabel> _pathText;

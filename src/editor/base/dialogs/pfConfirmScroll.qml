@@ -6,6 +6,8 @@ import Taleon.Kit
 DialogFrame {
     titleName: "TitleText"
     glyph: "help"
+    defaultName: "YesButton"
+    cancelName: "NoButton"
     frameWidth: Theme.dialogWidth * 1.4
 
     ScrollList {

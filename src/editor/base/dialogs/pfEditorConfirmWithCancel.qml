@@ -8,6 +8,7 @@ DialogFrame {
     titleName: "TitleText"
     glyph: "help"
     closeName: "CloseButton"
+    defaultName: "YesButton"
     // Room for three answers side by side, in every language.
     frameWidth: 1280
 

@@ -6,6 +6,7 @@ import Taleon.Kit
 DialogFrame {
     glyph: "info"
     closeName: "CloseButton"
+    defaultName: "OkButton"
     // Room for a path of the data folder on a line or two.
     frameWidth: Theme.dialogWidth * 1.8
 

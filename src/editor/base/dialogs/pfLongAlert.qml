@@ -28,7 +28,8 @@ Panel {
 
                 Body { name: "MessageText"; centered: false; Layout.fillWidth: true }
             }
-            ActionButton { name: "OkButton"; text: "#ok" }
+            // Its one button, which Return presses.
+            ActionButton { name: "OkButton"; text: "#ok"; keyFocus: true }
         }
     }
 }

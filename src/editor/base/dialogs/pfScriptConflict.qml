@@ -6,6 +6,9 @@ import Taleon.Kit
 DialogFrame {
     titleName: "TitleText"
     glyph: "warning"
+    // The way out keeps the draft that is open.
+    defaultName: "YesButton"
+    cancelName: "NoButton"
     frameWidth: Theme.dialogWidth * 1.3
 
     Body { name: "MessageText" }

@@ -7,6 +7,7 @@ DialogFrame {
     title: "#importWarningsTitle"
     glyph: "warning"
     closeName: "CloseButton"
+    defaultName: "OkButton"
 
     ScrollList {
         maxHeight: 600
