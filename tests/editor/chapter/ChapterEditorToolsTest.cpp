@@ -1,4 +1,6 @@
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
@@ -15,6 +17,7 @@
 #include "game/story/context/StoryStateService.h"
 #include "game/story/scene/StoryView.h"
 #include "game/story/suggest/SuggestTranslationDialog.h"
+#include "platform/device/Application.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Graphics.h"
@@ -240,17 +243,18 @@ TEST_F(PlayTest, TheBundleListOfNoch2ChapterThreeIsWrittenAndThePanelIsFreeAgain
                                       {"wardrobeBack", "bForest"},
                                       {"endEpisodeBack", "Dunes"}})
                            .Parsed()["id"];
-    const QString file = QDir::current().filePath("noch2_ep3.txt");
-    QFile::remove(file);
+    const QString folder = ExportFiles::BookFolder(bookId);
+    const QString file = QDir(folder).filePath("noch2_ep3.txt");
     const Ref<ChapterEditorScreen> screen = Open(bookId, 3, "*background name=bFerry\n@author One.");
     Tap("Bundles");
-    WaitForDialog<Alert>();
+    const Ref<ExportedAlert> alert = WaitForDialog<ExportedAlert>();
     WaitForText(Translate("#saveBundlesListSuccess"));
+    EXPECT_TRUE(Shows(QDir::toNativeSeparators(file))) << "the whole path";
+    EXPECT_EQ(alert->Folder(), QDir::toNativeSeparators(folder));
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
     written.close();
-    QFile::remove(file);
     EXPECT_TRUE(lines.contains("bforest"));
     EXPECT_TRUE(lines.contains("eedunes"));
     EXPECT_GT(lines.size(), 2) << "the chapter's own bundles";
@@ -263,16 +267,27 @@ TEST_F(PlayTest, TheBundleListOfNoch2ChapterThreeIsWrittenAndThePanelIsFreeAgain
 }
 
 TEST_F(PlayTest, TheBundleListIsWrittenWithTheRightPanelSwitchedOff) {
-    const QString file = QDir::current().filePath("thelighthouse_ep1.txt");
-    QFile::remove(file);
     const Ref<ChapterEditorScreen> screen = Open();
     Tap("RightPanelOff");
     ASSERT_FALSE(screen->IsRightPanelEnabled());
     Tap("Bundles");
-    WaitForDialog<Alert>();
-    WaitForText(Translate("#saveBundlesListSuccess"));
-    EXPECT_TRUE(QFile::remove(file));
+    WaitForDialog<ExportedAlert>();
+    EXPECT_TRUE(QFile::exists(QDir(ExportFiles::BookFolder(1)).filePath("thelighthouse_ep1.txt")));
     EXPECT_FALSE(screen->RightPanel()->Playing());
+}
+
+// Where the book's export folder cannot be made, the list is said not to be written, and no path is shown.
+TEST_F(PlayTest, ABundleListThatCannotBeWrittenIsSaidToHaveFailed) {
+    const QString exports = QDir(Application::PersistentDataPath()).filePath("exports");
+    ASSERT_TRUE(QDir().mkpath(exports));
+    QFile blocker(QDir(exports).filePath("book1"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Open();
+    Tap("Bundles");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#saveBundlesListFailed"));
+    EXPECT_FALSE(HasDialog<ExportedAlert>());
 }
 
 TEST_F(PlayTest, ASuggestionFromThePlayTestsMenuIsNotSentForABookThatTheGameDoesNotListAndTheStoryGoesOn) {

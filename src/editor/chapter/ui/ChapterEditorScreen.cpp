@@ -4,6 +4,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/base/dialogs/RequestFailure.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/base/navigation/IEditorRouter.h"
@@ -699,14 +700,26 @@ Task<> ChapterEditorScreen::SaveBundlesStory(NameSet bundles) {
     }
     QStringList lines(bundles.begin(), bundles.end());
     lines.sort();
-    QSaveFile file(QDir::current().filePath(BundlesFileName(book->Title, _chapter->Index)));
     const QByteArray text = lines.isEmpty() ? QByteArray() : (lines.join('\n') + '\n').toUtf8();
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
-    if (!written) {
-        LOG->Warn("the bundle list was not written: " + file.errorString());
+    QString folder;
+    QString error;
+    try {
+        folder = ExportFiles::BookFolder(_chapter->BookId);
+    } catch (const std::exception& failure) {
+        error = QString::fromUtf8(failure.what());
     }
-    _dialogManager.Require()->ShowModal<Alert>(
-        _translator->Message(written ? "#saveBundlesListSuccess" : "#saveBundlesListFailed"), Action<>());
+    const QString path =
+        folder.isEmpty() ? QString() : ExportFiles::PathIn(folder, BundlesFileName(book->Title, _chapter->Index));
+    QSaveFile file(path);
+    const bool written =
+        !path.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    if (!written) {
+        LOG->Warn("the bundle list was not written: " + (error.isEmpty() ? file.errorString() : error));
+        _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#saveBundlesListFailed"), Action<>());
+        co_return;
+    }
+    _dialogManager.Require()->ShowModal<ExportedAlert>(_translator->Message("#saveBundlesListSuccess"),
+                                                       QStringList{path}, folder, Action<>());
 }
 
 void ChapterEditorScreen::OnXliffClick() {

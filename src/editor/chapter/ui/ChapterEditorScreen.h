@@ -93,7 +93,7 @@ public:
     void PlayLine(int line);
     void ShowLineMarker(int line);
     void HideLineMarker();
-    /// Writes the names of the bundles that the chapter needs to a file in the working folder.
+    /// Writes the names of the bundles that the chapter needs to a file in the book's export folder.
     void GetBundles();
     /// The bundle list's file name: the book's title in Latin letters and digits, and the chapter's index.
     static QString BundlesFileName(const QString& bookTitle, int chapterIndex);
