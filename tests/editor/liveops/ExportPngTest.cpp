@@ -175,5 +175,29 @@ TEST_F(ExportPng, ThePngButtonExportsTheChosenGroupsIntoTheBooksFolderAndAFailed
     EXPECT_EQ(picture.size(), QSize(ExportPngDialog::DEFAULT_SIZE_INPUT, ExportPngDialog::DEFAULT_SIZE_INPUT));
 }
 
+// Nothing is said to be written that is not: Export waits for a group to be chosen, and groups that the character
+// lacks write no picture and say so, with no folder made.
+TEST_F(ExportPng, ExportIsOffUntilAGroupIsChosenAndGroupsTheCharacterLacksAreSaidToWriteNothing) {
+    const Ref<SceneObject> container = SceneObject::Create("Container");
+    SceneObject::Create("Bare", container);
+    constexpr int BOOK = 1;
+    Dialogs()->ShowModal<ExportPngDialog>(container, QString("Bare"), false, BOOK, ExportPngDialog::SetUp());
+    WaitForDialog<ExportPngDialog>();
+    const Ref<Button> exportButton = Find("ExportButton")->GetComponent<Button>();
+    EXPECT_FALSE(exportButton->IsInteractable());
+    Tap("HairToggle");
+    EXPECT_TRUE(exportButton->IsInteractable());
+    Tap("HairToggle");
+    EXPECT_FALSE(exportButton->IsInteractable());
+    Tap("HairToggle");
+    Tap("ExportButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#exportNothingWritten")));
+    EXPECT_FALSE(HasDialog<ExportedAlert>());
+    EXPECT_TRUE(HasDialog<ExportPngDialog>());
+    EXPECT_FALSE(QDir(ExportFiles::BookFolder(BOOK)).exists(ExportPngService::FOLDER));
+    container->DestroyImmediate();
+}
+
 } // namespace
 } // namespace Taleon::Editor

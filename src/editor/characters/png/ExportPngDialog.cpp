@@ -55,12 +55,18 @@ void ExportPngDialog::Init(Ref<SceneObject> characterContainer, QString presetNa
     if (setUp) {
         setUp(Ref<ExportPngDialog>(this));
     }
+    _exportButton->SetInteractable(AnyChosen());
     _closeButton->SetActive(false);
     [](Ref<ExportPngDialog> self) -> Task<> {
         co_await EndOfFrame(self->Owner()->DestroyToken());
         self->_closeButton->SetActive(true);
     }(Ref<ExportPngDialog>(this))
                                          .Forget();
+}
+
+void ExportPngDialog::Choose(bool& group, bool on) {
+    group = on;
+    _exportButton->SetInteractable(AnyChosen());
 }
 
 void ExportPngDialog::OnExportClick() {
@@ -94,11 +100,15 @@ Task<> ExportPngDialog::Export() {
     if (!self) {
         co_return;
     }
-    _exportButton->SetInteractable(true);
+    _exportButton->SetInteractable(AnyChosen());
     _service->Clear();
     CloseWaitingAlert();
     if (failed) {
         dialogs->ShowModal<Alert>(_translator->Message("#exportFailed"), Action<>());
+        co_return;
+    }
+    if (_service->Written().isEmpty()) {
+        dialogs->ShowModal<Alert>(_translator->Message("#exportNothingWritten"), Action<>());
         co_return;
     }
     const QString folder = _service->Folder();

@@ -29,16 +29,20 @@ public:
     void OnCloseButton();
     void Close();
 
-    void OnCharacterToggle(bool on) { _character = on; }
-    void OnAppearanceToggle(bool on) { _appearance = on; }
-    void OnEmotionToggle(bool on) { _emotionChosen = on; }
-    void OnHairToggle(bool on) { _hair = on; }
-    void OnClothesToggle(bool on) { _clothes = on; }
+    void OnCharacterToggle(bool on) { Choose(_character, on); }
+    void OnAppearanceToggle(bool on) { Choose(_appearance, on); }
+    void OnEmotionToggle(bool on) { Choose(_emotionChosen, on); }
+    void OnHairToggle(bool on) { Choose(_hair, on); }
+    void OnClothesToggle(bool on) { Choose(_clothes, on); }
 
-    /// The export flow; a failed step closes the waiting alert, clears the scene and says so.
+    /// The export flow; a failed step closes the waiting alert, clears the scene and says so. Success is said only of
+    /// pictures written: chosen groups that this character does not have write none, and that is said instead.
     Task<> Export();
 
 private:
+    /// Export can be pressed only while a group is chosen: with none there is nothing to write.
+    void Choose(bool& group, bool on);
+    bool AnyChosen() const { return _character || _appearance || _emotionChosen || _hair || _clothes; }
     Task<> RunSteps();
     void CloseWaitingAlert();
 
