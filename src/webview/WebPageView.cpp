@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "webview/LocalPageScheme.h"
 #include "webview/PageChannel.h"
+#include "webview/TypedTextRelay.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -64,6 +65,7 @@ WebPageView::WebPageView() : _channel(new PageChannel), _webChannel(new QQmlWebC
 }
 
 WebPageView::~WebPageView() {
+    _typedText.reset();
     _channel->OnReady = nullptr;
     _channel->OnAnswer = nullptr;
     _channel->OnCall = nullptr;
@@ -76,7 +78,25 @@ void WebPageView::OnAttached() {
     if (QObject* view = View()) {
         view->setProperty("webChannel", QVariant::fromValue(_webChannel));
         Owner()->View().Connect("pageEnded", this, [this] { OnPageEnded(); });
+        _typedText = std::make_unique<TypedTextRelay>(qobject_cast<QQuickItem*>(view), Typist());
     }
+}
+
+// The page's "expectTypedText" keeps a typed text for the relay's marker key.
+TypedTextRelay::Typist WebPageView::Typist() {
+    return [weak = WeakRef<WebPageView>(this)](const QString& text, std::function<void()> done) {
+        const Ref<WebPageView> self = weak.Lock();
+        if (!self) {
+            return;
+        }
+        self->CallFunction("expectTypedText", {JsonValue(text.toStdString())})
+            .Then([done](const JsonValue&) { done(); })
+            .Catch([done](const std::exception_ptr&) {
+                LOG->Warn("the page did not take a typed text");
+                done();
+            })
+            .Done();
+    };
 }
 
 void WebPageView::OnPageEnded() {

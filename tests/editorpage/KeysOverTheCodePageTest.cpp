@@ -4,6 +4,7 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/script/model/ScriptLimits.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/support/EditorTest.h"
 #include "platform/quick/Stage.h"
@@ -275,6 +276,38 @@ TEST_F(KeysOverTheCodePage, LeavingRightAfterAKeyAsksAboutIt) {
     WaitForDialog<ConfirmWithCancel>();
     EXPECT_TRUE(_screen->ScriptManager()->Modified());
     EXPECT_EQ(Text(), PageText());
+}
+
+// A paste or an import that would make a line longer than the editor takes is refused with a word that names the line,
+// before any of it reaches the program; the chapter stays as it was and the next key lands.
+TEST_F(KeysOverTheCodePage, ALineTooLongForTheEditorIsRefusedWithAWord) {
+    const QString before = Text();
+    const QString word(ScriptLimits::MAX_LINE_LENGTH + 1, u'w');
+    const auto refusedWith = [this, &before](const QString& line) {
+        WaitForDialog<Alert>();
+        const QString shown = VisibleTexts(Dialogs()->TopOpenDialogObject()).join(' ');
+        EXPECT_TRUE(shown.contains("line " + line + " ")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::number(ScriptLimits::MAX_LINE_LENGTH))) << shown.toStdString();
+        CloseDialogs();
+        WaitReal("the page's keys back", [this] { return _screen->CodePanel()->HasKeyboard(); });
+        EXPECT_EQ(Text(), before);
+        EXPECT_FALSE(_screen->ScriptManager()->Modified());
+    };
+    TakeTheKeys();
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(word);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    refusedWith("1");
+
+    _screen->CodePanel()->GoToRow(2);
+    WaitReal("the caret on row 2", [this] { return _screen->CodePanel()->CaretRow() == 2; });
+    _screen->CodePanel()->InsertAtCurrentRow("@anna Hi\n" + word);
+    refusedWith("4");
+
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    Key(Qt::Key_X);
+    WaitReal("the typed letter", [&] { return Text() != before; });
+    EXPECT_EQ(Text(), "x" + before);
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QQuickItem>
+#include <QTest>
 #include <QThread>
 #include <csignal>
 #include <unistd.h>
@@ -135,9 +137,9 @@ protected:
         }
     }
 
-    void Init(const QString& text, bool readOnly = false, int font = 0) {
+    void Init(const QString& text, bool readOnly = false, int font = 0, int longestLine = 0) {
         Copy.Reset(text, 0);
-        Run("init", {text.toStdString(), JsonValue::array({"Mary", "Elias"}), readOnly, 1.0, font});
+        Run("init", {text.toStdString(), JsonValue::array({"Mary", "Elias"}), readOnly, 1.0, font, longestLine});
     }
 
     /// The page's whole text, and the batches of records that it sent for it.
@@ -613,6 +615,140 @@ TEST_F(CodePage, TheCaretsRowIsLitWithoutRewritingAnyLine) {
     PressKey(Qt::Key_Right, Qt::ShiftModifier);
     Settle();
     EXPECT_FALSE(Run("probeLines")["shown"].get<bool>()) << "a selection shows no lit row";
+}
+
+// Whatever an author can type or paste reaches the page and the program's copy character for character, in the order
+// typed; line ends, which the page and the game read alike, become "\n".
+TEST_F(CodePage, EveryCharacterTypedOrPastedArrivesAsItIs) {
+    const QString nul(QChar(0));
+    struct Case {
+        const char* What;
+        QString Text;
+        /// What arrives where it differs from the text.
+        std::optional<QString> Arrives = std::nullopt;
+        /// A key to each character; the keyboard's line end is its Return key, one a line.
+        bool KeyEach = true;
+    };
+    const Case cases[] = {
+        {"a character beyond U+FFFF", "\U0001F30A wave"},
+        {"an emoji of several characters joined", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+        {"a combining mark", "e\u0301te\u0301"},
+        {"right-to-left text", "\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627"},
+        {"a NUL", "a" + nul + "b"},
+        {"control characters", "\u0001\u0007\u001B\u007F\u0085"},
+        {"a byte-order mark", "\uFEFFstart"},
+        {"line ends", "x\r\ny\rz\n", "x\ny\nz\n", false},
+    };
+    const auto check = [this](const QString& expected) {
+        Settle();
+        const auto [text, generation] = PageTextNow();
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(Copy.Text(), expected);
+        EXPECT_EQ(Copy.Generation(), generation);
+    };
+    QWindow& window = Stage::Get().Window();
+    // As the keyboard gives them: a key to a character, its text whole, and an ordinary key right behind it.
+    const auto typeKeys = [&window](const QString& text) {
+        for (const char32_t code : text.toUcs4()) {
+            QTest::sendKeyEvent(QTest::Click, &window, Qt::Key(code), QString::fromUcs4(&code, 1), {});
+        }
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        const QString arrives = each.Arrives.value_or(each.Text);
+        Init("");
+        Listen(true);
+        Settle();
+        if (each.KeyEach) {
+            typeKeys(each.Text);
+            QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_Period, ".", {});
+            check(arrives + ".");
+        }
+        // One key that types the whole text, as a compose sequence may; then a character typed in two halves.
+        Init("");
+        QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, each.Text, {});
+        Type("|\U0001F30A|");
+        check(arrives + "|\U0001F30A|");
+
+        Init("");
+        QGuiApplication::clipboard()->setText("[" + each.Text + "]");
+        PressKey(Qt::Key_V, Qt::ControlModifier);
+        check("[" + arrives + "]");
+        // And the chapter opened with it.
+        Init(each.Text);
+        EXPECT_EQ(PageTextNow().first, arrives);
+    }
+}
+
+// No edit, by a key, a paste, the program or a join of two lines, leaves a line longer than the page takes: it is
+// refused before it is made, the program is told the row and the length, and the page goes on taking keys.
+TEST_F(CodePage, AnEditThatWouldMakeALineTooLongIsRefusedAndThePageGoesOn) {
+    _view->RegisterFunction("onEditRefused",
+                            [this](const JsonValue& args) { Reports.push_back({"onEditRefused", args}); });
+    const int LIMIT = 100;
+    const QString full(LIMIT, u'f');
+    const QString half(LIMIT / 2 + 1, u'h');
+    const QString first = "*label start\n" + full + "\n" + half + "\n" + half;
+    struct Edit {
+        const char* What;
+        std::function<void()> Make;
+        /// The row and the length of the line it would have made, or none where the edit is taken.
+        std::optional<std::pair<int, int>> Refused;
+    };
+    const auto paste = [this](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        PressKey(Qt::Key_V, Qt::ControlModifier);
+    };
+    const Edit edits[] = {
+        {"a key at the end of a full line", [&] { Run("goToRow", {1}), PressKey(Qt::Key_End), Type("x"); },
+         std::pair(1, LIMIT + 1)},
+        {"a typed character beyond U+FFFF there",
+         [&] {
+             Run("goToRow", {1}), PressKey(Qt::Key_End);
+             QTest::sendKeyEvent(QTest::Click, &Stage::Get().Window(), Qt::Key_unknown, "\U0001F30A", {});
+         },
+         std::pair(1, LIMIT + 2)},
+        {"a one-line paste", [&] { Run("goToRow", {0}), paste(QString(LIMIT + 5, u'p')); }, std::pair(0, LIMIT + 17)},
+        {"a paste whose middle line is too long",
+         [&] { Run("goToRow", {0}), paste("a\n" + QString(LIMIT + 1, u'p') + "\nb"); }, std::pair(1, LIMIT + 1)},
+        {"a backspace that joins two lines", [&] { Run("goToRow", {3}), PressKey(Qt::Key_Backspace); },
+         std::pair(2, 2 * half.size())},
+        {"a text from the program", [&] { EXPECT_EQ(Run("insertAtCurrentRow", {full.toStdString() + "x"}), false); },
+         std::pair(1, LIMIT + 1)},
+        {"a panel's write",
+         [&] {
+             Run("goToRow", {1});
+             EXPECT_EQ(Run("replaceCurrentRow", {full.toStdString() + "x", 1}), false);
+         },
+         std::pair(1, LIMIT + 1)},
+        {"a paste up to the limit",
+         [&] { Run("goToRow", {2}), PressKey(Qt::Key_End), paste(QString(LIMIT - half.size(), u'p')); }, std::nullopt},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.What);
+        Init(first, false, 0, LIMIT);
+        Listen(true);
+        Settle();
+        const size_t refusals = ReportsOf("onEditRefused").size();
+        edit.Make();
+        Settle();
+        if (!edit.Refused) {
+            EXPECT_EQ(ReportsOf("onEditRefused").size(), refusals);
+            EXPECT_NE(PageTextNow().first, first);
+            continue;
+        }
+        ASSERT_EQ(ReportsOf("onEditRefused").size(), refusals + 1);
+        EXPECT_EQ(ReportsOf("onEditRefused").back(),
+                  JsonValue::array({edit.Refused->first, edit.Refused->second, LIMIT}));
+        EXPECT_EQ(PageTextNow().first, first);
+        EXPECT_EQ(Copy.Text(), first);
+        // The page goes on: the next key lands.
+        Run("goToRow", {0});
+        PressKey(Qt::Key_Home);
+        Type("k");
+        Settle();
+        EXPECT_EQ(Copy.Text(), "k" + first);
+    }
 }
 
 } // namespace

@@ -22,6 +22,56 @@
     var panelRow = -1;
     var panelGeneration = -1;
 
+    // The key that stands for a typed text from the program, and the texts it stands for, in their order.
+    var TYPED_TEXT_KEY = "F24";
+    var typedTexts = [];
+
+    // Where the marker comes: the text goes in as the key would have typed it, in the editor or in a bar of its own.
+    function putTypedText(event) {
+        if (event.key !== TYPED_TEXT_KEY) { return; }
+        event.preventDefault();
+        event.stopPropagation();
+        var text = typedTexts.shift();
+        if (text === undefined) { return; }
+        if (!editor.hasFocus()) {
+            document.execCommand("insertText", false, text);
+        } else if (!editor.getOption("readOnly")) {
+            editor.replaceSelection(text, "end", "+input");
+        }
+    }
+
+    // The longest line, in UTF-16 units, that an edit may leave: longer ones are refused before they are made, and
+    // the program is told ("onEditRefused"). From "init"; 0 takes any.
+    var lineLimit = 0;
+    var refusals = 0;
+
+    // The longest line that a change would leave, found by the lines that it puts in alone, the first joined to what
+    // stands before it and the last to what follows it: a key costs the same in any text.
+    function longestLineAfter(cm, change) {
+        var text = change.text, last = text.length - 1;
+        var before = change.from.ch;
+        var after = cm.getLine(change.to.line).length - change.to.ch;
+        var longest = { row: change.from.line, length: -1 };
+        for (var i = 0; i <= last; i++) {
+            var length = text[i].length + (i === 0 ? before : 0) + (i === last ? after : 0);
+            if (length > longest.length) { longest = { row: change.from.line + i, length: length }; }
+        }
+        return longest;
+    }
+
+    // The program's own text ("init") was checked before it came; an undo or a redo brings back a text that was.
+    function refuseLongLines(cm, change) {
+        if (lineLimit <= 0 || change.origin === "setValue" || change.origin === "undo" || change.origin === "redo") {
+            return;
+        }
+        var longest = longestLineAfter(cm, change);
+        if (longest.length > lineLimit) {
+            change.cancel();
+            refusals += 1;
+            send("onEditRefused", [longest.row, longest.length, lineLimit]);
+        }
+    }
+
     function send(name, args) {
         if (host && initialized && !quiet) {
             host.call(name, args);
@@ -167,7 +217,8 @@
     }
 
     var functions = {
-        init: function (text, names, readOnly, scale, font) {
+        init: function (text, names, readOnly, scale, font, longestLine) {
+            lineLimit = longestLine > 0 ? longestLine : 0;
             quiet = true;
             editor.setValue(String(text || ""));
             editor.clearHistory();
@@ -187,6 +238,12 @@
             initialized = true;
             editor.focus();
             return null;
+        },
+        // A typed text that the browser would spoil on its keys' way: the program hands it over and then sends the
+        // marker key behind the keys typed before it, where the text goes in.
+        expectTypedText: function (text) {
+            typedTexts.push(String(text));
+            return true;
         },
         insertAtCurrentPlace: function (text) {
             if (!editor.getOption("readOnly")) { editor.replaceSelection(String(text)); }
@@ -208,12 +265,14 @@
             var row = caretRow();
             var current = editor.getLine(row);
             var indent = /^[\s\t]*/.exec(current)[0];
+            var refused = refusals;
             if (current.trim() === "") {
                 editor.replaceRange(indent + text, CodeMirror.Pos(row, 0), CodeMirror.Pos(row, current.length));
             } else {
                 editor.replaceRange("\n" + indent + text, CodeMirror.Pos(row, current.length));
                 row++;
             }
+            if (refusals !== refused) { return false; }
             editor.setCursor(CodeMirror.Pos(row, editor.getLine(row).length));
             editor.focus();
             reportRow(true);
@@ -253,6 +312,7 @@
                 panelWrites += 1;
                 panelRow = cursor.line;
             }
+            var refused = refusals;
             // One operation, so that the caret's move adds no step of its own between two writes.
             editor.operation(function () {
                 editor.replaceRange(String(line), CodeMirror.Pos(cursor.line, 0),
@@ -261,6 +321,7 @@
             });
             panelGeneration = editor.changeGeneration();
             keepRow = false;
+            if (refusals !== refused) { return false; }
             // The host wrote the row: its panel has what the row now says.
             if (cursor.line === reportedRow) { reportedText = String(line); }
             return true;
@@ -375,6 +436,7 @@
         // Typing within a row reports no move; a new row (Enter, a paste) is reported as the caret reaches it, and a
         // row typed since its report is reported again when the caret next moves on it (a click, an arrow key).
         var changed = false;
+        editor.on("beforeChange", refuseLongLines);
         editor.on("change", function () { changed = true; });
         editor.on("changes", function (cm, changes) {
             if (initialized && !quiet) {
@@ -474,6 +536,10 @@
 
     createEditor();
     lightCaretRow(editor);
+    document.addEventListener("keydown", putTypedText, true);
+    document.addEventListener("keyup", function (event) {
+        if (event.key === TYPED_TEXT_KEY) { event.preventDefault(); event.stopPropagation(); }
+    }, true);
     new QWebChannel(qt.webChannelTransport, function (channel) {
         host = channel.objects.host;
         host.ready();

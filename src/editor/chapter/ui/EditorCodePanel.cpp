@@ -4,8 +4,10 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/services/BrowserService.h"
 #include "core/util/StringExtensions.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/characters/service/EditorCharacterService.h"
+#include "editor/script/model/ScriptLimits.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/validate/FindingText.h"
 #include "editor/script/service/validate/ValidateResult.h"
@@ -22,6 +24,8 @@ namespace Taleon::Editor {
 namespace {
 
 const auto LOG = LoggerFactory::GetLogger("EditorCodePanel");
+
+constexpr int64_t LINE_LIMIT = ScriptLimits::MAX_LINE_LENGTH;
 
 QString TextArgument(const JsonValue& args, size_t index) {
     return args.is_array() && args.size() > index && args[index].is_string()
@@ -48,6 +52,22 @@ constexpr std::pair<const char*, const char*> PAGE_PHRASES[] = {
     {"Jump to line:", "#pageJumpToLine"},
     {"(Use line:column or scroll% syntax)", "#pageJumpHint"},
 };
+
+/// The first line of `text` longer than the editor takes: its index from 0 and its length.
+std::optional<std::pair<int, qsizetype>> FirstLineTooLong(const QString& text) {
+    int line = 0;
+    for (qsizetype start = 0; start <= text.size(); ++line) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) {
+            end = text.size();
+        }
+        if (end - start > ScriptLimits::MAX_LINE_LENGTH) {
+            return std::pair(line, end - start);
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -87,6 +107,7 @@ Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scale
     _browser->RegisterFunction("onTextEdit", Listener(&EditorCodePanel::HandleTextEdit));
     _browser->RegisterFunction("onRowChange", Listener(&EditorCodePanel::HandleRowChange));
     _browser->RegisterFunction("onRowPositionChange", Listener(&EditorCodePanel::HandleRowPositionChange));
+    _browser->RegisterFunction("onEditRefused", Listener(&EditorCodePanel::HandleEditRefused));
     _browser->OnRestart([weak = WeakRef<EditorCodePanel>(this)] {
         if (const Ref<EditorCodePanel> panel = weak.Lock()) {
             panel->Restart();
@@ -101,7 +122,7 @@ Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scale
     _copy.Reset(text, 0);
     _scaleFactor = scaleFactor;
     Call("setPhrases", {Phrases()});
-    co_await _browser->CallFunction("init", {JsonText(text), _names, _readonly, scaleFactor, fontIndex});
+    co_await _browser->CallFunction("init", {JsonText(text), _names, _readonly, scaleFactor, fontIndex, LINE_LIMIT});
 }
 
 JsonValue EditorCodePanel::Phrases() const {
@@ -120,7 +141,7 @@ void EditorCodePanel::Restart() {
     MarkPageShown(false);
     _copy.Reset(_copy.Text(), 0);
     Call("setPhrases", {Phrases()});
-    _browser->CallFunction("init", {JsonText(_copy.Text()), _names, _readonly, _scaleFactor, _fontIndex})
+    _browser->CallFunction("init", {JsonText(_copy.Text()), _names, _readonly, _scaleFactor, _fontIndex, LINE_LIMIT})
         .Then([weak = WeakRef<EditorCodePanel>(this), row](const JsonValue&) {
             const Ref<EditorCodePanel> self = weak.Lock();
             if (!self) {
@@ -159,6 +180,11 @@ void EditorCodePanel::InsertAtCurrentPlace(const QString& text) {
 
 void EditorCodePanel::InsertAtCurrentRow(const QString& text) {
     if (_readonly) {
+        return;
+    }
+    // The page would refuse it too, but only once the whole text had crossed.
+    if (const auto tooLong = FirstLineTooLong(text)) {
+        TellLineTooLong(std::max(_caretRow, 0) + 1 + tooLong->first, tooLong->second);
         return;
     }
     if (text.size() <= PIECE_CHARACTERS) {
@@ -437,6 +463,32 @@ void EditorCodePanel::HandleRowPositionChange(const JsonValue& args) {
     if (!onRowPositionChange.IsEmpty()) {
         onRowPositionChange.Invoke(_caretRow, TextArgument(args, 1));
     }
+}
+
+void EditorCodePanel::HandleEditRefused(const JsonValue& args) {
+    if (_initializing || !args.is_array() || args.size() < 2 || !args[0].is_number_integer() ||
+        !args[1].is_number_integer()) {
+        return;
+    }
+    TellLineTooLong(args[0].get<int>() + 1, args[1].get<qsizetype>());
+}
+
+void EditorCodePanel::TellLineTooLong(int line, qsizetype length) {
+    LOG->Info(QString("an edit that would make line %1 %2 characters long was refused").arg(line).arg(length));
+    // One word at a time: a held key asks again with every repeat.
+    const Ref<DialogManager> dialogs = _dialogs.Get();
+    if (_refusalShown || !dialogs) {
+        return;
+    }
+    _refusalShown = true;
+    const QString message = _texts->Message(
+        "#codePageLineTooLong",
+        {{"line", QString::number(line)}, {"length", QString::number(length)}, {"limit", QString::number(LINE_LIMIT)}});
+    dialogs->ShowModal<Alert>(message, Action<>([weak = WeakRef<EditorCodePanel>(this)] {
+                                  if (const Ref<EditorCodePanel> self = weak.Lock()) {
+                                      self->_refusalShown = false;
+                                  }
+                              }));
 }
 
 void EditorCenterPanel::Describe(Describer<EditorCenterPanel>& d) {

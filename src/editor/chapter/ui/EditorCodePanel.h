@@ -59,7 +59,8 @@ public:
 
     void InsertAtCurrentPlace(const QString& text);
     /// A long text (an import) goes in pieces, each sent once the page has taken the one before it, so that no call
-    /// holds the program long; the page puts it in whole, one step to undo.
+    /// holds the program long; the page puts it in whole, one step to undo. A text with a line longer than the editor
+    /// takes (`ScriptLimits::MAX_LINE_LENGTH`) is refused with an alert, as the page refuses any such edit.
     void InsertAtCurrentRow(const QString& text);
     /// Rewrites the caret's row with `line`, keeping the row's indentation.
     void ReplaceCurrentRow(const QString& line);
@@ -116,6 +117,10 @@ private:
     bool CopyIsAsTold(const JsonValue& told, bool withSum) const;
     void HandleRowChange(const JsonValue& args);
     void HandleRowPositionChange(const JsonValue& args);
+    /// The page refused an edit that would have made a line longer than the editor takes: [row, length, limit].
+    void HandleEditRefused(const JsonValue& args);
+    /// Tells the author, in an alert, that line `line` (from 1) would have been `length` characters long.
+    void TellLineTooLong(int line, qsizetype length);
     void Restart();
     /// While the page is loaded, it covers the plate under it but for its edge.
     void MarkPageShown(bool shown);
@@ -143,6 +148,7 @@ private:
     bool _readingWholeText = false;
     JsonValue _names;
     float _scaleFactor = 1;
+    bool _refusalShown = false;
 };
 
 /// The middle of the chapter editor, around the code page: narrowed beside the right panel, widened without it.
