@@ -512,7 +512,9 @@ TEST_F(ChapterEditor, ALongTextGoesToThePageInPiecesAndInWhole) {
     const Ref<ChapterEditorScreen> screen = Open();
     Page()->KeepText();
     const qsizetype piece = EditorCodePanel::PIECE_CHARACTERS;
-    const QString text = QString("x").repeated(piece - 1) + "\U0001F30A" + QString("Mary: Hi\n").repeated(30000);
+    // Lines of a thousand characters, as a long line is refused.
+    const QString lines = QString(QString(999, u'x') + u'\n').repeated(piece / 1000 + 1).left(piece - 1);
+    const QString text = lines + "\U0001F30A" + QString("Mary: Hi\n").repeated(30000);
     screen->CodePanel()->InsertAtCurrentRow(text);
     WaitFor("the long text", [] { return !Page()->CallsOf("insertAtCurrentRow").empty(); });
     QString sent;
