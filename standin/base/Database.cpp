@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -22,6 +23,8 @@ constexpr const char* SCHEMA = R"(
 )";
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+
+std::atomic<bool> simulatedFullDisk = false;
 
 namespace fs = std::filesystem;
 
@@ -70,6 +73,9 @@ Database::Transaction::~Transaction() {
 }
 
 void Database::Transaction::Commit() {
+    if (simulatedFullDisk && _database._access == Access::WRITE) {
+        throw DiskFull("database: database or disk is full");
+    }
     _database.Run("COMMIT");
     _committed = true;
 }
@@ -124,9 +130,16 @@ std::int64_t Database::Changes() const {
     return sqlite3_total_changes64(_connection.get());
 }
 
+void Database::SimulateFullDisk(bool full) {
+    simulatedFullDisk = full;
+}
+
 void Database::Check(int status) const {
     if (status == SQLITE_READONLY && _access == Access::READ) {
         throw WriteRefused("database: a write on a connection for reading");
+    }
+    if (status == SQLITE_FULL) {
+        throw DiskFull(std::string("database: ") + sqlite3_errmsg(_connection.get()));
     }
     if (status != SQLITE_OK && status != SQLITE_DONE) {
         throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_connection.get()));

@@ -27,6 +27,12 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    /// What a write throws when the disk has no room for it.
+    class DiskFull : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     enum class Access { WRITE, READ };
 
     /// Rolls back when it ends without having been committed. On a connection for reading it sees the database as the
@@ -58,6 +64,9 @@ public:
 
     /// How many rows were inserted, changed or deleted since the database was opened.
     std::int64_t Changes() const;
+
+    /// For tests: every commit of a connection for writing fails as on a full disk, until this is called with false.
+    static void SimulateFullDisk(bool full);
 
 private:
     void Check(int status) const;

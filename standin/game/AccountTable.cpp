@@ -39,9 +39,32 @@ void AccountTable::UnbindAll(int playerId) {
                   {playerId, static_cast<int>(SecretKind::PASSWORD)});
 }
 
+void HeldSecrets::Add(SecretKind kind, const std::string& hash, SecretOwner owner) {
+    const std::lock_guard lock(_mutex);
+    if (_secrets.insert_or_assign({kind, hash}, owner).second) {
+        _order.emplace_back(kind, hash);
+    }
+    if (_order.size() > MOST) {
+        _secrets.erase(_order.front());
+        _order.pop_front();
+    }
+}
+
+std::optional<SecretOwner> HeldSecrets::Find(SecretKind kind, const std::string& hash) const {
+    const std::lock_guard lock(_mutex);
+    const auto found = _secrets.find({kind, hash});
+    return found == _secrets.end() ? std::nullopt : std::optional(found->second);
+}
+
 void AccountTable::AddSecret(SecretKind kind, const std::string& secret, SecretOwner owner) {
     // Tokens are random and long, so a plain hash finds them; a password gets a salt.
-    const std::string hash = kind == SecretKind::PASSWORD ? SaltedHash(secret) : Sha256Hex(secret);
+    const bool isToken = kind != SecretKind::PASSWORD;
+    const std::string hash = isToken ? Sha256Hex(secret) : SaltedHash(secret);
+    if (isToken && _holdingTokens) {
+        _held.Add(kind, hash, owner);
+        return;
+    }
+    _wroteTokens = _wroteTokens || isToken;
     _database.Run("REPLACE INTO secrets VALUES (?, ?, ?, ?)",
                   {static_cast<int>(kind), hash, owner.PlayerId, owner.Expires});
 }
@@ -59,10 +82,11 @@ std::string AccountTable::IssueSecret(SecretKind kind, SecretOwner owner) {
 }
 
 std::optional<SecretOwner> AccountTable::FindSecret(SecretKind kind, const std::string& secret) {
+    const std::string hash = Sha256Hex(secret);
     const auto rows = _database.Run("SELECT player, expires FROM secrets WHERE kind = ? AND hash = ?",
-                                    {static_cast<int>(kind), Sha256Hex(secret)});
+                                    {static_cast<int>(kind), hash});
     if (rows.empty()) {
-        return std::nullopt;
+        return _held.Find(kind, hash);
     }
     return SecretOwner{std::stoi(rows[0][0]), std::stoll(rows[0][1])};
 }

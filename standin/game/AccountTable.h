@@ -2,6 +2,9 @@
 
 #include "base/Record.h"
 
+#include <deque>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -25,11 +28,28 @@ struct SecretOwner {
     Seconds Expires;
 };
 
+/// Tokens issued while the disk was full, kept in memory so that their users can sign in and read until the server
+/// stops. The oldest go first beyond a bound.
+class HeldSecrets {
+public:
+    static constexpr std::size_t MOST = 100'000;
+
+    void Add(SecretKind kind, const std::string& hash, SecretOwner owner);
+    std::optional<SecretOwner> Find(SecretKind kind, const std::string& hash) const;
+
+private:
+    using Key = std::pair<SecretKind, std::string>;
+
+    mutable std::mutex _mutex;
+    std::map<Key, SecretOwner> _secrets;
+    std::deque<Key> _order;
+};
+
 /// Which player owns which account, and the players' passwords and tokens. Only hashes of those are kept, passwords
 /// with a salt of their own, so every sign-in through a provider is given a password of its own.
 class AccountTable {
 public:
-    explicit AccountTable(Database& database) : _database(database) {}
+    AccountTable(Database& database, HeldSecrets& held) : _database(database), _held(held) {}
 
     std::optional<int> OwnerOf(const Account& account);
     std::vector<AccountType> TypesOf(int playerId);
@@ -48,8 +68,16 @@ public:
     std::optional<SecretOwner> FindSecret(SecretKind kind, const std::string& secret);
     bool HasPassword(int playerId, const std::string& password);
 
+    /// From now on, tokens are kept in memory instead of the database, which has no room for them.
+    void HoldTokens() { _holdingTokens = true; }
+    /// Whether a token has gone into the database since the table was made.
+    bool WroteTokens() const { return _wroteTokens; }
+
 private:
     Database& _database;
+    HeldSecrets& _held;
+    bool _holdingTokens = false;
+    bool _wroteTokens = false;
 };
 
 } // namespace Taleon::Standin

@@ -17,8 +17,9 @@ struct Call {
     const Content& Game;
     Database& Db;
     Seconds Now;
+    HeldSecrets& Held;
     PlayerTable Players{Db};
-    AccountTable Accounts{Db};
+    AccountTable Accounts{Db, Held};
     BookStore Store{Db};
     /// The signed-in player; null on an open path.
     Player* Caller = nullptr;

@@ -8,6 +8,7 @@
 #include "store/WheelTable.h"
 
 #include <ctime>
+#include <iostream>
 
 namespace Taleon::Standin {
 
@@ -49,6 +50,7 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     : _source(std::move(source)), _file(dataFolder / "standin.db"), _database(_file) {
     if (const auto stored = _database.Value("SELECT value FROM settings WHERE name = 'staging'"); stored && staged) {
         _staging = ParseStored(*stored).get<Staging>();
+        Database::SimulateFullDisk(_staging.DiskFull);
     }
     _content = std::make_shared<Content>(_source, _staging.Overrides);
     BookStore::CreateTables(_database);
@@ -59,12 +61,17 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     RecordTable::Create(_database, "mass_notifications");
     CreateSuggestionTable(_database);
     _database.Run("INSERT OR IGNORE INTO settings VALUES ('writes', 0)");
-    Write(Form(""), SeedPlayers);
-    Write(Form(""), SeedBooks);
-    Write(Form(""), [](Call& call) {
-        EditorUsers(call.Db).Seed();
-        return Json();
-    });
+    try {
+        Write(Form(""), SeedPlayers);
+        Write(Form(""), SeedBooks);
+        Write(Form(""), [](Call& call) {
+            EditorUsers(call.Db).Seed();
+            return Json();
+        });
+    } catch (const Database::DiskFull&) {
+        // What is stored stays readable, and users can still sign in to read it.
+        std::cerr << "taleon-standin: the disk is full: serving what is stored; saves fail until there is room\n";
+    }
 }
 
 Json World::Transact(const Form& params, const std::function<Json(Call&)>& action) {
@@ -86,7 +93,7 @@ std::optional<Json> World::TryReading(const Form& params, const std::function<Js
         Database::Transaction transaction(reader.Connection());
         const std::string writes =
             reader.Connection().Value("SELECT value FROM settings WHERE name = 'writes'").value();
-        Call call{.Params = params, .Game = *content, .Db = reader.Connection(), .Now = now};
+        Call call{.Params = params, .Game = *content, .Db = reader.Connection(), .Now = now, .Held = _held};
         call.SharedBooks = [&](const BookStore& store) { return BooksAfter(writes, store); };
         Json result = action(call);
         call.Players.Save();
@@ -99,12 +106,54 @@ std::optional<Json> World::TryReading(const Form& params, const std::function<Js
 
 Json World::Write(const Form& params, const std::function<Json(Call&)>& action) {
     const std::lock_guard lock(_mutex);
+    bool wroteTokens = false;
+    try {
+        return WriteOnce(params, action, false, wroteTokens);
+    } catch (const Database::DiskFull&) {
+        if (!wroteTokens) {
+            throw;
+        }
+    }
+    // A sign-in on a full disk still lets its user in, to read: its tokens are held in memory until the server stops.
+    // Whatever else it would change is refused as any save is.
+    return WriteOnce(params, action, true, wroteTokens);
+}
+
+Json World::WriteOnce(const Form& params, const std::function<Json(Call&)>& action, bool holdTokens,
+                      bool& wroteTokens) {
     Database::Transaction transaction(_database);
-    Call call{.Params = params, .Game = *_content, .Db = _database, .Now = _staging.Now()};
-    Json result = action(call);
-    call.Players.Save();
-    CountWrite();
-    transaction.Commit();
+    Call call{.Params = params, .Game = *_content, .Db = _database, .Now = _staging.Now(), .Held = _held};
+    if (holdTokens) {
+        call.Accounts.HoldTokens();
+    }
+    const std::int64_t before = _database.Changes();
+    Json result;
+    try {
+        result = action(call);
+        call.Players.Save();
+    } catch (...) {
+        wroteTokens = call.Accounts.WroteTokens();
+        throw;
+    }
+    wroteTokens = call.Accounts.WroteTokens();
+    const bool changedRows = _database.Changes() != before;
+    if (holdTokens && !changedRows) {
+        if (!_toldOfHeldTokens) {
+            std::cerr
+                << "taleon-standin: the disk is full: sign-ins keep their tokens in memory until the server stops\n";
+            _toldOfHeldTokens = true;
+        }
+        return result;
+    }
+    try {
+        CountWrite();
+        transaction.Commit();
+    } catch (const Database::DiskFull&) {
+        // A reader that made a table to find it empty has its answer all the same; the table is made at a later write.
+        if (changedRows) {
+            throw;
+        }
+    }
     return result;
 }
 
@@ -142,7 +191,7 @@ void World::Stage(const std::function<void(Staging&)>& change) {
     std::shared_ptr<const Content> content = _content;
     if (Json(changed.Overrides) != Json(_staging.Overrides)) {
         content = std::make_shared<Content>(_source, changed.Overrides);
-        Call call{.Params = Form(""), .Game = *content, .Db = _database, .Now = changed.Now()};
+        Call call{.Params = Form(""), .Game = *content, .Db = _database, .Now = changed.Now(), .Held = _held};
         SeedBooks(call);
     }
     _database.Run("REPLACE INTO settings VALUES ('staging', ?)", {ToText(changed)});
@@ -151,6 +200,14 @@ void World::Stage(const std::function<void(Staging&)>& change) {
     const std::lock_guard state(_stateMutex);
     _content = std::move(content);
     _staging = std::move(changed);
+}
+
+void World::SimulateFullDisk(bool full) {
+    if (!full) {
+        Database::SimulateFullDisk(false);
+    }
+    Stage([&](Staging& staging) { staging.DiskFull = full; });
+    Database::SimulateFullDisk(full);
 }
 
 Json World::SeedBooks(Call& call) {

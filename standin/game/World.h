@@ -17,10 +17,12 @@ struct Staging {
     /// The time at which the clock stands still, or 0 while it runs.
     Seconds FrozenAt = 0;
     ContentOverrides Overrides;
+    /// Whether every save fails as on a full disk, a restart too.
+    bool DiskFull = false;
 
     Seconds Now() const;
 
-    STANDIN_RECORD(ClockOffset, FrozenAt, Overrides)
+    STANDIN_RECORD(ClockOffset, FrozenAt, Overrides, DiskFull)
 };
 
 /// The database, the content and the clock. Any thread may call; each request is one transaction. Writing requests take
@@ -39,11 +41,16 @@ public:
     /// Changes nothing when it throws, as it does when the content cannot be read with the new overrides.
     void Stage(const std::function<void(Staging&)>& change);
 
+    /// For tests: saves fail as on a full disk, also after a restart, until this is called with false.
+    void SimulateFullDisk(bool full);
+
 private:
     /// A connection for reading, which the request hands back when it ends.
     class Reader;
 
     Json Write(const Form& params, const std::function<Json(Call&)>& action);
+    /// Where the first try of a sign-in wrote tokens on a full disk, the second holds them in memory.
+    Json WriteOnce(const Form& params, const std::function<Json(Call&)>& action, bool holdTokens, bool& wroteTokens);
     /// Counts the writes in the database, so that a reader knows what it has seen.
     void CountWrite();
     /// The books as the given count of writes left them, read once for all readers.
@@ -67,6 +74,8 @@ private:
     std::shared_ptr<const std::vector<Book>> _books;
     Staging _staging;
     std::shared_ptr<const Content> _content;
+    HeldSecrets _held;
+    bool _toldOfHeldTokens = false;
 };
 
 } // namespace Taleon::Standin

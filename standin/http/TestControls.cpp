@@ -113,6 +113,8 @@ Json TestControls::Control(const std::string& name, const Form& params) {
         _log.clear();
     } else if (name == "fault") {
         _faults.Add(params.As<Fault>("fault"));
+    } else if (name == "disk") {
+        _world.SimulateFullDisk(params.Bool("full"));
     } else if (name == "heal") {
         _faults.Heal(params.Has("path") ? params.Text("path") : "*");
     } else {

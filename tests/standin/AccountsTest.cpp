@@ -123,5 +123,43 @@ TEST_F(StandInAccounts, AnAdministratorChangesAndResetsTheirOwnRecord) {
     EXPECT_EQ(Call("progress/hasLangProgress"), false);
 }
 
+// A server started again on a disk that is still full serves what it has stored: editors and players sign in, with
+// tokens held in memory, renew them and read, while every save says that the disk is full and stores nothing.
+TEST_F(StandInAccounts, OnAFullDiskUsersSignInAndReadWhileSavesReportIt) {
+    const auto editor = [&](const QByteArray& path, const Json& params, const std::string& token = "") {
+        return _server.Send("POST", "/editor-api/" + path, params,
+                            "Authorization: Bearer " + QByteArray::fromStdString(token) + "\r\n");
+    };
+    const std::string set = R"({"chapterId":2001,"variables":{"gold":"9"},"characteristics":{},"relations":{}})";
+    const std::string before =
+        editor("auth/login", {{"login", "admin"}, {"password", "admin"}}).Parsed()["accessToken"];
+    ASSERT_EQ(editor("testVariables/save", {{"testVariables", set}}, before).Parsed(), true);
+    ASSERT_EQ(_server.Send("POST", "/test/disk", {{"full", true}}).Status, 200);
+    _server.Restart();
+
+    const Json pair = editor("auth/login", {{"login", "admin"}, {"password", "admin"}}).Parsed();
+    ASSERT_TRUE(pair.contains("accessToken")) << pair.dump();
+    const Json renewed = editor("auth/refresh", {{"refreshToken", pair["refreshToken"]}}).Parsed();
+    ASSERT_TRUE(renewed.contains("accessToken")) << renewed.dump();
+    for (const std::string& token :
+         {before, pair["accessToken"].get<std::string>(), renewed["accessToken"].get<std::string>()}) {
+        EXPECT_EQ(editor("testVariables/get", {{"chapterId", 2001}}, token).Body.toStdString(), set);
+        EXPECT_TRUE(editor("books/getAll", {}, token).Parsed().is_array());
+    }
+    const std::string player = Login("2", "veteran")["tokenPair"]["accessToken"];
+    EXPECT_TRUE(Post("books/all", {}, player).Parsed().is_array());
+
+    const StandIn::Reply save =
+        editor("testVariables/save", {{"testVariables", R"({"chapterId":2001,"variables":{"gold":"1"}})"}},
+               pair["accessToken"]);
+    EXPECT_EQ(save.Status, 500);
+    EXPECT_NE(save.Body.indexOf("full"), -1) << save.Body.toStdString();
+    EXPECT_EQ(Post("auth/register", Device("new-phone")).Status, 500) << "a new player";
+
+    ASSERT_EQ(_server.Send("POST", "/test/disk", {{"full", false}}).Status, 200);
+    EXPECT_EQ(editor("testVariables/get", {{"chapterId", 2001}}, pair["accessToken"]).Body.toStdString(), set);
+    EXPECT_EQ(editor("testVariables/save", {{"testVariables", set}}, pair["accessToken"]).Parsed(), true);
+}
+
 } // namespace
 } // namespace Taleon
