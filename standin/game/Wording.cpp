@@ -1,5 +1,6 @@
 #include "game/Wording.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Taleon::Standin {
@@ -33,6 +34,13 @@ Json TagsInLanguage(const Book& book, int lang) {
     return tags;
 }
 
+/// What a book has for its readers: the chapters open for reading. One that is only listed (announced, or a draft an
+/// author has just added) does not count yet.
+std::size_t PublishedChapters(const Book& book) {
+    return std::size_t(
+        std::ranges::count_if(book.Chapters, [](const Chapter& chapter) { return chapter.Status != 0; }));
+}
+
 Json BookJson(const Book& book, int lang) {
     return {{"id", book.Id},
             {"title", InLanguage(book.Title, lang)},
@@ -40,7 +48,7 @@ Json BookJson(const Book& book, int lang) {
             {"coverPrefix", book.CoverPrefix},
             {"endEpisodeBack", book.EndEpisodeBack},
             {"wardrobeBack", book.WardrobeBack},
-            {"chaptersCount", book.Chapters.size()},
+            {"chaptersCount", PublishedChapters(book)},
             {"tags", TagsInLanguage(book, lang)},
             {"status", book.Status},
             {"chaptersPlanned", book.ChaptersPlanned},

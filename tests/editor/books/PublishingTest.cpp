@@ -11,6 +11,8 @@
 #include "editor/library/model/Chapter.h"
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
+#include "platform/storage/Files.h"
+#include "support/Paths.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -60,6 +62,39 @@ protected:
 
     int _reader = 0;
 };
+
+// A chapter past the book's planned count lengthens the book in the game: the question says so, and only then.
+TEST_F(Publishing, TheQuestionSaysWhenAChapterLiesPastTheBooksPlan) {
+    constexpr int LIGHTHOUSE = 1;
+    StandIn::Json lighthouse =
+        StandIn::Json::parse(Files::ReadAll(SourcePath("content/books/lighthouse/book.json")).toStdString());
+    lighthouse["chapters"][2]["status"] = 0;
+    Server().PatchBooks({{"id", LIGHTHOUSE}, {"chapters", lighthouse["chapters"]}});
+    const StandIn::Reply created = PostEditorApi("chapters/create", EditorToken(UserRole::ADMIN),
+                                                 {{"bookId", LIGHTHOUSE},
+                                                  {"title", "The Keeper"},
+                                                  {"summary", ""},
+                                                  {"season", 1},
+                                                  {"serie", 4},
+                                                  {"priceType", 0}});
+    ASSERT_EQ(created.Status, 200) << created.Body.toStdString();
+    OpenBook(LIGHTHOUSE);
+    WaitFor("the fourth row", [] { return FindAll("DescriptionButton").size() == 4; });
+    for (const int row : {2, 3}) {
+        SCOPED_TRACE(row);
+        Tap(FindAll("DescriptionButton")[std::size_t(row)]);
+        WaitForDialog<ChapterDescriptionDialog>();
+        Tap("PublishButton");
+        WaitForDialog<Editor::Confirm>();
+        const QString pastPlan = Translate("#publishPastPlan", {{"index", QString::number(row + 1)}, {"planned", "3"}});
+        EXPECT_TRUE(Shows(Translate("#publishChapterMessage")));
+        EXPECT_EQ(Shows(pastPlan), row == 3);
+        Tap("NoButton");
+        WaitUntilClosed<Editor::Confirm>();
+        Tap("CloseButton");
+        WaitUntilClosed<ChapterDescriptionDialog>();
+    }
+}
 
 TEST_F(Publishing, TheGameListsWhatTheEditorPublishedAndReadsItsChapter) {
     const Ref<Book> book = OpenBook(DRAFT_BOOK);

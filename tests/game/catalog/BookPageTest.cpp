@@ -2,6 +2,7 @@
 #include "game/catalog/CatalogTest.h"
 #include "game/catalog/ui/restart/RestartDialogs.h"
 #include "game/common/WaitDialog.h"
+#include "game/store/AmountText.h"
 #include "game/store/shop/FastBuyDialog.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
@@ -9,6 +10,7 @@
 #include "platform/storage/Files.h"
 #include "resources/download/AssetLoader.h"
 #include "support/Paths.h"
+#include "ui/text/UILabel.h"
 
 namespace Taleon {
 
@@ -31,6 +33,46 @@ protected:
 };
 
 } // namespace
+
+// The page counts the chapters open for reading: a chapter only listed is not one yet, and chapters published past
+// the plan make the book longer instead of "4 of 3".
+TEST_F(BookPage, TheChapterCountIsThatOfThePublishedChaptersAndNeverExceedsTheBook) {
+    RegisterReader();
+    const Json lighthouse = Json::parse(Files::ReadAll(SourcePath("content/books/lighthouse/book.json")).toStdString());
+    const auto withFourth = [&](int status) {
+        Json chapters = lighthouse["chapters"];
+        Json fourth = chapters[2];
+        fourth["id"] = fourth["id"].get<int>() + 1;
+        fourth["index"] = 4;
+        fourth["status"] = status;
+        chapters.push_back(fourth);
+        return chapters;
+    };
+    Json secondOnlyListed = lighthouse["chapters"];
+    secondOnlyListed[2]["status"] = 0;
+    // The chapters, and the count shown: whole ("4 chapters") where no planned one is missing.
+    const std::tuple<Json, int, bool> cases[] = {
+        {lighthouse["chapters"], 3, true},
+        {withFourth(0), 3, true},
+        {withFourth(1), 4, true},
+        {secondOnlyListed, 2, false},
+    };
+    bool started = false;
+    for (const auto& [chapters, count, whole] : cases) {
+        SCOPED_TRACE(count);
+        Server().PatchBooks({{"id", LIGHTHOUSE}, {"chapters", chapters}});
+        if (std::exchange(started, true)) {
+            Relaunch();
+            CloseDialogs();
+        } else {
+            GoHome();
+        }
+        OpenBook(LIGHTHOUSE);
+        const QString shown = whole ? AmountText(*Get<IL10nService>(), "#chapters", count)
+                                    : Translate("#episodeCount", {{"count", QString::number(count)}, {"planned", "3"}});
+        EXPECT_EQ(Find("EpisodeNumber")->GetComponent<UILabel>()->Text(), shown);
+    }
+}
 
 TEST_F(BookPage, TooFewKeysOpenFastBuyAndSendNoRead) {
     OpenPage(1, 1);

@@ -3,6 +3,7 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/FormSubmit.h"
 #include "editor/base/users/UserService.h"
+#include "editor/library/service/BookService.h"
 #include "editor/library/service/ChapterService.h"
 #include "editor/library/ui/BooksUi.h"
 #include "ui/forms/Dropdown.h"
@@ -29,7 +30,8 @@ PriceType SelectedPrice(const Dropdown& dropdown) {
 void ChapterDescriptionDialog::Describe(Describer<ChapterDescriptionDialog>& d) {
     d.Template("UI/Chapter/pfChapterDescriptionDialog@main").Fog(EDITOR_FOG);
     d.Inject(&ChapterDescriptionDialog::_dialogManager, &ChapterDescriptionDialog::_translator,
-             &ChapterDescriptionDialog::_chapterService, &ChapterDescriptionDialog::_userService);
+             &ChapterDescriptionDialog::_chapterService, &ChapterDescriptionDialog::_bookService,
+             &ChapterDescriptionDialog::_userService);
     d.Bind("TitleInput", &ChapterDescriptionDialog::_titleInput);
     d.Bind("DescriptionInput", &ChapterDescriptionDialog::_descriptionInput);
     d.Bind("SeasonInput", &ChapterDescriptionDialog::_seasonInput);
@@ -109,9 +111,21 @@ void ChapterDescriptionDialog::OnSaveClick() {
                     serie = _chapterInput->Value()] { return onSave(title, summary, price, season, serie); });
 }
 
-void ChapterDescriptionDialog::OnPublishClick() {
-    _dialogManager.Require()->ShowModal<Confirm>(_translator->Message("#publishTitle"),
-                                                 _translator->Message("#publishChapterMessage"),
+Task<> ChapterDescriptionDialog::OnPublishClick() {
+    const Ref<ChapterDescriptionDialog> self(this);
+    QString message = _translator->Message("#publishChapterMessage");
+    if (_chapter->Status == 0) {
+        const Ref<Book> book = co_await _bookService->Get(_chapter->BookId);
+        if (!self) {
+            co_return;
+        }
+        if (_chapter->Index > book->ChaptersPlanned) {
+            message +=
+                u' ' + _translator->Message("#publishPastPlan", {{"index", QString::number(_chapter->Index)},
+                                                                 {"planned", QString::number(book->ChaptersPlanned)}});
+        }
+    }
+    _dialogManager.Require()->ShowModal<Confirm>(_translator->Message("#publishTitle"), message,
                                                  Action<>(Bind(this, [this] { AskServerAndPublish(); })), Action<>());
 }
 

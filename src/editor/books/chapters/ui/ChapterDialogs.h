@@ -10,6 +10,7 @@ class NumericInput;
 
 namespace Taleon::Editor {
 
+class BookService;
 class ChapterService;
 class FormSubmit;
 class UserService;
@@ -31,7 +32,8 @@ private:
     void Start() override;
     void ValidateSaveButton();
     void OnSaveClick();
-    void OnPublishClick();
+    /// The question names a chapter that lies past the book's planned count, since publishing it lengthens the book.
+    Task<> OnPublishClick();
     Task<> AskServerAndPublish();
     void OnDeleteClick();
     void Close();
@@ -39,6 +41,7 @@ private:
     IoCProvider<DialogManager> _dialogManager;
     Ref<IL10nService> _translator;
     Ref<ChapterService> _chapterService;
+    Ref<BookService> _bookService;
     Ref<UserService> _userService;
 
     Ref<InputField> _titleInput;

@@ -129,8 +129,9 @@ void ChapterSelectDialog::UpdateBookTitle() {
 void ChapterSelectDialog::UpdateChapterCount() {
     const int count = _pageInfo.Book->ChaptersCount;
     const int planned = _pageInfo.Book->ChaptersPlanned;
-    _episodeNumber->RenderText(count == planned
-                                   ? AmountText(*_l10n, "#chapters", planned)
+    // Chapters published beyond the plan make the book longer than planned, never "4 of 3".
+    _episodeNumber->RenderText(count >= planned
+                                   ? AmountText(*_l10n, "#chapters", count)
                                    : _l10n->Message("#episodeCount", {{"count", QString::number(count)},
                                                                       {"planned", QString::number(planned)}}));
 }
