@@ -1,3 +1,5 @@
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
@@ -17,6 +19,10 @@
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -425,6 +431,40 @@ TEST_F(BackgroundRows, AReadOnlyPickerShowsTheVideoLargeAndLoopsIt) {
         return loops > 0 && player->IsPlaying() && player->Time() < 1;
     });
     EXPECT_TRUE(HasDialog<SelectBackgroundDialog>());
+}
+
+// The big preview's picture is said to be written only when it is there, by its whole path; else it is said not to be.
+TEST_F(BackgroundRows, TheBigPreviewSaysWhereItsPictureIsWrittenOrThatItIsNot) {
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    Tap("BackgroundButton");
+    const Ref<SelectBackgroundDialog> picker = WaitForDialog<SelectBackgroundDialog>();
+    WaitFor("the tiles", [&] { return !picker->ShownTiles().empty(); });
+    const auto cottage =
+        std::ranges::find_if(picker->CurrentItems(), [](const auto& item) { return item.Id == "bCottage"; });
+    ASSERT_NE(cottage, picker->CurrentItems().end());
+    picker->OnSelect(*cottage);
+    const Ref<BackgroundBigPreview> preview = WaitForDialog<BackgroundBigPreview>();
+    Step(SETTLE_SECONDS);
+    // A file in the way of the folder.
+    QFile blocker(QDir(folder.path()).filePath(BackgroundBigPreview::BACKGROUND_PATH));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    preview->OnSaveClick();
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#backgroundPictureFailed")));
+    EXPECT_FALSE(HasDialog<ExportedAlert>());
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+
+    ASSERT_TRUE(blocker.remove());
+    preview->OnSaveClick();
+    WaitForDialog<ExportedAlert>();
+    const QString path = QDir(folder.path()).filePath("Backgrounds/bCottage.png");
+    EXPECT_TRUE(Shows(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(QImage(path).size(), QSize(2048, 2048));
+    QDir::setCurrent(previous);
 }
 
 TEST_F(BackgroundRows, OnlyTheLatestPickedBackgroundReachesThePreview) {

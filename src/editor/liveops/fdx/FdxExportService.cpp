@@ -240,7 +240,11 @@ QString FdxExportService::SaveFdx(const pugi::xml_document& xmlDoc, const QStrin
     std::ostringstream out;
     xmlDoc.save(out, "\t", pugi::format_indent | pugi::format_write_bom, pugi::encoding_utf8);
     const std::string text = out.str();
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    // What stays buffered is written by the flush: a full disk shows there, before the export is said to be written.
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.flush()) {
+        file.close();
+        file.remove();
         throw std::runtime_error("The file " + dir.filePath(name).toStdString() + " cannot be written");
     }
     file.close();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -39,12 +40,13 @@ pugi::xml_node AddDeclaredRoot(pugi::xml_document& document, const char* name) {
 void WriteDocument(const pugi::xml_document& document, const QString& path) {
     std::ostringstream out;
     document.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Whole or not at all: a full disk shows at the commit, before the export is said to be written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         throw std::runtime_error(Utf8("Cannot write " + path + ": " + file.errorString()));
     }
     const std::string bytes = out.str();
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
         throw std::runtime_error(Utf8("Cannot write " + path + ": " + file.errorString()));
     }
 }

@@ -1,7 +1,10 @@
 #include "editor/panels/ui/content/BackgroundBigPreview.h"
 
+#include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "editor/base/config/EditorConfig.h"
+#include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/script/ui/BackgroundUtils.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/OffscreenRender.h"
@@ -10,6 +13,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -23,7 +27,7 @@ const auto LOG = LoggerFactory::GetLogger("BackgroundBigPreview");
 void BackgroundBigPreview::Describe(Describer<BackgroundBigPreview>& d) {
     using Self = BackgroundBigPreview;
     d.Template("UI/ChapterEditor/Preview/pfBackgroundBigPreview.prefab@main").Fog("UI/Fog/pfDarkFog.prefab@main");
-    d.Inject(&Self::_dialogManager, &Self::_assetDescriptors, &Self::_config);
+    d.Inject(&Self::_dialogManager, &Self::_assetDescriptors, &Self::_texts, &Self::_config);
     d.Bind("Image", &Self::_image);
     d.Bind("AnimPrefabContainer", &Self::_backContainer);
     d.Bind("VideoImage", &Self::_videoImage);
@@ -117,8 +121,8 @@ bool BackgroundBigPreview::SavePng(const QImage& texture) const {
         LOG->Warn("not saved, the picture could not be encoded: " + _backName);
         return false;
     }
-    const QDir folder(QDir(GetSavingDirectory()).filePath(BACKGROUND_PATH));
-    QSaveFile file(folder.filePath(_backName + ".png"));
+    const QDir folder = QFileInfo(PicturePath()).dir();
+    QSaveFile file(PicturePath());
     if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
         !file.commit()) {
         LOG->Warn("not saved: " + file.fileName() + ": " + file.errorString());
@@ -131,8 +135,18 @@ void BackgroundBigPreview::OnClick() {
     _dialogManager->Hide(this);
 }
 
+QString BackgroundBigPreview::PicturePath() const {
+    return QDir(QDir(GetSavingDirectory()).absoluteFilePath(BACKGROUND_PATH)).filePath(_backName + ".png");
+}
+
 void BackgroundBigPreview::OnSaveClick() {
-    SavePng(DoRender());
+    if (!SavePng(DoRender())) {
+        _dialogManager->ShowModal<Alert>(_texts->Message("#backgroundPictureFailed"), Action<>());
+        return;
+    }
+    const QString path = PicturePath();
+    _dialogManager->ShowModal<ExportedAlert>(_texts->Message("#backgroundPictureWritten"), QStringList{path},
+                                             QFileInfo(path).path(), Action<>());
 }
 
 } // namespace Taleon::Editor

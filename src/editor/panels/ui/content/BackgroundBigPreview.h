@@ -5,6 +5,7 @@
 
 namespace Taleon {
 class AssetDescriptorAccess;
+class IL10nService;
 class VideoPlayer;
 } // namespace Taleon
 
@@ -32,7 +33,10 @@ public:
     bool SavePng(const QImage& texture) const;
 
     void OnClick();
+    /// Says where the picture is written, with a way to open that folder, or that it could not be written.
     void OnSaveClick();
+    /// Where the picture of this background is written.
+    QString PicturePath() const;
 
 private:
     Task<> UpdateBackground(ContentViewModel content);
@@ -41,6 +45,7 @@ private:
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<AssetDescriptorAccess> _assetDescriptors;
+    Ref<IL10nService> _texts;
     Ref<EditorConfig> _config;
     Ref<Image> _image;
     Ref<SceneObject> _backContainer;
