@@ -3,8 +3,10 @@
 
 Each program's guide lists its folders from the top down in the table that follows the line
 `<!-- folder order: src/<program> -->`. A file may include its own folder and the folders listed below it; the
-files at the program's top (main.cpp) may include any. Every include against the order is printed with its file and
-the include, and the check fails.
+files at the program's top (main.cpp) may include any. An include is read as the compiler finds it: quoted, beside
+the including file first and then from src/; in angle brackets, from src/ alone. So `"../../chapter/X.h"` and
+`<editor/chapter/X.h>` count as what they name. Every include against the order is printed with its file and the
+include, and the check fails.
 
     tools/include_order.py            check both programs
     tools/include_order.py editor     check one
@@ -14,29 +16,46 @@ the include, and the check fails.
 
 import argparse
 import collections
+import os
 import pathlib
 import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PROGRAMS = {"editor": "docs/editor.md", "game": "docs/architecture.md"}
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"(?P<quoted>[^"]+)"|<(?P<angled>[^>]+)>)', re.M)
 TABLE_ROW = re.compile(r"^\|\s*`([a-z0-9_]+)/?`\s*\|")
 
 
+def included_file(path, written, quoted):
+    """The file an include names, found as the compiler finds it, or None where it is not a file of src/ (a library's
+    header, or one the build generates)."""
+    places = ([path.parent] if quoted else []) + [ROOT / "src"]
+    for place in places:
+        candidate = pathlib.Path(os.path.normpath(place / written))
+        if candidate.is_file():
+            return candidate
+    return None
+
+
 def includes_between_folders(program):
-    """(file, included path, its folder, included folder) for each include of another folder of the program; a file at
-    the program's top has the folder None."""
+    """(file, the include as written, its folder, included folder) for each include of another folder of the program; a
+    file at the program's top has the folder None."""
     base = ROOT / "src" / program
     for path in sorted(base.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
         relative = path.relative_to(base)
         folder = relative.parts[0] if len(relative.parts) > 1 else None
-        for included in INCLUDE.findall(path.read_text(encoding="utf-8")):
-            parts = included.split("/")
-            if len(parts) > 2 and parts[0] == program and parts[1] != folder:
-                yield path.relative_to(ROOT), included, folder, parts[1]
+        for match in INCLUDE.finditer(path.read_text(encoding="utf-8")):
+            quoted = match["quoted"] is not None
+            written = f'"{match["quoted"]}"' if quoted else f"<{match['angled']}>"
+            target = included_file(path, match["quoted"] or match["angled"], quoted)
+            if target is None or not target.is_relative_to(base):
+                continue
+            parts = target.relative_to(base).parts
+            if len(parts) > 1 and parts[0] != folder:
+                yield path.relative_to(ROOT), written, folder, parts[0]
 
 
 def read_order(program):
@@ -68,7 +87,7 @@ def check(program):
         if folder is None or target not in rank or folder not in rank:
             continue
         if rank[target] > rank[folder]:
-            problems.append(f'{path}: #include "{included}": {target}/ stands above {folder}/')
+            problems.append(f"{path}: #include {included}: {target}/ stands above {folder}/")
     return problems
 
 
@@ -88,7 +107,7 @@ def best(program):
     lines = collections.defaultdict(list)
     for path, included, folder, target in includes_between_folders(program):
         if folder is not None:
-            lines[(folder, target)].append(f'{path}: #include "{included}"')
+            lines[(folder, target)].append(f"{path}: #include {included}")
     folders = sorted({folder for arrow in lines for folder in arrow})
     cheapest = {frozenset(): (0, [])}
     for size in range(len(folders)):
