@@ -13,6 +13,8 @@ constexpr qsizetype SIZE_LENGTH = 12;
 constexpr qsizetype TYPE_OFFSET = 156;
 constexpr char PAX_ENTRY = 'x';
 constexpr char PAX_GLOBAL = 'g';
+constexpr char GNU_LONG_NAME = 'L';
+constexpr char GNU_LONG_LINK = 'K';
 constexpr qint64 MAX_PAX_BYTES = 64 * 1024;
 
 /// What a PAX extended header says of the entry after it, in place of the fields of that entry's own header.
@@ -101,6 +103,12 @@ QByteArray ReadExtendedHeader(QIODevice& stream, const QByteArray& header) {
     return records;
 }
 
+/// A GNU long name is the entry's data, ended by a NUL.
+QString ReadLongName(const QByteArray& data) {
+    const qsizetype end = data.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? data : data.left(end));
+}
+
 void WriteEntry(const QString& outputDir, const QString& name, const QByteArray& bytes) {
     const QString path = QDir(outputDir).filePath(name);
     if (name.endsWith(u'/')) {
@@ -110,22 +118,27 @@ void WriteEntry(const QString& outputDir, const QString& name, const QByteArray&
     }
 }
 
-} // namespace
-
-void ExtractTar(QIODevice& stream, const QString& outputDir, const std::function<void(const QString&)>& onEntry,
-                const QSet<QString>& ignored) {
+/// Calls `take` with the name and size of each entry that stands for a file or a folder, the stream at its data;
+/// `take` reads or skips exactly that size. The headers that only describe the entry after them are taken in.
+template <class Take>
+void EachEntry(QIODevice& stream, Take take) {
     PaxFields extended;
     while (true) {
         const QByteArray header = stream.read(BLOCK_SIZE);
         if (ReadField(header, 0, NAME_LENGTH).trimmed().isEmpty()) {
             return;
         }
-        if (TypeOf(header) == PAX_ENTRY) {
+        const char type = TypeOf(header);
+        if (type == PAX_ENTRY) {
             extended = ReadPax(ReadExtendedHeader(stream, header));
             continue;
         }
-        // A global header's records concern no file that is written here.
-        if (TypeOf(header) == PAX_GLOBAL) {
+        if (type == GNU_LONG_NAME) {
+            extended.Path = ReadLongName(ReadExtendedHeader(stream, header));
+            continue;
+        }
+        // A global header's records and a link's long target concern no file that is written here.
+        if (type == PAX_GLOBAL || type == GNU_LONG_LINK) {
             ReadExtendedHeader(stream, header);
             continue;
         }
@@ -138,7 +151,21 @@ void ExtractTar(QIODevice& stream, const QString& outputDir, const std::function
         if (header.size() < BLOCK_SIZE || size > stream.bytesAvailable()) {
             throw FormatException("The TAR archive ends inside the entry " + name);
         }
+        take(name, size);
+        SkipPadding(stream, size);
+    }
+}
 
+} // namespace
+
+void ExtractTar(QIODevice& stream, const QString& outputDir, const std::function<void(const QString&)>& onEntry,
+                const QSet<QString>& ignored) {
+    // Every header is read once before anything is written, so that an archive refused for any of its entries leaves
+    // nothing behind.
+    const qint64 start = stream.pos();
+    EachEntry(stream, [&](const QString&, qint64 size) { stream.skip(size); });
+    stream.seek(start);
+    EachEntry(stream, [&](const QString& name, qint64 size) {
         if (ignored.contains(name)) {
             stream.skip(size);
         } else {
@@ -147,8 +174,7 @@ void ExtractTar(QIODevice& stream, const QString& outputDir, const std::function
         if (onEntry) {
             onEntry(name);
         }
-        SkipPadding(stream, size);
-    }
+    });
 }
 
 } // namespace Taleon::ArchiveUtils

@@ -19,11 +19,20 @@ QByteArray TarEntry(const QByteArray& name, const QByteArray& data, QByteArray s
            data.leftJustified((data.size() + 511) / 512 * 512, '\0');
 }
 
-/// An extended header of the given type, holding these records.
-QByteArray PaxEntry(char type, const QByteArray& records) {
-    QByteArray entry = TarEntry("PaxHeader/x", records);
+QByteArray TypedEntry(char type, const QByteArray& name, const QByteArray& data) {
+    QByteArray entry = TarEntry(name, data);
     entry[156] = type;
     return entry;
+}
+
+/// An extended header of the given type, holding these records.
+QByteArray PaxEntry(char type, const QByteArray& records) {
+    return TypedEntry(type, "PaxHeader/x", records);
+}
+
+/// A GNU long name for the entry after it, as GNU tar writes one: a pseudo-file whose data is the name.
+QByteArray LongNameEntry(const QByteArray& name) {
+    return TypedEntry('L', "././@LongLink", name + '\0');
 }
 
 QByteArray PaxRecord(const QByteArray& keyAndValue) {
@@ -65,9 +74,12 @@ TEST_F(Tar, RefusesDamagedAndEscapingEntries) {
     for (const QByteArray& archive :
          {TarEntry("a", "x", "size"), TarEntry("a", "x", "9"), TarEntry("a", "x", "777777777777"),
           TarEntry("a", "x").left(300), TarEntry("../a", "x"), TarEntry("b/../../a", "x"),
-          TarEntry(_folder.filePath("a").toUtf8(), "x")}) {
+          TarEntry(_folder.filePath("a").toUtf8(), "x"),
+          TarEntry("good/", "") + TarEntry("good/a", "x") + TarEntry("../a", "x"),
+          LongNameEntry("../" + QByteArray(240, 'n')) + TarEntry(QByteArray(100, 'n'), "x"),
+          TarEntry("good", "x") + LongNameEntry("a") + TarEntry("a", "x", "9")}) {
         EXPECT_THROW(Extract(archive), FormatException) << archive.constData();
-        EXPECT_TRUE(QDir(_folder.path()).isEmpty());
+        EXPECT_TRUE(QDir(_folder.path()).isEmpty()) << "nothing is left of a refused archive";
     }
 }
 
@@ -80,6 +92,14 @@ TEST_F(Tar, TakesTheNameAndSizeOfAnExtendedHeader) {
     EXPECT_EQ(File(longName), "data");
     EXPECT_EQ(File("c"), "plain");
     EXPECT_FALSE(QFileInfo::exists(_folder.filePath("out/PaxHeader")));
+
+    const QByteArray gnuName = QByteArray("gnu/").append(QByteArray(200, 'g'));
+    EXPECT_THAT(Extract(LongNameEntry(gnuName) + TarEntry(gnuName.left(100), "gnu") +
+                        TypedEntry('K', "././@LongLink", QByteArray(150, 'k')) + TarEntry("d", "after")),
+                ElementsAre(QString(gnuName), "d"));
+    EXPECT_EQ(File(gnuName), "gnu");
+    EXPECT_EQ(File("d"), "after");
+    EXPECT_FALSE(QFileInfo::exists(_folder.filePath("out/@LongLink")));
 
     for (const QByteArray& records : {QByteArray("12 path=a\n"), QByteArray("x path=a\n"), PaxRecord("size=-1"),
                                       PaxRecord("pathonly"), PaxRecord("path=../escape")}) {
