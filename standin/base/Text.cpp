@@ -121,6 +121,23 @@ std::optional<int> ParseInt(std::string_view text) {
     return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
 }
 
+std::optional<std::string> FromHex(std::string_view digits) {
+    if (digits.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    for (std::size_t at = 0; at < digits.size(); at += 2) {
+        unsigned char byte = 0;
+        const char* end = digits.data() + at + 2;
+        const auto [stop, error] = std::from_chars(digits.data() + at, end, byte, 16);
+        if (error != std::errc() || stop != end) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
 std::string Md5Hex(std::string_view text) {
     return DigestHex(text, EVP_md5());
 }

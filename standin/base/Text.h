@@ -22,6 +22,8 @@ std::size_t Utf16Length(std::string_view utf8);
 std::optional<int> ParseInt(std::string_view text);
 
 std::string Md5Hex(std::string_view text);
+/// The bytes that pairs of hex digits spell, or nothing when the text is not such pairs.
+std::optional<std::string> FromHex(std::string_view digits);
 std::string Sha256Hex(std::string_view text);
 /// "salt:hash" of a password, with a random salt.
 std::string SaltedHash(std::string_view password);

@@ -70,6 +70,9 @@ std::optional<std::string> Content::File(const std::string& path) const {
     if (const auto replaced = _overrides.Files.find(path); replaced != _overrides.Files.end()) {
         return replaced->second;
     }
+    if (const auto replaced = _overrides.HexFiles.find(path); replaced != _overrides.HexFiles.end()) {
+        return FromHex(replaced->second);
+    }
     return StaysInside(path) ? ReadFile(_source.Folder / path) : std::nullopt;
 }
 

@@ -20,8 +20,10 @@ struct ContentOverrides {
     std::map<std::string, std::string> Config;
     /// File contents by path in the content folder.
     std::map<std::string, std::string> Files;
+    /// The same for files that are not text, such as bundles, in hex digits.
+    std::map<std::string, std::string> HexFiles;
 
-    STANDIN_RECORD(Rules, Books, Scripts, Config, Files)
+    STANDIN_RECORD(Rules, Books, Scripts, Config, Files, HexFiles)
 };
 
 /// Where the packed content lies, and the address under which it is served.

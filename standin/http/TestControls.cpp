@@ -1,5 +1,6 @@
 #include "http/TestControls.h"
 
+#include "base/Text.h"
 #include "game/World.h"
 
 namespace Taleon::Standin {
@@ -157,6 +158,11 @@ Json TestControls::Override(const Form& params) {
             overrides.Scripts[params.Text("script")] = params.Text("value");
         } else if (params.Has("config")) {
             overrides.Config[params.Text("config")] = params.Text("value");
+        } else if (params.Has("hex")) {
+            if (!FromHex(params.Text("hex"))) {
+                throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "hex: not pairs of hex digits");
+            }
+            overrides.HexFiles[params.Text("file")] = params.Text("hex");
         } else {
             overrides.Files[params.Text("file")] = params.Text("value");
         }

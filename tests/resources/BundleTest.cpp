@@ -8,43 +8,14 @@
 #include "resources/packs/ResourcePackManager.h"
 #include "resources/templates/UniBackSettings.h"
 #include "support/Paths.h"
+#include "support/Zip.h"
 #include <QBuffer>
 #include <QRandomGenerator>
-#include <archive.h>
-#include <archive_entry.h>
 
 namespace Taleon {
 namespace {
 
 using Bundles = ResourcesTest;
-
-struct ZipFile {
-    const char* Name;
-    QByteArray Bytes;
-    int Repeats = 1;
-};
-
-QByteArray Zip(const std::vector<ZipFile>& files) {
-    QByteArray zip(qsizetype(4) * 1024 * 1024, '\0');
-    size_t used = 0;
-    archive* writer = archive_write_new();
-    archive_write_set_format_zip(writer);
-    archive_write_set_options(writer, "compression-level=1");
-    archive_write_set_bytes_in_last_block(writer, 1);
-    archive_write_open_memory(writer, zip.data(), size_t(zip.size()), &used);
-    for (const ZipFile& file : files) {
-        archive_entry* entry = archive_entry_new();
-        archive_entry_set_pathname(entry, file.Name);
-        archive_entry_set_mode(entry, AE_IFREG | 0644);
-        archive_write_header(writer, entry);
-        for (int i = 0; i < file.Repeats; ++i) {
-            archive_write_data(writer, file.Bytes.constData(), size_t(file.Bytes.size()));
-        }
-        archive_entry_free(entry);
-    }
-    archive_write_free(writer);
-    return zip.left(qsizetype(used));
-}
 
 /// The same archive, whose directory says that each file unpacks to a single byte.
 QByteArray UnderstatedSizes(QByteArray zip) {
@@ -223,6 +194,9 @@ TEST_F(Bundles, AHostileBundleFailsWithItsReason) {
         {Zip({{"index.json", R"({"format":1,"name":"a","assets":[]})"}, {"index.json", "{}"}}), "two files named"},
         {UnderstatedSizes(Zip({{"index.json", QByteArray(qsizetype(1024) * 1024, ' ')}})), "more than it declares"},
         {BundleOf(R"("path":"../up","type":"text")"), "unsafe asset path"},
+        {Zip({{"index.json", R"({"format":1,"name":"evil","assets":[{"file":"0","path":"a","type":"text"}]})"},
+              {"0", {}, 1, "/etc/passwd"}}),
+         "missing file '0'"},
         {BundleOf(R"("path":"a","type":"qml")"), "unknown asset type"},
         {BundleOf(R"("path":"a","type":"sprite","size":[1e9,1])"), "bad measures"},
         {BundleOf(R"("path":"a","type":"template")", nested), "nested too deeply"},

@@ -2,6 +2,7 @@
 
 #include "support/Paths.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QNetworkProxy>
 #include <QProcess>
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <zlib.h>
 
 namespace Taleon {
 namespace {
@@ -239,6 +241,23 @@ void StandIn::SetScript(int chapterId, const QString& script) {
 
 void StandIn::SetFile(const QString& path, const QString& text) {
     Control("override", {{"file", path.toStdString()}, {"value", text.toStdString()}});
+}
+
+void StandIn::SetFileBytes(const QString& path, const QByteArray& bytes) {
+    Control("override", {{"file", path.toStdString()}, {"hex", bytes.toHex().toStdString()}});
+}
+
+void StandIn::AddBundle(const QString& name, const QByteArray& bytes) {
+    const QString hash = QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+    const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData()), size_t(bytes.size()));
+    SetFileBytes("bundles/" + name + '_' + hash + ".bundle", bytes);
+    const QString listed = QString(R"(  <assetBundle name="%1.bundle" hash="%2" crc="%3" size="%4"/>)")
+                               .arg(name, hash, QString::number(crc), QString::number(bytes.size()));
+    QString versions = QString::fromUtf8(Send("GET", "/assets/bundles/android/assetBundlesVersions.xml").Body);
+    versions.remove(
+        QRegularExpression(R"(  <assetBundle name=")" + QRegularExpression::escape(name) + R"(\.bundle"[^>]*>\n)"));
+    versions.replace("</assetBundles>", listed + "\n</assetBundles>");
+    SetFile("bundles/assetBundlesVersions.xml", versions);
 }
 
 StandIn::Reply StandIn::Send(const QByteArray& method, const QByteArray& target, const Json& params,

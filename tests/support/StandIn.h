@@ -148,6 +148,11 @@ public:
     void SetScript(int chapterId, const QString& script);
     /// Replaces a text file of the packed content, such as "server/descriptors/keys.xml".
     void SetFile(const QString& path, const QString& text);
+    /// The same for a file that is not text.
+    void SetFileBytes(const QString& path, const QByteArray& bytes);
+    /// Serves these bytes as the game's bundle of that name, listed with their hash, checksum and size in the versions
+    /// file in place of any bundle of that name.
+    void AddBundle(const QString& name, const QByteArray& bytes);
 
     /// One plain HTTP request, as a client would send it. `target` starts with a slash and is sent as it stands.
     Reply Send(const QByteArray& method, const QByteArray& target, const Json& params = Json::object(),

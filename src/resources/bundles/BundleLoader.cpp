@@ -26,6 +26,12 @@ bool IsSafe(const BundleInfo& bundle) {
     return FileUtils::IsConfinedPath(bundle.Name);
 }
 
+/// The innermost message of a failure: what the reader found wrong, below the pack's own words.
+QString ReasonOf(const std::exception_ptr& failure) {
+    const auto* own = ExceptionAs<Exception>(failure);
+    return own && own->InnerException() ? ReasonOf(own->InnerException()) : ExceptionMessage(failure);
+}
+
 QStringList NamesOf(const std::vector<BundleInfo>& bundles) {
     QStringList names;
     for (const BundleInfo& bundle : bundles) {
@@ -67,28 +73,26 @@ Task<float> BundleLoader::GetDownloadSize() {
 }
 
 Task<> BundleLoader::Load() {
+    _refused.clear();
     const auto versions = co_await LoadBundleVersionsDescriptor();
     _startMs = FrameClock::NowMs();
     const AssetLoadResult result = co_await Download(PrepareBundles(*versions));
     _endMs = FrameClock::NowMs();
     const std::vector<BundleInfo> bundles = GetBundles(*versions);
     const QSet<QString> cached = CachedBundles(bundles, result);
-    const RegisterOutcome outcome = co_await RegisterBundles(bundles, result, versions);
-    if (!outcome.Failure) {
-        co_return;
-    }
+    RegisterOutcome outcome = co_await RegisterBundles(bundles, result, versions);
     // A file from an earlier run that does not load has been deleted and forgotten by its pack. Fetching it now spares
     // the reader a failure and a retry; a file fetched in this run that does not load is the server's fault.
     const std::vector<BundleInfo> damaged = DamagedCachedBundles(outcome.Failed, cached);
-    if (damaged.size() != outcome.Failed.size()) {
-        std::rethrow_exception(outcome.Failure);
+    if (!damaged.empty() && damaged.size() == outcome.Failed.size()) {
+        LOG->Warn("Bundles in the cache did not load and are fetched again: " + NamesOf(damaged).join(", "));
+        const AssetLoadResult again = co_await Download(damaged);
+        _endMs = FrameClock::NowMs();
+        outcome = co_await RegisterBundles(damaged, again, versions);
     }
-    LOG->Warn("Bundles in the cache did not load and are fetched again: " + NamesOf(damaged).join(", "));
-    const AssetLoadResult again = co_await Download(damaged);
-    _endMs = FrameClock::NowMs();
-    const RegisterOutcome retried = co_await RegisterBundles(damaged, again, versions);
-    if (retried.Failure) {
-        std::rethrow_exception(retried.Failure);
+    LeaveOutRefused(outcome);
+    if (!outcome.Failed.empty()) {
+        std::rethrow_exception(outcome.Failed.front().Failure);
     }
 }
 
@@ -214,26 +218,30 @@ Task<BundleLoader::RegisterOutcome> BundleLoader::RegisterBundles(std::vector<Bu
     }
     record.Save();
 
-    std::vector<std::pair<BundleInfo, Promise<>>> loads;
+    struct PackLoad {
+        BundleInfo Bundle;
+        Promise<> Load;
+        bool HadFile = false;
+    };
+    std::vector<PackLoad> loads;
     for (const BundleInfo& bundle : bundles) {
         if (!IsSafe(bundle)) {
             continue;
         }
         AddPack(bundle.Name);
         if (bundle.NotUnloadable) {
-            loads.emplace_back(bundle, _packManager->RegisterNotUnloadablePackName(bundle.Name));
+            const bool hadFile = QFile::exists(GetFilePath(bundle.Name));
+            loads.push_back({bundle, _packManager->RegisterNotUnloadablePackName(bundle.Name), hadFile});
         }
     }
-    // Every load is waited for, so that the failed ones are all known.
+    // Every load is waited for, so that the failed ones are all known. A pack that fails drops its file, so whether
+    // there was one to read is asked before.
     RegisterOutcome outcome;
-    for (auto& [bundle, load] : loads) {
+    for (auto& [bundle, load, hadFile] : loads) {
         try {
             co_await load;
         } catch (const std::exception&) {
-            outcome.Failed.push_back(bundle);
-            if (!outcome.Failure) {
-                outcome.Failure = std::current_exception();
-            }
+            outcome.Failed.push_back({bundle, std::current_exception(), hadFile});
         }
     }
     co_return outcome;
@@ -249,15 +257,29 @@ QSet<QString> BundleLoader::CachedBundles(const std::vector<BundleInfo>& bundles
     return cached;
 }
 
-std::vector<BundleInfo> BundleLoader::DamagedCachedBundles(const std::vector<BundleInfo>& failed,
+std::vector<BundleInfo> BundleLoader::DamagedCachedBundles(const std::vector<FailedPack>& failed,
                                                            const QSet<QString>& cached) const {
     std::vector<BundleInfo> damaged;
-    for (const BundleInfo& bundle : failed) {
-        if (cached.contains(bundle.Name) && !QFile::exists(GetFilePath(bundle.Name))) {
-            damaged.push_back(bundle);
+    for (const FailedPack& pack : failed) {
+        if (cached.contains(pack.Bundle.Name) && !QFile::exists(GetFilePath(pack.Bundle.Name))) {
+            damaged.push_back(pack.Bundle);
         }
     }
     return damaged;
+}
+
+void BundleLoader::LeaveOutRefused(RegisterOutcome& outcome) {
+    if (!_leaveOutRefused) {
+        return;
+    }
+    std::erase_if(outcome.Failed, [this](const FailedPack& pack) {
+        if (!pack.HadFile) {
+            return false;
+        }
+        _refused.push_back({pack.Bundle.Name, ReasonOf(pack.Failure)});
+        LOG->Error("The bundle '" + pack.Bundle.Name + "' is refused and left out: " + _refused.back().Reason);
+        return true;
+    });
 }
 
 void BundleLoader::AddPack(const QString& name) {

@@ -2,6 +2,7 @@
 
 #include "core/ioc/Injection.h"
 #include "platform/async/Task.h"
+#include "resources/bundles/RefusedBundle.h"
 #include "resources/download/AbstractLoader.h"
 
 namespace Taleon {
@@ -56,6 +57,9 @@ public:
     BundleLoader* All() { return Set(_loadAll, true); }
     /// Whether a bundle that cannot be downloaded fails the run. Otherwise its old file, if any, is used.
     BundleLoader* StopAtError(bool value) { return Set(_stopAtError, value); }
+    /// Whether a bundle whose file is there but refused is left out, logged with its reason, in place of failing the
+    /// load; `Refused` names those. A bundle that could not be fetched at all is not one of them.
+    BundleLoader* LeaveOutRefused(bool value) { return Set(_leaveOutRefused, value); }
     /// Downloads whatever is on the device.
     BundleLoader* IgnoreCache(bool value) { return Set(_ignoreCache, value); }
     /// Downloads what is missing, but nothing that is merely out of date.
@@ -70,6 +74,8 @@ public:
     /// In bytes.
     float GetCurrentProgress() const;
     QStringList GetLoadedBundles() const;
+    /// Those left out by the latest `Load`, in the order of the versions file.
+    const std::vector<RefusedBundle>& Refused() const { return _refused; }
     void LogDownloadSpeed(float sizeMb) const;
 
 private:
@@ -80,10 +86,14 @@ private:
     std::vector<BundleInfo> PrepareBundles(const BundleVersionsDescriptor& versions) const;
     bool NeedsDownload(const BundleInfo& bundle, const BundleVersions& record,
                        const BundleVersionsDescriptor& versions) const;
-    /// The packs that must stay loaded and did not load, and the first failure among them.
-    struct RegisterOutcome {
-        std::vector<BundleInfo> Failed;
+    /// A pack that must stay loaded and did not load: why, and whether its file was there to be read.
+    struct FailedPack {
+        BundleInfo Bundle;
         std::exception_ptr Failure;
+        bool HadFile = false;
+    };
+    struct RegisterOutcome {
+        std::vector<FailedPack> Failed;
     };
 
     Task<AssetLoadResult> Download(std::vector<BundleInfo> bundles);
@@ -92,8 +102,10 @@ private:
     /// Those whose file was on the device before this run, and not fetched by it.
     QSet<QString> CachedBundles(const std::vector<BundleInfo>& bundles, const AssetLoadResult& result) const;
     /// Those of the cache that failed to load and whose file their pack has dropped.
-    std::vector<BundleInfo> DamagedCachedBundles(const std::vector<BundleInfo>& failed,
+    std::vector<BundleInfo> DamagedCachedBundles(const std::vector<FailedPack>& failed,
                                                  const QSet<QString>& cached) const;
+    /// Moves the refused packs from `outcome` into `_refused`, when they may be left out, and logs each.
+    void LeaveOutRefused(RegisterOutcome& outcome);
     void AddPack(const QString& name);
     QString GetFilePath(const QString& name) const;
     void LogLoadError(const LoaderItem& item) const;
@@ -108,6 +120,8 @@ private:
     bool _loadAll = false;
     bool _ignoreCache = false;
     bool _ignoreHash = false;
+    bool _leaveOutRefused = false;
+    std::vector<RefusedBundle> _refused;
     qint64 _startMs = 0;
     qint64 _endMs = 0;
     Ref<BundleVersionsDescriptor> _versions;

@@ -5,6 +5,7 @@
 #include "editor/base/users/UserService.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/support/EditorTest.h"
+#include "support/Zip.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -46,6 +47,30 @@ TEST_F(StartUp, AStoppedStartUpSaysWhichStepFailedKeepsThePairAndLogsNobodyIn) {
     Server().Heal();
     Relaunch();
     WaitForScreen<BookScreen>();
+    WaitForText("Egor Editor");
+}
+
+TEST_F(StartUp, ABundleOfTheGameThatCannotBeReadIsLeftOutNamedAndTheAuthorLogsIn) {
+    Allow("evil");
+    Server().AddBundle("evilname", Zip({{"../x", "x"}}));
+    Server().AddBundle("evillink", Zip({{"index.json", R"({"format":1,"name":"evillink","assets":[)"
+                                                       R"({"file":"0","path":"a","type":"text"}]})"},
+                                        {"0", {}, 1, "/etc/passwd"}}));
+    Launch();
+    WaitForDialog<Alert>(120);
+    Step(0.3);
+    const std::string logged = AllowedProblems().join('\n').toStdString();
+    for (const auto& [name, reason] :
+         {std::pair{"evilname", "unsafe file name '../x'"}, {"evillink", "the index names the missing file '0'"}}) {
+        EXPECT_TRUE(Shows(QString("«%1» (%2)").arg(name, reason))) << name;
+        EXPECT_THAT(
+            logged,
+            testing::HasSubstr(QString("The bundle '%1' is refused and left out: %2").arg(name, reason).toStdString()));
+    }
+    Shot("StartUpLeftOutBundles");
+    PressKey(Qt::Key_Return);
+    WaitForDialog<LoginDialog>();
+    LogIn(UserRole::EDITOR);
     WaitForText("Egor Editor");
 }
 

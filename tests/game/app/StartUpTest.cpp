@@ -17,6 +17,7 @@
 #include "platform/device/Application.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/vendors/CrashReports.h"
+#include "support/Zip.h"
 
 namespace Taleon {
 
@@ -116,6 +117,22 @@ TEST_F(StartUp, AReaderWithProgressGoesStraightHome) {
     WaitForScreen<HomeScreen>();
     EXPECT_EQ(Server().Count("books/released"), 1);
     EXPECT_EQ(Server().Count("*.bundle"), 0) << "the covers were on the device";
+}
+
+TEST_F(StartUp, ABundleThatCannotBeReadIsLeftOutAndLoggedAndTheStartGoesOn) {
+    Allow("eraresnow");
+    RegisterReader();
+    Server().FinishChapters(1);
+    Server().AddBundle("eraresnow", Zip({{"../x", "x"}}));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        start == 0 ? Launch() : Relaunch();
+        WaitForScreen<HomeScreen>();
+        EXPECT_FALSE(HasDialog<Alert>());
+        EXPECT_EQ(Server().Count("*eraresnow_*"), start + 1) << "fetched again at every start, in case it is mended";
+    }
+    EXPECT_THAT(AllowedProblems().join('\n').toStdString(),
+                testing::HasSubstr("The bundle 'eraresnow' is refused and left out: unsafe file name '../x'"));
 }
 
 /// A start in one interface language, whichever the server's active ones are.

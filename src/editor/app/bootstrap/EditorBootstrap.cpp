@@ -62,7 +62,8 @@ void EditorBootstrap::AddTasks() {
     _pipeline->Add(New<InitApiClientsTask>());
     _pipeline->Add(New<ConfigureTranslationServiceTask>());
     _pipeline->Add(New<LoadEditorBundlesTask>(host));
-    _pipeline->Add(New<LoadGameBundlesForEditorTask>(host));
+    _gameBundles = New<LoadGameBundlesForEditorTask>(host);
+    _pipeline->Add(_gameBundles);
     _pipeline->Add(New<InitEditorGameServicesTask>());
     _pipeline->Add(New<InitAdminConsoleTask>());
 }
@@ -90,6 +91,14 @@ Task<QString> EditorBootstrap::Load() {
     progress.CompleteAll();
     DestroyComponent();
     co_return failed;
+}
+
+QStringList EditorBootstrap::LeftOutBundles() const {
+    QStringList described;
+    for (const RefusedBundle& bundle : _gameBundles ? _gameBundles->Refused() : std::vector<RefusedBundle>()) {
+        described << QString("«%1» (%2)").arg(bundle.Name, bundle.Reason);
+    }
+    return described;
 }
 
 } // namespace Taleon::Editor

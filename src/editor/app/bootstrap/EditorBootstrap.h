@@ -11,6 +11,8 @@ class SafeAreaLocalService;
 
 namespace Taleon::Editor {
 
+class LoadGameBundlesForEditorTask;
+
 /// Everything that the editor loads before anybody logs in: its configuration and the game's, the meta descriptors,
 /// the API clients, the texts, its own bundle and the game's. Add it to an object, set the callbacks and await `Load`;
 /// it removes itself afterwards.
@@ -29,6 +31,8 @@ public:
     /// Runs the tasks one after another. It never fails: a failed task is logged, ends the run, and its name is the
     /// result; a complete run gives "".
     Task<QString> Load();
+    /// The game's bundles that the run left out, each as its name and the reason, once `Load` has ended.
+    QStringList LeftOutBundles() const;
 
 private:
     void Awake() override;
@@ -37,6 +41,7 @@ private:
     Ref<IConsoleService> _console;
     Ref<SafeAreaLocalService> _safeArea;
     Ref<BootstrapPipeline> _pipeline = New<BootstrapPipeline>();
+    Ref<LoadGameBundlesForEditorTask> _gameBundles;
     Action<bool> _onRetry;
     Action<float, QString> _onProgress;
     Action<float> _onDownloadSize;

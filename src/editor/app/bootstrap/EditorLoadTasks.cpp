@@ -75,6 +75,11 @@ Task<> BundleSetTask::LoadWith(Ref<BundleLoader> loader) {
     const Finally stopEstimating([this] { _isDownloading = false; });
     EstimateProgress(loader);
     co_await loader->Load();
+    _refused = loader->Refused();
+}
+
+const std::vector<RefusedBundle>& BundleSetTask::Refused() const {
+    return _refused;
 }
 
 Task<> BundleSetTask::EstimateProgress(Ref<BundleLoader> loader) {
@@ -106,6 +111,7 @@ Task<> LoadGameBundlesForEditorTask::Run(Ref<BootstrapContext> /*context*/) {
         ->BundlesDir(EditorConfig::BundlesDir())
         ->All()
         ->StopAtError(true)
+        ->LeaveOutRefused(true)
         ->OnRetry(Host().OnRetry);
     return LoadWith(loader);
 }

@@ -2,6 +2,7 @@
 
 #include "core/bootstrap/BootstrapTask.h"
 #include "editor/app/bootstrap/EditorTaskHost.h"
+#include "resources/bundles/RefusedBundle.h"
 
 namespace Taleon {
 class BundleLoader;
@@ -45,6 +46,10 @@ public:
 
 /// What the two bundle tasks share: a loader on the host, the download size, and progress three times a second.
 class BundleSetTask : public BootstrapTask {
+public:
+    /// The bundles that the loader left out, with their reasons, once the task has run.
+    const std::vector<RefusedBundle>& Refused() const;
+
 protected:
     BundleSetTask(QString name, QString title, EditorTaskHost host)
         : BootstrapTask(std::move(name), std::move(title)), _host(std::move(host)) {}
@@ -57,6 +62,7 @@ private:
 
     EditorTaskHost _host;
     bool _isDownloading = false;
+    std::vector<RefusedBundle> _refused;
 };
 
 /// The editor's own bundle "main", which names the templates compiled into the editor.
@@ -70,7 +76,7 @@ public:
     Task<> Run(Ref<BootstrapContext> context) override;
 };
 
-/// Every bundle of the game.
+/// Every bundle of the game. One that the reader refuses is left out, so that a broken upload locks no author out.
 class LoadGameBundlesForEditorTask final : public BundleSetTask {
 public:
     static constexpr auto NAME = "LoadGameBundlesForEditor";

@@ -4,6 +4,7 @@
 #include "editor/app/bootstrap/EditorBootstrap.h"
 #include "editor/app/login/LoginDialog.h"
 #include "editor/app/login/LogoPanel.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/base/users/UserService.h"
 #include "editor/books/ui/BookScreen.h"
 #include "ui/area/ScreenScaler.h"
@@ -63,7 +64,18 @@ Task<> LoginScreen::Load() {
         _logoPanel->SetText(DescribeStop(stoppedAt));
         co_return;
     }
+    // A bundle of the game that cannot be read is only left out: the author is told which, and works on.
+    if (const QStringList leftOut = bootstrap->LeftOutBundles(); !leftOut.isEmpty()) {
+        _dialogManager.Require()->ShowModal<Alert>(
+            _translator->Message("#eBundlesLeftOut", {{"bundles", leftOut.join("; ")}}),
+            Bind(this, &LoginScreen::LogInAfterTheAlert));
+        co_return;
+    }
     co_await TryLogin();
+}
+
+void LoginScreen::LogInAfterTheAlert() {
+    TryLogin().Forget();
 }
 
 QString LoginScreen::DescribeStop(const QString& taskName) {

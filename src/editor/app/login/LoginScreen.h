@@ -28,6 +28,7 @@ private:
     Task<> CreateLogo();
     Task<> Load();
     Task<> TryLogin();
+    void LogInAfterTheAlert();
     /// What the logo says when the start-up stopped: no dialog and no text of the editor can show then.
     static QString DescribeStop(const QString& taskName);
 

@@ -35,7 +35,8 @@ constexpr float EXTRACT_DELAY = 0.1F;
 
 Ref<BundleLoader> PrepareLoader(const BootstrapHost& host, const NameSet& bundles) {
     const auto loader = BootstrapHelper::AddBundleLoader(host.Object, *Resolve<GameConfig>());
-    loader->AddBundles(bundles, true)->StopAtError(false)->OnRetry(host.OnRetry);
+    // A bundle that the reader refuses is left out and logged, so that a broken upload does not stop every start.
+    loader->AddBundles(bundles, true)->StopAtError(false)->LeaveOutRefused(true)->OnRetry(host.OnRetry);
     return loader;
 }
 
