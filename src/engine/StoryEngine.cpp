@@ -250,6 +250,9 @@ void StoryEngine::RunStep(bool executeCurrentFirst) {
     for (int executed = ExecuteUntilWaiting(executeCurrentFirst); executed > 0; --executed) {
         DispatchLineChanged();
     }
+    if (const int line = std::exchange(_endlessAt, 0); line != 0) {
+        OnEndlessLoop(line);
+    }
 }
 
 int StoryEngine::ExecuteUntilWaiting(bool executeCurrentFirst) {
@@ -267,6 +270,9 @@ int StoryEngine::ExecuteUntilWaiting(bool executeCurrentFirst) {
     for (int moves = 0; _pendingMoves > 0; ++moves) {
         if (moves == MAX_INSTRUCTIONS_IN_STEP) {
             LOG->Error("endless loop: the script never waits, line: " + QString::number(CurrentLine()));
+            // Another step would only loop again.
+            _started = false;
+            _endlessAt = std::max(CurrentLine(), 1);
             return 1;
         }
         --_pendingMoves;

@@ -31,6 +31,9 @@ public:
 
     /// Raised when a step ends, once for each instruction that it executed, with the line it ended on.
     Event<int> OnLineChanged;
+    /// Raised once a step has been given up as an endless loop, with the line it stopped on. The engine takes no step
+    /// after that: the story cannot go on.
+    Event<int> OnEndlessLoop;
     SaveDelegate SaveVariable;
     SaveDelegate SaveChoice;
     SaveDelegate SaveGlobalVariable;
@@ -118,6 +121,8 @@ private:
     BaseInstruction* _currentInstruction = nullptr;
     int _currentStep;
     int _pendingMoves = 0;
+    /// The line of a step given up as an endless loop, until `OnEndlessLoop` is raised.
+    int _endlessAt = 0;
     bool _stepping = false;
     bool _started = false;
     bool _stopped = false;

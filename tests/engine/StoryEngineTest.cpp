@@ -187,9 +187,20 @@ TEST(StoryEngine, LongLoopsNeedNoStackAndEndlessOnesAreGivenUp) {
     Playthrough counting("*label loop\n*set $i = $i + 1\n*blur\n*if $i < 20000\n*goto loop\n*end\nDone");
     EXPECT_EQ(counting.Run().back(), "Done");
 
-    Playthrough endless("*label loop\n*goto loop");
-    EXPECT_THAT(endless.Run(), IsEmpty());
-    EXPECT_THAT(endless.Problems.Messages(), ElementsAre("endless loop: the script never waits, line: 2"));
+    for (const char* script : {"*label loop\n*goto loop", "Before\n*label loop\n*set $i = 1\n*goto loop\nNever"}) {
+        SCOPED_TRACE(script);
+        Playthrough endless(script);
+        std::vector<int> givenUp;
+        endless.Engine->OnEndlessLoop.Subscribe(nullptr, [&givenUp](int line) { givenUp.push_back(line); });
+        endless.Run();
+        const QStringList shown = endless.Tap();
+        EXPECT_FALSE(shown.contains("Never"));
+        ASSERT_EQ(endless.Problems.Messages().size(), 1);
+        EXPECT_TRUE(endless.Problems.Messages().front().startsWith("endless loop: the script never waits"));
+        EXPECT_EQ(givenUp.size(), 1U) << "the reader is told once, and no step follows";
+        EXPECT_THAT(endless.Tap(), IsEmpty());
+        EXPECT_EQ(endless.Problems.Messages().size(), 1);
+    }
 }
 
 TEST(StoryEngine, PlayingToAnOptionSkipsTextAndPresentation) {

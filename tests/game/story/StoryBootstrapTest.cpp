@@ -115,6 +115,36 @@ TEST_F(UnreadableChapter, SaysThatItCannotBeOpenedAndLeadsBackToItsBook) {
     EXPECT_FALSE(HasDialog<Alert>());
 }
 
+class LoopingChapter : public StoryTest {
+protected:
+    /// Opens a chapter of this script, reads the line before its loop if it has one, and goes back from the alert.
+    void ExpectTheWayBack(const QString& script, const QString& lineBefore) {
+        Allow("endless loop: the script never waits");
+        Server().SetScript(FIRST_CHAPTER, script);
+        StartAtHome();
+        Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
+        if (!lineBefore.isEmpty()) {
+            EXPECT_EQ(WaitForPrompt(), Prompt::TAP);
+            EXPECT_EQ(LineText(), lineBefore);
+            Answer();
+        }
+        WaitForDialog<Alert>();
+        WaitForText(Translate("#chapterUnreadableTitle"));
+        Shot("LoopingChapter");
+        Tap("OkButton");
+        WaitForDialog<ChapterSelectDialog>();
+        EXPECT_FALSE(HasDialog<Alert>());
+    }
+};
+
+TEST_F(LoopingChapter, AtItsStartSaysThatItCannotGoOnAndLeadsBackToItsBook) {
+    ExpectTheWayBack("*label again\n*goto again\nNever", "");
+}
+
+TEST_F(LoopingChapter, AfterALineSaysThatItCannotGoOnAndLeadsBackToItsBook) {
+    ExpectTheWayBack("Before the loop\n*label again\n*set $a = $a + 1\n*goto again\nNever", "Before the loop");
+}
+
 } // namespace
 
 } // namespace Taleon

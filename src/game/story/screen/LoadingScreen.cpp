@@ -8,7 +8,6 @@
 #include "game/base/api/GameApiClient.h"
 #include "game/base/config/GameConfig.h"
 #include "game/books/service/BookService.h"
-#include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/WaitDialog.h"
@@ -97,8 +96,7 @@ void LoadingScreen::OnBootstrapError(const QString& error) {
 }
 
 void LoadingScreen::ShowUnreadableChapter() const {
-    _dialogManager->ShowModal<Alert>("#chapterUnreadableTitle", "#chapterUnreadableMessage",
-                                     [bookId = _bookId] { StoryExit::ToHome(HomeScreenArguments::Chapter(bookId)); });
+    StoryExit::ToBookOfUnreadableChapter(_bookId);
 }
 
 void LoadingScreen::ShowConnectError(Action<> retry) const {

@@ -4,12 +4,19 @@
 #include "game/ads/WaitDialogPreloader.h"
 #include "game/base/bootstrap/UpdateNewsService.h"
 #include "game/base/navigation/IGameRouter.h"
+#include "game/common/Alert.h"
 #include "game/story/context/StoryContext.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace Taleon {
 
 void StoryExit::ToHome(HomeScreenArguments arguments) {
     AppContext::Resolve<IGameRouter>()->OpenHome(arguments);
+}
+
+void StoryExit::ToBookOfUnreadableChapter(int bookId) {
+    AppContext::Resolve<DialogManager>()->ShowModal<Alert>("#chapterUnreadableTitle", "#chapterUnreadableMessage",
+                                                           [bookId] { ToHome(HomeScreenArguments::Chapter(bookId)); });
 }
 
 Task<> StoryExit::AfterChapter(HomeScreenArguments arguments) {

@@ -9,6 +9,8 @@ namespace Taleon {
 namespace StoryExit {
 
 void ToHome(HomeScreenArguments arguments);
+/// Tells the reader that the chapter cannot be read, and leads back to its book's page once they close the alert.
+void ToBookOfUnreadableChapter(int bookId);
 /// Brings the news up to date on the way. After a first chapter it loads what the first start has left out instead.
 Task<> AfterChapter(HomeScreenArguments arguments);
 

@@ -9,6 +9,7 @@
 #include "game/story/scene/StoryDebugPanel.h"
 #include "game/story/scene/StoryView.h"
 #include "game/story/screen/AutoplayPanel.h"
+#include "game/story/screen/StoryExit.h"
 #include "game/story/screen/StoryTopPanel.h"
 #include "platform/scene/Input.h"
 #include "resources/audio/AudioManager.h"
@@ -30,6 +31,10 @@ void StoryScreen::Init(Ref<StoryParams> storyParams, Ref<StoryEngine> engine) {
     _apiClient->AddOnRetry(this, [this](const Ref<ApiRequest>&, bool retrying) { ApiOnRetry(retrying); });
     _screenManager->AddListener(ScreenEvent::LOADED, this, &StoryScreen::OnScreenLoaded);
     Input::Pointer().Subscribe(this, &StoryScreen::OnAnyTouch);
+    // A chapter that loops without waiting can never show its next line: it is as unreadable as one that does not
+    // parse.
+    _engine->OnEndlessLoop.Subscribe(
+        this, [bookId = _storyParams->BookId](int) { StoryExit::ToBookOfUnreadableChapter(bookId); });
     _audioManager->PlayStoryMusic();
 }
 
