@@ -18,6 +18,7 @@ import urllib.parse
 import urllib.request
 
 import make_chapter
+import standin_load
 
 DEVICE = "bench"
 LAUNCHES = 5
@@ -561,13 +562,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("programs", type=pathlib.Path, help="the build's bin folder")
     parser.add_argument("--chapters", type=int, default=30, choices=range(WARM_CHAPTERS, 91), metavar="3..90")
-    parser.add_argument("--only", choices=["game", "editor", "hostile"], help="measure one program only, or the game on hostile chapters")
+    parser.add_argument("--only", choices=["game", "editor", "hostile", "standin"],
+                        help="measure one program only, the game on hostile chapters, or the stand-in under load")
     parser.add_argument("--answers", type=int, default=100_000, help="the answers of the larger hostile choice")
     parser.add_argument("--bare", type=pathlib.Path, help="the bare page's program, if not the one in the bin folder")
     options = parser.parse_args()
     use_own_libraries(options.programs)
     if options.only == "hostile":
         main_hostile(options)
+        return
+    if options.only == "standin":
+        standin_load.measure(options.programs)
         return
     if options.only != "game":
         main_editor(options)

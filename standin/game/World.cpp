@@ -161,21 +161,46 @@ void World::CountWrite() {
     _database.Run("UPDATE settings SET value = value + 1 WHERE name = 'writes'");
 }
 
-std::shared_ptr<const std::vector<Book>> World::BooksAfter(const std::string& writes, const BookStore& store) {
+World::SharedBooks World::BooksAfter(const std::string& writes, const BookStore& store) {
+    std::promise<SharedBooks> built;
     {
-        const std::lock_guard lock(_booksMutex);
+        std::unique_lock lock(_booksMutex);
         if (_books && _booksWrites == writes) {
             return _books;
         }
+        // One reader builds the books of this count of writes; those that come meanwhile wait for its list, so that
+        // a write costs one build however many read.
+        if (const auto building = _booksBuilding.find(writes); building != _booksBuilding.end()) {
+            const std::shared_future<SharedBooks> books = building->second;
+            lock.unlock();
+            return books.get();
+        }
+        _booksBuilding.emplace(writes, built.get_future().share());
     }
-    auto books = std::make_shared<const std::vector<Book>>(store.GameBooks());
+    SharedBooks books;
+    try {
+        books = std::make_shared<const std::vector<Book>>(store.GameBooks());
+    } catch (...) {
+        const std::lock_guard lock(_booksMutex);
+        _booksBuilding.erase(writes);
+        built.set_exception(std::current_exception());
+        throw;
+    }
     const std::lock_guard lock(_booksMutex);
+    ++_booksBuilt;
     // A reader that began before the last write may come later than one that began after it: the newer count stays.
     if (!_books || std::stoll(writes) >= std::stoll(_booksWrites)) {
         _books = books;
         _booksWrites = writes;
     }
+    _booksBuilding.erase(writes);
+    built.set_value(books);
     return books;
+}
+
+int World::BookListsBuilt() {
+    const std::lock_guard lock(_booksMutex);
+    return _booksBuilt;
 }
 
 std::shared_ptr<const Content> World::CurrentContent() {

@@ -4,6 +4,8 @@
 #include "game/Call.h"
 
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -44,6 +46,9 @@ public:
     /// For tests: saves fail as on a full disk, also after a restart, until this is called with false.
     void SimulateFullDisk(bool full);
 
+    /// How often readers have built the shared list of books since the server started.
+    int BookListsBuilt();
+
 private:
     /// A connection for reading, which the request hands back when it ends.
     class Reader;
@@ -53,8 +58,10 @@ private:
     Json WriteOnce(const Form& params, const std::function<Json(Call&)>& action, bool holdTokens, bool& wroteTokens);
     /// Counts the writes in the database, so that a reader knows what it has seen.
     void CountWrite();
+    using SharedBooks = std::shared_ptr<const std::vector<Book>>;
+
     /// The books as the given count of writes left them, read once for all readers.
-    std::shared_ptr<const std::vector<Book>> BooksAfter(const std::string& writes, const BookStore& store);
+    SharedBooks BooksAfter(const std::string& writes, const BookStore& store);
     std::optional<Json> TryReading(const Form& params, const std::function<Json(Call&)>& action);
 
     static Json SeedPlayers(Call& call);
@@ -71,7 +78,10 @@ private:
     std::vector<std::unique_ptr<Database>> _idleReaders;
     std::mutex _booksMutex;
     std::string _booksWrites;
-    std::shared_ptr<const std::vector<Book>> _books;
+    SharedBooks _books;
+    /// The lists being built, by the count of writes that they are of.
+    std::map<std::string, std::shared_future<SharedBooks>> _booksBuilding;
+    int _booksBuilt = 0;
     Staging _staging;
     std::shared_ptr<const Content> _content;
     HeldSecrets _held;

@@ -94,6 +94,9 @@ Json TestControls::Control(const std::string& name, const Form& params) {
     if (name == "requests") {
         return ReadLog(params.Has("path") ? params.Text("path") : "*");
     }
+    if (name == "bookListsBuilt") {
+        return _world.BookListsBuilt();
+    }
     if (name == "editorRoutes") {
         return EditorRouteTable();
     }

@@ -2,6 +2,8 @@
 #include "support/Paths.h"
 
 #include <QFile>
+#include <latch>
+#include <thread>
 
 namespace Taleon {
 namespace {
@@ -96,6 +98,36 @@ TEST_F(StandInBookStore, AnOverrideSeedsItsBookAgainAndARestartKeepsTheStore) {
     _server.Restart();
     EXPECT_EQ(CallBook("scripts/getScriptByDraft", {{"chapterId", 5001}})["script"], "@author Rewritten.\n");
     EXPECT_EQ(Call("books/released").back()["book"]["title"], "Pier");
+}
+
+// However many readers come at once after a write, the game's list of books is built once for it: the others wait for
+// that list and read the same books.
+TEST_F(StandInBookStore, ReadersThatComeTogetherAfterAWriteBuildTheBookListOnce) {
+    constexpr int READERS = 32;
+    const std::string token = VeteranToken();
+    const auto built = [&] { return _server.Send("POST", "/test/bookListsBuilt").Parsed().get<int>(); };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        _server.SetKeys(round + 1);
+        const int before = built();
+        std::vector<StandIn::Reply> replies(READERS);
+        std::latch start(READERS);
+        std::vector<std::thread> readers;
+        for (StandIn::Reply& reply : replies) {
+            readers.emplace_back([&] {
+                start.arrive_and_wait();
+                reply = Post("books/all", {}, token);
+            });
+        }
+        for (std::thread& reader : readers) {
+            reader.join();
+        }
+        EXPECT_EQ(built() - before, 1);
+        for (const StandIn::Reply& reply : replies) {
+            EXPECT_EQ(reply.Status, 200);
+            EXPECT_EQ(reply.Body, replies.front().Body);
+        }
+    }
 }
 
 } // namespace
