@@ -19,6 +19,7 @@ import urllib.request
 
 import make_chapter
 import standin_load
+import standin_hostile
 
 DEVICE = "bench"
 LAUNCHES = 5
@@ -563,7 +564,8 @@ def main():
     parser.add_argument("programs", type=pathlib.Path, help="the build's bin folder")
     parser.add_argument("--chapters", type=int, default=30, choices=range(WARM_CHAPTERS, 91), metavar="3..90")
     parser.add_argument("--only", choices=["game", "editor", "hostile", "standin"],
-                        help="measure one program only, the game on hostile chapters, or the stand-in under load")
+                        help="measure one program only, the game on hostile chapters, or the stand-in under load and"
+                             " under hostile clients")
     parser.add_argument("--answers", type=int, default=100_000, help="the answers of the larger hostile choice")
     parser.add_argument("--bare", type=pathlib.Path, help="the bare page's program, if not the one in the bin folder")
     options = parser.parse_args()
@@ -573,6 +575,7 @@ def main():
         return
     if options.only == "standin":
         standin_load.measure(options.programs)
+        standin_hostile.run(options.programs)
         return
     if options.only != "game":
         main_editor(options)

@@ -3,6 +3,8 @@
 #include "http/Listener.h"
 #include "http/TestControls.h"
 
+#include <malloc.h>
+
 #include <iostream>
 
 using namespace Taleon::Standin;
@@ -59,15 +61,23 @@ void Serve(const Options& options) {
     TestControls controls(world, site);
 
     std::cout << listener.BaseUrl() << "/config\n" << std::flush;
-    listener.Serve([&](const Request& request) {
-        return options.WithTestControls ? controls.Respond(request) : site.Respond(request);
-    });
+    listener.Serve(
+        [&](const Request& request) {
+            return options.WithTestControls ? controls.Admit(request) : site.Admit(request);
+        },
+        [&](const Request& request) {
+            return options.WithTestControls ? controls.Respond(request) : site.Respond(request);
+        });
 }
 
 } // namespace
 
 /// Any signal may end the server: every request is committed before it is answered.
 int main(int argc, char** argv) {
+    // Bodies and answers of megabytes go straight to the system and back. Left to move its threshold up, the allocator
+    // would keep them in the arenas of the 64 threads once freed, and a burst of large requests would stay resident.
+    constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     try {
         Serve(ParseOptions({argv + 1, argv + argc}));
     } catch (const std::exception& error) {

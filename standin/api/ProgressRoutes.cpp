@@ -8,12 +8,25 @@ namespace {
 constexpr int FULL_DISCOUNT = 100;
 constexpr int TOP_RATING = 5;
 constexpr int AD_AWARD_FACTOR = 2;
+/// A story state holds the names and values that a book's scripts write, far less than their text, and the largest
+/// script that the game plays is 4 MB. A longer state is refused, so that no player's record outgrows every reader.
+constexpr std::size_t MAX_STATE_BYTES = std::size_t{4} << 20;
+constexpr std::size_t STATE_FORM_BYTES = FormCarrying(MAX_STATE_BYTES);
 
 struct SentCutscenes {
     CutsceneMap Cutscenes;
 
     STANDIN_RECORD(Cutscenes)
 };
+
+/// The sent state, refused with a word when it is longer than the server keeps.
+Json SentState(const Call& call) {
+    if (call.Params.TextOrEmpty("state").size() > MAX_STATE_BYTES) {
+        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "the story state is longer than the server keeps: at most " +
+                                                              std::to_string(MAX_STATE_BYTES >> 20) + " MB");
+    }
+    return call.Params.Object("state");
+}
 
 BookReading& StartedBook(Call& call) {
     return Require(FindBy(call.Me().Books, &BookReading::BookId, call.Params.Int("bookId")), "book progress");
@@ -179,7 +192,7 @@ void KeepCutscenes(const Call& call, BookReading& reading) {
 /// A save that arrives after its chapter has been finished or left behind changes nothing.
 void SavePosition(const Call& call, BookReading& reading, int chapterId) {
     const int step = call.Params.IntBetween("step", 0, INT32_MAX);
-    Json state = call.Params.Object("state");
+    Json state = SentState(call);
     ChapterReading* progress = FindChapter(reading, chapterId);
     if (progress && chapterId == reading.CurrentChapterId && progress->Status == ChapterStatus::IN_PROGRESS) {
         progress->CurrentStep = step;
@@ -204,12 +217,12 @@ Json Stop(Call& call) {
 }
 
 Json UpdateStoryState(Call& call) {
-    StartedBook(call).StoryState = call.Params.Object("state");
+    StartedBook(call).StoryState = SentState(call);
     return true;
 }
 
 Json UpdateGlobal(Call& call) {
-    Json variables = call.Params.Object("state").value("variables", Json::object());
+    Json variables = SentState(call).value("variables", Json::object());
     if (!variables.is_object()) {
         Form::Refuse("state");
     }
@@ -231,7 +244,7 @@ void RaiseLevel(Call& call) {
 Json Finish(Call& call) {
     BookReading& reading = StartedBook(call);
     ChapterReading& progress = Require(FindChapter(reading, reading.CurrentChapterId), "chapter progress");
-    Json state = call.Params.Object("state");
+    Json state = SentState(call);
     KeepCutscenes(call, reading);
     if (progress.Status == ChapterStatus::IN_PROGRESS) {
         progress.Status = ChapterStatus::FINISHED;
@@ -299,11 +312,11 @@ Routes ProgressRoutes() {
         {"progress/replay", {Replay}},
         {"progress/replayBook", {ReplayBook}},
         {"progress/setCurrentChapter", {SetCurrentChapter, Access::ADMIN}},
-        {"progress/update", {Update}},
-        {"progress/updateStoryState", {UpdateStoryState}},
-        {"progress/updateGlobal", {UpdateGlobal}},
-        {"progress/stop", {Stop}},
-        {"progress/finish", {Finish}},
+        {"progress/update", {Update, Access::PLAYER, STATE_FORM_BYTES}},
+        {"progress/updateStoryState", {UpdateStoryState, Access::PLAYER, STATE_FORM_BYTES}},
+        {"progress/updateGlobal", {UpdateGlobal, Access::PLAYER, STATE_FORM_BYTES}},
+        {"progress/stop", {Stop, Access::PLAYER, STATE_FORM_BYTES}},
+        {"progress/finish", {Finish, Access::PLAYER, STATE_FORM_BYTES}},
         {"progress/takeAward", {TakeAward}},
         {"progress/rate", {Rate}},
     };

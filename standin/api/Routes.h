@@ -12,6 +12,8 @@ using Handler = Json (*)(Call&);
 struct Route {
     Handler Handle;
     Access Needs = Access::PLAYER;
+    /// The longest body that the path reads; a longer one is refused unread.
+    std::size_t BodyBytes = FORM_BYTES;
 };
 
 /// Handlers by path, such as "progress/read".

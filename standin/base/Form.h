@@ -6,6 +6,14 @@
 
 namespace Taleon::Standin {
 
+/// The longest body that a path takes unless its route says otherwise: far more than any of their forms comes to.
+constexpr std::size_t FORM_BYTES = std::size_t{1} << 20;
+
+/// The longest form that carries a text of `bytes`, each byte of which its encoding may write as three.
+constexpr std::size_t FormCarrying(std::size_t bytes) {
+    return 3 * bytes + FORM_BYTES;
+}
+
 /// The fields of a form or query. A getter refuses the request as INVALID_REQUEST_PARAMS when its field is missing or
 /// malformed.
 class Form {

@@ -46,6 +46,8 @@ struct EditorRoute {
     Permission Needs = Permission::USER;
     /// Whose rights CHANGE_BOOK and CHANGE_CHARACTERS ask for; the book of the form's "bookId" when not given.
     BookOfCall Book = nullptr;
+    /// The longest body that the path reads; a longer one is refused unread.
+    std::size_t BodyBytes = FORM_BYTES;
 };
 
 /// Handlers by path below the editor's API, such as "user/current".

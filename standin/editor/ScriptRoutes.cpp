@@ -154,7 +154,7 @@ EditorRoutes ScriptRoutes() {
     return {
         {"scripts/snapshots", {&Snapshots, Permission::USER}},
         {"scripts/revisions", {&Revisions, Permission::USER}},
-        {"scripts/save", {&Save, Permission::CHANGE_BOOK, &BookOfNamedChapter}},
+        {"scripts/save", {&Save, Permission::CHANGE_BOOK, &BookOfNamedChapter, FormCarrying(MAX_SCRIPT_BYTES)}},
         {"scripts/publish", {&Publish, Permission::ADMIN}},
         {"scripts/currentSnapshot", {&CurrentSnapshot, Permission::USER}},
         {"scripts/currentRevision", {&CurrentRevision, Permission::USER}},

@@ -1,4 +1,5 @@
 #include "editor/EditorRoutes.h"
+#include "engine/StoryLimits.h"
 #include "store/RecordTable.h"
 
 namespace Taleon::Standin {
@@ -66,7 +67,8 @@ Json Save(EditorCall& call) {
 EditorRoutes TestVariablesRoutes() {
     return {
         {"testVariables/get", {&Get, Permission::USER}},
-        {"testVariables/save", {&Save, Permission::CHANGE_BOOK, &BookOfSentSet}},
+        // A set names what a chapter's script names.
+        {"testVariables/save", {&Save, Permission::CHANGE_BOOK, &BookOfSentSet, FormCarrying(StoryLimits::MAX_SCRIPT_BYTES)}},
     };
 }
 

@@ -1,8 +1,17 @@
 #include "game/PlayerTable.h"
 
+#include "base/ApiError.h"
 #include "base/Database.h"
 
 namespace Taleon::Standin {
+namespace {
+
+/// The states of many books at the largest size that a state is kept. A longer record, as a server that kept states of
+/// any size could leave, is refused rather than read: reading it would cost every request of its player many times its
+/// size.
+constexpr std::size_t MAX_RECORD_BYTES = std::size_t{64} << 20;
+
+} // namespace
 
 Player* PlayerTable::Find(int id) {
     if (!_loaded.contains(id)) {
@@ -10,9 +19,17 @@ Player* PlayerTable::Find(int id) {
         if (!text) {
             return nullptr;
         }
+        if (text->size() > MAX_RECORD_BYTES) {
+            throw ApiError(ErrorCode::INTERNAL, "the player's record is longer than the server reads: at most " +
+                                                    std::to_string(MAX_RECORD_BYTES >> 20) + " MB");
+        }
         _loaded[id] = {ParseStored(*text).get<Player>(), *text};
     }
     return &_loaded[id].Current;
+}
+
+bool PlayerTable::Exists(int id) {
+    return _loaded.contains(id) || _database.Value("SELECT 1 FROM players WHERE id = ?", {id}).has_value();
 }
 
 Player& PlayerTable::Create(const Json& record, Seconds now, int id) {

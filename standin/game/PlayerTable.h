@@ -15,6 +15,8 @@ public:
     explicit PlayerTable(Database& database) : _database(database) {}
 
     Player* Find(int id);
+    /// Without reading the record.
+    bool Exists(int id);
 
     /// A player with the given record, registered now. Id 0 takes the next free one.
     Player& Create(const Json& record, Seconds now, int id = 0);

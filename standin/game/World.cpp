@@ -242,7 +242,7 @@ Json World::SeedBooks(Call& call) {
 
 Json World::SeedPlayers(Call& call) {
     for (const PlayerSeed& seed : call.Rules().Players) {
-        if (call.Players.Find(seed.Id)) {
+        if (call.Players.Exists(seed.Id)) {
             continue;
         }
         Json record = call.Rules().NewPlayer;

@@ -1,242 +1,178 @@
 #include "http/ConnectionPool.h"
 
-#include <httplib.h>
+#include "http/Wire.h"
 
-#include <arpa/inet.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace Taleon::Standin {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int READ_TIMEOUT_MS = 5000;
-constexpr int WRITE_TIMEOUT_MS = 5000;
-constexpr int WATCH_INTERVAL_MS = 1000;
+constexpr int WATCH_INTERVAL_MS = 250;
 constexpr std::size_t READ_CHUNK = 64 * 1024;
-constexpr std::size_t CHUNKS_AT_ONCE = 4;
-/// Far longer than the head of any request that the library takes; a longer one is handed on to be refused.
+/// Far longer than the head of any request that a client of ours sends.
 constexpr std::size_t MAX_HEAD_BYTES = 64 * 1024;
 constexpr std::string_view HEAD_END = "\r\n\r\n";
+constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr int HEAD_TOO_LONG = 431;
+/// How long a connection that is closing after its answer reads on: closed at once, with the rest of a request still
+/// unread, it would reset, and the client might lose the answer.
+constexpr std::chrono::seconds LINGER{2};
 
-bool WaitFor(int socket, short events, int timeoutMs) {
-    pollfd watched{.fd = socket, .events = events, .revents = 0};
-    int ready = 0;
-    while ((ready = ::poll(&watched, 1, timeoutMs)) < 0 && errno == EINTR) {
-    }
-    return ready > 0;
-}
-
-bool StartsWithName(std::string_view line, std::string_view name) {
-    return line.size() > name.size() && line[name.size()] == ':' &&
-           std::ranges::equal(line.substr(0, name.size()), name,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-/// The value of a header of the head, without the blanks around it; the name in lower case.
-std::optional<std::string_view> HeaderOf(std::string_view head, std::string_view name) {
-    for (std::size_t start = head.find("\r\n"); start != std::string_view::npos && start + 2 < head.size();) {
-        const std::size_t end = head.find("\r\n", start + 2);
-        const std::string_view line = head.substr(start + 2, end - start - 2);
-        if (StartsWithName(line, name)) {
-            std::string_view value = line.substr(name.size() + 1);
-            while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
-                value.remove_prefix(1);
-            }
-            while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
-                value.remove_suffix(1);
-            }
-            return value;
-        }
-        start = end;
-    }
-    return std::nullopt;
-}
-
-/// One client's socket, with the bytes read ahead of the request that is being parsed.
-class Connection : public httplib::Stream {
+/// The bytes that bodies may hold at once, over the whole server.
+class Budget {
 public:
-    explicit Connection(int socket) : _socket(socket) {}
-    ~Connection() override { ::close(_socket); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    explicit Budget(std::size_t limit) : _limit(limit) {}
 
-    bool HasBuffered() const { return _next < _buffer.size(); }
-
-    /// Reads what has come without waiting, up to a few chunks, so that a large body does not keep the watcher from
-    /// the other connections. False once the client has closed or failed.
-    bool Gather() {
-        if (!HasBuffered()) {
-            _deadline.reset();
+    bool TryTake(std::size_t bytes) {
+        const std::lock_guard lock(_mutex);
+        if (bytes > _limit - _held) {
+            return false;
         }
-        _buffer.erase(0, _next);
-        _next = 0;
-        for (std::size_t chunk = 0; chunk < CHUNKS_AT_ONCE; ++chunk) {
-            const std::size_t had = _buffer.size();
-            _buffer.resize(had + READ_CHUNK);
-            ssize_t count = 0;
-            while ((count = ::recv(_socket, _buffer.data() + had, READ_CHUNK, MSG_DONTWAIT)) < 0 && errno == EINTR) {
-            }
-            _buffer.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
-                return false;
-            }
-            if (count < 0 || static_cast<std::size_t>(count) < READ_CHUNK) {
-                return true;
-            }
-        }
+        _held += bytes;
         return true;
     }
 
-    /// Whether the buffer holds a request's head and its declared body, or enough to hand on a request that the
-    /// library refuses at once: a head too long, a body too large. A chunked body is read by the worker.
-    bool HoldsRequest(std::size_t maxBody) const {
-        const std::string_view pending(_buffer.data() + _next, _buffer.size() - _next);
-        const std::size_t headEnd = pending.find(HEAD_END);
-        if (headEnd == std::string_view::npos) {
-            return pending.size() > MAX_HEAD_BYTES;
-        }
-        const std::string_view head = pending.substr(0, headEnd + HEAD_END.size());
-        if (HeaderOf(head, "transfer-encoding")) {
-            return true;
-        }
-        const std::optional<std::string_view> declared = HeaderOf(head, "content-length");
-        std::size_t length = 0;
-        if (!declared ||
-            std::from_chars(declared->data(), declared->data() + declared->size(), length).ec != std::errc{} ||
-            length > maxBody) {
-            return true;
-        }
-        return pending.size() - head.size() >= length;
+    void Give(std::size_t bytes) {
+        const std::lock_guard lock(_mutex);
+        _held -= bytes;
     }
-
-    /// Counts from the first byte of a request that is still coming.
-    void StartDeadline(std::chrono::milliseconds arrival) {
-        if (!_deadline && HasBuffered()) {
-            _deadline = Clock::now() + arrival;
-        }
-    }
-    bool IsPastDeadline(Clock::time_point now) const { return _deadline && now > *_deadline; }
-    void ClearDeadline() { _deadline.reset(); }
-
-    bool is_readable() const override { return HasBuffered() || WaitFor(_socket, POLLIN, ReadTimeoutMs()); }
-    bool is_writable() const override { return WaitFor(_socket, POLLOUT, WRITE_TIMEOUT_MS); }
-
-    ssize_t read(char* bytes, size_t size) override {
-        if (!HasBuffered() && !Fill()) {
-            return -1;
-        }
-        const size_t count = std::min(size, _buffer.size() - _next);
-        std::copy_n(_buffer.data() + _next, count, bytes);
-        _next += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* bytes, size_t size) override {
-        if (!is_writable()) {
-            return -1;
-        }
-        ssize_t sent = 0;
-        while ((sent = ::send(_socket, bytes, size, MSG_NOSIGNAL)) < 0 && errno == EINTR) {
-        }
-        return sent;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(::getpeername, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(::getsockname, ip, port); }
-    socket_t socket() const override { return _socket; }
 
 private:
-    /// A worker waits for the rest of a request no longer than its deadline allows.
-    int ReadTimeoutMs() const {
-        if (!_deadline) {
-            return READ_TIMEOUT_MS;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*_deadline - Clock::now()).count();
-        return static_cast<int>(std::clamp<long long>(left, 0, READ_TIMEOUT_MS));
-    }
-
-    bool Fill() {
-        if (!WaitFor(_socket, POLLIN, ReadTimeoutMs())) {
-            return false;
-        }
-        _buffer.resize(READ_CHUNK);
-        ssize_t count = 0;
-        while ((count = ::recv(_socket, _buffer.data(), _buffer.size(), 0)) < 0 && errno == EINTR) {
-        }
-        _buffer.resize(static_cast<size_t>(std::max<ssize_t>(count, 0)));
-        _next = 0;
-        return count > 0;
-    }
-
-    void Address(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        std::array<char, INET_ADDRSTRLEN> text{};
-        if (query(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
-            ::inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) {
-            ip = text.data();
-            port = ntohs(address.sin_port);
-        }
-    }
-
-    int _socket;
-    std::string _buffer;
-    size_t _next = 0;
-    std::optional<Clock::time_point> _deadline;
+    std::mutex _mutex;
+    const std::size_t _limit;
+    std::size_t _held = 0;
 };
 
-struct Parked {
-    std::unique_ptr<Connection> Held;
-    Clock::time_point Since;
+/// What a connection waits for while the watcher holds it.
+enum class Stage { HEAD, BODY, WRITE, LINGER };
+
+/// One client's socket, with the request that is coming on it and the answer that is going out.
+struct Connection {
+    explicit Connection(int socket) : Socket(socket) {}
+    ~Connection() { ::close(Socket); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    int Socket;
+    Stage Waits = Stage::HEAD;
+    /// Bytes read and not yet taken: a head, a chunked body, the next request of a pipeline.
+    std::string In;
+    /// Where the search for the end of the head goes on.
+    std::size_t Searched = 0;
+    RequestHead Head;
+    Admission Admitted;
+    std::string Body;
+    ChunkedDecoder Chunks;
+    ChunkedDecoder::Progress ChunksEnded = ChunkedDecoder::Progress::MORE;
+    /// The request's time to arrive, kept while a "100 Continue" goes out.
+    std::optional<Clock::time_point> BodyDeadline;
+    /// What this connection holds of the budget.
+    std::size_t Reserved = 0;
+    /// The head and the part of the answer's bytes that are still to go out.
+    std::string OutHead;
+    std::shared_ptr<const Answer> OutAnswer;
+    std::size_t OutFrom = 0;
+    std::size_t OutCount = 0;
+    /// What follows once the output is out: nothing (close), the body, or the next request.
+    std::optional<Stage> AfterWrite;
+    /// For the request on its way in, or the answer on its way out.
+    std::optional<Clock::time_point> Deadline;
+    Clock::time_point IdleSince = Clock::now();
+
+    bool HeadHasCome() {
+        const std::size_t from = Searched >= HEAD_END.size() ? Searched - HEAD_END.size() + 1 : 0;
+        const bool found = In.find(HEAD_END, from) != std::string::npos;
+        Searched = In.size();
+        return found || In.size() >= MAX_HEAD_BYTES;
+    }
+
+    bool BodyHasCome() const { return Head.Body != Framing::LENGTH || Body.size() >= Head.Length; }
 };
 
-/// What the watcher found on a polled connection.
-enum class Arrival { NOTHING, WHOLE, PART, CLOSED };
+bool WouldBlock(ssize_t count) {
+    return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+}
+
+/// Appends up to `most` bytes that have come, without waiting. False once the client has closed or failed.
+bool ReadInto(int socket, std::string& bytes, std::size_t most) {
+    const std::size_t had = bytes.size();
+    bytes.resize(had + most);
+    const ssize_t count = ::recv(socket, bytes.data() + had, most, MSG_DONTWAIT);
+    bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    return count > 0 || WouldBlock(count);
+}
+
+/// Sends what the socket takes without waiting. False once the client has gone.
+bool SendSome(int socket, std::string_view bytes, std::size_t& sent) {
+    const ssize_t count = ::send(socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (count >= 0) {
+        sent = static_cast<std::size_t>(count);
+        return true;
+    }
+    sent = 0;
+    return WouldBlock(count);
+}
+
+/// What the watcher does next with a connection that it polled.
+enum class Next { KEEP, WORK, CLOSE };
 
 } // namespace
 
 struct ConnectionPool::State {
-    State(Limits limits, ServeOne serve)
-        : Bounds(limits), Serve(std::move(serve)), Wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    State(Limits limits, Admitter admit, Responder respond)
+        : Bounds(limits),
+          Admit(std::move(admit)),
+          Respond(std::move(respond)),
+          Bodies(limits.BodiesInFlight),
+          Wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
     ~State() { ::close(Wake); }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
+    // The watcher.
+
+    /// Gives a connection to the watcher, from any thread.
     void Park(std::unique_ptr<Connection> connection) {
         {
             const std::lock_guard lock(Mutex);
-            Idle.push_back({std::move(connection), Clock::now()});
+            Incoming.push_back(std::move(connection));
         }
+        Nudge();
+    }
+
+    void Nudge() const {
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = ::write(Wake, &one, sizeof one);
     }
 
-    /// Runs on the one watcher thread.
+    /// Runs on the one watcher thread, which alone touches the connections that it holds.
     void Watch() {
+        std::vector<std::unique_ptr<Connection>> held;
         std::vector<pollfd> watched;
-        std::vector<Connection*> polled;
         while (!Stopping) {
-            watched.assign(1, {.fd = Wake, .events = POLLIN, .revents = 0});
-            polled.clear();
             {
                 const std::lock_guard lock(Mutex);
-                for (const Parked& parked : Idle) {
-                    watched.push_back({.fd = parked.Held->socket(), .events = POLLIN, .revents = 0});
-                    polled.push_back(parked.Held.get());
+                for (auto& connection : Incoming) {
+                    held.push_back(std::move(connection));
                 }
+                Incoming.clear();
+            }
+            watched.assign(1, {.fd = Wake, .events = POLLIN, .revents = 0});
+            for (const auto& connection : held) {
+                watched.push_back({.fd = connection->Socket, .events = EventsFor(*connection), .revents = 0});
             }
             if (::poll(watched.data(), watched.size(), WATCH_INTERVAL_MS) < 0 && errno != EINTR) {
                 return;
@@ -245,59 +181,176 @@ struct ConnectionPool::State {
                 std::uint64_t count = 0;
                 [[maybe_unused]] const auto read = ::read(Wake, &count, sizeof count);
             }
-            Dispatch(Gather(watched, polled));
+            Sweep(held, watched);
         }
     }
 
-    /// Reads what came on each polled connection, outside the lock: only this thread touches a parked connection.
-    std::vector<Arrival> Gather(const std::vector<pollfd>& watched, const std::vector<Connection*>& polled) const {
-        std::vector<Arrival> arrivals(polled.size(), Arrival::NOTHING);
-        for (std::size_t i = 0; i < polled.size(); ++i) {
-            if (watched[i + 1].revents == 0) {
-                continue;
-            }
-            Connection& connection = *polled[i];
-            // A client may close its side once it has sent the request.
-            const bool open = connection.Gather();
-            if (connection.HoldsRequest(Bounds.BodyBytes)) {
-                arrivals[i] = Arrival::WHOLE;
-            } else if (!open) {
-                arrivals[i] = Arrival::CLOSED;
-            } else {
-                connection.StartDeadline(Bounds.Arrival);
-                arrivals[i] = Arrival::PART;
-            }
+    /// A body waits unpolled while the budget has no room for what it would read next.
+    short EventsFor(Connection& connection) {
+        switch (connection.Waits) {
+        case Stage::HEAD:
+        case Stage::LINGER: return POLLIN;
+        case Stage::WRITE: return POLLOUT;
+        case Stage::BODY: return HasRoomToRead(connection) ? POLLIN : 0;
         }
-        return arrivals;
+        return 0;
     }
 
-    /// Hands on the connections whose request has come, and drops those that closed, those whose request is late and
-    /// those idle for too long. Only this thread removes parked connections, so the first entries are still the ones
-    /// that were polled.
-    void Dispatch(const std::vector<Arrival>& arrivals) {
+    bool HasRoomToRead(Connection& connection) {
+        const std::size_t wanted = connection.Head.Body == Framing::LENGTH
+                                       ? connection.Head.Length
+                                       : connection.Body.size() + connection.In.size() + READ_CHUNK;
+        return connection.Reserved >= wanted || Reserve(connection, wanted - connection.Reserved);
+    }
+
+    bool Reserve(Connection& connection, std::size_t bytes) {
+        if (!Bodies.TryTake(bytes)) {
+            return false;
+        }
+        connection.Reserved += bytes;
+        return true;
+    }
+
+    void Release(Connection& connection) {
+        if (connection.Reserved > 0) {
+            Bodies.Give(connection.Reserved);
+            connection.Reserved = 0;
+            // Bodies that wait for room may go on.
+            Nudge();
+        }
+    }
+
+    void Sweep(std::vector<std::unique_ptr<Connection>>& held, const std::vector<pollfd>& watched) {
         const Clock::time_point now = Clock::now();
-        std::vector<std::unique_ptr<Connection>> dropped;
-        {
+        std::vector<std::unique_ptr<Connection>> kept;
+        std::vector<std::unique_ptr<Connection>> ready;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            Connection& connection = *held[i];
+            Next next = watched[i + 1].revents != 0 ? Serve(connection) : Next::KEEP;
+            if (next == Next::KEEP && IsOverdue(connection, now)) {
+                next = Next::CLOSE;
+            }
+            if (next == Next::CLOSE) {
+                Release(connection);
+            }
+            (next == Next::KEEP ? kept : next == Next::WORK ? ready : Closed).push_back(std::move(held[i]));
+        }
+        held = std::move(kept);
+        Closed.clear();
+        if (!ready.empty()) {
             const std::lock_guard lock(Mutex);
-            for (std::size_t i = arrivals.size(); i > 0; --i) {
-                Parked& parked = Idle[i - 1];
-                const Arrival arrival = arrivals[i - 1];
-                const bool waiting = parked.Held->HasBuffered();
-                if (arrival == Arrival::WHOLE) {
-                    Ready.push_back(std::move(parked.Held));
-                } else if (arrival == Arrival::CLOSED || parked.Held->IsPastDeadline(now) ||
-                           (!waiting && now - parked.Since > Bounds.Idle)) {
-                    dropped.push_back(std::move(parked.Held));
-                } else {
-                    continue;
-                }
-                Idle.erase(Idle.begin() + static_cast<std::ptrdiff_t>(i - 1));
+            for (auto& connection : ready) {
+                Ready.push_back(std::move(connection));
             }
         }
         HasWork.notify_all();
     }
 
-    /// Runs on each worker thread.
+    bool IsOverdue(const Connection& connection, Clock::time_point now) const {
+        if (connection.Deadline) {
+            return now > *connection.Deadline;
+        }
+        return connection.Waits == Stage::HEAD && connection.In.empty() && now - connection.IdleSince > Bounds.Idle;
+    }
+
+    Next Serve(Connection& connection) {
+        switch (connection.Waits) {
+        case Stage::HEAD: return ReadHead(connection);
+        case Stage::BODY: return ReadBody(connection);
+        case Stage::WRITE: return WriteOut(connection);
+        case Stage::LINGER: return Linger(connection);
+        }
+        return Next::CLOSE;
+    }
+
+    /// Reads and drops what the client still sends, until it closes or its time is up.
+    Next Linger(Connection& connection) {
+        const bool open = ReadInto(connection.Socket, Scratch, READ_CHUNK);
+        Scratch.clear();
+        return open ? Next::KEEP : Next::CLOSE;
+    }
+
+    Next ReadHead(Connection& connection) const {
+        const bool open =
+            ReadInto(connection.Socket, connection.In, MAX_HEAD_BYTES - std::min(MAX_HEAD_BYTES, connection.In.size()));
+        if (!connection.In.empty() && !connection.Deadline) {
+            connection.Deadline = Clock::now() + Bounds.Arrival;
+        }
+        // A client may close its side once it has sent the request.
+        if (connection.HeadHasCome()) {
+            return Next::WORK;
+        }
+        return open ? Next::KEEP : Next::CLOSE;
+    }
+
+    Next ReadBody(Connection& connection) const {
+        if (connection.Head.Body == Framing::LENGTH) {
+            const bool open = ReadInto(connection.Socket, connection.Body,
+                                       std::min(READ_CHUNK, connection.Head.Length - connection.Body.size()));
+            return connection.BodyHasCome() ? Next::WORK : open ? Next::KEEP : Next::CLOSE;
+        }
+        // A chunked body is decoded as it comes; the worker answers its end, its fault or its excess.
+        const bool open = ReadInto(connection.Socket, connection.In, READ_CHUNK);
+        const auto progress = connection.Chunks.Feed(connection.In, connection.Body);
+        if (progress != ChunkedDecoder::Progress::MORE || connection.Body.size() > connection.Admitted.BodyBytes) {
+            connection.ChunksEnded = progress;
+            return Next::WORK;
+        }
+        return open ? Next::KEEP : Next::CLOSE;
+    }
+
+    /// Sends what the socket takes, and once all is out moves on to what follows.
+    Next WriteOut(Connection& connection) const {
+        std::size_t sent = 0;
+        if (!connection.OutHead.empty()) {
+            if (!SendSome(connection.Socket, connection.OutHead, sent)) {
+                return Next::CLOSE;
+            }
+            connection.OutHead.erase(0, sent);
+            if (!connection.OutHead.empty()) {
+                return Next::KEEP;
+            }
+        }
+        if (connection.OutCount > 0) {
+            const std::string_view body = connection.OutAnswer->Bytes().substr(connection.OutFrom, connection.OutCount);
+            if (!SendSome(connection.Socket, body, sent)) {
+                return Next::CLOSE;
+            }
+            connection.OutFrom += sent;
+            connection.OutCount -= sent;
+            if (connection.OutCount > 0) {
+                return Next::KEEP;
+            }
+        }
+        connection.OutAnswer.reset();
+        if (!connection.AfterWrite) {
+            ::shutdown(connection.Socket, SHUT_WR);
+            connection.Waits = Stage::LINGER;
+            connection.Deadline = Clock::now() + LINGER;
+            return Next::KEEP;
+        }
+        connection.Waits = *connection.AfterWrite;
+        connection.Deadline.reset();
+        if (connection.Waits == Stage::BODY) {
+            connection.Deadline = connection.BodyDeadline;
+            return Next::KEEP;
+        }
+        return AwaitNext(connection);
+    }
+
+    /// After an answer: a pipelined request may be there already.
+    Next AwaitNext(Connection& connection) const {
+        connection.IdleSince = Clock::now();
+        connection.Searched = 0;
+        if (connection.In.empty()) {
+            return Next::KEEP;
+        }
+        connection.Deadline = Clock::now() + Bounds.Arrival;
+        return connection.HeadHasCome() ? Next::WORK : Next::KEEP;
+    }
+
+    // The workers.
+
     void Work() {
         while (true) {
             std::unique_lock lock(Mutex);
@@ -308,36 +361,155 @@ struct ConnectionPool::State {
             std::unique_ptr<Connection> connection = std::move(Ready.front());
             Ready.pop_front();
             lock.unlock();
-            ServeWhileReady(std::move(connection));
+            Advance(std::move(connection));
         }
     }
 
-    /// Serves the requests that have come whole, and parks the connection for the rest.
-    void ServeWhileReady(std::unique_ptr<Connection> connection) {
-        // A request handed on unfinished (a chunked body) may take the rest of its time.
-        connection->StartDeadline(Bounds.Arrival);
-        while (Serve(*connection)) {
-            connection->ClearDeadline();
-            if (!connection->HoldsRequest(Bounds.BodyBytes)) {
-                connection->StartDeadline(Bounds.Arrival);
-                Park(std::move(connection));
-                return;
-            }
+    /// Takes a connection as far as it goes without waiting for its client, and then gives it back to the watcher.
+    void Advance(std::unique_ptr<Connection> connection) {
+        Next next = Next::WORK;
+        while (next == Next::WORK) {
+            next = connection->Waits == Stage::HEAD ? Begin(*connection) : Finish(*connection);
         }
+        if (next == Next::CLOSE) {
+            Release(*connection);
+            return;
+        }
+        Park(std::move(connection));
+    }
+
+    /// Reads the head, and admits the request or refuses it before any of its body is read.
+    Next Begin(Connection& connection) {
+        const std::size_t end = connection.In.find(HEAD_END);
+        if (end == std::string::npos) {
+            return Refuse(connection, BadRequest(HEAD_TOO_LONG));
+        }
+        connection.Head = ParseHead(std::string_view(connection.In).substr(0, end + HEAD_END.size()));
+        connection.In.erase(0, end + HEAD_END.size());
+        if (connection.Head.ErrorStatus != 0) {
+            return Refuse(connection, BadRequest(connection.Head.ErrorStatus));
+        }
+        connection.Admitted = Admit(connection.Head.Fields);
+        if (connection.Admitted.Refusal) {
+            return Refuse(connection, *connection.Admitted.Refusal);
+        }
+        connection.Body.clear();
+        connection.Chunks = {};
+        connection.ChunksEnded = ChunkedDecoder::Progress::MORE;
+        connection.BodyDeadline = connection.Deadline;
+        connection.Waits = Stage::BODY;
+        switch (connection.Head.Body) {
+        case Framing::NONE: return Next::WORK;
+        case Framing::LENGTH: return BeginLength(connection);
+        case Framing::CHUNKED: return BeginChunks(connection);
+        }
+        return Next::CLOSE;
+    }
+
+    Next BeginLength(Connection& connection) {
+        const std::size_t length = connection.Head.Length;
+        if (length > connection.Admitted.BodyBytes) {
+            return Refuse(connection, connection.Admitted.Oversize);
+        }
+        // What came with the head is held already; the rest is read once the budget has room for all of it.
+        const std::size_t early = std::min(length, connection.In.size());
+        connection.Body.assign(connection.In, 0, early);
+        connection.In.erase(0, early);
+        if (connection.BodyHasCome()) {
+            return Next::WORK;
+        }
+        if (Reserve(connection, length)) {
+            connection.Body.reserve(length);
+        }
+        return Continue(connection);
+    }
+
+    Next BeginChunks(Connection& connection) {
+        connection.ChunksEnded = connection.Chunks.Feed(connection.In, connection.Body);
+        return connection.ChunksEnded == ChunkedDecoder::Progress::MORE &&
+                       connection.Body.size() <= connection.Admitted.BodyBytes
+                   ? Continue(connection)
+                   : Next::WORK;
+    }
+
+    /// The client that asked to be told goes on sending its body.
+    Next Continue(Connection& connection) {
+        if (!connection.Head.ExpectsContinue) {
+            return Next::KEEP;
+        }
+        connection.OutHead = CONTINUE;
+        connection.AfterWrite = Stage::BODY;
+        connection.Waits = Stage::WRITE;
+        return Next::KEEP;
+    }
+
+    /// Answers a request whose body has come whole, or refuses a body that broke its framing or its bound.
+    Next Finish(Connection& connection) {
+        const RequestHead& head = connection.Head;
+        if (head.Body == Framing::CHUNKED && connection.ChunksEnded == ChunkedDecoder::Progress::MALFORMED) {
+            return Refuse(connection, BadRequest(400));
+        }
+        if (connection.Body.size() > connection.Admitted.BodyBytes) {
+            return Refuse(connection, connection.Admitted.Oversize);
+        }
+        Request request = head.Fields;
+        request.Form = request.Method != "POST" ? head.Query : head.IsMultipart ? "" : std::move(connection.Body);
+        connection.Body = {};
+        Answer answer = Respond(request);
+        request = {};
+        Release(connection);
+        const bool keepAlive = head.KeepAlive && !answer.Dropped;
+        auto sent = std::make_shared<const Answer>(std::move(answer));
+        const Reply reply = ReplyTo(head, *sent, keepAlive);
+        // A dropped answer breaks off after its head, as a server that fails would.
+        return StartWriting(connection, reply, sent->Dropped ? nullptr : sent, keepAlive);
+    }
+
+    /// Answers without reading the body: the connection closes after the answer.
+    Next Refuse(Connection& connection, const Answer& answer) {
+        connection.Body = {};
+        Release(connection);
+        auto sent = std::make_shared<const Answer>(answer);
+        return StartWriting(connection, ReplyTo(connection.Head, *sent, false), sent, false);
+    }
+
+    Next Refuse(Connection& connection, const Reply& reply) {
+        connection.Body = {};
+        Release(connection);
+        return StartWriting(connection, reply, nullptr, false);
+    }
+
+    /// Sends what goes at once; the watcher writes the rest, within the answer's time.
+    Next StartWriting(Connection& connection, const Reply& reply, std::shared_ptr<const Answer> answer,
+                      bool keepAlive) {
+        connection.OutHead = reply.Head;
+        connection.OutAnswer = std::move(answer);
+        connection.OutFrom = reply.From;
+        connection.OutCount = connection.OutAnswer ? reply.Count : 0;
+        connection.AfterWrite = keepAlive ? std::optional(Stage::HEAD) : std::nullopt;
+        connection.Waits = Stage::WRITE;
+        connection.Deadline = Clock::now() + Bounds.Answer;
+        return WriteOut(connection);
     }
 
     const Limits Bounds;
-    const ServeOne Serve;
+    const Admitter Admit;
+    const Responder Respond;
+    Budget Bodies;
     const int Wake;
     std::atomic<bool> Stopping = false;
     std::mutex Mutex;
     std::condition_variable HasWork;
-    std::deque<Parked> Idle;
+    std::vector<std::unique_ptr<Connection>> Incoming;
     std::deque<std::unique_ptr<Connection>> Ready;
+    /// Closed by the watcher at the end of a sweep.
+    std::vector<std::unique_ptr<Connection>> Closed;
+    /// The watcher's, for the bytes that lingering connections send.
+    std::string Scratch;
 };
 
-ConnectionPool::ConnectionPool(Limits limits, ServeOne serve)
-    : _state(std::make_shared<State>(limits, std::move(serve))) {
+ConnectionPool::ConnectionPool(Limits limits, Admitter admit, Responder respond)
+    : _state(std::make_shared<State>(limits, std::move(admit), std::move(respond))) {
     // The threads share the state, so that none outlives what it uses.
     std::thread([state = _state] { state->Watch(); }).detach();
     for (std::size_t i = 0; i < limits.Workers; ++i) {

@@ -1,35 +1,33 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
-#include <memory>
+#include "http/Exchange.h"
 
-namespace httplib {
-class Stream;
-}
+#include <chrono>
+#include <memory>
 
 namespace Taleon::Standin {
 
-/// Serves open connections with a fixed number of threads. Until a request has arrived whole, its connection holds no
-/// thread: one watcher reads from all of them as bytes come and hands a connection to a worker once its request is
-/// there, so that idle or slow clients cannot take every thread. A request that has not arrived whole by its deadline,
-/// counted from its first byte, closes its connection. Owns the sockets it is given and closes them.
+/// Serves open connections with a fixed number of threads, which only ever decide and answer: one watcher does all
+/// the waiting. It reads every request's head as its bytes come, hands it to a worker to be admitted or refused, reads
+/// the body of an admitted one (no body is read before its path and token are known), hands the whole request to a
+/// worker, and writes out what the worker could not send at once. So no slow or idle client, and no client that does
+/// not read its answer, holds a thread. Owns the sockets it is given and closes them.
 class ConnectionPool {
 public:
-    /// Answers one request and says whether the connection stays open.
-    using ServeOne = std::function<bool(httplib::Stream&)>;
-
     struct Limits {
         std::size_t Workers = 0;
         /// How long a connection may wait for its next request.
         std::chrono::seconds Idle{0};
-        /// How long a request may take to arrive whole.
+        /// How long a request may take to arrive whole, body and all, counted from its first byte.
         std::chrono::milliseconds Arrival{0};
-        /// A body declared longer is handed on at once, to be refused unread.
-        std::size_t BodyBytes = 0;
+        /// How long a client may take to read an answer.
+        std::chrono::milliseconds Answer{0};
+        /// The bytes of all the bodies that are being read or served at once. A body waits for room, within its
+        /// request's time to arrive.
+        std::size_t BodiesInFlight = 0;
     };
 
-    ConnectionPool(Limits limits, ServeOne serve);
+    ConnectionPool(Limits limits, Admitter admit, Responder respond);
     ~ConnectionPool();
     ConnectionPool(const ConnectionPool&) = delete;
     ConnectionPool& operator=(const ConnectionPool&) = delete;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Taleon::Standin {
 
@@ -22,12 +25,29 @@ struct Answer {
     int Status = 200;
     std::string ContentType = "application/json";
     std::string Body;
+    /// A file's bytes in place of Body, shared by the answers that send it at once.
+    std::shared_ptr<const std::string> File;
     /// The connection is to be closed in place of sending the body.
     bool Dropped = false;
     /// For the request log: the API's error code, and the player whose request it was.
     int Code = 0;
     int PlayerId = 0;
+
+    std::string_view Bytes() const { return File ? std::string_view(*File) : std::string_view(Body); }
 };
+
+/// Whether a request's body is to be read at all, decided from its head alone.
+struct Admission {
+    /// The longest body that the request's path takes.
+    std::size_t BodyBytes = 0;
+    /// The answer to a request that is refused unread; its connection is closed after it.
+    std::optional<Answer> Refusal;
+    /// The answer to a body longer than BodyBytes, which is not read further.
+    Answer Oversize;
+};
+
+/// Decides on a request whose form is still empty.
+using Admitter = std::function<Admission(const Request&)>;
 
 using Responder = std::function<Answer(const Request&)>;
 

@@ -2,123 +2,89 @@
 
 #include "http/ConnectionPool.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <thread>
 
 namespace Taleon::Standin {
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
-constexpr std::size_t MAX_BODY_BYTES = std::size_t{32} << 20;
 constexpr std::chrono::seconds IDLE_CONNECTION_LIMIT{120};
 /// Loopback carries the largest body in well under a second; a client that takes longer is holding the server.
 constexpr std::chrono::seconds REQUEST_ARRIVAL_LIMIT{10};
+/// The largest bundle takes a reader on loopback a fraction of a second.
+constexpr std::chrono::seconds ANSWER_WRITE_LIMIT{30};
+/// Room for a few of the largest bodies that any path takes; others wait their turn.
+constexpr std::size_t BODIES_IN_FLIGHT = std::size_t{64} << 20;
 /// Enough for the requests that tests hold open and the game's parallel downloads, with room to spare.
 constexpr std::size_t SERVING_THREADS = 64;
-constexpr int OK = 200;
 
-/// The accepting thread only hands each new socket to the pool, which is quick.
-class HandOver : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> handOver) override { handOver(); }
-    void shutdown() override {}
-};
-
-Request ToRequest(const httplib::Request& request, std::string form) {
-    return {.Method = request.method,
-            .Path = request.path.substr(1),
-            .Form = std::move(form),
-            .Authorization = request.get_header_value("Authorization"),
-            .Version = request.get_header_value("Version"),
-            .RequestId = request.get_header_value("Request-Id")};
+int BoundSocket(int port) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    // Without it, a restarted server would wait for the old connections to time out; it lets no two servers share.
+    ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    ::inet_pton(AF_INET, LOOPBACK, &address.sin_addr);
+    // The backlog is wide, so that parallel downloads do not wait for their connections.
+    if (listening < 0 || ::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listening, SOMAXCONN) != 0) {
+        if (listening >= 0) {
+            ::close(listening);
+        }
+        throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    }
+    return listening;
 }
 
-/// A provider, because the library compresses a plain body, which only costs time on loopback.
-void Send(Answer answer, httplib::Response& response) {
-    // Left unset, the status becomes 200, or 206 for a range.
-    if (answer.Status != OK) {
-        response.status = answer.Status;
-    }
-    if (answer.Body.empty()) {
-        return;
-    }
-    const auto sent = std::make_shared<const Answer>(std::move(answer));
-    response.set_header("Accept-Ranges", "bytes");
-    response.set_content_provider(sent->Body.size(), sent->ContentType,
-                                  [sent](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                      const std::string& body = sent->Body;
-                                      return !sent->Dropped && offset < body.size() &&
-                                             sink.write(body.data() + offset, std::min(length, body.size() - offset));
-                                  });
+int PortOf(int socket) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
 }
 
 } // namespace
 
-/// Lets the pool, not the library, decide which thread serves a connection and when.
-class Listener::Server : public httplib::Server {
-public:
-    /// The library's backlog of 5 makes parallel downloads wait a second for their connections.
-    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        _pool.Add(socket);
-        return true;
-    }
-
-    bool ServeOne(httplib::Stream& stream) {
-        bool closed = false;
-        return process_request(stream, false, closed, [](httplib::Request& /*request*/) {}) && !closed;
-    }
-
-    ConnectionPool _pool{{.Workers = SERVING_THREADS,
-                          .Idle = IDLE_CONNECTION_LIMIT,
-                          .Arrival = REQUEST_ARRIVAL_LIMIT,
-                          .BodyBytes = MAX_BODY_BYTES},
-                         [this](httplib::Stream& stream) { return ServeOne(stream); }};
-};
-
-Listener::Listener(int port) : _server(std::make_unique<Server>()) {
-    _server->new_task_queue = [] { return new HandOver; };
-    _server->set_tcp_nodelay(true);
-    _server->set_keep_alive_max_count(SIZE_MAX);
-    _server->set_keep_alive_timeout(IDLE_CONNECTION_LIMIT.count());
-    _server->set_payload_max_length(MAX_BODY_BYTES);
-    // The library's default would let two servers share one port.
-    _server->set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-
-    const int bound = port == 0                               ? _server->bind_to_any_port(LOOPBACK)
-                      : _server->bind_to_port(LOOPBACK, port) ? port
-                                                              : -1;
-    if (bound < 0) {
-        throw std::runtime_error("cannot listen on port " + std::to_string(port));
-    }
-    _server->WidenBacklog();
-    _baseUrl = std::string("http://") + LOOPBACK + ":" + std::to_string(bound);
+Listener::Listener(int port) : _socket(BoundSocket(port)) {
+    _baseUrl = std::string("http://") + LOOPBACK + ":" + std::to_string(PortOf(_socket));
 }
 
-Listener::~Listener() = default;
+Listener::~Listener() {
+    ::close(_socket);
+}
 
-void Listener::Serve(const Responder& respond) {
-    _server->Get("/.*", [&](const httplib::Request& request, httplib::Response& response) {
-        const auto query = request.target.find('?');
-        Send(respond(ToRequest(request, query == std::string::npos ? "" : request.target.substr(query + 1))), response);
-    });
-    // We read the body ourselves: the library refuses forms over 8 KB, and story states are larger.
-    _server->Post(
-        "/.*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-            std::string body;
-            const auto append = [&](const char* bytes, std::size_t size) {
-                return body.append(bytes, size).size() <= MAX_BODY_BYTES;
-            };
-            const bool hasBody = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
-            if (!hasBody || request.is_multipart_form_data() || read(append)) {
-                Send(respond(ToRequest(request, std::move(body))), response);
+void Listener::Serve(const Admitter& admit, const Responder& respond) {
+    ConnectionPool pool({.Workers = SERVING_THREADS,
+                         .Idle = IDLE_CONNECTION_LIMIT,
+                         .Arrival = REQUEST_ARRIVAL_LIMIT,
+                         .Answer = ANSWER_WRITE_LIMIT,
+                         .BodiesInFlight = BODIES_IN_FLIGHT},
+                        admit, respond);
+    while (true) {
+        const int client = ::accept4(_socket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
             }
-        });
-    _server->listen_after_bind();
+            if (errno == EMFILE || errno == ENFILE) {
+                // Out of descriptors, the server goes on with those it has until some close.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            throw std::runtime_error(std::string("cannot accept connections: ") + std::strerror(errno));
+        }
+        const int on = 1;
+        ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        pool.Add(client);
+    }
 }
 
 } // namespace Taleon::Standin

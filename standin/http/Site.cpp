@@ -16,6 +16,9 @@ constexpr std::string_view EDITOR_API_PREFIX = "editor-api/";
 constexpr std::string_view BEARER = "Bearer ";
 constexpr const char* XML = "application/xml";
 constexpr const char* HTML = "text/html; charset=utf-8";
+/// The body of a download is read and dropped: no such path reads one, and no client sends more than a few bytes.
+constexpr std::size_t DROPPED_BODY_BYTES = 64 * 1024;
+constexpr std::size_t KB = 1024;
 
 int HttpStatus(ErrorCode code) {
     switch (code) {
@@ -29,7 +32,7 @@ int HttpStatus(ErrorCode code) {
     }
 }
 
-void Admit(Call& call, Access needs, const std::string& authorization) {
+void AdmitPlayer(Call& call, Access needs, const std::string& authorization) {
     if (needs == Access::OPEN) {
         return;
     }
@@ -49,10 +52,7 @@ void Admit(Call& call, Access needs, const std::string& authorization) {
 }
 
 /// Only the editor's own tokens open its paths: a player's are refused, as the editor's are by the game's API.
-void AdmitEditor(EditorCall& call, const EditorRoute& route, const std::string& authorization) {
-    if (route.Needs == Permission::OPEN) {
-        return;
-    }
+void AdmitEditorUser(EditorCall& call, const std::string& authorization) {
     const auto owner =
         authorization.starts_with(BEARER)
             ? call.Base.Accounts.FindSecret(SecretKind::EDITOR_ACCESS_TOKEN, authorization.substr(BEARER.size()))
@@ -64,7 +64,18 @@ void AdmitEditor(EditorCall& call, const EditorRoute& route, const std::string& 
         throw ApiError(ErrorCode::ACCESS_TOKEN_EXPIRED, "access token expired");
     }
     call.Caller = call.Users.Find(owner->PlayerId);
+}
+
+void AdmitEditor(EditorCall& call, const EditorRoute& route, const std::string& authorization) {
+    if (route.Needs == Permission::OPEN) {
+        return;
+    }
+    AdmitEditorUser(call, authorization);
     RequirePermission(call, route);
+}
+
+std::string SizeText(std::size_t bytes) {
+    return bytes >= KB * KB ? std::to_string(bytes / (KB * KB)) + " MB" : std::to_string(bytes / KB) + " KB";
 }
 
 /// The file of the content folder that a URL stands for. Scripts and rules have no URL.
@@ -107,6 +118,12 @@ Answer Guarded(const std::function<Answer()>& answer) {
     }
 }
 
+Admission TakingUpTo(std::size_t bytes) {
+    return {.BodyBytes = bytes,
+            .Oversize = ErrorAnswer(ErrorCode::INVALID_REQUEST_PARAMS,
+                                    "the request is longer than its path takes: at most " + SizeText(bytes))};
+}
+
 Site::Site(World& world) : _world(world) {
     _world.Transact(Form(""), [](Call& call) {
         Replays::CreateTable(call.Db);
@@ -116,6 +133,65 @@ Site::Site(World& world) : _world(world) {
 
 std::string Site::NameOf(const Request& request) {
     return request.Path.substr(request.Path.starts_with(API_PREFIX) ? API_PREFIX.size() : 0);
+}
+
+Admission Site::BodyLimit(const Request& request) const {
+    if (request.Method != "POST") {
+        return TakingUpTo(DROPPED_BODY_BYTES);
+    }
+    if (request.Path.starts_with(EDITOR_API_PREFIX)) {
+        const auto route = _editorRoutes.find(request.Path.substr(EDITOR_API_PREFIX.size()));
+        return TakingUpTo(route == _editorRoutes.end() ? FORM_BYTES : route->second.BodyBytes);
+    }
+    const auto route = _routes.find(NameOf(request));
+    return TakingUpTo(route == _routes.end() ? FORM_BYTES : route->second.BodyBytes);
+}
+
+Admission Site::Admit(const Request& request) {
+    Admission admission = BodyLimit(request);
+    if (request.Method == "POST") {
+        admission.Refusal = RefusalOf(request);
+    }
+    return admission;
+}
+
+/// The same checks as the call itself makes first, on a reading transaction of their own.
+std::optional<Answer> Site::RefusalOf(const Request& request) {
+    std::function<Json(Call&)> check;
+    if (request.Path.starts_with(EDITOR_API_PREFIX)) {
+        const std::string name = request.Path.substr(EDITOR_API_PREFIX.size());
+        const auto route = _editorRoutes.find(name);
+        if (route == _editorRoutes.end()) {
+            return ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
+        }
+        if (route->second.Needs == Permission::OPEN) {
+            return std::nullopt;
+        }
+        // Which book the call concerns, and so the caller's rights, the body tells.
+        check = [&](Call& base) {
+            EditorCall call{.Base = base};
+            AdmitEditorUser(call, request.Authorization);
+            return Json();
+        };
+    } else {
+        const std::string name = NameOf(request);
+        const auto route = _routes.find(name);
+        if (route == _routes.end()) {
+            return ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
+        }
+        if (route->second.Needs == Access::OPEN) {
+            return std::nullopt;
+        }
+        check = [&, needs = route->second.Needs](Call& call) {
+            AdmitPlayer(call, needs, request.Authorization);
+            return Json();
+        };
+    }
+    Answer checked = Guarded([&] {
+        _world.Transact(Form(""), check);
+        return Answer{};
+    });
+    return checked.Code != 0 ? std::optional(std::move(checked)) : std::nullopt;
 }
 
 Answer Site::Respond(const Request& request) {
@@ -154,7 +230,7 @@ Answer Site::CallRoute(const Request& request, const std::string& name) {
     }
     int playerId = 0;
     const auto handle = [&](Call& call) {
-        Admit(call, route->second.Needs, request.Authorization);
+        AdmitPlayer(call, route->second.Needs, request.Authorization);
         playerId = call.Caller ? call.Caller->Id : 0;
         Json result = route->second.Handle(call);
         // A sign-in knows its player only now.
@@ -181,11 +257,28 @@ Answer Site::Download(const Request& request) {
         return {.ContentType = HTML, .Body = _world.Transact(query, page).get<std::string>()};
     }
     const std::optional<std::string> path = ContentPath(request.Path);
-    std::optional<std::string> bytes = path ? content->File(*path) : std::nullopt;
+    std::shared_ptr<const std::string> bytes = path ? SharedFile(content, *path) : nullptr;
     if (!bytes) {
         throw ApiError(ErrorCode::NOT_FOUND, "no such file");
     }
-    return {.ContentType = ContentTypeOf(*path), .Body = std::move(*bytes)};
+    return {.ContentType = ContentTypeOf(*path), .File = std::move(bytes)};
+}
+
+std::shared_ptr<const std::string> Site::SharedFile(const std::shared_ptr<const Content>& content,
+                                                    const std::string& path) {
+    const std::lock_guard lock(_filesMutex);
+    SharedBytes& shared = _files[path];
+    if (auto bytes = shared.Bytes.lock(); bytes && shared.Source.lock() == content) {
+        return bytes;
+    }
+    std::optional<std::string> read = content->File(path);
+    if (!read) {
+        _files.erase(path);
+        return nullptr;
+    }
+    auto bytes = std::make_shared<const std::string>(std::move(*read));
+    shared = {.Source = content, .Bytes = bytes};
+    return bytes;
 }
 
 } // namespace Taleon::Standin

@@ -4,6 +4,8 @@
 #include "editor/EditorRoutes.h"
 #include "http/Exchange.h"
 
+#include <mutex>
+
 namespace Taleon::Standin {
 
 class World;
@@ -14,10 +16,18 @@ Answer ErrorAnswer(ErrorCode code, const std::string& message);
 /// Runs `answer`, and turns whatever it throws into an error answer.
 Answer Guarded(const std::function<Answer()>& answer);
 
+/// Admits a body of up to `bytes`, and refuses a longer one with a word.
+Admission TakingUpTo(std::size_t bytes);
+
 /// Everything that the game asks for: the API, the web store, the configuration, descriptors and assets.
 class Site {
 public:
     explicit Site(World& world);
+
+    /// Refuses a request to an unknown path, or without a token that opens its path, before its body is read.
+    Admission Admit(const Request& request);
+    /// The body that the request's path takes, without looking at its token.
+    Admission BodyLimit(const Request& request) const;
 
     Answer Respond(const Request& request);
 
@@ -29,10 +39,21 @@ private:
     Answer CallRoute(const Request& request, const std::string& name);
     Answer CallEditorRoute(const Request& request, const std::string& name);
     Answer Download(const Request& request);
+    std::optional<Answer> RefusalOf(const Request& request);
+    /// A file of the content, shared by the answers that are sending it at the time.
+    std::shared_ptr<const std::string> SharedFile(const std::shared_ptr<const Content>& content,
+                                                  const std::string& path);
 
     World& _world;
     const Routes _routes = AllRoutes();
     const EditorRoutes _editorRoutes = AllEditorRoutes();
+
+    struct SharedBytes {
+        std::weak_ptr<const Content> Source;
+        std::weak_ptr<const std::string> Bytes;
+    };
+    std::mutex _filesMutex;
+    std::map<std::string, SharedBytes> _files;
 };
 
 } // namespace Taleon::Standin

@@ -10,6 +10,8 @@ constexpr std::string_view CONTROL_PREFIX = "test/";
 
 /// Calls below "test/api/" are made for the test itself: no fault hits them, and they are not logged.
 constexpr std::string_view DIRECT_CALL_PREFIX = "test/api/";
+/// An override may replace the largest bundle.
+constexpr std::size_t CONTROL_BODY_BYTES = std::size_t{32} << 20;
 
 Json IssueToken(Call& call, const Player* player) {
     return call.Accounts.IssueSecret(SecretKind::ACCESS_TOKEN, {Require(player, "player").Id, INT32_MAX});
@@ -47,6 +49,10 @@ Json EditorRouteTable() {
 }
 
 } // namespace
+
+Admission TestControls::Admit(const Request& request) const {
+    return request.Path.starts_with(CONTROL_PREFIX) ? TakingUpTo(CONTROL_BODY_BYTES) : _site.BodyLimit(request);
+}
 
 Answer TestControls::Respond(const Request& request) {
     if (!request.Path.starts_with(CONTROL_PREFIX)) {

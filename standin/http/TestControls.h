@@ -13,6 +13,10 @@ class TestControls {
 public:
     TestControls(World& world, Site& site) : _world(world), _site(site) {}
 
+    /// Reads every request that its path would take, so that the log holds each as it was sent, a refused token's
+    /// too; the controls take the largest overrides.
+    Admission Admit(const Request& request) const;
+
     Answer Respond(const Request& request);
 
 private:

@@ -1,0 +1,314 @@
+#!/usr/bin/env python3
+"""The stand-in under clients that try to take it down: large bodies with and without a token, bodies that never end,
+chunked bodies that trickle, answers that nobody reads. Prints, for each, what the server held at its peak and how long a
+plain `GET /config` waited meanwhile."""
+
+import argparse
+import hashlib
+import json
+import multiprocessing
+import pathlib
+import socket
+import statistics
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.parse
+
+MB = 1 << 20
+DEVICE_SECRET = "standin"
+CONFIG_EVERY_S = 0.2
+PATIENCE_S = 60
+
+
+class Server:
+    """A stand-in of its own on a free port, with its resident memory sampled as it runs."""
+
+    def __init__(self, programs, data):
+        self.programs, self.data = programs, data
+        self.process = None
+        self.port = 0
+
+    def start(self):
+        """Starts the server, again on the same port after a stop."""
+        self.process = subprocess.Popen([str(self.programs / "taleon-standin"), "--port", str(self.port), "--data-dir",
+                                         self.data], stdout=subprocess.PIPE, text=True)
+        url = urllib.parse.urlparse(self.process.stdout.readline().strip())
+        self.port = url.port
+        self.peak_mb = 0.0
+        self.sampling = True
+        self.sampler = threading.Thread(target=self.sample, daemon=True)
+        self.sampler.start()
+        return self
+
+    def stop(self):
+        self.sampling = False
+        self.process.terminate()
+        self.process.wait()
+
+    def resident_mb(self):
+        try:
+            with open(f"/proc/{self.process.pid}/status") as status:
+                for line in status:
+                    if line.startswith("VmRSS:"):
+                        return int(line.split()[1]) / 1024
+        except OSError:
+            pass
+        return 0.0
+
+    def sample(self):
+        while self.sampling:
+            self.peak_mb = max(self.peak_mb, self.resident_mb())
+            time.sleep(0.02)
+
+    def connect(self, timeout=PATIENCE_S):
+        return socket.create_connection(("127.0.0.1", self.port), timeout=timeout)
+
+    def exchange(self, head, body=b"", timeout=PATIENCE_S):
+        return exchange(self.port, head, body, timeout)
+
+    def post(self, path, fields, token=None):
+        body = urllib.parse.urlencode(fields).encode()
+        status, answer = self.exchange(post_head(path, len(body), token), body)
+        return status, json.loads(answer) if answer else None
+
+    def register(self, name):
+        proof = hashlib.md5(f"{name}_{DEVICE_SECRET}".encode()).hexdigest()
+        _, answer = self.post("/api/auth/register", {"accountId": name, "accountType": 1, "deviceToken": proof})
+        return answer["tokenPair"]["accessToken"]
+
+
+def exchange(port, head, body=b"", timeout=PATIENCE_S):
+    """Sends one request and reads its answer whole: the status and the body, or 0 for a broken connection."""
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=timeout) as client:
+            client.sendall(head + body)
+            return read_answer(client)
+    except OSError:
+        return 0, b""
+
+
+def post_head(path, length, token=None, chunked=False):
+    head = f"POST {path} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+    if token:
+        head += f"Authorization: Bearer {token}\r\n"
+    head += "Transfer-Encoding: chunked\r\n" if chunked else f"Content-Length: {length}\r\n"
+    return (head + "\r\n").encode()
+
+
+def read_answer(client):
+    data = b""
+    while b"\r\n\r\n" not in data:
+        more = client.recv(65536)
+        if not more:
+            return 0, b""
+        data += more
+    head, _, body = data.partition(b"\r\n\r\n")
+    status = int(head.split()[1])
+    length = next((int(line.split(b":")[1]) for line in head.split(b"\r\n") if line.lower().startswith(b"content-length:")), 0)
+    while len(body) < length:
+        more = client.recv(65536)
+        if not more:
+            return 0, b""
+        body += more
+    return status, body
+
+
+def probe_config(port, stopping, results):
+    waits, failed = [], 0
+    while not stopping.is_set():
+        began = time.monotonic()
+        status, _ = exchange(port, b"GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+        waits.append(time.monotonic() - began)
+        failed += status != 200
+        stopping.wait(CONFIG_EVERY_S)
+    results.send((waits, failed))
+
+
+class ConfigProbe:
+    """Asks for the configuration again and again, each on a new connection, and keeps how long each took. It runs in
+    a process of its own, so that the clients' work here does not delay it."""
+
+    def __init__(self, server):
+        self.stopping = multiprocessing.Event()
+        self.results, sender = multiprocessing.Pipe()
+        self.process = multiprocessing.Process(target=probe_config, args=(server.port, self.stopping, sender),
+                                               daemon=True)
+        self.process.start()
+
+    def stop(self):
+        self.stopping.set()
+        self.waits, self.failed = self.results.recv()
+        self.process.join()
+        return self
+
+    def text(self):
+        if not self.waits:
+            return "no GET /config answered"
+        return (f"GET /config: median {statistics.median(self.waits) * 1000:.0f} ms, worst {max(self.waits) * 1000:.0f} ms"
+                f" of {len(self.waits)}, {self.failed} failed")
+
+
+def run_threads(count, work):
+    results = [None] * count
+    threads = [threading.Thread(target=lambda i=i: results.__setitem__(i, work(i)), daemon=True) for i in range(count)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    return results
+
+
+def large_bodies_without_a_token(server, clients=64, size=31 * MB, token=None):
+    body = b"bookId=1&state=" + b"a" * size
+    view = memoryview(body)
+
+    def send(_):
+        with server.connect() as client:
+            try:
+                client.sendall(post_head("/api/progress/updateStoryState", len(body), token))
+                for start in range(0, len(body), MB):
+                    client.sendall(view[start:start + MB])
+                return read_answer(client)[0]
+            except OSError:
+                return "refused before its body"
+
+    statuses = run_threads(clients, send)
+    return f"{clients} POSTs of {size // MB} MB {'with' if token else 'without'} a token: " + summary(statuses)
+
+
+def large_bodies_with_a_token(server):
+    """As many bodies as the largest that a path takes, which are read: at most a few at once."""
+    return large_bodies_without_a_token(server, size=12 * MB, token=server.register("sender"))
+
+
+def unfinished_bodies_without_a_token(server, clients=260, size=16 * MB, hold_s=5):
+    chunk = b"a" * MB
+    sockets, sent = [], [0] * clients
+
+    def send(i):
+        client = server.connect(timeout=2)
+        sockets.append(client)
+        try:
+            client.sendall(post_head("/api/progress/updateStoryState", size))
+            for _ in range(size // MB - 1):
+                client.sendall(chunk)
+                sent[i] += MB
+        except OSError:
+            pass
+
+    run_threads(clients, send)
+    time.sleep(hold_s)
+    for client in sockets:
+        client.close()
+    return (f"{clients} unfinished bodies of {size // MB} MB without a token, held {hold_s} s:"
+            f" {sum(sent) / MB:.0f} MB sent in all")
+
+
+def large_story_states(server, books=6, size=31 * MB):
+    token = server.register("hostile-reader")
+    started = [book for book in range(1, 12) if server.post("/api/progress/read", {"bookId": book}, token)[0] == 200]
+    started = started[:books]
+    state = json.dumps({"variables": {"v": "x" * size}})
+    kept = sum(server.post("/api/progress/updateStoryState", {"bookId": book, "state": state}, token)[0] == 200
+               for book in started)
+    lines = [f"{len(started)} story states of {size // MB} MB by a new player: {kept} kept"]
+
+    def later_requests(count):
+        server.peak_mb = server.resident_mb()
+        began = time.monotonic()
+        statuses = run_threads(count, lambda _: server.post("/api/player/get", {}, token)[0])
+        return f"{time.monotonic() - began:.2f} s, peak {server.peak_mb:.0f} MB, answers {summary(statuses)}"
+
+    lines.append("  then one request of that player: " + later_requests(1))
+    lines.append("  four at once: " + later_requests(4))
+    server.stop()
+    server.start()
+    lines.append("  after a restart, one request: " + later_requests(1))
+    return "\n".join(lines)
+
+
+def trickling_chunked_bodies(server, clients=200, seconds=40):
+    token = server.register("trickler")
+    sockets = []
+    for _ in range(clients):
+        client = server.connect(timeout=2)
+        client.sendall(post_head("/api/player/get", 0, token, chunked=True))
+        sockets.append(client)
+    closed = set()
+    for _ in range(seconds):
+        for i, client in enumerate(sockets):
+            if i not in closed:
+                try:
+                    client.sendall(b"1\r\na\r\n")
+                except OSError:
+                    closed.add(i)
+        time.sleep(1)
+    for client in sockets:
+        client.close()
+    return (f"{clients} chunked bodies with a token, a chunk a second for {seconds} s: {len(closed)} closed by the"
+            " server")
+
+
+def unread_bundles(server, clients=70, hold_s=20):
+    bundles = sorted((server.programs.parent / "content" / "bundles").glob("*.bundle"), key=lambda path: path.stat().st_size)
+    largest = bundles[-1]
+    sockets = []
+    for _ in range(clients):
+        client = socket.socket()
+        client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        client.connect(("127.0.0.1", server.port))
+        client.sendall(f"GET /assets/bundles/android/{largest.name} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n".encode())
+        sockets.append(client)
+    time.sleep(hold_s)
+    for client in sockets:
+        client.close()
+    return f"{clients} clients that never read the largest bundle ({largest.stat().st_size / MB:.1f} MB), for {hold_s} s"
+
+
+def summary(statuses):
+    counts = {}
+    for status in statuses:
+        counts[status] = counts.get(status, 0) + 1
+    return ", ".join(f"{count} x {status}" for status, count in sorted(counts.items(), key=str))
+
+
+SCENARIOS = {
+    "bodies": large_bodies_without_a_token,
+    "tokened": large_bodies_with_a_token,
+    "unfinished": unfinished_bodies_without_a_token,
+    "states": large_story_states,
+    "chunked": trickling_chunked_bodies,
+    "unread": unread_bundles,
+}
+
+
+def run(programs, only=None):
+    print("The stand-in under hostile clients (resident memory at the peak; a GET /config every 0.2 s meanwhile)")
+    for name, scenario in SCENARIOS.items():
+        if only and name not in only:
+            continue
+        with tempfile.TemporaryDirectory() as data:
+            server = Server(programs, data).start()
+            try:
+                idle_mb = server.resident_mb()
+                probe = ConfigProbe(server)
+                text = scenario(server)
+                probe.stop()
+                print(text)
+                print(f"  peak {server.peak_mb:.0f} MB resident (idle {idle_mb:.0f} MB); {probe.text()}")
+            finally:
+                server.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("programs", type=pathlib.Path, help="the build's bin folder")
+    parser.add_argument("--only", nargs="*", choices=list(SCENARIOS), help="run these alone")
+    options = parser.parse_args()
+    run(options.programs, options.only)
+
+
+if __name__ == "__main__":
+    main()

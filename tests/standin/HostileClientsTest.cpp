@@ -1,0 +1,381 @@
+#include "standin/StandInTest.h"
+
+#include "support/Paths.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <thread>
+
+namespace Taleon {
+namespace {
+
+constexpr int INVALID_REQUEST_PARAMS = 201;
+constexpr std::size_t MB = std::size_t{1} << 20;
+/// Far longer than any answer takes, so that a busy machine never reaches it.
+constexpr int PATIENCE_MS = 30'000;
+
+/// A raw connection, for what no HTTP client of ours would send.
+class RawClient {
+public:
+    explicit RawClient(int port, int receiveBuffer = 0) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer > 0) {
+            ::setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        }
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        _connected = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawClient() { ::close(_socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool Connected() const { return _connected; }
+
+    bool Send(std::string_view bytes) const {
+        return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    /// Sends what the socket takes at once, and says how much that was.
+    std::size_t SendSome(std::string_view bytes) const {
+        const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        return sent > 0 ? static_cast<std::size_t>(sent) : 0;
+    }
+
+    /// Everything until the server closes, or until it has been silent for the patience.
+    std::string ReadToClose() const {
+        std::string bytes;
+        std::array<char, 65536> buffer{};
+        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+        while (::poll(&watched, 1, PATIENCE_MS) > 0) {
+            const ssize_t count = ::recv(_socket, buffer.data(), buffer.size(), 0);
+            if (count <= 0) {
+                _closed = true;
+                break;
+            }
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+        return bytes;
+    }
+
+    /// Whether the server has closed or reset the connection, without waiting.
+    bool ClosedByServer() const {
+        char byte = 0;
+        const ssize_t count = ::recv(_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+        return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    bool WasClosed() const { return _closed; }
+
+private:
+    int _socket;
+    bool _connected = false;
+    mutable bool _closed = false;
+};
+
+int Answers(const std::string& bytes) {
+    int count = 0;
+    for (std::size_t at = bytes.find("HTTP/1.1 "); at != std::string::npos; at = bytes.find("HTTP/1.1 ", at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+std::size_t ResidentBytes(qint64 processId) {
+    QFile status("/proc/" + QString::number(processId) + "/status");
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QByteArray text = status.readAll();
+    const qsizetype start = text.indexOf("VmRSS:") + 6;
+    return static_cast<std::size_t>(
+               text.mid(start, text.indexOf('\n', start) - start).trimmed().split(' ')[0].toLongLong()) *
+           1024;
+}
+
+std::size_t Growth(std::size_t before, std::size_t after) {
+    return after > before ? after - before : 0;
+}
+
+std::string Head(const std::string& path, const std::string& token, std::size_t length) {
+    return "POST " + path + " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+           (token.empty() ? "" : "Authorization: Bearer " + token + "\r\n") +
+           "Connection: close\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
+class StandInHostileClients : public StandInTest {
+protected:
+    int Port() const { return QUrl(_server.BaseUrl()).port(); }
+};
+
+TEST_F(StandInHostileClients, ARequestThatCouldBeReadTwoWaysIsRefusedAndItsConnectionClosed) {
+    const std::string next = "GET /config HTTP/1.1\r\n\r\n";
+    const std::string post = "POST /test/clock HTTP/1.1\r\n";
+    struct Case {
+        const char* Name;
+        std::string Request;
+        const char* Status;
+    };
+    const std::vector<Case> cases{
+        {"a length and chunks", post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
+        {"chunks and a length", post + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n", "400"},
+        {"two lengths", post + "Content-Length: 0\r\nContent-Length: 24\r\n\r\n", "400"},
+        {"two equal lengths", post + "Content-Length: 0\r\nContent-Length: 0\r\n\r\n", "400"},
+        {"a signed length", post + "Content-Length: +0\r\n\r\n", "400"},
+        {"a length of two numbers", post + "Content-Length: 0 24\r\n\r\n", "400"},
+        {"a length past any number", post + "Content-Length: 99999999999999999999999\r\n\r\n", "400"},
+        {"an encoding that is not chunks", post + "Transfer-Encoding: gzip\r\n\r\n", "501"},
+        {"a chunk size that is no number", post + "Transfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n0\r\n\r\n", "400"},
+        {"a chunk longer than its size", post + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n0\r\n\r\n", "400"},
+        {"a line folded in the head", post + "Content-Length: 0\r\n X-Folded: 1\r\n\r\n", "400"},
+        {"no version", "GET /config\r\n\r\n", "400"},
+    };
+    for (const Case& test : cases) {
+        RawClient client(Port());
+        ASSERT_TRUE(client.Send(test.Request + next)) << test.Name;
+        const std::string answers = client.ReadToClose();
+        EXPECT_TRUE(answers.starts_with(std::string("HTTP/1.1 ") + test.Status)) << test.Name << ": " << answers;
+        EXPECT_EQ(Answers(answers), 1) << test.Name << ": the request after it was served";
+        EXPECT_TRUE(client.WasClosed()) << test.Name;
+    }
+    // Read one way, chunks and the request after them are served.
+    RawClient client(Port());
+    ASSERT_TRUE(client.Send(post +
+                            "Transfer-Encoding: chunked\r\n\r\n3;x=y\r\nnow\r\n2\r\n=0\r\n0\r\nX-Trailer: 1\r\n\r\n" +
+                            "GET /config HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    const std::string answers = client.ReadToClose();
+    EXPECT_EQ(Answers(answers), 2) << answers;
+    EXPECT_EQ(answers.find("HTTP/1.1 200 OK"), 0U) << answers;
+}
+
+TEST_F(StandInHostileClients, ARangeIsServedAsHttpSays) {
+    const QByteArray whole = _server.Send("GET", "/descriptors/keys.xml").Body;
+    ASSERT_GT(whole.size(), 10);
+    const auto size = static_cast<std::size_t>(whole.size());
+    const std::string total = "/" + std::to_string(size);
+    struct Case {
+        std::string Range;
+        int Status;
+        std::string Part;
+        std::string ContentRange;
+    };
+    const std::string text = whole.toStdString();
+    const std::vector<Case> cases{
+        {"bytes=2-4", 206, text.substr(2, 3), "bytes 2-4" + total},
+        {"bytes=" + std::to_string(size - 2) + "-9999", 206, text.substr(size - 2),
+         "bytes " + std::to_string(size - 2) + "-" + std::to_string(size - 1) + total},
+        {"bytes=-3", 206, text.substr(size - 3),
+         "bytes " + std::to_string(size - 3) + "-" + std::to_string(size - 1) + total},
+        {"bytes=" + std::to_string(size) + "-", 416, "", "bytes */" + std::to_string(size)},
+        {"bytes=9000-9001", 416, "", "bytes */" + std::to_string(size)},
+        {"bytes=4-2", 200, text, ""},
+        {"bytes=0-1,4-5", 200, text, ""},
+        {"lines=0-1", 200, text, ""},
+    };
+    for (const Case& test : cases) {
+        RawClient client(Port());
+        ASSERT_TRUE(client.Send("GET /descriptors/keys.xml HTTP/1.1\r\nConnection: close\r\nRange: " + test.Range +
+                                "\r\n\r\n"));
+        const std::string answer = client.ReadToClose();
+        const std::size_t headEnd = answer.find("\r\n\r\n");
+        ASSERT_NE(headEnd, std::string::npos) << test.Range;
+        const std::string head = answer.substr(0, headEnd);
+        EXPECT_TRUE(head.starts_with("HTTP/1.1 " + std::to_string(test.Status))) << test.Range << ": " << head;
+        EXPECT_EQ(answer.substr(headEnd + 4), test.Part) << test.Range;
+        EXPECT_NE(head.find("Content-Length: " + std::to_string(test.Part.size()) + "\r\n"), std::string::npos)
+            << test.Range << ": " << head;
+        if (!test.ContentRange.empty()) {
+            EXPECT_NE(head.find("Content-Range: " + test.ContentRange), std::string::npos)
+                << test.Range << ": " << head;
+        }
+    }
+}
+
+/// A server as players meet it, without the test controls, which read every body for their log.
+class PlainServer {
+public:
+    PlainServer() {
+        _process.start(BuildPath("bin/taleon-standin"), {"--port", "0", "--data-dir", _data.path()});
+        _process.waitForReadyRead(PATIENCE_MS);
+        _port = QUrl(_process.readLine().trimmed()).port();
+    }
+    ~PlainServer() {
+        _process.kill();
+        _process.waitForFinished();
+    }
+    PlainServer(const PlainServer&) = delete;
+    PlainServer& operator=(const PlainServer&) = delete;
+
+    int Port() const { return _port; }
+
+    std::string PlayerToken() const {
+        const QByteArray proof = QCryptographicHash::hash("plain-phone_standin", QCryptographicHash::Md5).toHex();
+        const std::string form = "accountId=plain-phone&accountType=1&deviceToken=" + proof.toStdString();
+        RawClient client(_port);
+        client.Send(Head("/api/auth/register", "", form.size()) + form);
+        const std::string answer = client.ReadToClose();
+        return StandIn::Json::parse(answer.substr(answer.find("\r\n\r\n") + 4))["tokenPair"]["accessToken"];
+    }
+
+private:
+    QTemporaryDir _data;
+    QProcess _process;
+    int _port = 0;
+};
+
+// Each request sends its head alone and promises a body that never comes: only an admitted one waits for it.
+TEST(StandInBodies, ABodyIsReadOnlyOnceItsPathAndTokenAreKnownAndWithinWhatThePathTakes) {
+    const PlainServer server;
+    const std::string token = server.PlayerToken();
+    struct Case {
+        const char* Name;
+        std::string Path;
+        std::string Token;
+        std::size_t Length;
+        /// The start of the answer that comes before the body; empty where the server waits for the body.
+        std::string Refusal;
+    };
+    const std::vector<Case> cases{
+        {"no token", "/api/progress/updateStoryState", "", 10 * MB, R"({"code":101,)"},
+        {"a token that is none", "/api/progress/updateStoryState", "made-up", 10 * MB, R"({"code":101,)"},
+        {"a player's token on the editor's path", "/editor-api/scripts/save", token, 10 * MB, R"({"code":101,)"},
+        {"no such path", "/api/no/such", token, 10 * MB, R"({"code":401,)"},
+        {"more than a state", "/api/progress/updateStoryState", token, 14 * MB, R"({"code":201,)"},
+        {"more than a form", "/api/player/get", token, 2 * MB, R"({"code":201,)"},
+        {"a state", "/api/progress/updateStoryState", token, 10 * MB, ""},
+    };
+    for (const Case& test : cases) {
+        RawClient client(server.Port());
+        ASSERT_TRUE(client.Send(Head(test.Path, test.Token, test.Length))) << test.Name;
+        if (test.Refusal.empty()) {
+            // Admitted: the server waits for the body, and takes it.
+            const std::string form = "bookId=1&state=" + std::string(test.Length - 15, 'a');
+            ASSERT_TRUE(client.Send(form)) << test.Name;
+            EXPECT_TRUE(client.ReadToClose().starts_with("HTTP/1.1 ")) << test.Name;
+            continue;
+        }
+        const std::string answer = client.ReadToClose();
+        EXPECT_EQ(answer.substr(answer.find("\r\n\r\n") + 4, test.Refusal.size()), test.Refusal)
+            << test.Name << ": " << answer.substr(0, 300);
+        EXPECT_TRUE(client.WasClosed()) << test.Name;
+    }
+    const std::string tooLong = [&] {
+        RawClient client(server.Port());
+        client.Send(Head("/api/progress/updateStoryState", token, 14 * MB));
+        return client.ReadToClose();
+    }();
+    EXPECT_NE(tooLong.find("the request is longer than its path takes: at most 13 MB"), std::string::npos) << tooLong;
+}
+
+// Each client promises a state of 12 MB and sends as much of it as its socket takes: the server reads only as many of
+// them at once as the bound for bodies in flight holds, and answers others meanwhile.
+TEST_F(StandInHostileClients, BodiesInFlightHaveOneBoundForTheWholeServer) {
+    constexpr int CLIENTS = 40;
+    constexpr std::size_t PROMISED = 12 * MB;
+    constexpr std::size_t SENT = 8 * MB;
+    const std::string token = VeteranToken();
+    const std::size_t before = ResidentBytes(_server.ProcessId());
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < CLIENTS; ++i) {
+        clients.push_back(std::make_unique<RawClient>(Port()));
+        ASSERT_TRUE(clients.back()->Send(Head("/api/progress/updateStoryState", token, PROMISED)));
+    }
+    const std::string chunk(256 * 1024, 'a');
+    std::vector<std::size_t> sent(CLIENTS, 0);
+    // Until no socket takes more for a while: those that the server reads take all of it, the others fill their
+    // buffers.
+    for (int stillRounds = 0; stillRounds < 3;) {
+        bool moved = false;
+        for (int i = 0; i < CLIENTS; ++i) {
+            if (sent[i] < SENT) {
+                const std::size_t taken = clients[i]->SendSome(std::string_view(chunk).substr(0, SENT - sent[i]));
+                sent[i] += taken;
+                moved = moved || taken > 0;
+            }
+        }
+        stillRounds = moved ? 0 : stillRounds + 1;
+        if (!moved) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    }
+    const std::size_t held = Growth(before, ResidentBytes(_server.ProcessId()));
+    EXPECT_EQ(_server.Send("GET", "/config").Status, 200);
+    // Unbounded, the server would hold what every client sent: 320 MB.
+    EXPECT_LT(held, 160 * MB) << "resident grew by " << held / MB << " MB";
+}
+
+// More clients than the server has threads trickle chunked bodies or leave the largest bundle unread: a plain request
+// is answered while every one of them still holds its connection.
+TEST_F(StandInHostileClients, NoThreadIsHeldByATricklingBodyOrAnUnreadAnswer) {
+    constexpr int TRICKLING = 100;
+    constexpr int NOT_READING = 70;
+    const std::string token = VeteranToken();
+    const QDir bundles(BuildPath("content/bundles"));
+    QFileInfoList files = bundles.entryInfoList({"*.bundle"}, QDir::Files, QDir::Size);
+    ASSERT_FALSE(files.empty());
+    const QFileInfo largest = files.front();
+    const std::size_t before = ResidentBytes(_server.ProcessId());
+
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < TRICKLING; ++i) {
+        clients.push_back(std::make_unique<RawClient>(Port()));
+        ASSERT_TRUE(clients.back()->Send("POST /api/player/get HTTP/1.1\r\nAuthorization: Bearer " + token +
+                                         "\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n"));
+    }
+    for (int i = 0; i < NOT_READING; ++i) {
+        clients.push_back(std::make_unique<RawClient>(Port(), 4096));
+        ASSERT_TRUE(clients.back()->Send("GET /assets/bundles/android/" + largest.fileName().toStdString() +
+                                         " HTTP/1.1\r\n\r\n"));
+    }
+    // Every bundle's answer has started.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(_server.Send("GET", "/config").Status, 200);
+    EXPECT_EQ(std::ranges::count_if(clients, [](const auto& client) { return client->ClosedByServer(); }), 0)
+        << "answered only once the server had let some of them go";
+    // One bundle is held for all who read it at once.
+    const std::size_t held = Growth(before, ResidentBytes(_server.ProcessId()));
+    EXPECT_LT(held, static_cast<std::size_t>(largest.size()) * NOT_READING / 4) << held / MB << " MB";
+}
+
+TEST_F(StandInHostileClients, AStoryStateIsHeldToWhatTheServerKeepsAndAnOversizedRecordIsRefusedUnread) {
+    const std::string token = VeteranToken();
+    ASSERT_EQ(Post("progress/read", {{"bookId", BOOK}}, token).Status, 200);
+    const auto save = [&](std::size_t bytes) {
+        const std::string state = R"({"variables":{"v":")" + std::string(bytes - 22, 'x') + "\"}}";
+        return Post("progress/updateStoryState", {{"bookId", BOOK}, {"state", state}}, token).Parsed();
+    };
+    EXPECT_EQ(save(4 * MB), true);
+    const Json refused = save(4 * MB + 1);
+    EXPECT_EQ(refused["code"], INVALID_REQUEST_PARAMS);
+    EXPECT_EQ(refused["message"], "the story state is longer than the server keeps: at most 4 MB");
+    EXPECT_EQ(Post("player/get", {}, token).Status, 200);
+
+    // As a server that kept states of any size could have left it.
+    _server.Stop();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((_server.DataFolder() + "/standin.db").toUtf8().constData(), &database), SQLITE_OK);
+    const std::string padding(65 * MB, 'p');
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(database, "UPDATE players SET record = json_set(record, '$.pad', ?) WHERE id = 2", -1, &update,
+                       nullptr);
+    sqlite3_bind_text(update, 1, padding.data(), static_cast<int>(padding.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    sqlite3_finalize(update);
+    sqlite3_close(database);
+    _server.Start();
+
+    const Json unread = Post("player/get", {}, token).Parsed();
+    EXPECT_EQ(unread["message"], "the player's record is longer than the server reads: at most 64 MB");
+    EXPECT_EQ(_server.Send("GET", "/config").Status, 200);
+}
+
+} // namespace
+} // namespace Taleon
