@@ -34,14 +34,16 @@ wrk.body = ""
 
 
 def post(port, path, fields, token=None):
-    """The status and body of one request on a connection of its own, and the seconds it took."""
+    """The status and body of one request on a connection of its own, and the seconds it took. The fields may come
+    encoded already, so that the client's own encoding of a large form is not timed."""
     headers = {"Content-Type": "application/x-www-form-urlencoded"}
     if token:
         headers["Authorization"] = "Bearer " + token
+    form = fields if isinstance(fields, bytes) else urllib.parse.urlencode(fields).encode()
     began = time.monotonic()
     connection = http.client.HTTPConnection("127.0.0.1", port, timeout=60)
     try:
-        connection.request("POST", path, urllib.parse.urlencode(fields), headers)
+        connection.request("POST", path, form, headers)
         reply = connection.getresponse()
         body = reply.read()
         return reply.status, body, time.monotonic() - began
@@ -59,10 +61,12 @@ def editor_token(port):
     return json.loads(body)["accessToken"]
 
 
+SAVE_FORM = urllib.parse.urlencode({"chapterId": CHAPTER, "bookId": BOOK, "text": SCRIPT, "prevHistoryId": 0,
+                                     "prevIndex": 0}).encode()
+
+
 def save(port, token):
-    status, body, seconds = post(port, "/editor-api/scripts/save",
-                                 {"chapterId": CHAPTER, "bookId": BOOK, "text": SCRIPT, "prevHistoryId": 0,
-                                  "prevIndex": 0}, token)
+    status, body, seconds = post(port, "/editor-api/scripts/save", SAVE_FORM, token)
     return status == 200 and b'"current"' in body, seconds
 
 
