@@ -5,7 +5,8 @@ usage: merge_texts.py SOURCE_FOLDER [--skip FOLDER] OUTPUT...      (each OUTPUT 
 
 The files below the folder that --skip names are left out.
 
-One text a line; "\\n" is a line break, and a line that starts with "//" is a comment:
+One text a line; "\\n" is a line break, "\\s" a blank (for one at the end of a text, which the code joins to what
+follows it), and a line that starts with "//" is a comment:
 
     #play = Play
     #days [plural] = :count: day | :count: days
@@ -27,7 +28,7 @@ def read_entries(path):
         match = ENTRY.fullmatch(line.strip())
         if not match:
             sys.exit(f"{path}:{number}: expected 'key = text'")
-        yield match[1].removeprefix("#"), match[2] or "message", match[3].replace("\\n", "\n")
+        yield match[1].removeprefix("#"), match[2] or "message", match[3].replace("\\n", "\n").replace("\\s", " ")
 
 
 def to_element(key, kind, text):

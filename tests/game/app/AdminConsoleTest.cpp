@@ -110,6 +110,7 @@ TEST_F(AdminConsole, EditsTheRunningChapter) {
     PlayNumberedLines();
     const std::pair<QString, QString> answers[] = {
         {"relations", "Отношения отсутствуют"},
+        {"relation elias", "elias 0 friend"},
         {"reltype elias lover", ""},
         {"relation elias", "elias 0 lover"},
         {"relset elias 5000", ""},

@@ -249,6 +249,10 @@ TEST_F(StartUp, ARemovedAccountIsToldWhereToWrite) {
     Server().Answer("auth/authenticate", {{"gdprStatus", 1}});
     Launch();
     WaitForText("<u>support@taleon.example</u>");
+    // The address follows the text directly, and the text ends with its own blank.
+    EXPECT_TRUE(Shows(Translate("#gdprRemovedAlert") + "<u>support@taleon.example</u>"));
+    EXPECT_TRUE(Shows(" <u>support@taleon.example</u>"));
+    EXPECT_FALSE(Shows("  <u>"));
     ExpectRestartBy("OkButton");
 }
 

@@ -27,8 +27,11 @@ protected:
 
 TEST_F(Offers, GreetTheReaderCountDownAndSell) {
     StartWith("starter");
-    EXPECT_TRUE(TextOf("pfOfferDialog/DeadlinesMainText")
-                    .contains(QRegularExpression('^' + Translate("#leftTime") + " (11:59|12:00):")));
+    // The time follows the text directly; the text ends with its own blank.
+    EXPECT_TRUE(
+        TextOf("pfOfferDialog/DeadlinesMainText")
+            .contains(QRegularExpression('^' + QRegularExpression::escape(Translate("#leftTime")) + "(11:59|12:00):")));
+    EXPECT_TRUE(TextOf("pfOfferDialog/DeadlinesMainText").contains(QRegularExpression("\\S (11:59|12:00):")));
     Step(0.5);
     Shot("OfferPopup");
     // A cancelled purchase must not claim that the offer has ended.
@@ -68,12 +71,14 @@ TEST_F(Offers, AnEndedOfferIsNotSold) {
 TEST_F(Offers, ASaleNamesItsLastDayAndSellsInTheGiftCentre) {
     StartWith("sale");
     const QDate end = TimeUtils::FromTimestamp(Get<PlayerOfferService>()->GetPlayerOffer("sale")->EndTime).date();
-    EXPECT_EQ(TextOf("DateMainText"), Translate("#activeUntil") + ' ' +
-                                          LangUtils::LocaleOf(Get<IL10nService>()->Lang()).toString(end, "d MMMM"));
+    const IL10nService& l10n = *Get<IL10nService>();
+    EXPECT_EQ(TextOf("DateMainText"),
+              Translate("#activeUntil") + LangUtils::LocaleOf(l10n.Lang()).toString(end, "d MMMM"));
+    EXPECT_TRUE(TextOf("DateMainText").contains(QRegularExpression("\\S \\d+ \\S+$")));
+    EXPECT_EQ(TextOf("KeysText"), AmountText(l10n, "#keys", 15) + '+');
     Shot("sale");
     Tap("pfCrossButton");
     OpenGiftCentre();
-    const IL10nService& l10n = *Get<IL10nService>();
     EXPECT_EQ(TextOf("KeysDiamondsText"),
               AmountText(l10n, "#diamonds", 300) + ' ' + Translate("#and") + ' ' + AmountText(l10n, "#keys", 15));
     Step(0.5);

@@ -42,7 +42,9 @@ QString ValueText(const JsonValue& value) {
 }
 
 QString RelationLine(const StoryStateService& story, const QString& actor) {
-    return actor + ' ' + QString::number(story.GetRelation(actor)) + ' ' + story.GetRelationType(actor);
+    // An actor whose type was never set shows the default's name in lower case; a set type shows as it was typed.
+    const QString type = story.HasActorRelation(actor) ? story.GetRelationType(actor) : "friend";
+    return actor + ' ' + QString::number(story.GetRelation(actor)) + ' ' + type;
 }
 
 void PrintList(const QString& title, const QStringList& lines, const QString& whenEmpty) {

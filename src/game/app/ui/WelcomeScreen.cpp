@@ -115,7 +115,7 @@ Task<> WelcomeScreen::ShowStartBooksDialog() {
 void WelcomeScreen::ShowErrorAlert(const std::exception_ptr& failure) {
     if (ExceptionAs<GdprException>(failure)) {
         GameApplication::AlertAndRestart(
-            _l10n->Message("#gdprRemovedAlert") + " <u>" + _l10n->Message("#gdprRemovedAlertEmail") + "</u>", {});
+            _l10n->Message("#gdprRemovedAlert") + "<u>" + _l10n->Message("#gdprRemovedAlertEmail") + "</u>", {});
     } else if (const auto* known = ExceptionAs<GameBootstrapException>(failure)) {
         HandleBootstrapError(*known);
     } else if (ExceptionAs<IOException>(failure)) {

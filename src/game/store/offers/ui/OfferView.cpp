@@ -35,7 +35,7 @@ void OfferView::ShowOffer(const Ref<OfferDescriptor>& descriptor, bool joined) {
     _diamondsContainer->SetActive(descriptor->Diamonds >= 1);
     _diamondsText->SetText(DiamondsText());
     _keysContainer->SetActive(descriptor->Keys >= 1);
-    _keysText->SetText(KeysText() + (joined && descriptor->Diamonds >= 1 ? " +" : ""));
+    _keysText->SetText(KeysText() + (joined && descriptor->Diamonds >= 1 ? "+" : ""));
     const QString price = _currency->GetOfferPrice(*descriptor);
     _priceText->SetText(price);
     _priceText->Owner()->SetActive(!price.isEmpty());
@@ -53,7 +53,7 @@ void OfferView::StartCountdown(const Ref<SceneObject>& container, const Ref<UILa
         const int remaining = _offer->StartTime + _descriptor->DurationInSec - TimeUtils::Now();
         container->SetActive(remaining >= 1);
         if (remaining >= 1) {
-            text->SetText(_l10n->Message("#leftTime") + ' ' + TimeUtils::ConvertToTimerFormat(remaining));
+            text->SetText(_l10n->Message("#leftTime") + TimeUtils::ConvertToTimerFormat(remaining));
         }
     };
     tick();
@@ -62,8 +62,7 @@ void OfferView::StartCountdown(const Ref<SceneObject>& container, const Ref<UILa
 
 QString OfferView::ActiveUntilText() const {
     const QLocale locale = LangUtils::LocaleOf(_l10n->Lang());
-    return _l10n->Message("#activeUntil") + ' ' +
-           locale.toString(TimeUtils::FromTimestamp(_offer->EndTime).date(), "d MMMM");
+    return _l10n->Message("#activeUntil") + locale.toString(TimeUtils::FromTimestamp(_offer->EndTime).date(), "d MMMM");
 }
 
 QString OfferView::DiamondsText() const {
