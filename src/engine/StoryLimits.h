@@ -15,4 +15,13 @@ inline constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{4} << 20;
 /// otherwise take gigabytes and minutes for buttons that nobody can reach.
 inline constexpr std::size_t MAX_ANSWERS = 20;
 
+/// The most tokens that the game's lexer reads in a command line: far more than any command line that the parser
+/// accepts. A longer one is skipped unread, so that a huge expression costs the time of one scan and no memory, and
+/// the game refuses the script.
+inline constexpr int MAX_TOKENS_IN_LINE = 2'000;
+
+/// The longest line, in UTF-16 units: a longer one fits no bubble or answer, and the editor's code page takes seconds
+/// and hundreds of megabytes to lay it out.
+inline constexpr std::size_t MAX_LINE_LENGTH = 100'000;
+
 } // namespace Taleon::StoryLimits

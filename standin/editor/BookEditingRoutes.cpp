@@ -50,6 +50,11 @@ Json EditorBook(EditorCall& call, const Book& book) {
             {"state", book.State}};
 }
 
+/// A book as the store holds it, read back after a write: what the editor compares with what it sent.
+Json StoredBook(EditorCall& call, int id) {
+    return EditorBook(call, Require(Store(call).FindBook(id), "book"));
+}
+
 Json EditorBooks(EditorCall& call, const std::vector<Book>& books) {
     Json list = Json::array();
     for (const Book& book : books) {
@@ -116,7 +121,7 @@ Json Create(EditorCall& call) {
     TakeBookFields(call, book, true);
     Store(call).PutBook(book);
     TakeUsers(call, book.Id);
-    return EditorBook(call, book);
+    return StoredBook(call, book.Id);
 }
 
 /// A state that the game knows, else the field is refused.
@@ -149,7 +154,7 @@ Json Update(EditorCall& call) {
     book.OldBook = call.Params().Flag("oldBook");
     Store(call).PutBook(book);
     TakeUsers(call, book.Id);
-    return EditorBook(call, book);
+    return StoredBook(call, book.Id);
 }
 
 Json UpdateState(EditorCall& call) {
@@ -243,6 +248,11 @@ void TakeChapterFields(EditorCall& call, Chapter& chapter) {
                                                                   : 0;
 }
 
+/// A chapter as the store holds it, read back after a write: what the editor compares with what it sent.
+Json StoredChapter(EditorCall& call, int id) {
+    return EditorChapter(call, Require(Store(call).FindChapter(id), "chapter"));
+}
+
 Json ChapterById(EditorCall& call) {
     return EditorChapter(call, Require(Store(call).FindChapter(call.Params().Int("id")), "chapter"));
 }
@@ -265,7 +275,7 @@ Json CreateChapter(EditorCall& call) {
                     .Status = 0};
     TakeChapterFields(call, chapter);
     Store(call).PutChapter(chapter);
-    return EditorChapter(call, chapter);
+    return StoredChapter(call, chapter.Id);
 }
 
 std::optional<int> BookOfUpdatedChapter(EditorCall& call) {
@@ -276,7 +286,7 @@ Json UpdateChapter(EditorCall& call) {
     Chapter chapter = Require(Store(call).FindChapter(call.Params().Int("id")), "chapter");
     TakeChapterFields(call, chapter);
     Store(call).PutChapter(chapter);
-    return nullptr;
+    return StoredChapter(call, chapter.Id);
 }
 
 bool HasPublishedScript(EditorCall& call, const Chapter& chapter) {

@@ -1,4 +1,7 @@
 #include "editor/EditorRoutes.h"
+
+#include "base/Text.h"
+#include "content/ScriptLines.h"
 #include "engine/StoryLimits.h"
 
 #include <algorithm>
@@ -11,6 +14,17 @@ constexpr int SAVED = 2;
 using StoryLimits::MAX_SCRIPT_BYTES;
 /// A list of versions is a page of as many as the limit asks and their scripts fit into this, and at least the newest.
 constexpr std::size_t MAX_LISTED_SCRIPT_BYTES = 2 * MAX_SCRIPT_BYTES;
+
+/// Why the game would not read the line, with its number, as the editor shows it to the author.
+std::string WhyNotRead(const LineBeyondTheGame& line) {
+    const std::string where = "line " + std::to_string(line.Line);
+    if (line.TooManyTokens) {
+        return where + " holds more tokens than the game reads in a line: at most " +
+               std::to_string(StoryLimits::MAX_TOKENS_IN_LINE);
+    }
+    return where + " is longer than the game shows: " + std::to_string(line.Length) + " characters, at most " +
+           std::to_string(StoryLimits::MAX_LINE_LENGTH);
+}
 
 std::string AuthorName(const EditorUser& user) {
     const std::string name = user.FirstName + (user.LastName.empty() ? "" : " " + user.LastName);
@@ -95,9 +109,18 @@ Json Save(EditorCall& call) {
         throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "the script is longer than the game plays: at most " +
                                                               std::to_string(MAX_SCRIPT_BYTES >> 20) + " MB");
     }
+    if (const std::optional<LineBeyondTheGame> line = FindLineBeyondTheGame(version.Script)) {
+        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, WhyNotRead(*line));
+    }
     version.AuthorId = call.Me().Id;
     version.Status = conflicting ? CONFLICT : SAVED;
-    return {{"conflicting", conflicting}, {"current", SnapshotJson(call.Base.Store.AddSnapshot(version))}};
+    const int id = call.Base.Store.AddSnapshot(version).Id;
+    // The answer tells what the database holds, read back, so that a client can see that it holds what was sent.
+    const ScriptVersion stored = Require(call.Base.Store.Snapshots.FindAs<ScriptVersion>(id), "snapshot");
+    return {{"conflicting", conflicting},
+            {"current", SnapshotJson(stored)},
+            {"storedTextLength", Utf16Length(stored.Script)},
+            {"storedTextSha256", Sha256Hex(stored.Script)}};
 }
 
 /// The snapshot that the author saved and checked becomes the revision that readers get. When someone saved after it,

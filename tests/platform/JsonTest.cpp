@@ -1,5 +1,7 @@
 #include "platform/json/Json.h"
 
+#include "platform/json/JsonText.h"
+
 namespace Taleon {
 
 namespace {
@@ -60,6 +62,16 @@ TEST(JsonRules, ReadsAnObjectOfManyKeysInTimeInProportionToThem) {
     EXPECT_LT(manyTime, fewTime * 30) << "4,000 keys: " << std::chrono::duration<double, std::milli>(fewTime).count()
                                       << " ms, 40,000: " << std::chrono::duration<double, std::milli>(manyTime).count()
                                       << " ms";
+}
+
+// A chapter crosses as a JSON text to the server and back, and to the code page and back: each character stays.
+TEST(JsonRules, TextsComeBackCharacterForCharacter) {
+    const QString bom(QChar(0xFEFF));
+    for (const QString& text : {bom + "@hero Hi\n" + bom, bom + bom, QString(QChar(0)) + "x\r\ny\rz",
+                                QString::fromUtf8("\xF0\x9F\x8C\x8A e\xCC\x81 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D")}) {
+        const QByteArray sent = JsonRules::Dump(JsonRules::ToValue(text)).toUtf8();
+        EXPECT_EQ(JsonRules::FromValue<QString>(JsonRules::Parse(sent)), text) << sent.toStdString();
+    }
 }
 
 TEST(Numbers, HaveOneTextEach) {

@@ -1,5 +1,7 @@
 #include "standin/StandInTest.h"
 
+#include <QCryptographicHash>
+
 namespace Taleon {
 namespace {
 
@@ -164,11 +166,19 @@ TEST_F(StandInHostileInput, EveryCharacterOfAScriptComesBackAsItWasSaved) {
 TEST_F(StandInHostileInput, AScriptIsHeldToWhatTheGamePlaysAndListsOfVersionsArePagedBySize) {
     constexpr std::size_t LARGEST = std::size_t{4} << 20;
     Json previous = {{"id", 0}, {"index", 0}};
+    // Lines of a thousand letters, as many bytes in all as asked.
+    const auto script = [](std::size_t bytes, char letter) {
+        std::string text = "@author ";
+        while (text.size() < bytes) {
+            text += text.size() % 1000 == 999 ? '\n' : letter;
+        }
+        return text;
+    };
     const auto save = [&](std::size_t bytes, char letter) {
         return PostEditor("scripts/save", {{"chapterId", 101},
                                            {"prevHistoryId", previous["id"]},
                                            {"prevIndex", previous["index"]},
-                                           {"text", "@author " + std::string(bytes - 9, letter) + "\n"}})
+                                           {"text", script(bytes, letter)}})
             .Parsed();
     };
     previous = PostEditor("scripts/save", {{"chapterId", 101}, {"prevHistoryId", 0}, {"prevIndex", 0}, {"text", "@a"}})
@@ -190,6 +200,60 @@ TEST_F(StandInHostileInput, AScriptIsHeldToWhatTheGamePlaysAndListsOfVersionsAre
     EXPECT_EQ(page["current"]["id"], page["snapshots"][0]["id"]);
     // The game's book list carries no script.
     EXPECT_LT(Call("books/all").dump().size(), LARGEST);
+}
+
+// A line that the game would skip, or that no bubble shows, keeps the script out, with the line's number; one at the
+// limit is stored. The save's answer names what the database holds: its length in UTF-16 units and its SHA-256.
+TEST_F(StandInHostileInput, AScriptWithALineTheGameDoesNotReadIsRefusedByItsNumber) {
+    const auto command = [](int words) {
+        std::string line = "*x";
+        for (int i = 0; i < words; ++i) {
+            line += " a";
+        }
+        return line + "\n";
+    };
+    const std::string wave = "\xF0\x9F\x8C\x8A";
+    std::string waves;
+    for (int i = 0; i < 49'999; ++i) {
+        waves += wave;
+    }
+    struct Case {
+        const char* Name;
+        std::string Text;
+        const char* Refusal; ///< None: stored.
+    };
+    const std::vector<Case> cases{
+        {"the most tokens", "@a Hi\n" + command(1998), nullptr},
+        {"one token more", "@a Hi\n" + command(1999),
+         "line 2 holds more tokens than the game reads in a line: at most 2000"},
+        {"a command line after a command line starts at one", "*x\n" + command(1998),
+         "line 2 holds more tokens than the game reads in a line: at most 2000"},
+        {"the longest line, in UTF-16 units", waves + "ab\n", nullptr},
+        {"one unit more", "\n" + waves + "abc",
+         "line 2 is longer than the game shows: 100001 characters, at most 100000"},
+    };
+    Json previous = {{"id", 0}, {"index", 0}};
+    for (const Case& test : cases) {
+        const Json answer = PostEditor("scripts/save", {{"chapterId", 101},
+                                                        {"prevHistoryId", previous["id"]},
+                                                        {"prevIndex", previous["index"]},
+                                                        {"text", test.Text}})
+                                .Parsed();
+        if (test.Refusal) {
+            EXPECT_EQ(answer["code"], INVALID_REQUEST_PARAMS) << test.Name;
+            EXPECT_EQ(answer["message"], test.Refusal) << test.Name;
+            continue;
+        }
+        ASSERT_TRUE(answer.contains("current")) << test.Name << ": " << answer.dump();
+        previous = answer["current"];
+        EXPECT_EQ(answer["storedTextLength"], QString::fromStdString(test.Text).size()) << test.Name;
+        EXPECT_EQ(answer["storedTextSha256"],
+                  QCryptographicHash::hash(QByteArray::fromStdString(test.Text), QCryptographicHash::Sha256)
+                      .toHex()
+                      .toStdString())
+            << test.Name;
+    }
+    EXPECT_EQ(PostEditor("scripts/currentSnapshot", {{"chapterId", 101}}).Parsed()["text"], cases[3].Text);
 }
 
 TEST_F(StandInHostileInput, AWordingIsHeldToTheGamesFormAndPagesFilterAsBefore) {

@@ -1,5 +1,7 @@
 #include "core/services/PageText.h"
 
+#include "platform/json/JsonText.h"
+
 namespace Taleon {
 
 void PageText::Reset(QString text, int generation) {
@@ -45,7 +47,7 @@ bool PageText::ApplyRecord(const JsonValue& record) {
     const int toRow = record[2].get<int>();
     const qsizetype fromColumn = record[1].get<int>();
     const qsizetype toColumn = record[3].get<int>();
-    const QString text = QString::fromStdString(record[4].get_ref<const std::string&>());
+    const QString text = JsonRules::TextOf(record[4]);
     const bool goesOn = record.size() > FIELDS && record[FIELDS].get<bool>();
     if (_gathered) {
         return Continue(fromRow, fromColumn, toRow, toColumn, text, goesOn);

@@ -1,5 +1,7 @@
 #include "engine/grammar/StoryLexer.h"
 
+#include "engine/StoryLimits.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -13,9 +15,7 @@ constexpr TokenSet MAY_HOLD_LINE_FEED = {SingleLineComment, NextLine, CommandEnd
 
 // Typical scripts have a token to every ten units or so; reserving a little more spares the regrowth.
 constexpr qsizetype UNITS_PER_TOKEN = 6;
-/// Far more than any command line that the parser accepts. Beyond it the line is skipped unread, so that a huge
-/// expression costs the time of one scan and no memory.
-constexpr int MAX_TOKENS_IN_LINE = 2'000;
+constexpr int MAX_TOKENS_IN_LINE = StoryLimits::MAX_TOKENS_IN_LINE;
 /// Once a line has failed this often, more messages about it help nobody.
 constexpr int MAX_UNRECOGNISED_IN_LINE = 10;
 

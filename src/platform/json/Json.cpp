@@ -1,5 +1,7 @@
 #include "platform/json/Json.h"
 
+#include "platform/json/JsonText.h"
+
 #include <unordered_map>
 
 namespace Taleon {
@@ -12,10 +14,6 @@ constexpr int MAX_DEPTH = 128;
 
 [[noreturn]] void ThrowMismatch(const JsonValue& json, const QString& wanted) {
     throw JsonException(QString("Cannot read %1 from a JSON %2").arg(wanted, json.type_name()));
-}
-
-QString TextOf(const JsonValue& json) {
-    return QString::fromStdString(json.get_ref<const std::string&>());
 }
 
 template <class T>
@@ -161,6 +159,16 @@ JsonValue Parse(const QByteArray& utf8) {
         throw JsonException(builder.Failure());
     }
     return std::move(builder).Result();
+}
+
+QString TextOf(const JsonValue& string) {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    const std::string& utf8 = string.get_ref<const std::string&>();
+    QString text = QString::fromStdString(utf8);
+    if (utf8.starts_with(BYTE_ORDER_MARK)) {
+        text.prepend(QChar(0xFEFF));
+    }
+    return text;
 }
 
 QString Dump(const JsonValue& json) {

@@ -203,6 +203,35 @@ TEST_F(ChaptersTab, AnEditorOfTheBookSavesASummaryCutTo250Characters) {
     EXPECT_EQ(Server().Requests("editor-api/chapters/update").back().Params["summary"].get<std::string>().size(), 250U);
 }
 
+// A title is saved only when the server holds it as it was sent: one that comes back otherwise keeps the dialog open,
+// with what was entered, and the alert says so. A title with characters beyond U+FFFF and a NUL is held whole.
+TEST_F(ChaptersTab, AChapterTitleIsSavedOnlyWhenTheServerHoldsItAsSent) {
+    OpenBook(UserRole::EDITOR, 1);
+    const QString title = QString::fromUtf8("\xF0\x9F\x8C\x8A The Storm ") + QChar(0) + QString::fromUtf8("\xD7\xA9");
+    const auto edit = [&] {
+        Tap(FindAll("DescriptionButton").front());
+        WaitForDialog<ChapterDescriptionDialog>();
+        Step(SETTLE_SECONDS);
+        Find("TitleInput")->GetComponent<InputField>()->SetText(title);
+        Tap("SaveButton");
+    };
+    edit();
+    WaitUntilClosed<ChapterDescriptionDialog>();
+    WaitFor("the update", [&] { return Server().Count("editor-api/chapters/update") == 1; });
+    const auto stored = PostEditorApi("chapters/getById", EditorToken(UserRole::EDITOR), {{"id", 101}}).Parsed();
+    EXPECT_EQ(QString::fromStdString(stored.at("title").get<std::string>()), title);
+
+    Server().Answer("editor-api/chapters/update", {{"id", 101}, {"bookId", 1}, {"title", "The Storm"}}, 1);
+    Allow("EditorApiClient request error");
+    edit();
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#eTextNotStored"));
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(Dialogs()->GetNewestOpenDialog<ChapterDescriptionDialog>());
+    EXPECT_EQ(Find("TitleInput")->GetComponent<InputField>()->Text(), title);
+}
+
 TEST_F(ChaptersTab, TheVersionsListTheSavedAndPublishedScriptsWithTheirAuthorsAnd24HourTimes) {
     OpenBook(UserRole::CM, DRAFT_BOOK);
     Tap(FindAll("VersionsButton").front());

@@ -1,5 +1,6 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 
+#include "core/l10n/IL10nService.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/ui/TopPanel.h"
 #include "editor/books/ui/BookDetailScreen.h"
@@ -368,6 +369,52 @@ TEST_F(ChapterEditorAsEditor, TheSaveDialogHasNoPublishSwitchAndCutsTheDescripti
     EXPECT_TRUE(Page()->Listening);
     EXPECT_FALSE(screen->ScriptManager()->Modified());
     EXPECT_EQ(screen->Top()->TitleText(), "2.7 The Storm, v" + QString::number(before + 1));
+}
+
+// A save that the server refuses, or a text that it would hold otherwise than sent, is not called saved: the alert says
+// why, and the title keeps the mark of changes.
+TEST_F(ChapterEditor, ASaveThatIsNotStoredSaysWhyAndStaysModified) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    QString tooManyTokens = "Mary: Hi\n*x";
+    for (int i = 0; i < 2'000; ++i) {
+        tooManyTokens += " a";
+    }
+    Page()->ReportText(tooManyTokens);
+    const int before = screen->ScriptManager()->VersionIndex();
+    Allow("Api Request error");
+    Allow("EditorApiClient request error");
+    OpenSaveDialog();
+    Tap("SaveButton");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#chapterRefused",
+                          {{"reason", "line 2 holds more tokens than the game reads in a line: at most 2000"}}));
+    Shot("ChapterNotSavedRefused");
+    Tap("OkButton");
+    WaitFor("the keys back", [] { return Page()->Listening; });
+    EXPECT_TRUE(screen->ScriptManager()->Modified());
+    EXPECT_EQ(screen->ScriptManager()->VersionIndex(), before);
+    EXPECT_TRUE(screen->Top()->TitleText().endsWith("[" + Translate("#modified").toUpper() + "]"))
+        << screen->Top()->TitleText().toStdString();
+
+    // In the author's language.
+    Get<IL10nService>()->SetLang(Lang::RU);
+    Page()->ReportText("Mary: Hi\nMary: there");
+    Server().Answer("editor-api/scripts/save",
+                    {{"conflicting", false},
+                     {"current", {{"id", 900}, {"index", 77}, {"text", "Mary: Hi"}}},
+                     {"storedTextLength", 8},
+                     {"storedTextSha256", "00"}},
+                    1);
+    OpenSaveDialog();
+    Tap("SaveButton");
+    WaitForDialog<Alert>();
+    WaitForText("Сервер сохранил главу не такой, какой она была отправлена: в ней 8 знаков из 20 отправленных. Ваш "
+                "текст остаётся здесь, несохранённым, и в локальном черновике: сохраните его ещё раз.");
+    Shot("ChapterNotSavedCut");
+    Tap("OkButton");
+    Get<IL10nService>()->SetLang(Lang::EN);
+    EXPECT_TRUE(screen->ScriptManager()->Modified());
+    EXPECT_EQ(screen->ScriptManager()->Text(), "Mary: Hi\nMary: there");
 }
 
 TEST_F(ChapterEditor, CtrlSOpensTheSaveDialogOnceAndNotOverAnotherDialogWithItsDescriptionTakingTheKeys) {

@@ -2,6 +2,7 @@
 
 #include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookScreen.h"
+#include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/ScriptLocalStorage.h"
 #include "editor/support/EditorTest.h"
 #include "support/HeldPool.h"
@@ -148,6 +149,103 @@ TEST_F(ScriptManager, KeepsTextTypedWhileASaveIsOut) {
     EXPECT_EQ(Manager()->VersionIndex(), version + 1);
     EXPECT_TRUE(Manager()->Modified());
     EXPECT_TRUE(Manager()->Dirty());
+}
+
+// Whatever an author can write is saved, and comes back on opening the chapter again, character for character.
+TEST_F(ScriptManager, EveryCharacterComesBackFromTheServerAsItWasSaved) {
+    const QString bom(QChar(0xFEFF));
+    QString controls = "@hero ";
+    for (char16_t c = 1; c < 0x20; ++c) {
+        controls += QChar(c == u'\n' ? u' ' : c);
+    }
+    const QStringList texts{
+        QString("@hero Hi") + QChar(0) + "there\n@hero The rest.\n",
+        controls + QChar(0x7F),
+        QString::fromUtf8(
+            "@hero \xF0\x9F\x8C\x8A e\xCC\x81 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85"),
+        bom + "@hero Hi\n" + bom,
+        "@hero One\r\n@hero Two\rThree\r\n",
+    };
+    for (const QString& text : texts) {
+        Open(CHAPTER);
+        Manager()->UpdateText(text);
+        Await(Manager()->Save("every character"));
+        EXPECT_FALSE(Manager()->Modified());
+        Open(CHAPTER);
+        EXPECT_EQ(Manager()->Text(), text) << text.toStdString();
+    }
+}
+
+// A text that the server did not store as it was sent, refused, or that could not cross whole, is not called saved:
+// it stays modified, with its draft, and the author is told why.
+TEST_F(ScriptManager, CallsATextSavedOnlyWhenTheServerHoldsWhatWasSent) {
+    QString tooManyTokens = "@hero Hi\n*x";
+    for (int i = 0; i < 2'000; ++i) {
+        tooManyTokens += " a";
+    }
+    struct Case {
+        const char* Name;
+        QString Text;
+        std::optional<StandIn::Json> Answer; ///< In place of the server's own.
+        QString Key;
+        OrderedMap<QString, QString> Fill;
+    };
+    const std::vector<Case> cases{
+        {"a stored text cut short",
+         "@hero Hi\n@hero there",
+         StandIn::Json{{"conflicting", false},
+                       {"current", {{"id", 900}, {"index", 77}, {"text", "@hero Hi"}}},
+                       {"storedTextLength", 8},
+                       {"storedTextSha256", "00"}},
+         "#chapterNotStored",
+         {{"stored", "8"}, {"sent", "20"}}},
+        {"an answer of the text without its figures",
+         "@hero Hi\n@hero there",
+         StandIn::Json{{"conflicting", false}, {"current", {{"id", 900}, {"index", 77}, {"text", "@hero Hi?"}}}},
+         "#chapterNotStored",
+         {{"stored", "9"}, {"sent", "20"}}},
+        {"a line the game does not read",
+         tooManyTokens,
+         std::nullopt,
+         "#chapterRefused",
+         {{"reason", "line 2 holds more tokens than the game reads in a line: at most 2000"}}},
+        {"half of a surrogate pair",
+         QString("@hero Hi\n@hero ") + QChar(0xD83C) + "!",
+         std::nullopt,
+         "#chapterCharacterNotStorable",
+         {{"line", "2"}, {"character", "U+D83C"}}},
+    };
+    Allow("EditorApiClient request error");
+    Allow("Api Request error");
+    for (const Case& test : cases) {
+        Open(CHAPTER);
+        const int version = Manager()->VersionIndex();
+        if (test.Answer) {
+            Server().Answer("editor-api/scripts/save", *test.Answer, 1);
+        }
+        Manager()->UpdateText(test.Text);
+        const int sent = Server().Count("editor-api/scripts/save");
+        try {
+            Await(Manager()->Save("mine"));
+            ADD_FAILURE() << test.Name << ": called saved";
+        } catch (const ScriptNotSaved& failure) {
+            EXPECT_EQ(failure.Key, test.Key) << test.Name;
+            EXPECT_EQ(failure.Fill, test.Fill) << test.Name;
+        }
+        EXPECT_EQ(Server().Count("editor-api/scripts/save"),
+                  sent + (test.Key == "#chapterCharacterNotStorable" ? 0 : 1))
+            << test.Name;
+        EXPECT_TRUE(Manager()->Modified()) << test.Name;
+        EXPECT_EQ(Manager()->Text(), test.Text) << test.Name;
+        // What the server holds is the snapshot that the next save follows on from.
+        EXPECT_EQ(Manager()->VersionIndex(), test.Answer ? 77 : version) << test.Name;
+        Manager()->SaveOnDirty();
+        const Ref<ScriptSnapshot> draft = Get<ScriptLocalStorage>()->Load(CHAPTER);
+        ASSERT_TRUE(draft) << test.Name;
+        // The draft is UTF-8 as well: the half pair that the author is told about is a "?" in it.
+        EXPECT_EQ(draft->Text, QString(test.Text).replace(QChar(0xD83C), u'?')) << test.Name;
+        Manager()->DeleteLocal();
+    }
 }
 
 TEST_F(ScriptManager, StartsEachChapterAfreshAndWritesDraftsOnlyWhenEditable) {

@@ -2,6 +2,7 @@
 
 #include "core/ioc/AppContext.h"
 #include "core/l10n/IL10nService.h"
+#include "editor/base/api/StoredTexts.h"
 #include "editor/base/dialogs/Alert.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -29,6 +30,9 @@ Event<bool>& Shown() {
 
 QString Text(const ApiException& failure) {
     const Ref<IL10nService> texts = AppContext::Resolve<IL10nService>();
+    if (dynamic_cast<const TextNotStored*>(&failure)) {
+        return texts->Message("#eTextNotStored");
+    }
     if (failure.FromApi()) {
         return texts->Message("#eRequestRefused", {{"code", QString::number(failure.ResponseCode())}});
     }

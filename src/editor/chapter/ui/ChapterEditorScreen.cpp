@@ -38,6 +38,7 @@
 #include "platform/async/Background.h"
 #include "platform/async/FrameClock.h"
 #include "platform/async/UnlessCanceled.h"
+#include "platform/json/JsonText.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
@@ -400,7 +401,7 @@ void ChapterEditorScreen::OnUpdateRightPanel() {
         .Then([weak = WeakRef<ChapterEditorScreen>(this), position](const JsonValue& row) {
             const Ref<ChapterEditorScreen> screen = weak.Lock();
             if (screen && screen->_rightPanel && row.is_string()) {
-                screen->ShowRowPanel(position, QString::fromStdString(row.get<std::string>()));
+                screen->ShowRowPanel(position, JsonRules::TextOf(row));
             }
         })
         .Done();
@@ -547,6 +548,14 @@ Task<> ChapterEditorScreen::WatchFailures(Task<> task) {
         co_await task;
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (const auto* notSaved = ExceptionAs<ScriptNotSaved>(failure)) {
+        LOG->Warn("the chapter was not saved", failure);
+        UpdateTopTitle();
+        ListenInput(false);
+        _dialogManager.Require()->ShowModal<Alert>(_translator->Message(notSaved->Key, notSaved->Fill),
+                                                   Action<>(Bind(this, [this] { ListenInput(true); })));
+        co_return;
     }
     const auto* request = ExceptionAs<ApiException>(failure);
     if (!request) {

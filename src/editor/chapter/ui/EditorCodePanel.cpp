@@ -13,6 +13,7 @@
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/characters/model/Character.h"
 #include "platform/async/FrameClock.h"
+#include "platform/json/JsonText.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/dialogs/DialogManager.h"
@@ -28,9 +29,8 @@ const auto LOG = LoggerFactory::GetLogger("EditorCodePanel");
 constexpr int64_t LINE_LIMIT = ScriptLimits::MAX_LINE_LENGTH;
 
 QString TextArgument(const JsonValue& args, size_t index) {
-    return args.is_array() && args.size() > index && args[index].is_string()
-               ? QString::fromStdString(args[index].get<std::string>())
-               : QString();
+    return args.is_array() && args.size() > index && args[index].is_string() ? JsonRules::TextOf(args[index])
+                                                                             : QString();
 }
 
 JsonValue JsonText(const QString& text) {
@@ -247,7 +247,7 @@ void EditorCodePanel::ReplaceRow(int row, const QString& line) {
                 LOG->Warn(QString("a write for row %1 came after the caret moved: dropped").arg(row));
                 return;
             }
-            const QString text = current.is_string() ? QString::fromStdString(current.get<std::string>()) : QString();
+            const QString text = current.is_string() ? JsonRules::TextOf(current) : QString();
             const QString written = Indentation(text) + StringExtenstions::StripIncompatibleSymbols(line);
             // The page checks the row again: the caret may move while the call is on its way.
             self->Call("replaceCurrentRow", {JsonText(written), row});
@@ -402,7 +402,7 @@ bool EditorCodePanel::AdoptPageText(const JsonValue& answer) {
         !answer.contains("generation") || !answer["generation"].is_number_integer()) {
         throw Exception("the page answered its text in a shape of its own");
     }
-    const QString text = QString::fromStdString(answer["text"].get<std::string>());
+    const QString text = JsonRules::TextOf(answer["text"]);
     const bool changed = text != _copy.Text();
     _copy.Reset(text, answer["generation"].get<int>());
     return changed;

@@ -2,6 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "editor/base/api/EditorApiClient.h"
+#include "editor/base/api/StoredTexts.h"
 #include "editor/base/users/User.h"
 #include "editor/library/api/BookEndpoint.h"
 #include "resources/ResourceService.h"
@@ -10,6 +11,15 @@ namespace Taleon::Editor {
 namespace {
 
 const auto LOG = LoggerFactory::GetLogger("BookService");
+
+Ref<Book> RequireTextsStored(const Book& sent, Ref<Book> answered) {
+    if (!answered) {
+        throw TextNotStored("book");
+    }
+    RequireStored("book's title", sent.Title, answered->Title);
+    RequireStored("book's summary", sent.Summary, answered->Summary);
+    return answered;
+}
 
 QString FailureText(const std::exception& failure) {
     if (const auto* own = dynamic_cast<const Exception*>(&failure)) {
@@ -42,11 +52,11 @@ Task<QList<Ref<Book>>> BookService::GetAvailableBooks(User user) {
 }
 
 Task<Ref<Book>> BookService::Create(Ref<Book> book, std::optional<QList<int>> userIds) {
-    return _apiClient->Book()->Create(std::move(book), std::move(userIds));
+    co_return RequireTextsStored(*book, co_await _apiClient->Book()->Create(book, std::move(userIds)));
 }
 
 Task<Ref<Book>> BookService::UpdateBook(Ref<Book> book, std::optional<QList<int>> userIds) {
-    return _apiClient->Book()->UpdateBook(std::move(book), std::move(userIds));
+    co_return RequireTextsStored(*book, co_await _apiClient->Book()->UpdateBook(book, std::move(userIds)));
 }
 
 Task<bool> BookService::UpdateState(int bookId, int state) {

@@ -1,9 +1,21 @@
 #include "editor/library/service/ChapterService.h"
 
 #include "editor/base/api/EditorApiClient.h"
+#include "editor/base/api/StoredTexts.h"
 #include "editor/library/api/ChapterEndpoint.h"
 
 namespace Taleon::Editor {
+namespace {
+
+void RequireTextsStored(const Chapter& sent, const Ref<Chapter>& answered) {
+    if (!answered) {
+        throw TextNotStored("chapter");
+    }
+    RequireStored("chapter's title", sent.Title.value_or(QString()), answered->Title.value_or(QString()));
+    RequireStored("chapter's summary", sent.Summary.value_or(QString()), answered->Summary.value_or(QString()));
+}
+
+} // namespace
 
 void ChapterService::Describe(Injections<ChapterService>& d) {
     d.Inject(&ChapterService::_apiClient);
@@ -18,11 +30,13 @@ Task<Ref<Chapter>> ChapterService::GetById(int chapterId) {
 }
 
 Task<Ref<Chapter>> ChapterService::CreateChapter(Ref<Chapter> chapter) {
-    return _apiClient->Chapter()->Create(std::move(chapter));
+    const Ref<Chapter> created = co_await _apiClient->Chapter()->Create(chapter);
+    RequireTextsStored(*chapter, created);
+    co_return created;
 }
 
 Task<> ChapterService::UpdateChapter(Ref<Chapter> chapter) {
-    return _apiClient->Chapter()->UpdateChapter(std::move(chapter));
+    RequireTextsStored(*chapter, co_await _apiClient->Chapter()->UpdateChapter(chapter));
 }
 
 Task<bool> ChapterService::Publish(int bookId, int chapterId) {

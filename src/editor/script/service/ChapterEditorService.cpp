@@ -1,12 +1,63 @@
 #include "editor/script/service/ChapterEditorService.h"
 
+#include "core/api/ApiException.h"
 #include "core/ioc/Injection.h"
 #include "core/util/StringExtensions.h"
 #include "editor/script/api/ScriptEndpoint.h"
 
+#include <QCryptographicHash>
+
 namespace Taleon::Editor {
 
 using StringExtenstions::StripIncompatibleSymbols;
+
+namespace {
+
+/// UTF-8 has no form for one half of a surrogate pair: such a unit would reach the server as "?". It is refused before
+/// anything is sent, by its line, from 1.
+void RefuseLoneSurrogates(const QString& text) {
+    int line = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit == u'\n') {
+            ++line;
+        } else if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (unit.isSurrogate()) {
+            const QString code = QString("U+%1").arg(unit.unicode(), 4, 16, QChar(u'0')).toUpper();
+            throw ScriptNotSaved("#chapterCharacterNotStorable",
+                                 {{"line", QString::number(line)}, {"character", code}});
+        }
+    }
+}
+
+QString Sha256Of(const QString& text) {
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+/// A save counts only once the server holds what was sent: by the length and digest that its answer names, or, from a
+/// server that names none, by the text that it answers.
+void RequireStored(const ScriptSaveResult& answer, const QString& text, const QString& description) {
+    const Ref<ScriptSnapshot>& stored = answer.Current;
+    const QString storedText = stored ? stored->Text.value_or(QString()) : QString();
+    const qsizetype storedLength = answer.StoredTextLength.value_or(int(storedText.size()));
+    const bool textHeld = answer.StoredTextLength && answer.StoredTextSha256
+                              ? storedLength == text.size() && *answer.StoredTextSha256 == Sha256Of(text)
+                              : stored && storedText == text;
+    if (!textHeld || !stored || stored->Description.value_or(QString()) != description) {
+        throw ScriptNotSaved(
+            "#chapterNotStored",
+            {{"stored", QString::number(stored ? storedLength : 0)}, {"sent", QString::number(text.size())}}, stored);
+    }
+}
+
+} // namespace
+
+ScriptNotSaved::ScriptNotSaved(QString key, OrderedMap<QString, QString> fill, Ref<ScriptSnapshot> stored)
+    : Exception("the chapter was not saved: " + key),
+      Key(std::move(key)),
+      Fill(std::move(fill)),
+      Stored(std::move(stored)) {}
 
 void ChapterEditorService::Describe(Injections<ChapterEditorService>& d) {
     d.Inject(&ChapterEditorService::_apiClient);
@@ -22,9 +73,23 @@ Task<ScriptSnapshotResponse> ChapterEditorService::GetLastSnapshots(int chapterI
 
 Task<ScriptSaveResult> ChapterEditorService::SaveSnapshot(int chapterId, QString description,
                                                           Ref<ScriptSnapshot> snapshot) {
-    return _apiClient->Script()->Save(
-        chapterId, snapshot->Id, snapshot->Index, StripIncompatibleSymbols(snapshot->Text.value_or(QString())),
-        StripIncompatibleSymbols(description), snapshot->CutsceneGroup, snapshot->ProductsGroup);
+    const QString text = StripIncompatibleSymbols(snapshot->Text.value_or(QString()));
+    description = StripIncompatibleSymbols(description);
+    RefuseLoneSurrogates(text);
+    RefuseLoneSurrogates(description);
+    ScriptSaveResult answer;
+    try {
+        answer = co_await _apiClient->Script()->Save(chapterId, snapshot->Id, snapshot->Index, text, description,
+                                                     snapshot->CutsceneGroup, snapshot->ProductsGroup);
+    } catch (const ApiException& refusal) {
+        // The server says why in its own words: a script too long, or with a line that the game does not read.
+        if (refusal.ResponseCode() != ApiErrorCodes::INVALID_REQUEST_PARAMS) {
+            throw;
+        }
+        throw ScriptNotSaved("#chapterRefused", {{"reason", refusal.Response()->Message}});
+    }
+    RequireStored(answer, text, description);
+    co_return answer;
 }
 
 Task<std::vector<Ref<ScriptRevision>>> ChapterEditorService::GetLastRevisions(int chapterId) {

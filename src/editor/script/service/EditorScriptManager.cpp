@@ -108,7 +108,18 @@ Task<bool> EditorScriptManager::Save(QString description) {
                                               ScriptProductParser::GetProducts(parsed.Instruction))
                                   : std::pair(New<CutsceneGroup>(), New<ProductsGroup>());
     });
-    const ScriptSaveResult answer = co_await _editorService->SaveSnapshot(_chapterId, description, snapshot);
+    ScriptSaveResult answer;
+    try {
+        answer = co_await _editorService->SaveSnapshot(_chapterId, description, snapshot);
+    } catch (const ScriptNotSaved& failure) {
+        // What the server holds is not the author's text: that stays, unsaved and in the draft, on the stored ids, so
+        // that the next save follows on from it.
+        if (failure.Stored && _snapshot == snapshot) {
+            _savedText = TextOf(failure.Stored);
+            KeepTextOn(failure.Stored);
+        }
+        throw;
+    }
     const Ref<ScriptSnapshot> stored = answer.Current;
     if (!stored) {
         throw InvalidOperationException("the save was answered without a snapshot");
@@ -123,13 +134,17 @@ Task<bool> EditorScriptManager::Save(QString description) {
         DeleteLocal();
     } else {
         // The author typed on while the save was out: the newer text stays, still to be saved, on the stored ids.
-        const QString newer = TextOf(Synced());
-        _snapshot = stored;
-        _snapshot->Text = newer;
-        _modified = true;
-        _dirty = true;
+        KeepTextOn(stored);
     }
     co_return answer.Conflicting;
+}
+
+void EditorScriptManager::KeepTextOn(const Ref<ScriptSnapshot>& stored) {
+    const QString text = TextOf(Synced());
+    _snapshot = stored;
+    _snapshot->Text = text;
+    _modified = true;
+    _dirty = true;
 }
 
 Task<bool> EditorScriptManager::SaveWithoutContext(QString description, QString script, int chapterId) {

@@ -35,7 +35,8 @@ public:
     void InitCurrentContext(int chapterId, ChapterEditorSettings settings);
     /// Decides the text: the viewed revision or snapshot, else the server's current one reconciled with the draft.
     Task<> Load();
-    /// Saves the text as a new snapshot; true when it was saved over one that is not the latest.
+    /// Saves the text as a new snapshot; true when it was saved over one that is not the latest. A text that the server
+    /// did not store as it stands throws `ScriptNotSaved`, and stays modified, with its draft.
     Task<bool> Save(QString description);
     /// Saves a text as a new snapshot of any chapter, without touching the open one.
     Task<bool> SaveWithoutContext(QString description, QString script, int chapterId);
@@ -77,6 +78,8 @@ private:
     Task<bool> ShowConflictScriptDialog(Ref<ScriptSnapshot> remote);
     /// The text of the key about a snapshot that someone saved on the server, with its author and time.
     QString PrepareConflictMessage(const QString& key, const ScriptSnapshot& remote) const;
+    /// The text being edited stays, still to be saved, on the ids of the snapshot that the server stored.
+    void KeepTextOn(const Ref<ScriptSnapshot>& stored);
     Ref<CutsceneGroup> TakeCutscenes(const QString& text) const;
     Ref<ProductsGroup> TakeProducts(const QString& text) const;
     void StartDraftLoop();
