@@ -198,6 +198,19 @@ TEST_F(StoryScene, ALongTextWithoutBlanksBreaksInItsBubbleAndItsAnswerQuickly) {
     Shot("story-long-word");
 }
 
+// What the stand-in stored is played as it stands: a line with a NUL, characters beyond U+FFFF, a combining mark,
+// right-to-left text and a byte-order mark is shown whole, and the chapter goes on after it.
+TEST_F(StoryScene, EveryCharacterOfALineIsShownAndTheChapterGoesOnAfterIt) {
+    const QString line = QString("Hi") + QChar(0) +
+                         QString::fromUtf8("there \xF0\x9F\x8C\x8A e\xCC\x81 \xD7\xA9\xD7\x9C ") + QChar(0xFEFF) + "!";
+    PlayScript("@osgood " + line + "\r\n@osgood The rest.\n");
+    EXPECT_EQ(LineText(), line);
+    Step(3);
+    // The typewriter's mark of what is still to come follows it, empty by now.
+    EXPECT_TRUE(LabelOf("Description")->Text().startsWith(line)) << LabelOf("Description")->Text().toStdString();
+    EXPECT_EQ(ReadLines(1), QStringList{"The rest."});
+}
+
 TEST_F(StoryScene, AFigureThatWasStillLeavingIsNotTakenForTheNextSpeaker) {
     PlayScript("@bosun Mrrow.\n@elias One.\n@osgood Two.\n@bosun Mrrow again.\n");
     const auto view = Find("pfStoryView")->GetComponent<StoryView>();
