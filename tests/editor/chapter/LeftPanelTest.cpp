@@ -140,8 +140,8 @@ TEST_F(ChapterLeftPanel, FindingsOpenAtTheFirstAndTheCloseIconGoesBackClearingTh
     const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
     ASSERT_EQ(findings.size(), 2);
     Shot("ValidatePanel");
-    EXPECT_TRUE(findings[0].startsWith("[2] ")) << findings[0].toStdString();
-    EXPECT_LE(findings[0].size(), QString("[2] ...").size() + ValidatePanel::ERROR_TEXT_LENGTH);
+    EXPECT_EQ(findings,
+              QStringList({"[2] The label 'nowhere' does not exist", "[3] The label 'elsewhere' does not exist"}));
 
     Tap(_left->ValidatePanel()->Owner()->FindDescendant("ValidateContent")->Children().back());
     EXPECT_EQ(LastRow(), 2);
@@ -151,44 +151,49 @@ TEST_F(ChapterLeftPanel, FindingsOpenAtTheFirstAndTheCloseIconGoesBackClearingTh
     EXPECT_FALSE(Page()->CallsOf("clearAnnotations").empty());
 }
 
-// A row cuts its finding short; the hint that it shows while the pointer is over it has the whole of it.
-TEST_F(ChapterLeftPanel, AFindingCutShortIsWholeInItsRowsHint) {
+// A finding is whole in its row: a long one wraps and its row grows, so that it covers none below it, and no hint is
+// needed to read it.
+TEST_F(ChapterLeftPanel, AFindingIsWholeInItsRowAndCoversNoneBelow) {
     Open();
-    Page()->ReportText("*label start\n*goto nowhere\n*zoom posX=500");
+    Page()->ReportText("*label start\n*goto nowhere\n*zoom posX=500\n*goto start2");
     Tap("BugCheck");
     WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
+    Step(0.3);
     const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
-    ASSERT_EQ(findings.size(), 2);
+    const QString zoom = Translate("#findingZoomPosXCanTBeLess100OrMore100");
+    ASSERT_EQ(findings, QStringList({"[2] The label 'nowhere' does not exist", "[3] " + zoom,
+                                     "[4] The label 'start2' does not exist; did you mean 'start'?"}));
     const std::vector<Ref<SceneObject>> rows =
         _left->ValidatePanel()->Owner()->FindDescendant("ValidateContent")->Children();
-    const auto hintOf = [&rows](std::size_t row) {
-        return rows.at(row)->FindDescendant("RowButton")->GetComponent<ToolHint>();
-    };
-    EXPECT_FALSE(findings[0].endsWith("...")) << findings[0].toStdString();
-    EXPECT_EQ(hintOf(0)->Text(), "");
-    ASSERT_TRUE(findings[1].endsWith("...")) << findings[1].toStdString();
-    EXPECT_EQ(hintOf(1)->Text(), "[3] " + Translate("#findingZoomPosXCanTBeLess100OrMore100"));
-
-    hintOf(1)->OnPointerEnter();
-    WaitFor("the hint", [&rows] { return bool(rows[1]->GetComponentInChildren<HintPanel>()); });
-    Shot("ValidatePanelHint");
-    hintOf(1)->OnPointerExit();
-    Step(0.1);
-    EXPECT_FALSE(rows[1]->GetComponentInChildren<HintPanel>());
+    ASSERT_EQ(rows.size(), 3U);
+    Shot("ValidatePanelWhole");
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row]->FindDescendant("RowButton")->GetComponent<ToolHint>()->Text(), "");
+        // Y is the bottom edge: the text lies within its row, and the next row starts below it.
+        const Rect text = rows[row]->FindDescendant("Text")->WorldRect();
+        const Rect shown = rows[row]->WorldRect();
+        EXPECT_GE(text.Y, shown.Y - 0.5F) << row;
+        EXPECT_LE(text.Y + text.Height, shown.Y + shown.Height + 0.5F) << row;
+        if (row + 1 < rows.size()) {
+            const Rect next = rows[row + 1]->WorldRect();
+            EXPECT_LE(next.Y + next.Height, shown.Y + 0.5F) << row;
+        }
+    }
+    // At the list's width the zoom's finding takes more than one line, and its row is taller than a one-line row.
+    EXPECT_GT(rows[1]->WorldRect().Height, rows[0]->WorldRect().Height);
 }
 
 TEST_F(ChapterLeftPanel, FindingsAreShownInTheEditorsLanguageWithTheNamesTheyCarry) {
     const Ref<IL10nService> texts = Get<IL10nService>();
     texts->SetLang(Lang::RU);
     Open();
-    Page()->ReportText("*label start\n*goto nowhere");
+    Page()->ReportText("*label start\n*goto nowhere\n*musik mFog");
     Tap("BugCheck");
     WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
     const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
-    ASSERT_EQ(findings.size(), 1);
-    // Short enough for its row: the whole finding, not cut.
-    EXPECT_EQ(findings[0], "[2] Нет метки перехода");
-    EXPECT_EQ(Page()->CallsOf("showAnnotations").back().Args.at(0)[0]["text"], "Нет метки перехода");
+    // What the finding is about, and the word that was likely meant, in the list as in the code page's gutter.
+    EXPECT_EQ(findings, QStringList({"[2] Метки «nowhere» нет", "[3] «*musik» — не команда; может быть, «*music»?"}));
+    EXPECT_EQ(Page()->CallsOf("showAnnotations").back().Args.at(0)[0]["text"], "Метки «nowhere» нет");
 
     const std::pair<const char*, const char*> cases[] = {
         {"missing character: Nadia", "Нет персонажа: Nadia"},
@@ -204,20 +209,20 @@ TEST_F(ChapterLeftPanel, FindingsAreShownInTheEditorsLanguageWithTheNamesTheyCar
         {"Variable '$gold' is not defined.",
          "Переменная «$gold» читается раньше, чем ей задано значение, в этой главе или в прежних"},
         {"a condition needs an operator, as in `$flag == true`", "Условию нужно сравнение, например $flag == true"},
-        // One with a name after a colon that no text knows is shown as found.
-        {"unknown: thing", "unknown: thing"},
+        // One with a name after a colon that no text knows is shown as found, with a capital.
+        {"unknown: thing", "Unknown: thing"},
     };
     for (const auto& [finding, shown] : cases) {
         EXPECT_EQ(FindingText(*texts, finding), shown) << finding;
     }
     texts->SetLang(Lang::EN);
-    EXPECT_EQ(FindingText(*texts, "missing character: Nadia"), "missing character: Nadia");
+    EXPECT_EQ(FindingText(*texts, "missing character: Nadia"), "The book has no character 'Nadia'");
     const std::pair<const char*, const char*> english[] = {
         {"mismatched input '=' expecting {VarName, '!', '(', BooleanLiteral, DecimalLiteral}",
          "'=' does not fit here; the line expects a variable such as $name, '!', '(', true/false or a number"},
         {"extraneous input '$b' expecting CommandEnd",
          "'$b' is one too many here; the line expects the end of the line"},
-        {"missing Ident at '\\n'", "a name is missing before the end of the line"},
+        {"missing Ident at '\\n'", "A name is missing before the end of the line"},
         {"no viable alternative at input '*end'", "A line that starts with '*end' cannot stand here"},
         {"token recognition error at: '@1'", "'@1' is not part of the script language"},
         {"'1.5' is not a 32-bit whole number", "'1.5' is not a whole number from -2147483648 to 2147483647"},

@@ -1,9 +1,10 @@
 #include "editor/script/service/validate/ScriptValidateService.h"
 
 #include "core/l10n/IL10nService.h"
-#include "editor/script/model/ScriptLimits.h"
 #include "editor/script/model/IBookCast.h"
+#include "editor/script/model/ScriptLimits.h"
 #include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/validate/ClosestName.h"
 #include "editor/script/service/validate/FindingText.h"
 #include "editor/script/service/validate/ReaderChecks.h"
 #include "editor/support/EditorTest.h"
@@ -215,6 +216,33 @@ TEST_F(ScriptValidation, ReportsAChoiceWithMoreAnswersThanTheGameShows) {
     EXPECT_EQ(Findings(result), QStringList({"0 warning choice has more answers than the game shows"}));
     EXPECT_EQ(FindingText(*Get<IL10nService>(), result.Annotations.at(0)),
               QString("This choice has %1 answers; the game shows only the first %2").arg(shown + 1).arg(shown));
+}
+
+// A finding names what it found and, where one is close in spelling, the word that was likely meant.
+TEST_F(ScriptValidation, FindingsNameWhatTheyFoundAndTheWordLikelyMeant) {
+    const std::pair<QString, QString> cases[] = {
+        {"*musik mFog", "'*musik' is not a command; did you mean '*music'?"},
+        {"*bakground bHouse", "'*bakground' is not a command; did you mean '*background'?"},
+        {"*frobnicate", "'*frobnicate' is not a command"},
+        {"*label nowhere\nHi\n*goto nowher", "The label 'nowher' does not exist; did you mean 'nowhere'?"},
+        {"*label Start\nHi\n*goto start", "The label 'start' does not exist; did you mean 'Start'?"},
+        {"*label start\nHi\n*goto faraway", "The label 'faraway' does not exist"},
+        {"*background noSuchBack", "The background 'noSuchBack' is not in the catalogue"},
+    };
+    for (const auto& [script, shown] : cases) {
+        const ValidateResult result = Validate(script);
+        ASSERT_EQ(result.Annotations.size(), 1U) << script.toStdString();
+        EXPECT_EQ(FindingText(*Get<IL10nService>(), result.Annotations[0]), shown) << script.toStdString();
+    }
+
+    const QStringList known = {"music", "sound", "background", "bShake"};
+    const std::pair<QString, std::optional<QString>> guesses[] = {
+        {"msuic", "music"},        {"MUSIC", "music"},   {"bshake", "bShake"},    {"sond", "sound"},
+        {"musical", std::nullopt}, {"mu", std::nullopt}, {"music", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [name, meant] : guesses) {
+        EXPECT_EQ(ClosestName(name, known), meant) << name.toStdString();
+    }
 }
 
 // The chapter is read on a pool thread: while the pool is held, the check waits, and then finds what it finds.

@@ -33,7 +33,8 @@ void ValidateItemPanel::Init(RowAnnotation annotation, int textLength, Action<Ro
     _text->RenderText(RowText(shown, textLength));
     // The row keeps its length; the whole finding is in its hint.
     if (const Ref<ToolHint> hint = Owner()->FindDescendant("RowButton")->GetComponent<ToolHint>()) {
-        hint->SetText(shown.Text.size() > textLength ? RowText(shown, int(shown.Text.size())) : QString());
+        hint->SetText(textLength != WHOLE_TEXT && shown.Text.size() > textLength ? RowText(shown, WHOLE_TEXT)
+                                                                                 : QString());
     }
     _errorIcon->SetActive(_annotation.Type == AnnotationType::ERROR);
     _warningIcon->SetActive(_annotation.Type == AnnotationType::WARNING);
@@ -48,7 +49,7 @@ void ValidateItemPanel::OnClick() {
 
 QString ValidateItemPanel::RowText(const RowAnnotation& annotation, int textLength) {
     QString text = annotation.Text;
-    if (text.size() > textLength) {
+    if (textLength != WHOLE_TEXT && text.size() > textLength) {
         text = text.left(textLength) + "...";
     }
     return "[" + QString::number(annotation.Line + 1) + "] " + text;

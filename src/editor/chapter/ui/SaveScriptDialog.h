@@ -17,16 +17,20 @@ namespace Taleon::Editor {
 
 class EditorConfig;
 
-/// One finding of a script check in a list: its line, counted from 1, its text cut short and its kind's icon. A text
-/// cut short is whole in the row's hint.
+/// One finding of a script check in a list: its line, counted from 1, its text and its kind's icon. The text wraps, and
+/// the row grows with it; a text cut short is whole in the row's hint.
 class ValidateItemPanel final : public Component {
 public:
+    /// A `textLength` that shows the text whole.
+    static constexpr int WHOLE_TEXT = 0;
+
     static void Describe(Describer<ValidateItemPanel>& d);
     void Init(RowAnnotation annotation, int textLength, Action<RowAnnotation> onClick);
     void OnClick();
     const RowAnnotation& Annotation() const { return _annotation; }
 
-    /// "[line] text", the text cut to `textLength` characters followed by "..." when it is longer.
+    /// "[line] text", the text cut to `textLength` characters followed by "..." when it is longer (and not
+    /// `WHOLE_TEXT`).
     static QString RowText(const RowAnnotation& annotation, int textLength);
 
 private:

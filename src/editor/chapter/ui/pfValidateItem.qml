@@ -3,10 +3,10 @@ import QtQuick.Layouts
 import Taleon.Scene
 import Taleon.Kit
 
-// One finding of a script check: the icon of its kind, then its line and text. A tap on it may take the caret there; a
-// text cut short is shown whole below the row while the pointer is over it.
+// One finding of a script check: the icon of its kind, then its line and text. A tap on it may take the caret there. The
+// text wraps and the row grows with it; a text cut short is shown whole below the row while the pointer is over it.
 Node {
-    implicitHeight: 90
+    implicitHeight: Math.max(90, rowText.implicitHeight + 2 * Theme.gapSmall)
     Layout.fillWidth: true
 
     TapArea {
@@ -22,7 +22,7 @@ Node {
             Glyph { name: "ErrorIcon"; glyph: "close"; color: Theme.danger; size: 48; weight: 2 }
             Glyph { name: "WarningIcon"; glyph: "warning"; color: Theme.gold; size: 48; weight: 2 }
             Glyph { name: "InfoIcon"; glyph: "info"; color: Theme.sky; size: 48; weight: 2 }
-            Body { name: "Text"; centered: false; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true }
+            Body { id: rowText; name: "Text"; centered: false; wrapMode: Text.Wrap; Layout.fillWidth: true }
         }
     }
 }

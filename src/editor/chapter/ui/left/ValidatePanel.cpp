@@ -21,7 +21,7 @@ void ValidatePanel::Show(const ValidateResult& result, ShowType showType) {
     _messagesTitle->SetActive(messages);
     for (const RowAnnotation& annotation : messages ? result.Messages : result.Annotations) {
         _uiService
-            ->CreateAsync<ValidateItemPanel>(_container, annotation, ERROR_TEXT_LENGTH,
+            ->CreateAsync<ValidateItemPanel>(_container, annotation, ValidateItemPanel::WHOLE_TEXT,
                                              Action<RowAnnotation>(Bind(this, &ValidatePanel::OnItemClick)))
             .Forget();
     }

@@ -7,11 +7,10 @@
 namespace Taleon::Editor {
 
 /// The findings of a check of the script in the left panel, each a row that takes the caret to its line: the errors
-/// and warnings of a validation, or the notes of a phrase-size check.
+/// and warnings of a validation, or the notes of a phrase-size check. Each finding is shown whole, wrapped in its row.
 class ValidatePanel final : public Component {
 public:
     static constexpr auto PATH = "ValidatePanel";
-    static constexpr int ERROR_TEXT_LENGTH = 20;
     enum class ShowType { ERRORS = 0, MESSAGES = 1 };
 
     static void Describe(Describer<ValidatePanel>& d);

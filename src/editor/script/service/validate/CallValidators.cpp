@@ -1,6 +1,7 @@
 #include "editor/script/service/validate/CallValidators.h"
 
 #include "core/ioc/Injection.h"
+#include "editor/script/service/validate/ClosestName.h"
 #include "engine/StoryEngine.h"
 #include "engine/characters/descriptor/CharacterDescriptorAccess.h"
 #include "engine/characters/descriptor/CharacterDescriptors.h"
@@ -91,8 +92,8 @@ void CheckPostCounts(CallCheck& call, const QString& network, const QStringList&
 }
 
 void CheckBackground(CallCheck& call, const QString& parameter) {
-    if (call.NotInCatalogue(call.Text(parameter))) {
-        call.Warning("missing background asset");
+    if (const QString id = call.Text(parameter); call.NotInCatalogue(id)) {
+        call.Warning("missing background asset", {{"name", id}});
     }
 }
 
@@ -193,8 +194,8 @@ bool CallCheck::NotInCatalogue(const QString& id) const {
     return !Ctx.AssetDescriptors->Contains(id);
 }
 
-void CallCheck::Warning(const QString& message) const {
-    Result.AddWarning(Call.Line, message);
+void CallCheck::Warning(const QString& message, FindingWords words) const {
+    Result.AddWarning(Call.Line, message, std::move(words));
 }
 
 void CallCheck::Error(const QString& message) const {
@@ -238,7 +239,7 @@ void AppearanceValidator::Check(CallCheck& call) {
 void AudioValidator::Check(CallCheck& call) {
     const QString name = call.Text("name");
     if (name != OFF && call.NotInCatalogue(name)) {
-        call.Warning("missing audio asset");
+        call.Warning("missing audio asset", {{"name", name}});
     }
 }
 
@@ -308,8 +309,8 @@ void ClothesValidator::Check(CallCheck& call) {
 }
 
 void ConfirmLookValidator::Check(CallCheck& call) {
-    if (!call.Ctx.Labels.contains(call.Text("change"))) {
-        call.Warning("Missing goto label");
+    if (const QString label = call.Text("change"); !call.Ctx.Labels.contains(label)) {
+        call.Warning("Missing goto label", UnknownNameWords("label", label, call.Ctx.LabelList()));
     }
 }
 
@@ -320,7 +321,7 @@ void CutsceneValidator::Check(CallCheck& call) {
 void EffectValidator::Check(CallCheck& call) {
     const QString effect = call.Text("effect");
     if (effect != OFF && call.NotInCatalogue(effect)) {
-        call.Warning("missing effect asset");
+        call.Warning("missing effect asset", {{"name", effect}});
     }
 }
 
@@ -354,8 +355,8 @@ void InstagramValidator::Check(CallCheck& call) {
     if (call.Text("text").isEmpty()) {
         call.Warning("empty text");
     }
-    if (call.NotInCatalogue(call.Text("photo"))) {
-        call.Warning("missing photo asset");
+    if (const QString photo = call.Text("photo"); call.NotInCatalogue(photo)) {
+        call.Warning("missing photo asset", {{"name", photo}});
     }
 }
 
@@ -379,8 +380,8 @@ void InventoryValidator::Check(CallCheck& call) {
 }
 
 void ItemValidator::Check(CallCheck& call) {
-    if (call.NotInCatalogue(call.Text("id"))) {
-        call.Warning("missing item asset");
+    if (const QString id = call.Text("id"); call.NotInCatalogue(id)) {
+        call.Warning("missing item asset", {{"name", id}});
     }
 }
 

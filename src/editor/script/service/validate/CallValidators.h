@@ -33,7 +33,8 @@ public:
     bool NoCharacter(const QString& name) const { return !Ctx.ContainsCharacter(name); }
     bool NotInCatalogue(const QString& id) const;
 
-    void Warning(const QString& message) const;
+    /// `words` are what the shown text names.
+    void Warning(const QString& message, FindingWords words = {}) const;
     void Error(const QString& message) const;
 };
 

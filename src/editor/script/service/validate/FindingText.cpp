@@ -5,9 +5,20 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace Taleon::Editor {
 namespace {
+
+QString KnownText(const IL10nService& texts, const QString& finding);
+
+/// A finding starts with a capital, also where its text starts with a word that it names ("a name is missing ...").
+QString Capitalised(QString text) {
+    if (!text.isEmpty() && text[0].isLower()) {
+        text[0] = text[0].toUpper();
+    }
+    return text;
+}
 
 /// "finding" and the words of the text, each capitalised: letters and digits only.
 QString KeyOf(const QString& text) {
@@ -124,13 +135,32 @@ std::optional<QString> SyntaxText(const IL10nService& texts, const QString& find
 } // namespace
 
 QString FindingText(const IL10nService& texts, const RowAnnotation& finding) {
-    if (const QString key = KeyOf(finding.Text); !finding.Words.IsEmpty() && texts.HasTranslation(key)) {
-        return texts.Message(u'#' + key, finding.Words);
+    const bool named = !finding.Words.IsEmpty() &&
+                       std::ranges::none_of(finding.Words, [](const auto& word) { return word.second.isEmpty(); });
+    if (!named) {
+        return FindingText(texts, finding.Text);
+    }
+    const QString key = KeyOf(finding.Text);
+    QStringList forms;
+    if (finding.Words.Contains(QStringLiteral("suggestion"))) {
+        forms.append(key + "Suggested");
+    }
+    forms << key + "Named" << key;
+    for (const QString& form : forms) {
+        if (texts.HasTranslation(form)) {
+            return Capitalised(texts.Message(u'#' + form, finding.Words));
+        }
     }
     return FindingText(texts, finding.Text);
 }
 
 QString FindingText(const IL10nService& texts, const QString& finding) {
+    return Capitalised(KnownText(texts, finding));
+}
+
+namespace {
+
+QString KnownText(const IL10nService& texts, const QString& finding) {
     if (const QString key = KeyOf(finding); texts.HasTranslation(key)) {
         return texts.Message(u'#' + key);
     }
@@ -152,5 +182,7 @@ QString FindingText(const IL10nService& texts, const QString& finding) {
     }
     return finding;
 }
+
+} // namespace
 
 } // namespace Taleon::Editor

@@ -6,6 +6,7 @@
 #include "editor/script/model/IBookCast.h"
 #include "editor/script/service/VariableService.h"
 #include "editor/script/service/validate/CallValidators.h"
+#include "editor/script/service/validate/ClosestName.h"
 #include "editor/script/service/validate/ReaderChecks.h"
 #include "engine/StoryEngine.h"
 #include "engine/StoryLimits.h"
@@ -57,12 +58,25 @@ public:
         if (const auto create = Validators().find(call.Method); create != Validators().end()) {
             create->second()->Validate(instruction, ctx, result);
         } else if (!CallRegistrations::Contains(call.Method)) {
-            result.AddWarning(call.Line, "undefined call command");
+            result.AddWarning(call.Line, "undefined call command",
+                              UnknownNameWords("command", call.Method, Commands()));
         }
     }
 
 private:
     using Resolver = std::function<Ref<IInstructionValidator>()>;
+
+    /// The commands of the script language, as the table spells them.
+    static const QStringList& Commands() {
+        static const QStringList NAMES = [] {
+            QStringList names;
+            for (const CallRegistration& command : CallRegistrations::All()) {
+                names.append(command.Name());
+            }
+            return names;
+        }();
+        return NAMES;
+    }
 
     template <class T>
     static Resolver Resolve() {
@@ -123,7 +137,7 @@ public:
     void Validate(BaseInstruction& instruction, ValidateContext& ctx, ValidateResult& result) override {
         const auto& jump = *instruction.As<GotoInstruction>();
         if (!ctx.Labels.contains(jump.Name)) {
-            result.AddWarning(jump.Line, "Missing goto label");
+            result.AddWarning(jump.Line, "Missing goto label", UnknownNameWords("label", jump.Name, ctx.LabelList()));
         }
     }
 };

@@ -32,6 +32,14 @@ Ref<Character> ValidateContext::FindCharacter(const QString& name) const {
     return nullptr;
 }
 
+const QStringList& ValidateContext::LabelList() {
+    if (!SortedLabels) {
+        SortedLabels = QStringList(Labels.begin(), Labels.end());
+        SortedLabels->sort();
+    }
+    return *SortedLabels;
+}
+
 Ref<Character> ValidateContext::FindHero() const {
     for (const Ref<Character>& character : Characters) {
         if (character && character->Hero) {

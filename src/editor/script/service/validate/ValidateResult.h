@@ -5,6 +5,8 @@
 #include "platform/base/Ref.h"
 
 #include <QSet>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace Taleon {
@@ -75,10 +77,16 @@ struct ValidateContext {
     QSet<QString> Labels;
     std::vector<Ref<Character>> Characters;
 
+    /// The labels in a steady order, for the guesses at a misspelt one; made at the first call.
+    const QStringList& LabelList();
+
     Ref<Character> FindCharacter(const QString& name) const;
     Ref<Character> FindActor(const QString& name) const { return FindCharacter(name); }
     bool ContainsCharacter(const QString& name) const { return bool(FindCharacter(name)); }
     Ref<Character> FindHero() const;
+
+    /// What `LabelList` made.
+    std::optional<QStringList> SortedLabels = std::nullopt;
 };
 
 /// Checks one instruction of the parsed script and adds what it finds.
