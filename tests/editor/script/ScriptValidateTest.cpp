@@ -150,7 +150,7 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
         {"Hi\n*label a\n*goto b\n*label b\n*set $x = 1\n*goto a", {"2 error " + endless, "5 error " + endless}},
         {"*goto a\nHi\n*label a\n*goto a", {"3 error " + endless}},
         {"*label a\n*if 1 < 2\n*set $x = 1\n*else\n*set $x = 2\n*end\n*goto a", {"6 error " + endless}},
-        {"*label a\n*goto nowhere\n*goto a", {"2 error " + endless, "1 warning Missing goto label"}},
+        {"*label a\n*goto nowhere\n*goto a", {"1 warning Missing goto label", "2 error " + endless}},
         {"*label a\n*if 1 < 2\nHello\n*end\n*goto a", {}},
         {"*label a\n*if 1 < 2\n*else\nHello\n*end\n*goto a", {}},
         {"*label a\nHello\n*goto a", {}},

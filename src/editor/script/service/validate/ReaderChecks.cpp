@@ -249,9 +249,9 @@ void CheckScriptLimits(const QString& script, ValidateResult& result) {
         }
         const QStringView text = QStringView(script).mid(start, end - start);
         if (text.size() > ScriptLimits::MAX_LINE_LENGTH) {
-            result.AddError(int(line), "line longer than the code page opens",
-                            {{"length", QString::number(text.size())},
-                             {"limit", QString::number(ScriptLimits::MAX_LINE_LENGTH)}});
+            result.AddError(
+                int(line), "line longer than the code page opens",
+                {{"length", QString::number(text.size())}, {"limit", QString::number(ScriptLimits::MAX_LINE_LENGTH)}});
         }
         bytes += Utf8Length(text) + (last ? 0 : 1);
         if (!sizeReported && bytes > StoryLimits::MAX_SCRIPT_BYTES) {

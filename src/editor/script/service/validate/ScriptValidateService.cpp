@@ -352,12 +352,18 @@ void CollectChecked(const BlockInstruction& block, std::vector<BaseInstruction*>
 struct CheckedTree {
     QSet<QString> Labels;
     std::vector<BaseInstruction*> Checked;
+    /// Reported after the checks of the lines, as they are about the way through them.
+    ValidateResult Endless;
 };
+
+void AddFindings(ValidateResult& result, ValidateResult&& found) {
+    std::ranges::move(found.Annotations, std::back_inserter(result.Annotations));
+}
 
 CheckedTree ReadTree(const BlockInstruction& root, ValidateResult& result) {
     CheckedTree tree;
     CollectLabels(root, tree.Labels, result);
-    CheckEndlessJumps(root, result);
+    CheckEndlessJumps(root, tree.Endless);
     CollectChecked(root, tree.Checked);
     return tree;
 }
@@ -421,6 +427,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
     } catch (const Exception& failure) {
         LoggerFactory::GetLogger<ScriptValidateService>()->Warn("validation stopped: " + failure.Message());
     }
+    AddFindings(result, std::move(read.Tree.Endless));
     read.Tree.Checked.clear();
     FreeAside(std::move(read.Parsed.Instruction));
     co_return result;
@@ -435,6 +442,7 @@ void ScriptValidateService::ValidateTree(const Ref<BlockInstruction>& root, std:
         for (BaseInstruction* instruction : tree.Checked) {
             ValidateInstruction(*instruction, ctx, result);
         }
+        AddFindings(result, std::move(tree.Endless));
     } catch (const Exception& failure) {
         LoggerFactory::GetLogger<ScriptValidateService>()->Warn("validation stopped: " + failure.Message());
     }
