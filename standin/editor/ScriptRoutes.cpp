@@ -142,7 +142,8 @@ Json Publish(EditorCall& call) {
     version.SaveTime = call.Base.Now;
     version.Description = call.Params().TextOrEmpty("description");
     version.EngineVersion = call.Params().Int("engineVersion");
-    return RevisionJson(call.Base.Store.AddRevision(version));
+    const int id = call.Base.Store.AddRevision(version).Id;
+    return RevisionJson(Require(call.Base.Store.Revisions.FindAs<ScriptVersion>(id), "revision"));
 }
 
 Json CurrentSnapshot(EditorCall& call) {

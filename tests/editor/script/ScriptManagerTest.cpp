@@ -1,5 +1,6 @@
 #include "editor/script/service/EditorScriptManager.h"
 
+#include "editor/base/api/StoredTexts.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/script/service/ChapterEditorService.h"
@@ -288,6 +289,18 @@ TEST_F(ScriptManager, PublishesAndSaysSo) {
     Tap("OkButton");
     EXPECT_TRUE(closed);
     EXPECT_EQ(Server().Count("editor-api/scripts/publish"), 1);
+}
+
+// A publication whose description comes back otherwise is not said to be done: it fails as a request does.
+TEST_F(ScriptManager, APublicationWhoseDescriptionIsNotStoredIsNotSaidToBeDone) {
+    Open(CHAPTER);
+    Manager()->UpdateText("*label published now");
+    Await(Manager()->Save("for readers"));
+    Server().Answer("editor-api/scripts/publish", {{"id", 5}, {"index", 2}, {"description", "for read"}}, 1);
+    bool closed = false;
+    EXPECT_THROW(Await(Manager()->Publish("for readers", 1, [&closed] { closed = true; })), TextNotStored);
+    EXPECT_FALSE(HasDialog<Alert>());
+    EXPECT_FALSE(closed);
 }
 
 // Between the save and the confirmed publication another author saves: what the administrator saved and checked is

@@ -3,6 +3,7 @@
 #include "core/api/ApiException.h"
 #include "core/ioc/Injection.h"
 #include "core/util/StringExtensions.h"
+#include "editor/base/api/StoredTexts.h"
 #include "editor/script/api/ScriptEndpoint.h"
 
 #include <QCryptographicHash>
@@ -98,7 +99,13 @@ Task<std::vector<Ref<ScriptRevision>>> ChapterEditorService::GetLastRevisions(in
 
 Task<Ref<ScriptRevision>> ChapterEditorService::SaveRevision(int chapterId, int snapshotId, QString description,
                                                              int engineVersion) {
-    return _apiClient->Script()->Publish(chapterId, snapshotId, StripIncompatibleSymbols(description), engineVersion);
+    description = StripIncompatibleSymbols(description);
+    Ref<ScriptRevision> revision =
+        co_await _apiClient->Script()->Publish(chapterId, snapshotId, description, engineVersion);
+    if (revision) {
+        RequireStored("revision's description", description, revision->Description.value_or(QString()));
+    }
+    co_return revision;
 }
 
 Task<Ref<ScriptRevision>> ChapterEditorService::GetCurrentRevision(int chapterId) {
