@@ -56,15 +56,25 @@ std::optional<SecretOwner> HeldSecrets::Find(SecretKind kind, const std::string&
     return found == _secrets.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::vector<std::string> HeldSecrets::PasswordsOf(int playerId) const {
+    const std::lock_guard lock(_mutex);
+    std::vector<std::string> hashes;
+    for (const auto& [key, owner] : _secrets) {
+        if (key.first == SecretKind::PASSWORD && owner.PlayerId == playerId) {
+            hashes.push_back(key.second);
+        }
+    }
+    return hashes;
+}
+
 void AccountTable::AddSecret(SecretKind kind, const std::string& secret, SecretOwner owner) {
     // Tokens are random and long, so a plain hash finds them; a password gets a salt.
-    const bool isToken = kind != SecretKind::PASSWORD;
-    const std::string hash = isToken ? Sha256Hex(secret) : SaltedHash(secret);
-    if (isToken && _holdingTokens) {
+    const std::string hash = kind == SecretKind::PASSWORD ? SaltedHash(secret) : Sha256Hex(secret);
+    if (_holding) {
         _held.Add(kind, hash, owner);
         return;
     }
-    _wroteTokens = _wroteTokens || isToken;
+    _wroteSecrets = true;
     _database.Run("REPLACE INTO secrets VALUES (?, ?, ?, ?)",
                   {static_cast<int>(kind), hash, owner.PlayerId, owner.Expires});
 }
@@ -72,7 +82,9 @@ void AccountTable::AddSecret(SecretKind kind, const std::string& secret, SecretO
 bool AccountTable::HasPassword(int playerId, const std::string& password) {
     const auto rows = _database.Run("SELECT hash FROM secrets WHERE kind = ? AND player = ?",
                                     {static_cast<int>(SecretKind::PASSWORD), playerId});
-    return std::ranges::any_of(rows, [&](const Database::Row& row) { return MatchesSaltedHash(password, row[0]); });
+    return std::ranges::any_of(rows, [&](const Database::Row& row) { return MatchesSaltedHash(password, row[0]); }) ||
+           std::ranges::any_of(_held.PasswordsOf(playerId),
+                               [&](const std::string& hash) { return MatchesSaltedHash(password, hash); });
 }
 
 std::string AccountTable::IssueSecret(SecretKind kind, SecretOwner owner) {

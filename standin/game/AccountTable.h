@@ -28,14 +28,16 @@ struct SecretOwner {
     Seconds Expires;
 };
 
-/// Tokens issued while the disk was full, kept in memory so that their users can sign in and read until the server
-/// stops. The oldest go first beyond a bound.
+/// Tokens and a device's passwords issued while the disk was full, kept in memory so that their users can sign in and
+/// read until the server stops. The oldest go first beyond a bound.
 class HeldSecrets {
 public:
     static constexpr std::size_t MOST = 100'000;
 
     void Add(SecretKind kind, const std::string& hash, SecretOwner owner);
     std::optional<SecretOwner> Find(SecretKind kind, const std::string& hash) const;
+    /// The salted hashes of the passwords held for the player.
+    std::vector<std::string> PasswordsOf(int playerId) const;
 
 private:
     using Key = std::pair<SecretKind, std::string>;
@@ -68,16 +70,16 @@ public:
     std::optional<SecretOwner> FindSecret(SecretKind kind, const std::string& secret);
     bool HasPassword(int playerId, const std::string& password);
 
-    /// From now on, tokens are kept in memory instead of the database, which has no room for them.
-    void HoldTokens() { _holdingTokens = true; }
-    /// Whether a token has gone into the database since the table was made.
-    bool WroteTokens() const { return _wroteTokens; }
+    /// From now on, secrets are kept in memory instead of the database, which has no room for them.
+    void HoldSecrets() { _holding = true; }
+    /// Whether a secret has gone into the database since the table was made.
+    bool WroteSecrets() const { return _wroteSecrets; }
 
 private:
     Database& _database;
     HeldSecrets& _held;
-    bool _holdingTokens = false;
-    bool _wroteTokens = false;
+    bool _holding = false;
+    bool _wroteSecrets = false;
 };
 
 } // namespace Taleon::Standin

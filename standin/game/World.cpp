@@ -106,25 +106,25 @@ std::optional<Json> World::TryReading(const Form& params, const std::function<Js
 
 Json World::Write(const Form& params, const std::function<Json(Call&)>& action) {
     const std::lock_guard lock(_mutex);
-    bool wroteTokens = false;
+    bool wroteSecrets = false;
     try {
-        return WriteOnce(params, action, false, wroteTokens);
+        return WriteOnce(params, action, false, wroteSecrets);
     } catch (const Database::DiskFull&) {
-        if (!wroteTokens) {
+        if (!wroteSecrets) {
             throw;
         }
     }
-    // A sign-in on a full disk still lets its user in, to read: its tokens are held in memory until the server stops.
-    // Whatever else it would change is refused as any save is.
-    return WriteOnce(params, action, true, wroteTokens);
+    // A sign-in on a full disk still lets its user in, to read: its tokens, and a device's new password, are held in
+    // memory until the server stops. Whatever else it would change is refused as any save is.
+    return WriteOnce(params, action, true, wroteSecrets);
 }
 
-Json World::WriteOnce(const Form& params, const std::function<Json(Call&)>& action, bool holdTokens,
-                      bool& wroteTokens) {
+Json World::WriteOnce(const Form& params, const std::function<Json(Call&)>& action, bool holdSecrets,
+                      bool& wroteSecrets) {
     Database::Transaction transaction(_database);
     Call call{.Params = params, .Game = *_content, .Db = _database, .Now = _staging.Now(), .Held = _held};
-    if (holdTokens) {
-        call.Accounts.HoldTokens();
+    if (holdSecrets) {
+        call.Accounts.HoldSecrets();
     }
     const std::int64_t before = _database.Changes();
     Json result;
@@ -132,16 +132,16 @@ Json World::WriteOnce(const Form& params, const std::function<Json(Call&)>& acti
         result = action(call);
         call.Players.Save();
     } catch (...) {
-        wroteTokens = call.Accounts.WroteTokens();
+        wroteSecrets = call.Accounts.WroteSecrets();
         throw;
     }
-    wroteTokens = call.Accounts.WroteTokens();
+    wroteSecrets = call.Accounts.WroteSecrets();
     const bool changedRows = _database.Changes() != before;
-    if (holdTokens && !changedRows) {
-        if (!_toldOfHeldTokens) {
-            std::cerr
-                << "taleon-standin: the disk is full: sign-ins keep their tokens in memory until the server stops\n";
-            _toldOfHeldTokens = true;
+    if (holdSecrets && !changedRows) {
+        if (!_toldOfHeldSecrets) {
+            std::cerr << "taleon-standin: the disk is full: sign-ins keep their tokens and passwords in memory until "
+                         "the server stops\n";
+            _toldOfHeldSecrets = true;
         }
         return result;
     }

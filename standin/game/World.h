@@ -54,8 +54,8 @@ private:
     class Reader;
 
     Json Write(const Form& params, const std::function<Json(Call&)>& action);
-    /// Where the first try of a sign-in wrote tokens on a full disk, the second holds them in memory.
-    Json WriteOnce(const Form& params, const std::function<Json(Call&)>& action, bool holdTokens, bool& wroteTokens);
+    /// Where the first try of a sign-in wrote secrets on a full disk, the second holds them in memory.
+    Json WriteOnce(const Form& params, const std::function<Json(Call&)>& action, bool holdSecrets, bool& wroteSecrets);
     /// Counts the writes in the database, so that a reader knows what it has seen.
     void CountWrite();
     using SharedBooks = std::shared_ptr<const std::vector<Book>>;
@@ -85,7 +85,7 @@ private:
     Staging _staging;
     std::shared_ptr<const Content> _content;
     HeldSecrets _held;
-    bool _toldOfHeldTokens = false;
+    bool _toldOfHeldSecrets = false;
 };
 
 } // namespace Taleon::Standin

@@ -123,8 +123,8 @@ TEST_F(StandInAccounts, AnAdministratorChangesAndResetsTheirOwnRecord) {
     EXPECT_EQ(Call("progress/hasLangProgress"), false);
 }
 
-// A server started again on a disk that is still full serves what it has stored: editors and players sign in, with
-// tokens held in memory, renew them and read, while every save says that the disk is full and stores nothing.
+// A server started again on a disk that is still full serves what it has stored: editors, players and devices sign in,
+// with their secrets held in memory, renew their tokens and read, while every save says that the disk is full.
 TEST_F(StandInAccounts, OnAFullDiskUsersSignInAndReadWhileSavesReportIt) {
     const auto editor = [&](const QByteArray& path, const Json& params, const std::string& token = "") {
         return _server.Send("POST", "/editor-api/" + path, params,
@@ -148,6 +148,11 @@ TEST_F(StandInAccounts, OnAFullDiskUsersSignInAndReadWhileSavesReportIt) {
     }
     const std::string player = Login("2", "veteran")["tokenPair"]["accessToken"];
     EXPECT_TRUE(Post("books/all", {}, player).Parsed().is_array());
+    // A device that signs in again is given a new password, held as its tokens are.
+    const Json device = Post("auth/register", Device("veteran")).Parsed();
+    ASSERT_EQ(device.value("resultCode", -1), 0) << device.dump();
+    EXPECT_EQ(Post("player/get", {}, device["tokenPair"]["accessToken"]).Parsed()["id"], 2);
+    EXPECT_EQ(Login("2", device["authUser"]["password"].get<std::string>().c_str()).value("resultCode", -1), 0);
 
     const StandIn::Reply save =
         editor("testVariables/save", {{"testVariables", R"({"chapterId":2001,"variables":{"gold":"1"}})"}},
