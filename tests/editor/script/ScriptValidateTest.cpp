@@ -151,6 +151,7 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
         {"*goto a\nHi\n*label a\n*goto a", {"3 error " + endless}},
         {"*label a\n*if 1 < 2\n*set $x = 1\n*else\n*set $x = 2\n*end\n*goto a", {"6 error " + endless}},
         {"*label a\n*goto nowhere\n*goto a", {"1 warning Missing goto label", "2 error " + endless}},
+        {"*label a\n*goto a\n*backgroundx b", {"1 error " + endless, "2 warning undefined call command"}},
         {"*label a\n*if 1 < 2\nHello\n*end\n*goto a", {}},
         {"*label a\n*if 1 < 2\n*else\nHello\n*end\n*goto a", {}},
         {"*label a\nHello\n*goto a", {}},

@@ -352,12 +352,18 @@ void CollectChecked(const BlockInstruction& block, std::vector<BaseInstruction*>
 struct CheckedTree {
     QSet<QString> Labels;
     std::vector<BaseInstruction*> Checked;
-    /// Reported after the checks of the lines, as they are about the way through them.
+    /// Found before the checks of the lines and placed among their findings by line once those are in.
     ValidateResult Endless;
 };
 
+/// Each finding in its place among those so far: after the last one of its line or of a line before it.
 void AddFindings(ValidateResult& result, ValidateResult&& found) {
-    std::ranges::move(found.Annotations, std::back_inserter(result.Annotations));
+    std::vector<RowAnnotation>& list = result.Annotations;
+    for (RowAnnotation& annotation : found.Annotations) {
+        const auto before = std::find_if(list.rbegin(), list.rend(),
+                                         [&annotation](const RowAnnotation& it) { return it.Line <= annotation.Line; });
+        list.insert(before.base(), std::move(annotation));
+    }
 }
 
 CheckedTree ReadTree(const BlockInstruction& root, ValidateResult& result) {
