@@ -66,11 +66,13 @@ public:
         return bytes;
     }
 
-    /// Whether the server has closed or reset the connection, without waiting.
+    /// Whether the server has closed or reset the connection, reading what it sent before, without waiting.
     bool ClosedByServer() const {
-        char byte = 0;
-        const ssize_t count = ::recv(_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
-        return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        std::array<char, 65536> buffer{};
+        ssize_t count = 0;
+        while ((count = ::recv(_socket, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) {
+        }
+        return count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
     }
 
     bool WasClosed() const { return _closed; }
@@ -338,11 +340,11 @@ TEST_F(StandInHostileClients, NoThreadIsHeldByATricklingBodyOrAnUnreadAnswer) {
     // Every bundle's answer has started.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(_server.Send("GET", "/config").Status, 200);
-    EXPECT_EQ(std::ranges::count_if(clients, [](const auto& client) { return client->ClosedByServer(); }), 0)
-        << "answered only once the server had let some of them go";
     // One bundle is held for all who read it at once.
     const std::size_t held = Growth(before, ResidentBytes(_server.ProcessId()));
     EXPECT_LT(held, static_cast<std::size_t>(largest.size()) * NOT_READING / 4) << held / MB << " MB";
+    EXPECT_EQ(std::ranges::count_if(clients, [](const auto& client) { return client->ClosedByServer(); }), 0)
+        << "answered only once the server had let some of them go";
 }
 
 TEST_F(StandInHostileClients, AStoryStateIsHeldToWhatTheServerKeepsAndAnOversizedRecordIsRefusedUnread) {
