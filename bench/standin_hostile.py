@@ -251,7 +251,8 @@ def trickling_chunked_bodies(server, clients=200, seconds=40):
             " server")
 
 
-def unread_bundles(server, clients=70, hold_s=20):
+def unread_bundles(server, clients=70, hold_s=35):
+    """Longer than an answer may take to be read, so that the server lets them go."""
     bundles = sorted((server.programs.parent / "content" / "bundles").glob("*.bundle"), key=lambda path: path.stat().st_size)
     largest = bundles[-1]
     sockets = []
@@ -262,9 +263,24 @@ def unread_bundles(server, clients=70, hold_s=20):
         client.sendall(f"GET /assets/bundles/android/{largest.name} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n".encode())
         sockets.append(client)
     time.sleep(hold_s)
+    closed = sum(hung_up(client) for client in sockets)
     for client in sockets:
         client.close()
-    return f"{clients} clients that never read the largest bundle ({largest.stat().st_size / MB:.1f} MB), for {hold_s} s"
+    return (f"{clients} clients that never read the largest bundle ({largest.stat().st_size / MB:.1f} MB), for {hold_s} s:"
+            f" {closed} let go by the server")
+
+
+def hung_up(client):
+    """Whether the server has closed the connection, once what it sent is read."""
+    client.setblocking(False)
+    try:
+        while client.recv(65536):
+            pass
+        return True
+    except BlockingIOError:
+        return False
+    except OSError:
+        return True
 
 
 def summary(statuses):
