@@ -310,5 +310,55 @@ TEST_F(KeysOverTheCodePage, ALineTooLongForTheEditorIsRefusedWithAWord) {
     EXPECT_EQ(Text(), "x" + before);
 }
 
+// A chapter of every character an author can write, a byte-order mark first, opens in the real page, takes a key and is
+// saved again as it was, with the key: the server holds it character for character.
+TEST_F(KeysOverTheCodePage, EveryCharacterOfAChapterComesBackFromThePageAsItWas) {
+    const QString bom(QChar(0xFEFF));
+    const QString written = bom + QString("@hero Hi") + QChar(0) +
+                            QString::fromUtf8("there \xF0\x9F\x8C\x8A e\xCC\x81 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\n") +
+                            bom + "@hero " + QChar(1) + QChar(0x1F) + QChar(0x7F) + " end";
+    const StandIn::Json current =
+        PostEditorApi("scripts/currentSnapshot", EditorToken(UserRole::ADMIN), {{"chapterId", CHAPTER}}).Parsed();
+    // As the editor sends it: a text of the test's own would lose its first byte-order mark on the way.
+    const QByteArray form = "chapterId=" + QByteArray::number(CHAPTER) +
+                            "&prevHistoryId=" + QByteArray::number(current["id"].get<int>()) +
+                            "&prevIndex=" + QByteArray::number(current["index"].get<int>()) +
+                            "&text=" + written.toUtf8().toPercentEncoding();
+    ASSERT_EQ(Server()
+                  .SendForm("POST", "/editor-api/scripts/save", form,
+                            "Authorization: Bearer " + EditorToken(UserRole::ADMIN).toUtf8() + "\r\n")
+                  .Status,
+              200);
+    auto chapter = New<Chapter>();
+    chapter->Id = CHAPTER;
+    chapter->BookId = 1;
+    chapter->Title = "The Storm";
+    Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings{}, nullptr);
+    const auto shown = [] {
+        return Get<ScreenStructureManager>()->ScreenUiContainer()->Parent()->GetComponent<ChapterEditorScreen>();
+    };
+    WaitReal("the chapter again", [&] {
+        const Ref<ChapterEditorScreen> screen = shown();
+        return screen && screen != _screen && screen->CodePanel() && !screen->CodePanel()->Initializing();
+    });
+    _screen = shown();
+    Settle();
+    EXPECT_EQ(Text(), written);
+
+    TakeTheKeys();
+    Key(Qt::Key_End, Qt::ControlModifier);
+    TypeKeys("x");
+    QTest::keyClick(&Stage::Get().Window(), Qt::Key_S, Qt::ControlModifier);
+    const Ref<SaveScriptDialog> dialog = WaitForDialog<SaveScriptDialog>();
+    const int version = _screen->ScriptManager()->VersionIndex();
+    Tap("SaveButton");
+    WaitReal("the save", [&] { return _screen->ScriptManager()->VersionIndex() > version; });
+    Settle();
+    const StandIn::Json saved =
+        PostEditorApi("scripts/currentSnapshot", EditorToken(UserRole::ADMIN), {{"chapterId", CHAPTER}}).Parsed();
+    EXPECT_EQ(QByteArray::fromStdString(saved["text"].get<std::string>()), (written + "x").toUtf8());
+    EXPECT_FALSE(_screen->ScriptManager()->Modified());
+}
+
 } // namespace
 } // namespace Taleon::Editor
