@@ -94,7 +94,7 @@ std::optional<Json> World::TryReading(const Form& params, const std::function<Js
         const std::string writes =
             reader.Connection().Value("SELECT value FROM settings WHERE name = 'writes'").value();
         Call call{.Params = params, .Game = *content, .Db = reader.Connection(), .Now = now, .Held = _held};
-        call.SharedBooks = [&](const BookStore& store) { return BooksAfter(writes, store); };
+        call.SharedBooks = [&](const BookStore& store) { return BooksAfter(std::stoll(writes), store); };
         Json result = action(call);
         call.Players.Save();
         transaction.Commit();
@@ -161,12 +161,12 @@ void World::CountWrite() {
     _database.Run("UPDATE settings SET value = value + 1 WHERE name = 'writes'");
 }
 
-World::SharedBooks World::BooksAfter(const std::string& writes, const BookStore& store) {
+World::SharedBooks World::BooksAfter(std::int64_t writes, const BookStore& store) {
     std::promise<SharedBooks> built;
     {
         std::unique_lock lock(_booksMutex);
-        if (_books && _booksWrites == writes) {
-            return _books;
+        if (const auto kept = _recentBooks.find(writes); kept != _recentBooks.end()) {
+            return kept->second;
         }
         // One reader builds the books of this count of writes; those that come meanwhile wait for its list, so that
         // a write costs one build however many read.
@@ -188,10 +188,11 @@ World::SharedBooks World::BooksAfter(const std::string& writes, const BookStore&
     }
     const std::lock_guard lock(_booksMutex);
     ++_booksBuilt;
-    // A reader that began before the last write may come later than one that began after it: the newer count stays.
-    if (!_books || std::stoll(writes) >= std::stoll(_booksWrites)) {
-        _books = books;
-        _booksWrites = writes;
+    // A reader that began before the last write may come later than one that began after it: the lists of the last few
+    // counts stay, so that it finds its own.
+    _recentBooks.emplace(writes, books);
+    while (_recentBooks.size() > KEPT_BOOK_LISTS) {
+        _recentBooks.erase(_recentBooks.begin());
     }
     _booksBuilding.erase(writes);
     built.set_value(books);

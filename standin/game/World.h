@@ -61,7 +61,7 @@ private:
     using SharedBooks = std::shared_ptr<const std::vector<Book>>;
 
     /// The books as the given count of writes left them, read once for all readers.
-    SharedBooks BooksAfter(const std::string& writes, const BookStore& store);
+    SharedBooks BooksAfter(std::int64_t writes, const BookStore& store);
     std::optional<Json> TryReading(const Form& params, const std::function<Json(Call&)>& action);
 
     static Json SeedPlayers(Call& call);
@@ -77,10 +77,10 @@ private:
     std::mutex _readersMutex;
     std::vector<std::unique_ptr<Database>> _idleReaders;
     std::mutex _booksMutex;
-    std::string _booksWrites;
-    SharedBooks _books;
-    /// The lists being built, by the count of writes that they are of.
-    std::map<std::string, std::shared_future<SharedBooks>> _booksBuilding;
+    /// The lists of the last few counts of writes, and those being built, by the count that they are of.
+    static constexpr std::size_t KEPT_BOOK_LISTS = 4;
+    std::map<std::int64_t, SharedBooks> _recentBooks;
+    std::map<std::int64_t, std::shared_future<SharedBooks>> _booksBuilding;
     int _booksBuilt = 0;
     Staging _staging;
     std::shared_ptr<const Content> _content;
