@@ -389,21 +389,39 @@ struct ConnectionPool::State {
         if (connection.Head.ErrorStatus != 0) {
             return Refuse(connection, BadRequest(connection.Head.ErrorStatus));
         }
-        connection.Admitted = Admit(connection.Head.Fields);
-        if (connection.Admitted.Refusal) {
-            return Refuse(connection, *connection.Admitted.Refusal);
-        }
         connection.Body.clear();
         connection.Chunks = {};
         connection.ChunksEnded = ChunkedDecoder::Progress::MORE;
         connection.BodyDeadline = connection.Deadline;
         connection.Waits = Stage::BODY;
-        switch (connection.Head.Body) {
-        case Framing::NONE: return Next::WORK;
-        case Framing::LENGTH: return BeginLength(connection);
-        case Framing::CHUNKED: return BeginChunks(connection);
+        // A body that came whole with its head is held already, and is shorter than any path takes: the call checks
+        // its path and token as it runs. Only a body still to come waits for them.
+        connection.Admitted = {.BodyBytes = MAX_HEAD_BYTES};
+        if (TakeBodyThatCame(connection)) {
+            return Next::WORK;
         }
-        return Next::CLOSE;
+        connection.Admitted = Admit(connection.Head.Fields);
+        if (connection.Admitted.Refusal) {
+            return Refuse(connection, *connection.Admitted.Refusal);
+        }
+        return connection.Head.Body == Framing::LENGTH ? BeginLength(connection) : BeginChunks(connection);
+    }
+
+    bool TakeBodyThatCame(Connection& connection) const {
+        switch (connection.Head.Body) {
+        case Framing::NONE: return true;
+        case Framing::LENGTH:
+            if (connection.In.size() < connection.Head.Length) {
+                return false;
+            }
+            connection.Body.assign(connection.In, 0, connection.Head.Length);
+            connection.In.erase(0, connection.Head.Length);
+            return true;
+        case Framing::CHUNKED:
+            connection.ChunksEnded = connection.Chunks.Feed(connection.In, connection.Body);
+            return connection.ChunksEnded != ChunkedDecoder::Progress::MORE;
+        }
+        return false;
     }
 
     Next BeginLength(Connection& connection) {
@@ -425,11 +443,7 @@ struct ConnectionPool::State {
     }
 
     Next BeginChunks(Connection& connection) {
-        connection.ChunksEnded = connection.Chunks.Feed(connection.In, connection.Body);
-        return connection.ChunksEnded == ChunkedDecoder::Progress::MORE &&
-                       connection.Body.size() <= connection.Admitted.BodyBytes
-                   ? Continue(connection)
-                   : Next::WORK;
+        return connection.Body.size() <= connection.Admitted.BodyBytes ? Continue(connection) : Next::WORK;
     }
 
     /// The client that asked to be told goes on sending its body.
