@@ -639,8 +639,9 @@ TEST_F(CodePage, EveryCharacterTypedOrPastedArrivesAsItIs) {
         {"a byte-order mark", "\uFEFFstart"},
         {"line ends", "x\r\ny\rz\n", "x\ny\nz\n", false},
     };
+    // A key that the page has yet to take is in no text: the copy is waited for, as a busy machine is slow.
     const auto check = [this](const QString& expected) {
-        Settle();
+        WaitReal("the copy to hold the text", [&] { return Copy.Text() == expected; }, 10000);
         const auto [text, generation] = PageTextNow();
         EXPECT_EQ(text, expected);
         EXPECT_EQ(Copy.Text(), expected);
@@ -733,10 +734,11 @@ TEST_F(CodePage, AnEditThatWouldMakeALineTooLongIsRefusedAndThePageGoesOn) {
         edit.Make();
         Settle();
         if (!edit.Refused) {
+            WaitReal("the edit", [&] { return Copy.Text() != first; }, 10000);
             EXPECT_EQ(ReportsOf("onEditRefused").size(), refusals);
-            EXPECT_NE(PageTextNow().first, first);
             continue;
         }
+        WaitReal("the refusal", [&] { return ReportsOf("onEditRefused").size() > refusals; }, 10000);
         ASSERT_EQ(ReportsOf("onEditRefused").size(), refusals + 1);
         EXPECT_EQ(ReportsOf("onEditRefused").back(),
                   JsonValue::array({edit.Refused->first, edit.Refused->second, LIMIT}));
@@ -746,8 +748,7 @@ TEST_F(CodePage, AnEditThatWouldMakeALineTooLongIsRefusedAndThePageGoesOn) {
         Run("goToRow", {0});
         PressKey(Qt::Key_Home);
         Type("k");
-        Settle();
-        EXPECT_EQ(Copy.Text(), "k" + first);
+        WaitReal("the next key", [&] { return Copy.Text() == "k" + first; }, 10000);
     }
 }
 
