@@ -224,11 +224,71 @@ TEST_F(PlayTest, AParseErrorMarksItsRowAndResetsThePlayButton) {
     EXPECT_FALSE(screen->Toolbar()->IsPlaying());
     EXPECT_FALSE(screen->RightPanel()->Playing());
     EXPECT_FALSE(screen->RightPanel()->PlayerView());
+    WaitForDialog<Alert>();
+    Tap("OkButton");
 
     // The next press plays again instead of stopping.
     Page()->ReportText(SCRIPT);
     Tap("Play");
     WaitForPlayer(screen);
+}
+
+TEST_F(PlayTest, APlayKeepsTheChecksMarksAndOneThatCannotStartSaysWhichLineStopsIt) {
+    // The check finds the jump without a label on row 15; the play-test does not mind it.
+    const QString checked = SCRIPT + "\n*goto nowhere";
+    const Ref<ChapterEditorScreen> screen = Open(1, 1, checked);
+    Tap("BugCheck");
+    WaitFor("the findings", [] { return !Page()->CallsOf("showAnnotations").empty(); });
+    const JsonValue findings = Page()->CallsOf("showAnnotations").back().Args.at(0);
+    ASSERT_FALSE(findings.empty());
+    const auto lastMarks = [] { return Page()->CallsOf("showAnnotations").back().Args.at(0); };
+    const size_t marked = Page()->CallsOf("showAnnotations").size();
+
+    Tap("Play");
+    WaitForPlayer(screen);
+    Tap("Play");
+    Step(0.5);
+    EXPECT_EQ(Page()->CallsOf("showAnnotations").size(), marked);
+    EXPECT_TRUE(Page()->CallsOf("clearAnnotations").empty());
+
+    // A jump without its label does not parse: line 17 stops the run from any line.
+    Page()->ReportText(checked + "\n*goto");
+    Page()->MoveCaret(1, "@author Line two.");
+    Tap("PlayLine");
+    WaitForDialog<Alert>();
+    Step(0.3);
+    const QString told = Translate("#playStoppedAtLine", {{"line", "17"}, {"finding", ""}}).trimmed();
+    const QStringList texts = VisibleTexts();
+    const auto message = std::ranges::find_if(texts, [&told](const QString& text) { return text.startsWith(told); });
+    ASSERT_NE(message, texts.end()) << texts.join(" | ").toStdString();
+    EXPECT_GT(message->size(), told.size() + 1) << "and what is wrong there";
+    EXPECT_EQ(Page()->CallsOf("goToRow").back().Args.at(0).get<int>(), 16);
+    ASSERT_EQ(lastMarks().size(), findings.size() + 1);
+    EXPECT_EQ(lastMarks().back()["line"], 16);
+    JsonValue checkMarks = lastMarks();
+    checkMarks.erase(checkMarks.end() - 1);
+    EXPECT_EQ(checkMarks, findings) << "the check's marks stay beside it";
+    EXPECT_FALSE(screen->RightPanel()->Playing());
+    Tap("OkButton");
+
+    // Mended, the chapter plays; the stopper's mark goes and the check's stay.
+    Page()->ReportText(checked);
+    Tap("Play");
+    WaitForPlayer(screen);
+    EXPECT_EQ(lastMarks(), findings);
+    EXPECT_TRUE(Page()->CallsOf("clearAnnotations").empty());
+}
+
+TEST_F(PlayTest, AStoppedPlayGivesBackThePanelOfTheCaretsRow) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->MoveCaret(0, "*music name=mKeeper");
+    WaitFor("the music's panel", [screen] { return bool(screen->RightPanel()->InstructionPanel()); });
+    Tap("Play");
+    WaitForPlayer(screen);
+    EXPECT_FALSE(screen->RightPanel()->InstructionPanel());
+    Tap("Play");
+    WaitFor("the music's panel again", [screen] { return bool(screen->RightPanel()->InstructionPanel()); });
+    EXPECT_FALSE(screen->RightPanel()->PlayerView());
 }
 
 TEST_F(PlayTest, TheBundleListOfNoch2ChapterThreeIsWrittenAndThePanelIsFreeAgain) {

@@ -28,7 +28,9 @@
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/ScriptNavigator.h"
 #include "editor/script/service/VariableService.h"
+#include "editor/script/service/validate/FindingText.h"
 #include "editor/script/service/validate/ScriptValidateService.h"
+#include "editor/script/service/validate/ValidateResult.h"
 #include "editor/translation/check/EpisodeCheckingModel.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "editor/translation/ui/XliffDialogs.h"
@@ -457,9 +459,12 @@ void ChapterEditorScreen::ListenInput(bool listen) {
 }
 
 void ChapterEditorScreen::ShowAlert(const QString& key) {
+    ShowAlertText(_translator->Message(key));
+}
+
+void ChapterEditorScreen::ShowAlertText(const QString& text) {
     ListenInput(false);
-    _dialogManager.Require()->ShowModal<Alert>(_translator->Message(key),
-                                               Action<>(Bind(this, [this] { ListenInput(true); })));
+    _dialogManager.Require()->ShowModal<Alert>(text, Action<>(Bind(this, [this] { ListenInput(true); })));
 }
 
 void ChapterEditorScreen::OnKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -657,6 +662,7 @@ void ChapterEditorScreen::Play() {
     if (_rightPanel->Playing()) {
         _rightPanel->Stop();
         HideLineMarker();
+        ShowCaretRowPanel();
         return;
     }
     _rightPanel->Play(_scriptManager->Text(), 0, Bind(this, &ChapterEditorScreen::ShowLineMarker), nullptr, false);
@@ -681,9 +687,34 @@ void ChapterEditorScreen::HideLineMarker() {
     }
 }
 
+void ChapterEditorScreen::TellPlayStoppers(const std::vector<RowAnnotation>& stoppers) {
+    if (stoppers.empty() || !CodePanel()) {
+        return;
+    }
+    CodePanel()->ShowPlayStoppers(stoppers);
+    const RowAnnotation& first = stoppers.front();
+    const QString finding = FindingText(*_translator, first);
+    if (first.Line < 0) {
+        // A failure that the parser could not place on a line.
+        ShowAlertText(_translator->Message("#playStoppedByScript", {{"finding", finding}}));
+        return;
+    }
+    CodePanel()->GoToRow(first.Line);
+    ShowAlertText(
+        _translator->Message("#playStoppedAtLine", {{"line", QString::number(first.Line + 1)}, {"finding", finding}}));
+}
+
 void ChapterEditorScreen::OnParseScriptFailed() {
     if (_editorTopPanel) {
         _editorTopPanel->ShowStopState();
+    }
+    // The run is over: the right panel is free for the caret row's panel again.
+    ShowCaretRowPanel();
+}
+
+void ChapterEditorScreen::ShowCaretRowPanel() {
+    if (_isRightPanelEnabled) {
+        OnUpdateRightPanel();
     }
 }
 

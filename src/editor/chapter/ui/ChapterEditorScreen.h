@@ -35,6 +35,7 @@ class ScriptValidateService;
 class TopPanel;
 class UserService;
 class VariableService;
+struct RowAnnotation;
 struct XliffLanguages;
 
 /// The screen on which the script of one chapter is edited: the top bar, the code page in the middle and the
@@ -93,6 +94,9 @@ public:
     void PlayLine(int line);
     void ShowLineMarker(int line);
     void HideLineMarker();
+    /// Tells the author which line keeps the play-test from starting and takes the caret there; the gutter marks every
+    /// stopper beside the last check's findings.
+    void TellPlayStoppers(const std::vector<RowAnnotation>& stoppers);
     /// Writes the names of the bundles that the chapter needs to a file in the book's export folder.
     void GetBundles();
     /// The bundle list's file name: the book's title in Latin letters and digits, and the chapter's index.
@@ -152,6 +156,8 @@ private:
     /// Takes the keyboard from the code page while a dialog is open, or gives it back.
     void ListenInput(bool listen);
     void ShowAlert(const QString& key);
+    /// An alert with this text; the page has no keyboard until it is closed.
+    void ShowAlertText(const QString& text);
     void OnTextChange(const QString& text);
     void FollowPageText();
     void OnRowPositionChange(int position, const QString& row);
@@ -163,6 +169,8 @@ private:
     void OnPlay() { Play(); }
     void OnPlayLine() { PlayLine(_currentLine); }
     void OnParseScriptFailed();
+    /// Fills the right panel with the panel of the caret's row, as a move to the row would.
+    void ShowCaretRowPanel();
     Task<> SaveBundlesStory(NameSet bundles);
     void OnXliffClick();
     void OnImportClick();

@@ -19,6 +19,7 @@
 #include "ui/dialogs/DialogManager.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace Taleon::Editor {
 
@@ -285,15 +286,38 @@ JsonValue EditorCodePanel::AnnotationsJson(const std::vector<RowAnnotation>& ann
     return list;
 }
 
-void EditorCodePanel::ShowAnnotations(const std::vector<RowAnnotation>& annotations) {
+JsonValue EditorCodePanel::FindingsJson(const std::vector<RowAnnotation>& annotations) const {
     std::vector<RowAnnotation> shown = annotations;
     for (RowAnnotation& annotation : shown) {
         annotation.Text = FindingText(*_texts, annotation);
     }
-    Call("showAnnotations", {AnnotationsJson(shown)});
+    return AnnotationsJson(shown);
+}
+
+void EditorCodePanel::ShowAnnotations(const std::vector<RowAnnotation>& annotations) {
+    _checked = FindingsJson(annotations);
+    _stoppersShown = false;
+    Call("showAnnotations", {_checked});
+}
+
+void EditorCodePanel::ShowPlayStoppers(const std::vector<RowAnnotation>& stoppers) {
+    if (stoppers.empty() && !_stoppersShown) {
+        return;
+    }
+    // The page marks a row once for all its findings: a stopper that the check found too is not told twice.
+    JsonValue shown = _checked;
+    for (JsonValue& stopper : FindingsJson(stoppers)) {
+        if (std::find(shown.begin(), shown.end(), stopper) == shown.end()) {
+            shown.push_back(std::move(stopper));
+        }
+    }
+    _stoppersShown = !stoppers.empty();
+    Call("showAnnotations", {shown});
 }
 
 void EditorCodePanel::ClearAnnotations() {
+    _checked = JsonValue::array();
+    _stoppersShown = false;
     Call("clearAnnotations");
 }
 

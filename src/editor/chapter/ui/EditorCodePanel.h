@@ -78,7 +78,12 @@ public:
     void GoToRow(int row);
     void ShowLineMarker(int line);
     void HideLineMarker();
+    /// Marks the rows of a check's findings, in place of the check's before.
     void ShowAnnotations(const std::vector<RowAnnotation>& annotations);
+    /// Marks what keeps a play-test from starting beside the last check's findings, in place of what kept the play-test
+    /// before; none takes those away and leaves the check's findings marked.
+    void ShowPlayStoppers(const std::vector<RowAnnotation>& stoppers);
+    /// Takes every mark away.
     void ClearAnnotations();
     Task<> UpdateCharacters();
     void ShowSearchbox();
@@ -105,6 +110,8 @@ private:
     Task<> InitBrowser(QString text, QStringList names, float scaleFactor, int fontIndex);
     /// The page's search words in the program's language, for its "setPhrases".
     JsonValue Phrases() const;
+    /// The findings as the page takes them, each in the author's words.
+    JsonValue FindingsJson(const std::vector<RowAnnotation>& annotations) const;
     void Call(const QString& function, std::vector<JsonValue> args = {});
     Task<> InsertLongText(QString text);
     Action<JsonValue> Listener(void (EditorCodePanel::*handler)(const JsonValue&));
@@ -147,6 +154,9 @@ private:
     PageText _copy;
     bool _readingWholeText = false;
     JsonValue _names;
+    /// The last check's findings as the page marks them.
+    JsonValue _checked = JsonValue::array();
+    bool _stoppersShown = false;
     float _scaleFactor = 1;
     bool _refusalShown = false;
 };

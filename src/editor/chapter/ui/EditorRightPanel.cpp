@@ -302,16 +302,18 @@ Task<> EditorRightPanel::LoadStory(int run, QString code, int line, Action<int> 
         co_return;
     }
     if (_screen && _screen->CodePanel()) {
-        _screen->CodePanel()->ClearAnnotations();
+        // The check's findings stay marked until the next check, as its list shows them; what kept the last run from
+        // starting goes.
+        _screen->CodePanel()->ShowPlayStoppers({});
     }
     const ParseResult parsed = _scriptParser->Parse(code, variables);
     if (parsed.Failed()) {
         ValidateResult errors;
         errors.AddParseErrors(parsed.Errors, code);
-        if (_screen && _screen->CodePanel()) {
-            _screen->CodePanel()->ShowAnnotations(errors.Annotations);
-        }
         FailRun(run);
+        if (_screen) {
+            _screen->TellPlayStoppers(errors.Annotations);
+        }
         co_return;
     }
     try {
