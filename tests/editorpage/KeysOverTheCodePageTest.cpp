@@ -278,6 +278,44 @@ TEST_F(KeysOverTheCodePage, LeavingRightAfterAKeyAsksAboutIt) {
     EXPECT_EQ(Text(), PageText());
 }
 
+// Every character an author can type or paste goes through the editor and the save whole: the server keeps the text as
+// the page shows it.
+TEST_F(KeysOverTheCodePage, EveryCharacterTypedOrPastedIsSavedAsItIs) {
+    const QString nul(QChar(0));
+    const QStringList texts = {"\U0001F30A wave", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                               "e\u0301te\u0301", "\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627",
+                               "a" + nul + "b",   "\u0001\u0007\u001B\u007F\u0085",
+                               "\uFEFFstart"};
+    const QString before = Text();
+    TakeTheKeys();
+    Key(Qt::Key_End, Qt::ControlModifier);
+    QString typed = before;
+    for (const QString& text : texts) {
+        Key(Qt::Key_Return);
+        for (const char32_t code : text.toUcs4()) {
+            QTest::sendKeyEvent(QTest::Click, &Stage::Get().Window(), Qt::Key(code), QString::fromUcs4(&code, 1), {});
+        }
+        typed += "\n" + text;
+        WaitReal("the typed text", [&] { return Text() == typed; }, 8000);
+        // The browser reads the clipboard in its own time: the next text waits for it.
+        QGuiApplication::clipboard()->setText(" [" + text + "]");
+        Key(Qt::Key_V, Qt::ControlModifier);
+        typed += " [" + text + "]";
+        WaitReal("the pasted text", [&] { return Text() == typed; }, 8000);
+    }
+    EXPECT_EQ(PageText(), typed);
+
+    QTest::keyClick(&Stage::Get().Window(), Qt::Key_S, Qt::ControlModifier);
+    const Ref<SaveScriptDialog> dialog = WaitForDialog<SaveScriptDialog>();
+    dialog->DescriptionInput()->SetText("every character");
+    const int version = _screen->ScriptManager()->VersionIndex();
+    Tap("SaveButton");
+    WaitReal("the save", [&] { return _screen->ScriptManager()->VersionIndex() > version; });
+    const StandIn::Json saved =
+        PostEditorApi("scripts/currentSnapshot", EditorToken(UserRole::ADMIN), {{"chapterId", CHAPTER}}).Parsed();
+    EXPECT_EQ(QString::fromStdString(saved["text"].get<std::string>()), typed);
+}
+
 // A paste or an import that would make a line longer than the editor takes is refused with a word that names the line,
 // before any of it reaches the program; the chapter stays as it was and the next key lands.
 TEST_F(KeysOverTheCodePage, ALineTooLongForTheEditorIsRefusedWithAWord) {
