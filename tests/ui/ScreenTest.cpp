@@ -107,8 +107,12 @@ TEST_F(ScreenTest, TheEditorsCanvasHasAFixedScaleAndItsSafeAreaFillsAnyWindow) {
     Step(0.1);
     // A pixel of a desktop holds two and a half of the kit's units.
     EXPECT_VECTOR(Layout()->SafeAreaScreenSize(), 4000, 2250);
+    // A window resized takes the scale of its new width, as one opened at that width does, and gives it back.
     Resize(1200, 1200);
-    EXPECT_VECTOR(Layout()->SafeAreaScreenSize(), 3000, 3000);
+    const float narrow = ScreenScaler::CountWidthScale(1200) * 0.4f;
+    EXPECT_VECTOR(Layout()->SafeAreaScreenSize(), 1200 / narrow, 1200 / narrow);
+    Resize(1600, 900);
+    EXPECT_VECTOR(Layout()->SafeAreaScreenSize(), 4000, 2250);
 }
 
 TEST_F(ScreenTest, TheDebuggerSimulatesAndDrawsASmallerSafeArea) {

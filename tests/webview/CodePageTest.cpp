@@ -752,5 +752,51 @@ TEST_F(CodePage, AnEditThatWouldMakeALineTooLongIsRefusedAndThePageGoesOn) {
     }
 }
 
+constexpr auto BAR_PROBE = R"(
+    (function () {
+        var cm = document.querySelector(".CodeMirror").CodeMirror;
+        // The page off screen has no height of its own.
+        cm.setSize(null, 400);
+        taleonPage.functions.probeBar = function () {
+            var bar = document.querySelector(".CodeMirror-dialog");
+            var first = cm.charCoords({ line: 0, ch: 0 }, "window");
+            var view = cm.getScrollerElement().getBoundingClientRect();
+            var page = cm.getWrapperElement().getBoundingClientRect();
+            return { bar: bar ? Math.round(bar.getBoundingClientRect().bottom) : -1, firstRow: Math.round(first.top),
+                     viewTop: Math.round(view.top), viewBottom: Math.round(view.bottom - 50),
+                     pageBottom: Math.round(page.bottom), visibleHeight: cm.getScrollInfo().clientHeight };
+        };
+    })();
+)";
+
+// Each bar stands above the text: the first row moves down below it, the view ends where the page does, and closing
+// the bar gives the rows their place back.
+TEST_F(CodePage, TheSearchAndGoToBarsPushTheTextDownInsteadOfCoveringItsFirstRows) {
+    Init("*label a\nMary: Hi\nElias: Hello");
+    AddProbe(BAR_PROBE);
+    Listen(true);
+    const JsonValue closed = Run("probeBar");
+    ASSERT_EQ(closed["bar"], -1);
+    for (const auto& [name, open] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"search", [&] { Run("showSearchbox"); }},
+             {"go to a line", [&] { PressKey(Qt::Key_G, Qt::ControlModifier); }}}) {
+        SCOPED_TRACE(name);
+        open();
+        Settle();
+        const JsonValue shown = Run("probeBar");
+        ASSERT_GT(shown["bar"].get<int>(), 0);
+        EXPECT_GE(shown["firstRow"].get<int>(), shown["bar"].get<int>()) << "the first row is below the bar";
+        EXPECT_GE(shown["viewTop"].get<int>(), shown["bar"].get<int>());
+        EXPECT_LE(shown["viewBottom"].get<int>(), shown["pageBottom"].get<int>()) << "no row hides below the page";
+        EXPECT_LT(shown["visibleHeight"].get<int>(), closed["visibleHeight"].get<int>());
+        PressKey(Qt::Key_Escape);
+        Settle();
+        const JsonValue again = Run("probeBar");
+        EXPECT_EQ(again["bar"], -1);
+        EXPECT_EQ(again["firstRow"], closed["firstRow"]);
+        EXPECT_EQ(again["visibleHeight"], closed["visibleHeight"]);
+    }
+}
+
 } // namespace
 } // namespace Taleon

@@ -39,6 +39,15 @@ void ScreenScaler::SetIsChapterEditor(bool isChapterEditor) {
 
 void ScreenScaler::Awake() {
     _dpi = Screen::Dpi();
+    Screen::Resized().Subscribe(this, &ScreenScaler::OnResized);
+}
+
+/// A window dragged to another size reports many sizes: only a width of another step changes the scale.
+void ScreenScaler::OnResized() {
+    const Ref<CanvasScaler> scaler = Owner()->GetComponent<CanvasScaler>();
+    if (scaler && std::abs(scaler->ScaleFactor() - CountWidthScale(Screen::Width()) * DESKTOP_DENSITY) > DIFF) {
+        DoScale();
+    }
 }
 
 void ScreenScaler::Update() {

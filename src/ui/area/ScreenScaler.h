@@ -4,8 +4,9 @@
 
 namespace Taleon {
 
-/// Gives the editor's canvas a fixed scale by the window's width, and again when the screen's DPI changes. The kit's
-/// units are a phone's, so a desktop pixel holds more than one of them.
+/// Gives the editor's canvas a fixed scale by the window's width, and again when the window is resized or the screen's
+/// DPI changes, so that a screen laid out at one width fits another. The kit's units are a phone's, so a desktop pixel
+/// holds more than one of them.
 class ScreenScaler final : public Component {
 public:
     static float CountWidthScale(int width);
@@ -18,6 +19,7 @@ private:
     void Start() override { DoScale(); }
     void Update() override;
     void DoScale();
+    void OnResized();
 
     float _dpi = 0;
     bool _isChapterEditor = false;

@@ -12,6 +12,9 @@ ScrollView {
     property alias spacing: list.spacing
     property alias padding: list.padding
     property real maxHeight: 1000
+    // The bar shows whenever the rows are taller than the list, not only while they move: a column whose lower rows
+    // are cut off says so.
+    property bool showsBar: false
 
     implicitHeight: Math.min(list.implicitHeight + endPadding, maxHeight)
     Layout.fillWidth: true
@@ -23,6 +26,6 @@ ScrollView {
         width: 6
         height: root.flickable.visibleArea.heightRatio * root.height
         color: Theme.alpha(Theme.textMuted, 0.45)
-        visible: root.flickable.moving && height < root.height
+        visible: (root.flickable.moving || root.showsBar) && height < root.height
     }
 }

@@ -433,6 +433,17 @@
                 "Ctrl-Space": function (cm) { cm.showHint({ hint: hintCharacters, completeSingle: false }); }
             }
         });
+        // A bar opened or closed changes the height of the text's view: the editor measures it again, so that the caret
+        // and a match it scrolls to stay in sight.
+        // Only that class counts: the editor's own classes change with the focus.
+        var barShown = false;
+        new MutationObserver(function () {
+            var shown = editor.getWrapperElement().classList.contains("dialog-opened");
+            if (shown !== barShown) {
+                barShown = shown;
+                editor.refresh();
+            }
+        }).observe(editor.getWrapperElement(), { attributes: true, attributeFilter: ["class"] });
         // Typing within a row reports no move; a new row (Enter, a paste) is reported as the caret reaches it, and a
         // row typed since its report is reported again when the caret next moves on it (a click, an arrow key).
         var changed = false;

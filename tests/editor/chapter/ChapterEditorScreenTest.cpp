@@ -149,6 +149,28 @@ TEST_F(ChapterEditor, AChapterWithALineTheGameRefusesSaysWhichAndLeadsBackToItsB
     WaitForScreen<BookDetailScreen>();
 }
 
+// A chapter opened in a wide window and then made narrow is laid out as one opened narrow: the toolbar's last button
+// stays within its frame, and the code page's view covers the page's place.
+TEST_F(ChapterEditor, AWindowResizedWithAChapterOpenLaysTheScreenOutAgain) {
+    const auto layout = [this](const Ref<ChapterEditorScreen>& screen) {
+        Step(0.3);
+        const Rect bar = screen->Toolbar()->Owner()->WorldRect();
+        const Rect last = Find("RightPanelOff")->WorldRect();
+        return std::pair(bar.X + bar.Width - (last.X + last.Width), last.Width);
+    };
+    Screen::Resize(1366, 768);
+    const auto [freshRoom, freshWidth] = layout(Open());
+    Screen::Resize(1920, 1080);
+    // The chapter opened again, in the wide window.
+    const Ref<ChapterEditorScreen> screen = Open();
+    Screen::Resize(1366, 768);
+    const auto [room, width] = layout(screen);
+    EXPECT_GE(room, 0) << "the last button ends inside the toolbar";
+    EXPECT_NEAR(room, freshRoom, 1);
+    EXPECT_NEAR(width, freshWidth, 0.5);
+    Screen::Resize(1600, 900);
+}
+
 TEST_F(ChapterEditor, AReadOnlyChapterSaysSoAndTakesNoEdits) {
     const Ref<ChapterEditorScreen> screen = Open(ChapterEditorSettings::ReadonlyView());
     EXPECT_TRUE(screen->Top()->TitleText().endsWith(" [" + Translate("#readonly").toUpper() + "]"));

@@ -9,8 +9,11 @@ Panel {
 
     property string title
 
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: root.title }

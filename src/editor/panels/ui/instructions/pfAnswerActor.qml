@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*actorOption" answer: an appearance of one of the book's characters, shown on the character.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#actorOptionTitle" }

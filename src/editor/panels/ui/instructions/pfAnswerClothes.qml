@@ -11,6 +11,7 @@ Panel {
         name: "Scroll"
         anchors.fill: parent
         maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#clothesOptionTitle" }

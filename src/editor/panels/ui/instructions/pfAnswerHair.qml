@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*hairOption" answer: one of the hero's hair presets, shown on the hero, and what it costs.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#hairOptionTitle" }

@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*heroOption" answer: one of the hero's heads, shown on the hero.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#heroOptionTitle" }

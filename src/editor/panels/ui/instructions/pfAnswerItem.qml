@@ -10,6 +10,7 @@ Panel {
         name: "Scroll"
         anchors.fill: parent
         maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#itemOptionTitle" }

@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*beep" row: how long before the beep, how many beeps, and on which phones.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#beepTitle" }

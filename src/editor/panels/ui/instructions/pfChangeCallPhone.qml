@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*callphone" row: the caller and the one called, the background behind them, and whether the call comes in.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#callPhoneTitle" }

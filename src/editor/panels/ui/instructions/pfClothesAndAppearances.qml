@@ -6,8 +6,11 @@ import Taleon.Kit
 // The "*clothes", "*appearance", "*heroClothes" and "*heroAppearance" rows: the preset an actor wears from now on,
 // shown on the actor, or off.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         HBox {

@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*effect" row: one of the catalogue's effects.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#effectTitle" }

@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*camera" row: where the camera pans to, in how long, and whether it fades out.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#cameraTitle" }

@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*relationIf" row: the character, or the pair, whose relation branch is shown, and which branch.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#relationIfTitle" }

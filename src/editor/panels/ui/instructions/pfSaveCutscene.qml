@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*saveCutscene" row: the background kept as a picture, with its elements, and the group it is kept in.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#cutsceneTitle" }

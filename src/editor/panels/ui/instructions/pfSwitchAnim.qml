@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*switchAnim" row: the animated background and the animation it switches to.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#switchAnimTitle" }

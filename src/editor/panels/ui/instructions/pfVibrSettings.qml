@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*vibr" row: one vibration, or a pattern of pauses and vibrations repeated a number of times.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#vibrTitle" }

@@ -5,8 +5,11 @@ import Taleon.Kit
 
 // The "*videoSettings" row: whether the video loops, and how long it holds.
 Panel {
-    VBox {
-        width: parent.width
+    ScrollList {
+        name: "Scroll"
+        anchors.fill: parent
+        maxHeight: 100000
+        showsBar: true
         spacing: Theme.gapSmall
 
         Heading { text: "#videoSettingsTitle" }
