@@ -235,10 +235,10 @@ TEST_F(AnswerPanels, TheClothesPanelTurnsThePresetOffAndAnotherActorDropsTheName
     WaitFor("Nadia", [&] { return panel->CurrentCharacter() && panel->CurrentCharacter()->Name == "nadia"; });
     Tap("OffButton");
     Step();
-    EXPECT_EQ(Written().back(), "*clothes actor=\"nadia\" off");
+    EXPECT_EQ(Written().back(), "*clothes actor=\"nadia\" name=off") << "the preset keeps the name the author gave it";
     EXPECT_EQ(Shown(panel), "OFF");
     panel->OnCharacterSelected(0, "elias");
-    EXPECT_EQ(Written().back(), "*clothes actor=elias off") << "off holds for anyone";
+    EXPECT_EQ(Written().back(), "*clothes actor=elias name=off") << "off holds for anyone";
     EXPECT_EQ(Shown(panel), "OFF");
 }
 
@@ -370,7 +370,8 @@ TEST_F(AnswerPanels, TheClothesAnswerListsTheHeroFirstAndItsFirstEntryChangesNot
     EXPECT_TRUE(panel->CurrentCharacter()->Hero);
 
     panel->OnHeroSelected(1, "elias");
-    EXPECT_EQ(Written().back(), "*clothesOption title=\"The diva\" price=10 product=\"bs_starlight\" actor=\"elias\"");
+    // The preset was the hero's: it goes, and the pipe stays, so that the values after it are not read as its name.
+    EXPECT_EQ(Written().back(), "*clothesOption | title=\"The diva\" price=10 product=bs_starlight actor=\"elias\"");
 }
 
 TEST_F(AnswerPanels, TheActorAnswerListsOnlyLayeredCharactersAndAPickNamesTheListedActor) {

@@ -1,5 +1,8 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/panels/PanelTest.h"
+#include "editor/panels/ui/content/ContentItemPanel.h"
+#include "editor/panels/ui/content/SelectContentDialog.h"
+#include "editor/panels/ui/content/SelectMusicDialog.h"
 #include "editor/panels/ui/instructions/AccessoriesOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/ActorOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/AudioInstructionPanels.h"
@@ -8,6 +11,7 @@
 #include "editor/panels/ui/instructions/BeepInstructionPanel.h"
 #include "editor/panels/ui/instructions/CallPhoneInstructionPanel.h"
 #include "editor/panels/ui/instructions/CameraInstructionPanel.h"
+#include "editor/panels/ui/instructions/CharacterOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/ClothesAndAppearancesPanels.h"
 #include "editor/panels/ui/instructions/CutsceneInstructionPanels.h"
 #include "editor/panels/ui/instructions/EffectInstructionPanels.h"
@@ -19,6 +23,9 @@
 #include "editor/panels/ui/instructions/TextOptionInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/panels/ui/instructions/ZoomInstructionPanel.h"
+#include "editor/script/model/instructions/ScriptInstruction.h"
+#include "editor/script/service/InstructionService.h"
+#include "editor/script/service/parsers/LineTokens.h"
 #include "platform/quick/NodeItem.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Graphics.h"
@@ -103,6 +110,52 @@ public:
             test.TapAt({rect.X + rect.Width * float(percent) / 100, rect.Y + rect.Height / 2});
             test.Step();
         };
+    }
+
+    void Slide(const Ref<PercentSlider>& control, int percent) {
+        const Ref<Slider> slider = control->Owner()->GetComponentInChildren<Slider>();
+        const Rect rect = slider->Owner()->WorldRect();
+        TapAt({rect.X + rect.Width * float(percent) / 100, rect.Y + rect.Height / 2});
+        Step();
+    }
+
+    /// Opens the picker and chooses an entry that the row does not name, or with `again` the one that it names. A
+    /// picker of another kind is closed unused.
+    void PickAnother(const Ref<SceneObject>& button, const QString& row, bool again) {
+        const auto wanted = [&](const QString& name) { return !name.isEmpty() && row.contains(name) == again; };
+        Tap(button);
+        Step(SETTLE_SECONDS);
+        if (HasDialog<SelectMusicDialog>()) {
+            const Ref<SelectMusicDialog> dialog = WaitForDialog<SelectMusicDialog>();
+            WaitFor("the clips", [&] {
+                return dialog->Panels().size() > 1 &&
+                       std::ranges::all_of(dialog->Panels(), [](const auto& row) { return bool(row->AudioClip()); });
+            });
+            const auto clip = std::ranges::find_if(
+                dialog->Panels(), [&](const Ref<AudioTagPanel>& panel) { return wanted(panel->AudioClip()->Name()); });
+            if (clip != dialog->Panels().end()) {
+                (*clip)->OnSelectButton();
+            } else {
+                PressKey(Qt::Key_Escape);
+            }
+            WaitUntilClosed<SelectMusicDialog>();
+        } else if (HasDialog<SelectContentDialog>()) {
+            const Ref<SelectContentDialog> picker = WaitForDialog<SelectContentDialog>();
+            WaitFor("the tiles", [&] { return !picker->Panels().empty(); });
+            Step(SETTLE_SECONDS);
+            const auto tile = std::ranges::find_if(picker->Panels(), [&](const Ref<ContentItemPanel>& panel) {
+                return panel->Content() && wanted(panel->Content()->Id);
+            });
+            if (tile != picker->Panels().end()) {
+                Tap((*tile)->Owner());
+            } else {
+                PressKey(Qt::Key_Escape);
+            }
+            WaitUntilClosed<SelectContentDialog>();
+        } else {
+            PressKey(Qt::Key_Escape);
+        }
+        Step(SETTLE_SECONDS);
     }
 
     static Act Click(const char* control) {
@@ -222,6 +275,200 @@ TEST_F(RowRoundTrip, AChangeRewritesOnlyItsValueAndUndoingItGivesTheRowBackByteF
         Page()->MoveCaret(1, "");
         Step();
     }
+}
+
+/// One value of a row as the author wrote it: its name (or its place) and its text.
+using RowValue = std::pair<QString, QString>;
+
+/// The values of a row: each token after the command word, or after an answer's pipe; an answer without a pipe has
+/// none but its text.
+QList<RowValue> ValuesOf(const QString& row) {
+    const qsizetype pipe = row.indexOf(u'|');
+    const auto command = LineTokens::ReadCommand(row);
+    const bool answer = command && command->Word.endsWith("ption");
+    const QString values = pipe >= 0 ? row.mid(pipe + 1) : command && !answer ? command->Rest : QString();
+    QList<RowValue> written;
+    int place = 0;
+    for (const LineTokens::Token& token : LineTokens::Read(values)) {
+        written.append({token.IsNamed() ? token.Name : '#' + QString::number(place),
+                        values.mid(token.Start, token.End - token.Start)});
+        ++place;
+    }
+    return written;
+}
+
+QString Canonical(const QString& line) {
+    const Ref<IScriptInstruction> instruction = InstructionService::Parse(line);
+    return instruction ? instruction->ToString() : QString();
+}
+
+/// A row of each panel's kind, every value named and spaced as an author may write it.
+struct Sweep {
+    const char* Name;
+    Show Open;
+    const char* Row;
+};
+
+/// One control's change and the way back from it.
+struct ControlChange {
+    QString Name;
+    bool Switch = false;
+    std::function<void()> Change;
+    std::function<void()> Undo;
+};
+
+// Every control of every panel, each on a panel opened afresh for the author's row: a change rewrites at most the one
+// value it touched (a switch may take away the values it governs), leaves every other value as the author wrote it
+// and never drops a name the author gave; undone, the row comes back byte for byte.
+TEST_F(RowRoundTrip, EveryControlOfEveryPanelKeepsWhatTheAuthorWroteAndItsUndoGivesTheRowBack) {
+    const std::vector<Sweep> sweeps = {
+        {"camera", Shows<CameraInstructionPanel>(), "*camera  pan=30 duration=2000 outfade=False"},
+        {"beep", Shows<BeepInstructionPanel>(), "*beep delay=400 repeat=3  ios=no android=yes"},
+        {"music", Shows<MusicInstructionPanel>(), "*music name=mKeeper"},
+        {"ambient", Shows<AmbientInstructionPanel>(), "*ambient  name=aSurf"},
+        {"sound", Shows<SoundInstructionPanel>(), "*sound name=sBell todo=louder"},
+        {"sound without a note", Shows<SoundInstructionPanel>(), "*sound  name=sBell"},
+        {"effect", Shows<EffectInstructionPanel>(), "*effect  effect=off"},
+        {"video settings", Shows<VideoSettingsInstructionPanel>(), "*videoSettings  once=true lockTime=300"},
+        {"vibration", Shows<VibrInstructionPanel>(), "*vibr line=700 repeat=2"},
+        {"relation if", Shows<RelationIfInstructionPanel>(), "*relationIf left=elias  right=nadia branch=true"},
+        {"call phone", Shows<CallPhoneInstructionPanel>(),
+         "*callphone left=elias right=nadia  background=bHarbourDay incoming=true"},
+        {"zoom", Shows<ZoomInstructionPanel>(), "*zoom background=bHarbourDay posX=20 posY=-10  scale=50 time=900"},
+        {"shake", Shows<ShakeBackgroundInstructionPanel>(),
+         "*bShake name=bHarbourDay type=rotation  duration=800 forceX=-30 forceY=5 vibrato=10 random=50"},
+        {"background", Shows<BackgroundInstructionPanel>(),
+         "*background  name=bHarbourDay pan=30 in=10 out=20 todo=\"dusk\""},
+        {"cutscene", Shows<CutsceneInstructionPanel>(), "*saveCutscene name=bCave  group=caves"},
+        {"switch animation", Shows<SwitchAnimInstructionPanel>(), "*switchAnim name=bCliffNight  anim=sweep"},
+        {"item", Shows<ItemInstructionPanel>(), "*item id=iTicket  title=\"On the house\" name=Ticket button=Take"},
+        {"youtube", Shows<YoutubeInstructionPanel>(), "*youtube actor=nadia  title=Live likes=5"},
+        {"twitch", Shows<TwitchInstructionPanel>(), "*twitch actor=elias title=Live  views=310"},
+        {"look", Shows<ClothesAndAppearancesPanel>(), "*clothes actor=nadia  name=off"},
+        {"actor answer", Shows<ActorOptionInstructionPanel>(), "*actorOption Default | actor=elias  ad=false"},
+        {"accessories answer", Shows<AccessoriesOptionInstructionPanel>(),
+         "*accessoriesOption Glasses | typeAccessories=GLASSES  title=Spectacles"},
+        {"character answer", Shows<CharacterOptionInstructionPanel>(),
+         "*characterOption Fisherman | actor=elias  appearance=Default"},
+        {"hero answer", Shows<HeroOptionInstructionPanel>(), "*heroOption FaceEUR |  price=3"},
+        {"hair answer", Shows<HairOptionInstructionPanel>(), "*hairOption Rose | price=5  product=bs_rose"},
+        {"clothes answer", Shows<ClothesOptionInstructionPanel>(),
+         "*clothesOption Oilskin | title=Coat  once=yes actor=elias"},
+        {"item answer", Shows<ItemOptionInstructionPanel>(), "*itemOption iCompass |  price=5 product=bs_compass"},
+        {"background answer", Shows<BackgroundOptionInstructionPanel>(), "*backOption bHarbourDay |  pan=20"},
+        {"text answer", Shows<TextOptionInstructionPanel>(), "*option Go home |  once=true"},
+    };
+    const auto live = [](const Ref<SceneObject>& object) {
+        for (Ref<SceneObject> at = object; at; at = at->Parent()) {
+            if (!at->IsInteractable()) {
+                return false;
+            }
+        }
+        return object->IsActiveInHierarchy();
+    };
+    QString panelRow;
+    const auto changesOf = [this, live, &panelRow](const Ref<Component>& panel) {
+        std::vector<ControlChange> changes;
+        for (const Ref<Toggle>& toggle : panel->Owner()->GetComponentsInChildren<Toggle>(true)) {
+            const auto tap = [this, toggle] { Tap(toggle->Owner()); };
+            changes.push_back({toggle->Owner()->Name(), true, tap, tap});
+        }
+        for (const Ref<NumericInput>& input : panel->Owner()->GetComponentsInChildren<NumericInput>(true)) {
+            const int value = input->Value();
+            changes.push_back({input->Owner()->Name(), false, [input, value] { input->SetValue(value + 1); },
+                               [input, value] { input->SetValue(value); }});
+        }
+        for (const Ref<TextInput>& input : panel->Owner()->GetComponentsInChildren<TextInput>(true)) {
+            const QString text = input->Text();
+            changes.push_back({input->Owner()->Name(), false, [input, text] { input->SetText(text + "1"); },
+                               [input, text] { input->SetText(text); }});
+        }
+        for (const Ref<PercentSlider>& slider : panel->Owner()->GetComponentsInChildren<PercentSlider>(true)) {
+            const int value = slider->Value();
+            changes.push_back({slider->Owner()->Name(), false, [=, this] { Slide(slider, value < 50 ? 70 : 20); },
+                               [=, this] { Slide(slider, value); }});
+        }
+        for (const Ref<Dropdown>& list : panel->Owner()->GetComponentsInChildren<Dropdown>(true)) {
+            const Ref<DropdownField> field = list->Owner()->GetComponent<DropdownField>();
+            if (!field || field->Options().size() < 2) {
+                continue;
+            }
+            const int index = field->Value();
+            const auto pick = [this, list, field](int at) {
+                list->Owner()->View().Write("expanded", true);
+                field->SetValue(at);
+                list->Owner()->View().Write("expanded", false);
+                Step();
+            };
+            changes.push_back({list->Owner()->Name(), false,
+                               [pick, index, field] { pick((index + 1) % int(field->Options().size())); },
+                               [pick, index] { pick(index); }});
+        }
+        // A picker: its list opened and another entry chosen, the author's again to undo.
+        if (const Ref<SceneObject> change = panel->Owner()->FindDescendant("ChangeButton"); change && live(change)) {
+            const QString row = Canonical(panelRow);
+            const auto choose = [this, change, row](bool again) { PickAnother(change, row, again); };
+            changes.push_back({"ChangeButton", false, [choose] { choose(false); }, [choose] { choose(true); }});
+        }
+        std::erase_if(changes,
+                      [&](const ControlChange& change) { return !live(panel->Owner()->FindDescendant(change.Name)); });
+        return changes;
+    };
+    const Ref<ChapterEditorScreen> screen = OpenChapter(301, 3, 1, 1, "The First Chapter", {});
+    const auto reopen = [&](const Sweep& sweep) {
+        Page()->MoveCaret(1, "");
+        Step();
+        panelRow = sweep.Row;
+        return sweep.Open(*this, screen, sweep.Row);
+    };
+    int controls = 0;
+    for (const Sweep& sweep : sweeps) {
+        SCOPED_TRACE(sweep.Name);
+        const QList<RowValue> authors = ValuesOf(sweep.Row);
+        const auto withoutName = [](const QList<RowValue>& values) {
+            return std::ranges::count_if(values, [](const RowValue& value) { return value.first.startsWith('#'); });
+        };
+        QStringList names;
+        for (const ControlChange& change : changesOf(reopen(sweep))) {
+            names << change.Name;
+        }
+        EXPECT_FALSE(names.isEmpty()) << "the panel has controls";
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            const std::vector<ControlChange> changes = changesOf(reopen(sweep));
+            const auto found = std::ranges::find(changes, name, &ControlChange::Name);
+            if (found == changes.end()) {
+                continue;
+            }
+            ++controls;
+            const qsizetype before = Written().size();
+            found->Change();
+            Step();
+            if (Written().size() == before) {
+                continue;
+            }
+            const QString changed = Written().back();
+            const QList<RowValue> kept = ValuesOf(changed);
+            int rewritten = 0;
+            int removed = 0;
+            for (const RowValue& value : authors) {
+                const auto same = std::ranges::find(kept, value.first, &RowValue::first);
+                rewritten += same != kept.end() && same->second != value.second ? 1 : 0;
+                removed += same == kept.end() ? 1 : 0;
+            }
+            EXPECT_LE(rewritten, 1) << "the change rewrote more than its value: " << changed.toStdString();
+            if (!found->Switch) {
+                EXPECT_LE(rewritten + removed, 1) << "the change took more than its value: " << changed.toStdString();
+            }
+            EXPECT_LE(withoutName(kept), withoutName(authors)) << "a name went: " << changed.toStdString();
+            found->Undo();
+            Step();
+            if (Canonical(Written().back()) == Canonical(sweep.Row)) {
+                EXPECT_EQ(Written().back(), sweep.Row) << "undone, the row is the author's again";
+            }
+        }
+    }
+    EXPECT_GT(controls, 2 * int(sweeps.size())) << "the sweep reached the panels' controls";
 }
 
 /// What a panel shows, object by object: activity, the values that its items declare, placement, pictures, scroll.

@@ -114,6 +114,8 @@ TEST(ScriptInstructions, WriteTheirCanonicalOptionLines) {
          "*hairOption Rose | price=12 product=\"lh_rose\" ad=true "},
         {"*clothesOption Sweater | title=\"Grey\" description=\"Warm\" actor=\"Anna\" ad=true",
          "*clothesOption Sweater | title=\"Grey\" description=\"Warm\" actor=\"Anna\" ad=true "},
+        // Without a first text the pipe stays, so that the values after it do not read as the answer's text.
+        {"*clothesOption | title=\"Grey\" actor=\"Anna\"", "*clothesOption | title=\"Grey\" actor=\"Anna\" "},
         {"*backOption sea", "*backOption sea"},
         {"*backOption sea | pan=30 show=$a", "*backOption sea | pan=30 show=$a"},
         {"*actorOption Default | actor=elias", "*actorOption Default | actor=elias "},

@@ -30,6 +30,10 @@ TEST(RowRewriter, KeepsWhatTheChangeLeftAndFallsBackWhereTheRowWouldReadOtherwis
         // Named by the author where the line after the change leaves the name out, the value keeps its name.
         {"*music name=mKeeper", "*music mFog", "*music name=mFog"},
         {"*ambient  name=aRain", "*ambient aWind", "*ambient  name=aWind"},
+        // An answer whose text went keeps its pipe and the values after it as they were written.
+        {"*clothesOption Oilskin | title=Coat  once=yes actor=elias",
+         "*clothesOption | title=\"Coat\" once=true actor=\"nadia\"",
+         "*clothesOption | title=Coat  once=yes actor=\"nadia\""},
         // An answer without a pipe gets one for its first value, and loses it with its last.
         {"*itemOption iCompass", "*itemOption iCompass | price=3 product=\"bs\" ",
          "*itemOption iCompass | price=3 product=\"bs\""},

@@ -189,7 +189,9 @@ private:
             return;
         }
         const Piece* written = _row.Find(key);
-        if (written && after) {
+        // An answer's text that went leaves its pipe, and no blank of its own before it.
+        const bool gone = after && after->Key == FIRST_TEXT && after->Value.isEmpty();
+        if (written && after && !gone) {
             Add(written->Start, written->End, Spelled(*after, written));
         } else if (written) {
             Remove(*written);

@@ -26,10 +26,10 @@ void OptionInstruction::KeepOtherValues(const CallParameters& parameters, const 
     }
 }
 
+/// The pipe stands even without a first text (an answer whose actor changed has no preset yet): without it the values
+/// after it would read as the answer's first text.
 void OptionInstruction::WriteFirstText(LineWriter& line) const {
-    if (!ItemId.isEmpty()) {
-        line.Raw(ItemId + QStringLiteral(" | "));
-    }
+    line.Raw(ItemId.isEmpty() ? QStringLiteral("| ") : ItemId + QStringLiteral(" | "));
 }
 
 void OptionInstruction::WritePrice(LineWriter& line) const {

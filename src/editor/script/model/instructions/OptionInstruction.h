@@ -47,7 +47,7 @@ protected:
     void KeepOtherValues(const CallParameters& parameters, const QStringList& ownKeys);
     QString Command() const { return u'*' + _type; }
 
-    /// "first text | " when there is one.
+    /// "first text | ", or the pipe alone when there is no first text.
     void WriteFirstText(LineWriter& line) const;
     void WritePrice(LineWriter& line) const;
     void WriteProduct(LineWriter& line) const;
