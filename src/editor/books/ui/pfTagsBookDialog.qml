@@ -12,9 +12,11 @@ DialogFrame {
 
     RowLayout {
         spacing: Theme.gapSmall
+        // A role that may only read the tags has no field to type one: the row goes with it.
+        visible: tagInput.active
         Layout.fillWidth: true
 
-        TextField { name: "TagInput"; placeholder: "#eNewTag" }
+        TextField { id: tagInput; name: "TagInput"; placeholder: "#eNewTag" }
         ActionButton { name: "TagsAddButton"; text: "#eAdd"; tone: "ink"; glyph: "plus"; Layout.fillWidth: false }
     }
     ScrollList { listName: "TagsContent"; maxHeight: 900; spacing: Theme.gapSmall / 2 }

@@ -16,8 +16,10 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.gapSmall
+        // Hidden for a role that may not change the values: the row goes with its drop-down.
+        visible: names.active
 
-        Select { name: section.prefix + "Dropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }
+        Select { id: names; name: section.prefix + "Dropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }
         IconButton { name: section.prefix + "AddButton"; glyph: "plus"; size: 80 }
     }
     VBox { name: section.prefix + "Container"; spacing: Theme.gapSmall / 2; Layout.fillWidth: true }
