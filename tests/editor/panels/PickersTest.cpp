@@ -1,4 +1,5 @@
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/panels/ui/bundles/BooksBundlesDialog.h"
 #include "editor/panels/ui/content/BackgroundBigPreview.h"
 #include "editor/panels/ui/content/ContentItemPanel.h"
@@ -337,11 +338,14 @@ TEST_F(Pickers, AReadOnlyBackgroundPickerShowsTheBackgroundLargeAndSavesItAsAPic
     Step(1);
     Shot("BackgroundBigPreviewCottage");
     EXPECT_TRUE(HasDialog<SelectBackgroundDialog>());
-    Tap("SaveButton");
-    Step();
-    EXPECT_TRUE(HasDialog<BackgroundBigPreview>());
-    Tap("SaveButton");
-    Step();
+    // Each save says where the picture is written; the preview stays for another.
+    for (int save = 0; save < 2; ++save) {
+        Tap("SaveButton");
+        WaitForDialog<ExportedAlert>();
+        Tap("OkButton");
+        WaitUntilClosed<ExportedAlert>();
+        EXPECT_TRUE(HasDialog<BackgroundBigPreview>());
+    }
     const QImage saved(QDir(folder.path()).filePath("Backgrounds/bCottage.png"));
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(2048, 2048));
