@@ -252,6 +252,15 @@ TEST_F(ChapterTestValues, AFailedSaveIsToldAndNotCalledSaved) {
     Step(0.3);
     EXPECT_FALSE(Shows(Translate("#testVariablesSaved")));
     EXPECT_TRUE(StoredSet(101).is_null());
+
+    // An answer that holds other values than those sent is no save either.
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    Server().Answer("editor-api/testVariables/save", {{"chapterId", 101}, {"variables", {{"other", "1"}}}}, 1);
+    Tap("SaveTestVariables");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#eTextNotStored"));
+    EXPECT_FALSE(Shows(Translate("#testVariablesSaved")));
 }
 
 /// The same list for a content manager, who may not change book 1.

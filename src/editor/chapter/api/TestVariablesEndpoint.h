@@ -13,7 +13,8 @@ public:
 
     /// Null, from a JSON null, when the chapter has none.
     Task<Ref<TestVariables>> GetTestVariables(int chapterId);
-    /// The set goes as JSON text, its map keys camel-cased by the JSON rules; the answer is not read.
+    /// The set goes as JSON text, its map keys camel-cased by the JSON rules; the answer is not read. The set is read
+    /// back, and one that the server does not hold as it was sent throws `TextNotStored`.
     Task<> Save(TestVariables testVariables);
 };
 
