@@ -339,14 +339,16 @@ TEST_F(Pickers, AReadOnlyBackgroundPickerShowsTheBackgroundLargeAndSavesItAsAPic
     Shot("BackgroundBigPreviewCottage");
     EXPECT_TRUE(HasDialog<SelectBackgroundDialog>());
     // Each save says where the picture is written; the preview stays for another.
+    const QString path = QDir(folder.path()).filePath("Backgrounds/bCottage.png");
     for (int save = 0; save < 2; ++save) {
         Tap("SaveButton");
         WaitForDialog<ExportedAlert>();
+        EXPECT_TRUE(Shows(QDir::toNativeSeparators(path))) << "the whole path";
         Tap("OkButton");
         WaitUntilClosed<ExportedAlert>();
         EXPECT_TRUE(HasDialog<BackgroundBigPreview>());
     }
-    const QImage saved(QDir(folder.path()).filePath("Backgrounds/bCottage.png"));
+    const QImage saved(path);
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(2048, 2048));
     EXPECT_TRUE(saved.hasAlphaChannel());
