@@ -1,8 +1,7 @@
 #include "platform/json/Json.h"
 
+#include "platform/json/JsonBuilder.h"
 #include "platform/json/JsonText.h"
-
-#include <unordered_map>
 
 namespace Taleon {
 
@@ -10,7 +9,7 @@ namespace JsonRules {
 namespace {
 
 // Copying and writing a value recurse, so depth from outside must be bounded.
-constexpr int MAX_DEPTH = 128;
+constexpr std::size_t MAX_DEPTH = 128;
 
 [[noreturn]] void ThrowMismatch(const JsonValue& json, const QString& wanted) {
     throw JsonException(QString("Cannot read %1 from a JSON %2").arg(wanted, json.type_name()));
@@ -24,139 +23,12 @@ T Require(const std::optional<T>& value, const JsonValue& json, const QString& w
     return *value;
 }
 
-/// Builds the value of a JSON text as it is read. An object's repeated key is found through a table of its keys, not by
-/// a search of the keys so far, so that reading an object of n keys takes time in proportion to n; as ever, a repeated
-/// key's later value replaces the earlier one in its place.
-class ValueBuilder {
-public:
-    bool null() { return Put(nullptr); }
-    bool boolean(bool value) { return Put(value); }
-    bool number_integer(JsonValue::number_integer_t value) { return Put(value); }
-    bool number_unsigned(JsonValue::number_unsigned_t value) { return Put(value); }
-    bool number_float(JsonValue::number_float_t value, const std::string&) { return Put(value); }
-    bool string(std::string& value) { return Put(std::move(value)); }
-    bool binary(JsonValue::binary_t& value) { return Put(JsonValue::binary(std::move(value))); }
-
-    bool start_object(std::size_t) { return Open(JsonValue::object()); }
-    bool start_array(std::size_t) { return Open(JsonValue::array()); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-
-    bool key(std::string& name) {
-        if (TooDeep()) {
-            return false;
-        }
-        Level& level = _open.back();
-        auto& entries = static_cast<Entries&>(level.Value->get_ref<JsonValue::object_t&>());
-        if (const std::optional<std::size_t> position = level.Find(name, entries)) {
-            _slot = &entries[*position].second;
-            *_slot = nullptr;
-        } else {
-            level.Add(name, entries);
-            _slot = &entries.emplace_back(std::move(name), nullptr).second;
-        }
-        return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        // What follows "last read" quotes the input, which may hold a secret.
-        _failure = QString::fromUtf8(error.what()).section("; last read", 0, 0);
-        return false;
-    }
-
-    QString Failure() const { return _failure; }
-    JsonValue Result() && { return std::move(_root); }
-
-private:
-    using Entries = JsonValue::object_t::Container;
-
-    /// An open object or array. Small objects are searched, larger ones keep a table of their keys' positions.
-    struct Level {
-        static constexpr std::size_t SEARCHED_KEYS = 8;
-
-        JsonValue* Value = nullptr;
-        std::unordered_map<std::string, std::size_t> Positions;
-
-        std::optional<std::size_t> Find(const std::string& name, const Entries& entries) const {
-            if (entries.size() <= SEARCHED_KEYS) {
-                const auto found = std::ranges::find(entries, name, &Entries::value_type::first);
-                return found == entries.end() ? std::nullopt : std::optional(std::size_t(found - entries.begin()));
-            }
-            const auto found = Positions.find(name);
-            return found == Positions.end() ? std::nullopt : std::optional(found->second);
-        }
-
-        /// Before the entry is appended.
-        void Add(const std::string& name, const Entries& entries) {
-            if (entries.size() < SEARCHED_KEYS) {
-                return;
-            }
-            if (Positions.empty()) {
-                for (std::size_t i = 0; i < entries.size(); ++i) {
-                    Positions.emplace(entries[i].first, i);
-                }
-            }
-            Positions.emplace(name, entries.size());
-        }
-    };
-
-    /// As the library's own reader counts depth: the containers open around a value.
-    bool TooDeep() {
-        if (_open.size() <= std::size_t(MAX_DEPTH)) {
-            return false;
-        }
-        _failure = "The JSON is nested too deeply";
-        return true;
-    }
-
-    JsonValue* Place(JsonValue value) {
-        if (_open.empty()) {
-            _root = std::move(value);
-            return &_root;
-        }
-        JsonValue& container = *_open.back().Value;
-        if (container.is_array()) {
-            auto& elements = container.get_ref<JsonValue::array_t&>();
-            elements.push_back(std::move(value));
-            return &elements.back();
-        }
-        *_slot = std::move(value);
-        return _slot;
-    }
-
-    bool Put(JsonValue value) {
-        if (TooDeep()) {
-            return false;
-        }
-        Place(std::move(value));
-        return true;
-    }
-
-    bool Open(JsonValue container) {
-        if (TooDeep()) {
-            return false;
-        }
-        _open.push_back({.Value = Place(std::move(container))});
-        return true;
-    }
-
-    bool Close() {
-        _open.pop_back();
-        return true;
-    }
-
-    JsonValue _root;
-    std::vector<Level> _open;
-    JsonValue* _slot = nullptr;
-    QString _failure;
-};
-
 } // namespace
 
 JsonValue Parse(const QByteArray& utf8) {
-    ValueBuilder builder;
+    JsonBuilder builder(MAX_DEPTH);
     if (!JsonValue::sax_parse(utf8.begin(), utf8.end(), &builder)) {
-        throw JsonException(builder.Failure());
+        throw JsonException(QString::fromStdString(builder.Failure()));
     }
     return std::move(builder).Result();
 }
