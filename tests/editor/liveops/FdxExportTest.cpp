@@ -240,5 +240,17 @@ TEST_F(FdxExport, TwoExportsWriteTwoFilesAndABrokenSelectionNone) {
     EXPECT_THAT(Paragraphs(folder.File("fdxDoc1.fdx")), expected);
 }
 
+TEST_F(FdxExport, AFolderThatCannotBeMadeIsSaidAndNothingIsCalledWritten) {
+    FdxFolder folder;
+    StartAs(UserRole::ADMIN);
+    QFile blocker("FDX");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Get<FdxExportService>()->CreateFdx("@hero Hi", QDir::currentPath());
+    CloseAlert("#fxdExportFailed");
+    EXPECT_FALSE(HasDialog<ExportedAlert>());
+    EXPECT_TRUE(QFileInfo("FDX").isFile());
+}
+
 } // namespace
 } // namespace Taleon::Editor

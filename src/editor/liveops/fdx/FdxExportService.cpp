@@ -2,6 +2,7 @@
 
 #include "core/config/XmlExtension.h"
 #include "core/l10n/IL10nService.h"
+#include "core/logging/LoggerFactory.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
 #include "engine/StoryEngine.h"
@@ -32,6 +33,8 @@
 namespace Taleon::Editor {
 
 namespace {
+
+const auto LOG = LoggerFactory::GetLogger("FdxExportService");
 
 constexpr const char* HERO_REPLACEMENT = "cname";
 constexpr const char* DEFAULT_TITLE = "Информация";
@@ -205,7 +208,16 @@ void FdxExportService::CreateFdx(const QString& code, const QString& folder) {
     }
     pugi::xml_document xmlDoc;
     BuildDocument(xmlDoc, parsed.Instruction);
-    ShowAlert(SaveFdx(xmlDoc, folder));
+    QString path;
+    try {
+        path = SaveFdx(xmlDoc, folder);
+    } catch (const std::runtime_error& error) {
+        // The author hears of a folder or a disk that refused the file, not only the log.
+        LOG->Warn(QString("the screenplay is not written: ") + QString::fromUtf8(error.what()));
+        ShowWriteFailedAlert(QDir(folder).filePath(QString::fromUtf8(PATH)));
+        return;
+    }
+    ShowAlert(path);
 }
 
 void FdxExportService::BuildDocument(pugi::xml_document& xmlDoc, const Ref<BlockInstruction>& root) {
@@ -428,6 +440,10 @@ void FdxExportService::CreateMusic(Conversion& conversion, const QString& method
 
 void FdxExportService::ShowParseFailedAlert() {
     _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#fxdExportParseFailed"), Action<>());
+}
+
+void FdxExportService::ShowWriteFailedAlert(const QString& folder) {
+    _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#fxdExportFailed") + "\n" + folder, Action<>());
 }
 
 void FdxExportService::ShowAlert(const QString& path) {

@@ -71,6 +71,7 @@ private:
     void WriteNotice(Conversion& conversion, const CallInstruction& call, const CallInstruction* second);
     void CreateMusic(Conversion& conversion, const QString& method, const QString& name);
     void ShowParseFailedAlert();
+    void ShowWriteFailedAlert(const QString& folder);
     void ShowAlert(const QString& path);
 
     IoCProvider<DialogManager> _dialogManager;
