@@ -11,8 +11,10 @@
 
 #include <QHash>
 #include <QSet>
-#include <deque>
-#include <unordered_map>
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <typeinfo>
 
 namespace Taleon::Editor {
 namespace {
@@ -29,25 +31,36 @@ std::size_t Utf8Length(QStringView text) {
 
 /// Stands for the chapter's end and for every line that waits: a path that gets there goes on.
 constexpr int GOES_ON = -1;
+/// No second line follows.
+constexpr int NONE = -2;
 
-/// The lines of a chapter as the engine steps through them, each with the lines that may follow it at once.
+/// The lines of a chapter as the engine steps through them, each with the lines that may follow it at once. Built in
+/// one walk of the tree; the jumps are pointed at their labels once every label is known.
 class Flow {
 public:
     explicit Flow(const BlockInstruction& root) {
-        Collect(root.Instructions(), false);
-        _next.resize(_nodes.size());
-        Link(root.Instructions(), GOES_ON);
+        Link(root.Instructions(), GOES_ON, false);
+        for (const auto& [node, jump] : _jumps) {
+            if (_labelsInConditions.contains(jump->Name)) {
+                _nodes[node].Next = {GOES_ON, NONE};
+            } else if (const auto label = _labels.constFind(jump->Name); label != _labels.cend()) {
+                _nodes[node].Next = {*label, NONE};
+            }
+            // A jump to a missing label goes on after the jump.
+        }
     }
 
     /// The jumps, in script order, that come round to themselves without reaching a line that goes on.
     std::vector<const GotoInstruction*> EndlessJumps() const {
         const std::vector<bool> stuck = Stuck();
+        if (std::ranges::none_of(_jumps, [&stuck](const auto& jump) { return bool(stuck[jump.first]); })) {
+            return {};
+        }
         const std::vector<int> cycleSize = CycleSizes(stuck);
         std::vector<const GotoInstruction*> jumps;
-        for (std::size_t node = 0; node < _nodes.size(); ++node) {
+        for (const auto& [node, jump] : _jumps) {
             // A jump to a missing label is passed over, and reported as missing.
-            if (const auto* jump = _nodes[node]->As<GotoInstruction>();
-                jump && stuck[node] && cycleSize[node] > 1 && _labels.contains(jump->Name)) {
+            if (stuck[node] && cycleSize[node] > 1 && _labels.contains(jump->Name)) {
                 jumps.push_back(jump);
             }
         }
@@ -57,110 +70,113 @@ public:
 private:
     using List = BlockInstruction::List;
 
-    void Collect(const List& list, bool inCondition) {
-        for (const auto& child : list) {
-            _ids.emplace(child.get(), int(_nodes.size()));
-            _nodes.push_back(child.get());
-            if (const auto* label = child->As<LabelInstruction>()) {
-                if (inCondition) {
-                    _labelsInConditions.insert(label->Name);
-                } else if (!_labels.contains(label->Name)) {
-                    _labels.insert(label->Name, label);
-                }
-            } else if (auto* condition = child->As<IfInstruction>()) {
-                Collect(condition->IfBlockInstruction().Instructions(), true);
-                Collect(condition->ElseBlockInstruction().Instructions(), true);
-            } else if (const auto* block = child->As<BlockInstruction>()) {
-                Collect(block->Instructions(), inCondition);
-            }
-        }
-    }
+    struct Node {
+        std::array<int, 2> Next{NONE, NONE};
+    };
 
-    int First(const List& list, int after) const { return list.empty() ? after : _ids.at(list.front().get()); }
-
+    /// Gives the lines of `list` their places, links each, and returns the first one's place (`after` for no line).
     /// `after` is what follows the list once it has run out.
-    void Link(const List& list, int after) {
+    int Link(const List& list, int after, bool inCondition) {
+        if (list.empty()) {
+            return after;
+        }
+        const int first = int(_nodes.size());
+        _nodes.resize(_nodes.size() + list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const int next = i + 1 < list.size() ? _ids.at(list[i + 1].get()) : after;
-            _next[_ids.at(list[i].get())] = Successors(*list[i], next);
+            const int node = first + int(i);
+            const int next = i + 1 < list.size() ? node + 1 : after;
+            const std::array<int, 2> following = Successors(*list[i], node, next, inCondition);
+            _nodes[node].Next = following;
         }
+        return first;
     }
 
-    std::vector<int> Successors(BaseInstruction& line, int next) {
-        if (const auto* text = line.As<TextInstruction>()) {
-            return {text->GetText().isEmpty() ? next : GOES_ON};
+    std::array<int, 2> Successors(BaseInstruction& line, int node, int next, bool inCondition) {
+        const std::type_info& type = typeid(line);
+        if (type == typeid(TextInstruction)) {
+            return {static_cast<const TextInstruction&>(line).GetText().isEmpty() ? next : GOES_ON, NONE};
         }
-        if (const auto* jump = line.As<GotoInstruction>()) {
-            return {JumpTarget(jump->Name, next)};
+        if (type == typeid(GotoInstruction)) {
+            _jumps.emplace_back(node, &static_cast<const GotoInstruction&>(line));
+            return {next, NONE};
         }
-        if (line.As<LabelInstruction>() || line.As<SetInstruction>()) {
-            return {next};
+        if (type == typeid(LabelInstruction)) {
+            AddLabel(static_cast<const LabelInstruction&>(line).Name, node, inCondition);
+            return {next, NONE};
         }
-        if (auto* condition = line.As<IfInstruction>()) {
-            const List& yes = condition->IfBlockInstruction().Instructions();
-            const List& no = condition->ElseBlockInstruction().Instructions();
-            Link(yes, next);
-            Link(no, next);
-            return {First(yes, next), First(no, next)};
+        if (type == typeid(SetInstruction)) {
+            return {next, NONE};
         }
-        if (const auto* choice = line.As<ChoiceInstruction>()) {
+        if (type == typeid(IfInstruction)) {
+            auto& condition = static_cast<IfInstruction&>(line);
+            const int yes = Link(condition.IfBlockInstruction().Instructions(), next, true);
+            return {yes, Link(condition.ElseBlockInstruction().Instructions(), next, true)};
+        }
+        if (type == typeid(ChoiceInstruction)) {
             // After the chosen option's lines the story goes on after the choice.
-            for (const ChoiceOptionInstruction* option : choice->Options()) {
-                Link(option->Instructions(), next);
+            const auto& choice = static_cast<const ChoiceInstruction&>(line);
+            for (const ChoiceOptionInstruction* option : choice.Options()) {
+                Link(option->Instructions(), next, inCondition);
             }
-            return {choice->Options().empty() ? next : GOES_ON};
+            return {choice.Options().empty() ? next : GOES_ON, NONE};
         }
-        if (line.As<CallInstruction>()) {
-            return {GOES_ON};
+        if (type == typeid(CallInstruction)) {
+            return {GOES_ON, NONE};
         }
-        if (const auto* block = line.As<BlockInstruction>()) {
-            Link(block->Instructions(), next);
-            return {First(block->Instructions(), next)};
+        if (const BlockInstruction* block = line.AsBlock()) {
+            return {Link(block->Instructions(), next, inCondition), NONE};
         }
-        return {GOES_ON};
+        return {GOES_ON, NONE};
     }
 
-    /// A jump to a missing label goes on after the jump.
-    int JumpTarget(const QString& name, int next) const {
-        if (_labelsInConditions.contains(name)) {
-            return GOES_ON;
+    /// The first label of a name outside conditions is where its jumps go.
+    void AddLabel(const QString& name, int node, bool inCondition) {
+        if (inCondition) {
+            _labelsInConditions.insert(name);
+        } else if (!_labels.contains(name)) {
+            _labels.insert(name, node);
         }
-        const auto label = _labels.find(name);
-        return label == _labels.end() ? next : _ids.at(*label);
     }
 
     /// The lines from which no path reaches one that goes on. Every line that follows such a line is one too.
     std::vector<bool> Stuck() const {
-        std::vector<std::vector<int>> before(_nodes.size());
-        std::vector<bool> goesOn(_nodes.size(), false);
-        std::deque<int> reached;
-        for (std::size_t node = 0; node < _nodes.size(); ++node) {
-            for (const int next : _next[node]) {
-                if (next == GOES_ON) {
-                    if (!goesOn[node]) {
-                        goesOn[node] = true;
-                        reached.push_back(int(node));
-                    }
-                } else {
-                    before[next].push_back(int(node));
+        const std::size_t count = _nodes.size();
+        // The lines before each line, as one list cut at `firstBefore`.
+        std::vector<int> firstBefore(count + 1, 0);
+        for (const Node& node : _nodes) {
+            for (const int next : node.Next) {
+                if (next >= 0) {
+                    ++firstBefore[next + 1];
+                }
+            }
+        }
+        std::partial_sum(firstBefore.begin(), firstBefore.end(), firstBefore.begin());
+        std::vector<int> before(firstBefore.back());
+        std::vector<int> filled(firstBefore.begin(), firstBefore.end() - 1);
+        std::vector<bool> goesOn(count, false);
+        std::vector<int> reached;
+        for (std::size_t node = 0; node < count; ++node) {
+            for (const int next : _nodes[node].Next) {
+                if (next >= 0) {
+                    before[filled[next]++] = int(node);
+                } else if (next == GOES_ON && !goesOn[node]) {
+                    goesOn[node] = true;
+                    reached.push_back(int(node));
                 }
             }
         }
         while (!reached.empty()) {
-            const int node = reached.front();
-            reached.pop_front();
-            for (const int previous : before[node]) {
-                if (!goesOn[previous]) {
+            const int node = reached.back();
+            reached.pop_back();
+            for (int at = firstBefore[node]; at < firstBefore[node + 1]; ++at) {
+                if (const int previous = before[at]; !goesOn[previous]) {
                     goesOn[previous] = true;
                     reached.push_back(previous);
                 }
             }
         }
-        std::vector<bool> stuck(_nodes.size());
-        for (std::size_t node = 0; node < _nodes.size(); ++node) {
-            stuck[node] = !goesOn[node];
-        }
-        return stuck;
+        goesOn.flip();
+        return goesOn;
     }
 
     /// For each stuck line, how many lines its cycle holds (Tarjan's strongly connected components, without
@@ -192,9 +208,12 @@ private:
             enter(int(start));
             while (!frames.empty()) {
                 const int node = frames.back().Node;
-                if (const std::size_t edge = frames.back().Edge++; edge < _next[node].size()) {
-                    // Whatever follows a stuck line is stuck too, so `next` is a line.
-                    const int next = _next[node][edge];
+                if (const std::size_t edge = frames.back().Edge++; edge < _nodes[node].Next.size()) {
+                    // Whatever follows a stuck line is stuck too, so `next` is a line or none.
+                    const int next = _nodes[node].Next[edge];
+                    if (next < 0) {
+                        continue;
+                    }
                     if (order[next] < 0) {
                         enter(next);
                     } else if (onStack[next]) {
@@ -229,10 +248,10 @@ private:
         return cycleSize;
     }
 
-    std::vector<const BaseInstruction*> _nodes;
-    std::vector<std::vector<int>> _next;
-    std::unordered_map<const BaseInstruction*, int> _ids;
-    QHash<QString, const LabelInstruction*> _labels;
+    std::vector<Node> _nodes;
+    /// Each jump with its place, in script order.
+    std::vector<std::pair<int, const GotoInstruction*>> _jumps;
+    QHash<QString, int> _labels;
     QSet<QString> _labelsInConditions;
 };
 
