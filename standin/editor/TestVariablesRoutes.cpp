@@ -68,7 +68,8 @@ EditorRoutes TestVariablesRoutes() {
     return {
         {"testVariables/get", {&Get, Permission::USER}},
         // A set names what a chapter's script names.
-        {"testVariables/save", {&Save, Permission::CHANGE_BOOK, &BookOfSentSet, FormCarrying(StoryLimits::MAX_SCRIPT_BYTES)}},
+        {"testVariables/save",
+         {&Save, Permission::CHANGE_BOOK, &BookOfSentSet, FormCarrying(StoryLimits::MAX_SCRIPT_BYTES)}},
     };
 }
 
