@@ -7,6 +7,7 @@
 #include "editor/script/model/ScriptLimits.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/support/EditorTest.h"
+#include "platform/json/JsonText.h"
 #include "platform/quick/Stage.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
@@ -130,7 +131,7 @@ protected:
         browsers.front()
             ->CallFunction("getText")
             .Then([&](const JsonValue& value) {
-                text = QString::fromStdString(value["text"].get<std::string>());
+                text = JsonRules::TextOf(value["text"]);
                 answered = true;
             })
             .Done();
@@ -349,53 +350,94 @@ TEST_F(KeysOverTheCodePage, ALineTooLongForTheEditorIsRefusedWithAWord) {
 }
 
 // A chapter of every character an author can write, a byte-order mark first, opens in the real page, takes a key and is
-// saved again as it was, with the key: the server holds it character for character.
+// saved again as it was, with the key: the server holds it character for character. Lines that end in CRLF keep it,
+// the new one too; a chapter of mixed line ends is told at opening which line's end changes, and is saved with the
+// line end most of its lines have.
 TEST_F(KeysOverTheCodePage, EveryCharacterOfAChapterComesBackFromThePageAsItWas) {
     const QString bom(QChar(0xFEFF));
-    const QString written = bom + QString("@hero Hi") + QChar(0) +
-                            QString::fromUtf8("there \xF0\x9F\x8C\x8A e\xCC\x81 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\n") +
-                            bom + "@hero " + QChar(1) + QChar(0x1F) + QChar(0x7F) + " end";
-    const StandIn::Json current =
-        PostEditorApi("scripts/currentSnapshot", EditorToken(UserRole::ADMIN), {{"chapterId", CHAPTER}}).Parsed();
-    // As the editor sends it: a text of the test's own would lose its first byte-order mark on the way.
-    const QByteArray form = "chapterId=" + QByteArray::number(CHAPTER) +
-                            "&prevHistoryId=" + QByteArray::number(current["id"].get<int>()) +
-                            "&prevIndex=" + QByteArray::number(current["index"].get<int>()) +
-                            "&text=" + written.toUtf8().toPercentEncoding();
-    ASSERT_EQ(Server()
-                  .SendForm("POST", "/editor-api/scripts/save", form,
-                            "Authorization: Bearer " + EditorToken(UserRole::ADMIN).toUtf8() + "\r\n")
-                  .Status,
-              200);
-    auto chapter = New<Chapter>();
-    chapter->Id = CHAPTER;
-    chapter->BookId = 1;
-    chapter->Title = "The Storm";
-    Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings{}, nullptr);
-    const auto shown = [] {
-        return Get<ScreenStructureManager>()->ScreenUiContainer()->Parent()->GetComponent<ChapterEditorScreen>();
+    const QString every = bom + QString("@hero Hi") + QChar(0) +
+                          QString::fromUtf8("there \xF0\x9F\x8C\x8A e\xCC\x81 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\n") +
+                          bom + "@hero " + QChar(1) + QChar(0x1F) + QChar(0x7F) + " end";
+    struct Case {
+        const char* What;
+        QString Written;
+        /// The line that the alert at opening names, if any.
+        QString Named;
+        /// What the page holds of it, and its line end.
+        QString Opened;
+        QString LineEnd = "\n";
+        /// Whether a new line is typed before the key: a Return indents it as the line above, which the first case's
+        /// byte-order mark would count as a space.
+        bool NewLine = true;
     };
-    WaitReal("the chapter again", [&] {
-        const Ref<ChapterEditorScreen> screen = shown();
-        return screen && screen != _screen && screen->CodePanel() && !screen->CodePanel()->Initializing();
-    });
-    _screen = shown();
-    Settle();
-    EXPECT_EQ(Text(), written);
+    QString crlf = every;
+    crlf.replace("\n", "\r\n");
+    crlf += "\r\n@hero two\r\n";
+    const Case cases[] = {
+        {"every character", every, "", every, "\n", false},
+        {"lines ending in CRLF", crlf, "", crlf, "\r\n"},
+        {"mostly CRLF, a LF on line 3", "a\r\nb\r\nc\nd\r\ne", "3", "a\r\nb\r\nc\r\nd\r\ne", "\r\n"},
+        {"a lone CR on line 2", "a\nb\rc\nd", "2", "a\nb\nc\nd"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        const StandIn::Json current =
+            PostEditorApi("scripts/currentSnapshot", EditorToken(UserRole::ADMIN), {{"chapterId", CHAPTER}}).Parsed();
+        // As the editor sends it: a text of the test's own would lose its first byte-order mark on the way.
+        const QByteArray form = "chapterId=" + QByteArray::number(CHAPTER) +
+                                "&prevHistoryId=" + QByteArray::number(current["id"].get<int>()) +
+                                "&prevIndex=" + QByteArray::number(current["index"].get<int>()) +
+                                "&text=" + each.Written.toUtf8().toPercentEncoding();
+        ASSERT_EQ(Server()
+                      .SendForm("POST", "/editor-api/scripts/save", form,
+                                "Authorization: Bearer " + EditorToken(UserRole::ADMIN).toUtf8() + "\r\n")
+                      .Status,
+                  200);
+        auto chapter = New<Chapter>();
+        chapter->Id = CHAPTER;
+        chapter->BookId = 1;
+        chapter->Title = "The Storm";
+        const Ref<ChapterEditorScreen> before = _screen;
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, ChapterEditorScreen::Settings{}, nullptr);
+        const auto shown = [] {
+            return Get<ScreenStructureManager>()->ScreenUiContainer()->Parent()->GetComponent<ChapterEditorScreen>();
+        };
+        WaitReal("the chapter again", [&] {
+            const Ref<ChapterEditorScreen> screen = shown();
+            return screen && screen != before && screen->CodePanel() && !screen->CodePanel()->Initializing();
+        });
+        _screen = shown();
+        Settle();
+        if (!each.Named.isEmpty()) {
+            WaitForDialog<Alert>();
+            const QString told = VisibleTexts(Dialogs()->TopOpenDialogObject()).join(' ');
+            EXPECT_TRUE(told.contains("line " + each.Named + " ")) << told.toStdString();
+            EXPECT_TRUE(told.contains(each.LineEnd == "\r\n" ? "ending in CR LF" : "ending in LF"))
+                << told.toStdString();
+            CloseDialogs();
+        }
+        EXPECT_FALSE(Dialogs()->HasAnyDialog());
+        EXPECT_EQ(PageText(), each.Opened);
 
-    TakeTheKeys();
-    Key(Qt::Key_End, Qt::ControlModifier);
-    TypeKeys("x");
-    QTest::keyClick(&Stage::Get().Window(), Qt::Key_S, Qt::ControlModifier);
-    const Ref<SaveScriptDialog> dialog = WaitForDialog<SaveScriptDialog>();
-    const int version = _screen->ScriptManager()->VersionIndex();
-    Tap("SaveButton");
-    WaitReal("the save", [&] { return _screen->ScriptManager()->VersionIndex() > version; });
-    Settle();
-    const StandIn::Json saved =
-        PostEditorApi("scripts/currentSnapshot", EditorToken(UserRole::ADMIN), {{"chapterId", CHAPTER}}).Parsed();
-    EXPECT_EQ(QByteArray::fromStdString(saved["text"].get<std::string>()), (written + "x").toUtf8());
-    EXPECT_FALSE(_screen->ScriptManager()->Modified());
+        TakeTheKeys();
+        Key(Qt::Key_End, Qt::ControlModifier);
+        if (each.NewLine) {
+            Key(Qt::Key_Return);
+        }
+        TypeKeys("x");
+        const QString typed = each.Opened + (each.NewLine ? each.LineEnd : QString()) + "x";
+        WaitReal("the typed text", [&] { return Text() == typed; }, 8000);
+        QTest::keyClick(&Stage::Get().Window(), Qt::Key_S, Qt::ControlModifier);
+        const Ref<SaveScriptDialog> dialog = WaitForDialog<SaveScriptDialog>();
+        const int version = _screen->ScriptManager()->VersionIndex();
+        Tap("SaveButton");
+        WaitReal("the save", [&] { return _screen->ScriptManager()->VersionIndex() > version; });
+        Settle();
+        const StandIn::Json saved =
+            PostEditorApi("scripts/currentSnapshot", EditorToken(UserRole::ADMIN), {{"chapterId", CHAPTER}}).Parsed();
+        EXPECT_EQ(QByteArray::fromStdString(saved["text"].get<std::string>()), typed.toUtf8());
+        EXPECT_FALSE(_screen->ScriptManager()->Modified());
+    }
 }
 
 } // namespace

@@ -137,9 +137,12 @@ protected:
         }
     }
 
-    void Init(const QString& text, bool readOnly = false, int font = 0, int longestLine = 0) {
+    void Init(const QString& text, bool readOnly = false, int font = 0, int longestLine = 0,
+              const QString& separator = "\n") {
+        Copy.SetLineSeparator(separator);
         Copy.Reset(text, 0);
-        Run("init", {text.toStdString(), JsonValue::array({"Mary", "Elias"}), readOnly, 1.0, font, longestLine});
+        Run("init", {text.toStdString(), JsonValue::array({"Mary", "Elias"}), readOnly, 1.0, font, longestLine,
+                     separator.toStdString()});
     }
 
     /// The page's whole text, and the batches of records that it sent for it.
@@ -618,7 +621,7 @@ TEST_F(CodePage, TheCaretsRowIsLitWithoutRewritingAnyLine) {
 }
 
 // Whatever an author can type or paste reaches the page and the program's copy character for character, in the order
-// typed; line ends, which the page and the game read alike, become "\n".
+// typed; line ends, which the page and the game read alike, become "\n" in a chapter of "\n" lines.
 TEST_F(CodePage, EveryCharacterTypedOrPastedArrivesAsItIs) {
     const QString nul(QChar(0));
     struct Case {
@@ -679,6 +682,49 @@ TEST_F(CodePage, EveryCharacterTypedOrPastedArrivesAsItIs) {
         Init(each.Text);
         EXPECT_EQ(PageTextNow().first, arrives);
     }
+}
+
+// A chapter whose lines end in CRLF keeps them through every edit: a Return, a paste of other line ends, the program's
+// rows and an undo all leave CRLF alone, and the program's copy is the page's text throughout.
+TEST_F(CodePage, AChapterOfCrlfLinesKeepsThemThroughEveryEdit) {
+    const QString crlf = "\r\n";
+    const QString opened = "*label start" + crlf + "Mary: Hello" + crlf + "Elias: Hi";
+    Init(opened, false, 0, 100, crlf);
+    Listen(true);
+    Settle();
+    EXPECT_EQ(PageTextNow().first, opened);
+    const auto agree = [this](const QString& expected) {
+        WaitReal("the copy to hold the text", [&] { return Copy.Text() == expected; }, 10000);
+        const auto [text, generation] = PageTextNow();
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(Copy.Generation(), generation);
+    };
+    PressKey(Qt::Key_End, Qt::ControlModifier);
+    PressKey(Qt::Key_Return);
+    Type("Mary: x");
+    QString expected = opened + crlf + "Mary: x";
+    agree(expected);
+    QGuiApplication::clipboard()->setText("\na\rb\r\nc");
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    expected += crlf + "a" + crlf + "b" + crlf + "c";
+    agree(expected);
+    Run("insertAtCurrentRow", {"*end\n*label more"});
+    expected += crlf + "*end" + crlf + "*label more";
+    agree(expected);
+    Run("goToRow", {1});
+    Run("replaceCurrentRow", {"Mary: Bye", 1});
+    expected.replace("Mary: Hello", "Mary: Bye");
+    agree(expected);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    expected.replace("Mary: Bye", "Mary: Hello");
+    agree(expected);
+    // A row too long counts its characters, not its line end.
+    QGuiApplication::clipboard()->setText(QString(100 - QString("*label start").size(), u'w'));
+    Run("goToRow", {0});
+    PressKey(Qt::Key_End);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    expected.replace("*label start", "*label start" + QString(100 - QString("*label start").size(), u'w'));
+    agree(expected);
 }
 
 // No edit, by a key, a paste, the program or a join of two lines, leaves a line longer than the page takes: it is

@@ -4,10 +4,63 @@
 
 namespace Taleon {
 
-void PageText::Reset(QString text, int generation) {
+PageText::LineEnds PageText::LineEndsOf(const QString& text) {
+    qsizetype crlf = 0;
+    qsizetype lf = 0;
+    // Each kind's first line: the one that the kind not kept ends first is named.
+    int firstCrlf = 0;
+    int firstLf = 0;
+    int firstCr = 0;
+    int line = 1;
+    for (qsizetype at = text.indexOf(u'\r'), from = 0;; at = text.indexOf(u'\r', from)) {
+        // The "\n"s up to the next "\r" are lone ones.
+        const qsizetype stop = at < 0 ? text.size() : at;
+        for (qsizetype lfAt = text.indexOf(u'\n', from); lfAt >= 0 && lfAt < stop;
+             lfAt = text.indexOf(u'\n', lfAt + 1)) {
+            ++lf;
+            firstLf = firstLf == 0 ? line : firstLf;
+            ++line;
+        }
+        if (at < 0) {
+            break;
+        }
+        if (at + 1 < text.size() && text[at + 1] == u'\n') {
+            ++crlf;
+            firstCrlf = firstCrlf == 0 ? line : firstCrlf;
+            from = at + 2;
+        } else {
+            firstCr = firstCr == 0 ? line : firstCr;
+            from = at + 1;
+        }
+        ++line;
+    }
+    LineEnds ends;
+    ends.Separator = crlf > lf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    const std::pair<int, const char*> rewritten[] = {{firstCr, "\r"},
+                                                     {crlf > lf ? firstLf : firstCrlf, crlf > lf ? "\n" : "\r\n"}};
+    for (const auto& [first, end] : rewritten) {
+        if (first > 0 && (ends.FirstRewrittenLine == 0 || first < ends.FirstRewrittenLine)) {
+            ends.FirstRewrittenLine = first;
+            ends.RewrittenEnd = QString::fromLatin1(end);
+        }
+    }
+    return ends;
+}
+
+QString PageText::WithLineEnds(QString text, const QString& separator) {
+    if (separator == u"\n" && !text.contains(u'\r')) {
+        return text;
+    }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
-    _text = std::move(text);
+    if (separator != u"\n") {
+        text.replace(u'\n', separator);
+    }
+    return text;
+}
+
+void PageText::Reset(QString text, int generation) {
+    _text = WithLineEnds(std::move(text), _separator);
     _generation = generation;
     _lost = false;
     _knownRow = 0;
@@ -57,9 +110,11 @@ bool PageText::ApplyRecord(const JsonValue& record) {
     if (fromRowStart < 0 || toRowStart < 0) {
         return false;
     }
-    const auto rowLength = [this](qsizetype start) {
+    // A row ends where its separator starts: "\r\n" ends in the "\n" that is looked for.
+    const qsizetype separatorStart = _separator.size() - 1;
+    const auto rowLength = [this, separatorStart](qsizetype start) {
         const qsizetype end = _text.indexOf(u'\n', start);
-        return (end < 0 ? _text.size() : end) - start;
+        return (end < 0 ? _text.size() : end - separatorStart) - start;
     };
     if (fromColumn > rowLength(fromRowStart) || toColumn > rowLength(toRowStart)) {
         return false;

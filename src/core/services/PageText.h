@@ -13,8 +13,24 @@ namespace Taleon {
 /// reads the page's whole text again and starts from it (`Reset`).
 class PageText {
 public:
+    /// How a chapter ends its lines, as the page is to write them: the one line end that it keeps ("\r\n" where it
+    /// has more of those than of "\n", else "\n"), and the first line (from 1, 0 where none) whose end becomes that
+    /// one, with that line's own end. A lone "\r", which the game does not read, is never kept.
+    struct LineEnds {
+        QString Separator = QStringLiteral("\n");
+        int FirstRewrittenLine = 0;
+        QString RewrittenEnd;
+    };
+    static LineEnds LineEndsOf(const QString& text);
+    /// The text with every line end ("\r\n", "\r" or "\n") written as `separator`.
+    static QString WithLineEnds(QString text, const QString& separator);
+
+    /// The line end that the page writes, "\n" or "\r\n": the copy's rows are joined by it. Takes effect at the next
+    /// `Reset`.
+    void SetLineSeparator(const QString& separator) { _separator = separator; }
+    const QString& LineSeparator() const { return _separator; }
     /// Starts from a text that the page holds after `generation` batches: the one it was given, with 0, or the one it
-    /// sent. Line ends become the page's "\n".
+    /// sent. Line ends become the page's separator.
     void Reset(QString text, int generation);
     /// Applies one batch: records [fromRow, fromColumn, toRow, toColumn, text], each in the text as the records
     /// before it left it. False, with the copy lost, when it is not the next batch or does not fit.
@@ -56,6 +72,7 @@ private:
     qsizetype RowStart(int row);
 
     QString _text;
+    QString _separator = QStringLiteral("\n");
     int _generation = 0;
     bool _lost = false;
     /// A row whose start is known: records of one batch mostly follow one another down the text.

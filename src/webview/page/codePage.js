@@ -59,6 +59,20 @@
         return longest;
     }
 
+    // A chapter whose lines end in "\r\n" keeps them (the "lineSeparator" of "init"): the editor then splits lines at
+    // "\r\n" alone, so any other line end that an edit brings (a pasted text, the program's "\n") is made one too,
+    // by the lines that the change puts in: a key costs the same in any text.
+    var ANY_LINE_END = /\r\n?|\n/;
+    function oneLineEnd(cm, change) {
+        if (cm.getOption("lineSeparator") === null || change.origin === "undo" || change.origin === "redo" ||
+            !change.update || !change.text.some(function (line) { return ANY_LINE_END.test(line); })) {
+            return;
+        }
+        var lines = [];
+        change.text.forEach(function (line) { lines.push.apply(lines, line.split(ANY_LINE_END)); });
+        change.update(undefined, undefined, lines);
+    }
+
     // The program's own text ("init") was checked before it came; an undo or a redo brings back a text that was.
     function refuseLongLines(cm, change) {
         if (lineLimit <= 0 || change.origin === "setValue" || change.origin === "undo" || change.origin === "redo") {
@@ -102,7 +116,8 @@
         var lineEnd = text.lastIndexOf("\n", end - 1);
         if (lineEnd >= start) { return lineEnd + 1; }
         var code = text.charCodeAt(end - 1);
-        return code >= 0xD800 && code <= 0xDBFF ? end - 1 : end;
+        // Nor between the two of a "\r\n".
+        return (code >= 0xD800 && code <= 0xDBFF) || code === 13 ? end - 1 : end;
     }
 
     // The records as batches: short records together, a long one as pieces that each insert after the one before.
@@ -217,9 +232,12 @@
     }
 
     var functions = {
-        init: function (text, names, readOnly, scale, font, longestLine) {
+        init: function (text, names, readOnly, scale, font, longestLine, lineSeparator) {
             lineLimit = longestLine > 0 ? longestLine : 0;
             quiet = true;
+            // The line end that the chapter keeps, given by the program; otherwise any line end is one and the text
+            // comes back with "\n".
+            editor.setOption("lineSeparator", lineSeparator === "\r\n" ? "\r\n" : null);
             editor.setValue(String(text || ""));
             editor.clearHistory();
             quiet = false;
@@ -447,12 +465,13 @@
         // Typing within a row reports no move; a new row (Enter, a paste) is reported as the caret reaches it, and a
         // row typed since its report is reported again when the caret next moves on it (a click, an arrow key).
         var changed = false;
+        editor.on("beforeChange", oneLineEnd);
         editor.on("beforeChange", refuseLongLines);
         editor.on("change", function () { changed = true; });
         editor.on("changes", function (cm, changes) {
             if (initialized && !quiet) {
                 changes.forEach(function (c) {
-                    unsentRecords.push([c.from.line, c.from.ch, c.to.line, c.to.ch, c.text.join("\n")]);
+                    unsentRecords.push([c.from.line, c.from.ch, c.to.line, c.to.ch, c.text.join(cm.lineSeparator())]);
                 });
             }
             if (initialized && !quiet && !changeUnsent) {

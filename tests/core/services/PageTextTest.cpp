@@ -22,6 +22,45 @@ TEST(PageText, ABatchOfRecordsChangesTheTextAsThePagesEditorDid) {
     EXPECT_EQ(copy.Generation(), 2);
 }
 
+// A copy of a CRLF chapter joins its rows with CRLF: a record's columns stop before a row's line end, and what it puts
+// in carries CRLF as the page joins it.
+TEST(PageText, ACopyOfCrlfRowsKeepsThemAndCountsColumnsWithinTheRow) {
+    PageText copy;
+    copy.SetLineSeparator("\r\n");
+    copy.Reset("*label start\r\nMary: Hello\nElias: Hi", 0);
+    EXPECT_EQ(copy.Text(), "*label start\r\nMary: Hello\r\nElias: Hi");
+    ASSERT_TRUE(copy.Apply(1, JsonValue::array({Record(1, 11, 1, 11, "\r\n*end"), Record(0, 12, 1, 0, " ")})));
+    EXPECT_EQ(copy.Text(), "*label start Mary: Hello\r\n*end\r\nElias: Hi");
+    EXPECT_FALSE(copy.Apply(2, JsonValue::array({Record(0, 25, 0, 25, "x")}))) << "past the row's end, in its CR";
+}
+
+// Which line end a chapter keeps, and the first line whose end the page writes otherwise.
+TEST(PageText, AChapterKeepsTheLineEndMostOfItsLinesHaveAndTheFirstOtherIsNamed) {
+    struct Case {
+        const char* Text;
+        const char* Separator;
+        int FirstRewrittenLine;
+        const char* RewrittenEnd;
+    };
+    const Case cases[] = {
+        {"", "\n", 0, ""},
+        {"a\nb\n", "\n", 0, ""},
+        {"a\r\nb\r\nc", "\r\n", 0, ""},
+        {"a\r\nb\r\nc\nd\r\n", "\r\n", 3, "\n"},
+        {"a\nb\r\nc\n", "\n", 2, "\r\n"},
+        {"a\r\nb\nc\r\nd\n", "\n", 1, "\r\n"},
+        {"a\rb\rc", "\n", 1, "\r"},
+        {"a\r\nb\r\nc\rd\ne", "\r\n", 3, "\r"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(QString(each.Text).replace("\r", "\\r").replace("\n", "\\n").toStdString());
+        const PageText::LineEnds ends = PageText::LineEndsOf(each.Text);
+        EXPECT_EQ(ends.Separator, each.Separator);
+        EXPECT_EQ(ends.FirstRewrittenLine, each.FirstRewrittenLine);
+        EXPECT_EQ(ends.RewrittenEnd, each.RewrittenEnd);
+    }
+}
+
 JsonValue Piece(int row, int column, const QString& text, bool goesOn) {
     JsonValue record = JsonValue::array({row, column, row, column, text.toStdString()});
     if (goesOn) {

@@ -58,14 +58,16 @@ constexpr std::pair<const char*, const char*> PAGE_PHRASES[] = {
 std::optional<std::pair<int, qsizetype>> FirstLineTooLong(const QString& text) {
     int line = 0;
     for (qsizetype start = 0; start <= text.size(); ++line) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0) {
-            end = text.size();
+        qsizetype next = text.indexOf(u'\n', start);
+        if (next < 0) {
+            next = text.size();
         }
+        // The "\r" of a "\r\n" is the line's end, not a character of it.
+        const qsizetype end = next > start && text[next - 1] == u'\r' ? next - 1 : next;
         if (end - start > ScriptLimits::MAX_LINE_LENGTH) {
             return std::pair(line, end - start);
         }
-        start = end + 1;
+        start = next + 1;
     }
     return std::nullopt;
 }
@@ -104,6 +106,7 @@ Task<QStringList> EditorCodePanel::CharacterNames() {
 }
 
 Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scaleFactor, int fontIndex) {
+    _fontIndex = fontIndex;
     _browser = _browserService->CreateForUI(URL);
     _browser->RegisterFunction("onTextEdit", Listener(&EditorCodePanel::HandleTextEdit));
     _browser->RegisterFunction("onRowChange", Listener(&EditorCodePanel::HandleRowChange));
@@ -120,10 +123,37 @@ Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scale
     for (const QString& name : names) {
         _names.push_back(JsonText(name));
     }
-    _copy.Reset(text, 0);
+    const PageText::LineEnds ends = PageText::LineEndsOf(text);
+    _copy.SetLineSeparator(ends.Separator);
+    _copy.Reset(std::move(text), 0);
     _scaleFactor = scaleFactor;
     Call("setPhrases", {Phrases()});
-    co_await _browser->CallFunction("init", {JsonText(text), _names, _readonly, scaleFactor, fontIndex, LINE_LIMIT});
+    co_await _browser->CallFunction("init", InitArguments());
+    if (ends.FirstRewrittenLine > 0) {
+        TellLineEndsRewritten(ends);
+    }
+}
+
+std::vector<JsonValue> EditorCodePanel::InitArguments() const {
+    return {JsonText(_copy.Text()),         _names, _readonly, _scaleFactor, _fontIndex, LINE_LIMIT,
+            JsonText(_copy.LineSeparator())};
+}
+
+// An editor of one line end cannot show a chapter of several as it is: the author hears which line changes, and how.
+void EditorCodePanel::TellLineEndsRewritten(const PageText::LineEnds& ends) {
+    const auto name = [this](const QString& end) {
+        return _texts->Message(end == u"\r\n" ? "#lineEndCrlf" : end == u"\r" ? "#lineEndCr" : "#lineEndLf");
+    };
+    LOG->Info(QString("line %1's end is written as the chapter's other lines end").arg(ends.FirstRewrittenLine));
+    const Ref<DialogManager> dialogs = _dialogs.Get();
+    if (!dialogs) {
+        return;
+    }
+    dialogs->ShowModal<Alert>(
+        _texts->Message("#codePageLineEndsRewritten", {{"line", QString::number(ends.FirstRewrittenLine)},
+                                                       {"end", name(ends.RewrittenEnd)},
+                                                       {"written", name(ends.Separator)}}),
+        Action<>());
 }
 
 JsonValue EditorCodePanel::Phrases() const {
@@ -142,7 +172,7 @@ void EditorCodePanel::Restart() {
     MarkPageShown(false);
     _copy.Reset(_copy.Text(), 0);
     Call("setPhrases", {Phrases()});
-    _browser->CallFunction("init", {JsonText(_copy.Text()), _names, _readonly, _scaleFactor, _fontIndex, LINE_LIMIT})
+    _browser->CallFunction("init", InitArguments())
         .Then([weak = WeakRef<EditorCodePanel>(this), row](const JsonValue&) {
             const Ref<EditorCodePanel> self = weak.Lock();
             if (!self) {

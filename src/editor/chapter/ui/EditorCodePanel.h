@@ -108,6 +108,10 @@ public:
 private:
     Task<QStringList> CharacterNames();
     Task<> InitBrowser(QString text, QStringList names, float scaleFactor, int fontIndex);
+    /// What "init" gives the page: the copy's text and line end, and the settings.
+    std::vector<JsonValue> InitArguments() const;
+    /// Tells the author, in an alert, the first line whose end the page writes as the chapter's others end.
+    void TellLineEndsRewritten(const PageText::LineEnds& ends);
     /// The page's search words in the program's language, for its "setPhrases".
     JsonValue Phrases() const;
     /// The findings as the page takes them, each in the author's words.
