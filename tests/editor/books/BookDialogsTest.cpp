@@ -7,6 +7,7 @@
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
 #include "platform/scene/Controls.h"
+#include "ui/forms/Inputs.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -19,6 +20,16 @@ protected:
         WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
         Step(SETTLE_SECONDS);
         return books;
+    }
+
+    /// The tags of book 2 as the server holds them.
+    QStringList StoredTags() const {
+        QStringList tags;
+        const auto book = PostEditorApi("books/get", EditorToken(UserRole::ADMIN), {{"id", 2}}).Parsed();
+        for (const auto& tag : book.at("tags")) {
+            tags << QString::fromStdString(tag.get<std::string>());
+        }
+        return tags;
     }
 
     /// The description tab of that book's screen.
@@ -118,6 +129,47 @@ TEST_F(BookDialogs, TheEndOfStoryTagCelebratesAndOneSaveSendsTheWholeList) {
     EXPECT_EQ(Server().Count("editor-api/books/updateTags"), 1);
     EXPECT_EQ(Server().Requests("editor-api/books/updateTags").back().Params["tags"],
               R"(["Romance","Mystery","Завершена"])");
+}
+
+// The tags are saved only when the server holds them as they were sent: a save that the server says yes to but does
+// not store keeps the dialog open with the tags as entered, and the alert says so. A tag beyond U+FFFF is held whole.
+TEST_F(BookDialogs, TheTagsAreSavedOnlyWhenTheServerHoldsThemAsSent) {
+    const struct {
+        const char* name;
+        const char* tag;
+        bool stored;
+    } cases[] = {{"held as sent", "\xF0\x9F\x8C\x8A Sea", true}, {"answered yes but not stored", "Storm", false}};
+    const Ref<BookScreen> books = OpenBooks(UserRole::ADMIN);
+    OpenDescription(books, 2);
+    WaitFor("TagsButton");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString tag = QString::fromUtf8(c.tag);
+        const QStringList before = StoredTags();
+        Tap("TagsButton");
+        WaitForDialog<TagsBookDialog>();
+        WaitFor("the rows", [&] { return FindAll("pfTagsBookSlot").size() == size_t(before.size()); });
+        Find("TagInput")->GetComponent<InputField>()->SetText(tag);
+        Tap("TagsAddButton");
+        WaitFor("the new row", [&] { return FindAll("pfTagsBookSlot").size() == size_t(before.size()) + 1; });
+        if (!c.stored) {
+            Server().Answer("editor-api/books/updateTags", true, 1);
+        }
+        Tap("SaveButton");
+        if (c.stored) {
+            WaitUntilClosed<TagsBookDialog>();
+            EXPECT_EQ(StoredTags(), before + QStringList{tag});
+            continue;
+        }
+        WaitForDialog<Alert>();
+        WaitForText(Translate("#eTextNotStored"));
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+        EXPECT_TRUE(Dialogs()->GetNewestOpenDialog<TagsBookDialog>());
+        EXPECT_EQ(FindAll("pfTagsBookSlot").size(), size_t(before.size()) + 1) << "the tag entered is still listed";
+        EXPECT_TRUE(Shows(tag));
+        EXPECT_EQ(StoredTags(), before);
+    }
 }
 
 TEST_F(BookDialogs, AnEditorOfAnotherBookReadsItsTagsAndChangesNone) {

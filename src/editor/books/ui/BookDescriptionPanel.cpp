@@ -2,7 +2,9 @@
 
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
+#include "editor/base/api/StoredTexts.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/RequestFailure.h"
 #include "editor/base/users/UserService.h"
 #include "editor/library/service/BookService.h"
 #include "editor/library/ui/BooksUi.h"
@@ -255,10 +257,12 @@ Task<> TagsBookDialog::OnSaveClick() {
         co_return;
     }
     _isWaiting = true;
-    const QString failure = _translator->Message("#tagsNotSaved");
+    QString failure = _translator->Message("#tagsNotSaved");
     bool saved = false;
     try {
         saved = co_await _bookService.Require()->UpdateTags(_bookId, _book->Tags);
+    } catch (const TextNotStored& notStored) {
+        failure = RequestFailure::Text(notStored);
     } catch (const std::exception& exception) {
         LoggerFactory::GetLogger<TagsBookDialog>()->Error("Book Tags Save Error: " +
                                                           QString::fromUtf8(exception.what()));

@@ -63,8 +63,17 @@ Task<bool> BookService::UpdateState(int bookId, int state) {
     return _apiClient->Book()->UpdateState(bookId, state);
 }
 
+/// The server answers the tags' save with a bare yes, so the book is read back: the tags count as saved only when it
+/// holds them as they were sent, in their order.
 Task<bool> BookService::UpdateTags(int bookId, QStringList tags) {
-    return _apiClient->Book()->UpdateTags(bookId, std::move(tags));
+    if (!co_await _apiClient->Book()->UpdateTags(bookId, tags)) {
+        co_return false;
+    }
+    const Ref<Book> stored = co_await _apiClient->Book()->Get(bookId);
+    if (!stored || stored->Tags != tags) {
+        throw TextNotStored("book's tags");
+    }
+    co_return true;
 }
 
 Task<bool> BookService::Publish(int bookId) {

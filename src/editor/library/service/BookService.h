@@ -28,6 +28,7 @@ public:
     Task<Ref<Book>> Create(Ref<Book> book, std::optional<QList<int>> userIds);
     Task<Ref<Book>> UpdateBook(Ref<Book> book, std::optional<QList<int>> userIds);
     Task<bool> UpdateState(int bookId, int state);
+    /// True once the server holds the tags as they were sent; throws `TextNotStored` when it holds others.
     Task<bool> UpdateTags(int bookId, QStringList tags);
     Task<bool> Publish(int bookId);
     Task<> Unpublish(int bookId);
