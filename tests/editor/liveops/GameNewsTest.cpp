@@ -143,6 +143,48 @@ TEST_F(GameNews, AnItemForEnglishReadersShowsFromItsMinuteAndGoesWhenDeleted) {
     EXPECT_FALSE(SeesNews(english, "Winter tales"));
 }
 
+// News is saved only when the server holds its texts as they were sent: a save that the server says yes to but does
+// not store, new or changed, keeps the form open as typed and the alert says so. A title beyond U+FFFF is held whole.
+TEST_F(GameNews, AnItemIsSavedOnlyWhenTheServerHoldsItsTextsAsSent) {
+    const Ref<GameNewsListDialog> list = OpenList();
+    const auto storedTitles = [this] {
+        QStringList titles;
+        const auto news = PostEditorApi("news/allNews", EditorToken(UserRole::ADMIN)).Parsed();
+        for (const auto& item : news) {
+            titles << QString::fromStdString(item.value("title", ""));
+        }
+        return titles;
+    };
+    const QString title = QString::fromUtf8("\xF0\x9F\x8C\x8A Winter tales");
+    const auto notStored = [&](const char* route, const QString& typed, const QStringList& before) {
+        SCOPED_TRACE(route);
+        Server().Answer(route, true, 1);
+        Find("ConfirmButton")->GetComponentInParent<CreateNewsDialog>()->OnSaveClick();
+        CloseAlert("#eTextNotStored");
+        EXPECT_TRUE(Dialogs()->GetNewestOpenDialog<CreateNewsDialog>());
+        EXPECT_EQ(Find("TitleInput")->GetComponent<InputField>()->Text(), typed);
+        EXPECT_EQ(storedTitles(), before);
+    };
+
+    Tap("CreateButton");
+    WaitForDialog<CreateNewsDialog>();
+    SetText("TitleInput", title);
+    SetText("DescriptionInput", "Three new books");
+    const QDateTime minuteAhead = QDateTime::currentDateTime().addSecs(120);
+    SetText("ShowTimeInput", QLocale::c().toString(minuteAhead, QString::fromLatin1(NewsTime::FORMAT)));
+    notStored("editor-api/news/insert", title, {});
+    Find("ConfirmButton")->GetComponentInParent<CreateNewsDialog>()->OnSaveClick();
+    CloseAlert("#addNewsSuccessDescription");
+    WaitUntilClosed<CreateNewsDialog>();
+    EXPECT_EQ(storedTitles(), QStringList{title});
+
+    WaitFor("the row", [&] { return list->News().size() == 1 && Find("EditButton"); });
+    Tap("EditButton");
+    WaitForDialog<CreateNewsDialog>();
+    SetText("TitleInput", "Spring tales");
+    notStored("editor-api/news/edit", "Spring tales", {title});
+}
+
 TEST_F(GameNews, ARefusedDeletionKeepsItsRowAndSaysSo) {
     const int id = 1000;
     const StandIn::Json item = {

@@ -4,7 +4,9 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/util/JsonUtils.h"
+#include "editor/base/api/StoredTexts.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/RequestFailure.h"
 #include "editor/base/users/UserService.h"
 #include "editor/liveops/news/WebNewsService.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
@@ -235,8 +237,15 @@ Task<> CreateNewsDialog::SaveNews(GameNewsModel news) {
 
 Task<> CreateNewsDialog::EditNews(GameNewsModel news) {
     news.Id = _news.Id;
-    if (!co_await _newsService->EditNews(std::move(news))) {
-        ShowFailedAlert("#editNewsFailedDescription");
+    bool edited = false;
+    QString failure = _translator->Message("#editNewsFailedDescription");
+    try {
+        edited = co_await _newsService->EditNews(std::move(news));
+    } catch (const TextNotStored& notStored) {
+        failure = RequestFailure::Text(notStored);
+    }
+    if (!edited) {
+        _dialogManager->ShowModal<Alert>(failure, Action<>());
         co_return;
     }
     ShowFailedAlert("#editNewsSuccessDescription");
@@ -248,13 +257,16 @@ Task<> CreateNewsDialog::EditNews(GameNewsModel news) {
 
 Task<> CreateNewsDialog::AddNews(GameNewsModel news) {
     bool added = false;
+    QString failure = _translator->Message("#newsCreatingFailedDescription");
     try {
         added = co_await _newsService->AddNews(std::move(news));
+    } catch (const TextNotStored& notStored) {
+        failure = RequestFailure::Text(notStored);
     } catch (...) {
         LOG->Error("Adding news failed: " + DescribeException(std::current_exception()));
     }
     if (!added) {
-        ShowFailedAlert("#newsCreatingFailedDescription");
+        _dialogManager->ShowModal<Alert>(failure, Action<>());
         co_return;
     }
     ShowFailedAlert("#addNewsSuccessDescription");

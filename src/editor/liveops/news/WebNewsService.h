@@ -13,7 +13,9 @@ class WebNewsService final : public Object {
 public:
     static void Describe(Injections<WebNewsService>& d);
 
+    /// True once the server holds the item's title and text as they were sent; throws `TextNotStored` otherwise.
     Task<bool> AddNews(GameNewsModel gameNewsModel);
+    /// As `AddNews`, for a change of a stored item.
     Task<bool> EditNews(GameNewsModel news);
     Task<> DeleteNews(int id);
     Task<QList<GameNewsModel>> GetAllNews();
