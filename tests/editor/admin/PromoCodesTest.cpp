@@ -199,6 +199,50 @@ TEST_F(PromoCodes, AnOwnCodeIsFilteredAsTypedAndADuplicateOrAnUnsavedEditKeepsTh
               static_cast<std::size_t>(list->Codes().size()));
 }
 
+// A code is saved only when the server holds it as it was sent: an answer that names another code, made or edited,
+// keeps the form open as typed and the alert says so.
+TEST_F(PromoCodes, ACodeIsSavedOnlyWhenTheServerHoldsItAsSent) {
+    const Ref<PromoListDialog> list = OpenList();
+    StandIn::Json other;
+    for (const auto& code : PostEditorApi("promo/list", EditorToken(UserRole::ADMIN)).Parsed()) {
+        if (code.at("promo") == "WELCOME") {
+            other = code;
+        }
+    }
+    ASSERT_FALSE(other.is_null());
+    other["promo"] = "SOMEOTHER";
+    const auto notStored = [&](const QString& route, const StandIn::Json& answer, const char* input,
+                               const QString& typed) {
+        SCOPED_TRACE(route.toStdString());
+        Server().Answer(route, answer, 1);
+        Tap("SaveButton");
+        CloseAlert("#eTextNotStored");
+        EXPECT_TRUE(HasDialog<CreatePromoDialog>());
+        EXPECT_EQ(Part(input)->GetComponent<InputField>()->Text(), typed);
+    };
+
+    const auto welcome = std::ranges::find(list->PromoItems, QString("WELCOME"), &PromoItem::PromoCodeText);
+    ASSERT_NE(welcome, list->PromoItems.end());
+    Tap((*welcome)->Owner()->FindDescendant("EditButton"));
+    WaitForDialog<CreatePromoDialog>();
+    SetText("pfDateInput", DateIn(10));
+    notStored("editor-api/promo/edit", other, "pfDateInput", DateIn(10));
+    Tap(Part("CloseButton"));
+    WaitUntilClosed<CreatePromoDialog>();
+
+    OpenCreate();
+    SetText("pfDateInput", DateIn(3));
+    Number("pfDiamondsInput")->SetValue(5);
+    Part("YourPromocodeToggle")->GetComponent<Toggle>()->SetIsOn(true);
+    SetText("pfYourPromocodeInput", "springfree");
+    notStored("editor-api/promo/create", {{"success", true}, {"duplicate", false}, {"promoCodes", {other}}},
+              "pfYourPromocodeInput", "springfree");
+    Tap("SaveButton");
+    CloseAlert("#promoSuccess");
+    WaitUntilClosed<CreatePromoDialog>();
+    WaitFor("the new code", [list] { return Shown(list).contains("springfree"); });
+}
+
 TEST_F(PromoCodes, ADailyPassCodeOfThirtySixHoursShowsItsHoursAndTheGameRedeemsIt) {
     const Ref<PromoListDialog> list = OpenList();
     const Ref<CreatePromoDialog> form = OpenCreate();

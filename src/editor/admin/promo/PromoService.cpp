@@ -1,6 +1,7 @@
 #include "editor/admin/promo/PromoService.h"
 
 #include "editor/base/api/EditorApiClient.h"
+#include "editor/base/api/StoredTexts.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -11,6 +12,12 @@ QStringList Names(auto values) {
         names << EnumName(value);
     }
     return names;
+}
+
+/// The server answers a save with the codes as it holds them: their own text and their pass must be the ones sent.
+void RequireCodeStored(const PromoCode& sent, const PromoCode& held) {
+    RequireStored("promo code", sent.Promo, held.Promo);
+    RequireStored("promo code's pass", sent.AwardInfo, held.AwardInfo);
 }
 
 } // namespace
@@ -65,11 +72,24 @@ void PromoService::Describe(Injections<PromoService>& d) {
 }
 
 Task<PromoResponse> PromoService::CreatePromo(PromoCode promo, int count) {
-    co_return co_await _apiClient->Promo()->CreatePromo(std::move(promo), count);
+    PromoResponse answer = co_await _apiClient->Promo()->CreatePromo(promo, count);
+    if (answer.Success) {
+        if (answer.PromoCodes.size() != count) {
+            throw TextNotStored("promo codes");
+        }
+        for (const PromoCode& held : answer.PromoCodes) {
+            RequireCodeStored(promo, held);
+        }
+    }
+    co_return answer;
 }
 
 Task<std::optional<PromoCode>> PromoService::SavePromo(PromoCode promo) {
-    co_return co_await _apiClient->Promo()->SavePromo(std::move(promo));
+    std::optional<PromoCode> answer = co_await _apiClient->Promo()->SavePromo(promo);
+    if (answer) {
+        RequireCodeStored(promo, *answer);
+    }
+    co_return answer;
 }
 
 Task<QList<PromoCode>> PromoService::GetPromoList() {

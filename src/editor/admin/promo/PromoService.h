@@ -26,7 +26,9 @@ class PromoService final : public Object {
 public:
     static void Describe(Injections<PromoService>& d);
 
+    /// Throws `TextNotStored` when the codes made are not the ones sent, in number, text or pass.
     Task<PromoResponse> CreatePromo(PromoCode promo, int count);
+    /// Throws `TextNotStored` when the code saved holds another text or pass than the one sent.
     Task<std::optional<PromoCode>> SavePromo(PromoCode promo);
     Task<QList<PromoCode>> GetPromoList();
 
