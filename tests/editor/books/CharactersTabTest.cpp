@@ -206,6 +206,39 @@ TEST_F(CharactersTab, WhatAnEditWroteGoesBackWhenItIsClosedOrRefused) {
     EXPECT_FALSE(Shows("guard"));
 }
 
+// A name is saved only when the server holds it as it was sent: an answer that names the character otherwise keeps
+// the form open as typed, the row as the server has it, and the alert says so.
+TEST_F(CharactersTab, ANameIsSavedOnlyWhenTheServerHoldsItAsSent) {
+    OpenBook(UserRole::ADMIN, RUSSIAN_BOOK);
+    const Ref<CharactersPanel> cast = OpenCast();
+    const Ref<Character> conductor = std::prev(cast->Panels().end())->second->GetCharacter();
+    ASSERT_EQ(conductor->Name, "conductor");
+    const auto stored =
+        PostEditorApi("characters/byId", EditorToken(UserRole::ADMIN), {{"id", conductor->Id}}).Parsed();
+    ASSERT_EQ(stored.value("name", ""), "conductor");
+
+    Server().Answer("editor-api/characters/update", {{"succeed", true}, {"result", stored}}, 1);
+    Tap(FindAll("EditButton").back());
+    WaitForDialog<CreateCharacterDialog>();
+    Find("ScriptName")->GetComponent<InputField>()->SetText("guard");
+    Tap("SaveButton");
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#eTextNotStored"));
+    EXPECT_EQ(conductor->Name, "conductor") << "the row shows what the server has";
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(HasDialog<CreateCharacterDialog>());
+    EXPECT_EQ(Find("ScriptName")->GetComponent<InputField>()->Text(), "guard") << "the form keeps what was typed";
+
+    Tap("SaveButton");
+    WaitUntilClosed<CreateCharacterDialog>();
+    EXPECT_EQ(conductor->Name, "guard");
+    EXPECT_EQ(PostEditorApi("characters/byId", EditorToken(UserRole::ADMIN), {{"id", conductor->Id}})
+                  .Parsed()
+                  .value("name", ""),
+              "guard");
+}
+
 TEST_F(CharactersTab, ALinkedCopyIsCheckedByTheNameItCarries) {
     OpenBook(UserRole::ADMIN, 20);
     const Ref<CharactersPanel> cast = OpenCast();

@@ -2,6 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "editor/base/api/EditorApiClient.h"
+#include "editor/base/api/StoredTexts.h"
 #include "editor/characters/api/CharacterEndpoint.h"
 #include "engine/characters/service/CharacterGenerateService.h"
 #include "platform/device/Application.h"
@@ -55,8 +56,14 @@ Task<Ref<Character>> EditorCharacterService::GetById(int id) {
     return _apiClient->Character()->GetById(id);
 }
 
+/// The answer is the character as stored: its name must be the one sent.
 Task<Ref<Character>> EditorCharacterService::Create(Ref<Character> character) {
-    return _apiClient->Character()->Create(std::move(character));
+    const QString name = character->Name;
+    Ref<Character> stored = co_await _apiClient->Character()->Create(std::move(character));
+    if (stored) {
+        RequireStored("character's name", name, stored->Name);
+    }
+    co_return stored;
 }
 
 Task<Ref<Character>> EditorCharacterService::Create(int bookId, QString characterName, CharacterType type) {
@@ -67,7 +74,12 @@ Task<Ref<Character>> EditorCharacterService::Create(int bookId, QString characte
 }
 
 Task<CharacterUpdateResult> EditorCharacterService::UpdateCharacter(Ref<Character> character) {
-    return _apiClient->Character()->UpdateCharacter(std::move(character));
+    const QString name = character->Name;
+    CharacterUpdateResult result = co_await _apiClient->Character()->UpdateCharacter(std::move(character));
+    if (result.Succeed && result.Result) {
+        RequireStored("character's name", name, result.Result->Name);
+    }
+    co_return result;
 }
 
 Task<bool> EditorCharacterService::Delete(int characterId) {
