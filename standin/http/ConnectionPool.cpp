@@ -237,13 +237,28 @@ struct ConnectionPool::State {
         }
         held = std::move(kept);
         Closed.clear();
-        if (!ready.empty()) {
+        if (ready.empty()) {
+            return;
+        }
+        {
             const std::lock_guard lock(Mutex);
             for (auto& connection : ready) {
-                Ready.push_back(std::move(connection));
+                Queue(std::move(connection));
             }
         }
-        HasWork.notify_all();
+        for (std::size_t i = 0; i < std::min(ready.size(), Bounds.Answering); ++i) {
+            HasWork.notify_one();
+        }
+    }
+
+    /// A request whose body has come was admitted already and holds its share of the budget: it is answered before
+    /// new requests are begun, rather than waiting behind them a second time.
+    void Queue(std::unique_ptr<Connection> connection) {
+        if (connection->Waits == Stage::BODY) {
+            Ready.push_front(std::move(connection));
+        } else {
+            Ready.push_back(std::move(connection));
+        }
     }
 
     bool IsOverdue(const Connection& connection, Clock::time_point now) const {
@@ -352,16 +367,28 @@ struct ConnectionPool::State {
     // The workers.
 
     void Work() {
+        Current = this;
+        std::unique_lock lock(Mutex);
         while (true) {
-            std::unique_lock lock(Mutex);
-            HasWork.wait(lock, [this] { return !Ready.empty() || Stopping; });
+            HasWork.wait(lock, [this] { return Stopping || (!Ready.empty() && Answering < Bounds.Answering); });
             if (Stopping) {
                 return;
             }
             std::unique_ptr<Connection> connection = std::move(Ready.front());
             Ready.pop_front();
+            ++Answering;
             lock.unlock();
             Advance(std::move(connection));
+            lock.lock();
+            StopAnswering();
+        }
+    }
+
+    /// With the mutex held: a worker that is done, or waits aside, lets the next request in.
+    void StopAnswering() {
+        --Answering;
+        if (!Ready.empty()) {
+            HasWork.notify_one();
         }
     }
 
@@ -516,11 +543,32 @@ struct ConnectionPool::State {
     std::condition_variable HasWork;
     std::vector<std::unique_ptr<Connection>> Incoming;
     std::deque<std::unique_ptr<Connection>> Ready;
+    /// The workers answering now. One that comes back from waiting aside counts again at once, even past the bound:
+    /// what it holds is not kept waiting, and the next one to finish lets nobody new in.
+    std::size_t Answering = 0;
+    /// The pool whose worker this thread is.
+    static thread_local State* Current;
     /// Closed by the watcher at the end of a sweep.
     std::vector<std::unique_ptr<Connection>> Closed;
     /// The watcher's, for the bytes that lingering connections send.
     std::string Scratch;
 };
+
+thread_local ConnectionPool::State* ConnectionPool::State::Current = nullptr;
+
+ConnectionPool::WaitingAside::WaitingAside() : _pool(State::Current) {
+    if (_pool != nullptr) {
+        const std::lock_guard lock(_pool->Mutex);
+        _pool->StopAnswering();
+    }
+}
+
+ConnectionPool::WaitingAside::~WaitingAside() {
+    if (_pool != nullptr) {
+        const std::lock_guard lock(_pool->Mutex);
+        ++_pool->Answering;
+    }
+}
 
 ConnectionPool::ConnectionPool(Limits limits, Admitter admit, Responder respond)
     : _state(std::make_shared<State>(limits, std::move(admit), std::move(respond))) {

@@ -13,9 +13,15 @@ namespace Taleon::Standin {
 /// worker, and writes out what the worker could not send at once. So no slow or idle client, and no client that does
 /// not read its answer, holds a thread. Owns the sockets it is given and closes them.
 class ConnectionPool {
+    struct State;
+
 public:
     struct Limits {
+        /// Threads enough for the requests that wait aside at once, as a test's hung ones do.
         std::size_t Workers = 0;
+        /// How many workers answer at once: about as many as the processor runs, so that a crowd of readers does not
+        /// slow down the one request that holds the writers' lock, and every writer behind it.
+        std::size_t Answering = 0;
         /// How long a connection may wait for its next request.
         std::chrono::seconds Idle{0};
         /// How long a request may take to arrive whole, body and all, counted from its first byte.
@@ -34,9 +40,20 @@ public:
 
     void Add(int socket);
 
-private:
-    struct State;
+    /// While it lives, the worker that made it waits for something that another request brings, and does not count
+    /// among those that answer: the others go on meanwhile. Does nothing on a thread that is not a worker.
+    class WaitingAside {
+    public:
+        WaitingAside();
+        ~WaitingAside();
+        WaitingAside(const WaitingAside&) = delete;
+        WaitingAside& operator=(const WaitingAside&) = delete;
 
+    private:
+        State* _pool;
+    };
+
+private:
     std::shared_ptr<State> _state;
 };
 

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -23,8 +24,14 @@ constexpr std::chrono::seconds REQUEST_ARRIVAL_LIMIT{10};
 constexpr std::chrono::seconds ANSWER_WRITE_LIMIT{30};
 /// Room for a few of the largest bodies that any path takes; others wait their turn.
 constexpr std::size_t BODIES_IN_FLIGHT = std::size_t{64} << 20;
-/// Enough for the requests that tests hold open and the game's parallel downloads, with room to spare.
+/// Enough for the requests that tests hold open, with room to spare.
 constexpr std::size_t SERVING_THREADS = 64;
+
+/// As many as the processor runs at once, and never so few that one slow answer holds up all the others.
+std::size_t AnsweringAtOnce() {
+    constexpr std::size_t FEWEST = 4;
+    return std::max<std::size_t>(FEWEST, std::thread::hardware_concurrency());
+}
 
 int BoundSocket(int port) {
     const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -63,6 +70,7 @@ Listener::~Listener() {
 
 void Listener::Serve(const Admitter& admit, const Responder& respond) {
     ConnectionPool pool({.Workers = SERVING_THREADS,
+                         .Answering = AnsweringAtOnce(),
                          .Idle = IDLE_CONNECTION_LIMIT,
                          .Arrival = REQUEST_ARRIVAL_LIMIT,
                          .Answer = ANSWER_WRITE_LIMIT,

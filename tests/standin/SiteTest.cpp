@@ -10,8 +10,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace Taleon {
 namespace {
@@ -106,18 +109,28 @@ TEST_F(StandInSite, FaultsApplyInOrderAndOnlyADropActs) {
     EXPECT_EQ(_server.Last("promo/apply").Param("promo"), "COINS");
 }
 
-TEST_F(StandInSite, AHungRequestIsLoggedAndServedOnceHealed) {
+// The server answers only as many requests at once as the processor runs; hung ones, more than that, wait aside and
+// hold up nobody else.
+TEST_F(StandInSite, HungRequestsAreLoggedHoldUpNoOtherAndAreServedOnceHealed) {
+    const int hung = static_cast<int>(std::min(std::thread::hardware_concurrency() + 4, 48U));
     _server.Hang("config");
-    QTcpSocket client;
-    client.connectToHost("127.0.0.1", static_cast<quint16>(QUrl(_server.BaseUrl()).port()));
-    client.write("GET /config HTTP/1.1\r\n\r\n");
-    ASSERT_TRUE(client.waitForBytesWritten());
-    EXPECT_FALSE(client.waitForReadyRead(300));
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < hung; ++i) {
+        clients.push_back(std::make_unique<QTcpSocket>());
+        clients.back()->connectToHost("127.0.0.1", static_cast<quint16>(QUrl(_server.BaseUrl()).port()));
+        clients.back()->write("GET /config HTTP/1.1\r\n\r\n");
+        ASSERT_TRUE(clients.back()->waitForBytesWritten());
+    }
+    EXPECT_FALSE(clients.front()->waitForReadyRead(300));
+    EXPECT_EQ(Post("player/get", {}, VeteranToken()).Status, 200);
+    EXPECT_EQ(_server.Count("config"), hung);
     EXPECT_EQ(_server.Last("config").Status, 0);
 
     _server.Heal();
-    ASSERT_TRUE(client.waitForReadyRead());
-    EXPECT_TRUE(client.readAll().startsWith("HTTP/1.1 200"));
+    for (const auto& client : clients) {
+        ASSERT_TRUE(client->bytesAvailable() > 0 || client->waitForReadyRead());
+        EXPECT_TRUE(client->readAll().startsWith("HTTP/1.1 200"));
+    }
 }
 
 TEST_F(StandInSite, AFormOfMoreFieldsThanAnyPathTakesIsRefusedAtOnce) {
