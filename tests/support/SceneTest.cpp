@@ -264,8 +264,11 @@ void SceneTest::Drag(Vector2 from, Vector2 to, double seconds) {
 }
 
 void SceneTest::Type(const QString& text) {
-    for (const QChar character : text) {
-        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key(character.toUpper().unicode()), QString(character), {});
+    // A key's text is a whole character, as the platform's input gives it: a half of a pair beyond U+FFFF alone is no
+    // character, and a text field drops it.
+    for (const char32_t character : text.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key(QChar::toUpper(character)),
+                            QString::fromUcs4(&character, 1), {});
     }
     Step();
 }

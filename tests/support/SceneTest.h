@@ -48,7 +48,7 @@ public:
     void MoveTo(Vector2 point);
     void Release(Vector2 point);
     void Drag(Vector2 from, Vector2 to, double seconds = 0.3);
-    /// Into whatever has the focus.
+    /// Into whatever has the focus, a key to each character.
     void Type(const QString& text);
     void PressKey(int key, Qt::KeyboardModifiers modifiers = {});
 

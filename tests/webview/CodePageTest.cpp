@@ -671,7 +671,9 @@ TEST_F(CodePage, EveryCharacterTypedOrPastedArrivesAsItIs) {
         // One key that types the whole text, as a compose sequence may; then a character typed in two halves.
         Init("");
         QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, each.Text, {});
-        Type("|\U0001F30A|");
+        for (const QChar half : QString("|\U0001F30A|")) {
+            QTest::sendKeyEvent(QTest::Click, &window, Qt::Key(half.unicode()), QString(half), {});
+        }
         check(arrives + "|\U0001F30A|");
 
         Init("");

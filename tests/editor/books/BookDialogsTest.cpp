@@ -132,13 +132,15 @@ TEST_F(BookDialogs, TheEndOfStoryTagCelebratesAndOneSaveSendsTheWholeList) {
 }
 
 // The tags are saved only when the server holds them as they were sent: a save that the server says yes to but does
-// not store keeps the dialog open with the tags as entered, and the alert says so. A tag beyond U+FFFF is held whole.
+// not store keeps the dialog open with the tags as entered, and the alert says so. A tag typed a key to a character,
+// one beyond U+FFFF, a letter and its combining accent and right-to-left letters among them, is held whole.
 TEST_F(BookDialogs, TheTagsAreSavedOnlyWhenTheServerHoldsThemAsSent) {
     const struct {
         const char* name;
         const char* tag;
         bool stored;
-    } cases[] = {{"held as sent", "\xF0\x9F\x8C\x8A Sea", true}, {"answered yes but not stored", "Storm", false}};
+    } cases[] = {{"held as sent", "\xF0\x9F\x8C\x8A e\xCC\x81 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", true},
+                 {"answered yes but not stored", "Storm", false}};
     const Ref<BookScreen> books = OpenBooks(UserRole::ADMIN);
     OpenDescription(books, 2);
     WaitFor("TagsButton");
@@ -149,7 +151,8 @@ TEST_F(BookDialogs, TheTagsAreSavedOnlyWhenTheServerHoldsThemAsSent) {
         Tap("TagsButton");
         WaitForDialog<TagsBookDialog>();
         WaitFor("the rows", [&] { return FindAll("pfTagsBookSlot").size() == size_t(before.size()); });
-        Find("TagInput")->GetComponent<InputField>()->SetText(tag);
+        Fill("TagInput", tag);
+        EXPECT_EQ(Find("TagInput")->GetComponent<InputField>()->Text(), tag);
         Tap("TagsAddButton");
         WaitFor("the new row", [&] { return FindAll("pfTagsBookSlot").size() == size_t(before.size()) + 1; });
         if (!c.stored) {
