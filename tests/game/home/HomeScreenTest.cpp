@@ -179,12 +179,22 @@ TEST_F(Home, ListsNewsAndPasses) {
 }
 
 TEST_F(Home, CountsDownToAKeyAndAsksForItOnce) {
-    Server().SetKeys(1);
     StartAtHome();
-    const QString before = TextOf("FreeKeysTimerText");
-    Step(1);
-    const int left = QTime(0, 0).secsTo(QTime::fromString(TextOf("FreeKeysTimerText")));
-    EXPECT_EQ(left, QTime(0, 0).secsTo(QTime::fromString(before)) - 1);
+    Server().SetKeys(1);
+    Await(Get<PlayerService>()->ReloadPlayer());
+    const auto shownSeconds = [] {
+        const Ref<SceneObject> timer = Find("FreeKeysTimerText");
+        const QString text = timer ? VisibleTexts(timer).join('\n') : QString();
+        return text.isEmpty() ? -1 : QTime(0, 0).secsTo(QTime::fromString(text));
+    };
+    WaitFor("the countdown", [&] { return shownSeconds() >= 0; });
+    // Each number stays a whole second, the first one too, whenever the clock's second turns.
+    const int first = shownSeconds();
+    Step(1 - FRAME);
+    EXPECT_EQ(shownSeconds(), first);
+    Step();
+    const int left = shownSeconds();
+    EXPECT_EQ(left, first - 1);
     Shot("home-key-countdown");
 
     Server().ClearRequests();
