@@ -59,6 +59,20 @@ QString PageText::WithLineEnds(QString text, const QString& separator) {
     return text;
 }
 
+std::vector<PageText::Line> PageText::LinesOf(QStringView text) {
+    std::vector<Line> lines;
+    for (qsizetype start = 0;;) {
+        const qsizetype feed = text.indexOf(u'\n', start);
+        if (feed < 0) {
+            lines.push_back({text.sliced(start), {}});
+            return lines;
+        }
+        const qsizetype end = feed > start && text[feed - 1] == u'\r' ? feed - 1 : feed;
+        lines.push_back({text.sliced(start, end - start), text.sliced(end, feed + 1 - end)});
+        start = feed + 1;
+    }
+}
+
 void PageText::Reset(QString text, int generation) {
     _text = WithLineEnds(std::move(text), _separator);
     _generation = generation;

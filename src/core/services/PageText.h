@@ -3,7 +3,9 @@
 #include "platform/json/Json.h"
 
 #include <QString>
+#include <QStringView>
 #include <optional>
+#include <vector>
 
 namespace Taleon {
 
@@ -24,6 +26,15 @@ public:
     static LineEnds LineEndsOf(const QString& text);
     /// The text with every line end ("\r\n", "\r" or "\n") written as `separator`.
     static QString WithLineEnds(QString text, const QString& separator);
+    /// One line of a chapter: its characters, and the line end that follows them ("\n" or "\r\n", none for the last).
+    struct Line {
+        QStringView Text;
+        QStringView End;
+    };
+    /// The lines of a chapter as the game counts them and the code page shows them: a line ends at each "\n", and a
+    /// "\r" just before it belongs to the end. A lone "\r", which the game does not read as a line end, stays in its
+    /// line. A text that ends with a line end has an empty last line. The lines are views of `text`.
+    static std::vector<Line> LinesOf(QStringView text);
 
     /// The line end that the page writes, "\n" or "\r\n": the copy's rows are joined by it. Takes effect at the next
     /// `Reset`.

@@ -61,6 +61,35 @@ TEST(PageText, AChapterKeepsTheLineEndMostOfItsLinesHaveAndTheFirstOtherIsNamed)
     }
 }
 
+// A chapter's lines come without their ends, whichever it keeps; the ends, put back after them, give the text again.
+TEST(PageText, TheLinesOfAChapterHoldNoCharacterOfTheirEnds) {
+    struct Case {
+        const char* Text;
+        QStringList Lines;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"*label a\n@hero Hi\n", {"*label a", "@hero Hi", ""}},
+        {"*label a\r\n@hero Hi\r\n", {"*label a", "@hero Hi", ""}},
+        {"*label a\r\n\r\n@hero Hi", {"*label a", "", "@hero Hi"}},
+        {"a\r\nb\nc\r", {"a", "b", "c\r"}},
+        {"a\rb\n\r", {"a\rb", "\r"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(QString(each.Text).replace("\r", "\\r").replace("\n", "\\n").toStdString());
+        const QString text = each.Text;
+        QStringList lines;
+        QString whole;
+        for (const PageText::Line& line : PageText::LinesOf(text)) {
+            lines.append(line.Text.toString());
+            whole += line.Text;
+            whole += line.End;
+        }
+        EXPECT_EQ(lines, each.Lines);
+        EXPECT_EQ(whole, each.Text);
+    }
+}
+
 JsonValue Piece(int row, int column, const QString& text, bool goesOn) {
     JsonValue record = JsonValue::array({row, column, row, column, text.toStdString()});
     if (goesOn) {

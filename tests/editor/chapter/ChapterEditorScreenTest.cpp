@@ -120,7 +120,10 @@ TEST(ChapterEditorLines, ALineTooLongForTheGameOrTheCodePageIsFoundWithItsNumber
     const Case cases[] = {
         {"an ordinary chapter", "@anna Hi\n*set $a = 1 + 2\n\nBye\n", std::nullopt},
         {"the longest line that opens", "Hi\n" + QString(ScriptLimits::MAX_LINE_LENGTH, u'w'), std::nullopt},
+        {"the longest line, ending in CRLF", "Hi\r\n" + QString(ScriptLimits::MAX_LINE_LENGTH, u'w') + "\r\nBye",
+         std::nullopt},
         {"a word one letter longer", "Hi\r\nthere\n" + word + "\nBye", Line{3, word.size(), false}},
+        {"the same in CRLF", "Hi\r\nthere\r\n" + word + "\r\nBye", Line{3, word.size(), false}},
         {"an expression of more tokens than the game reads", "Hi\n" + expression + "\n" + word,
          Line{2, expression.size(), true}},
         {"the same text in a line of narration", "Hi\n" + QString("1+").repeated(2'500), std::nullopt},

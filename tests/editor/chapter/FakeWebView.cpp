@@ -2,6 +2,8 @@
 
 #include "core/services/PageText.h"
 
+#include <QRegularExpression>
+
 namespace Taleon::Editor {
 
 REGISTER_COMPONENT(FakeWebView);
@@ -61,12 +63,14 @@ QString FakeWebView::Text() const {
     for (const Row& row : _rows) {
         lines.append(row.Text);
     }
-    return lines.join('\n');
+    return lines.join(_separator);
 }
 
 JsonValue FakeWebView::ActAsPage(const QString& name, const std::vector<JsonValue>& args) {
     if (name == "init") {
-        _firstRows = TextOf(args, 0).split('\n');
+        // The line end that the chapter keeps: the page splits rows at it alone, and joins them with it.
+        _separator = TextOf(args, 6) == u"\r\n" ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        _firstRows = TextOf(args, 0).split(_separator);
         _rows.clear();
         for (qsizetype index = 0; index < _firstRows.size(); ++index) {
             _rows.push_back({_firstRows[index], int(index), false});
@@ -94,7 +98,7 @@ JsonValue FakeWebView::ActAsPage(const QString& name, const std::vector<JsonValu
         for (int row = _selection->first; row <= _selection->second; ++row) {
             selected.append(_rows[size_t(row)].Text);
         }
-        return Json(selected.join('\n'));
+        return Json(selected.join(_separator));
     }
     if (name == "goToRow") {
         const int wanted = args.empty() || !args[0].is_number() ? 0 : args[0].get<int>();
@@ -184,7 +188,9 @@ void FakeWebView::ReplaceSelection(const QString& text) {
         _caret = first;
         _column = 0;
     }
-    const QStringList pieces = text.split('\n');
+    // Any line end that comes in splits the row, as the page makes each one its own.
+    static const QRegularExpression LINE_END(QStringLiteral("\r\n?|\n"));
+    const QStringList pieces = text.split(LINE_END);
     Row& current = _rows[size_t(_caret)];
     const QString tail = current.Text.mid(_column);
     current.Text = current.Text.left(_column) + pieces.front();

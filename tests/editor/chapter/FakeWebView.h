@@ -9,7 +9,8 @@ namespace Taleon::Editor {
 /// program as the page's change records (`ReportText`), and "getText" answers the text last reported.
 /// Where `SetKeepsText(true)` was called before it was made, or once `KeepText()` is called, it also keeps the text as
 /// the real page does: "init" fills it, the program's calls change it and report as the page reports, and the test
-/// edits it as a user would. Each row remembers which row of the first text it was and whether the user touched it.
+/// edits it as a user would. A chapter given with the line end "\r\n" keeps it between its rows, as the real page
+/// does. Each row remembers which row of the first text it was and whether the user touched it.
 class FakeWebView final : public Component, public IWebView {
 public:
     struct Call {
@@ -120,6 +121,7 @@ private:
     std::optional<std::pair<int, int>> _selection;
     QString _url;
     QString _caretText;
+    QString _separator = QStringLiteral("\n");
     bool _holdRows = false;
     /// The text as the program's copy holds it, and the batches of records reported since "init".
     QString _reportedText;

@@ -115,6 +115,29 @@ TEST_F(ChapterLeftPanel, TheNavigationOfAThousandRowsMakesTheRowsInViewAndScroll
     EXPECT_EQ(LastRow(), 1'998);
 }
 
+// A chapter that keeps CRLF lists the rows and the variables that it would with LF: no row, preview or name holds a
+// line end's character.
+TEST_F(ChapterLeftPanel, ACrlfChapterListsItsRowsAndVariablesWithoutTheirLineEnds) {
+    const QString token = EditorToken(UserRole::ADMIN);
+    const StandIn::Json current = PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", 101}}).Parsed();
+    PostEditorApi("scripts/save", token,
+                  {{"chapterId", 101},
+                   {"prevHistoryId", current.at("id")},
+                   {"prevIndex", current.at("index")},
+                   {"text", "*background bg1\r\n@elias Hello\r\n*choice Where to?\r\n*option Home\r\n*set $gold = 5\r\n"
+                            "*end\r\n  *label out\r\n*globalGet id=score var=points\r\n"},
+                   {"description", "crlf"}});
+    Open();
+    Step(ScriptNavigator::CHECK_INTERVAL + 0.5);
+    EXPECT_EQ(Navigation(), QStringList({"[1] bg1", "[3] Where to?", "[7] out"}));
+    Shot("NavigatePanel of a CRLF chapter");
+
+    Tap("Variable");
+    WaitFor("the variables", [this] { return !TextsIn(_left->VariablePanel()->Owner(), "VariableText").isEmpty(); });
+    Step(0.3);
+    EXPECT_EQ(TextsIn(_left->VariablePanel()->Owner(), "VariableText"), QStringList({"gold", "points", "nadiaHelps"}));
+}
+
 TEST_F(ChapterLeftPanel, WithItsSwitchOffTheNavigationIsReadOnlyOnItsUpdateButton) {
     Open();
     Tap("NavigatePanelOff");

@@ -24,6 +24,7 @@
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/panels/ui/instructions/ZoomInstructionPanel.h"
 #include "editor/script/model/instructions/ScriptInstruction.h"
+#include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/InstructionService.h"
 #include "editor/script/service/parsers/LineTokens.h"
 #include "platform/quick/NodeItem.h"
@@ -600,6 +601,30 @@ TEST_F(RowRoundTrip, APanelFilledAgainForAnotherRowShowsAndWritesWhatANewOneDoes
         EXPECT_EQ(differences, QStringList());
     }
     EXPECT_EQ(right->PanelsMade(), made) << "every panel was filled again";
+}
+
+// A panel's change to a row of a CRLF chapter changes that value alone: the chapter keeps its CRLF, and no row gains
+// or loses a character of a line end.
+TEST_F(RowRoundTrip, APanelsChangeInACrlfChapterKeepsItsLineEnds) {
+    const QString before = "@author A line.\r\n  *camera pan=30 duration=2000\r\n*label end\r\n";
+    const QString token = EditorToken(UserRole::ADMIN);
+    const auto current = PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", 301}}).Parsed();
+    PostEditorApi("scripts/save", token,
+                  {{"chapterId", 301},
+                   {"prevHistoryId", current.at("id")},
+                   {"prevIndex", current.at("index")},
+                   {"text", before.toStdString()},
+                   {"description", "crlf"}});
+    const Ref<ChapterEditorScreen> screen = OpenChapter(301, 3, 1, 1, "The First Chapter", {});
+    Page()->KeepText();
+    Page()->PutCaret(1);
+    WaitFor("the panel", [&] { return bool(screen->RightPanel()->InstructionPanel().As<CameraInstructionPanel>()); });
+    Step(SETTLE_SECONDS);
+    Slide("PercentSlider", 45)(*this, screen->RightPanel()->InstructionPanel());
+    const QString after = "@author A line.\r\n  *camera pan=45 duration=2000\r\n*label end\r\n";
+    WaitFor("the program's copy", [&] { return screen->CodePanel()->Text() == after; });
+    EXPECT_EQ(Page()->Text(), after);
+    EXPECT_EQ(screen->ScriptManager()->Text(), after);
 }
 
 TEST_F(RowRoundTrip, ThePanelsOfTheKindsNearTheCaretAreMadeAheadAndTheirFirstRowsFillThem) {

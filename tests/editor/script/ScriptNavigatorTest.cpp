@@ -69,6 +69,30 @@ TEST(ScriptNavigator, ListsChoiceBackgroundAndLabelRowsOncePerChange) {
     EXPECT_EQ(changes, 4);
 }
 
+// A chapter that ends its lines in CRLF gives the rows that it gives with LF: no row's preview holds a line end's
+// character, and each row is the code page's row.
+TEST(ScriptNavigator, ReadsTheSameRowsWhicheverLineEndTheChapterKeeps) {
+    const QStringList lines = {"*background bg1", "@hero Hi", "*choice Where?", "*option Home", "*end", "  *label out"};
+    using Row = std::tuple<int, NavigateType, QString>;
+    const std::vector<Row> expected = {
+        {0, NavigateType::BACKGROUND, "bg1"}, {2, NavigateType::CHOICE, "Where?"}, {5, NavigateType::LABEL, "out"}};
+    const std::pair<const char*, QString> cases[] = {
+        {"LF", lines.join("\n") + "\n"},
+        {"CRLF", lines.join("\r\n") + "\r\n"},
+        {"CRLF, the last line without an end", lines.join("\r\n")},
+    };
+    const auto navigator = New<ScriptNavigator>();
+    for (const auto& [name, text] : cases) {
+        navigator->Parse(text);
+        ReadNow(*navigator);
+        std::vector<Row> rows;
+        for (const NavigateRow& row : navigator->GetRows()) {
+            rows.emplace_back(row.Line, row.Type, row.Instruction->GetNavigatePreview());
+        }
+        EXPECT_EQ(rows, expected) << name;
+    }
+}
+
 // The main thread only hands the text over: the rows come once a pool thread has read it, and a text handed in
 // meanwhile is read after it.
 TEST(ScriptNavigator, ReadsOnAPoolThreadAndThenTheNewestText) {

@@ -172,6 +172,8 @@ TEST_F(ScriptValidation, ReportsWhatTheServerRefusesAndTheEditorDoesNotOpen) {
     EXPECT_EQ(Findings(Validate("Hi\n" + longLine + "\nBye")),
               QStringList({"1 error line longer than the code page opens"}));
     EXPECT_TRUE(Findings(Validate("Hi\n" + longLine.left(ScriptLimits::MAX_LINE_LENGTH))).isEmpty());
+    EXPECT_TRUE(Findings(Validate("Hi\r\n" + longLine.left(ScriptLimits::MAX_LINE_LENGTH) + "\r\nBye")).isEmpty())
+        << "a CRLF ends its line, it is none of its characters";
     // More tokens than the game reads in a line: the game refuses the chapter.
     EXPECT_THAT(Findings(Validate("Hi\n*vibr " + QString("1 ").repeated(3000) + "\nBye")),
                 testing::Contains("1 error line is too long"));
@@ -192,6 +194,10 @@ TEST_F(ScriptValidation, ReportsWhatTheServerRefusesAndTheEditorDoesNotOpen) {
         {scriptOf(cyrillic, 999, limit) + cyrillic,
          {QString("%1 error script longer than the server stores").arg(limit / 1000)}},
         {scriptOf(emoji, 1000, limit - 1000) + emoji + u'\n' + emoji,
+         {QString("%1 error script longer than the server stores").arg(limit / 1001)}},
+        // The server stores a CRLF's two bytes.
+        {(cyrillic + "\r\n").repeated(qsizetype(limit / 1001)), {}},
+        {(cyrillic + "\r\n").repeated(qsizetype(limit / 1001)) + cyrillic,
          {QString("%1 error script longer than the server stores").arg(limit / 1001)}},
     };
     for (const Case& c : cases) {

@@ -21,6 +21,8 @@ TEST(VariableService, ReadsTheNamesThatSetAndGlobalGetLinesDefine) {
         {"*globalGet id=defaultLevel", {"defaultLevel"}},
         {"*GlobalGet id=level default=1", {"level"}},
         {"*setting $a = 1\nHello $b\n*if $c > 1\n*set $d = 2\n*end", {"d"}},
+        {"*set $gold = 5\r\n*globalGet score\r\n*globalGet id=level var=rank\r\n*set $gold\r\n",
+         {"gold", "score", "rank", "gold"}},
     };
     for (const auto& [script, names] : cases) {
         EXPECT_EQ(VariableService::ParseChapter(3, script).Variables, names) << script;

@@ -2,6 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
+#include "core/services/PageText.h"
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
@@ -159,15 +160,11 @@ std::optional<ChapterEditorScreen::LineTooLong> ChapterEditorScreen::FindLineToo
     // The game's own limit first, so that what it refuses is never written on.
     const std::optional<int> tooManyTokens = StoryLexer::FirstLineTooLong(script);
     int line = 1;
-    for (qsizetype start = 0; start <= script.size(); ++line) {
-        qsizetype end = script.indexOf(u'\n', start);
-        if (end < 0) {
-            end = script.size();
+    for (const PageText::Line& each : PageText::LinesOf(script)) {
+        if (line == tooManyTokens || each.Text.size() > ScriptLimits::MAX_LINE_LENGTH) {
+            return LineTooLong{.Line = line, .Length = each.Text.size(), .TooManyTokens = line == tooManyTokens};
         }
-        if (line == tooManyTokens || end - start > ScriptLimits::MAX_LINE_LENGTH) {
-            return LineTooLong{.Line = line, .Length = end - start, .TooManyTokens = line == tooManyTokens};
-        }
-        start = end + 1;
+        ++line;
     }
     return std::nullopt;
 }

@@ -57,17 +57,11 @@ constexpr std::pair<const char*, const char*> PAGE_PHRASES[] = {
 /// The first line of `text` longer than the editor takes: its index from 0 and its length.
 std::optional<std::pair<int, qsizetype>> FirstLineTooLong(const QString& text) {
     int line = 0;
-    for (qsizetype start = 0; start <= text.size(); ++line) {
-        qsizetype next = text.indexOf(u'\n', start);
-        if (next < 0) {
-            next = text.size();
+    for (const PageText::Line& each : PageText::LinesOf(text)) {
+        if (each.Text.size() > ScriptLimits::MAX_LINE_LENGTH) {
+            return std::pair(line, each.Text.size());
         }
-        // The "\r" of a "\r\n" is the line's end, not a character of it.
-        const qsizetype end = next > start && text[next - 1] == u'\r' ? next - 1 : next;
-        if (end - start > ScriptLimits::MAX_LINE_LENGTH) {
-            return std::pair(line, end - start);
-        }
-        start = next + 1;
+        ++line;
     }
     return std::nullopt;
 }

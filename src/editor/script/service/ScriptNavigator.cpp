@@ -1,5 +1,6 @@
 #include "editor/script/service/ScriptNavigator.h"
 
+#include "core/services/PageText.h"
 #include "editor/script/service/InstructionService.h"
 #include "editor/script/service/NavigationSwitch.h"
 #include "platform/async/Background.h"
@@ -105,10 +106,12 @@ ScriptNavigator::Reading ScriptNavigator::Read(const QString& code, ReadLines kn
     auto rows = std::make_shared<ScriptNavigator::Rows>();
     // A line read before is not read again: while an author types, all lines but one stay as they were.
     ReadLines read;
-    const QStringList lines = code.split(u'\n');
-    for (int line = 0; line < lines.size(); ++line) {
-        const auto found = known.constFind(lines[line]);
-        Ref<IScriptInstruction> instruction = found != known.cend() ? *found : InstructionService::Parse(lines[line]);
+    // A line's end is none of its characters: a CRLF chapter's rows read as they do with LF.
+    const std::vector<PageText::Line> lines = PageText::LinesOf(code);
+    for (int line = 0; line < int(lines.size()); ++line) {
+        const QString text = lines[size_t(line)].Text.toString();
+        const auto found = known.constFind(text);
+        Ref<IScriptInstruction> instruction = found != known.cend() ? *found : InstructionService::Parse(text);
         std::optional<NavigateType> type;
         if (instruction) {
             type = NavigateTypeUtils::FromInstructionType(instruction->Type());
@@ -116,7 +119,7 @@ ScriptNavigator::Reading ScriptNavigator::Read(const QString& code, ReadLines kn
         if (!type) {
             instruction = nullptr;
         }
-        read.insert(lines[line], instruction);
+        read.insert(text, instruction);
         if (type) {
             rows->emplace(line, NavigateRow{*type, line, instruction});
         }

@@ -1,5 +1,6 @@
 #include "editor/script/service/validate/ReaderChecks.h"
 
+#include "core/services/PageText.h"
 #include "editor/script/model/ScriptLimits.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/StoryLimits.h"
@@ -260,28 +261,21 @@ private:
 void CheckScriptLimits(const QString& script, ValidateResult& result) {
     std::size_t bytes = 0;
     bool sizeReported = false;
-    for (qsizetype start = 0, line = 1;; ++line) {
-        qsizetype end = script.indexOf(u'\n', start);
-        const bool last = end < 0;
-        if (last) {
-            end = script.size();
-        }
-        const QStringView text = QStringView(script).mid(start, end - start);
+    int line = 1;
+    for (const auto& [text, end] : PageText::LinesOf(script)) {
         if (text.size() > ScriptLimits::MAX_LINE_LENGTH) {
             result.AddError(
-                int(line), "line longer than the code page opens",
+                line, "line longer than the code page opens",
                 {{"length", QString::number(text.size())}, {"limit", QString::number(ScriptLimits::MAX_LINE_LENGTH)}});
         }
-        bytes += Utf8Length(text) + (last ? 0 : 1);
+        // A line end is one byte a unit.
+        bytes += Utf8Length(text) + std::size_t(end.size());
         if (!sizeReported && bytes > StoryLimits::MAX_SCRIPT_BYTES) {
-            result.AddError(int(line), "script longer than the server stores",
+            result.AddError(line, "script longer than the server stores",
                             {{"limit", QString::number(StoryLimits::MAX_SCRIPT_BYTES >> 20)}});
             sizeReported = true;
         }
-        if (last) {
-            return;
-        }
-        start = end + 1;
+        ++line;
     }
 }
 
