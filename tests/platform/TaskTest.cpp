@@ -4,6 +4,8 @@
 #include "support/Growth.h"
 #include "support/SceneTest.h"
 
+#include <vector>
+
 namespace Taleon {
 
 namespace {
@@ -83,6 +85,18 @@ TEST_F(Tasks, TimersAndSubscriptionsEndWithTheirOwner) {
     Step(2);
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(event.IsEmpty());
+}
+
+// A countdown that shows the clock's seconds shows each number a whole second, its first one too.
+TEST_F(Tasks, ATimersTicksAreAWholeIntervalApartFromTheFirstOnTheNextStep) {
+    auto owner = New<Counter>();
+    std::vector<double> ticks;
+    Timer::Repeat(owner.Get(), 0, 1, [&] { ticks.push_back(FrameClock::Time()); });
+    Step(3.5);
+    ASSERT_EQ(ticks.size(), 4U);
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        EXPECT_NEAR(ticks[i] - ticks[i - 1], 1, 1e-6) << "tick " << i;
+    }
 }
 
 TEST_F(Tasks, ASubscriptionCostsTheSameHoweverManyTheEventAndTheOwnerHave) {

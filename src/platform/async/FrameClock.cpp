@@ -174,17 +174,21 @@ Timer Timer::Repeat(Object* owner, float firstAfter, float interval, Action<> ti
     Timer timer;
     timer._running = std::make_shared<bool>(true);
     const auto subscription = Subscription::Start(owner, {}, [tick = std::move(tick)](void*) { tick(); });
-    FrameClock::Add(FramePhase::UPDATE, [timer, subscription, interval, due = state.Time + firstAfter]() mutable {
+    // The interval counts from the first tick as it came: a first tick due now comes on the next step, and a second
+    // counted from its due would be a frame short, so a countdown could show its first number twice.
+    auto step = [timer, subscription, interval, due = state.Time + firstAfter, first = true]() mutable {
         if (subscription->HasEnded()) {
             timer.Stop();
         }
         if (timer.IsRunning() && state.Time + EPSILON >= due) {
-            due = std::max(due + interval, state.Time);
+            due = first ? state.Time + interval : std::max(due + interval, state.Time);
+            first = false;
             *timer._running = std::isfinite(interval);
             Failures::Guard([&] { subscription->Call(nullptr); });
         }
         return timer.IsRunning();
-    });
+    };
+    FrameClock::Add(FramePhase::UPDATE, std::move(step));
     return timer;
 }
 

@@ -70,7 +70,7 @@ Task<T> WithTimeout(Task<T> task, float seconds) {
 /// stop it. The callback may capture `this`.
 class Timer {
 public:
-    /// A first tick after 0 seconds comes on the next step, never inside this call.
+    /// A first tick after 0 seconds comes on the next step, never inside this call; the interval counts from it.
     static Timer Repeat(Object* owner, float firstAfter, float interval, Action<> tick);
     static Timer Once(Object* owner, float after, Action<> tick);
 

@@ -90,12 +90,8 @@ void HomeTopPanel::CreateKeyTimer() {
         _keyTimer.Stop();
     } else if (!_keyTimer.IsRunning()) {
         // The first update waits for the next frame: a granted key is announced before its time is stored. The next
-        // ones count their second from it: counted from here, the first second would be a frame short, and when the
-        // clock's second turned within that frame the countdown would show the same number twice.
-        _keyTimer = Timer::Once(this, 0, [this] {
-            _keyTimer = Timer::Repeat(this, REPEAT_TIME, REPEAT_TIME, [this] { UpdateKeyTimer(); });
-            UpdateKeyTimer();
-        });
+        // ones count their second from it, so that each number stays a whole second.
+        _keyTimer = Timer::Repeat(this, 0, REPEAT_TIME, [this] { UpdateKeyTimer(); });
     }
 }
 
