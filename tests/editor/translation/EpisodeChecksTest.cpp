@@ -155,6 +155,8 @@ TEST_F(EpisodeChecks, TheComparisonFindsLinesTagsCyrillicAndActorsInOrder) {
                   {Line(EpisodeCheckingService::COUNT_BREAK_WARNING, {"3", orig}),
                    Line(EpisodeCheckingService::COUNT_BOLD_WARNING, {"3", orig})}},
              Case{"// Привет\nHello\n", "// Привет\nHello\n", {}},
+             // The import writes LF: an original with CRLF and blank lines at its end has the same lines.
+             Case{"@hero\nHi\n\n\n", "@hero\r\nHi\r\n\r\n\r\n", {}},
              Case{"Hello\nПривет\nOk\nЁж\n",
                   "Hello\nHi\nOk\nHedgehog\n",
                   {Line(EpisodeCheckingService::TEXT_HAS_CYRILLIC, {"2", "3"}),

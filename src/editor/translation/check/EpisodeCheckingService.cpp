@@ -2,6 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
+#include "core/services/PageText.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/library/model/Chapter.h"
 #include "editor/script/service/ChapterEditorService.h"
@@ -16,6 +17,16 @@
 
 namespace Taleon::Editor {
 namespace {
+
+/// A translation comes back with the line ends that the import writes: a line's end is none of its characters, so a
+/// CRLF original compares as one with LF.
+QStringList LinesWithoutEnds(const QString& text) {
+    QStringList lines;
+    for (const PageText::Line& line : PageText::LinesOf(text)) {
+        lines.append(line.Text.toString());
+    }
+    return lines;
+}
 
 const auto LOG = LoggerFactory::GetLogger("EpisodeCheckingService");
 
@@ -187,8 +198,8 @@ Task<QString> EpisodeCheckingService::CheckTranslatedChapter(Ref<Chapter> transl
 void EpisodeCheckingService::CheckTranslatedText(int episodeNumber, const QString& translated, const QString& source,
                                                  const QString& sourceBookName, QString& log) const {
     const QString episode = QString::number(episodeNumber);
-    const QStringList translatedLines = translated.split('\n');
-    const QStringList sourceLines = source.split('\n');
+    const QStringList translatedLines = LinesWithoutEnds(translated);
+    const QStringList sourceLines = LinesWithoutEnds(source);
 
     const int sourceEmpty = CountLastEmptyLines(sourceLines);
     const int translatedEmpty = CountLastEmptyLines(translatedLines);
