@@ -119,14 +119,10 @@ TEST_F(ChapterLeftPanel, TheNavigationOfAThousandRowsMakesTheRowsInViewAndScroll
 // line end's character.
 TEST_F(ChapterLeftPanel, ACrlfChapterListsItsRowsAndVariablesWithoutTheirLineEnds) {
     const QString token = EditorToken(UserRole::ADMIN);
-    const StandIn::Json current = PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", 101}}).Parsed();
-    PostEditorApi("scripts/save", token,
-                  {{"chapterId", 101},
-                   {"prevHistoryId", current.at("id")},
-                   {"prevIndex", current.at("index")},
-                   {"text", "*background bg1\r\n@elias Hello\r\n*choice Where to?\r\n*option Home\r\n*set $gold = 5\r\n"
-                            "*end\r\n  *label out\r\n*globalGet id=score var=points\r\n"},
-                   {"description", "crlf"}});
+    SaveOverCurrent(101,
+                    "*background bg1\r\n@elias Hello\r\n*choice Where to?\r\n*option Home\r\n*set $gold = 5\r\n"
+                    "*end\r\n  *label out\r\n*globalGet id=score var=points\r\n",
+                    "crlf", token);
     Open();
     Step(ScriptNavigator::CHECK_INTERVAL + 0.5);
     EXPECT_EQ(Navigation(), QStringList({"[1] bg1", "[3] Where to?", "[7] out"}));

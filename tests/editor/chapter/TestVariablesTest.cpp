@@ -203,13 +203,7 @@ TEST_F(ChapterTestValues, ASetCopiedInOneChapterIsPastedAndSavedUnderAnother) {
 
 TEST_F(ChapterTestValues, ACamelCasedStoredNameIsListedOnceUnderTheScriptsSpelling) {
     const QString token = EditorToken(UserRole::ADMIN);
-    const StandIn::Json current = PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", 102}}).Parsed();
-    PostEditorApi("scripts/save", token,
-                  {{"chapterId", 102},
-                   {"prevHistoryId", current.at("id")},
-                   {"prevIndex", current.at("index")},
-                   {"text", "*set $Gold = 1\n*set $gold2 = 1"},
-                   {"description", "gold"}});
+    SaveOverCurrent(102, "*set $Gold = 1\n*set $gold2 = 1", "gold", token);
     PostEditorApi("testVariables/save", token, {{"testVariables", R"({"chapterId":101,"variables":{"gold":"9"}})"}});
 
     const Ref<TestVariablesPanel> panel = ShowValues(Open(101));

@@ -608,13 +608,7 @@ TEST_F(RowRoundTrip, APanelFilledAgainForAnotherRowShowsAndWritesWhatANewOneDoes
 TEST_F(RowRoundTrip, APanelsChangeInACrlfChapterKeepsItsLineEnds) {
     const QString before = "@author A line.\r\n  *camera pan=30 duration=2000\r\n*label end\r\n";
     const QString token = EditorToken(UserRole::ADMIN);
-    const auto current = PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", 301}}).Parsed();
-    PostEditorApi("scripts/save", token,
-                  {{"chapterId", 301},
-                   {"prevHistoryId", current.at("id")},
-                   {"prevIndex", current.at("index")},
-                   {"text", before.toStdString()},
-                   {"description", "crlf"}});
+    SaveOverCurrent(301, before.toStdString(), "crlf", token);
     const Ref<ChapterEditorScreen> screen = OpenChapter(301, 3, 1, 1, "The First Chapter", {});
     Page()->KeepText();
     Page()->PutCaret(1);
@@ -634,13 +628,7 @@ TEST_F(RowRoundTrip, ThePanelsOfTheKindsNearTheCaretAreMadeAheadAndTheirFirstRow
     lines[41] = "*camera pan=10";
     lines[140] = "*vibr line=700";
     const QString token = EditorToken(UserRole::ADMIN);
-    const auto current = PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", 301}}).Parsed();
-    PostEditorApi("scripts/save", token,
-                  {{"chapterId", 301},
-                   {"prevHistoryId", current.at("id")},
-                   {"prevIndex", current.at("index")},
-                   {"text", lines.join('\n').toStdString()},
-                   {"description", "kinds"}});
+    SaveOverCurrent(301, lines.join('\n').toStdString(), "kinds", token);
     const Ref<ChapterEditorScreen> screen = OpenChapter(301, 3, 1, 1, "The First Chapter", {});
     const Ref<EditorRightPanel> right = screen->RightPanel();
     const QStringList written = Written();

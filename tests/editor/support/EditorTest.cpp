@@ -68,4 +68,15 @@ StandIn::Reply EditorTest::PostEditorApi(const QString& path, const QString& tok
                          headers);
 }
 
+void EditorTest::SaveOverCurrent(int chapterId, const std::string& text, const std::string& description,
+                                 const QString& token) const {
+    const StandIn::Json current = PostEditorApi("scripts/currentSnapshot", token, {{"chapterId", chapterId}}).Parsed();
+    PostEditorApi("scripts/save", token,
+                  {{"chapterId", chapterId},
+                   {"prevHistoryId", current.at("id")},
+                   {"prevIndex", current.at("index")},
+                   {"text", text},
+                   {"description", description}});
+}
+
 } // namespace Taleon::Editor

@@ -31,6 +31,9 @@ protected:
     QString EditorToken(UserRole role) const;
     /// One plain POST to the editor's API, with a bearer token where one is given.
     StandIn::Reply PostEditorApi(const QString& path, const QString& token, const StandIn::Json& params = {}) const;
+    /// Saves the chapter's text over its current snapshot, as the user of the token would from another editor.
+    void SaveOverCurrent(int chapterId, const std::string& text, const std::string& description,
+                         const QString& token) const;
 
 private:
     void TypeLogin(UserRole role);
