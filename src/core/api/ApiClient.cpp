@@ -22,8 +22,15 @@ WebRequestResult ResultOf(const HttpResponse& response) {
                                                          : WebRequestResult::CONNECTION_ERROR;
 }
 
+/// Delta-seconds only; a date, or nothing, names no wait.
+int RetryAfterOf(const HttpResponse& response) {
+    bool ok = false;
+    const int seconds = response.Headers.Get("retry-after").trimmed().toInt(&ok);
+    return ok && seconds > 0 ? seconds : 0;
+}
+
 ApiException HandleErrorResponse(const HttpResponse& response, const ApiRequest& request) {
-    const ApiException failure(ApiErrorResponse::Of(response), response.Status);
+    const ApiException failure(ApiErrorResponse::Of(response), response.Status, RetryAfterOf(response));
     LOG->Write(ApiErrorCodes::IsErrorLoggable(failure.ResponseCode()) ? LogLevel::ERROR : LogLevel::WARN,
                LogRecord::Create("Api Request error " + request.DumpString()).Exception(failure));
     return failure;
@@ -124,6 +131,7 @@ Task<PendingResponse> ApiClient::Poll(Ref<ApiRequest> request, int repeatCount) 
 }
 
 Task<QString> ApiClient::DoRequest(Ref<ApiRequest> request) {
+    int busyResends = 0;
     while (true) {
         const Outcome outcome = co_await SendOnce(request);
         if (const auto* body = std::get_if<QString>(&outcome)) {
@@ -131,6 +139,17 @@ Task<QString> ApiClient::DoRequest(Ref<ApiRequest> request) {
         }
 
         const auto& failure = std::get<ApiException>(outcome);
+        if (failure.ServerBusy() || failure.TooLarge()) {
+            const int wait = std::max(failure.RetryAfterSec(), 1);
+            if (failure.TooLarge() || !request->CanRetry() || busyResends == BUSY_RESENDS || wait > MAX_BUSY_WAIT_SEC) {
+                DispatchError(request, std::make_exception_ptr(failure));
+                throw failure;
+            }
+            ++busyResends;
+            UpdateRetrying(request);
+            co_await Delay(static_cast<float>(wait));
+            continue;
+        }
         const bool isRefusal = failure.FromApi() && !request->RetryOnApiError;
         if (isRefusal || !request->CanRetry()) {
             DispatchError(request, std::make_exception_ptr(failure));

@@ -23,9 +23,16 @@ enum class WebRequestResult { IN_PROGRESS, SUCCESS, CONNECTION_ERROR, PROTOCOL_E
 
 /// The client of the game's web API. It renews the access token when that is due, resends failed requests at once
 /// while their retries last, and then fails with `ApiException`. An answer of the wrong shape gives `T()`, as does
-/// every request of an inactive client; one that is not JSON at all fails.
+/// every request of an inactive client; one that is not JSON at all fails. A server too busy to take a request (503)
+/// is asked again only after the seconds that it names, and only a few times; a request too large for it (413) is
+/// never sent again: both then fail, and the caller keeps what it sent.
 class ApiClient : public Object {
 public:
+    /// How often a busy answer is followed by a resend, and the longest wait before one that is made here; a server
+    /// that asks for longer is left to the caller, who knows what may wait.
+    static constexpr int BUSY_RESENDS = 2;
+    static constexpr int MAX_BUSY_WAIT_SEC = 10;
+
     static void Describe(Injections<ApiClient>& d);
 
     explicit ApiClient(Ref<IApiTokenResolver> tokenResolver = nullptr);

@@ -15,8 +15,11 @@ ApiErrorResponse ApiErrorResponse::Of(const HttpResponse& answer) {
 
 ApiException::ApiException(const QString& message, bool fromNetwork) : Exception(message), _fromNetwork(fromNetwork) {}
 
-ApiException::ApiException(const ApiErrorResponse& response, int statusCode)
-    : Exception(FormatMessage(response, statusCode)), _response(response), _statusCode(statusCode) {}
+ApiException::ApiException(const ApiErrorResponse& response, int statusCode, int retryAfterSec)
+    : Exception(FormatMessage(response, statusCode)),
+      _response(response),
+      _statusCode(statusCode),
+      _retryAfterSec(retryAfterSec) {}
 
 QString ApiException::FormatMessage(const ApiErrorResponse& response, int statusCode) {
     return QString("status: %1, code: %2, message: %3, data: %4")

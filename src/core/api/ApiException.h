@@ -52,7 +52,8 @@ struct ApiErrorResponse {
 class ApiException : public Exception {
 public:
     ApiException(const QString& message, bool fromNetwork);
-    ApiException(const ApiErrorResponse& response, int statusCode);
+    /// `retryAfterSec` is what the answer's Retry-After asked, 0 where it asked nothing.
+    ApiException(const ApiErrorResponse& response, int statusCode, int retryAfterSec = 0);
 
     static QString FormatMessage(const ApiErrorResponse& response, int statusCode);
 
@@ -61,10 +62,18 @@ public:
     int ResponseCode() const { return _response ? _response->Code : 0; }
     bool FromNetwork() const { return _fromNetwork; }
     bool FromApi() const { return _response && _response->FromApi(); }
+    /// The server could not take the request now (503): sent again later, it may be. What was sent is the caller's to
+    /// keep.
+    bool ServerBusy() const { return _statusCode == 503; }
+    /// The server takes no request this large (413): sending it again does not help.
+    bool TooLarge() const { return _statusCode == 413; }
+    /// The seconds that the server asked to wait before sending again; 0 where it named none.
+    int RetryAfterSec() const { return _retryAfterSec; }
 
 private:
     std::optional<ApiErrorResponse> _response;
     int _statusCode = 0;
+    int _retryAfterSec = 0;
     bool _fromNetwork = false;
 };
 

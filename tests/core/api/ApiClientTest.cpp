@@ -123,6 +123,50 @@ TEST_F(Api, ResendsAfterErrorsWithoutACodeButNotAfterARefusal) {
     EXPECT_EQ(_errors, 1);
 }
 
+// A server that cannot take a body now says when to come back; one that never takes it says so. Neither is sent
+// again at once, and the failure names the wait, so that the caller can keep what it sent.
+TEST_F(Api, ABusyServerIsAskedAgainOnlyAfterItsWaitAndATooLargeRequestNever) {
+    const QByteArray busy = R"({"code":501,"message":"busy"})";
+    struct Case {
+        const char* Name;
+        std::deque<StubServer::Answer> Answers;
+        int Sends;
+        int Status;
+        int RetryAfter;
+    };
+    const std::vector<Case> cases{
+        {"busy, then taken", {{busy, 503, "application/json", "Retry-After: 2\r\n"}, {"true"}}, 2, 200, 0},
+        {"busy to the end",
+         {{busy, 503, "application/json", "Retry-After: 2\r\n"}},
+         1 + ApiClient::BUSY_RESENDS,
+         503,
+         2},
+        {"busy for longer than is waited here", {{busy, 503, "application/json", "Retry-After: 120\r\n"}}, 1, 503, 120},
+        {"busy without a wait", {{"<h1>Busy</h1>", 503, "text/html"}, {"true"}}, 2, 200, 0},
+        {"too large", {{R"({"code":201,"message":"too large"})", 413}}, 1, 413, 0},
+    };
+    for (const Case& test : cases) {
+        _server.Requests.clear();
+        _server.Answers = test.Answers;
+        const Task<bool> sent = Send(Get());
+        const double start = FrameClock::Time();
+        if (test.Status == 200) {
+            EXPECT_TRUE(Await(sent)) << test.Name;
+        } else {
+            const auto failure = FailureOf<ApiException>(sent);
+            EXPECT_EQ(failure.StatusCode(), test.Status) << test.Name;
+            EXPECT_EQ(failure.ServerBusy(), test.Status == 503) << test.Name;
+            EXPECT_EQ(failure.TooLarge(), test.Status == 413) << test.Name;
+            EXPECT_EQ(failure.RetryAfterSec(), test.RetryAfter) << test.Name;
+        }
+        EXPECT_EQ(int(_server.Requests.size()), test.Sends) << test.Name;
+        // Each resend waited for what the server asked, or a second where it asked nothing.
+        const double waited = FrameClock::Time() - start;
+        const int wait = test.Answers.front().Headers.isEmpty() ? 1 : 2;
+        EXPECT_GE(waited + 0.05, (test.Sends - 1) * wait) << test.Name;
+    }
+}
+
 TEST_F(Api, GivesUpOnASilentServer) {
     _server.Answers = {{"", StubServer::Answer::HANG}};
     const Task<bool> request = Send(Get().Timeout(5).MaxRetryCount(1));

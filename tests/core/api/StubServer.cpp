@@ -49,9 +49,9 @@ void StubServer::Serve(QTcpSocket& socket) {
         return;
     }
     if (answer.Status != Answer::DROP) {
-        socket.write("HTTP/1.1 " + QByteArray::number(answer.Status) +
-                     " X\r\nConnection: close\r\nContent-Type: " + answer.ContentType +
-                     "\r\nContent-Length: " + QByteArray::number(answer.Body.size()) + "\r\n\r\n" + answer.Body);
+        socket.write("HTTP/1.1 " + QByteArray::number(answer.Status) + " X\r\nConnection: close\r\nContent-Type: " +
+                     answer.ContentType + "\r\nContent-Length: " + QByteArray::number(answer.Body.size()) + "\r\n" +
+                     answer.Headers + "\r\n" + answer.Body);
     }
     socket.disconnectFromHost();
 }

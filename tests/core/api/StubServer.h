@@ -24,6 +24,8 @@ public:
         QByteArray Body;
         int Status = 200;
         QByteArray ContentType = "application/json; charset=utf-8";
+        /// More header lines, each ending in CRLF.
+        QByteArray Headers;
     };
 
     StubServer();
