@@ -286,7 +286,7 @@ Json UpdateChapter(EditorCall& call) {
     Chapter chapter = Require(Store(call).FindChapter(call.Params().Int("id")), "chapter");
     TakeChapterFields(call, chapter);
     Store(call).PutChapter(chapter);
-    return StoredChapter(call, chapter.Id);
+    return nullptr;
 }
 
 bool HasPublishedScript(EditorCall& call, const Chapter& chapter) {

@@ -1,6 +1,5 @@
 #include "editor/EditorRoutes.h"
 
-#include "base/Text.h"
 #include "content/ScriptLines.h"
 #include "engine/StoryLimits.h"
 
@@ -115,12 +114,9 @@ Json Save(EditorCall& call) {
     version.AuthorId = call.Me().Id;
     version.Status = conflicting ? CONFLICT : SAVED;
     const int id = call.Base.Store.AddSnapshot(version).Id;
-    // The answer tells what the database holds, read back, so that a client can see that it holds what was sent.
+    // The snapshot as the database holds it, read back, so that a client sees that it holds what was sent.
     const ScriptVersion stored = Require(call.Base.Store.Snapshots.FindAs<ScriptVersion>(id), "snapshot");
-    return {{"conflicting", conflicting},
-            {"current", SnapshotJson(stored)},
-            {"storedTextLength", Utf16Length(stored.Script)},
-            {"storedTextSha256", Sha256Hex(stored.Script)}};
+    return {{"conflicting", conflicting}, {"current", SnapshotJson(stored)}};
 }
 
 /// The snapshot that the author saved and checked becomes the revision that readers get. When someone saved after it,

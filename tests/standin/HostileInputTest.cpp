@@ -1,7 +1,5 @@
 #include "standin/StandInTest.h"
 
-#include <QCryptographicHash>
-
 namespace Taleon {
 namespace {
 
@@ -246,12 +244,7 @@ TEST_F(StandInHostileInput, AScriptWithALineTheGameDoesNotReadIsRefusedByItsNumb
         }
         ASSERT_TRUE(answer.contains("current")) << test.Name << ": " << answer.dump();
         previous = answer["current"];
-        EXPECT_EQ(answer["storedTextLength"], QString::fromStdString(test.Text).size()) << test.Name;
-        EXPECT_EQ(answer["storedTextSha256"],
-                  QCryptographicHash::hash(QByteArray::fromStdString(test.Text), QCryptographicHash::Sha256)
-                      .toHex()
-                      .toStdString())
-            << test.Name;
+        EXPECT_EQ(previous["text"], test.Text) << test.Name;
     }
     EXPECT_EQ(PostEditor("scripts/currentSnapshot", {{"chapterId", 101}}).Parsed()["text"], cases[3].Text);
 }

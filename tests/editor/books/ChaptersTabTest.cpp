@@ -221,7 +221,8 @@ TEST_F(ChaptersTab, AChapterTitleIsSavedOnlyWhenTheServerHoldsItAsSent) {
     const auto stored = PostEditorApi("chapters/getById", EditorToken(UserRole::EDITOR), {{"id", 101}}).Parsed();
     EXPECT_EQ(QString::fromStdString(stored.at("title").get<std::string>()), title);
 
-    Server().Answer("editor-api/chapters/update", {{"id", 101}, {"bookId", 1}, {"title", "The Storm"}}, 1);
+    // The update answers nothing, as ever; the chapter read back holds another title.
+    Server().Answer("editor-api/chapters/getById", {{"id", 101}, {"bookId", 1}, {"title", "The Storm"}}, 1);
     Allow("EditorApiClient request error");
     edit();
     WaitForDialog<Alert>();

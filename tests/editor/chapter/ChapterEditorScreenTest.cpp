@@ -425,11 +425,7 @@ TEST_F(ChapterEditor, ASaveThatIsNotStoredSaysWhyAndStaysModified) {
     Get<IL10nService>()->SetLang(Lang::RU);
     Page()->ReportText("Mary: Hi\nMary: there");
     Server().Answer("editor-api/scripts/save",
-                    {{"conflicting", false},
-                     {"current", {{"id", 900}, {"index", 77}, {"text", "Mary: Hi"}}},
-                     {"storedTextLength", 8},
-                     {"storedTextSha256", "00"}},
-                    1);
+                    {{"conflicting", false}, {"current", {{"id", 900}, {"index", 77}, {"text", "Mary: Hi"}}}}, 1);
     OpenSaveDialog();
     Tap("SaveButton");
     WaitForDialog<Alert>();
@@ -440,6 +436,49 @@ TEST_F(ChapterEditor, ASaveThatIsNotStoredSaysWhyAndStaysModified) {
     Get<IL10nService>()->SetLang(Lang::EN);
     EXPECT_TRUE(screen->ScriptManager()->Modified());
     EXPECT_EQ(screen->ScriptManager()->Text(), "Mary: Hi\nMary: there");
+}
+
+// A server too busy to take the text now, or one that takes no text this large, leaves it modified and in its draft,
+// and the alert says which, in the author's language.
+TEST_F(ChapterEditor, ASaveTheServerCannotTakeSaysWhetherItIsBusyOrTheTextTooLargeAndKeepsTheDraft) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Allow("Api Request error");
+    Allow("EditorApiClient request error");
+    Allow("Unknown ApiClient Exception");
+    const struct {
+        int Status;
+        Lang Language;
+        QString Text;
+    } cases[] = {
+        {503, Lang::EN, Translate("#eServerBusy", {{"seconds", "1"}})},
+        {413, Lang::EN, Translate("#eRequestTooLarge")},
+        {503, Lang::RU,
+         "Сервер сейчас занят и не смог это принять. Введённое вами сохранено здесь: попробуйте ещё раз "
+         "через 1 с."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Status);
+        Get<IL10nService>()->SetLang(test.Language);
+        const QString text = "Mary: Hi " + QString::number(test.Status) + EnumName(test.Language);
+        Page()->ReportText(text);
+        const int before = screen->ScriptManager()->VersionIndex();
+        Server().FailHttp("editor-api/scripts/save", test.Status);
+        OpenSaveDialog();
+        Tap("SaveButton");
+        WaitForDialog<Alert>();
+        WaitForText(test.Text);
+        Shot(QString("ChapterNotTaken%1%2").arg(test.Status).arg(EnumName(test.Language)));
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+        Server().Heal();
+        EXPECT_TRUE(screen->ScriptManager()->Modified());
+        EXPECT_EQ(screen->ScriptManager()->VersionIndex(), before);
+        Step(11);
+        const Ref<ScriptSnapshot> draft = Get<ScriptLocalStorage>()->Load(CHAPTER);
+        ASSERT_TRUE(draft);
+        EXPECT_EQ(draft->Text, text) << "the draft holds what was sent";
+    }
+    Get<IL10nService>()->SetLang(Lang::EN);
 }
 
 TEST_F(ChapterEditor, CtrlSOpensTheSaveDialogOnceAndNotOverAnotherDialogWithItsDescriptionTakingTheKeys) {

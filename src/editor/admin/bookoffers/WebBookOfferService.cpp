@@ -2,6 +2,7 @@
 
 #include "core/util/JsonUtils.h"
 #include "editor/base/api/EditorApiClient.h"
+#include "editor/base/api/StoredTexts.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -18,6 +19,25 @@ QStringList Names() {
 template <class E>
 E Parse(const QString& value) {
     return ParseEnum<E>(value.toUpper(), Qt::CaseSensitive).value_or(E{});
+}
+
+/// The server answers an offer's insert with a bare yes, so the offers are read back. The one stored is the newest of
+/// the same dates, kind, percent, block and books; its block name must be the one sent.
+void RequireOfferStored(const BookOffer& sent, const QList<BookOffer>& stored) {
+    const BookOffer* held = nullptr;
+    for (const BookOffer& offer : stored) {
+        const bool same = offer.StartDate == sent.StartDate && offer.EndDate == sent.EndDate &&
+                          offer.OfferType == sent.OfferType && offer.ChoiceType == sent.ChoiceType &&
+                          offer.Percent == sent.Percent && offer.ShowAsBlock == sent.ShowAsBlock &&
+                          offer.Books == sent.Books;
+        if (same && (!held || offer.Id > held->Id)) {
+            held = &offer;
+        }
+    }
+    if (!held) {
+        throw TextNotStored("book offer");
+    }
+    RequireStored("book offer's block name", sent.BlockName, held->BlockName);
 }
 
 } // namespace
@@ -61,7 +81,11 @@ void WebBookOfferService::Describe(Injections<WebBookOfferService>& d) {
 }
 
 Task<bool> WebBookOfferService::AddOffer(BookOffer bookOffer) {
-    co_return co_await _apiClient->WebBookOffer()->AddOffer(std::move(bookOffer));
+    if (!co_await _apiClient->WebBookOffer()->AddOffer(bookOffer)) {
+        co_return false;
+    }
+    RequireOfferStored(bookOffer, co_await _apiClient->WebBookOffer()->GetAll());
+    co_return true;
 }
 
 Task<> WebBookOfferService::DeleteOffer(int id) {

@@ -69,6 +69,7 @@ class WebBookOfferService final : public Object {
 public:
     static void Describe(Injections<WebBookOfferService>& d);
 
+    /// True once the server holds the offer; throws `TextNotStored` when it holds another block name.
     Task<bool> AddOffer(BookOffer bookOffer);
     Task<> DeleteOffer(int id);
     Task<QList<BookOffer>> GetAll();

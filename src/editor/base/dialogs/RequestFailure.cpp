@@ -33,6 +33,12 @@ QString Text(const ApiException& failure) {
     if (dynamic_cast<const TextNotStored*>(&failure)) {
         return texts->Message("#eTextNotStored");
     }
+    if (failure.TooLarge()) {
+        return texts->Message("#eRequestTooLarge");
+    }
+    if (failure.ServerBusy()) {
+        return texts->Message("#eServerBusy", {{"seconds", QString::number(std::max(failure.RetryAfterSec(), 1))}});
+    }
     if (failure.FromApi()) {
         return texts->Message("#eRequestRefused", {{"code", QString::number(failure.ResponseCode())}});
     }

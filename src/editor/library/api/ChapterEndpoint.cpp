@@ -28,15 +28,15 @@ Task<Ref<Chapter>> ChapterEndpoint::Create(Ref<Chapter> chapter) const {
                                      .Build());
 }
 
-Task<Ref<Chapter>> ChapterEndpoint::UpdateChapter(Ref<Chapter> chapter) const {
-    return Request<Ref<Chapter>>(ApiRequest::Create("chapters/update")
-                                     .AddParam("id", chapter->Id)
-                                     .AddParam("title", chapter->Title)
-                                     .AddParam("summary", chapter->Summary)
-                                     .AddParam("priceType", chapter->PriceType)
-                                     .AddParam("season", chapter->Season)
-                                     .AddParam("serie", chapter->Serie)
-                                     .Build());
+Task<> ChapterEndpoint::UpdateChapter(Ref<Chapter> chapter) const {
+    return Request(ApiRequest::Create("chapters/update")
+                       .AddParam("id", chapter->Id)
+                       .AddParam("title", chapter->Title)
+                       .AddParam("summary", chapter->Summary)
+                       .AddParam("priceType", chapter->PriceType)
+                       .AddParam("season", chapter->Season)
+                       .AddParam("serie", chapter->Serie)
+                       .Build());
 }
 
 Task<bool> ChapterEndpoint::Publish(int bookId, int chapterId) const {

@@ -14,9 +14,8 @@ public:
     Task<QList<Ref<Chapter>>> GetByBook(int bookId) const;
     /// Sends book, texts, season, number and price type; the server gives the rest.
     Task<Ref<Chapter>> Create(Ref<Chapter> chapter) const;
-    /// Sends the texts, price type, season and number under the chapter's id.
-    /// The chapter as the server stored it.
-    Task<Ref<Chapter>> UpdateChapter(Ref<Chapter> chapter) const;
+    /// Sends the texts, price type, season and number under the chapter's id. The server answers nothing.
+    Task<> UpdateChapter(Ref<Chapter> chapter) const;
     Task<bool> Publish(int bookId, int chapterId) const;
     Task<bool> Unpublish(int bookId, int chapterId) const;
     Task<bool> Delete(int bookId, int chapterId) const;

@@ -35,8 +35,10 @@ Task<Ref<Chapter>> ChapterService::CreateChapter(Ref<Chapter> chapter) {
     co_return created;
 }
 
+/// The server answers an update with nothing, so the chapter is read back: its texts must be those sent.
 Task<> ChapterService::UpdateChapter(Ref<Chapter> chapter) {
-    RequireTextsStored(*chapter, co_await _apiClient->Chapter()->UpdateChapter(chapter));
+    co_await _apiClient->Chapter()->UpdateChapter(chapter);
+    RequireTextsStored(*chapter, co_await _apiClient->Chapter()->GetById(chapter->Id));
 }
 
 Task<bool> ChapterService::Publish(int bookId, int chapterId) {

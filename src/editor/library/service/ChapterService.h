@@ -8,7 +8,8 @@ namespace Taleon::Editor {
 
 class EditorApiClient;
 
-/// The screens' way to the chapter endpoint; it adds nothing.
+/// The screens' way to the chapter endpoint. A create or an update counts only when the server holds the title and
+/// summary as sent, else it throws `TextNotStored`.
 class ChapterService : public Object {
 public:
     static void Describe(Injections<ChapterService>& d);

@@ -184,7 +184,7 @@ Task<bool> CreateNotificationDialog::Scheduled(Task<> schedule) {
     try {
         co_await schedule;
     } catch (const ApiException& failure) {
-        if (!failure.FromApi()) {
+        if (!failure.FromApi() || failure.ServerBusy() || failure.TooLarge()) {
             throw;
         }
         LOG->Warn("A notification was not scheduled", std::current_exception());

@@ -1,6 +1,7 @@
 #include "editor/liveops/notifications/NotificationService.h"
 
 #include "core/util/JsonUtils.h"
+#include "editor/base/api/StoredTexts.h"
 
 namespace Taleon::Editor {
 
@@ -23,8 +24,12 @@ Task<QList<MassNotification>> MassNotificationService::GetLast(int count) {
     co_return co_await _apiClient->Notification()->GetLast(count);
 }
 
+/// The server answers the notification as it scheduled it: its title and message must be the ones sent.
 Task<MassNotification> MassNotificationService::Schedule(MassNotification notification) {
-    co_return co_await _apiClient->Notification()->Schedule(std::move(notification));
+    MassNotification scheduled = co_await _apiClient->Notification()->Schedule(notification);
+    RequireStored("notification's title", notification.Title, scheduled.Title);
+    RequireStored("notification's message", notification.Message, scheduled.Message);
+    co_return scheduled;
 }
 
 void NotificationsModule::Configure(IoCContainer& container) {

@@ -22,6 +22,7 @@ public:
     static void Describe(Injections<MassNotificationService>& d);
 
     Task<QList<MassNotification>> GetLast(int count);
+    /// Throws `TextNotStored` when the server scheduled another title or message than the one sent.
     Task<MassNotification> Schedule(MassNotification notification);
 
 private:

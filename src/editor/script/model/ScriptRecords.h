@@ -58,15 +58,11 @@ struct ChapterScript {
 };
 
 /// The answer to a save: the snapshot the server stored, and whether it was saved over one that is not the latest.
-/// The server names what it holds by its length in UTF-16 units and the SHA-256 of its UTF-8 bytes.
 struct ScriptSaveResult {
     bool Conflicting = false;
     Ref<ScriptSnapshot> Current;
-    std::optional<int> StoredTextLength;
-    std::optional<QString> StoredTextSha256;
 
-    static constexpr auto FIELDS =
-        Fields(FIELD(Conflicting), FIELD(Current), FIELD(StoredTextLength), FIELD(StoredTextSha256));
+    static constexpr auto FIELDS = Fields(FIELD(Conflicting), FIELD(Current));
 };
 
 struct ScriptSnapshotResponse {

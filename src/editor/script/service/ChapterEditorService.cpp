@@ -6,8 +6,6 @@
 #include "editor/base/api/StoredTexts.h"
 #include "editor/script/api/ScriptEndpoint.h"
 
-#include <QCryptographicHash>
-
 namespace Taleon::Editor {
 
 using StringExtenstions::StripIncompatibleSymbols;
@@ -32,23 +30,14 @@ void RefuseLoneSurrogates(const QString& text) {
     }
 }
 
-QString Sha256Of(const QString& text) {
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
-}
-
-/// A save counts only once the server holds what was sent: by the length and digest that its answer names, or, from a
-/// server that names none, by the text that it answers.
-void RequireStored(const ScriptSaveResult& answer, const QString& text, const QString& description) {
-    const Ref<ScriptSnapshot>& stored = answer.Current;
+/// A save counts only once the server holds what was sent: the text and the description of the snapshot that it
+/// answers.
+void RequireStored(const Ref<ScriptSnapshot>& stored, const QString& text, const QString& description) {
     const QString storedText = stored ? stored->Text.value_or(QString()) : QString();
-    const qsizetype storedLength = answer.StoredTextLength.value_or(int(storedText.size()));
-    const bool textHeld = answer.StoredTextLength && answer.StoredTextSha256
-                              ? storedLength == text.size() && *answer.StoredTextSha256 == Sha256Of(text)
-                              : stored && storedText == text;
-    if (!textHeld || !stored || stored->Description.value_or(QString()) != description) {
-        throw ScriptNotSaved(
-            "#chapterNotStored",
-            {{"stored", QString::number(stored ? storedLength : 0)}, {"sent", QString::number(text.size())}}, stored);
+    if (!stored || storedText != text || stored->Description.value_or(QString()) != description) {
+        throw ScriptNotSaved("#chapterNotStored",
+                             {{"stored", QString::number(storedText.size())}, {"sent", QString::number(text.size())}},
+                             stored);
     }
 }
 
@@ -83,13 +72,21 @@ Task<ScriptSaveResult> ChapterEditorService::SaveSnapshot(int chapterId, QString
         answer = co_await _apiClient->Script()->Save(chapterId, snapshot->Id, snapshot->Index, text, description,
                                                      snapshot->CutsceneGroup, snapshot->ProductsGroup);
     } catch (const ApiException& refusal) {
-        // The server says why in its own words: a script too long, or with a line that the game does not read.
-        if (refusal.ResponseCode() != ApiErrorCodes::INVALID_REQUEST_PARAMS) {
+        // The server says why in its own words: a script too long, or with a line that the game does not read. One too
+        // busy to take it now, or that takes no body this large, is said as every request's failure is.
+        if (refusal.ResponseCode() != ApiErrorCodes::INVALID_REQUEST_PARAMS || refusal.ServerBusy() ||
+            refusal.TooLarge()) {
             throw;
         }
         throw ScriptNotSaved("#chapterRefused", {{"reason", refusal.Response()->Message}});
     }
-    RequireStored(answer, text, description);
+    Ref<ScriptSnapshot> stored = answer.Current;
+    if (stored && !stored->Text) {
+        // An answer that names the snapshot without its text: the snapshot is read back.
+        stored = co_await _apiClient->Script()->GetSnapshotById(stored->Id);
+    }
+    RequireStored(stored, text, description);
+    answer.Current = stored;
     co_return answer;
 }
 
