@@ -1,3 +1,4 @@
+#include "core/api/ApiClient.h"
 #include "game/base/memory/CheckMemoryService.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/common/Alert.h"
@@ -127,6 +128,43 @@ TEST_F(ChapterSaving, ASaveThatFailedIsSentAgain) {
 
     EXPECT_EQ(Server().Count("progress/update"), 2);
     EXPECT_EQ(Server().Last("progress/update").Code, 0);
+}
+
+// A server too busy for the state is asked again after its wait, and the reader hears of it only when it keeps
+// failing; one that never takes a state this large is asked once, and the reader hears at once. The state is kept.
+TEST_F(ChapterSaving, AStateTheServerCannotTakeIsKeptAndSentAgainAndTheReaderIsToldWhenItKeepsFailing) {
+    Allow("UpdateChapterProgress");
+    Allow("progress/update");
+    PlayScript(EVENTFUL_CHAPTER);
+    Step(10);
+    Server().ClearRequests();
+    const int sendsPerSave = 1 + ApiClient::BUSY_RESENDS;
+    const int refusals = sendsPerSave * StoryStateService::REFUSED_SAVES_TOLD;
+    Server().FailHttp("progress/update", 503, refusals);
+    ReadOn();
+    const int step = Controller()->LastStepFromStory();
+    const auto answered = [&](int count) {
+        const auto requests = Server().Requests("progress/update");
+        return int(requests.size()) >= count &&
+               std::ranges::all_of(requests, [](const StandIn::LoggedRequest& r) { return r.Status != 0; });
+    };
+    WaitFor("two refused saves", [&] { return answered(refusals - sendsPerSave); });
+    EXPECT_FALSE(Shows(Translate("#progressServerBusyMessage"))) << "told before the state kept failing";
+    WaitForText(Translate("#progressServerBusyMessage"));
+    EXPECT_EQ(Server().Count("progress/update"), refusals);
+    Step(1);
+    Shot("ProgressServerBusy");
+    CloseDialogs();
+    WaitFor("the state sent again", [&] { return Server().Last("progress/update").Status == 200; });
+    EXPECT_EQ(SavedStep(), step);
+
+    Server().ClearRequests();
+    Server().FailHttp("progress/update", 413, 1);
+    ReadOn();
+    WaitForText(Translate("#progressTooLargeMessage"));
+    EXPECT_EQ(Server().Count("progress/update"), 1) << "a state too large is not sent again at once";
+    Step(1);
+    Shot("ProgressTooLarge");
 }
 
 TEST_F(ChapterSaving, ASaveWhileLoadingKeepsTheStepAndADeclinedDownloadEndsTheSaving) {

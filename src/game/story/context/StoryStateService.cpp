@@ -6,6 +6,7 @@
 #include "engine/characters/model/Character.h"
 #include "engine/state/GlobalVarsState.h"
 #include "engine/state/StoredKeys.h"
+#include "game/common/Alert.h"
 #include "game/player/service/ProgressService.h"
 #include "game/story/model/ActorNames.h"
 #include "game/story/model/MetaBackground.h"
@@ -14,6 +15,7 @@
 #include "game/story/reading/ReadingService.h"
 #include "platform/async/FrameClock.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace Taleon {
 
@@ -253,11 +255,36 @@ Task<> StoryStateService::SaveChapterProgress() {
     try {
         co_await _progressService->UpdateChapterProgress(_storyParams->BookId, _storyParams->Chapter->Id, CurrentStep(),
                                                          _state, _cutscenes);
+        _refusedSaves = 0;
+        _readerTold = false;
+    } catch (const ApiException& e) {
+        LOG->Warn(UPDATE_FAILED, e);
+        _dirty = true;
+        KeepUnsaved(e);
     } catch (const Exception& e) {
         LOG->Warn(UPDATE_FAILED, e);
         _dirty = true;
     }
     _saving = false;
+}
+
+void StoryStateService::KeepUnsaved(const ApiException& failure) {
+    if (!failure.ServerBusy() && !failure.TooLarge()) {
+        return;
+    }
+    ++_refusedSaves;
+    if (failure.ServerBusy() && !_resend.IsRunning()) {
+        _resend =
+            Timer::Once(this, static_cast<float>(std::max(failure.RetryAfterSec(), 1)), [this] { Save().Forget(); });
+    }
+    const bool tell = failure.TooLarge() || _refusedSaves >= REFUSED_SAVES_TOLD;
+    if (!tell || _readerTold) {
+        return;
+    }
+    _readerTold = true;
+    AppContext::Resolve<DialogManager>()->ShowModal<Alert>(
+        "#progressNotSavedTitle", failure.TooLarge() ? "#progressTooLargeMessage" : "#progressServerBusyMessage",
+        Action<>());
 }
 
 Task<> StoryStateService::SaveGlobalVariables() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/api/ApiException.h"
 #include "core/ioc/Injection.h"
 #include "engine/state/StoryState.h"
 #include "game/player/model/Cutscenes.h"
+#include "platform/async/FrameClock.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 
@@ -20,6 +22,8 @@ struct StoryParams;
 /// nothing.
 class StoryStateService final : public Component {
 public:
+    /// After this many saves in a row that a busy server could not take, the reader is told.
+    static constexpr int REFUSED_SAVES_TOLD = 3;
     static constexpr int STATE_SAVE_INTERVAL_SEC = 10;
 
     static void Describe(Injections<StoryStateService>& d);
@@ -115,6 +119,9 @@ private:
     Ref<CharacterState> FindActor(const QString& actor) const;
     int CurrentStep() const;
     Task<> SaveChapterProgress();
+    /// A server too busy for the state, or one that takes no state this large: the state is kept to send again, after
+    /// the wait that the server named, and the reader is told once when it keeps failing.
+    void KeepUnsaved(const ApiException& failure);
     Task<> SaveGlobalVariables();
 
     Ref<ProgressService> _progressService;
@@ -130,6 +137,10 @@ private:
     bool _canSave = true;
     bool _saving = false;
     bool _finished = false;
+    /// Saves of the state in a row that the server could not take.
+    int _refusedSaves = 0;
+    bool _readerTold = false;
+    Timer _resend;
 };
 
 } // namespace Taleon
