@@ -9,6 +9,7 @@
 #include "editor/app/login/LoginScreen.h"
 #include "editor/base/dialogs/DialogKeys.h"
 #include "editor/base/dialogs/RequestFailure.h"
+#include "editor/chapter/ui/SaveScriptDialog.h"
 #include "platform/base/Failures.h"
 #include "platform/device/Application.h"
 #include "platform/quick/Drawings.h"
@@ -95,7 +96,9 @@ void EditorApplication::Awake() {
 void EditorApplication::InitApp() {
     Owner()->DontDestroyOnLoad();
     Owner()->AddComponent<EditorContextBootstrap>();
-    Owner()->AddComponent<DialogKeys>()->LeaveTabTo(ControllerType::Of<LoginDialog>());
+    const Ref<DialogKeys> keys = Owner()->AddComponent<DialogKeys>();
+    keys->LeaveTabTo(ControllerType::Of<LoginDialog>());
+    keys->LeaveTabTo(ControllerType::Of<SaveScriptDialog>());
     AppContext::Inject(*this);
     _packManager->AddResourcePack("embededsync", New<EmbededSyncPack>());
     _screenManager->LoadScreen<LoginScreen>(true);

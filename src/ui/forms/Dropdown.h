@@ -17,6 +17,7 @@ public:
     /// Replaces all options.
     void AddOptions(const Options& options);
     bool IsEmpty() const { return _options.IsEmpty(); }
+    int OptionCount() const { return _options.Count(); }
     /// The display text; empty outside the list.
     QString GetOptionValue(int index) const;
     int GetOptionIndex(const QString& key) const;

@@ -32,13 +32,9 @@ TapArea {
     fadedOpacity: 0.75
 
     faceContents: [
-        // The keyboard's focus: a ring apart from the plate, in a colour that no tone uses.
-        Rectangle {
+        FocusRing {
             visible: root.keyFocus
-            anchors { fill: parent; margins: -12; topMargin: (root.compact ? 14 : 0) - 12; bottomMargin: anchors.topMargin }
-            radius: height / 2
-            color: "transparent"
-            border { width: 6; color: Theme.sky }
+            anchors { topMargin: (root.compact ? 14 : 0) - spread; bottomMargin: anchors.topMargin }
         },
         Plate {
             tone: root.shownTone

@@ -9,11 +9,14 @@ Dropdown {
     readonly property int visibleRows: 6
     // Room above and below the plate, for a drop-down inside a list row.
     property int inset: 0
+    // The keyboard's focus is on it: a form that walks its controls by keys sets it.
+    property bool keyFocus: false
 
     implicitWidth: 420
     implicitHeight: Theme.buttonHeight
 
-    CardPlate { sunken: true; edgeColor: root.expanded ? Theme.gold : Theme.outline; anchors { topMargin: root.inset; bottomMargin: root.inset } }
+    CardPlate { id: plate; sunken: true; edgeColor: root.expanded ? Theme.gold : Theme.outline; anchors { topMargin: root.inset; bottomMargin: root.inset } }
+    FocusRing { visible: root.keyFocus; anchors.fill: plate; radius: plate.radius + spread }
     Body {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: 88 }
         text: root.currentText; centered: false; maximumLineCount: 1; elide: Text.ElideRight

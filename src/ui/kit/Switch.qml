@@ -6,11 +6,16 @@ import Taleon.Kit
 Toggle {
     id: root
 
+    // The keyboard's focus is on it: a form that walks its controls by keys sets it.
+    property bool keyFocus: false
+
     implicitWidth: 132
     implicitHeight: Theme.touch
     opacity: interactable ? 1 : Theme.disabledOpacity
 
     Plate {
+        id: track
+
         anchors { topMargin: 24; bottomMargin: 24 }
         radius: height / 2
         topColor: root.checked ? Theme.goldDark : Theme.well
@@ -27,4 +32,5 @@ Toggle {
             Behavior on x { NumberAnimation { duration: Theme.quick } }
         }
     }
+    FocusRing { visible: root.keyFocus; anchors.fill: track }
 }

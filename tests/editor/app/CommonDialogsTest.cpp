@@ -1,10 +1,12 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/DialogKeys.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/chapter/ui/SaveScriptDialog.h"
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
 #include "editor/translation/ui/XliffDialogs.h"
 #include "platform/scene/Controls.h"
+#include "ui/forms/Dropdown.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -99,9 +101,11 @@ protected:
     struct Case {
         const char* kind;
         std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
-        /// The button that holds the focus before the last key, and the answer that the keys give.
+        /// The control that holds the focus before the last key, and the answer that the keys give.
         const char* focused;
         const char* answer;
+        /// Typed into the field that has the keys as the dialog opens.
+        const char* typed = "";
     };
 
     /// Opens the question of `kind`; its answers are recorded by their names.
@@ -128,6 +132,15 @@ protected:
         } else if (kind == "ExportedAlert") {
             Dialogs()->ShowModal<ExportedAlert>("Written", QStringList{"/tmp/a.txt"}, QString("/tmp"), answer("ok"));
             WaitForDialog<ExportedAlert>();
+        } else if (kind == "SaveScriptDialog") {
+            // A save is answered with what it would publish, and for which of two versions.
+            Dialogs()->ShowModal<SaveScriptDialog>(
+                Ref<ScriptRevision>(), ValidateResult{}, true,
+                SaveScriptDialog::SaveCallback([this](const ScriptSaveInfo& info) {
+                    Seen << (info.Publish ? "publish " + QString::number(info.EngineVersion) : QString("save"));
+                }),
+                answer("close"));
+            WaitForDialog<SaveScriptDialog>()->VersionsDropdown()->AddOptions({{"2", "[2] - New"}, {"1", "[1] - Old"}});
         } else {
             Dialogs()->ShowModal<ImportWarningsDialog>(QStringList{"A warning"}, answer("ok"));
             WaitForDialog<ImportWarningsDialog>();
@@ -135,12 +148,12 @@ protected:
         Step(SETTLE_SECONDS);
     }
 
-    /// The name of the one button of the topmost dialog that shows the keyboard's focus; "" for none, "many" for more.
+    /// The name of the one control of the topmost dialog that shows the keyboard's focus; "" for none, "many" for more.
     static QString FocusedButton() {
         QStringList focused;
-        for (const Ref<Button>& button : Dialogs()->TopOpenDialogObject()->GetComponentsInChildren<Button>()) {
-            if (button->Owner()->View().Has("keyFocus") && button->Owner()->View().Read<bool>("keyFocus")) {
-                focused << button->Owner()->Name();
+        for (const Ref<Selectable>& control : Dialogs()->TopOpenDialogObject()->GetComponentsInChildren<Selectable>()) {
+            if (control->Owner()->View().Has("keyFocus") && control->Owner()->View().Read<bool>("keyFocus")) {
+                focused << control->Owner()->Name();
             }
         }
         return focused.size() > 1 ? "many" : focused.value(0);
@@ -154,6 +167,9 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
     const std::pair RETURN{int(Qt::Key_Return), NONE};
     const std::pair ENTER{int(Qt::Key_Enter), Qt::KeyboardModifiers(Qt::KeypadModifier)};
     const std::pair ESCAPE{int(Qt::Key_Escape), NONE};
+    const std::pair CTRL_RETURN{int(Qt::Key_Return), Qt::KeyboardModifiers(Qt::ControlModifier)};
+    const std::pair SPACE{int(Qt::Key_Space), NONE};
+    const std::pair DOWN{int(Qt::Key_Down), NONE};
     const Case cases[] = {
         {"Confirm", {RETURN}, "YesButton", "yes"},
         {"Confirm", {ESCAPE}, "YesButton", "no"},
@@ -173,13 +189,30 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         {"ExportedAlert", {RETURN}, "OkButton", "ok"},
         {"ExportedAlert", {ESCAPE}, "OkButton", "ok"},
         {"ImportWarningsDialog", {TAB, TAB, RETURN}, "OkButton", "ok"},
+        // The save dialog opens with the keys in its description, where Return and Ctrl+Return save.
+        {"SaveScriptDialog", {RETURN}, "", "save", "Fixed the storm"},
+        {"SaveScriptDialog", {CTRL_RETURN}, "", "save"},
+        {"SaveScriptDialog", {ESCAPE}, "", "close"},
+        {"SaveScriptDialog", {ESCAPE, RETURN}, "YesButton", "close", "Fixed the storm"},
+        {"SaveScriptDialog", {ESCAPE, ESCAPE, RETURN}, "", "save", "Fixed the storm"},
+        {"SaveScriptDialog", {TAB, SPACE, TAB, CTRL_RETURN}, "EngineVersionDropdown", "publish 2"},
+        {"SaveScriptDialog", {TAB, SPACE, TAB, DOWN, TAB, RETURN}, "SaveButton", "publish 1"},
+        {"SaveScriptDialog", {TAB, SPACE, TAB, SPACE, DOWN, RETURN, TAB, SPACE}, "SaveButton", "publish 1"},
+        {"SaveScriptDialog", {TAB, SPACE, SPACE, TAB, RETURN}, "SaveButton", "save"},
+        {"SaveScriptDialog", {BACKTAB, SPACE}, "SaveButton", "save"},
+        {"SaveScriptDialog", {TAB, SPACE, BACKTAB, BACKTAB, BACKTAB, RETURN}, "EngineVersionDropdown", "publish 2"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.kind) + " answered " + test.answer);
         Seen.clear();
         Open(test.kind);
+        Type(test.typed);
+        // Each key a frame after a dialog stands open, as a hand presses them: one that a key closed or opened has
+        // done so.
         for (std::size_t i = 0; i + 1 < test.keys.size(); ++i) {
             PressKey(test.keys[i].first, test.keys[i].second);
+            WaitFor("an open dialog", [] { return bool(Dialogs()->TopOpenDialogObject()); });
+            Step();
         }
         EXPECT_EQ(FocusedButton(), test.focused);
         PressKey(test.keys.back().first, test.keys.back().second);

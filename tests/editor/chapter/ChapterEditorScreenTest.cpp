@@ -520,6 +520,35 @@ TEST_F(ChapterEditor, AnAdminPublishesAfterTheSaveAndTheConfirmation) {
     WaitFor("the keys back", [] { return Page()->Listening; });
 }
 
+// An author without a mouse: Ctrl+S, what changed, Tab to the switch, Space, Tab to the version, Ctrl+Return, Return
+// on the question, and Return on the alert, which says what was published; the code page has its keys back.
+TEST_F(ChapterEditor, AKeyboardAloneSavesAndPublishes) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->ReportText("Mary: By keys");
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    const Ref<SaveScriptDialog> dialog = WaitForDialog<SaveScriptDialog>();
+    Type("Typed, not clicked");
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Tab);
+    EXPECT_TRUE(dialog->PublishToggle()->IsOn());
+    EXPECT_EQ(dialog->KeyStop(), SaveScriptDialog::Stop::VERSION);
+    EXPECT_TRUE(dialog->VersionsDropdown()->Owner()->View().Read<bool>("keyFocus"));
+    Step(0.5);
+    Shot("SaveScriptDialogByKeys");
+    PressKey(Qt::Key_Return, Qt::ControlModifier);
+    WaitForDialog<Confirm>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return);
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#publishOK"));
+    EXPECT_EQ(Server().Last("editor-api/scripts/publish").Param("description"), "Typed, not clicked");
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return);
+    WaitFor("the keys back", [] { return Page()->Listening; });
+    EXPECT_FALSE(screen->ScriptManager()->Modified());
+}
+
 // The code page's process may end, as when the machine runs out of memory: the page that loads again gets the text the
 // program holds and the caret its row, the draft stays as it was, and the author is told.
 TEST_F(ChapterEditor, ACodePageThatStartsAgainGetsTheHeldTextAndCaretAndTheAuthorIsTold) {

@@ -276,17 +276,51 @@ TEST_F(ScriptManager, OpensEmptyOnlyForANullAnswer) {
     EXPECT_ANY_THROW(Await(Manager()->Load()));
 }
 
-TEST_F(ScriptManager, PublishesAndSaysSo) {
-    Open(CHAPTER);
-    Manager()->UpdateText("*label published now");
-    Await(Manager()->Save("for readers"));
-    bool closed = false;
-    Manager()->Publish("for readers", 1, [&closed] { closed = true; });
-    WaitForDialog<Alert>();
-    EXPECT_TRUE(Shows(Translate("#publishOK")));
-    Tap("OkButton");
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(Server().Count("editor-api/scripts/publish"), 1);
+// A published revision reaches readers only while the chapter itself is published: a new chapter stays a draft, and
+// the alert says so and where it is published; once the chapter is, the alert says that readers get the revision.
+TEST_F(ScriptManager, PublishesAndSaysWhetherReadersGetIt) {
+    const StandIn::Reply created = PostEditorApi(
+        "chapters/create", EditorToken(UserRole::ADMIN),
+        {{"bookId", 1}, {"title", "The Keeper"}, {"summary", "New"}, {"season", 1}, {"serie", 9}, {"priceType", 0}});
+    ASSERT_EQ(created.Status, 200) << created.Body.toStdString();
+    const int chapter = created.Parsed().at("id");
+    const auto publishChapter = [this, chapter] {
+        ASSERT_EQ(
+            PostEditorApi("chapters/publish", EditorToken(UserRole::ADMIN), {{"bookId", 1}, {"chapterId", chapter}})
+                .Parsed(),
+            true);
+    };
+    const Substitutions where{{"description", Translate("#eChapterDescription")},
+                              {"publish", Translate("#openAccess")}};
+    struct Case {
+        const char* Name;
+        std::function<void()> Before;
+        QString Said;
+    };
+    const Case cases[] = {
+        {"a new chapter", [] {}, Translate("#publishOKChapterDraft", where)},
+        {"its status unread", [this] { Server().Fail("editor-api/chapters/getById", 501, 1); },
+         Translate("#publishOKChapterUnknown", where)},
+        {"the chapter published", publishChapter, Translate("#publishOK")},
+    };
+    Allow("Api Request error");
+    Allow("EditorApiClient request error");
+    int published = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Open(chapter);
+        Manager()->UpdateText("*label l" + QString::number(published));
+        Await(Manager()->Save("for readers"));
+        test.Before();
+        bool closed = false;
+        Manager()->Publish("for readers", 1, [&closed] { closed = true; });
+        WaitForDialog<Alert>();
+        EXPECT_TRUE(Shows(test.Said));
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Server().Count("editor-api/scripts/publish"), ++published);
+    }
 }
 
 // A publication whose description comes back otherwise is not said to be done: it fails as a request does.

@@ -298,7 +298,8 @@ protected:
         WaitUntilClosed<Editor::SelectContentDialog>();
     }
 
-    /// An administrator's save with the publish switch on, from the chapter editor's toolbar.
+    /// An administrator's save with the publish switch on, from the chapter editor's toolbar. The chapter is new, and a
+    /// draft until the book's screen publishes it: the alert says so.
     void SaveAndPublishScript(const Ref<Editor::ChapterEditorScreen>& screen, const QString& description) {
         Tap("Save");
         const Ref<Editor::SaveScriptDialog> save = WaitForDialog<Editor::SaveScriptDialog>();
@@ -306,7 +307,8 @@ protected:
         save->PublishToggle()->SetIsOn(true);
         Tap("SaveButton");
         Confirm();
-        CloseAlert(Translate("#publishOK"));
+        CloseAlert(Translate("#publishOKChapterDraft", {{"description", Translate("#eChapterDescription")},
+                                                        {"publish", Translate("#openAccess")}}));
         WaitFor("the keys back", [] { return Page()->Listening; });
         EXPECT_FALSE(screen->ScriptManager()->Modified());
     }

@@ -2,10 +2,12 @@
 
 #include "core/l10n/IL10nService.h"
 #include "editor/base/config/EditorConfig.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/base/ui/ToolHint.h"
 #include "editor/script/service/validate/FindingText.h"
 #include "engine/EngineVersionConfig.h"
 #include "platform/scene/Controls.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
@@ -62,6 +64,7 @@ void SaveScriptDialog::Describe(Describer<SaveScriptDialog>& d) {
     d.Bind("DescriptionInput", &SaveScriptDialog::_descriptionInput);
     d.Bind("PublishToggle", &SaveScriptDialog::_publishToggle);
     d.Bind("EngineVersionDropdown", &SaveScriptDialog::_versionsDropdown);
+    d.Bind("SaveButton", &SaveScriptDialog::_saveButton);
     d.Bind("Content", &SaveScriptDialog::_content);
     d.Bind("FindingsTitle", &SaveScriptDialog::_findingsTitle);
     d.OnClick("SaveButton", &SaveScriptDialog::OnSaveClick);
@@ -84,8 +87,104 @@ void SaveScriptDialog::Init(Ref<ScriptRevision> revision, ValidateResult validat
 
 void SaveScriptDialog::Start() {
     // What changed is written first: the keys go there without a click.
+    SetStop(Stop::DESCRIPTION);
+    Input::KeyPressed().Subscribe(this, &SaveScriptDialog::OnKey);
+    // A click into the description takes the keyboard there from wherever it was.
     if (const Ref<InputField> field = _descriptionInput->Owner()->GetComponent<InputField>()) {
-        field->SetFocused(true);
+        field->OnFocusChanged.Subscribe(this, [this](bool focused) {
+            if (focused && _stop != Stop::DESCRIPTION) {
+                SetStop(Stop::DESCRIPTION);
+            }
+        });
+    }
+}
+
+void SaveScriptDialog::Update() {
+    _wasTop = _dialogManager->IsDialogTop(ControllerType::Of<SaveScriptDialog>());
+}
+
+void SaveScriptDialog::OnKey(int key, Qt::KeyboardModifiers modifiers) {
+    // A question over the dialog has the keys, also the one that closes it; Escape is the close button's, through the
+    // editor's dialog keys.
+    if (!_wasTop || !_dialogManager->IsDialogTop(ControllerType::Of<SaveScriptDialog>())) {
+        return;
+    }
+    const bool onVersion = _stop == Stop::VERSION;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // With the versions' list open, Return takes the version and leaves the list; else it saves.
+        if (onVersion && ListOpen() && !modifiers.testFlag(Qt::ControlModifier)) {
+            SetListOpen(false);
+        } else {
+            OnSaveClick();
+        }
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: MoveStop(key == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier)); break;
+    case Qt::Key_Space:
+        if (_stop == Stop::PUBLISH) {
+            _publishToggle->SetIsOn(!_publishToggle->IsOn());
+        } else if (onVersion) {
+            SetListOpen(!ListOpen());
+        } else if (_stop == Stop::SAVE) {
+            OnSaveClick();
+        }
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (onVersion && !_versionsDropdown->IsEmpty()) {
+            const int last = _versionsDropdown->OptionCount() - 1;
+            _versionsDropdown->SetValueIndex(
+                std::clamp(_versionsDropdown->ValueIndex() + (key == Qt::Key_Down ? 1 : -1), 0, last));
+        }
+        break;
+    default: break;
+    }
+}
+
+std::vector<SaveScriptDialog::Stop> SaveScriptDialog::Stops() const {
+    std::vector<Stop> stops{Stop::DESCRIPTION};
+    if (_publishToggle->Owner()->IsActiveInHierarchy()) {
+        stops.push_back(Stop::PUBLISH);
+    }
+    if (_versionsDropdown->Interactable()) {
+        stops.push_back(Stop::VERSION);
+    }
+    stops.push_back(Stop::SAVE);
+    return stops;
+}
+
+void SaveScriptDialog::SetStop(Stop stop) {
+    _stop = stop;
+    if (const Ref<InputField> field = _descriptionInput->Owner()->GetComponent<InputField>()) {
+        field->SetFocused(stop == Stop::DESCRIPTION);
+    }
+    _publishToggle->Owner()->View().Write("keyFocus", stop == Stop::PUBLISH);
+    _versionsDropdown->Owner()->View().Write("keyFocus", stop == Stop::VERSION);
+    _saveButton->Owner()->View().Write("keyFocus", stop == Stop::SAVE);
+}
+
+void SaveScriptDialog::MoveStop(bool forward) {
+    SetListOpen(false);
+    const std::vector<Stop> stops = Stops();
+    const auto count = std::ptrdiff_t(stops.size());
+    // A place that has gone meanwhile (the version, once the switch is off) counts as the switch before it.
+    auto at = std::ranges::find(stops, _stop);
+    if (at == stops.end()) {
+        at = std::ranges::find(stops, Stop::PUBLISH);
+    }
+    const std::ptrdiff_t index = at - stops.begin();
+    SetStop(stops[std::size_t(((index + (forward ? 1 : -1)) % count + count) % count)]);
+}
+
+bool SaveScriptDialog::ListOpen() const {
+    return _versionsDropdown->Owner()->View().Read<bool>("expanded");
+}
+
+void SaveScriptDialog::SetListOpen(bool open) {
+    if (ListOpen() != open) {
+        _versionsDropdown->Owner()->View().Write("expanded", open);
     }
 }
 
@@ -141,6 +240,12 @@ void SaveScriptDialog::ValidateDescription(const QString& text) {
 
 void SaveScriptDialog::OnToggleChange(bool on) {
     _versionsDropdown->SetInteractable(on);
+    if (!on) {
+        SetListOpen(false);
+        if (_stop == Stop::VERSION) {
+            SetStop(Stop::PUBLISH);
+        }
+    }
 }
 
 void SaveScriptDialog::OnSaveClick() {
@@ -156,6 +261,17 @@ void SaveScriptDialog::OnSaveClick() {
 }
 
 void SaveScriptDialog::OnCloseClick() {
+    // A description typed is the author's work: it goes only when they say so, as a new chapter's form does.
+    if (_descriptionInput->Text().isEmpty()) {
+        Close();
+        return;
+    }
+    _dialogManager->ShowModal<Confirm>(_texts->Message("#attention"), _texts->Message("#discardChapterForm"),
+                                       Action<>(Bind(this, [this] { Close(); })),
+                                       Action<>(Bind(this, [this] { SetStop(_stop); })));
+}
+
+void SaveScriptDialog::Close() {
     _dialogManager->Hide(this);
     if (const Action<> onClose = std::exchange(_onClose, nullptr)) {
         onClose();
@@ -163,6 +279,7 @@ void SaveScriptDialog::OnCloseClick() {
 }
 
 void SaveScriptDialog::OnDestroy() {
+    Input::KeyPressed().Unsubscribe(this);
     if (_descriptionInput) {
         _descriptionInput->OnTextValueChanged.Unsubscribe(this);
     }

@@ -6,6 +6,7 @@
 #include "ui/Controller.h"
 
 namespace Taleon {
+class Button;
 class Dropdown;
 class IL10nService;
 class TextInput;
@@ -45,8 +46,15 @@ private:
 
 /// The question before a save: the findings of the check, a description, and for those who may publish the publish
 /// switch with the engine version to publish for. It hands the answer back and leaves the saving to its caller.
+/// It is whole by keys: Return or Ctrl+Return saves; Tab and Shift+Tab walk the description, the switch, the version
+/// and the save button, a ring showing where the keyboard is; Space toggles the switch, opens and closes the versions'
+/// list and presses the button, and Up and Down choose the version. Escape, through the close button, asks before a
+/// typed description is thrown away.
 class SaveScriptDialog final : public Component {
 public:
+    /// The places of the keyboard, in their order.
+    enum class Stop { DESCRIPTION, PUBLISH, VERSION, SAVE };
+
     static constexpr int ANNOTATION_LENGTH = 100;
     static constexpr int DESCRIPTION_LENGTH = 255;
     using SaveCallback = Action<ScriptSaveInfo>;
@@ -55,6 +63,7 @@ public:
     void Init(Ref<ScriptRevision> revision, ValidateResult validateResult, bool canPublish, SaveCallback callback,
               Action<> onClose);
     void Start() override;
+    void Update() override;
     void OnSaveClick();
     void OnCloseClick();
 
@@ -68,6 +77,7 @@ public:
     const Ref<Toggle>& PublishToggle() const { return _publishToggle; }
     const Ref<Dropdown>& VersionsDropdown() const { return _versionsDropdown; }
     const Ref<TextInput>& DescriptionInput() const { return _descriptionInput; }
+    Stop KeyStop() const { return _stop; }
 
 private:
     void OnDestroy() override;
@@ -75,6 +85,15 @@ private:
     void ValidateDescription(const QString& text);
     void OnToggleChange(bool on);
     void CreateAnnotationRows(const std::vector<RowAnnotation>& annotations);
+    void OnKey(int key, Qt::KeyboardModifiers modifiers);
+    /// The places that take the keyboard now: the switch only where it is shown, the version only while it is on.
+    std::vector<Stop> Stops() const;
+    /// Puts the keyboard there: the description takes the keys as text, any other place shows the ring.
+    void SetStop(Stop stop);
+    void MoveStop(bool forward);
+    bool ListOpen() const;
+    void SetListOpen(bool open);
+    void Close();
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<UIService> _uiService;
@@ -83,11 +102,15 @@ private:
     Ref<TextInput> _descriptionInput;
     Ref<Toggle> _publishToggle;
     Ref<Dropdown> _versionsDropdown;
+    Ref<Button> _saveButton;
     Ref<SceneObject> _content;
     Ref<SceneObject> _findingsTitle;
     SaveCallback _callback;
     Action<> _onClose;
     Ref<ScriptRevision> _revision;
+    Stop _stop = Stop::DESCRIPTION;
+    /// The dialog was the topmost at the latest frame: a key that answered a question over it is not its own.
+    bool _wasTop = false;
 };
 
 } // namespace Taleon::Editor

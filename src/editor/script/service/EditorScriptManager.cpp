@@ -5,6 +5,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/library/service/ChapterService.h"
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/ScriptLocalStorage.h"
 #include "engine/parser/CutscenesParser.h"
@@ -30,8 +31,8 @@ QString TextOf(const Ref<ScriptSnapshot>& snapshot) {
 
 void EditorScriptManager::Describe(Injections<EditorScriptManager>& d) {
     d.Inject(&EditorScriptManager::_dialogManager, &EditorScriptManager::_editorService,
-             &EditorScriptManager::_localStorage, &EditorScriptManager::_translator,
-             &EditorScriptManager::_scriptParser);
+             &EditorScriptManager::_chapterService, &EditorScriptManager::_localStorage,
+             &EditorScriptManager::_translator, &EditorScriptManager::_scriptParser);
     d.Injected(&EditorScriptManager::SubscribeToQuit);
 }
 
@@ -176,8 +177,23 @@ Task<> EditorScriptManager::Publish(QString description, int engineVersion, Acti
                                          std::move(onClose));
         co_return;
     }
-    _dialogManager->ShowModal<Alert>(_translator->Message(revision ? "#publishOK" : "#publishError"),
-                                     std::move(onClose));
+    _dialogManager->ShowModal<Alert>(
+        revision ? co_await PublishedMessage(chapterId) : _translator->Message("#publishError"), std::move(onClose));
+}
+
+Task<QString> EditorScriptManager::PublishedMessage(int chapterId) {
+    // Publishing a revision leaves the chapter's own status as it was: a draft chapter is still read by nobody.
+    std::optional<int> status;
+    try {
+        if (const Ref<Chapter> chapter = co_await _chapterService->GetById(chapterId)) {
+            status = chapter->Status;
+        }
+    } catch (const ApiException& failure) {
+        LOG->Warn("the published chapter's status could not be read", failure);
+    }
+    const QString key = !status ? "#publishOKChapterUnknown" : *status == 0 ? "#publishOKChapterDraft" : "#publishOK";
+    co_return _translator->Message(key, {{"description", _translator->Message("#eChapterDescription")},
+                                         {"publish", _translator->Message("#openAccess")}});
 }
 
 void EditorScriptManager::UpdateText(const QString& text) {

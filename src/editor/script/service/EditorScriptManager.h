@@ -15,6 +15,7 @@ class ScriptParser;
 namespace Taleon::Editor {
 
 class ChapterEditorService;
+class ChapterService;
 class ScriptLocalStorage;
 
 /// The one holder of the chapter script being edited: which chapter, how it was opened, the snapshot whose text is
@@ -41,7 +42,8 @@ public:
     /// Saves a text as a new snapshot of any chapter, without touching the open one.
     Task<bool> SaveWithoutContext(QString description, QString script, int chapterId);
     /// Publishes the snapshot last saved here and tells the outcome in an alert, which calls `onClose`. When someone
-    /// saved a newer one meanwhile, nothing is published and the alert says who.
+    /// saved a newer one meanwhile, nothing is published and the alert says who. A published revision reaches readers
+    /// only while the chapter itself is published: the alert says which, as the server has the chapter.
     Task<> Publish(QString description, int engineVersion, Action<> onClose);
 
     /// The text changed. While the text is followed, it is not kept here but read from the source where it is needed.
@@ -78,6 +80,8 @@ private:
     Task<bool> ShowConflictScriptDialog(Ref<ScriptSnapshot> remote);
     /// The text of the key about a snapshot that someone saved on the server, with its author and time.
     QString PrepareConflictMessage(const QString& key, const ScriptSnapshot& remote) const;
+    /// What a published revision of the chapter means for its readers, by the chapter's status on the server.
+    Task<QString> PublishedMessage(int chapterId);
     /// The text being edited stays, still to be saved, on the ids of the snapshot that the server stored.
     void KeepTextOn(const Ref<ScriptSnapshot>& stored);
     Ref<CutsceneGroup> TakeCutscenes(const QString& text) const;
@@ -89,6 +93,7 @@ private:
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<ChapterEditorService> _editorService;
+    Ref<ChapterService> _chapterService;
     Ref<ScriptLocalStorage> _localStorage;
     Ref<IL10nService> _translator;
     Ref<ScriptParser> _scriptParser;
