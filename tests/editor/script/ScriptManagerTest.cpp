@@ -316,6 +316,7 @@ TEST_F(ScriptManager, PublishesAndSaysWhetherReadersGetIt) {
         Manager()->Publish("for readers", 1, [&closed] { closed = true; });
         WaitForDialog<Alert>();
         EXPECT_TRUE(Shows(test.Said));
+        Shot(QString("Published, ") + test.Name);
         Tap("OkButton");
         WaitUntilClosed<Alert>();
         EXPECT_TRUE(closed);
