@@ -153,4 +153,8 @@ int DiffSymbolsCount(const QString& first, const QString& second) {
     return static_cast<int>(std::max((inFirst - inSecond).size(), (inSecond - inFirst).size()));
 }
 
+QString CharacterCode(char32_t code) {
+    return "U+" + QString::number(quint32(code), 16).toUpper().rightJustified(4, u'0');
+}
+
 } // namespace Taleon::StringExtenstions

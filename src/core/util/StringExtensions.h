@@ -43,5 +43,7 @@ QString PathReversL(QString text);
 QString PathReversR(QString text);
 /// How many distinct characters one text has that the other lacks, whichever way round is more.
 int DiffSymbolsCount(const QString& first, const QString& second);
+/// How a message names a character that may not show: by its code, "U+0000", "U+D83C", "U+1F600".
+QString CharacterCode(char32_t code);
 
 } // namespace Taleon::StringExtenstions

@@ -30,6 +30,7 @@ TEST(StringExtension, CutsCountsAndTransliterates) {
     EXPECT_EQ(CountKeys("aaaaa", "aa"), 2);
     EXPECT_EQ(NumberDigit("7", 3) + NumberDigit("x", 3), "007x");
     EXPECT_EQ(DiffSymbolsCount("b", "aacb"), 2);
+    EXPECT_EQ(CharacterCode(0) + ' ' + CharacterCode(0xD83C) + ' ' + CharacterCode(0x1F600), "U+0000 U+D83C U+1F600");
 }
 
 TEST(HtmlTokenizer, KeepsKnownTagsWholeAndTheRestAsText) {

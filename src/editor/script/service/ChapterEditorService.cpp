@@ -8,6 +8,7 @@
 
 namespace Taleon::Editor {
 
+using StringExtenstions::CharacterCode;
 using StringExtenstions::StripIncompatibleSymbols;
 
 namespace {
@@ -23,9 +24,8 @@ void RefuseLoneSurrogates(const QString& text) {
         } else if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ++i;
         } else if (unit.isSurrogate()) {
-            const QString code = QString("U+%1").arg(unit.unicode(), 4, 16, QChar(u'0')).toUpper();
             throw ScriptNotSaved("#chapterCharacterNotStorable",
-                                 {{"line", QString::number(line)}, {"character", code}});
+                                 {{"line", QString::number(line)}, {"character", CharacterCode(unit.unicode())}});
         }
     }
 }
