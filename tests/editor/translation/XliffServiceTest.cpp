@@ -297,6 +297,70 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCannotHold) {
+    struct Case {
+        const char* Target; // as written in the file, on its third line
+        const char16_t* Script;
+        const char* Warning; // nullptr: none
+    };
+    const Case cases[] = {
+        {"Before &#0; after", u"Исходник\n", "a_1: line 3 of the file holds U+0000"},
+        {"&#xD800;", u"Исходник\n", "a_1: line 3 of the file holds U+D800"},
+        {"&#55357;&#56832;", u"Исходник\n", "U+D83D"},
+        {"bell \x07 raw", u"Исходник\n", "U+0007"},
+        {"&#1;&#xFFFE;", u"Исходник\n", "U+0001"},
+        {"no such &#x110000;", u"Исходник\n", "U+110000"},
+        {"first\r\nsecond &#0;", u"Исходник\n", "a_1: line 4 of the file holds U+0000"},
+        {"<![CDATA[x\x01]]>", u"Исходник\n", "U+0001"},
+        {"&#x1F600; \xF0\x9F\x98\x80 &#128512;", u"\U0001F600 \U0001F600 \U0001F600\n", nullptr},
+        {"a &lt;b&gt; &amp; &quot;q&quot; &apos; &#38;amp;", u"a <b> & \"q\" ' &amp;\n", nullptr},
+        {"<![CDATA[x &#0; <y> &amp;]]>", u"x &#0; <y> &amp;\n", nullptr},
+        {"tab&#9;here&#x9;", u"tab\there\t\n", nullptr},
+        {"&unknown; & &#xZZ; &#;", u"&unknown; & &#xZZ; &#;\n", nullptr},
+        {"  spaced  <g id=\"1\"> </g> ", u"  spaced    \n", nullptr},
+        {"two&#xD;lines", u"Исходник\n", "a_1: line break in the translation"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString xliff = dir.filePath("t.xliff");
+        const QString skeleton = dir.filePath("s.xml");
+        WriteBytes(xliff,
+                   XliffOf("\n\n").toUtf8().replace("\n\n", "\n\n<trans-unit><source id=\"a_1\" xml:space=\"preserve\">"
+                                                            "Исходник</source><target xml:space=\"preserve\">" +
+                                                                QByteArray(c.Target) + "</target></trans-unit>\n"));
+        WriteSkeleton(skeleton, "%a_1%\n");
+        QStringList warnings;
+        const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
+        EXPECT_EQ(script, QString::fromUtf16(c.Script)) << c.Target;
+        if (c.Warning) {
+            EXPECT_THAT(warnings.join('\n').toStdString(), HasSubstr(c.Warning)) << c.Target;
+        } else {
+            EXPECT_TRUE(warnings.isEmpty()) << c.Target << ": " << warnings.join('\n').toStdString();
+        }
+    }
+
+    // The skeleton is the chapter itself: a character that it cannot hold refuses the import, and its references are
+    // read like the file's.
+    QTemporaryDir dir;
+    WriteUnits(dir.filePath("t.xliff"), Unit("a_1", "А", QString("B")));
+    const auto skeletonOf = [&](const QByteArray& text) {
+        WriteBytes(dir.filePath("s.xml"),
+                   R"(<?xml version="1.0" encoding="utf-8"?><skeleton xmlns="urn:oasis:names:tc:xliff:document:1.2">)" +
+                       text + "</skeleton>");
+        QStringList warnings;
+        return XliffService().CreateStoryScript(dir.filePath("t.xliff"), dir.filePath("s.xml"), warnings);
+    };
+    EXPECT_EQ(skeletonOf("*set x &amp; %a_1%\n"), "*set x & B\n");
+    try {
+        skeletonOf("%a_1%\n\nnul &#0;\n");
+        ADD_FAILURE() << "a NUL in the skeleton was read";
+    } catch (const XliffRefusal& refusal) {
+        EXPECT_EQ(refusal.Key, "#importSkeletonCharacter");
+        EXPECT_EQ(refusal.Values.Get("line"), "3");
+        EXPECT_EQ(refusal.Values.Get("character"), "U+0000");
+    }
+}
+
 QByteArray Utf16(const QString& text, bool bom) {
     QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     return bom ? "\xff\xfe" + bytes : bytes;

@@ -286,9 +286,10 @@ Task<QString> TranslationBookService::SaveScript(TranslatedEpisode episode, Ref<
     QString log;
     // A large file would hold the editor while it is read: it is read on a pool thread.
     const auto [script, warnings] = co_await Background::Compute(
-        [service = _xliffService, xliff = episode.Xliff, skeleton = episode.Skeleton.value_or(QString())] {
+        [service = _xliffService, xliff = episode.Xliff, skeleton = episode.Skeleton.value_or(QString()),
+         texts = XliffImportTexts{_translator->Message("#importCharacterRefused")}] {
             QStringList found;
-            QString text = service->CreateStoryScript(xliff, skeleton, found);
+            QString text = service->CreateStoryScript(xliff, skeleton, found, {}, texts);
             return std::pair(std::move(text), std::move(found));
         });
     const bool conflict = co_await _scriptManager->SaveWithoutContext(

@@ -96,7 +96,15 @@ bool IsUtf8(const QByteArray& bytes) {
     return true;
 }
 
-pugi::xml_document LoadDocument(const QString& path) {
+/// A document with the bytes it was read from, so that a place in it can be told by its line.
+struct Loaded {
+    pugi::xml_document Document;
+    QByteArray Bytes;
+    QString Path;
+};
+
+void LoadDocument(Loaded& loaded, const QString& path) {
+    loaded.Path = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error(Utf8("Cannot read " + path + ": " + file.errorString()));
@@ -108,11 +116,14 @@ pugi::xml_document LoadDocument(const QString& path) {
                             {"limit", MegabytesOf(XliffService::MAX_FILE_BYTES)}},
                            Utf8(path + " is larger than " + MegabytesOf(XliffService::MAX_FILE_BYTES) + " MB"));
     }
-    const QByteArray bytes = file.readAll();
-    pugi::xml_document document;
+    loaded.Bytes = file.readAll();
+    const QByteArray& bytes = loaded.Bytes;
+    pugi::xml_document& document = loaded.Document;
     // Blanks between pieces of a source or target are part of the text. The document type is kept only to refuse it.
-    const pugi::xml_parse_result result = document.load_buffer(
-        bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype);
+    // References are read by `Decode`, which keeps what follows a "&#0;" and names what no chapter can hold.
+    const pugi::xml_parse_result result = document.load_buffer(bytes.constData(), size_t(bytes.size()),
+                                                               (pugi::parse_default & ~pugi::parse_escapes) |
+                                                                   pugi::parse_ws_pcdata | pugi::parse_doctype);
     // The encoding is told before any fault of the text: a file in another encoding reads as nonsense.
     if (result.encoding != pugi::encoding_utf8) {
         RefuseEncoding(path, QString::fromLatin1(EncodingName(result.encoding)));
@@ -129,15 +140,128 @@ pugi::xml_document LoadDocument(const QString& path) {
             throw std::runtime_error(Utf8("A document type declaration is not allowed in " + path));
         }
     }
-    return document;
+}
+
+/// A character that XML 1.0 can carry. A chapter holds no other: a NUL or a half of a surrogate pair would be cut or
+/// turned into another character on the way to the game.
+bool IsXmlCharacter(char32_t code) {
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+/// The first character of a text that XML cannot carry: where its piece starts in the file, how many line ends of the
+/// piece stand before it, and its code.
+struct Unfit {
+    qsizetype Start = 0;
+    int LinesIn = 0;
+    char32_t Code = 0;
+};
+
+/// The code that a reference ("#48", "#x30", "lt") names, or nothing for a text that is no reference.
+std::optional<char32_t> Referenced(std::string_view name) {
+    static constexpr std::pair<std::string_view, char32_t> ENTITIES[] = {
+        {"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"apos", U'\''}, {"quot", U'"'}};
+    for (const auto& [entity, code] : ENTITIES) {
+        if (name == entity) {
+            return code;
+        }
+    }
+    const bool hex = name.starts_with("#x");
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    // Eight digits name more than any code point; longer ones would overflow.
+    if (!name.starts_with('#') || digits.empty() || digits.size() > 8) {
+        return std::nullopt;
+    }
+    quint64 code = 0;
+    for (const char digit : digits) {
+        const int number = QChar::fromLatin1(digit).isDigit()    ? digit - '0'
+                           : hex && digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                           : hex && digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                                 : -1;
+        if (number < 0) {
+            return std::nullopt;
+        }
+        code = code * (hex ? 16 : 10) + quint64(number);
+    }
+    return char32_t(std::min<quint64>(code, 0xFFFFFFFF));
+}
+
+/// A piece of the file's text, read: `text` as written, from byte `start` of the file. The first character that XML
+/// cannot carry goes to `unfit`, unless one came before.
+class PieceReader {
+public:
+    PieceReader(std::string_view text, qsizetype start, std::optional<Unfit>& unfit)
+        : _text(text), _start(start), _unfit(unfit) {}
+
+    /// Every reference read, the rest as written; what looks like a reference and is none stays as it is.
+    QString Decoded() {
+        qsizetype written = 0;
+        for (size_t at = _text.find('&'); at != std::string_view::npos; at = _text.find('&', at + 1)) {
+            const size_t end = _text.find(';', at);
+            const std::optional<char32_t> code =
+                end == std::string_view::npos ? std::nullopt : Referenced(_text.substr(at + 1, end - at - 1));
+            if (!code) {
+                continue;
+            }
+            Literal(written, qsizetype(at));
+            if (IsXmlCharacter(*code)) {
+                _decoded += QString::fromUcs4(&*code, 1);
+            } else {
+                Refuse(qsizetype(at), *code);
+            }
+            written = qsizetype(end) + 1;
+            at = end;
+        }
+        Literal(written, qsizetype(_text.size()));
+        return _decoded;
+    }
+
+    /// All as written: a section that no reference is read in.
+    QString Literal() {
+        Literal(0, qsizetype(_text.size()));
+        return _decoded;
+    }
+
+private:
+    void Literal(qsizetype from, qsizetype to) {
+        const QString piece = QString::fromUtf8(_text.data() + from, to - from);
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const bool pair = piece[i].isHighSurrogate() && i + 1 < piece.size() && piece[i + 1].isLowSurrogate();
+            const char32_t code = pair ? QChar::surrogateToUcs4(piece[i], piece[i + 1]) : piece[i].unicode();
+            if (!IsXmlCharacter(code)) {
+                Refuse(from + piece.first(i).toUtf8().size(), code);
+            }
+            i += pair ? 1 : 0;
+        }
+        _decoded += piece;
+    }
+
+    void Refuse(qsizetype at, char32_t code) {
+        if (!_unfit) {
+            _unfit = Unfit{_start, int(std::count(_text.begin(), _text.begin() + at, '\n')), code};
+        }
+    }
+
+    std::string_view _text;
+    qsizetype _start;
+    std::optional<Unfit>& _unfit;
+    QString _decoded;
+};
+
+/// The line, from 1, of a character that `unfit` names.
+int LineOf(const QByteArray& bytes, const Unfit& unfit) {
+    const qsizetype end = std::clamp<qsizetype>(unfit.Start, 0, bytes.size());
+    return 1 + int(std::count(bytes.constBegin(), bytes.constBegin() + end, '\n')) + unfit.LinesIn;
 }
 
 /// All text inside the node, in document order. Walks without recursion: a file may nest elements a million deep.
-QString AllText(const pugi::xml_node& node) {
-    std::string text;
+QString AllText(const pugi::xml_node& node, std::optional<Unfit>& unfit) {
+    QString text;
     for (pugi::xml_node child = node.first_child(); child;) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += child.value();
+        if (child.type() == pugi::node_pcdata) {
+            text += PieceReader(child.value(), child.offset_debug(), unfit).Decoded();
+        } else if (child.type() == pugi::node_cdata) {
+            text += PieceReader(child.value(), child.offset_debug(), unfit).Literal();
         }
         if (child.type() == pugi::node_element && child.first_child()) {
             child = child.first_child();
@@ -146,12 +270,18 @@ QString AllText(const pugi::xml_node& node) {
         while (!child.next_sibling()) {
             child = child.parent();
             if (child == node) {
-                return QString::fromStdString(text);
+                return text;
             }
         }
         child = child.next_sibling();
     }
-    return QString::fromStdString(text);
+    return text;
+}
+
+/// An attribute's value as the file means it.
+QString ValueOf(const pugi::xml_attribute& attribute) {
+    std::optional<Unfit> ignored;
+    return PieceReader(attribute.value(), 0, ignored).Decoded();
 }
 
 QString Qualified(const QString& prefix, const char* name) {
@@ -174,6 +304,8 @@ struct Unit {
     QString Source;
     std::optional<QString> Target;
     bool Filled = false;
+    /// The target holds a character that no chapter can: the original stays in its hole.
+    bool Refused = false;
 };
 
 enum class HoleContext { TextLine, Quoted, Bare };
@@ -316,7 +448,7 @@ QString PrimaryCode(const QString& tag) {
 
 void CheckLanguage(const pugi::xml_node& file, const char* attribute, const QString& expected, const char* key,
                    const char* what) {
-    const QString written = PrimaryCode(FromUtf8(file.attribute(attribute).value()));
+    const QString written = PrimaryCode(ValueOf(file.attribute(attribute)));
     if (expected.isEmpty() || written.isEmpty() || written == PrimaryCode(expected)) {
         return;
     }
@@ -438,8 +570,10 @@ QString XliffService::CreateSkeleton(const QString& script, const std::vector<Xl
 }
 
 QString XliffService::CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, QStringList& warnings,
-                                        const XliffLanguages& expected) const {
-    const pugi::xml_document xliff = LoadDocument(xliffPath);
+                                        const XliffLanguages& expected, const XliffImportTexts& texts) const {
+    Loaded loadedXliff;
+    LoadDocument(loadedXliff, xliffPath);
+    const pugi::xml_document& xliff = loadedXliff.Document;
     const QString prefix = RootPrefix(xliff);
     const std::string fileName = Utf8(Qualified(prefix, "file"));
     for (pugi::xml_node file = xliff.document_element().child(fileName.c_str()); file;
@@ -447,13 +581,24 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
         CheckLanguage(file, "target-language", expected.Target, "#importWrongTarget", "target");
         CheckLanguage(file, "source-language", expected.Source, "#importWrongSource", "source");
     }
-    const pugi::xml_document skeletonDocument = LoadDocument(skeletonPath);
+    Loaded loadedSkeleton;
+    LoadDocument(loadedSkeleton, skeletonPath);
+    const pugi::xml_document& skeletonDocument = loadedSkeleton.Document;
     const pugi::xml_node skeleton = FindFirst(skeletonDocument, Qualified(RootPrefix(skeletonDocument), "skeleton"));
     const pugi::xml_node first = skeleton.first_child();
     if (!skeleton || !(first.type() == pugi::node_cdata || first.type() == pugi::node_pcdata)) {
         throw std::runtime_error(Utf8("No skeleton text in " + skeletonPath));
     }
-    const QString working = FromUtf8(first.value());
+    std::optional<Unfit> unfitInSkeleton;
+    PieceReader reader(first.value(), first.offset_debug(), unfitInSkeleton);
+    const QString working = first.type() == pugi::node_cdata ? reader.Literal() : reader.Decoded();
+    if (unfitInSkeleton) {
+        const QString line = QString::number(LineOf(loadedSkeleton.Bytes, *unfitInSkeleton));
+        const QString code = StringExtenstions::CharacterCode(unfitInSkeleton->Code);
+        throw XliffRefusal("#importSkeletonCharacter",
+                           {{"file", FileName(skeletonPath)}, {"line", line}, {"character", code}},
+                           Utf8(skeletonPath + ", line " + line + ": " + code + " cannot be held by a chapter"));
+    }
 
     std::map<QString, Unit> units;
     const std::string unitName = Utf8(Qualified(prefix, "trans-unit"));
@@ -479,12 +624,23 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
         if (!source || !id) {
             continue;
         }
-        Unit entry{.Source = AllText(source), .Target = std::nullopt};
+        // The source is only shown: what it holds is the original's, and the chapter keeps it as it was.
+        std::optional<Unfit> unfitInSource;
+        Unit entry{.Source = AllText(source, unfitInSource), .Target = std::nullopt};
+        const QString unitId = ValueOf(id);
         const pugi::xml_node target = unit.child(targetName.c_str());
+        std::optional<Unfit> unfit;
         if (!target) {
             warnings << entry.Source;
+        } else if (QString value = AllText(target, unfit); unfit) {
+            // Nothing of the translation is cut or replaced: the hole keeps the original, and the warning says why.
+            warnings << QString(texts.RefusedCharacter)
+                            .replace(":unit:", unitId)
+                            .replace(":line:", QString::number(LineOf(loadedXliff.Bytes, *unfit)))
+                            .replace(":character:", StringExtenstions::CharacterCode(unfit->Code));
+            entry.Refused = true;
+            entry.Target = value;
         } else {
-            QString value = AllText(target);
             if (value.isEmpty()) {
                 warnings << entry.Source;
             }
@@ -493,7 +649,7 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
             }
             entry.Target = value;
         }
-        units.emplace(FromUtf8(id.value()), entry);
+        units.emplace(unitId, entry);
     }
 
     // One pass over the skeleton: a translation is never read again, so it cannot open holes of its own.
@@ -526,6 +682,10 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
                 continue;
             }
             unit->second.Filled = true;
+            if (unit->second.Refused) {
+                f->second = unit->second.Source;
+                continue;
+            }
             f->second = FillHole(shape, line, m.capturedStart(), m.capturedEnd(), id, unit->second, warnings);
         }
         qsizetype written = 0;

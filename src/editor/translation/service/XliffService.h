@@ -23,6 +23,14 @@ struct XliffLanguages {
     QString Target;
 };
 
+/// The texts that an import writes into its warnings, in the author's language: they are looked up before the files
+/// are read on a pool thread.
+struct XliffImportTexts {
+    /// Filled with the unit's id, the line of the file and the character's code.
+    QString RefusedCharacter = ":unit:: line :line: of the file holds :character:, which a chapter cannot hold. The "
+                               "original is kept in its place.";
+};
+
 /// An import refused for what the file is, with the key of the text that tells the author why and what fills it.
 /// `what()` is the same in English, for logs.
 class XliffRefusal : public std::runtime_error {
@@ -56,10 +64,12 @@ public:
     static constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
 
     /// The translated script. Throws for an unreadable or malformed file, and `XliffRefusal` for one that is too
-    /// large, not UTF-8, or in other languages than `expected`. Keeps nothing and touches no scene, so that it can run
-    /// on a pool thread; its time grows with the size of the files.
+    /// large, not UTF-8, in other languages than `expected`, or with a skeleton that holds a character no chapter can.
+    /// A target that holds one is refused in `warnings` by its unit, line and character, and its original is kept.
+    /// Keeps nothing and touches no scene, so that it can run on a pool thread; its time grows with the size of the
+    /// files.
     QString CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, QStringList& warnings,
-                              const XliffLanguages& expected = {}) const;
+                              const XliffLanguages& expected = {}, const XliffImportTexts& texts = {}) const;
 
     static std::vector<XliffNode> GetItems(const StoryEngine& engine, BlockInstruction& block);
     static QString CreateSkeleton(const QString& script, const std::vector<XliffNode>& items,
