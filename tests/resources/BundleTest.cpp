@@ -183,8 +183,19 @@ TEST_F(Bundles, AHostileBundleFailsWithItsReason) {
     for (const QByteArray& name : names) {
         megabytes.push_back({name.constData(), QByteArray(qsizetype(1024) * 1024, '\0')});
     }
+    // An index of a hundred thousand assets, each a few lines long: some 12 MB.
+    QByteArray large = R"({"format":1,"name":"many","assets":[)";
+    for (int asset = 0; asset < 100'000; ++asset) {
+        large += (asset ? "," : "") + QByteArray(R"({"path":"Texts/Asset)") + QByteArray::number(asset) +
+                 R"(","name":"Asset","type":"text","file":"0","size":[0,0],"offset":[0,0],"pivot":[0.5,0.5],)"
+                 R"("border":[0,0,0,0],"seconds":0})";
+    }
+    large += "]}";
     const std::vector<std::pair<QByteArray, QString>> cases = {
         {"not a zip", "not a sound ZIP file"},
+        {Zip({{"index.json", large}, {"0", "x"}}),
+         "the bundle's index is too large: " + QString::number(double(large.size()) / (1024 * 1024), 'f', 1) +
+             " MB, where an index may take 4.0 MB"},
         {Zip({{"other", "x"}}), "no usable index"},
         {Zip({{"index.json", "{"}}), "bad index"},
         {Zip({{"index.json", R"({"format":2})"}}), "unknown bundle format 2"},

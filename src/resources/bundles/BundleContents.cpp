@@ -75,8 +75,13 @@ QSet<QString> PicturesAndSounds(const BundleContents& contents) {
 BundleContents ReadIndex(const QByteArray& file) {
     ZipReader::CheckDirectory(file, MAX_UNPACKED_BYTES);
     const QByteArray index = ZipReader::FindOne(file, "index.json", MAX_UNPACKED_BYTES).value_or(QByteArray());
-    if (index.isEmpty() || index.size() > MAX_INDEX_BYTES) {
+    if (index.isEmpty()) {
         throw FormatException("the bundle has no usable index");
+    }
+    if (index.size() > MAX_INDEX_BYTES) {
+        const auto megabytes = [](qsizetype bytes) { return QString::number(double(bytes) / (1024 * 1024), 'f', 1); };
+        throw FormatException("the bundle's index is too large: " + megabytes(index.size()) +
+                              " MB, where an index may take " + megabytes(MAX_INDEX_BYTES) + " MB");
     }
     auto contents = JsonRules::FromText<BundleContents>(index);
     if (contents.Format != FORMAT) {
