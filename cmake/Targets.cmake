@@ -24,7 +24,7 @@ endfunction()
 # <name>_tests holds every test below the FOLDERS of tests/ but those below its SKIP folders. NEEDS names the programs
 # and data that they run against.
 function(taleon_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SKIP;LINK;NEEDS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SKIP;LINK;NEEDS;REALTIME")
     set(target ${name}_tests)
     list(TRANSFORM arg_FOLDERS REPLACE "^.+$" "${CMAKE_SOURCE_DIR}/tests/\\0/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
@@ -45,5 +45,28 @@ function(taleon_tests name)
             add_dependencies(${target} ${needed})
         endif()
     endforeach()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
+    # The suites of the REALTIME folders walk a whole road in real time: they carry the label "realtime", which lets a
+    # run give them a second try (.ci/run). Their names are read from their sources, so that a new one is labelled too.
+    set(realtime)
+    foreach(folder IN LISTS arg_REALTIME)
+        file(GLOB_RECURSE realtime_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+        foreach(source IN LISTS realtime_sources)
+            file(STRINGS ${source} declarations REGEX "^TEST(_F|_P)?\\([A-Za-z0-9_]+,")
+            foreach(declaration IN LISTS declarations)
+                string(REGEX REPLACE "^TEST(_F|_P)?\\(([A-Za-z0-9_]+),.*$" "\\2" suite "${declaration}")
+                # A parameterised suite's tests are named "Instance/Suite.Test/N".
+                list(APPEND realtime "${suite}.*" "*/${suite}.*")
+            endforeach()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES realtime)
+    if(realtime)
+        list(JOIN realtime ":" filter)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                             TEST_FILTER "-${filter}")
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                             TEST_FILTER "${filter}" PROPERTIES LABELS realtime)
+    else()
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
+    endif()
 endfunction()
