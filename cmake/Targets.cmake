@@ -45,11 +45,16 @@ function(taleon_tests name)
             add_dependencies(${target} ${needed})
         endif()
     endforeach()
-    # The suites of the REALTIME folders walk a whole road in real time: they carry the label "realtime", which lets a
-    # run give them a second try (.ci/run). Their names are read from their sources, so that a new one is labelled too.
+    # The suites of the REALTIME folders and files walk a whole road in real time: they carry the label "realtime",
+    # which lets a run give them a second try (.ci/run). Their names are read from their sources, so that a new one is
+    # labelled too.
     set(realtime)
     foreach(folder IN LISTS arg_REALTIME)
-        file(GLOB_RECURSE realtime_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+        if(folder MATCHES "\\.cpp$")
+            set(realtime_sources ${CMAKE_SOURCE_DIR}/tests/${folder})
+        else()
+            file(GLOB_RECURSE realtime_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+        endif()
         foreach(source IN LISTS realtime_sources)
             file(STRINGS ${source} declarations REGEX "^TEST(_F|_P)?\\([A-Za-z0-9_]+,")
             foreach(declaration IN LISTS declarations)
