@@ -152,6 +152,47 @@ TEST_F(XliffDialogs, AnImportInAnotherLanguageNamesBothAndImportsNothing) {
     EXPECT_TRUE(HasDialog<ImportDialog>());
 }
 
+TEST_F(XliffDialogs, AnImportNamesEachCharacterThatAChapterCannotHoldWholeAndKeepsTheRest) {
+    QFile xliff(_dir.filePath("nul.xliff"));
+    ASSERT_TRUE(xliff.open(QIODevice::WriteOnly));
+    xliff.write(R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" )"
+                R"(version="1.2"><file original="s" source-language="ru" target-language="en" datatype="plaintext">)"
+                "\n<body>\n"
+                R"(<trans-unit><source id="a_1">Раз</source><target>Before &#0; after</target></trans-unit>)"
+                "\n"
+                R"(<trans-unit><source id="b_2">Два</source><target>half &#xD800; pair</target></trans-unit>)"
+                "\n"
+                R"(<trans-unit><source id="c_3">Три</source><target>Three &#x1F600;</target></trans-unit>)"
+                "\n</body></file></xliff>");
+    xliff.close();
+    QFile skeleton(_dir.filePath("nulSkeleton.xml"));
+    ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
+    skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%)"
+                   "\n%b_2%\n%c_3%\n]]></skeleton>");
+    skeleton.close();
+    QString imported;
+    Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString& s) { imported = s; }),
+                                       Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
+    WaitForDialog<ImportDialog>();
+    Tap("SkeletonPathInput");
+    Type("nulSkeleton");
+    Tap("XliffPathInput");
+    Type("nul");
+    Tap("ImportButton");
+    WaitForDialog<ImportWarningsDialog>();
+    EXPECT_EQ(imported, QString::fromUtf16(u"Раз\nДва\nThree \U0001F600\n"));
+    for (const auto& [unit, line, character] : {std::tuple("a_1", "3", "U+0000"), std::tuple("b_2", "4", "U+D800")}) {
+        EXPECT_TRUE(
+            Shows(Translate("#importCharacterRefused", {{"unit", unit}, {"line", line}, {"character", character}})))
+            << VisibleTexts().join(" | ").toStdString();
+    }
+    EXPECT_FALSE(Shows(Translate("#importCompleted")));
+    Tap("OkButton");
+    WaitUntilClosed<ImportWarningsDialog>();
+    WaitUntilClosed<ImportDialog>();
+    EXPECT_EQ(Seen, QStringList{"import closed"});
+}
+
 TEST_F(XliffDialogs, AFileThatCannotBeWrittenIsNamedAndTheDialogStays) {
     ASSERT_TRUE(QDir(Folder()).mkpath("taken.xliff"));
     const Ref<BlockInstruction> block = ScriptParser().Parse("Привет\n").Instruction;
