@@ -157,4 +157,45 @@ QString CharacterCode(char32_t code) {
     return "U+" + QString::number(quint32(code), 16).toUpper().rightJustified(4, u'0');
 }
 
+QString Utf8Fault::ByteText() const {
+    return "0x" + QString::number(Byte, 16).toUpper().rightJustified(2, u'0');
+}
+
+std::optional<Utf8Fault> FindUtf8Fault(QByteArrayView bytes) {
+    int line = 1;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto lead = uchar(bytes[at]);
+        if (lead < 0x80) {
+            line += lead == '\n' ? 1 : 0;
+            ++at;
+            continue;
+        }
+        // The lengths and second bytes that UTF-8 allows for each first byte.
+        int length = 0;
+        uchar least = 0x80;
+        uchar most = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            least = lead == 0xE0 ? 0xA0 : 0x80;
+            most = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            least = lead == 0xF0 ? 0x90 : 0x80;
+            most = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        bool whole = length > 0 && at + length <= bytes.size();
+        for (int next = 1; whole && next < length; ++next) {
+            const auto byte = uchar(bytes[at + next]);
+            whole = next == 1 ? byte >= least && byte <= most : byte >= 0x80 && byte <= 0xBF;
+        }
+        if (!whole) {
+            return Utf8Fault{at, line, lead};
+        }
+        at += length;
+    }
+    return std::nullopt;
+}
+
 } // namespace Taleon::StringExtenstions

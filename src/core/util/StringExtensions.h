@@ -46,4 +46,18 @@ int DiffSymbolsCount(const QString& first, const QString& second);
 /// How a message names a character that may not show: by its code, "U+0000", "U+D83C", "U+1F600".
 QString CharacterCode(char32_t code);
 
+/// Where bytes stop being UTF-8: the byte that starts the first sequence UTF-8 has no character for, and its line.
+struct Utf8Fault {
+    qsizetype Offset = 0;
+    /// From 1.
+    int Line = 1;
+    uchar Byte = 0;
+
+    /// "0xE9".
+    QString ByteText() const;
+};
+/// The first place where the bytes are not UTF-8: a stray or missing continuation, an overlong form, a half of a
+/// surrogate pair, a code past U+10FFFF, a sequence that the end cuts short. None for UTF-8 text.
+std::optional<Utf8Fault> FindUtf8Fault(QByteArrayView bytes);
+
 } // namespace Taleon::StringExtenstions

@@ -33,6 +33,35 @@ TEST(StringExtension, CutsCountsAndTransliterates) {
     EXPECT_EQ(CharacterCode(0) + ' ' + CharacterCode(0xD83C) + ' ' + CharacterCode(0x1F600), "U+0000 U+D83C U+1F600");
 }
 
+TEST(StringExtension, FindsTheFirstByteThatIsNotUtf8WithItsLine) {
+    using StringExtenstions::FindUtf8Fault;
+    struct Case {
+        QByteArray Bytes;
+        qsizetype Offset; // -1: UTF-8 text
+        int Line;
+        const char* Byte;
+    };
+    const Case cases[] = {
+        {"plain\nПривет \xF0\x9F\x98\x80 \xEF\xBF\xBF", -1, 0, ""},
+        {"a\nb\ncaf\xE9!", 7, 3, "0xE9"},
+        {"\x80", 0, 1, "0x80"},
+        {"\xC0\xAF", 0, 1, "0xC0"},
+        {"x\xE0\x80\xAF", 1, 1, "0xE0"},
+        {"\n\xED\xA0\x80", 1, 2, "0xED"},
+        {"\xF4\x90\x80\x80", 0, 1, "0xF4"},
+        {"ok \xE2\x82", 3, 1, "0xE2"},
+    };
+    for (const Case& c : cases) {
+        const auto fault = FindUtf8Fault(c.Bytes);
+        ASSERT_EQ(fault.has_value(), c.Offset >= 0) << c.Bytes.toHex().toStdString();
+        if (fault) {
+            EXPECT_EQ(fault->Offset, c.Offset) << c.Bytes.toHex().toStdString();
+            EXPECT_EQ(fault->Line, c.Line) << c.Bytes.toHex().toStdString();
+            EXPECT_EQ(fault->ByteText(), c.Byte) << c.Bytes.toHex().toStdString();
+        }
+    }
+}
+
 TEST(HtmlTokenizer, KeepsKnownTagsWholeAndTheRestAsText) {
     QStringList tokens;
     for (const HtmlToken& token : HtmlTokenizer("<b><color=#f00>a<B></color>b").GetTokens()) {

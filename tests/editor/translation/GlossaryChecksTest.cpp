@@ -76,7 +76,10 @@ TEST(GlossaryCsv, HostileFilesAreRefusedWithTheReasonOrReadAsTheyStand) {
     };
     const Case cases[] = {
         {"unclosed quote", "ru,GE\n\"Кот,Cat\nпоезд,Zug\n", "quote that is never closed", {}},
-        {"Latin-1 bytes", "ru,GE\ncaf\xe9,Cafe\n", "not UTF-8", {}},
+        {"Latin-1 bytes", "ru,GE\ncaf\xe9,Cafe\n", "not UTF-8 text: line 2 holds the byte 0xE9", {}},
+        {"a NUL and an astral character", QByteArrayLiteral("ru,GE\nк\0т,c\xF0\x9F\x98\x80t\n"), nullptr,
+         Rows{{"ru", "GE"},
+              {QString::fromUtf16(u"к") + QChar(0) + QString::fromUtf16(u"т"), QString::fromUtf16(u"c\U0001F600t")}}},
         {"nothing", "", "holds no row", {}},
         {"quotes inside a plain field", "ru,GE\nон сказал \"да\",he said \"yes\"\n", nullptr,
          Rows{{"ru", "GE"}, {"он сказал \"да\"", "he said \"yes\""}}},

@@ -1,10 +1,10 @@
 #include "editor/translation/glossary/GlossaryCsv.h"
 
+#include "core/util/StringExtensions.h"
 #include "platform/base/Exception.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace Taleon::Editor::GlossaryCsv {
 
@@ -17,11 +17,11 @@ Rows Read(const QString& path) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        throw Exception("the glossary " + path + " is not UTF-8 text");
+    if (const auto fault = StringExtenstions::FindUtf8Fault(bytes)) {
+        throw Exception("the glossary " + path + " is not UTF-8 text: line " + QString::number(fault->Line) +
+                        " holds the byte " + fault->ByteText() + ", which UTF-8 has no character for");
     }
+    const QString text = QString::fromUtf8(bytes);
     bool unclosed = false;
     const Rows rows = Parse(text, &unclosed);
     if (unclosed) {

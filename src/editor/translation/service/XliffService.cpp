@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <map>
@@ -77,25 +76,6 @@ const char* EncodingName(pugi::xml_encoding encoding) {
                        Utf8(path + " is not UTF-8 text (" + encoding + ")"));
 }
 
-/// Decodes a piece at a time, so that a large file is never held twice. Each piece ends before a character's first
-/// byte, and a sequence that the file cuts short is an error.
-bool IsUtf8(const QByteArray& bytes) {
-    constexpr qsizetype PIECE = 1024 * 1024;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    for (qsizetype at = 0; at < bytes.size();) {
-        qsizetype end = std::min(at + PIECE, bytes.size());
-        while (end < bytes.size() && end > at + 1 && (uchar(bytes[end]) & 0xC0) == 0x80) {
-            --end;
-        }
-        [[maybe_unused]] const QString piece = decoder(QByteArrayView(bytes).sliced(at, end - at));
-        if (decoder.hasError()) {
-            return false;
-        }
-        at = end;
-    }
-    return true;
-}
-
 /// A document with the bytes it was read from, so that a place in it can be told by its line.
 struct Loaded {
     pugi::xml_document Document;
@@ -128,8 +108,11 @@ void LoadDocument(Loaded& loaded, const QString& path) {
     if (result.encoding != pugi::encoding_utf8) {
         RefuseEncoding(path, QString::fromLatin1(EncodingName(result.encoding)));
     }
-    if (!IsUtf8(bytes)) {
-        RefuseEncoding(path, "not UTF-8 bytes");
+    if (const auto fault = StringExtenstions::FindUtf8Fault(bytes)) {
+        const QString line = QString::number(fault->Line);
+        throw XliffRefusal("#importBadUtf8", {{"file", FileName(path)}, {"line", line}, {"byte", fault->ByteText()}},
+                           Utf8(path + " is not UTF-8 text: line " + line + " holds the byte " + fault->ByteText() +
+                                ", which UTF-8 has no character for"));
     }
     if (!result) {
         throw std::runtime_error(Utf8("Malformed XML in " + path + ": " + FromUtf8(result.description())));
