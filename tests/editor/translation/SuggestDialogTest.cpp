@@ -206,6 +206,33 @@ TEST_F(SuggestDialog, APlayersTagsShowAsTypedAndAStatusChangeStaysOnItsRow) {
     (void)dialog;
 }
 
+TEST_F(SuggestDialog, AWordingComesInWithEveryCharacterThatThePlayerSent) {
+    StartAs(UserRole::ADMIN);
+    const SuggestService::Page page = Await(Get<SuggestService>()->GetAll(1, 50));
+    ASSERT_TRUE(page);
+    const SuggestObject& seeded = page->Suggests.front();
+    const QString wording =
+        QString::fromUtf16(u"a") + QChar(0) + QString::fromUtf16(u"b \U0001F600 e\u0301 \u05E9\u05DC\u05D5\u05DD\ttab");
+    Server().Call("suggestTranslation/send",
+                  {{"bookId", seeded.BookId},
+                   {"chapterId", seeded.ChapterId},
+                   {"chapterIndex", seeded.ChapterIndex},
+                   {"currentStep", 4},
+                   {"version", "1.2.0"},
+                   {"langId", 0},
+                   {"originalText", "Hi"},
+                   {"suggestText", wording.toStdString()}},
+                  Server().CreatePlayer("suggesting player"));
+    const Ref<SuggestTranslationDialog> dialog = Open(false);
+    Tap("RightButton");
+    WaitIdle();
+    ASSERT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Rows().back()->Suggest().SuggestText, wording);
+    Tap(Rows().back()->Owner()->FindDescendant("CopySuggest"));
+    EXPECT_EQ(Application::Clipboard(), wording);
+    (void)dialog;
+}
+
 TEST_F(SuggestDialog, ALongWordingShowsItsHeadAndReadsWholeAPageAtATime) {
     const Ref<SuggestTranslationDialog> dialog = Open();
     // 200 KB without a blank, and a character of two halves where the first page ends.
