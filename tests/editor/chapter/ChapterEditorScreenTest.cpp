@@ -20,6 +20,7 @@
 #include "platform/scene/Controls.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
@@ -326,6 +327,31 @@ TEST_F(ChapterEditor, ARestoredDraftIsSaidOnceWithTheTimeItWasWritten) {
     EXPECT_TRUE(Page()->Listening);
     Step(1);
     EXPECT_FALSE(HasDialog<Alert>()) << "said once";
+}
+
+// A draft damaged on disk opens with U+FFFD where its bytes are not UTF-8, never silently: the notice names the line
+// and the byte, and the file as it was is kept beside it.
+TEST_F(ChapterEditor, ADamagedDraftOpensNamingItsLineAndByteAndIsKeptAsItWas) {
+    Ref<ChapterEditorScreen> screen = Open();
+    ScriptSnapshot draft = *screen->ScriptManager()->Snapshot();
+    draft.Text = "*label kept\n*label cafX";
+    const QString path = Get<ScriptLocalStorage>()->ResolveFilePath(CHAPTER);
+    Get<ScriptLocalStorage>()->Save(CHAPTER, draft);
+    Tap("BackButton");
+    WaitForScreen<BookDetailScreen>();
+    QByteArray bytes = Files::ReadAll(path);
+    bytes.replace("cafX", "caf\xE9");
+    Files::WritePrivate(path, bytes);
+
+    screen = Open();
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#draftDamaged", {{"line", "2"}, {"byte", "0xE9"}, {"file", path + ".damaged"}})))
+        << VisibleTexts().join(" | ").toStdString();
+    EXPECT_EQ(screen->ScriptManager()->Text(), QString::fromUtf16(u"*label kept\n*label caf\uFFFD"));
+    EXPECT_EQ(Files::ReadAll(path + ".damaged"), bytes);
+    Shot("ChapterEditor damaged draft");
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
 }
 
 // Typed and undone back to the saved text, the chapter has no changes: the mark goes, and leaving asks nothing.

@@ -147,13 +147,17 @@ Task<> ChapterEditorScreen::ReadBackgroundRows(QString text) {
 
 void ChapterEditorScreen::TellRestoredDraft() {
     const QDateTime written = _scriptManager->RestoredDraftTime();
-    if (!written.isValid()) {
+    const std::optional<DamagedDraft>& damaged = _scriptManager->DamagedDraftTaken();
+    if (!written.isValid() && !damaged) {
         return;
     }
     const QString time = QLocale::c().toString(written.toLocalTime(), u"dd.MM.yyyy HH:mm");
+    const QString text = damaged ? _translator->Message("#draftDamaged", {{"line", QString::number(damaged->Line)},
+                                                                          {"byte", damaged->Byte},
+                                                                          {"file", damaged->KeptAs}})
+                                 : _translator->Message("#draftRestored", {{"time", time}});
     ListenInput(false);
-    _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#draftRestored", {{"time", time}}),
-                                               Action<>(Bind(this, [this] { ListenInput(true); })));
+    _dialogManager.Require()->ShowModal<Alert>(text, Action<>(Bind(this, [this] { ListenInput(true); })));
 }
 
 std::optional<ChapterEditorScreen::LineTooLong> ChapterEditorScreen::FindLineTooLong(const QString& script) {

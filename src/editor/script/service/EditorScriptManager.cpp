@@ -54,6 +54,7 @@ void EditorScriptManager::InitCurrentContext(int chapterId, ChapterEditorSetting
     _dirty = false;
     _savedText.clear();
     _restoredDraftTime = QDateTime();
+    _damagedDraft.reset();
     _textSource = nullptr;
     _textBehind = false;
     _snapshot = New<ScriptSnapshot>();
@@ -78,7 +79,8 @@ Task<> EditorScriptManager::Load() {
         remote = New<ScriptSnapshot>();
         remote->Text = QString();
     }
-    const Ref<ScriptSnapshot> local = _localStorage->Load(chapterId);
+    std::optional<DamagedDraft> damaged;
+    const Ref<ScriptSnapshot> local = _localStorage->Load(chapterId, &damaged);
     _savedText = TextOf(remote);
     if (Readonly() || !local) {
         _snapshot = remote;
@@ -93,6 +95,9 @@ Task<> EditorScriptManager::Load() {
     } else {
         _snapshot = local;
         _modified = true;
+    }
+    if (_snapshot == local) {
+        _damagedDraft = damaged;
     }
 }
 

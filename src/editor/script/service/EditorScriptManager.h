@@ -2,6 +2,7 @@
 
 #include "core/ioc/Injection.h"
 #include "editor/script/model/ChapterEditorSettings.h"
+#include "editor/script/service/ScriptLocalStorage.h"
 #include "platform/async/FrameClock.h"
 
 #include <QDateTime>
@@ -16,7 +17,6 @@ namespace Taleon::Editor {
 
 class ChapterEditorService;
 class ChapterService;
-class ScriptLocalStorage;
 
 /// The one holder of the chapter script being edited: which chapter, how it was opened, the snapshot whose text is
 /// edited, and whether that text is modified (unsaved) and dirty (not yet in the local draft). While a chapter is
@@ -64,6 +64,8 @@ public:
     /// When the draft that the opening restored, unsaved changes kept from an earlier run, was written; invalid when
     /// the opening restored none.
     const QDateTime& RestoredDraftTime() const { return _restoredDraftTime; }
+    /// The damage of the draft that the opening took, when its bytes were not all UTF-8.
+    const std::optional<DamagedDraft>& DamagedDraftTaken() const { return _damagedDraft; }
     bool Dirty() const { return _dirty; }
     bool Readonly() const { return _settings.Readonly; }
     int ChapterId() const { return _chapterId; }
@@ -104,6 +106,7 @@ private:
     /// The text that the server stores for the snapshot being edited: a text that comes back to it is unmodified.
     QString _savedText;
     QDateTime _restoredDraftTime;
+    std::optional<DamagedDraft> _damagedDraft;
     int _chapterId = 0;
     ChapterEditorSettings _settings;
     Ref<ScriptSnapshot> _snapshot = New<ScriptSnapshot>();

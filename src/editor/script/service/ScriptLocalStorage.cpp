@@ -1,6 +1,8 @@
 #include "editor/script/service/ScriptLocalStorage.h"
 
+#include "core/logging/LoggerFactory.h"
 #include "core/util/JsonUtils.h"
+#include "core/util/StringExtensions.h"
 #include "platform/async/Background.h"
 #include "platform/device/Application.h"
 #include "platform/storage/Files.h"
@@ -15,6 +17,27 @@ namespace Taleon::Editor {
 namespace {
 
 const QByteArray BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+const auto LOG = LoggerFactory::GetLogger("ScriptLocalStorage");
+constexpr auto DAMAGED_SUFFIX = ".damaged";
+
+/// The line of the chapter's text that a byte of its draft stands on: the line ends before it in the JSON text
+/// member, from 1; 1 for a byte outside it.
+int LineInText(const QByteArray& json, qsizetype byte) {
+    static const QByteArray TEXT_MEMBER = R"("text":")";
+    const qsizetype start = json.lastIndexOf(TEXT_MEMBER, byte);
+    int line = 1;
+    for (qsizetype at = start < 0 ? byte : start + TEXT_MEMBER.size(); at < byte; ++at) {
+        if (json[at] == '"') {
+            return 1;
+        }
+        if (json[at] == '\\') {
+            line += at + 1 < byte && json[at + 1] == 'n' ? 1 : 0;
+            ++at;
+        }
+    }
+    return line;
+}
 
 QByteArray DraftBytes(const ScriptSnapshot& snapshot) {
     return BYTE_ORDER_MARK + JsonUtils::ToJson(snapshot).toUtf8();
@@ -69,7 +92,7 @@ Task<> ScriptLocalStorage::SaveInBackground(int chapterId, ScriptSnapshot snapsh
     });
 }
 
-Ref<ScriptSnapshot> ScriptLocalStorage::Load(int chapterId) const {
+Ref<ScriptSnapshot> ScriptLocalStorage::Load(int chapterId, std::optional<DamagedDraft>* damaged) const {
     const QString path = ResolveFilePath(chapterId);
     if (!QFile::exists(path)) {
         return nullptr;
@@ -77,6 +100,19 @@ Ref<ScriptSnapshot> ScriptLocalStorage::Load(int chapterId) const {
     QByteArray bytes = Files::ReadAll(path);
     if (bytes.startsWith(BYTE_ORDER_MARK)) {
         bytes.remove(0, BYTE_ORDER_MARK.size());
+    }
+    if (const auto fault = StringExtenstions::FindUtf8Fault(bytes)) {
+        // The next draft replaces the file: the bytes as they were are kept beside it, for the author to look into.
+        const QString kept = path + DAMAGED_SUFFIX;
+        Files::WritePrivate(kept, Files::ReadAll(path));
+        const DamagedDraft damage{.Line = LineInText(bytes, fault->Offset), .Byte = fault->ByteText(), .KeptAs = kept};
+        LOG->Warn(QString("the draft of chapter %1 is not UTF-8: line %2 of its text holds the byte %3; kept as %4")
+                      .arg(chapterId)
+                      .arg(damage.Line)
+                      .arg(damage.Byte, kept));
+        if (damaged) {
+            *damaged = damage;
+        }
     }
     return JsonUtils::FromJson<Ref<ScriptSnapshot>>(QString::fromUtf8(bytes));
 }
