@@ -350,6 +350,39 @@ TEST_F(TranslatedBooks, ALogThatCannotBeWrittenIsSaidAndNeverReadsAsACleanRun) {
     EXPECT_EQ(Server().Count("editor-api/chapters/create"), 0);
 }
 
+TEST_F(TranslatedBooks, AnEpisodesCharacterThatAChapterCannotHoldIsLoggedByItsUnitLineAndCode) {
+    StartAs(UserRole::REVIEWER);
+    const Ref<Book> original = Await(Get<BookService>()->Get(MY_BOOK));
+    const QString folder = TranslationBookService::FolderPath("Nul");
+    Write(QDir(folder).filePath("Book_Glossary.csv"), "ru,en\n");
+    Write(QDir(folder).filePath("Book_1.en.xliff"),
+          R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" version="1.2">)"
+          "\n"
+          R"(<file original="s" source-language="ru" target-language="en" datatype="plaintext"><body>)"
+          "\n"
+          R"(<trans-unit><source id="a_1">Один</source><target>Before &#0; after</target></trans-unit>)"
+          R"(<trans-unit><source id="b_2">Два</source><target>Two &#x1F600;</target></trans-unit>)"
+          "\n</body></file></xliff>");
+    Write(QDir(folder).filePath("Book_1Skeleton.xml"),
+          R"(<?xml version="1.0" encoding="utf-8"?><skeleton><![CDATA[%a_1%)"
+          "\n%b_2%\n]]></skeleton>");
+    std::optional<std::pair<bool, QString>> result;
+    Await(Service()->UpdateEpisodes(original, original, "Nul", {}, [&](bool success, std::optional<QString> text) {
+        result = std::pair(success, text.value_or(""));
+    }));
+    WaitForDialog<ConfirmScroll>();
+    Tap("YesButton");
+    WaitFor("the result", [&] { return result.has_value(); });
+    EXPECT_EQ(*result, std::pair(true, folder + ".log"));
+    EXPECT_EQ(Server().Last("editor-api/scripts/save").Param("text"), QString::fromUtf16(u"Один\nTwo \U0001F600\n"));
+    QFile log(folder + ".log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_THAT(QString::fromUtf8(log.readAll()).toStdString(),
+                HasSubstr(">>>> " + Translate("#importCharacterRefused",
+                                              {{"unit", "a_1"}, {"line", "3"}, {"character", "U+0000"}})
+                                        .toStdString()));
+}
+
 TEST_F(TranslatedBooks, ARunThatStopsMidwaySaysSoAndKeepsTheBookItMade) {
     StartAs(UserRole::ADMIN);
     Allow("Broken");
