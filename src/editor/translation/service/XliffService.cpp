@@ -140,7 +140,8 @@ struct Unfit {
     char32_t Code = 0;
 };
 
-/// The code that a reference ("#48", "#x30", "lt") names, or nothing for a text that is no reference.
+/// The code that a reference names, written without its "&" and ";": a decimal or hexadecimal number after a number
+/// sign, or one of the five entities of XML. Nothing for a text that is no reference.
 std::optional<char32_t> Referenced(std::string_view name) {
     static constexpr std::pair<std::string_view, char32_t> ENTITIES[] = {
         {"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"apos", U'\''}, {"quot", U'"'}};
@@ -149,7 +150,7 @@ std::optional<char32_t> Referenced(std::string_view name) {
             return code;
         }
     }
-    const bool hex = name.starts_with("#x");
+    const bool hex = name.size() > 1 && name[0] == '#' && name[1] == 'x';
     const std::string_view digits = name.substr(hex ? 2 : 1);
     // Eight digits name more than any code point; longer ones would overflow.
     if (!name.starts_with('#') || digits.empty() || digits.size() > 8) {
