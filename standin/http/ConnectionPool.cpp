@@ -556,17 +556,17 @@ struct ConnectionPool::State {
 
 thread_local ConnectionPool::State* ConnectionPool::State::Current = nullptr;
 
-ConnectionPool::WaitingAside::WaitingAside() : _pool(State::Current) {
-    if (_pool != nullptr) {
-        const std::lock_guard lock(_pool->Mutex);
-        _pool->StopAnswering();
+WaitingAside::WaitingAside() : _pool(ConnectionPool::State::Current) {
+    if (auto* pool = static_cast<ConnectionPool::State*>(_pool)) {
+        const std::lock_guard lock(pool->Mutex);
+        pool->StopAnswering();
     }
 }
 
-ConnectionPool::WaitingAside::~WaitingAside() {
-    if (_pool != nullptr) {
-        const std::lock_guard lock(_pool->Mutex);
-        ++_pool->Answering;
+WaitingAside::~WaitingAside() {
+    if (auto* pool = static_cast<ConnectionPool::State*>(_pool)) {
+        const std::lock_guard lock(pool->Mutex);
+        ++pool->Answering;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "http/Exchange.h"
+#include "http/WaitingAside.h"
 
 #include <chrono>
 #include <memory>
@@ -40,18 +41,7 @@ public:
 
     void Add(int socket);
 
-    /// While it lives, the worker that made it waits for something that another request brings, and does not count
-    /// among those that answer: the others go on meanwhile. Does nothing on a thread that is not a worker.
-    class WaitingAside {
-    public:
-        WaitingAside();
-        ~WaitingAside();
-        WaitingAside(const WaitingAside&) = delete;
-        WaitingAside& operator=(const WaitingAside&) = delete;
-
-    private:
-        State* _pool;
-    };
+    friend class WaitingAside;
 
 private:
     std::shared_ptr<State> _state;

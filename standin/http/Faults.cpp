@@ -1,7 +1,7 @@
 #include "http/Faults.h"
 
-#include "http/ConnectionPool.h"
 #include "http/Site.h"
+#include "http/WaitingAside.h"
 
 #include <fnmatch.h>
 
@@ -59,7 +59,7 @@ std::optional<Fault> Faults::Take(const std::string& name) {
         const auto earlier = std::ssize(_healedPatterns);
         const auto frees = [&](const std::string& pattern) { return MatchesPattern(pattern, name); };
         // The heal comes in another request, which must not wait for this one's turn.
-        const ConnectionPool::WaitingAside aside;
+        const WaitingAside aside;
         _healed.wait(lock,
                      [&] { return std::any_of(_healedPatterns.begin() + earlier, _healedPatterns.end(), frees); });
     }
