@@ -34,7 +34,13 @@ bool MatchesSaltedHash(std::string_view password, const std::string& stored);
 /// 32 hex digits that cannot be guessed.
 std::string RandomSecret();
 
-/// The bytes of a regular file, or nothing.
+/// A file that exists could not be opened for now, as the process or the system has no descriptor left.
+class OutOfDescriptors : public std::runtime_error {
+public:
+    OutOfDescriptors() : std::runtime_error("no file descriptor left") {}
+};
+
+/// The bytes of a regular file, or nothing where there is none. Throws OutOfDescriptors where it cannot tell.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 } // namespace Taleon::Standin

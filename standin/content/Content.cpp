@@ -79,7 +79,8 @@ std::optional<std::string> Content::File(const std::string& path) const {
 std::string Content::RequireFile(const std::string& path) const {
     std::optional<std::string> bytes = File(path);
     if (!bytes) {
-        throw std::runtime_error("cannot read " + (_source.Folder / path).string());
+        // The content folder's own name stays in the server: the message may reach a client.
+        throw std::runtime_error("cannot read the content's " + path);
     }
     return std::move(*bytes);
 }

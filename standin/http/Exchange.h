@@ -29,6 +29,8 @@ struct Answer {
     std::shared_ptr<const std::string> File;
     /// The connection is to be closed in place of sending the body.
     bool Dropped = false;
+    /// For an answer that asks the client to send again later: after how many seconds.
+    int RetryAfterSeconds = 0;
     /// For the request log: the API's error code, and the player whose request it was.
     int Code = 0;
     int PlayerId = 0;

@@ -6,10 +6,13 @@
 
 namespace Taleon::Standin {
 
-/// Speaks HTTP on a loopback port. A held request blocks only its own connection, and idle connections, slow clients
-/// and clients that do not read hold no thread.
+/// Speaks HTTP on a loopback port. A few threads wait on every socket, and handlers run on threads of their own: no
+/// idle connection, slow client or client that does not read holds a thread, and no handler holds up a socket.
 class Listener {
 public:
+    /// What the connections share: the sockets' threads, the handlers, the budget for bodies, the open connections.
+    struct Front;
+
     /// Port 0 takes a free one. Throws when the port is taken.
     explicit Listener(int port);
     ~Listener();
@@ -19,11 +22,12 @@ public:
     /// Such as "http://127.0.0.1:8470".
     const std::string& BaseUrl() const { return _baseUrl; }
 
-    /// Serves until the process ends. `admit` sees each request before its body is read.
-    void Serve(const Admitter& admit, const Responder& respond);
+    /// Serves until the process ends; a failure that stops serving ends it, with a line that says why and a status
+    /// that is not zero. `admit` sees each request before its body is read.
+    [[noreturn]] void Serve(const Admitter& admit, const Responder& respond);
 
 private:
-    int _socket;
+    std::unique_ptr<Front> _front;
     std::string _baseUrl;
 };
 

@@ -1,10 +1,12 @@
 #include "http/Site.h"
 
+#include "base/Text.h"
 #include "editor/GlossaryLookups.h"
 #include "game/World.h"
 #include "http/PaymentPage.h"
 #include "http/Replays.h"
 
+#include <iostream>
 #include <regex>
 
 namespace Taleon::Standin {
@@ -19,6 +21,9 @@ constexpr const char* HTML = "text/html; charset=utf-8";
 /// The body of a download is read and dropped: no such path reads one, and no client sends more than a few bytes.
 constexpr std::size_t DROPPED_BODY_BYTES = 64 * 1024;
 constexpr std::size_t KB = 1024;
+constexpr int SERVICE_UNAVAILABLE = 503;
+/// What a client that the server has no room for is told to wait: on loopback, room comes back in well under that.
+constexpr int RETRY_AFTER_SECONDS = 1;
 
 int HttpStatus(ErrorCode code) {
     switch (code) {
@@ -113,9 +118,23 @@ Answer Guarded(const std::function<Answer()>& answer) {
         return answer();
     } catch (const ApiError& error) {
         return ErrorAnswer(error.Code(), error.what());
+    } catch (const OutOfDescriptors&) {
+        return Unavailable();
+    } catch (const std::filesystem::filesystem_error& error) {
+        // Its message names a path of the machine, which stays in the server's log.
+        std::cerr << "taleon-standin: " << error.what() << '\n';
+        return ErrorAnswer(ErrorCode::INTERNAL, "a file of the server cannot be read");
     } catch (const std::exception& error) {
         return ErrorAnswer(ErrorCode::INTERNAL, error.what());
     }
+}
+
+Answer Unavailable() {
+    Answer answer = ErrorAnswer(ErrorCode::INTERNAL, "the server has no room for the request now: send it again in " +
+                                                         std::to_string(RETRY_AFTER_SECONDS) + " s");
+    answer.Status = SERVICE_UNAVAILABLE;
+    answer.RetryAfterSeconds = RETRY_AFTER_SECONDS;
+    return answer;
 }
 
 Admission TakingUpTo(std::size_t bytes) {

@@ -13,6 +13,10 @@ class World;
 /// The API's error body with the HTTP status that goes with the code.
 Answer ErrorAnswer(ErrorCode code, const std::string& message);
 
+/// The answer to a request that the server has no room for now (memory for its body, a descriptor for its file):
+/// 503, with the seconds after which to send it again, and the API's error body.
+Answer Unavailable();
+
 /// Runs `answer`, and turns whatever it throws into an error answer.
 Answer Guarded(const std::function<Answer()>& answer);
 

@@ -108,7 +108,7 @@ std::size_t Growth(std::size_t before, std::size_t after) {
 }
 
 std::string Head(const std::string& path, const std::string& token, std::size_t length) {
-    return "POST " + path + " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
            (token.empty() ? "" : "Authorization: Bearer " + token + "\r\n") +
            "Connection: close\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
 }
@@ -118,9 +118,12 @@ protected:
     int Port() const { return QUrl(_server.BaseUrl()).port(); }
 };
 
-TEST_F(StandInHostileClients, ARequestThatCouldBeReadTwoWaysIsRefusedAndItsConnectionClosed) {
-    const std::string next = "GET /config HTTP/1.1\r\n\r\n";
-    const std::string post = "POST /test/clock HTTP/1.1\r\n";
+TEST_F(StandInHostileClients, ARequestThatHttpDoesNotReadOneWayIsRefusedAndItsConnectionClosed) {
+    const std::string next = "GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string post = "POST /test/clock HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string get = "GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const auto method = [](const std::string& name) { return name + " /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"; };
+    using namespace std::string_literals;
     struct Case {
         const char* Name;
         std::string Request;
@@ -139,6 +142,22 @@ TEST_F(StandInHostileClients, ARequestThatCouldBeReadTwoWaysIsRefusedAndItsConne
         {"a chunk longer than its size", post + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n0\r\n\r\n", "400"},
         {"a line folded in the head", post + "Content-Length: 0\r\n X-Folded: 1\r\n\r\n", "400"},
         {"no version", "GET /config\r\n\r\n", "400"},
+        // A lenient proxy in front would pass the length on, and the body would run as a second request.
+        {"a NUL in a header's name", get + "Content-Length\0: 12\r\n\r\n"s, "400"},
+        {"a parenthesis in a header's name", get + "X-(a): 1\r\n\r\n", "400"},
+        {"a NUL in a header's value", get + "X-A: a\0b\r\n\r\n"s, "400"},
+        {"a bare CR in a header's value", get + "X-A: a\rb\r\n\r\n", "400"},
+        {"no Host", "GET /config HTTP/1.1\r\n\r\n", "400"},
+        {"two Hosts", get + "Host: 127.0.0.1\r\n\r\n", "400"},
+        {"a Host with a path", "GET /config HTTP/1.1\r\nHost: 127.0.0.1/x\r\n\r\n", "400"},
+        {"a blank before a chunk's size", post + "Transfer-Encoding: chunked\r\n\r\n 5\r\nnow=1\r\n0\r\n\r\n", "400"},
+        {"a blank after a chunk's size", post + "Transfer-Encoding: chunked\r\n\r\n5 \r\nnow=1\r\n0\r\n\r\n", "400"},
+        {"chunks in HTTP/1.0",
+         "POST /test/clock HTTP/1.0\r\nTransfer-Encoding: chunked\r\nConnection: keep-alive\r\n\r\n0\r\n\r\n", "400"},
+        {"a method of no path", method("FOO"), "501"},
+        {"DELETE", method("DELETE"), "501"},
+        {"TRACE", method("TRACE"), "501"},
+        {"a close among other options", get + "Connection: close, TE\r\nTE: trailers\r\n\r\n", "200"},
     };
     for (const Case& test : cases) {
         RawClient client(Port());
@@ -148,13 +167,14 @@ TEST_F(StandInHostileClients, ARequestThatCouldBeReadTwoWaysIsRefusedAndItsConne
         EXPECT_EQ(Answers(answers), 1) << test.Name << ": the request after it was served";
         EXPECT_TRUE(client.WasClosed()) << test.Name;
     }
-    // Read one way, chunks and the request after them are served.
+    // Read one way, chunks and the request after them are served, and so is a target in absolute form.
     RawClient client(Port());
-    ASSERT_TRUE(client.Send(post +
-                            "Transfer-Encoding: chunked\r\n\r\n3;x=y\r\nnow\r\n2\r\n=0\r\n0\r\nX-Trailer: 1\r\n\r\n" +
-                            "GET /config HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    ASSERT_TRUE(client.Send(
+        post + "Transfer-Encoding: chunked\r\n\r\n3;x=y\r\nnow\r\n2\r\n=0\r\n0\r\nX-Trailer: 1\r\n\r\n" + "GET " +
+        _server.BaseUrl().toStdString() + "/config HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
     const std::string answers = client.ReadToClose();
     EXPECT_EQ(Answers(answers), 2) << answers;
+    EXPECT_NE(answers.find("<config>"), std::string::npos) << answers;
     EXPECT_EQ(answers.find("HTTP/1.1 200 OK"), 0U) << answers;
 }
 
@@ -170,7 +190,7 @@ TEST_F(StandInHostileClients, ARangeIsServedAsHttpSays) {
         std::string ContentRange;
     };
     const std::string text = whole.toStdString();
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {"bytes=2-4", 206, text.substr(2, 3), "bytes 2-4" + total},
         {"bytes=" + std::to_string(size - 2) + "-9999", 206, text.substr(size - 2),
          "bytes " + std::to_string(size - 2) + "-" + std::to_string(size - 1) + total},
@@ -182,9 +202,16 @@ TEST_F(StandInHostileClients, ARangeIsServedAsHttpSays) {
         {"bytes=0-1,4-5", 200, text, ""},
         {"lines=0-1", 200, text, ""},
     };
+    // Ranges are GET's alone: a POST is answered whole, here the time of a clock that stands.
+    _server.Send("POST", "/test/clock", {{"frozen", true}});
+    const std::string clock = _server.Send("POST", "/test/clock").Body.toStdString();
+    ASSERT_GT(clock.size(), 4U);
+    cases.push_back({"bytes=0-1", 200, clock, ""});
     for (const Case& test : cases) {
         RawClient client(Port());
-        ASSERT_TRUE(client.Send("GET /descriptors/keys.xml HTTP/1.1\r\nConnection: close\r\nRange: " + test.Range +
+        const bool post = &test == &cases.back();
+        ASSERT_TRUE(client.Send(std::string(post ? "POST /test/clock" : "GET /descriptors/keys.xml") +
+                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nRange: " + test.Range +
                                 "\r\n\r\n"));
         const std::string answer = client.ReadToClose();
         const std::size_t headEnd = answer.find("\r\n\r\n");
@@ -329,13 +356,13 @@ TEST_F(StandInHostileClients, NoThreadIsHeldByATricklingBodyOrAnUnreadAnswer) {
     std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < TRICKLING; ++i) {
         clients.push_back(std::make_unique<RawClient>(Port()));
-        ASSERT_TRUE(clients.back()->Send("POST /api/player/get HTTP/1.1\r\nAuthorization: Bearer " + token +
-                                         "\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n"));
+        ASSERT_TRUE(clients.back()->Send("POST /api/player/get HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                                         token + "\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n"));
     }
     for (int i = 0; i < NOT_READING; ++i) {
         clients.push_back(std::make_unique<RawClient>(Port(), 4096));
         ASSERT_TRUE(clients.back()->Send("GET /assets/bundles/android/" + largest.fileName().toStdString() +
-                                         " HTTP/1.1\r\n\r\n"));
+                                         " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
     }
     // Every bundle's answer has started.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

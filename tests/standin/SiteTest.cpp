@@ -118,7 +118,7 @@ TEST_F(StandInSite, HungRequestsAreLoggedHoldUpNoOtherAndAreServedOnceHealed) {
     for (int i = 0; i < hung; ++i) {
         clients.push_back(std::make_unique<QTcpSocket>());
         clients.back()->connectToHost("127.0.0.1", static_cast<quint16>(QUrl(_server.BaseUrl()).port()));
-        clients.back()->write("GET /config HTTP/1.1\r\n\r\n");
+        clients.back()->write("GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         ASSERT_TRUE(clients.back()->waitForBytesWritten());
     }
     EXPECT_FALSE(clients.front()->waitForReadyRead(300));
@@ -162,7 +162,8 @@ TEST_F(StandInSite, IdleConnectionsHoldNoThreadAndDelayNoRequest) {
     // Two requests in one write: the second waits in the connection's buffer.
     QTcpSocket client;
     client.connectToHost("127.0.0.1", port);
-    client.write("GET /descriptors/keys.xml HTTP/1.1\r\n\r\nGET /config HTTP/1.1\r\nConnection: close\r\n\r\n");
+    client.write("GET /descriptors/keys.xml HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\nGET /config HTTP/1.1\r\nHost: "
+                 "127.0.0.1\r\nConnection: close\r\n\r\n");
     QByteArray answers;
     while (client.waitForReadyRead(1000)) {
         answers += client.readAll();
@@ -187,7 +188,7 @@ TEST_F(StandInSite, ClientsThatSendTheirRequestsByTheByteHoldNoThreadAndAreClose
         slow.push_back(::socket(AF_INET, SOCK_STREAM, 0));
         ASSERT_EQ(::connect(slow.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     }
-    const std::string head = "GET /config HTTP/1.1\r\nX-Slow: " + std::string(ROUNDS, 'x');
+    const std::string head = "GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(ROUNDS, 'x');
     std::atomic<int> round = 0;
     std::vector<bool> closed(SLOW_CLIENTS, false);
     std::thread trickle([&] {
@@ -228,7 +229,7 @@ TEST(StandInProgram, HasNoTestControlsUnlessAskedTo) {
     ASSERT_TRUE(server.waitForReadyRead());
     QTcpSocket client;
     client.connectToHost("127.0.0.1", static_cast<quint16>(QUrl(server.readLine().trimmed()).port()));
-    client.write("POST /test/clock HTTP/1.1\r\n\r\n");
+    client.write("POST /test/clock HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     EXPECT_TRUE(client.waitForReadyRead());
     EXPECT_TRUE(client.readAll().startsWith("HTTP/1.1 404"));
     server.kill();

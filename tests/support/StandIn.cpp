@@ -273,9 +273,10 @@ StandIn::Reply StandIn::SendForm(const QByteArray& method, const QByteArray& tar
     if (!socket.waitForConnected(PATIENCE_MS)) {
         return {};
     }
-    socket.write(method + ' ' + target +
-                 " HTTP/1.1\r\nConnection: close\r\nContent-Type: application/x-www-form-urlencoded\r\n" + headers +
-                 "Content-Length: " + QByteArray::number(form.size()) + "\r\n\r\n" + form);
+    socket.write(
+        method + ' ' + target +
+        " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+        headers + "Content-Length: " + QByteArray::number(form.size()) + "\r\n\r\n" + form);
     QByteArray bytes;
     while (socket.waitForReadyRead(PATIENCE_MS)) {
         bytes += socket.readAll();

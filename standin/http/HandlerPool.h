@@ -1,0 +1,44 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace Taleon::Standin {
+
+/// The threads that run handlers, which may block (on the database, on a lock, on a test's hang), away from the
+/// threads that wait on sockets. Only so many run at once, about as many as the processor runs, so that a crowd of
+/// readers does not slow down the one request that holds the writers' lock; a handler that waits for another request
+/// stands aside (`WaitingAside`) and lets the next one in. Lives until the process ends.
+class HandlerPool {
+public:
+    HandlerPool(std::size_t threads, std::size_t atOnce);
+    HandlerPool(const HandlerPool&) = delete;
+    HandlerPool& operator=(const HandlerPool&) = delete;
+
+    /// Runs `job` on a handler thread. A job that goes first is run before those that wait already: a request whose
+    /// body has come holds its share of memory, and is answered before new ones are begun. `job` throws nothing.
+    void Run(std::function<void()> job, bool first);
+
+    /// The pool whose thread this is, or none.
+    static HandlerPool* Current();
+
+    void StandAside();
+    void ComeBack();
+
+private:
+    void Work();
+    /// With the mutex held: lets the next job in once a handler is done or stands aside.
+    void StopAnswering();
+
+    const std::size_t _atOnce;
+    std::mutex _mutex;
+    std::condition_variable _hasWork;
+    std::deque<std::function<void()>> _jobs;
+    /// The handlers answering now. One that comes back from waiting aside counts again at once, even past the bound:
+    /// what it holds is not kept waiting, and the next one to finish lets nobody new in.
+    std::size_t _answering = 0;
+};
+
+} // namespace Taleon::Standin
