@@ -60,8 +60,6 @@ constexpr std::size_t TRIM_AFTER_CLOSES = 1000;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr int HEAD_TOO_LONG = 431;
 constexpr int BAD_REQUEST = 400;
-constexpr int PAYLOAD_TOO_LARGE = 413;
-constexpr std::size_t MB = std::size_t{1} << 20;
 
 /// Ends the process, so that whoever started it sees that it no longer serves.
 [[noreturn]] void Fail(const std::string& why) {
@@ -154,14 +152,6 @@ private:
     const std::size_t _limit;
     std::size_t _held = 0;
 };
-
-Answer TooLarge(std::size_t limit) {
-    Answer answer =
-        ErrorAnswer(ErrorCode::INVALID_REQUEST_PARAMS,
-                    "the request is longer than the server takes: at most " + std::to_string(limit / MB) + " MB");
-    answer.Status = PAYLOAD_TOO_LARGE;
-    return answer;
-}
 
 class Session;
 
@@ -379,15 +369,11 @@ private:
             return;
         }
         if (const auto length = _parser->content_length()) {
-            if (*length > _admitted.BodyBytes) {
+            if (*length > _admitted.BodyBytes || *length > _front.Bodies.Limit()) {
                 Refuse(_admitted.Oversize);
                 return;
             }
             // Room for the whole body is taken before any of it is read; without room, the client is told at once.
-            if (*length > _front.Bodies.Limit()) {
-                Refuse(TooLarge(_front.Bodies.Limit()));
-                return;
-            }
             if (!Reserve(*length)) {
                 Refuse(Unavailable());
                 return;

@@ -21,6 +21,7 @@ constexpr const char* HTML = "text/html; charset=utf-8";
 /// The body of a download is read and dropped: no such path reads one, and no client sends more than a few bytes.
 constexpr std::size_t DROPPED_BODY_BYTES = 64 * 1024;
 constexpr std::size_t KB = 1024;
+constexpr int PAYLOAD_TOO_LARGE = 413;
 constexpr int SERVICE_UNAVAILABLE = 503;
 /// What a client that the server has no room for is told to wait: on loopback, room comes back in well under that.
 constexpr int RETRY_AFTER_SECONDS = 1;
@@ -138,9 +139,11 @@ Answer Unavailable() {
 }
 
 Admission TakingUpTo(std::size_t bytes) {
-    return {.BodyBytes = bytes,
-            .Oversize = ErrorAnswer(ErrorCode::INVALID_REQUEST_PARAMS,
-                                    "the request is longer than its path takes: at most " + SizeText(bytes))};
+    // A body that never fits is told so by its status, so that the client does not send it again.
+    Answer oversize = ErrorAnswer(ErrorCode::INVALID_REQUEST_PARAMS,
+                                  "the request is longer than its path takes: at most " + SizeText(bytes));
+    oversize.Status = PAYLOAD_TOO_LARGE;
+    return {.BodyBytes = bytes, .Oversize = std::move(oversize)};
 }
 
 Site::Site(World& world) : _world(world) {

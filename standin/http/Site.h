@@ -20,7 +20,7 @@ Answer Unavailable();
 /// Runs `answer`, and turns whatever it throws into an error answer.
 Answer Guarded(const std::function<Answer()>& answer);
 
-/// Admits a body of up to `bytes`, and refuses a longer one with a word.
+/// Admits a body of up to `bytes`, and refuses a longer one with 413 and a word.
 Admission TakingUpTo(std::size_t bytes);
 
 /// Everything that the game asks for: the API, the web store, the configuration, descriptors and assets.

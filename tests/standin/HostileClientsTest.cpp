@@ -77,6 +77,17 @@ public:
 
     bool WasClosed() const { return _closed; }
 
+    /// What the server has sent so far, without waiting.
+    std::string Available() const {
+        std::string bytes;
+        std::array<char, 65536> buffer{};
+        ssize_t count = 0;
+        while ((count = ::recv(_socket, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) {
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+        return bytes;
+    }
+
 private:
     int _socket;
     bool _connected = false;
@@ -339,6 +350,70 @@ TEST_F(StandInHostileClients, BodiesInFlightHaveOneBoundForTheWholeServer) {
     EXPECT_EQ(_server.Send("GET", "/config").Status, 200);
     // Unbounded, the server would hold what every client sent: 320 MB.
     EXPECT_LT(held, 160 * MB) << "resident grew by " << held / MB << " MB";
+}
+
+// Ten clients promise a body of 12 MB at once: the room for bodies holds five, and the others are told at once to send
+// again, never left unanswered; once the five are served, a refused one is taken.
+TEST_F(StandInHostileClients, ABodyWithoutRoomIsAnsweredAtOnceAndToldWhenToSendAgain) {
+    constexpr int CLIENTS = 10;
+    constexpr int ROOM_FOR = 5;
+    constexpr std::size_t PROMISED = 12 * MB;
+    const std::string token = VeteranToken();
+    const std::string form = "bookId=1&state=" + std::string(PROMISED - 15, 'a');
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < CLIENTS; ++i) {
+        clients.push_back(std::make_unique<RawClient>(Port()));
+        ASSERT_TRUE(clients.back()->Send(Head("/api/progress/updateStoryState", token, PROMISED)));
+    }
+    // The refused are answered as soon as their heads are read; give the others a moment more to be answered wrongly.
+    std::vector<std::string> answers(CLIENTS);
+    const auto answered = [&] {
+        return std::ranges::count_if(answers, [](const auto& bytes) { return !bytes.empty(); });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+    while (answered() < CLIENTS - ROOM_FOR && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (int i = 0; i < CLIENTS; ++i) {
+            answers[i] += clients[i]->Available();
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<RawClient*> admitted;
+    std::vector<std::string> refusals;
+    for (int i = 0; i < CLIENTS; ++i) {
+        answers[i] += clients[i]->Available();
+        if (answers[i].empty()) {
+            admitted.push_back(clients[i].get());
+        } else {
+            refusals.push_back(answers[i]);
+        }
+    }
+    ASSERT_EQ(admitted.size(), ROOM_FOR);
+    for (const std::string& refusal : refusals) {
+        EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503 ")) << refusal.substr(0, 300);
+        EXPECT_NE(refusal.find("\r\nRetry-After: 1\r\n"), std::string::npos) << refusal.substr(0, 300);
+        EXPECT_NE(refusal.find("\r\n\r\n{\"code\":501,\"message\":\"the server has no room"), std::string::npos)
+            << refusal.substr(0, 300);
+    }
+    // All at once, within the time that a request has to arrive.
+    std::vector<std::string> served(admitted.size());
+    std::vector<std::thread> senders;
+    for (std::size_t i = 0; i < admitted.size(); ++i) {
+        senders.emplace_back([&, i] {
+            admitted[i]->Send(form);
+            served[i] = admitted[i]->ReadToClose();
+        });
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    for (const std::string& answer : served) {
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 ") && !answer.starts_with("HTTP/1.1 503")) << answer.substr(0, 300);
+    }
+    RawClient again(Port());
+    ASSERT_TRUE(again.Send(Head("/api/progress/updateStoryState", token, PROMISED) + form));
+    const std::string answer = again.ReadToClose();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 ") && !answer.starts_with("HTTP/1.1 503")) << answer.substr(0, 300);
 }
 
 // More clients than the server has threads trickle chunked bodies or leave the largest bundle unread: a plain request
