@@ -51,7 +51,7 @@ constexpr std::size_t EARLY_BODY_BYTES = 64 * 1024;
 constexpr std::size_t HANDLER_THREADS = 64;
 /// Descriptors kept for what handlers open (the database and its journal for each reader, content files) and for
 /// the listener, beside the connections.
-constexpr std::size_t DESCRIPTOR_RESERVE = 64;
+constexpr std::size_t DESCRIPTOR_RESERVE = 96;
 /// Connections shed at once when the descriptors run out all the same.
 constexpr std::size_t SHED_ON_EXHAUSTION = 16;
 constexpr std::chrono::milliseconds ACCEPT_BACK_OFF{10};

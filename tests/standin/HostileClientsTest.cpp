@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <poll.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -242,7 +243,14 @@ TEST_F(StandInHostileClients, ARangeIsServedAsHttpSays) {
 /// A server as players meet it, without the test controls, which read every body for their log.
 class PlainServer {
 public:
-    PlainServer() {
+    /// `openFiles` bounds the descriptors that the server may hold, where it is not 0.
+    explicit PlainServer(rlim_t openFiles = 0) {
+        if (openFiles > 0) {
+            _process.setChildProcessModifier([openFiles] {
+                const rlimit limit{.rlim_cur = openFiles, .rlim_max = openFiles};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
+        }
         _process.start(BuildPath("bin/taleon-standin"), {"--port", "0", "--data-dir", _data.path()});
         _process.waitForReadyRead(PATIENCE_MS);
         _port = QUrl(_process.readLine().trimmed()).port();
@@ -479,6 +487,45 @@ TEST_F(StandInHostileClients, AStoryStateIsHeldToWhatTheServerKeepsAndAnOversize
     const Json unread = Post("player/get", {}, token).Parsed();
     EXPECT_EQ(unread["message"], "the player's record is longer than the server reads: at most 64 MB");
     EXPECT_EQ(_server.Send("GET", "/config").Status, 200);
+}
+
+// Far more connections than the server has descriptors: it lets the idlest go before it runs out, so that a file
+// that exists is never answered as missing, nor the configuration as failed, and a new client is served at once.
+TEST(StandInDescriptors, ConnectionsPastTheOpenFileLimitShedTheIdlestAndNoAnswerIsWrong) {
+    constexpr rlim_t OPEN_FILES = 256;
+    constexpr int HELD = 3000;
+    rlimit own{};
+    ::getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_max < HELD + 100) {
+        GTEST_SKIP() << "this process may not open " << HELD << " connections";
+    }
+    own.rlim_cur = own.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &own);
+    const PlainServer server(OPEN_FILES);
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < HELD; ++i) {
+        held.push_back(std::make_unique<RawClient>(server.Port()));
+        // Half of them have been answered once, and wait for their next request.
+        if (i % 2 == 0) {
+            held.back()->Send("GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        }
+    }
+    const QDir bundles(BuildPath("content/bundles"));
+    const QString bundle = bundles.entryList({"*.bundle"}, QDir::Files).value(0);
+    ASSERT_FALSE(bundle.isEmpty());
+    const QString folder = QDir(BuildPath("content")).absolutePath();
+    for (const std::string& path : std::vector<std::string>{"/config", "/descriptors/keys.xml",
+                                                            "/assets/bundles/android/" + bundle.toStdString()}) {
+        for (int i = 0; i < 20; ++i) {
+            RawClient client(server.Port());
+            ASSERT_TRUE(client.Send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+            const std::string answer = client.ReadToClose();
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << path << ": " << answer.substr(0, 300);
+            EXPECT_EQ(answer.find(folder.toStdString()), std::string::npos) << path;
+        }
+    }
+    const auto shed = std::ranges::count_if(held, [](const auto& client) { return client->ClosedByServer(); });
+    EXPECT_GT(shed, HELD - static_cast<int>(OPEN_FILES));
 }
 
 } // namespace
