@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The stand-in under clients that try to take it down: large bodies with and without a token, bodies that never end,
-chunked bodies that trickle, answers that nobody reads. Prints, for each, what the server held at its peak and how long a
-plain `GET /config` waited meanwhile."""
+chunked bodies that trickle, answers that nobody reads, crowds of idle connections, more connections than it has
+descriptors. Prints, for each, what the server held at its peak and how long a plain `GET /config` waited meanwhile."""
 
 import argparse
 import hashlib
 import json
 import multiprocessing
 import pathlib
+import resource
 import socket
 import statistics
 import subprocess
@@ -25,15 +26,17 @@ PATIENCE_S = 60
 class Server:
     """A stand-in of its own on a free port, with its resident memory sampled as it runs."""
 
-    def __init__(self, programs, data):
-        self.programs, self.data = programs, data
+    def __init__(self, programs, data, open_files=0):
+        self.programs, self.data, self.open_files = programs, data, open_files
         self.process = None
         self.port = 0
 
     def start(self):
         """Starts the server, again on the same port after a stop."""
+        limit = (lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (self.open_files, self.open_files))
+                 ) if self.open_files else None
         self.process = subprocess.Popen([str(self.programs / "taleon-standin"), "--port", str(self.port), "--data-dir",
-                                         self.data], stdout=subprocess.PIPE, text=True)
+                                         self.data], stdout=subprocess.PIPE, text=True, preexec_fn=limit)
         url = urllib.parse.urlparse(self.process.stdout.readline().strip())
         self.port = url.port
         self.peak_mb = 0.0
@@ -270,6 +273,64 @@ def unread_bundles(server, clients=70, hold_s=35):
             f" {closed} let go by the server")
 
 
+def open_many(server, count, first_bytes):
+    """Opens `count` connections, each sending `first_bytes`, and reads what comes back at once: an answer to a whole
+    request."""
+    sockets = []
+    for _ in range(count):
+        client = socket.create_connection(("127.0.0.1", server.port), timeout=PATIENCE_S)
+        if first_bytes:
+            client.sendall(first_bytes)
+        sockets.append(client)
+    if first_bytes.endswith(b"\r\n\r\n"):
+        for client in sockets:
+            read_answer(client)
+    return sockets
+
+
+def idle_connections(server, count=15000, first_bytes=b"GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", hold_s=5):
+    """Connections that stay open and send no more: their memory while held, and once they close."""
+    sockets = open_many(server, count, first_bytes)
+    time.sleep(hold_s)
+    held_mb = server.resident_mb()
+    for client in sockets:
+        client.close()
+    time.sleep(hold_s)
+    what = "one request" if first_bytes.endswith(b"\r\n\r\n") else f"{len(first_bytes)} byte"
+    return (f"{count} idle connections that sent {what}: {held_mb:.0f} MB resident while held,"
+            f" {server.resident_mb():.0f} MB {hold_s} s after they closed")
+
+
+def idle_after_one_byte(server):
+    return idle_connections(server, first_bytes=b"G")
+
+
+def out_of_descriptors(programs, data, open_files=256, held=3000):
+    """More connections held than the server has descriptors: what its files, descriptors and configuration are
+    answered meanwhile, and how long a new client waits."""
+    server = Server(programs, data, open_files).start()
+    try:
+        idle_mb = server.resident_mb()
+        sockets = open_many(server, held, b"")
+        bundle = min((programs.parent / "content" / "bundles").glob("*.bundle"), key=lambda path: path.stat().st_size)
+        statuses, waits, named = [], [], 0
+        folder = str((programs.parent / "content").resolve()).encode()
+        for path in ("/config", "/descriptors/keys.xml", f"/assets/bundles/android/{bundle.name}") * 2:
+            began = time.monotonic()
+            status, body = server.exchange(f"GET {path} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n".encode())
+            waits.append(time.monotonic() - began)
+            statuses.append(status)
+            named += folder in body
+        shed = sum(hung_up(client) for client in sockets)
+        for client in sockets:
+            client.close()
+        return (f"{held} connections held under an open-file limit of {open_files}: answers {summary(statuses)},"
+                f" {named} naming the content's folder; a new client waited {max(waits) * 1000:.0f} ms at worst;"
+                f" {shed} held connections let go\n  peak {server.peak_mb:.0f} MB resident (idle {idle_mb:.0f} MB)")
+    finally:
+        server.stop()
+
+
 def hung_up(client):
     """Whether the server has closed the connection, once what it sent is read."""
     client.setblocking(False)
@@ -297,11 +358,18 @@ SCENARIOS = {
     "states": large_story_states,
     "chunked": trickling_chunked_bodies,
     "unread": unread_bundles,
+    "idle": idle_connections,
+    "idlebyte": idle_after_one_byte,
 }
+# Cases that start a server of their own.
+OWN_SERVER = {"descriptors": out_of_descriptors}
 
 
 def run(programs, only=None):
     print("The stand-in under hostile clients (resident memory at the peak; a GET /config every 0.2 s meanwhile)")
+    # The crowds of connections need descriptors of their own here.
+    _, most = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (most, most))
     for name, scenario in SCENARIOS.items():
         if only and name not in only:
             continue
@@ -316,12 +384,16 @@ def run(programs, only=None):
                 print(f"  peak {server.peak_mb:.0f} MB resident (idle {idle_mb:.0f} MB); {probe.text()}")
             finally:
                 server.stop()
+    for name, scenario in OWN_SERVER.items():
+        if not only or name in only:
+            with tempfile.TemporaryDirectory() as data:
+                print(scenario(programs, data))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("programs", type=pathlib.Path, help="the build's bin folder")
-    parser.add_argument("--only", nargs="*", choices=list(SCENARIOS), help="run these alone")
+    parser.add_argument("--only", nargs="*", choices=list(SCENARIOS) + list(OWN_SERVER), help="run these alone")
     options = parser.parse_args()
     run(options.programs, options.only)
 

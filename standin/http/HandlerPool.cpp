@@ -2,6 +2,7 @@
 
 #include "http/WaitingAside.h"
 
+#include <iostream>
 #include <thread>
 
 namespace Taleon::Standin {
@@ -42,7 +43,14 @@ void HandlerPool::Work() {
         _jobs.pop_front();
         ++_answering;
         lock.unlock();
-        job();
+        try {
+            job();
+        } catch (const std::exception& error) {
+            // The job's connection goes with it, and the thread serves on.
+            std::cerr << "taleon-standin: a handler failed: " << error.what() << '\n';
+        } catch (...) {
+            std::cerr << "taleon-standin: a handler failed\n";
+        }
         job = nullptr;
         lock.lock();
         StopAnswering();

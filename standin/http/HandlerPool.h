@@ -18,7 +18,8 @@ public:
     HandlerPool& operator=(const HandlerPool&) = delete;
 
     /// Runs `job` on a handler thread. A job that goes first is run before those that wait already: a request whose
-    /// body has come holds its share of memory, and is answered before new ones are begun. `job` throws nothing.
+    /// body has come holds its share of memory, and is answered before new ones are begun. What `job` throws is
+    /// logged.
     void Run(std::function<void()> job, bool first);
 
     /// The pool whose thread this is, or none.
