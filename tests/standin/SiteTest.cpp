@@ -146,7 +146,9 @@ TEST_F(StandInSite, AFormOfMoreFieldsThanAnyPathTakesIsRefusedAtOnce) {
     // Refused in time that grows with the form, read once: not field by field over the fields before.
     const auto refuse = [&](int count) {
         EXPECT_EQ(_server.SendForm("POST", "/api/player/get", fields(count), authorization).Parsed()["code"], 201);
-        EXPECT_EQ(_server.SendForm("GET", "/pyx/purchase/?a=1", fields(count)).Status, 400);
+        // Too many fields, or a body longer than a download takes.
+        const int status = _server.SendForm("GET", "/pyx/purchase/?a=1", fields(count)).Status;
+        EXPECT_TRUE(status == 400 || status == 413) << status;
     };
     EXPECT_LT(TenfoldGrowth(refuse, 4'000), LINEAR_GROWTH);
 }
