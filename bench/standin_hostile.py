@@ -209,26 +209,31 @@ def unfinished_bodies_without_a_token(server, clients=260, size=16 * MB, hold_s=
             f" {sum(sent) / MB:.0f} MB sent in all")
 
 
-def large_story_states(server, books=6, size=31 * MB):
+def large_story_states(server, books=8, size=4 * MB - 64, at_once=40):
+    """A player who keeps the largest state that the server takes in each of eight books, then asks at once as many
+    requests as a busy client might."""
     token = server.register("hostile-reader")
-    started = [book for book in range(1, 12) if server.post("/api/progress/read", {"bookId": book}, token)[0] == 200]
+    started = [book for book in range(1, 30) if server.post("/api/progress/read", {"bookId": book}, token)[0] == 200]
     started = started[:books]
-    state = json.dumps({"variables": {"v": "x" * size}})
+    state = json.dumps({"variables": {"v": "x" * (size - 20)}})
     kept = sum(server.post("/api/progress/updateStoryState", {"bookId": book, "state": state}, token)[0] == 200
                for book in started)
-    lines = [f"{len(started)} story states of {size // MB} MB by a new player: {kept} kept"]
+    lines = [f"{len(started)} story states of {len(state) / MB:.1f} MB by a new player: {kept} kept"]
 
-    def later_requests(count):
+    def later_requests(count, path="/api/player/get", fields=None):
         server.peak_mb = server.resident_mb()
         began = time.monotonic()
-        statuses = run_threads(count, lambda _: server.post("/api/player/get", {}, token)[0])
+        statuses = run_threads(count, lambda _: server.post(path, fields or {}, token)[0])
         return f"{time.monotonic() - began:.2f} s, peak {server.peak_mb:.0f} MB, answers {summary(statuses)}"
 
-    lines.append("  then one request of that player: " + later_requests(1))
-    lines.append("  four at once: " + later_requests(4))
+    lines.append("  then one player/get of that player: " + later_requests(1))
+    lines.append(f"  {at_once} at once: " + later_requests(at_once))
+    lines.append(f"  {at_once} progress/getBookProgress at once, each of one book: " +
+                 later_requests(at_once, "/api/progress/getBookProgress", {"bookId": started[0]}))
     server.stop()
     server.start()
-    lines.append("  after a restart, one request: " + later_requests(1))
+    lines.append("  after a restart, one player/get: " + later_requests(1))
+    lines.append(f"  and {at_once} at once: " + later_requests(at_once))
     return "\n".join(lines)
 
 

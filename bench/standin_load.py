@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""The stand-in under editors who save and readers of the game's book list: wrk reads "books/all" while editors save
-scripts in a loop, first each alone, then together. Prints the 99th percentiles, the answers lost and how often the
-list of books was built."""
+"""The stand-in under editors who save and readers beside them: fifty editors save texts of 1-32 KB into chapters of
+their own, each a second after its last answer, while wrk reads "books/all" with 100 connections,
+"scripts/currentSnapshot" with 50 and "GET /config" with 50, all for 60 s. Every save is checked against what its answer
+says is stored, and each editor's last text is read back at the end. Prints the 99th percentiles, the answers lost and
+how often the list of books was built."""
 
 import argparse
+import hashlib
 import http.client
 import json
 import os
 import pathlib
+import random
 import re
 import subprocess
 import tempfile
@@ -16,20 +20,23 @@ import time
 import urllib.parse
 
 SAVERS = 50
-READERS = 200
-SECONDS = 20
+BOOK_READERS = 100
+SNAPSHOT_READERS = 50
+CONFIG_READERS = 50
+SECONDS = 60
 ALONE_SECONDS = 10
 ALONE_SAVES = 40
 # An editor's pace: the pause after each answered save before the next.
 PAUSE_SECONDS = 1.0
-# A chapter of the editor's draft book, and a script of some 2,000 lines to save into it.
+# The editor's draft book, into which each editor adds a chapter of its own.
 BOOK = 20
-CHAPTER = 2002
-SCRIPT = "".join(f"@hero Line {line} of the chapter, long enough to be a line.\n" for line in range(2000))
-WRK_LUA = """wrk.method = "POST"
+SMALLEST_TEXT = 1024
+LARGEST_TEXT = 32 * 1024
+LINE = "@hero Line {} of the chapter, long enough to be a line.\n"
+WRK_LUA = """wrk.method = "{method}"
 wrk.headers["Authorization"] = "Bearer {token}"
 wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
-wrk.body = ""
+wrk.body = "{body}"
 """
 
 
@@ -61,31 +68,70 @@ def editor_token(port):
     return json.loads(body)["accessToken"]
 
 
-SAVE_FORM = urllib.parse.urlencode({"chapterId": CHAPTER, "bookId": BOOK, "text": SCRIPT, "prevHistoryId": 0,
-                                     "prevIndex": 0}).encode()
+def new_chapter(port, token, title):
+    status, body, _ = post(port, "/editor-api/chapters/create", {"bookId": BOOK, "title": title, "season": 1, "serie": 0,
+                                                                  "priceType": 0}, token)
+    return json.loads(body)["id"]
 
 
-def save(port, token):
-    status, body, seconds = post(port, "/editor-api/scripts/save", SAVE_FORM, token)
-    return status == 200 and b'"current"' in body, seconds
+def text_of(size, seed):
+    lines, length, line = [], 0, 0
+    while length < size:
+        lines.append(LINE.format(f"{seed}.{line}"))
+        length += len(lines[-1])
+        line += 1
+    return "".join(lines)
+
+
+class Editor:
+    """One author at a chapter of its own, who saves texts one after another over the last one saved."""
+
+    def __init__(self, port, name):
+        self.port = port
+        self.token = editor_token(port)
+        self.chapter = new_chapter(port, self.token, name)
+        self.last_id, self.last_index, self.last_text = 0, 0, None
+        self.random = random.Random(name)
+        self.saves = 0
+
+    def save(self):
+        """Whether the server answered that it holds what was sent, and the seconds it took."""
+        text = text_of(self.random.randint(SMALLEST_TEXT, LARGEST_TEXT), f"{self.chapter}.{self.saves}")
+        self.saves += 1
+        form = urllib.parse.urlencode({"chapterId": self.chapter, "bookId": BOOK, "text": text,
+                                       "prevHistoryId": self.last_id, "prevIndex": self.last_index}).encode()
+        status, body, seconds = post(self.port, "/editor-api/scripts/save", form, self.token)
+        if status != 200:
+            return False, seconds
+        answer = json.loads(body)
+        stored = answer["storedTextSha256"] == hashlib.sha256(text.encode()).hexdigest()
+        if stored:
+            self.last_id, self.last_index = answer["current"]["id"], answer["current"]["index"]
+            self.last_text = text
+        return stored and not answer["conflicting"], seconds
+
+    def read_back(self):
+        """Whether the chapter's current snapshot is the last text that this editor saved."""
+        status, body, _ = post(self.port, "/editor-api/scripts/currentSnapshot", {"chapterId": self.chapter},
+                               self.token)
+        return status == 200 and self.last_text is not None and json.loads(body)["text"] == self.last_text
 
 
 class Savers:
     """Editors who save again and again, each pausing after an answer as an author does, until stopped."""
 
-    def __init__(self, port, count):
-        self._port = port
-        self._tokens = [editor_token(port) for _ in range(count)]
+    def __init__(self, editors):
+        self.editors = editors
         self._stop = threading.Event()
         self._lock = threading.Lock()
         self.seconds = []
         self.lost = 0
-        self._threads = [threading.Thread(target=self._run, args=(token,)) for token in self._tokens]
+        self._threads = [threading.Thread(target=self._run, args=(editor,)) for editor in editors]
 
-    def _run(self, token):
+    def _run(self, editor):
         while not self._stop.is_set():
             try:
-                saved, seconds = save(self._port, token)
+                saved, seconds = editor.save()
             except OSError:
                 saved, seconds = False, 0
             with self._lock:
@@ -104,22 +150,28 @@ class Savers:
             thread.join()
 
 
-def read_with_wrk(config_url, token, seconds):
-    """The 99th percentile of "books/all" in ms, the requests answered and those lost, from wrk's own report."""
-    with tempfile.NamedTemporaryFile("w", suffix=".lua", delete=False) as script:
-        script.write(WRK_LUA.format(token=token))
-    try:
-        report = subprocess.run(["wrk", "-t4", f"-c{READERS}", f"-d{seconds}s", "--timeout", "30s", "--latency",
-                                 "-s", script.name, urllib.parse.urljoin(config_url, "/api/books/all")],
-                                capture_output=True, text=True, check=True).stdout
-    finally:
-        os.unlink(script.name)
-    units = {"us": 0.001, "ms": 1.0, "s": 1000.0}
-    value, unit = re.search(r"^\s+99%\s+([\d.]+)(us|ms|s)$", report, re.M).groups()
-    answered = int(re.search(r"(\d+) requests in", report).group(1))
-    lost = sum(int(count) for count in re.findall(r"(?:connect|read|write|timeout) (\d+)", report))
-    lost += int(next(iter(re.findall(r"Non-2xx or 3xx responses: (\d+)", report)), 0))
-    return float(value) * units[unit], answered, lost
+class Wrk:
+    """wrk asking one URL over many connections, started at once and read when it ends."""
+
+    def __init__(self, url, connections, seconds, method="POST", token="", body=""):
+        self._script = tempfile.NamedTemporaryFile("w", suffix=".lua", delete=False)
+        self._script.write(WRK_LUA.format(method=method, token=token, body=body))
+        self._script.close()
+        threads = min(4, connections)
+        self._process = subprocess.Popen(["wrk", f"-t{threads}", f"-c{connections}", f"-d{seconds}s", "--timeout",
+                                          "30s", "--latency", "-s", self._script.name, url],
+                                         stdout=subprocess.PIPE, text=True)
+
+    def result(self):
+        """The 99th percentile in ms, the requests answered and those lost, from wrk's own report."""
+        report = self._process.communicate()[0]
+        os.unlink(self._script.name)
+        units = {"us": 0.001, "ms": 1.0, "s": 1000.0}
+        value, unit = re.search(r"^\s+99%\s+([\d.]+)(us|ms|s)$", report, re.M).groups()
+        answered = int(re.search(r"(\d+) requests in", report).group(1))
+        lost = sum(int(count) for count in re.findall(r"(?:connect|read|write|timeout) (\d+)", report))
+        lost += int(next(iter(re.findall(r"Non-2xx or 3xx responses: (\d+)", report)), 0))
+        return float(value) * units[unit], answered, lost
 
 
 def book_lists_built(port):
@@ -135,26 +187,41 @@ def measure(programs):
             port = urllib.parse.urlsplit(config_url).port
             status, body, _ = post(port, "/api/auth/login", {"userId": "2", "password": "veteran"})
             reader = json.loads(body)["tokenPair"]["accessToken"]
+            books_url = urllib.parse.urljoin(config_url, "/api/books/all")
 
-            read_alone, _, read_alone_lost = read_with_wrk(config_url, reader, ALONE_SECONDS)
-            token = editor_token(port)
-            alone = [save(port, token) for _ in range(ALONE_SAVES)]
+            read_alone, _, read_alone_lost = Wrk(books_url, BOOK_READERS, ALONE_SECONDS, token=reader).result()
+            editors = [Editor(port, f"Chapter {i}") for i in range(SAVERS)]
+            alone = [editors[0].save() for _ in range(ALONE_SAVES)]
             built_before = book_lists_built(port)
-            with Savers(port, SAVERS) as savers:
-                read_mixed, answered, read_lost = read_with_wrk(config_url, reader, SECONDS)
+            with Savers(editors) as savers:
+                readers = {
+                    "books/all": Wrk(books_url, BOOK_READERS, SECONDS, token=reader),
+                    "scripts/currentSnapshot": Wrk(
+                        urllib.parse.urljoin(config_url, "/editor-api/scripts/currentSnapshot"), SNAPSHOT_READERS,
+                        SECONDS, token=editors[0].token, body=f"chapterId={editors[0].chapter}"),
+                    "GET /config": Wrk(urllib.parse.urljoin(config_url, "/config"), CONFIG_READERS, SECONDS,
+                                       method="GET"),
+                }
+                read = {name: wrk.result() for name, wrk in readers.items()}
             built = book_lists_built(port) - built_before
+            unread = sum(not editor.read_back() for editor in editors)
         finally:
             server.terminate()
             server.wait()
 
-    print(f"The stand-in: {READERS} readers of books/all (wrk) and {SAVERS} editors saving a script of "
-          f"{len(SCRIPT) // 1024} KB, each {PAUSE_SECONDS:g} s after its last answer")
+    print(f"The stand-in: {BOOK_READERS} readers of books/all, {SNAPSHOT_READERS} of scripts/currentSnapshot and "
+          f"{CONFIG_READERS} of GET /config (wrk), {SECONDS} s, among {SAVERS} editors saving texts of "
+          f"{SMALLEST_TEXT // 1024}-{LARGEST_TEXT // 1024} KB, each {PAUSE_SECONDS:g} s after its last answer")
     print(f"{'books/all alone, 99th percentile':56}{read_alone:8.1f} ms")
-    print(f"{'books/all among the saves, 99th percentile':56}{read_mixed:8.1f} ms  aim 100")
+    aims = {"books/all": 100, "scripts/currentSnapshot": 100, "GET /config": 20}
+    for name, (p99, answered, lost) in read.items():
+        print(f"{name + ' among the saves, 99th percentile':56}{p99:8.1f} ms  aim {aims[name]}; "
+              f"{answered} answered, {lost} lost")
     print(f"{'a save alone, 99th percentile':56}{percentile([s for _, s in alone], 0.99) * 1000:8.1f} ms")
     print(f"{'a save among the readers, 99th percentile':56}{percentile(savers.seconds, 0.99) * 1000:8.1f} ms  aim 200")
-    print(f"Reads answered {answered}, lost {read_alone_lost + read_lost}; saves made {len(savers.seconds)}, "
-          f"lost {savers.lost + sum(1 for saved, _ in alone if not saved)}; the book list built {built} times")
+    print(f"Saves made {len(savers.seconds)}, lost {savers.lost + sum(1 for saved, _ in alone if not saved)}, "
+          f"not read back at the end {unread} of {len(editors)}; reads lost alone {read_alone_lost}; "
+          f"the book list built {built} times")
     print(f"Load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
 
 

@@ -74,7 +74,7 @@ Json BookProgressJson(const BookReading& reading, bool withState = true) {
                  {"finishedChaptersCount",
                   std::ranges::count(reading.Chapters, ChapterStatus::FINISHED, &ChapterReading::Status)}};
     if (withState) {
-        json["storyState"] = reading.StoryState;
+        json["storyState"] = reading.StoryState.Get();
     }
     return json;
 }
@@ -116,8 +116,8 @@ void Begin(BookReading& reading, const Chapter& chapter, const Json& state) {
     progress.Status = ChapterStatus::IN_PROGRESS;
     progress.Payed = true;
     reading.CurrentChapterId = chapter.Id;
-    reading.StateAtChapterStart = state;
-    reading.StoryState = state;
+    reading.StateAtChapterStart.Set(state);
+    reading.StoryState.Set(state);
 }
 
 Json ReadAnswer(Call& call, const Book& book, BookReading& reading, int boughtDiamondsSpent) {
@@ -127,7 +127,7 @@ Json ReadAnswer(Call& call, const Book& book, BookReading& reading, int boughtDi
             {"nextChapter", ChapterJson(book, chapter, call.Me().Lang)},
             {"chapterProgress", ChapterProgress(*FindChapter(reading, chapter.Id))},
             {"realDiamondsSpent", boughtDiamondsSpent},
-            {"globalVarsState", {{"variables", call.Me().GlobalVariables}}}};
+            {"globalVarsState", {{"variables", call.Me().GlobalVariables.Get()}}}};
 }
 
 Json Read(Call& call) {
@@ -140,7 +140,7 @@ Json Read(Call& call) {
     int spent = 0;
     if (chapter && !HasStatus(reading, *chapter, ChapterStatus::IN_PROGRESS)) {
         spent = Pay(call, book, reading, *chapter);
-        Begin(reading, *chapter, reading.StoryState);
+        Begin(reading, *chapter, reading.StoryState.Get());
     } else if (chapter) {
         reading.CurrentChapterId = chapter->Id;
     }
@@ -152,7 +152,7 @@ Json Replay(Call& call) {
     BookReading& reading = StartBook(call, book);
     const Chapter& chapter = CurrentChapter(call, book, reading);
     const int spent = Pay(call, book, reading, chapter);
-    Begin(reading, chapter, reading.StateAtChapterStart);
+    Begin(reading, chapter, reading.StateAtChapterStart.Get());
     return ReadAnswer(call, book, reading, spent);
 }
 
@@ -173,7 +173,7 @@ Json SetCurrentChapter(Call& call) {
     const Book& book = call.NamedBook();
     BookReading& reading = StartBook(call, book);
     reading.CurrentChapterId = Require(FindBy(book.Chapters, &Chapter::Id, call.Params.Int("chapterId")), "chapter").Id;
-    reading.StateAtChapterStart = reading.StoryState;
+    reading.StateAtChapterStart.Set(reading.StoryState.Get());
     if (ChapterReading* progress = FindChapter(reading, reading.CurrentChapterId)) {
         progress->Status = ChapterStatus::ABANDONED;
     }
@@ -196,7 +196,7 @@ void SavePosition(const Call& call, BookReading& reading, int chapterId) {
     ChapterReading* progress = FindChapter(reading, chapterId);
     if (progress && chapterId == reading.CurrentChapterId && progress->Status == ChapterStatus::IN_PROGRESS) {
         progress->CurrentStep = step;
-        reading.StoryState = std::move(state);
+        reading.StoryState.Set(std::move(state));
     }
 }
 
@@ -217,7 +217,7 @@ Json Stop(Call& call) {
 }
 
 Json UpdateStoryState(Call& call) {
-    StartedBook(call).StoryState = SentState(call);
+    StartedBook(call).StoryState.Set(SentState(call));
     return true;
 }
 
@@ -226,7 +226,7 @@ Json UpdateGlobal(Call& call) {
     if (!variables.is_object()) {
         Form::Refuse("state");
     }
-    call.Me().GlobalVariables = std::move(variables);
+    call.Me().GlobalVariables.Set(std::move(variables));
     return true;
 }
 
@@ -249,7 +249,7 @@ Json Finish(Call& call) {
     if (progress.Status == ChapterStatus::IN_PROGRESS) {
         progress.Status = ChapterStatus::FINISHED;
         progress.CurrentStep = 0;
-        reading.StoryState = std::move(state);
+        reading.StoryState.Set(std::move(state));
         CountTask(call, TaskKind::READ_EPISODE);
         if (++progress.TimesFinished == 1) {
             RaiseLevel(call);

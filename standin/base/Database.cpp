@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Taleon::Standin {
 namespace {
@@ -25,6 +26,7 @@ constexpr const char* SCHEMA = R"(
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
 std::atomic<bool> simulatedFullDisk = false;
+thread_local std::function<void()> heldCommit;
 
 namespace fs = std::filesystem;
 
@@ -73,6 +75,9 @@ Database::Transaction::~Transaction() {
 }
 
 void Database::Transaction::Commit() {
+    if (heldCommit && _database._access == Access::WRITE) {
+        std::exchange(heldCommit, {})();
+    }
     if (simulatedFullDisk && _database._access == Access::WRITE) {
         throw DiskFull("database: database or disk is full");
     }
@@ -132,6 +137,10 @@ std::int64_t Database::Changes() const {
 
 void Database::SimulateFullDisk(bool full) {
     simulatedFullDisk = full;
+}
+
+void Database::HoldNextCommit(std::function<void()> hold) {
+    heldCommit = std::move(hold);
 }
 
 void Database::Check(int status) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -67,6 +68,10 @@ public:
 
     /// For tests: every commit of a connection for writing fails as on a full disk, until this is called with false.
     static void SimulateFullDisk(bool full);
+
+    /// For tests: the next commit of a connection for writing on this thread first calls `hold`, as a slow write would
+    /// keep its turn. An empty one cancels it.
+    static void HoldNextCommit(std::function<void()> hold);
 
 private:
     void Check(int status) const;

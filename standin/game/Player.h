@@ -4,7 +4,9 @@
 #include "content/Rules.h"
 #include "content/ScriptScan.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -31,15 +33,42 @@ struct ChapterReading : ChapterProgress {
     STANDIN_DERIVED_RECORD(ChapterProgress, TimesFinished)
 };
 
+/// A story state, an object of a book's variables that may run to megabytes. It is stored apart from the rest of its
+/// player's record, and read only by a request that uses it: the first Get reads it. A state that was never stored is
+/// an empty object.
+class StoredState {
+public:
+    /// Reads the stored text, or nothing when none is stored.
+    using Source = std::function<std::optional<std::string>()>;
+
+    const Json& Get() const;
+    void Set(Json state);
+
+    /// Where the state is read from once it is used.
+    void ReadFrom(Source source);
+    /// The text to store, or nothing when what is stored is still right.
+    std::optional<std::string> ToStore() const;
+    /// After a save: what is stored now.
+    void Stored(std::string text);
+
+private:
+    Source _source;
+    mutable std::optional<Json> _value;
+    /// The stored text once read or written. Without a source and without it, what is stored is not known.
+    mutable std::optional<std::string> _stored;
+    bool _set = false;
+};
+
 struct BookReading {
     int BookId = 0;
     int CurrentChapterId = 0;
-    Json StoryState = Json::object();
-    Json StateAtChapterStart = Json::object();
+    /// Kept apart from the record, as are the player's global variables.
+    StoredState StoryState;
+    StoredState StateAtChapterStart;
     std::vector<ChapterReading> Chapters;
     CutsceneMap Cutscenes;
 
-    STANDIN_RECORD(BookId, CurrentChapterId, StoryState, StateAtChapterStart, Chapters, Cutscenes)
+    STANDIN_RECORD(BookId, CurrentChapterId, Chapters, Cutscenes)
 };
 
 struct Product {
@@ -196,7 +225,7 @@ struct Player : PlayerCard {
     ProfileLists ProfileContent;
 
     std::vector<BookReading> Books;
-    Json GlobalVariables = Json::object();
+    StoredState GlobalVariables;
 
     /// How many of the diamonds were bought for money. They are spent last.
     int BoughtDiamonds = 0;
@@ -228,11 +257,10 @@ struct Player : PlayerCard {
     int NewRecordId() { return ++LastRecordId; }
     bool HasVip(Seconds now) const { return now < Vip.FinishTime; }
 
-    STANDIN_DERIVED_RECORD(PlayerCard, LastRecordId, Lang, PushToken, Profile, ProfileContent, Books, GlobalVariables,
-                           BoughtDiamonds, Products, ChoicePasses, UsedChoicePasses, DailyPasses, Offers,
-                           UsedPromoCodes, WebReceipts, Vip, Accruals, TakenAccruals, Referral, Invited, Tasks,
-                           GiftsTaken, LastGiftDay, NextFreeSpinTime, ScriptedSpins, WardrobeAwards, WardrobeChoices,
-                           Ads)
+    STANDIN_DERIVED_RECORD(PlayerCard, LastRecordId, Lang, PushToken, Profile, ProfileContent, Books, BoughtDiamonds,
+                           Products, ChoicePasses, UsedChoicePasses, DailyPasses, Offers, UsedPromoCodes, WebReceipts,
+                           Vip, Accruals, TakenAccruals, Referral, Invited, Tasks, GiftsTaken, LastGiftDay,
+                           NextFreeSpinTime, ScriptedSpins, WardrobeAwards, WardrobeChoices, Ads)
 };
 
 } // namespace Taleon::Standin

@@ -7,25 +7,121 @@ namespace Taleon::Standin {
 namespace {
 
 /// The states of many books at the largest size that a state is kept. A longer record, as a server that kept states of
-/// any size could leave, is refused rather than read: reading it would cost every request of its player many times its
-/// size.
+/// any size in the record could leave, is refused rather than read: reading it would cost every request of its player
+/// many times its size.
 constexpr std::size_t MAX_RECORD_BYTES = std::size_t{64} << 20;
+
+/// The keys of the states in a record, where earlier versions kept them; global variables are stored under book 0.
+constexpr const char* STORY_STATE = "storyState";
+constexpr const char* STATE_AT_CHAPTER_START = "stateAtChapterStart";
+constexpr const char* GLOBAL_VARIABLES = "globalVariables";
+constexpr int GLOBAL_BOOK = 0;
+
+const std::string EMPTY_STATE = "{}";
 
 } // namespace
 
+std::atomic<std::int64_t> PlayerTable::_bytesRead = 0;
+
+const Json& StoredState::Get() const {
+    if (!_value) {
+        std::optional<std::string> text = _source ? _source() : std::nullopt;
+        _value = text ? ParseStored(*text) : Json::object();
+        if (_source) {
+            // No row stands for an empty state.
+            _stored = text ? std::move(*text) : EMPTY_STATE;
+        }
+    }
+    return *_value;
+}
+
+void StoredState::Set(Json state) {
+    _value = std::move(state);
+    _set = true;
+}
+
+void StoredState::ReadFrom(Source source) {
+    _source = std::move(source);
+    _value.reset();
+    _stored.reset();
+    _set = false;
+}
+
+std::optional<std::string> StoredState::ToStore() const {
+    // One that was not set is as stored, unless it was made here and has never been stored.
+    if (!_set && (_source || _stored)) {
+        return std::nullopt;
+    }
+    std::string text = ToText(Get());
+    return text == _stored ? std::nullopt : std::optional(std::move(text));
+}
+
+void StoredState::Stored(std::string text) {
+    _stored = std::move(text);
+    _set = false;
+}
+
+void PlayerTable::CreateTable(Database& database) {
+    database.Execute("CREATE TABLE IF NOT EXISTS storyStates (player INTEGER, book INTEGER, kind TEXT, state TEXT NOT "
+                     "NULL, PRIMARY KEY (player, book, kind))");
+}
+
+void PlayerTable::MoveStatesApart(Database& database) {
+    // Only a record of an earlier version has a state's key: the states of those within the bound move out, a record
+    // at a time.
+    const std::vector<Database::Row> earlier = database.Run(
+        "SELECT id FROM players WHERE length(CAST(record AS BLOB)) <= ? AND (instr(record, '\"storyState\":') OR "
+        "instr(record, '\"stateAtChapterStart\":') OR instr(record, '\"globalVariables\":'))",
+        {static_cast<std::int64_t>(MAX_RECORD_BYTES)});
+    for (const Database::Row& row : earlier) {
+        PlayerTable players(database);
+        players.Find(std::stoi(row.front()));
+        players.Save();
+    }
+}
+
 Player* PlayerTable::Find(int id) {
     if (!_loaded.contains(id)) {
-        const auto text = _database.Value("SELECT record FROM players WHERE id = ?", {id});
-        if (!text) {
+        const auto size = _database.Value("SELECT length(CAST(record AS BLOB)) FROM players WHERE id = ?", {id});
+        if (!size) {
             return nullptr;
         }
-        if (text->size() > MAX_RECORD_BYTES) {
+        if (std::stoull(*size) > MAX_RECORD_BYTES) {
             throw ApiError(ErrorCode::INTERNAL, "the player's record is longer than the server reads: at most " +
                                                     std::to_string(MAX_RECORD_BYTES >> 20) + " MB");
         }
-        _loaded[id] = {ParseStored(*text).get<Player>(), *text};
+        std::string text = _database.Value("SELECT record FROM players WHERE id = ?", {id}).value();
+        _bytesRead += static_cast<std::int64_t>(text.size());
+        const Json record = ParseStored(text);
+        Loaded& loaded = _loaded[id];
+        loaded.Current = record.get<Player>();
+        ReadStatesLater(loaded.Current, record);
+        loaded.StoredText = std::move(text);
     }
     return &_loaded[id].Current;
+}
+
+void PlayerTable::ReadStatesLater(Player& player, const Json& record) {
+    const auto attach = [&](StoredState& state, const Json& holder, const char* key, int book) {
+        if (const auto kept = holder.find(key); kept != holder.end()) {
+            // As an earlier version kept it: written apart at the next save.
+            state.Set(kept->is_object() ? *kept : Json::object());
+            return;
+        }
+        state.ReadFrom([database = &_database, player = player.Id, book, key]() -> std::optional<std::string> {
+            std::optional<std::string> text = database->Value(
+                "SELECT state FROM storyStates WHERE player = ? AND book = ? AND kind = ?", {player, book, key});
+            _bytesRead += text ? static_cast<std::int64_t>(text->size()) : 0;
+            return text;
+        });
+    };
+    attach(player.GlobalVariables, record, GLOBAL_VARIABLES, GLOBAL_BOOK);
+    const Json& books = record.contains("books") ? record["books"] : Json::array();
+    for (std::size_t i = 0; i < player.Books.size(); ++i) {
+        const Json& book = i < books.size() ? books[i] : Json::object();
+        attach(player.Books[i].StoryState, book, STORY_STATE, player.Books[i].BookId);
+        attach(player.Books[i].StateAtChapterStart, book, STATE_AT_CHAPTER_START, player.Books[i].BookId);
+    }
 }
 
 bool PlayerTable::Exists(int id) {
@@ -53,21 +149,66 @@ int PlayerTable::NewestId() {
 
 void PlayerTable::Save() {
     for (auto& [id, loaded] : _loaded) {
-        if (std::string text = ToText(ToJson(loaded.Current)); text != loaded.StoredText) {
+        std::string text = ToText(Json(loaded.Current));
+        const bool changed = text != loaded.StoredText;
+        if (changed) {
             _database.Run("REPLACE INTO players VALUES (?, ?)", {id, text});
             loaded.StoredText = std::move(text);
         }
+        SaveStates(loaded.Current, changed);
+    }
+}
+
+void PlayerTable::SaveStates(Player& player, bool recordChanged) {
+    const auto save = [&](StoredState& state, int book, const char* kind) {
+        if (std::optional<std::string> text = state.ToStore()) {
+            _database.Run("REPLACE INTO storyStates VALUES (?, ?, ?, ?)", {player.Id, book, kind, *text});
+            state.Stored(std::move(*text));
+        }
+    };
+    save(player.GlobalVariables, GLOBAL_BOOK, GLOBAL_VARIABLES);
+    Json books = Json::array();
+    for (BookReading& reading : player.Books) {
+        save(reading.StoryState, reading.BookId, STORY_STATE);
+        save(reading.StateAtChapterStart, reading.BookId, STATE_AT_CHAPTER_START);
+        books.push_back(reading.BookId);
+    }
+    if (recordChanged) {
+        // A book that the record no longer holds, as after a reset, takes its states with it.
+        _database.Run("DELETE FROM storyStates WHERE player = ? AND book <> ? AND book NOT IN (SELECT value FROM "
+                      "json_each(?))",
+                      {player.Id, GLOBAL_BOOK, ToText(books)});
     }
 }
 
 Json PlayerTable::ToJson(const Player& player) {
-    return player;
+    Json record = player;
+    record[GLOBAL_VARIABLES] = player.GlobalVariables.Get();
+    for (std::size_t i = 0; i < player.Books.size(); ++i) {
+        record["books"][i][STORY_STATE] = player.Books[i].StoryState.Get();
+        record["books"][i][STATE_AT_CHAPTER_START] = player.Books[i].StateAtChapterStart.Get();
+    }
+    return record;
 }
 
 void PlayerTable::Patch(Player& player, const Json& patch) {
     Json record = ToJson(player);
     record.merge_patch(patch);
     player = record.get<Player>();
+    const auto take = [](StoredState& state, const Json& holder, const char* key) {
+        const auto found = holder.find(key);
+        state.Set(found != holder.end() && found->is_object() ? *found : Json::object());
+    };
+    take(player.GlobalVariables, record, GLOBAL_VARIABLES);
+    const Json& books = record.contains("books") ? record["books"] : Json::array();
+    for (std::size_t i = 0; i < player.Books.size() && i < books.size(); ++i) {
+        take(player.Books[i].StoryState, books[i], STORY_STATE);
+        take(player.Books[i].StateAtChapterStart, books[i], STATE_AT_CHAPTER_START);
+    }
+}
+
+std::int64_t PlayerTable::BytesRead() {
+    return _bytesRead;
 }
 
 } // namespace Taleon::Standin

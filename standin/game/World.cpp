@@ -3,6 +3,7 @@
 #include "editor/EditorUsers.h"
 #include "editor/Suggestions.h"
 #include "game/LiveOps.h"
+#include "http/WaitingAside.h"
 #include "store/NewsTable.h"
 #include "store/Seed.h"
 #include "store/WheelTable.h"
@@ -53,6 +54,7 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
         Database::SimulateFullDisk(_staging.DiskFull);
     }
     _content = std::make_shared<Content>(_source, _staging.Overrides);
+    PlayerTable::CreateTable(_database);
     BookStore::CreateTables(_database);
     NewsTable::Create(_database);
     PromoTable::Create(_database);
@@ -62,6 +64,10 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     CreateSuggestionTable(_database);
     _database.Run("INSERT OR IGNORE INTO settings VALUES ('writes', 0)");
     try {
+        Write(Form(""), [](Call& call) {
+            PlayerTable::MoveStatesApart(call.Db);
+            return Json();
+        });
         Write(Form(""), SeedPlayers);
         Write(Form(""), SeedBooks);
         Write(Form(""), [](Call& call) {
@@ -104,8 +110,18 @@ std::optional<Json> World::TryReading(const Form& params, const std::function<Js
     }
 }
 
+std::unique_lock<std::mutex> World::TakeTurn() {
+    std::unique_lock lock(_mutex, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        // A request that waits for its turn to write holds no place among those that answer: readers go on meanwhile.
+        const WaitingAside aside;
+        lock.lock();
+    }
+    return lock;
+}
+
 Json World::Write(const Form& params, const std::function<Json(Call&)>& action) {
-    const std::lock_guard lock(_mutex);
+    const std::unique_lock lock = TakeTurn();
     bool wroteSecrets = false;
     try {
         return WriteOnce(params, action, false, wroteSecrets);
@@ -173,6 +189,7 @@ World::SharedBooks World::BooksAfter(std::int64_t writes, const BookStore& store
         if (const auto building = _booksBuilding.find(writes); building != _booksBuilding.end()) {
             const std::shared_future<SharedBooks> books = building->second;
             lock.unlock();
+            const WaitingAside aside;
             return books.get();
         }
         _booksBuilding.emplace(writes, built.get_future().share());
@@ -210,7 +227,7 @@ std::shared_ptr<const Content> World::CurrentContent() {
 }
 
 void World::Stage(const std::function<void(Staging&)>& change) {
-    const std::lock_guard lock(_mutex);
+    const std::unique_lock lock = TakeTurn();
     Staging changed = _staging;
     change(changed);
     Database::Transaction transaction(_database);

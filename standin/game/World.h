@@ -53,6 +53,8 @@ private:
     /// A connection for reading, which the request hands back when it ends.
     class Reader;
 
+    /// The writers' lock, waited for aside.
+    std::unique_lock<std::mutex> TakeTurn();
     Json Write(const Form& params, const std::function<Json(Call&)>& action);
     /// Where the first try of a sign-in wrote secrets on a full disk, the second holds them in memory.
     Json WriteOnce(const Form& params, const std::function<Json(Call&)>& action, bool holdSecrets, bool& wroteSecrets);

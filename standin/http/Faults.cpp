@@ -12,7 +12,7 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
 }
 
 void Faults::Add(Fault fault) {
-    if (!std::set<std::string>{"fail", "answer", "hang", "drop", "refuse"}.contains(fault.Kind)) {
+    if (!std::set<std::string>{"fail", "answer", "hang", "hold", "drop", "refuse"}.contains(fault.Kind)) {
         Form::Refuse("kind");
     }
     const std::lock_guard lock(_mutex);
@@ -27,7 +27,8 @@ void Faults::Heal(const std::string& pattern) {
 }
 
 Answer Faults::Apply(const std::string& name, const std::function<Answer()>& act) {
-    const std::optional<Fault> fault = Take(name);
+    const std::optional<Taken> taken = Take(name);
+    const std::optional<Fault> fault = taken ? std::optional(taken->Hit) : std::nullopt;
     if (fault && fault->Kind == "fail") {
         return ErrorAnswer(static_cast<ErrorCode>(fault->Code), "failed by a test");
     }
@@ -40,30 +41,36 @@ Answer Faults::Apply(const std::string& name, const std::function<Answer()>& act
         // Headers go out, and then the connection closes: the client sees a broken connection.
         return {.Body = " ", .Dropped = true};
     }
+    if (fault && fault->Kind == "hang") {
+        AwaitHeal(name, taken->Heals);
+    }
+    if (fault && fault->Kind == "hold") {
+        Database::HoldNextCommit([&] { AwaitHeal(name, taken->Heals); });
+    }
     Answer answer = act();
+    Database::HoldNextCommit(nullptr);
     answer.Dropped = fault && fault->Kind == "drop";
     return answer;
 }
 
-/// Returns from a "hang" only when it has been healed.
-std::optional<Fault> Faults::Take(const std::string& name) {
-    std::unique_lock lock(_mutex);
+std::optional<Faults::Taken> Faults::Take(const std::string& name) {
+    const std::lock_guard lock(_mutex);
     const auto found = std::ranges::find_if(
         _faults, [&](const Fault& fault) { return fault.Times != 0 && MatchesPattern(fault.Path, name); });
     if (found == _faults.end()) {
         return std::nullopt;
     }
     found->Times -= found->Times > 0 ? 1 : 0;
-    Fault fault = *found;
-    if (fault.Kind == "hang") {
-        const auto earlier = std::ssize(_healedPatterns);
-        const auto frees = [&](const std::string& pattern) { return MatchesPattern(pattern, name); };
-        // The heal comes in another request, which must not wait for this one's turn.
-        const WaitingAside aside;
-        _healed.wait(lock,
-                     [&] { return std::any_of(_healedPatterns.begin() + earlier, _healedPatterns.end(), frees); });
-    }
-    return fault;
+    return Taken{.Hit = *found, .Heals = std::ssize(_healedPatterns)};
+}
+
+/// Returns once a heal that matches the name has come since the given count of heals.
+void Faults::AwaitHeal(const std::string& name, std::ptrdiff_t heals) {
+    std::unique_lock lock(_mutex);
+    const auto frees = [&](const std::string& pattern) { return MatchesPattern(pattern, name); };
+    // The heal comes in another request, which must not wait for this one's turn.
+    const WaitingAside aside;
+    _healed.wait(lock, [&] { return std::any_of(_healedPatterns.begin() + heals, _healedPatterns.end(), frees); });
 }
 
 } // namespace Taleon::Standin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Database.h"
 #include "base/Record.h"
 #include "http/Exchange.h"
 
@@ -14,8 +15,9 @@ namespace Taleon::Standin {
 struct Fault {
     /// A request's name, with shell wildcards.
     std::string Path;
-    /// "fail" answers the error Code, "answer" the Status and Body, "hang" waits to be healed, "drop" acts and hangs
-    /// up, "refuse" hangs up without acting.
+    /// "fail" answers the error Code, "answer" the Status and Body, "hang" waits to be healed, "hold" acts and waits
+    /// to be healed before its write is committed, keeping the writers' turn meanwhile, "drop" acts and hangs up,
+    /// "refuse" hangs up without acting.
     std::string Kind;
     /// How many more requests it hits; negative for all.
     int Times = -1;
@@ -38,7 +40,14 @@ public:
     Answer Apply(const std::string& name, const std::function<Answer()>& act);
 
 private:
-    std::optional<Fault> Take(const std::string& name);
+    struct Taken {
+        Fault Hit;
+        /// How many heals had come before it.
+        std::ptrdiff_t Heals = 0;
+    };
+
+    std::optional<Taken> Take(const std::string& name);
+    void AwaitHeal(const std::string& name, std::ptrdiff_t heals);
 
     std::mutex _mutex;
     std::condition_variable _healed;

@@ -103,6 +103,9 @@ Json TestControls::Control(const std::string& name, const Form& params) {
     if (name == "bookListsBuilt") {
         return _world.BookListsBuilt();
     }
+    if (name == "playerBytesRead") {
+        return PlayerTable::BytesRead();
+    }
     if (name == "editorRoutes") {
         return EditorRouteTable();
     }

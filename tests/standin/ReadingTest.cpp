@@ -1,5 +1,7 @@
 #include "standin/StandInTest.h"
 
+#include <sqlite3.h>
+
 namespace Taleon {
 namespace {
 
@@ -26,6 +28,74 @@ TEST_F(StandInReading, ASavedPositionOutlivesARestartWithItsKeysInOrder) {
     EXPECT_EQ(CallBook("cutscene/getByPlayerAndBook").dump(), R"({"cutscenes":{"Pier":["bPier^lamp+boat"]}})");
     EXPECT_EQ(Call("scripts/getAvailableCutscenes")["cutsceneInfos"].back()["cutscenes"].dump(),
               R"({"Pier":["bPier^lamp+boat"]})");
+}
+
+// A player's story states are kept apart from the rest of the record: a request reads those that it answers with, and
+// what it reads does not grow with the states that the player keeps. A record of an earlier version, which holds its
+// states, is read as it was and moved apart at the start.
+TEST_F(StandInReading, ARequestReadsOnlyTheStoryStatesThatItUses) {
+    constexpr int FIRST = 60;
+    constexpr int STATES = 8;
+    constexpr std::size_t STATE_BYTES = std::size_t{256} << 10;
+    Json books = Json::array();
+    for (int book = FIRST; book < FIRST + STATES; ++book) {
+        books.push_back({{"id", book}, {"title", {{"en", "Shore"}}}, {"chapters", {{{"text", "@hero Hi.\n"}}}}});
+    }
+    _server.PatchBooks(books);
+    const auto stateOf = [](int book) {
+        return Json{{"variables", {{"v", std::to_string(book) + std::string(STATE_BYTES, 'x')}}}};
+    };
+    for (int book = FIRST; book < FIRST + STATES; ++book) {
+        Call("progress/read", {{"bookId", book}});
+        Call("progress/updateStoryState", {{"bookId", book}, {"state", stateOf(book)}});
+    }
+    Call("progress/updateGlobal", {{"state", {{"variables", {{"met", "yes"}}}}}});
+    const auto bytesRead = [&](const QString& path, const Json& params) {
+        const auto before = _server.Send("POST", "/test/playerBytesRead").Parsed().get<std::int64_t>();
+        const Json answer = Call(path, params);
+        return std::pair(_server.Send("POST", "/test/playerBytesRead").Parsed().get<std::int64_t>() - before, answer);
+    };
+    const auto expectStates = [&] {
+        const auto [player, card] = bytesRead("player/get", Json::object());
+        EXPECT_LT(player, STATE_BYTES / 8);
+        EXPECT_EQ(card["id"], _player);
+        const auto [one, progress] = bytesRead("progress/getBookProgress", {{"bookId", FIRST + 3}});
+        EXPECT_GE(one, STATE_BYTES);
+        EXPECT_LT(one, 2 * STATE_BYTES);
+        EXPECT_EQ(progress["storyState"], stateOf(FIRST + 3));
+        const auto [all, everything] = bytesRead("progress/getProgress", Json::object());
+        EXPECT_GE(all, STATES * STATE_BYTES);
+        ASSERT_EQ(everything["books"].size(), STATES);
+        EXPECT_EQ(everything["books"][STATES - 1]["storyState"], stateOf(FIRST + STATES - 1));
+        EXPECT_EQ(Call("progress/read", {{"bookId", FIRST}})["globalVarsState"]["variables"]["met"], "yes");
+    };
+    expectStates();
+    _server.Restart();
+    expectStates();
+
+    // As an earlier version stored it: the states in the record.
+    _server.Stop();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((_server.DataFolder() + "/standin.db").toUtf8().constData(), &database), SQLITE_OK);
+    for (const char* sql :
+         {"UPDATE players SET record = json_set(record, '$.globalVariables', json((SELECT state FROM storyStates WHERE "
+          "player = players.id AND book = 0))) WHERE id IN (SELECT player FROM storyStates WHERE book = 0)",
+          "UPDATE players SET record = (SELECT json_set(players.record, '$.books', "
+          "json_group_array(json_set(book.value, "
+          "'$.storyState', json(state.state), '$.stateAtChapterStart', json(start.state)))) FROM "
+          "json_each(players.record, "
+          "'$.books') AS book JOIN storyStates AS state ON state.player = players.id AND state.book = "
+          "json_extract(book.value, '$.bookId') AND state.kind = 'storyState' JOIN storyStates AS start ON "
+          "start.player = "
+          "players.id AND start.book = state.book AND start.kind = 'stateAtChapterStart') WHERE id IN (SELECT player "
+          "FROM "
+          "storyStates)",
+          "DELETE FROM storyStates"}) {
+        ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    }
+    sqlite3_close(database);
+    _server.Start();
+    expectStates();
 }
 
 TEST_F(StandInReading, ResentRequestsChargeAndPayOnce) {

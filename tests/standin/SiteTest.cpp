@@ -133,6 +133,50 @@ TEST_F(StandInSite, HungRequestsAreLoggedHoldUpNoOtherAndAreServedOnceHealed) {
     }
 }
 
+// A write that keeps its turn holds up the writers behind it, more of them than answer at once, and no reader: they
+// wait aside, and readers see the database as the last commit left it until the write goes on.
+TEST_F(StandInSite, ReadersAreAnsweredWhileWritersWaitForTheirTurn) {
+    const std::string token = VeteranToken();
+    const int coins = _server.Coins(2);
+    const auto port = static_cast<quint16>(QUrl(_server.BaseUrl()).port());
+    const auto post = [&](const QByteArray& path, const QByteArray& form, const std::string& bearer = "") {
+        auto client = std::make_unique<QTcpSocket>();
+        client->connectToHost("127.0.0.1", port);
+        client->write(
+            "POST /api/" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+            (bearer.empty() ? QByteArray() : "Authorization: Bearer " + QByteArray::fromStdString(bearer) + "\r\n") +
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(form.size()) +
+            "\r\n\r\n" + form);
+        EXPECT_TRUE(client->waitForBytesWritten());
+        return client;
+    };
+    _server.HoldWrite("promo/apply", 1);
+    const std::unique_ptr<QTcpSocket> held = post("promo/apply", "promo=COINS", token);
+    EXPECT_FALSE(held->waitForReadyRead(300));
+    // Each sign-in writes a token pair.
+    const int waiting = static_cast<int>(std::min(std::thread::hardware_concurrency() + 4, 48U));
+    std::vector<std::unique_ptr<QTcpSocket>> writers;
+    for (int i = 0; i < waiting; ++i) {
+        writers.push_back(post("auth/login", "userId=2&password=veteran"));
+    }
+    EXPECT_FALSE(writers.back()->waitForReadyRead(300));
+
+    const StandIn::Reply read = Post("player/get", {}, token);
+    EXPECT_EQ(read.Status, 200);
+    EXPECT_EQ(read.Parsed()["coinCount"], coins);
+    EXPECT_EQ(_server.Send("GET", "/config").Status, 200);
+    EXPECT_EQ(_server.Last("promo/apply").Status, 0);
+
+    _server.Heal();
+    for (const auto& client : writers) {
+        ASSERT_TRUE(client->bytesAvailable() > 0 || client->waitForReadyRead());
+        EXPECT_TRUE(client->readAll().startsWith("HTTP/1.1 200"));
+    }
+    ASSERT_TRUE(held->bytesAvailable() > 0 || held->waitForReadyRead());
+    EXPECT_TRUE(held->readAll().startsWith("HTTP/1.1 200"));
+    EXPECT_EQ(_server.Coins(2), coins + 100);
+}
+
 TEST_F(StandInSite, AFormOfMoreFieldsThanAnyPathTakesIsRefusedAtOnce) {
     const QByteArray authorization = "Authorization: Bearer " + QByteArray::fromStdString(VeteranToken()) + "\r\n";
     const auto fields = [](int count) {

@@ -153,6 +153,10 @@ void StandIn::Hang(const QString& path, int times) {
     AddFault(path, "hang", times);
 }
 
+void StandIn::HoldWrite(const QString& path, int times) {
+    AddFault(path, "hold", times);
+}
+
 void StandIn::Drop(const QString& path, int times) {
     AddFault(path, "drop", times);
 }

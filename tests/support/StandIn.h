@@ -94,6 +94,9 @@ public:
     void Garbage(const QString& path, int times = ALWAYS);
     /// Holds requests until Heal, and then serves them.
     void Hang(const QString& path, int times = ALWAYS);
+    /// Lets requests act, and holds each that writes before its write is committed, keeping the writers' turn, until
+    /// Heal.
+    void HoldWrite(const QString& path, int times = ALWAYS);
     /// Acts, and then closes the connection in place of the answer.
     void Drop(const QString& path, int times = 1);
     /// Closes the connection without acting, as a server that is down would.
