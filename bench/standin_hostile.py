@@ -222,9 +222,12 @@ def large_story_states(server, books=8, size=4 * MB - 64, at_once=40):
 
     def later_requests(count, path="/api/player/get", fields=None):
         server.peak_mb = server.resident_mb()
+        probe = ConfigProbe(server)
         began = time.monotonic()
         statuses = run_threads(count, lambda _: server.post(path, fields or {}, token)[0])
-        return f"{time.monotonic() - began:.2f} s, peak {server.peak_mb:.0f} MB, answers {summary(statuses)}"
+        seconds = time.monotonic() - began
+        return (f"{seconds:.2f} s, peak {server.peak_mb:.0f} MB, answers {summary(statuses)}; "
+                f"{probe.stop().text()}")
 
     lines.append("  then one player/get of that player: " + later_requests(1))
     lines.append(f"  {at_once} at once: " + later_requests(at_once))
