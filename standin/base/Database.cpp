@@ -24,6 +24,8 @@ constexpr const char* SCHEMA = R"(
 )";
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+/// Far more than the server's statements, some of which name a table or a limit in their text.
+constexpr std::size_t KEPT_STATEMENTS = 512;
 
 std::atomic<bool> simulatedFullDisk = false;
 thread_local std::function<void()> heldCommit;
@@ -101,10 +103,29 @@ Database::Database(const std::filesystem::path& file, Access access)
     }
 }
 
-std::vector<Database::Row> Database::Run(const char* sql, Values values) {
+sqlite3_stmt* Database::Prepared(const char* sql) {
+    const auto kept = _statements.find(sql);
+    if (kept != _statements.end()) {
+        return kept->second.get();
+    }
+    if (_statements.size() >= KEPT_STATEMENTS) {
+        _statements.clear();
+    }
     sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    Check(sqlite3_prepare_v3(_connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    return _statements.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
+}
+
+/// Preparing a statement costs more than running most of them: each is prepared once, and reset after each run, so
+/// that it holds no transaction open and no value bound.
+std::vector<Database::Row> Database::Run(const char* sql, Values values) {
+    sqlite3_stmt* statement = Prepared(sql);
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+        return 0;
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> resetting(statement, reset);
 
     int position = 0;
     for (const auto& value : values) {

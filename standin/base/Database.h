@@ -8,10 +8,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Taleon::Standin {
 
@@ -74,10 +76,16 @@ public:
     static void HoldNextCommit(std::function<void()> hold);
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
     void Check(int status) const;
+    /// The statement of the text, prepared once for the connection's life.
+    sqlite3_stmt* Prepared(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     Access _access;
+    /// After the connection, so that they are finalized before it closes.
+    std::unordered_map<std::string, Statement> _statements;
 };
 
 } // namespace Taleon::Standin
