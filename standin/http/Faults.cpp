@@ -1,5 +1,6 @@
 #include "http/Faults.h"
 
+#include "base/Database.h"
 #include "http/Site.h"
 #include "http/WaitingAside.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Database.h"
 #include "base/Record.h"
 #include "http/Exchange.h"
 
