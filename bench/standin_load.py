@@ -166,8 +166,11 @@ class Wrk:
         """The 99th percentile in ms, the requests answered and those lost, from wrk's own report."""
         report = self._process.communicate()[0]
         os.unlink(self._script.name)
-        units = {"us": 0.001, "ms": 1.0, "s": 1000.0}
-        value, unit = re.search(r"^\s+99%\s+([\d.]+)(us|ms|s)$", report, re.M).groups()
+        units = {"us": 0.001, "ms": 1.0, "s": 1000.0, "m": 60000.0}
+        found = re.search(r"^\s+99%\s+([\d.]+)(us|ms|s|m)$", report, re.M)
+        if not found:
+            raise RuntimeError("wrk reported no 99th percentile:\n" + report)
+        value, unit = found.groups()
         answered = int(re.search(r"(\d+) requests in", report).group(1))
         lost = sum(int(count) for count in re.findall(r"(?:connect|read|write|timeout) (\d+)", report))
         lost += int(next(iter(re.findall(r"Non-2xx or 3xx responses: (\d+)", report)), 0))
