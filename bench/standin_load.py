@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 """The stand-in under editors who save and readers beside them: fifty editors save texts of 1-32 KB into chapters of
 their own, each a second after its last answer, while wrk reads "books/all" with 100 connections,
-"scripts/currentSnapshot" with 50 and "GET /config" with 50, all for 60 s. Every save is checked against what its answer
-says is stored, and each editor's last text is read back at the end. Prints the 99th percentiles, the answers lost and
-how often the list of books was built."""
+"scripts/currentSnapshot" with 50 and "GET /config" with 50, all for 60 s. Every save is checked against the snapshot
+that its answer reads back, and each editor's last text is read back at the end. Prints the 99th percentiles, the
+answers lost and how often the list of books was built."""
 
 import argparse
-import hashlib
 import http.client
 import json
 import os
@@ -104,7 +103,7 @@ class Editor:
         if status != 200:
             return False, seconds
         answer = json.loads(body)
-        stored = answer["storedTextSha256"] == hashlib.sha256(text.encode()).hexdigest()
+        stored = answer["current"]["text"] == text
         if stored:
             self.last_id, self.last_index = answer["current"]["id"], answer["current"]["index"]
             self.last_text = text
