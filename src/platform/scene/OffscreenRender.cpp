@@ -84,4 +84,33 @@ QImage Scene::RenderObjectAt(const Ref<SceneObject>& object, int size, double sc
     return picture.convertToFormat(QImage::Format_RGBA8888);
 }
 
+namespace {
+
+void AddDrawn(const QQuickItem* root, const QQuickItem* item, QRectF& bounds) {
+    if (!item->isVisible() || item->opacity() <= 0) {
+        return;
+    }
+    const auto* picture = qobject_cast<const PictureItem*>(item);
+    const bool draws = picture ? picture->HasSprite() : item->flags().testFlag(QQuickItem::ItemHasContents);
+    if (draws && item->width() > 0 && item->height() > 0) {
+        bounds |= item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        AddDrawn(root, child, bounds);
+    }
+}
+
+} // namespace
+
+QRectF Scene::DrawnBounds(const Ref<SceneObject>& object) {
+    QRectF bounds;
+    if (!object) {
+        return bounds;
+    }
+    Canvas::SyncAll();
+    const QQuickItem* item = object->Item();
+    AddDrawn(item, item, bounds);
+    return bounds;
+}
+
 } // namespace Taleon

@@ -3,6 +3,7 @@
 #include "platform/base/Ref.h"
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 
 namespace Taleon {
 
@@ -17,6 +18,9 @@ QImage RenderObject(const Ref<SceneObject>& object, int size);
 /// its middle at `centre`, into a square picture of `size` pixels: straight RGBA, transparent wherever nothing is
 /// drawn. A null picture when the window could not draw it.
 QImage RenderObjectAt(const Ref<SceneObject>& object, int size, double scale, QPointF centre);
+/// What the object and everything below it that is shown draw cover, in the object's own units (y down, from its top
+/// left corner), or an empty rectangle when nothing is drawn. It may reach beyond the object's own rectangle.
+QRectF DrawnBounds(const Ref<SceneObject>& object);
 
 } // namespace Scene
 

@@ -6,6 +6,7 @@
 #include "editor/characters/png/ExportPngService.h"
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
 #include "platform/scene/Controls.h"
+#include "platform/scene/OffscreenRender.h"
 
 #include <QFile>
 
@@ -94,32 +95,66 @@ TEST_F(ExportPng, EveryEmotionIsAFileOfItsOwnWithClearCornersAndAnOpaqueFace) {
     EXPECT_TRUE(service->Character()->FindDescendant("body")->IsActiveSelf());
 }
 
-TEST_F(ExportPng, TheDefaultsShowWhatTheCameraSeesAndAPictureAsTallAsTheFigureShowsItWhole) {
-    // The camera puts the view's middle `offset` above the picture's, at its own size shrunk by its depth: at the
-    // defaults the figure's feet are 1290 pixels down and its head above the picture, as the camera has it.
-    const auto service = PrepareHero(ExportPngDialog::DEFAULT_SIZE_INPUT, ExportPngDialog::DEFAULT_FIELD_VIEW,
-                                     ExportPngDialog::DEFAULT_OFFSET_Y);
-    const double scale = ExportPngService::Scale(1, 1340);
-    const double height = service->Character()->Height();
-    const QRect defaults = Opaque(service->Draw());
-    EXPECT_EQ(defaults.top(), 0);
-    EXPECT_NEAR(defaults.bottom(), 670 + (height / 2 - 400) * scale, 2);
-    // A picture as tall as the figure, without offset, holds it from the hair to the legs' end.
-    service->Prepare(Find("CharacterContainer"), "Hero", false, 1, int(height), 0, _folder.path());
-    const QRect whole = Opaque(service->Draw());
-    EXPECT_GT(whole.top(), 0);
-    EXPECT_LT(whole.bottom(), int(height) - 1);
+TEST_F(ExportPng, TheCameraScaleHoldsWhereTheCharacterFitsAndShrinksWhereItWouldNot) {
+    // The figure's rectangle around its middle, y down, as the hero's view has it.
+    const QRectF figure(-512, -1024, 1024, 2048);
+    const double room = 1340 / 2.0 - 1340 * ExportPngService::MARGIN;
+    struct Case {
+        int size;
+        int offset;
+        QRectF bounds;
+        double expected;
+    };
+    const Case cases[] = {
+        {8192, 0, figure, 0.9},                               // room enough: the camera's own scale
+        {1340, 0, figure, room / 1024},                       // head and feet at the margins
+        {1340, 400, figure, room / (1024 + 400)},             // raised: the head sets it
+        {1340, -400, figure, room / (1024 + 400)},            // lowered: the feet do
+        {1340, 0, QRectF(-900, -100, 1000, 200), room / 900}, // wider than tall: the far side sets it
+        {1340, 0, QRectF(), 0.9},                             // nothing drawn: nothing to fit
+    };
+    for (const Case& test : cases) {
+        EXPECT_NEAR(ExportPngService::FitScale(0.9, test.size, test.offset, test.bounds), test.expected, 1e-9)
+            << test.size << " " << test.offset;
+    }
 }
 
-TEST_F(ExportPng, TheOffsetRaisesTheCharacterAndTheWholeViewIsDrawn) {
-    const auto service = PrepareHero(2048, 1, 0);
+TEST_F(ExportPng, AtTheDialogsValuesAndWithoutOffsetTheWholeCharacterIsInThePictureAndTheOffsetRaisesIt) {
+    const int size = ExportPngDialog::DEFAULT_SIZE_INPUT;
+    const auto service = PrepareHero(size, ExportPngDialog::DEFAULT_FIELD_VIEW, ExportPngDialog::DEFAULT_OFFSET_Y);
+    const QRect defaults = Opaque(service->Draw());
+    service->Prepare(Find("CharacterContainer"), "Hero", false, 1, size, 0, _folder.path());
     const QRect centred = Opaque(service->Draw());
-    service->Prepare(Find("CharacterContainer"), "Hero", false, 1, 2048, 100, _folder.path());
-    const QRect raised = Opaque(service->Draw());
-    ASSERT_FALSE(centred.isEmpty());
-    EXPECT_NEAR(centred.top() - raised.top(), 100 * ExportPngService::Scale(1, 2048), 1.5);
-    EXPECT_GT(centred.left(), 0) << "the whole view, with room around it";
-    EXPECT_LT(centred.right(), 2047);
+    const double height = service->Character()->Height();
+    // Without offset the figure's rectangle reaches from margin to margin.
+    EXPECT_NEAR(service->DrawScale() * height, size * (1 - 2 * ExportPngService::MARGIN), 1);
+    for (const QRect& box : {defaults, centred}) {
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_GT(box.top(), 0) << "the head is inside";
+        EXPECT_LT(box.bottom(), size - 1) << "the feet are inside";
+        EXPECT_GT(box.left(), 0);
+        EXPECT_LT(box.right(), size - 1);
+    }
+    EXPECT_LT(defaults.center().y(), centred.center().y() - 100) << "the offset raises the character";
+}
+
+TEST_F(ExportPng, TheOffsetRaisesTheCharacterInItsOwnScaleAndEveryStepWritesItsPictures) {
+    // Where the figure's head lies below the top of its rectangle, in its own units: the same at every offset when
+    // the rectangle's middle is `offset` units, at the picture's scale, above the picture's.
+    const auto headBelowTop = [this](int offset) {
+        const auto service = Get<ExportPngService>();
+        service->Prepare(Find("CharacterContainer"), "Hero", false, 1, 2048, offset, _folder.path());
+        const double scale = service->DrawScale();
+        const double top = 1024 - offset * scale - service->Character()->Height() / 2 * scale;
+        return (Opaque(service->Draw()).top() - top) / scale;
+    };
+    const auto service = PrepareHero(2048, 1, 0);
+    const double centred = headBelowTop(0);
+    EXPECT_NEAR(headBelowTop(300), centred, 3);
+    EXPECT_NEAR(headBelowTop(-300), centred, 3);
+    const QRect box = Opaque(service->Draw());
+    EXPECT_GT(box.left(), 0) << "the whole view, with room around it";
+    EXPECT_LT(box.right(), 2047);
 
     service->ExportCharacter(ViewEmotionType::NEUTRAL);
     service->ExportAppearance();

@@ -72,6 +72,27 @@ void ExportPngService::Prepare(const Ref<SceneObject>& container, const QString&
     if (!_character) {
         throw std::runtime_error("There is no character to export");
     }
+    // Measured with every layer shown, once, so that the pictures of single layers lie over each other.
+    CharacterUtils::ShowAll(_character);
+    const QRectF drawn = Scene::DrawnBounds(_character);
+    const QRectF own(0, 0, _character->Width(), _character->Height());
+    const QRectF bounds = drawn.isEmpty() ? own : drawn & own;
+    _scale = FitScale(Scale(_fieldOfView, _size), _size, _offsetY, bounds.translated(-own.center()));
+}
+
+double ExportPngService::FitScale(double cameraScale, int size, int offsetY, const QRectF& bounds) {
+    double scale = cameraScale;
+    const double room = size / 2.0 - size * MARGIN;
+    if (room <= 0 || bounds.isEmpty()) {
+        return scale;
+    }
+    // The middle is raised by the offset, in the same scale as the character, so that it keeps its meaning.
+    for (const double reach : {offsetY - bounds.top(), bounds.bottom() - offsetY, -bounds.left(), bounds.right()}) {
+        if (reach > 0) {
+            scale = std::min(scale, room / reach);
+        }
+    }
+    return scale;
 }
 
 double ExportPngService::Scale(int fieldOfView, int size) {
@@ -80,10 +101,8 @@ double ExportPngService::Scale(int fieldOfView, int size) {
 }
 
 QImage ExportPngService::Draw() const {
-    // The camera looks at the canvas from 1 unit away; the character stands DEPTH units behind it, y up.
-    const double scale = Scale(_fieldOfView, _size);
     const QImage picture =
-        Scene::RenderObjectAt(_character, _size, scale, QPointF(_size / 2.0, _size / 2.0 - _offsetY * scale));
+        Scene::RenderObjectAt(_character, _size, _scale, QPointF(_size / 2.0, _size / 2.0 - _offsetY * _scale));
     if (picture.isNull()) {
         throw std::runtime_error("The character could not be drawn");
     }
