@@ -195,13 +195,15 @@ Task<> WaitForExit(qint64 processId) {
 
 } // namespace CommanderUtils
 
-void OpenFileUtils::TryOpen(const QString& path, bool relativeToApplication, const Action<>& onFail) {
+bool OpenFileUtils::TryOpen(const QString& path, bool relativeToApplication, const Action<>& onFail) {
     const QString fullPath = relativeToApplication ? QDir(QCoreApplication::applicationDirPath()).filePath(path) : path;
     if (QFileInfo::exists(fullPath)) {
-        Application::OpenUrl(QUrl::fromLocalFile(QFileInfo(fullPath).absoluteFilePath()).toString());
-    } else if (onFail) {
+        return Application::OpenUrl(QUrl::fromLocalFile(QFileInfo(fullPath).absoluteFilePath()).toString());
+    }
+    if (onFail) {
         onFail();
     }
+    return false;
 }
 
 } // namespace Taleon

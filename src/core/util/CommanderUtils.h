@@ -42,8 +42,9 @@ Task<> WaitForExit(qint64 processId);
 
 namespace OpenFileUtils {
 
-/// Opens a file or folder with the system's default handler, or calls `onFail` when there is none at the path.
-void TryOpen(const QString& path, bool relativeToApplication = true, const Action<>& onFail = {});
+/// Opens a file or folder with the system's default handler, or calls `onFail` when there is none at the path. False
+/// when nothing is at the path or the desktop has no program that opens it.
+bool TryOpen(const QString& path, bool relativeToApplication = true, const Action<>& onFail = {});
 
 } // namespace OpenFileUtils
 } // namespace Taleon

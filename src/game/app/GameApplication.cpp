@@ -120,9 +120,9 @@ void GameApplication::HandleTaskException(const std::exception_ptr& failure) {
 
 void UpdateAppInfo::GoToStore() {
     switch (Application::Platform()) {
-    case RuntimePlatform::ANDROID: return Application::OpenUrl(APP_URI);
-    case RuntimePlatform::IOS: return Application::OpenUrl(IOS_URI);
-    case RuntimePlatform::DESKTOP: return Application::OpenUrl(DEF_URI);
+    case RuntimePlatform::ANDROID: Application::OpenUrl(APP_URI); return;
+    case RuntimePlatform::IOS: Application::OpenUrl(IOS_URI); return;
+    case RuntimePlatform::DESKTOP: Application::OpenUrl(DEF_URI); return;
     }
 }
 

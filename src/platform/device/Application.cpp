@@ -82,17 +82,25 @@ QString PackagedAssetsPath() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../packaged");
 }
 
-void OpenUrl(const QString& url) {
-    if (UrlOpened().IsEmpty()) {
-        QDesktopServices::openUrl(QUrl(url));
-    } else {
-        UrlOpened()(url);
+bool OpenUrl(const QString& url) {
+    if (const auto& opener = DesktopOpener()) {
+        return opener(url);
     }
+    if (!UrlOpened().IsEmpty()) {
+        UrlOpened()(url);
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl(url));
 }
 
 Event<QString>& UrlOpened() {
     static Event<QString> event;
     return event;
+}
+
+std::function<bool(const QString&)>& DesktopOpener() {
+    static std::function<bool(const QString&)> opener;
+    return opener;
 }
 
 QString Clipboard() {

@@ -4,6 +4,8 @@
 #include "platform/base/Event.h"
 #include <QSize>
 
+#include <functional>
+
 namespace Taleon {
 
 enum class RuntimePlatform { ANDROID, IOS, DESKTOP };
@@ -42,9 +44,13 @@ QString PersistentDataPath();
 /// The folder of the files that ship beside the program.
 QString PackagedAssetsPath();
 
-void OpenUrl(const QString& url);
-/// With a subscriber, links go here instead of to the system.
+/// Hands a link, or a file's or a folder's URL, to the desktop's opener; false when it has no program that takes it.
+bool OpenUrl(const QString& url);
+/// With a subscriber, links go here instead of to the system, and are taken.
 Event<QString>& UrlOpened();
+/// Where set, takes every link in place of the desktop's opener and of `UrlOpened`, and answers whether it took it: a
+/// desktop without an opener, say.
+std::function<bool(const QString&)>& DesktopOpener();
 
 QString Clipboard();
 void SetClipboard(const QString& text);

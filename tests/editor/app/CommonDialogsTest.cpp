@@ -1,12 +1,21 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/DialogKeys.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
 #include "editor/translation/ui/XliffDialogs.h"
+#include "platform/device/Application.h"
 #include "platform/scene/Controls.h"
 #include "ui/forms/Dropdown.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace Taleon::Editor {
 namespace {
@@ -94,6 +103,61 @@ TEST_F(CommonDialogs, EscapeAnswersOnlyTheTopmostDialog) {
     EXPECT_EQ(Seen, QStringList{"alert"});
 }
 
+// A file that is not there is written without a question; one that is, only on Yes.
+TEST_F(CommonDialogs, AFileIsReplacedOnlyOnYesAndANewOneIsWrittenWithoutAQuestion) {
+    const QTemporaryDir folder;
+    const QString fresh = folder.filePath("fresh.txt");
+    WriteUnlessKept(*Dialogs(), *Get<IL10nService>(), {fresh}, Action<>([this] { Seen << "written"; }));
+    EXPECT_EQ(Seen, QStringList{"written"});
+    EXPECT_FALSE(HasDialog<Confirm>());
+    QFile there(folder.filePath("there.txt"));
+    ASSERT_TRUE(there.open(QIODevice::WriteOnly));
+    there.close();
+    WriteUnlessKept(*Dialogs(), *Get<IL10nService>(), {fresh, there.fileName()},
+                    Action<>([this] { Seen << "replaced"; }), Action<>([this] { Seen << "kept"; }));
+    WaitForDialog<Confirm>();
+    EXPECT_TRUE(Shows(Translate("#replaceFilesTitle")));
+    EXPECT_TRUE(Shows(Translate("#replaceFilesMessage") + "\n" + QDir::toNativeSeparators(there.fileName())))
+        << "only the file that is there: " << VisibleTexts().join(" | ").toStdString();
+    Tap("NoButton");
+    WaitUntilClosed<Confirm>();
+    EXPECT_EQ(Seen, (QStringList{"written", "kept"}));
+}
+
+// Where the desktop has no program for folders, the button says so and gives the path to copy; where it has one,
+// the folder goes to it and nothing more is said.
+TEST_F(CommonDialogs, OpenTheFolderThatCannotOpenSaysSoAndCopiesThePath) {
+    const QTemporaryDir folder;
+    const QString path = QDir::toNativeSeparators(folder.path());
+    QStringList opened;
+    bool opens = false;
+    Application::DesktopOpener() = [&](const QString& url) {
+        opened << url;
+        return opens;
+    };
+    const auto restore = qScopeGuard([] { Application::DesktopOpener() = nullptr; });
+    Dialogs()->ShowModal<ExportedAlert>("Written", QStringList{folder.filePath("a.txt")}, folder.path(), Action<>());
+    WaitForDialog<ExportedAlert>();
+    const auto copyButton = [] { return Dialogs()->TopOpenDialogObject()->FindDescendant("CopyPathButton"); };
+    EXPECT_FALSE(copyButton()->IsActiveSelf());
+    Tap("OpenFolderButton");
+    EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(folder.path()).toString()});
+    EXPECT_TRUE(Shows(Translate("#folderNotOpened") + "\n" + path)) << VisibleTexts().join(" | ").toStdString();
+    Tap("CopyPathButton");
+    EXPECT_EQ(Application::Clipboard(), path);
+    EXPECT_TRUE(Shows(Translate("#folderPathCopied")));
+    Tap("OkButton");
+    WaitUntilClosed<ExportedAlert>();
+
+    opens = true;
+    Dialogs()->ShowModal<ExportedAlert>("Written", QStringList{folder.filePath("a.txt")}, folder.path(), Action<>());
+    WaitForDialog<ExportedAlert>();
+    Tap("OpenFolderButton");
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_FALSE(Shows(Translate("#folderNotOpened")));
+    EXPECT_FALSE(copyButton()->IsActiveSelf());
+}
+
 /// Every kind of question and message the editor asks, by the keys an author presses: Return chooses the button that
 /// holds the focus (the golden default when it opens), Escape the way out, Tab and Shift+Tab move the focus around.
 class QuestionKeys : public CommonDialogs {
@@ -129,6 +193,11 @@ protected:
         } else if (kind == "Alert") {
             Dialogs()->ShowModal<Alert>("Saved", answer("ok"));
             WaitForDialog<Alert>();
+        } else if (kind == "ReplaceQuestion") {
+            // A file that is there: the question before it is replaced.
+            WriteUnlessKept(*Dialogs(), *Get<IL10nService>(), {QCoreApplication::applicationFilePath()}, answer("yes"),
+                            answer("no"));
+            WaitForDialog<Confirm>();
         } else if (kind == "ExportedAlert") {
             Dialogs()->ShowModal<ExportedAlert>("Written", QStringList{"/tmp/a.txt"}, QString("/tmp"), answer("ok"));
             WaitForDialog<ExportedAlert>();
@@ -186,6 +255,9 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         {"ScriptConflictDialog", {BACKTAB, RETURN}, "NoButton", "no"},
         {"Alert", {RETURN}, "OkButton", "ok"},
         {"Alert", {TAB, ESCAPE}, "OkButton", "ok"},
+        {"ReplaceQuestion", {RETURN}, "YesButton", "yes"},
+        {"ReplaceQuestion", {ESCAPE}, "YesButton", "no"},
+        {"ReplaceQuestion", {TAB, RETURN}, "NoButton", "no"},
         {"ExportedAlert", {RETURN}, "OkButton", "ok"},
         {"ExportedAlert", {ESCAPE}, "OkButton", "ok"},
         {"ImportWarningsDialog", {TAB, TAB, RETURN}, "OkButton", "ok"},

@@ -69,9 +69,11 @@ TEST(ExportFiles, TheExportsOfABookAreInItsOwnFolderOfTheDataFolder) {
     QTemporaryDir data;
     const QString previous = std::exchange(Application::Options().DataDir, data.path());
     const QString folder = ExportFiles::BookFolder(7);
+    const QString shared = ExportFiles::Folder();
     Application::Options().DataDir = previous;
     EXPECT_EQ(folder, QDir(data.path()).filePath("exports/book7"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(shared, QDir(data.path()).filePath("exports")) << "the exports of no one book";
 }
 
 } // namespace

@@ -319,6 +319,32 @@ TEST_F(PlayTest, TheBundleListOfNoch2ChapterThreeIsWrittenAndThePanelIsFreeAgain
     EXPECT_TRUE(lines.contains("eedunes"));
     EXPECT_GT(lines.size(), 2) << "the chapter's own bundles";
     Tap("OkButton");
+    WaitUntilClosed<ExportedAlert>();
+
+    // A list that is there, edited by hand perhaps, is replaced only on Yes.
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("edited\n");
+    written.close();
+    const auto read = [&written] {
+        const bool opened = written.open(QIODevice::ReadOnly);
+        const QByteArray bytes = opened ? written.readAll() : QByteArray();
+        written.close();
+        return bytes;
+    };
+    Tap("Bundles");
+    WaitForDialog<Confirm>();
+    EXPECT_TRUE(Shows(QDir::toNativeSeparators(file)));
+    Tap("NoButton");
+    WaitUntilClosed<Confirm>();
+    EXPECT_EQ(read(), "edited\n");
+    EXPECT_FALSE(HasDialog<ExportedAlert>());
+    Tap("Bundles");
+    WaitForDialog<Confirm>();
+    Tap("YesButton");
+    WaitForDialog<ExportedAlert>();
+    EXPECT_TRUE(read().contains("bforest"));
+    Tap("OkButton");
+    WaitUntilClosed<ExportedAlert>();
 
     EXPECT_FALSE(screen->RightPanel()->Playing());
     EXPECT_TRUE(screen->IsRightPanelEnabled());

@@ -1,5 +1,6 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
@@ -19,8 +20,11 @@
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -432,8 +436,9 @@ TEST_F(BackgroundRows, AReadOnlyPickerShowsTheVideoLargeAndLoopsIt) {
     EXPECT_TRUE(HasDialog<SelectBackgroundDialog>());
 }
 
-// A picture of the big preview that cannot be written is said not to be, and no path is shown.
-TEST_F(BackgroundRows, TheBigPreviewSaysWhenItsPictureCannotBeWritten) {
+// A picture of the big preview that cannot be written is said not to be, and no path is shown. Written, it lies in
+// the export folder, never in the working folder, and a picture that is there is replaced only on Yes.
+TEST_F(BackgroundRows, TheBigPreviewWritesIntoTheExportFolderAsksBeforeReplacingAndSaysWhenItCannot) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
@@ -447,7 +452,8 @@ TEST_F(BackgroundRows, TheBigPreviewSaysWhenItsPictureCannotBeWritten) {
     const Ref<BackgroundBigPreview> preview = WaitForDialog<BackgroundBigPreview>();
     Step(SETTLE_SECONDS);
     // A file in the way of the folder.
-    QFile blocker(QDir(folder.path()).filePath(BackgroundBigPreview::BACKGROUND_PATH));
+    const QString pictures = QDir(ExportFiles::Folder()).filePath(BackgroundBigPreview::BACKGROUND_PATH);
+    QFile blocker(pictures);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     preview->OnSaveClick();
@@ -456,6 +462,23 @@ TEST_F(BackgroundRows, TheBigPreviewSaysWhenItsPictureCannotBeWritten) {
     EXPECT_FALSE(HasDialog<ExportedAlert>());
     Tap("OkButton");
     WaitUntilClosed<Alert>();
+
+    ASSERT_TRUE(blocker.remove());
+    const QString picture = QDir(pictures).filePath("bCottage.png");
+    preview->OnSaveClick();
+    WaitForDialog<ExportedAlert>();
+    EXPECT_TRUE(Shows(QDir::toNativeSeparators(picture)));
+    EXPECT_EQ(QImage(picture).size(), QSize(2048, 2048));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "nothing in the working folder";
+    Tap("OkButton");
+    WaitUntilClosed<ExportedAlert>();
+    const QDateTime written = QFileInfo(picture).lastModified();
+    preview->OnSaveClick();
+    WaitForDialog<Confirm>();
+    Tap("NoButton");
+    WaitUntilClosed<Confirm>();
+    EXPECT_FALSE(HasDialog<ExportedAlert>());
+    EXPECT_EQ(QFileInfo(picture).lastModified(), written);
     QDir::setCurrent(previous);
 }
 

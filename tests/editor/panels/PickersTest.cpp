@@ -1,5 +1,6 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/panels/ui/bundles/BooksBundlesDialog.h"
 #include "editor/panels/ui/content/BackgroundBigPreview.h"
 #include "editor/panels/ui/content/ContentItemPanel.h"
@@ -248,11 +249,35 @@ TEST_F(Pickers, MergeBundleListsEachNameOnceTheFirstListFirst) {
     Tap("PathInput3");
     Type(folder.filePath("two.txt"));
     Tap("SaveButton");
-    WaitForDialog<Alert>();
+    WaitForDialog<ExportedAlert>();
+    // Into the export folder, as every export, and named whole.
+    const QString path = QDir(ExportFiles::Folder()).filePath("bundles.txt");
     EXPECT_TRUE(Shows(Translate("#saveBundlesBooksSuccess")));
-    QFile merged("bundles.txt");
-    ASSERT_TRUE(merged.open(QIODevice::ReadOnly));
-    EXPECT_EQ(merged.readAll(), "b1\nshared\nb2\n");
+    EXPECT_TRUE(Shows(path)) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(QFile::exists("bundles.txt")) << "nothing in the working folder";
+    const auto read = [&path] {
+        QFile merged(path);
+        return merged.open(QIODevice::ReadOnly) ? merged.readAll() : QByteArray();
+    };
+    EXPECT_EQ(read(), "b1\nshared\nb2\n");
+    Tap("OkButton");
+    WaitUntilClosed<ExportedAlert>();
+
+    // A list that is there is replaced only on Yes.
+    Find("PathInput3")->GetComponent<TextInput>()->SetText("");
+    Tap("SaveButton");
+    WaitForDialog<Confirm>();
+    EXPECT_TRUE(Shows(path));
+    Tap("NoButton");
+    WaitUntilClosed<Confirm>();
+    EXPECT_EQ(read(), "b1\nshared\nb2\n");
+    EXPECT_FALSE(HasDialog<ExportedAlert>());
+    Tap("SaveButton");
+    WaitForDialog<Confirm>();
+    Tap("YesButton");
+    WaitForDialog<ExportedAlert>();
+    EXPECT_EQ(read(), "b1\nshared\n");
+    EXPECT_TRUE(HasDialog<BooksBundlesDialog>());
     QDir::setCurrent(previous);
 }
 

@@ -201,6 +201,8 @@ TEST_F(XliffDialogs, AFileThatCannotBeWrittenIsNamedAndTheDialogStays) {
     Tap("FileNameInput");
     Type("taken");
     Tap("ConvertButton");
+    WaitForDialog<Confirm>();
+    Tap("YesButton");
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows("Cannot write " + QDir(Folder()).filePath("taken.xliff")))
         << VisibleTexts().join(" | ").toStdString();
@@ -208,6 +210,45 @@ TEST_F(XliffDialogs, AFileThatCannotBeWrittenIsNamedAndTheDialogStays) {
     WaitUntilClosed<Alert>();
     EXPECT_TRUE(HasDialog<XliffDialog>());
     EXPECT_TRUE(Seen.isEmpty());
+}
+
+// A translator's work may be in the file: No keeps it and writes nothing, Yes replaces both files.
+TEST_F(XliffDialogs, AFileOfThatNameIsReplacedOnlyWhenTheAuthorSaysSo) {
+    const QString xliff = QDir(Folder()).filePath("work.xliff");
+    const QString skeleton = QDir(Folder()).filePath("workSkeleton.xml");
+    QFile::remove(skeleton);
+    QFile work(xliff);
+    ASSERT_TRUE(work.open(QIODevice::WriteOnly));
+    work.write("a translator's work");
+    work.close();
+    const Ref<BlockInstruction> block = ScriptParser().Parse("Привет\n").Instruction;
+    Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>([this] { Seen << "closed"; }), 2);
+    WaitForDialog<XliffDialog>();
+    Tap("FileNameInput");
+    Type("work");
+    Tap("ConvertButton");
+    WaitForDialog<Confirm>();
+    EXPECT_TRUE(Shows(Translate("#replaceFilesMessage") + "\n" + xliff)) << VisibleTexts().join(" | ").toStdString();
+    Tap("NoButton");
+    WaitUntilClosed<Confirm>();
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(read(xliff), "a translator's work");
+    EXPECT_FALSE(QFile::exists(skeleton)) << "nothing is written";
+    EXPECT_FALSE(HasDialog<ExportedAlert>());
+    EXPECT_TRUE(HasDialog<XliffDialog>()) << "for another name";
+
+    Tap("ConvertButton");
+    WaitForDialog<Confirm>();
+    Tap("YesButton");
+    WaitForDialog<ExportedAlert>();
+    EXPECT_TRUE(read(xliff).contains("<xliff"));
+    EXPECT_TRUE(QFile::exists(skeleton));
+    Tap("OkButton");
+    WaitUntilClosed<XliffDialog>();
+    EXPECT_EQ(Seen, QStringList{"closed"});
 }
 
 TEST_F(XliffDialogs, ANameIsOneFileOfTheBooksFolderAndTheLanguagesStartFromTheBookAndTheLastTarget) {

@@ -1,6 +1,8 @@
 #include "editor/base/dialogs/ExportedAlert.h"
 
+#include "core/l10n/IL10nService.h"
 #include "core/util/CommanderUtils.h"
+#include "platform/device/Application.h"
 #include "platform/scene/TextLiteral.h"
 
 #include <QDir>
@@ -9,10 +11,14 @@ namespace Taleon::Editor {
 
 void ExportedAlert::Describe(Describer<ExportedAlert>& d) {
     d.Template("UI/Dialog/pfExportedAlert.prefab@main").Fog("UI/Fog/pfDarkFog.prefab@main");
-    d.Inject(&ExportedAlert::_dialogManager);
+    d.Inject(&ExportedAlert::_dialogManager, &ExportedAlert::_l10n);
     d.Bind("MessageText", &ExportedAlert::_messageText);
     d.Bind("PathText", &ExportedAlert::_pathText);
+    d.Bind("NotOpenedText", &ExportedAlert::_notOpenedText);
+    d.Bind("FolderPathText", &ExportedAlert::_folderPathText);
+    d.Bind("CopyPathButton", &ExportedAlert::_copyPathButton);
     d.OnClick("OpenFolderButton", &ExportedAlert::OnOpenFolder);
+    d.OnClick("CopyPathButton", &ExportedAlert::OnCopyPath);
     d.OnClick("OkButton", &ExportedAlert::Close);
     d.OnClick("CloseButton", &ExportedAlert::Close);
     d.Created(&ExportedAlert::Init);
@@ -31,7 +37,19 @@ void ExportedAlert::Init(const QString& message, const QStringList& paths, const
 }
 
 void ExportedAlert::OnOpenFolder() {
-    OpenFileUtils::TryOpen(_folder, false);
+    if (OpenFileUtils::TryOpen(_folder, false)) {
+        return;
+    }
+    // A desktop without a program for folders, or a folder that has gone: the author is told where it is, in a way
+    // that can be copied.
+    _notOpenedText->RenderText(_l10n->Message("#folderNotOpened"));
+    _folderPathText->RenderText(LiteralText(_folder));
+    _copyPathButton->SetActive(true);
+}
+
+void ExportedAlert::OnCopyPath() {
+    Application::SetClipboard(_folder);
+    _notOpenedText->RenderText(_l10n->Message("#folderPathCopied"));
 }
 
 void ExportedAlert::Close() {

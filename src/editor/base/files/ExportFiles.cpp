@@ -45,12 +45,23 @@ QString SafeName(const QString& text) {
     return Shortened(name);
 }
 
-QString BookFolder(int bookId) {
-    const QString path = QDir(Application::PersistentDataPath()).filePath("exports/book" + QString::number(bookId));
+namespace {
+
+QString Made(const QString& path) {
     if (!QDir().mkpath(path)) {
         throw std::runtime_error("Cannot create " + path.toStdString());
     }
     return QDir::cleanPath(path);
+}
+
+} // namespace
+
+QString Folder() {
+    return Made(QDir(Application::PersistentDataPath()).filePath("exports"));
+}
+
+QString BookFolder(int bookId) {
+    return Made(QDir(Application::PersistentDataPath()).filePath("exports/book" + QString::number(bookId)));
 }
 
 QString PathIn(const QString& folder, const QString& name) {

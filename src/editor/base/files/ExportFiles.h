@@ -10,6 +10,10 @@ namespace Taleon::Editor::ExportFiles {
 /// Every other character is kept, so an ordinary name is unchanged.
 QString SafeName(const QString& text);
 
+/// Where the exports that belong to no one book go: "exports" in the editor's data folder, made when missing. The
+/// absolute path; throws when the folder cannot be made.
+QString Folder();
+
 /// Where the exports of one book go: "exports/book<id>" in the editor's data folder, made when missing. The absolute
 /// path; throws when the folder cannot be made.
 QString BookFolder(int bookId);

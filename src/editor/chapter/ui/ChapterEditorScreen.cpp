@@ -6,6 +6,7 @@
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/base/dialogs/RequestFailure.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/base/navigation/IEditorRouter.h"
@@ -749,18 +750,22 @@ Task<> ChapterEditorScreen::SaveBundlesStory(NameSet bundles) {
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
     }
-    const QString path =
-        folder.isEmpty() ? QString() : ExportFiles::PathIn(folder, BundlesFileName(book->Title, _chapter->Index));
-    QSaveFile file(path);
-    const bool written =
-        !path.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
-    if (!written) {
-        LOG->Warn("the bundle list was not written: " + (error.isEmpty() ? file.errorString() : error));
+    if (folder.isEmpty()) {
+        LOG->Warn("the bundle list was not written: " + error);
         _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#saveBundlesListFailed"), Action<>());
         co_return;
     }
-    _dialogManager.Require()->ShowModal<ExportedAlert>(_translator->Message("#saveBundlesListSuccess"),
-                                                       QStringList{path}, folder, Action<>());
+    const QString path = ExportFiles::PathIn(folder, BundlesFileName(book->Title, _chapter->Index));
+    WriteUnlessKept(*_dialogManager.Require(), *_translator, {path}, Bind(this, [this, path, folder, text] {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+            LOG->Warn("the bundle list was not written: " + path + ": " + file.errorString());
+            _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#saveBundlesListFailed"), Action<>());
+            return;
+        }
+        _dialogManager.Require()->ShowModal<ExportedAlert>(_translator->Message("#saveBundlesListSuccess"),
+                                                           QStringList{path}, folder, Action<>());
+    }));
 }
 
 void ChapterEditorScreen::OnXliffClick() {

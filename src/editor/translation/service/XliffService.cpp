@@ -486,15 +486,19 @@ XliffData XliffService::CreateXliff(const StoryEngine& engine, const QString& sc
     return data;
 }
 
-void XliffService::SaveXliff(const QString& fileName, XliffData& data, const SavedCallback& callback,
-                             const QString& folder) const {
+std::pair<QString, QString> XliffService::SavedPaths(const QString& fileName, const QString& folder) {
     // In a folder the name is made safe before its suffix, so that a long one keeps the suffix.
     const QString stem = folder.isEmpty() ? fileName : ExportFiles::SafeName(fileName);
     const auto place = [&folder](const QString& name) {
         return folder.isEmpty() ? name : QFileInfo(QDir(folder).filePath(name)).absoluteFilePath();
     };
-    const QString xliffFile = place(stem.isEmpty() ? QString(XLIFF_DEFAULT_NAME) : stem + ".xliff");
-    const QString skeletonFile = place(stem.isEmpty() ? QString(SKELETON_DEFAULT_NAME) : stem + "Skeleton.xml");
+    return {place(stem.isEmpty() ? QString(XLIFF_DEFAULT_NAME) : stem + ".xliff"),
+            place(stem.isEmpty() ? QString(SKELETON_DEFAULT_NAME) : stem + "Skeleton.xml")};
+}
+
+void XliffService::SaveXliff(const QString& fileName, XliffData& data, const SavedCallback& callback,
+                             const QString& folder) const {
+    const auto [xliffFile, skeletonFile] = SavedPaths(fileName, folder);
     if (pugi::xml_node file = data.Xliff.document_element().child("file")) {
         const QString skeletonName = skeletonFile.section(u'/', -1);
         file.attribute("original").set_value(Utf8(skeletonName).c_str());

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace Taleon {
 class BlockInstruction;
@@ -60,6 +61,8 @@ public:
     /// name is one file name in it, made safe, and the callback gets the whole paths.
     void SaveXliff(const QString& fileName, XliffData& data, const SavedCallback& callback = {},
                    const QString& folder = {}) const;
+    /// The XLIFF file and the skeleton that `SaveXliff` writes for that name and folder.
+    static std::pair<QString, QString> SavedPaths(const QString& fileName, const QString& folder = {});
     /// A file larger than this is no chapter's: it is refused before it is read.
     static constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
 

@@ -3,6 +3,7 @@
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/library/model/Book.h"
@@ -94,13 +95,28 @@ Task<> XliffDialog::Convert() {
     const auto characters = co_await _characterService->GetByBook(_bookId);
     const QStringList actors = EditorCharacterService::GetActorNames(characters);
     const StoryEngine engine(_block, 0, New<StoryState>(), New<GlobalVarsState>());
-    XliffData data = _xliffService->CreateXliff(engine, _script, *_block, SelectedCode(_sourceLanguages),
-                                                SelectedCode(_targetLanguages), actors);
+    auto data = std::make_shared<XliffData>(_xliffService->CreateXliff(
+        engine, _script, *_block, SelectedCode(_sourceLanguages), SelectedCode(_targetLanguages), actors));
     StoredSettings::SetString(LAST_TARGET, _targetLanguages->Value());
+    QString folder;
     try {
-        const QString folder = ExportFiles::BookFolder(_bookId);
+        folder = ExportFiles::BookFolder(_bookId);
+    } catch (const std::exception& failure) {
+        _dialogManager->ShowModal<Alert>(QString::fromUtf8(failure.what()), Action<>());
+        co_return;
+    }
+    // A translator's work may be in a file of that name: it is replaced only when the author says so. Kept, the
+    // dialog stays for another name.
+    const QString fileName = _fileName->Text();
+    const auto [xliff, skeleton] = XliffService::SavedPaths(fileName, folder);
+    WriteUnlessKept(*_dialogManager.Require(), *_l10n, {xliff, skeleton},
+                    Bind(this, [this, data, fileName, folder] { Save(fileName, *data, folder); }));
+}
+
+void XliffDialog::Save(const QString& fileName, XliffData& data, const QString& folder) {
+    try {
         _xliffService->SaveXliff(
-            _fileName->Text(), data,
+            fileName, data,
             [this, folder](const QString& xliff, const QString& skeleton) {
                 _dialogManager->ShowModal<ExportedAlert>(_l10n->Message("#xliffCompleted"),
                                                          QStringList{xliff, skeleton}, folder, Action<>());
@@ -109,7 +125,7 @@ Task<> XliffDialog::Convert() {
     } catch (const std::exception& failure) {
         // A folder that cannot be written: the author is told, and may pick another name.
         _dialogManager->ShowModal<Alert>(QString::fromUtf8(failure.what()), Action<>());
-        co_return;
+        return;
     }
     OnClose();
 }

@@ -17,7 +17,8 @@ class BookService;
 class EditorCharacterService;
 
 /// Exports the open chapter to an XLIFF file and its skeleton in the book's export folder. The source starts on the
-/// book's own language, the target on the one chosen last.
+/// book's own language, the target on the one chosen last. Files of that name that are there are replaced only when the
+/// author answers so.
 class XliffDialog final : public Component {
 public:
     static void Describe(Describer<XliffDialog>& d);
@@ -31,6 +32,7 @@ private:
     static constexpr auto LAST_TARGET = "xliffLastTarget";
 
     Task<> Convert();
+    void Save(const QString& fileName, XliffData& data, const QString& folder);
     void UpdateLanguages();
     Task<> SelectBookLanguage();
     QString SelectedCode(const Ref<Dropdown>& list) const;

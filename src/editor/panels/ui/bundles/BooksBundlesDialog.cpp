@@ -1,14 +1,24 @@
 #include "editor/panels/ui/bundles/BooksBundlesDialog.h"
 
+#include "core/logging/LoggerFactory.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/ReplaceQuestion.h"
+#include "editor/base/files/ExportFiles.h"
 #include "ui/forms/Inputs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 
 namespace Taleon::Editor {
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("BooksBundlesDialog");
+
+} // namespace
 
 void BooksBundlesDialog::Describe(Describer<BooksBundlesDialog>& d) {
     using Self = BooksBundlesDialog;
@@ -67,13 +77,29 @@ void BooksBundlesDialog::ToSaveBundlesField(const QStringList& bundles) {
         ShowAlert("#saveBundlesBooksEmpty");
         return;
     }
-    QSaveFile file(BUNDLES_FIELD);
-    QByteArray bytes;
-    for (const QString& line : bundles) {
-        bytes += line.toUtf8() + '\n';
+    QString folder;
+    try {
+        folder = ExportFiles::Folder();
+    } catch (const std::exception& failure) {
+        LOG->Warn("the bundles were not written: " + QString::fromUtf8(failure.what()));
+        ShowAlert("#saveBundlesBooksFailed");
+        return;
     }
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    ShowAlert(written ? "#saveBundlesBooksSuccess" : "#saveBundlesBooksFailed");
+    const QString path = QDir(folder).filePath(BUNDLES_FIELD);
+    WriteUnlessKept(*_dialogManager.Require(), *_translator, {path}, Bind(this, [this, bundles, path, folder] {
+        QByteArray bytes;
+        for (const QString& line : bundles) {
+            bytes += line.toUtf8() + '\n';
+        }
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            LOG->Warn("the bundles were not written: " + path + ": " + file.errorString());
+            ShowAlert("#saveBundlesBooksFailed");
+            return;
+        }
+        _dialogManager->ShowModal<ExportedAlert>(_translator->Message("#saveBundlesBooksSuccess"), QStringList{path},
+                                                 folder, Action<>());
+    }));
 }
 
 void BooksBundlesDialog::ShowAlert(const QString& key) {

@@ -8,8 +8,9 @@ class TextInput;
 
 namespace Taleon::Editor {
 
-/// Merges up to three bundle lists (one bundle name a line) into "bundles.txt" in the working directory, each name
-/// once, in the order of its first appearance. Paths are typed or pasted; the browse buttons do nothing.
+/// Merges up to three bundle lists (one bundle name a line) into "bundles.txt" in the editor's export folder, each name
+/// once, in the order of its first appearance; a list that is there is replaced only when the author answers so. Paths
+/// are typed or pasted; the browse buttons do nothing.
 class BooksBundlesDialog final : public Component {
 public:
     static constexpr auto BUNDLES_FIELD = "bundles.txt";

@@ -5,6 +5,8 @@
 #include "editor/base/config/EditorConfig.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/ReplaceQuestion.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/script/ui/BackgroundUtils.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/OffscreenRender.h"
@@ -15,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace Taleon::Editor {
 namespace {
@@ -97,11 +98,7 @@ QImage BackgroundBigPreview::DoRender() const {
 }
 
 QString BackgroundBigPreview::GetSavingDirectory() {
-#ifdef Q_OS_MACOS
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-#else
-    return QDir::currentPath();
-#endif
+    return ExportFiles::Folder();
 }
 
 bool BackgroundBigPreview::IsPlainFileName(const QString& name) {
@@ -140,13 +137,22 @@ QString BackgroundBigPreview::PicturePath() const {
 }
 
 void BackgroundBigPreview::OnSaveClick() {
-    if (!SavePng(DoRender())) {
+    QString path;
+    try {
+        path = PicturePath();
+    } catch (const std::exception& failure) {
+        LOG->Warn("not saved: " + QString::fromUtf8(failure.what()));
         _dialogManager->ShowModal<Alert>(_texts->Message("#backgroundPictureFailed"), Action<>());
         return;
     }
-    const QString path = PicturePath();
-    _dialogManager->ShowModal<ExportedAlert>(_texts->Message("#backgroundPictureWritten"), QStringList{path},
-                                             QFileInfo(path).path(), Action<>());
+    WriteUnlessKept(*_dialogManager.Require(), *_texts, {path}, Bind(this, [this, path] {
+        if (!SavePng(DoRender())) {
+            _dialogManager->ShowModal<Alert>(_texts->Message("#backgroundPictureFailed"), Action<>());
+            return;
+        }
+        _dialogManager->ShowModal<ExportedAlert>(_texts->Message("#backgroundPictureWritten"), QStringList{path},
+                                                 QFileInfo(path).path(), Action<>());
+    }));
 }
 
 } // namespace Taleon::Editor

@@ -14,7 +14,8 @@ namespace Taleon::Editor {
 class EditorConfig;
 
 /// One background shown large: the picture, the playing video, or the animated background standing still. Its save
-/// button writes it as a square PNG named after the background into the folder "Backgrounds".
+/// button writes it as a square PNG named after the background into the folder "Backgrounds" of the editor's export
+/// folder; a picture that is there is replaced only when the author answers so.
 class BackgroundBigPreview final : public Component {
 public:
     static constexpr int TEXTURE_SIZE = 2048;
@@ -23,7 +24,7 @@ public:
     static void Describe(Describer<BackgroundBigPreview>& d);
     void Init(const ContentViewModel& content);
 
-    /// The documents folder on macOS, the current directory elsewhere.
+    /// The editor's export folder, made when missing; throws when it cannot be made.
     static QString GetSavingDirectory();
     /// Only a plain file name may name the picture: no folder, no "..".
     static bool IsPlainFileName(const QString& name);
@@ -35,7 +36,7 @@ public:
     void OnClick();
     /// Says where the picture is written, with a way to open that folder, or that it could not be written.
     void OnSaveClick();
-    /// Where the picture of this background is written.
+    /// Where the picture of this background is written; throws when the export folder cannot be made.
     QString PicturePath() const;
 
 private:
