@@ -363,10 +363,15 @@ TEST_F(Pickers, AReadOnlyBackgroundPickerShowsTheBackgroundLargeAndSavesItAsAPic
     Step(1);
     Shot("BackgroundBigPreviewCottage");
     EXPECT_TRUE(HasDialog<SelectBackgroundDialog>());
-    // Each save says where the picture is written; the preview stays for another.
-    const QString path = QDir(folder.path()).filePath("Backgrounds/bCottage.png");
+    // Each save says where the picture is written; the preview stays for another. The second replaces the first once
+    // the author says so.
+    const QString path = QDir(ExportFiles::Folder()).filePath("Backgrounds/bCottage.png");
     for (int save = 0; save < 2; ++save) {
         Tap("SaveButton");
+        if (save > 0) {
+            WaitForDialog<Confirm>();
+            Tap("YesButton");
+        }
         WaitForDialog<ExportedAlert>();
         EXPECT_TRUE(Shows(QDir::toNativeSeparators(path))) << "the whole path";
         Tap("OkButton");
