@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 namespace Taleon::Editor {
+namespace {
 
 QStringList ExistingFiles(const QStringList& paths) {
     QStringList existing;
@@ -19,6 +20,8 @@ QStringList ExistingFiles(const QStringList& paths) {
     }
     return existing;
 }
+
+} // namespace
 
 void WriteUnlessKept(DialogManager& dialogs, const IL10nService& l10n, const QStringList& paths, Action<> write,
                      Action<> onKept) {

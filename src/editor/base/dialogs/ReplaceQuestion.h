@@ -11,9 +11,6 @@ class IL10nService;
 
 namespace Taleon::Editor {
 
-/// The files of `paths` that are there already.
-QStringList ExistingFiles(const QStringList& paths);
-
 /// Runs `write` at once where none of `paths` is there. Else it asks first, naming the files that are there: Yes runs
 /// `write`, which replaces them; No keeps them, writes nothing and runs `onKept`. The question is a `Confirm`, with its
 /// keys.
