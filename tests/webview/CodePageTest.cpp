@@ -465,6 +465,16 @@ constexpr auto FOCUS_PROBE = R"(
                  ring: asked ? getComputedStyle(focused).outlineStyle !== "none" : false,
                  open: document.querySelectorAll(".CodeMirror-dialog").length };
     };
+    taleonPage.functions.probeAnswers = function () {
+        var bar = document.querySelector(".CodeMirror-dialog");
+        var barBox = bar.getBoundingClientRect();
+        return Array.prototype.map.call(bar.getElementsByTagName("button"), function (button) {
+            var style = getComputedStyle(button), box = button.getBoundingClientRect();
+            return { size: parseFloat(style.fontSize) / parseFloat(getComputedStyle(bar).fontSize),
+                     round: parseFloat(style.borderTopLeftRadius) >= box.height / 3, plate: style.backgroundImage,
+                     inside: box.top >= barBox.top && box.bottom <= barBox.bottom };
+        });
+    };
 )";
 
 // The search bar's "Replace?" answers by keys: Return the focused answer (Yes as it opens), Tab moves on with a ring
@@ -488,6 +498,16 @@ TEST_F(CodePage, TheReplaceQuestionAnswersReturnTabAndEscape) {
     JsonValue seen = Run("probeFocus");
     EXPECT_EQ(seen["answer"], "Yes");
     EXPECT_TRUE(seen["ring"].get<bool>());
+    // Drawn as the editor's questions: pills at the text's size inside the bar, the first answer apart from the rest.
+    const JsonValue answers = Run("probeAnswers");
+    ASSERT_EQ(answers.size(), 4u);
+    for (const JsonValue& answer : answers) {
+        EXPECT_GE(answer["size"].get<double>(), 0.9) << answer.dump();
+        EXPECT_TRUE(answer["round"].get<bool>()) << answer.dump();
+        EXPECT_TRUE(answer["inside"].get<bool>()) << answer.dump();
+    }
+    EXPECT_NE(answers[0]["plate"], answers[1]["plate"]);
+    EXPECT_EQ(answers[1]["plate"], answers[3]["plate"]);
     PressKey(Qt::Key_Return);
     WaitReal("the next match", [this] { return Run("probeFocus")["answer"] == "Yes"; });
     PressKey(Qt::Key_Tab);
@@ -543,10 +563,62 @@ TEST_F(CodePage, APageWhoseProcessIsKilledLoadsAgainAndACallSentToTheDeadPageFai
     EXPECT_TRUE(ReportsOf("onTextEdit").empty());
 }
 
-TEST_F(CodePage, TheSpellingMarksToggle) {
-    Init("Mary: Helo wrld");
-    const JsonValue first = Run("triggerSpellcheck");
-    EXPECT_EQ(Run("triggerSpellcheck"), !first.get<bool>());
+// What the spelling check reads of each line: the texts whose nearest say is to check them.
+constexpr auto SPELLING_PROBE = R"(
+    taleonPage.functions.probeChecked = function () {
+        return Array.prototype.map.call(document.querySelectorAll(".CodeMirror-code pre.CodeMirror-line"), function (pre) {
+            var words = [];
+            var walker = document.createTreeWalker(pre, NodeFilter.SHOW_TEXT);
+            for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+                var text = node.textContent.trim();
+                if (text && node.parentElement.spellcheck) { words.push(text); }
+            }
+            return words.join(" ");
+        });
+    };
+)";
+
+// The check looks at what a reader reads, and at none of the script's own words: commands, assets, actors, labels,
+// parameter names and values that only the game reads.
+TEST_F(CodePage, TheSpellingCheckReadsOnlyWhatAReaderReads) {
+    const std::vector<std::pair<QString, QString>> lines = {
+        {"@anna =) You came! Helo", "=) You came! Helo"},
+        {"*propSet mKeeper 3", ""},
+        {"    *relationSet elias 2", ""},
+        {"*goto ask", ""},
+        {"*choice What do you say? | choiceId=greeting", "What do you say?"},
+        {"*option Where is everyone? | once=yes title=\"A pier\" show=($seen == 1)", "Where is everyone? \"A pier\""},
+        {"*itemOption aSurf | title=\"Shell\"", "\"Shell\""},
+        {"*system \"Mind the gap\" \"Notice\" center", "\"Mind the gap\" \"Notice\""},
+        {"*item iKey \"A key\" name=\"Rusty key\"", "\"A key\" \"Rusty key\""},
+        {"*background bPier pan=30", ""},
+        {"// a note for the author", ""},
+        {"Mary said #anna was late.", "Mary said was late."},
+        {"*label ask", ""},
+        {"*if checkRelation(elias, \">=\", 2) == true", ""},
+    };
+    _browser->SetSize({800, 600});
+    QStringList script;
+    for (const auto& [line, read] : lines) {
+        script << line;
+    }
+    Init(script.join('\n'));
+    AddProbe(SPELLING_PROBE);
+    ASSERT_TRUE(Run("triggerSpellcheck").get<bool>());
+    const JsonValue checked = Run("probeChecked");
+    ASSERT_EQ(checked.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(checked[i], lines[i].second.toStdString()) << lines[i].first.toStdString();
+    }
+    // Off, it reads nothing, the texts of readers included; a line typed anew is read as the others.
+    ASSERT_FALSE(Run("triggerSpellcheck").get<bool>());
+    for (const JsonValue& line : Run("probeChecked")) {
+        EXPECT_EQ(line, "");
+    }
+    ASSERT_TRUE(Run("triggerSpellcheck").get<bool>());
+    Run("goToRow", {1});
+    Run("replaceCurrentRow", {"*notice \"Low tide\"", 1});
+    EXPECT_EQ(Run("probeChecked")[1], "\"Low tide\"");
 }
 
 // Counts what changes in the lines' document, and says where the lit row and the caret's row stand on the page.
@@ -618,6 +690,26 @@ TEST_F(CodePage, TheCaretsRowIsLitWithoutRewritingAnyLine) {
     PressKey(Qt::Key_Right, Qt::ShiftModifier);
     Settle();
     EXPECT_FALSE(Run("probeLines")["shown"].get<bool>()) << "a selection shows no lit row";
+}
+
+// The scale control sizes the text, its rows and their numbers, within its bounds, and "init" gives the kept size.
+TEST_F(CodePage, TheTextScaleSizesTheRowsWithinItsBounds) {
+    _browser->SetSize({800, 600});
+    Init("*label start\nMary: Hello");
+    AddProbe(ROW_PROBE);
+    const double row = Run("probeLines")["rowHeight"].get<double>();
+    for (const auto& [scale, size] : std::vector<std::pair<JsonValue, double>>{
+             {1.5, 18}, {5, 24}, {0.1, 6}, {"no number", 6}, {1, 12}}) {
+        EXPECT_EQ(Run("setTextScale", {scale}).get<double>(), size) << scale.dump();
+    }
+    EXPECT_NEAR(Run("probeLines")["rowHeight"].get<double>(), row, 0.5);
+    Run("setTextScale", {2});
+    const JsonValue large = Run("probeLines");
+    EXPECT_GT(large["rowHeight"].get<double>(), 1.8 * row);
+    EXPECT_NEAR(large["light"][3].get<int>() - large["light"][1].get<int>(), large["rowHeight"].get<double>(), 1)
+        << "the caret's row is lit at its new height";
+    Run("init", {"*label start", JsonValue::array(), false, 1.0, 0, 0, "\n", 1.5});
+    EXPECT_EQ(Run("setTextScale", {"no number"}).get<double>(), 18);
 }
 
 // Whatever an author can type or paste reaches the page and the program's copy character for character, in the order

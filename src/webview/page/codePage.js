@@ -226,13 +226,21 @@
         return { list: list, from: CodeMirror.Pos(cursor.line, start), to: cursor };
     }
 
+    // The author's share of the font's size ("setTextScale"), within the bounds that the scale control shows.
+    var textScale = 1;
+    function boundedScale(scale, otherwise) {
+        scale = Number(scale);
+        return isFinite(scale) ? Math.max(0.5, Math.min(2, scale)) : otherwise;
+    }
+
+    // The rows, their numbers and the bars grow with the text: the editor measures its lines again.
     function applyFont() {
-        editor.getWrapperElement().style.fontSize = FONT_SIZES[fontIndex] + "px";
+        editor.getWrapperElement().style.fontSize = Math.round(FONT_SIZES[fontIndex] * textScale * 10) / 10 + "px";
         editor.refresh();
     }
 
     var functions = {
-        init: function (text, names, readOnly, scale, font, longestLine, lineSeparator) {
+        init: function (text, names, readOnly, scale, font, longestLine, lineSeparator, sizeScale) {
             lineLimit = longestLine > 0 ? longestLine : 0;
             quiet = true;
             // The line end that the chapter keeps, given by the program; otherwise any line end is one and the text
@@ -250,6 +258,7 @@
             editor.setOption("readOnly", readOnly ? true : false);
             document.body.style.zoom = scale > 0 ? 1 : 1;
             fontIndex = ((font | 0) % FONT_SIZES.length + FONT_SIZES.length) % FONT_SIZES.length;
+            textScale = sizeScale === undefined || sizeScale === null ? 1 : boundedScale(sizeScale, 1);
             applyFont();
             editor.setCursor(0, 0);
             reportedRow = -1;
@@ -383,6 +392,7 @@
                 var widgets = list.map(function (a) {
                     var note = document.createElement("div");
                     note.className = "annotation-text " + a.type;
+                    note.spellcheck = false;
                     note.textContent = a.text;
                     return editor.addLineWidget(row, note);
                 });
@@ -402,13 +412,25 @@
         showSearchbox: function () { editor.focus(); editor.execCommand("findPersistent"); },
         // The search and go-to-line bars' own words, in the program's language: {"Search:": "...", ...}.
         setPhrases: function (phrases) { editor.setOption("phrases", phrases || null); },
+        // The lines in sight are drawn again, so that those shown before say what is to be checked.
         triggerSpellcheck: function () {
             editor.setOption("spellcheck", !editor.getOption("spellcheck"));
+            if (editor.getOption("spellcheck")) { editor.refresh(); }
             return editor.getOption("spellcheck");
         },
         changeFont: function () {
             fontIndex = (fontIndex + 1) % FONT_SIZES.length;
             applyFont();
+        },
+        // The caret stays in sight as the rows grow or shrink around it. Answers the font size that the text now has.
+        setTextScale: function (scale) {
+            var shown = boundedScale(scale, textScale);
+            if (shown !== textScale) {
+                textScale = shown;
+                applyFont();
+                editor.scrollIntoView(null);
+            }
+            return parseFloat(editor.getWrapperElement().style.fontSize);
         }
     };
 
@@ -450,6 +472,24 @@
                 "Ctrl-G": "jumpToLine",
                 "Ctrl-Space": function (cm) { cm.showHint({ hint: hintCharacters, completeSingle: false }); }
             }
+        });
+        // The spelling check reads only what a reader reads: every other piece of a line (a command, its names and
+        // values, a speaker, a label, a comment) says that it is not to be checked, and a line without any such piece
+        // says so once. Whether the check is on at all stays the editor's own setting, which the pieces to read follow.
+        // The browser brings its styles up to date for each such say, so the lines say it only while the check is on:
+        // off, nothing is checked anyway, and a key costs what it did.
+        editor.on("renderLine", function (cm, line, element) {
+            if (!cm.getOption("spellcheck")) { return; }
+            var pieces = element.firstChild ? element.firstChild.children : [];
+            var read = false;
+            for (var i = 0; i < pieces.length; i++) {
+                if (/\bcm-reading\b/.test(pieces[i].className)) {
+                    read = true;
+                } else {
+                    pieces[i].spellcheck = false;
+                }
+            }
+            if (!read) { element.spellcheck = false; }
         });
         // A bar opened or closed changes the height of the text's view: the editor measures it again, so that the caret
         // and a match it scrolls to stay in sight.
