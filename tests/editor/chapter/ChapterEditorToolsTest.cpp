@@ -48,6 +48,7 @@ class PlayTest : public ChapterScreenTest {
 protected:
     void SetUp() override {
         StoredSettings::DeleteKey(EditorTopPanel::RIGHT_PANEL_ENABLED);
+        StoredSettings::DeleteKey(EditorCodePanel::TEXT_SCALE_KEY);
         StartAs(UserRole::ADMIN);
     }
 
@@ -398,7 +399,8 @@ TEST_F(PlayTest, ASuggestionFromThePlayTestsMenuIsNotSentForABookThatTheGameDoes
 
 class Toolbar : public PlayTest {};
 
-TEST_F(Toolbar, TheScaleControlReadsFourCharactersWithinTheSlidersBoundsAndZoomsNothing) {
+// The scale control sizes the code page's text, which the next opening keeps; its pop-up goes as any pop-up goes.
+TEST_F(Toolbar, TheScaleControlSizesThePagesTextWithinTheSlidersBoundsAndKeepsIt) {
     Open();
     Tap("Scale");
     const Ref<SceneObject> panel = Find("ScaleSliderPanel");
@@ -408,6 +410,7 @@ TEST_F(Toolbar, TheScaleControlReadsFourCharactersWithinTheSlidersBoundsAndZooms
     const Ref<Slider> slider = Find("ScaleSlider")->GetComponent<Slider>();
     const Ref<TextInput> field = Find("ScaleInputField")->GetComponent<TextInput>();
     EXPECT_FLOAT_EQ(slider->Value(), 1) << "never set";
+    EXPECT_EQ(Page()->CallsOf("init").at(0).Args.at(7), 1.0);
 
     const std::tuple<const char*, float, const char*> typed[] = {
         {"1.505", 1.5F, "1.5"}, {"abc", 1.5F, "1.5"}, {"-", 1.5F, "1.5"}, {"9", 2, "2"}, {"0.1", 0.5F, "0.5"}};
@@ -416,11 +419,45 @@ TEST_F(Toolbar, TheScaleControlReadsFourCharactersWithinTheSlidersBoundsAndZooms
         EXPECT_FLOAT_EQ(slider->Value(), value) << text;
         EXPECT_EQ(field->Text(), shown) << text;
     }
+    std::vector<double> sized;
+    for (const FakeWebView::Call& call : Page()->CallsOf("setTextScale")) {
+        sized.push_back(call.Args.at(0).get<double>());
+    }
+    EXPECT_EQ(sized, std::vector<double>({1.5, 2, 0.5})) << "a value that stays sends nothing";
     EXPECT_TRUE(Page()->CallsOf("changeFont").empty());
 
     Tap("Scale");
     EXPECT_FALSE(panel->IsActiveInHierarchy());
     EXPECT_GT(Find("ArrowScale")->LocalScale().X, 0);
+    // Escape, a press elsewhere and a dialog put it away; a press on it leaves it.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Escape", [this] { PressKey(Qt::Key_Escape); }},
+        {"a press on the page", [this] { TapAt(Find("CodePanel")->WorldRect().Center()); }},
+        {"the save dialog", [this] { PressKey(Qt::Key_S, Qt::ControlModifier); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        Tap("Scale");
+        ASSERT_TRUE(panel->IsActiveInHierarchy());
+        TapAt(slider->Owner()->WorldRect().Center());
+        EXPECT_TRUE(panel->IsActiveInHierarchy());
+        close();
+        Step(0.2);
+        EXPECT_FALSE(panel->IsActiveInHierarchy());
+        EXPECT_GT(Find("ArrowScale")->LocalScale().X, 0);
+    }
+    PressKey(Qt::Key_Escape);
+    Step(0.5);
+
+    // The next opening gives the page the kept size, and the slider stands at it.
+    const float kept = slider->Value();
+    Open();
+    // The first opening's changes, kept unsaved, come back with a word.
+    Tap("OkButton");
+    EXPECT_EQ(Page()->CallsOf("init").at(0).Args.at(7).get<double>(), kept);
+    Tap("Scale");
+    Step(0.2);
+    EXPECT_FLOAT_EQ(Find("ScaleSlider")->GetComponent<Slider>()->Value(), kept);
 }
 
 TEST_F(Toolbar, ThePlayAndSwitchButtonsShowTheirStateInTheirIcons) {

@@ -11,6 +11,7 @@
 #include "editor/panels/ui/instructions/RelationIfInstructionPanel.h"
 #include "editor/panels/ui/instructions/VibrInstructionPanel.h"
 #include "editor/script/model/ChapterEditorSettings.h"
+#include "platform/scene/Scene.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
@@ -53,6 +54,43 @@ TEST_F(PanelRows, AReadOnlyCameraPanelDisablesItsControlsAndWritesNothing) {
     Tap("OutFadeToggle");
     Step();
     EXPECT_TRUE(Page()->CallsOf("replaceCurrentRow").empty());
+}
+
+/// Every row of a panel's scrolling column that ends under the column's scroll bar, or within a unit of it.
+QStringList UnderTheScrollBar(const Ref<Component>& panel) {
+    const Ref<SceneObject> scroll = panel->Owner()->FindDescendant("Scroll");
+    const Rect box = scroll->WorldRect();
+    const double units = box.Width / scroll->View().Read<double>("width");
+    const double bar = box.X + box.Width - units * (scroll->View().Read<double>("barWidth") + 1);
+    QStringList under;
+    std::vector<Ref<SceneObject>> nodes = scroll->FindDescendant("Content")->Children();
+    while (!nodes.empty()) {
+        const Ref<SceneObject> node = nodes.back();
+        nodes.pop_back();
+        if (!node->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (const Rect rect = node->WorldRect(); rect.Width > 0 && rect.X + rect.Width > bar) {
+            under << node->Name();
+        }
+        for (const Ref<SceneObject>& child : node->Children()) {
+            nodes.push_back(child);
+        }
+    }
+    return under;
+}
+
+// In the smallest window the editor opens, the rows' switches and fields end before the scroll bar.
+TEST_F(PanelRows, NothingInARowsPanelRunsUnderItsScrollBar) {
+    Screen::Resize(1366, 768);
+    const Ref<ChapterEditorScreen> screen = Open();
+    EXPECT_EQ(UnderTheScrollBar(ShowRow<CameraInstructionPanel>(screen, "*camera pan=90 duration=2000")),
+              QStringList());
+    EXPECT_EQ(UnderTheScrollBar(ShowRow<CallPhoneInstructionPanel>(
+                  screen, "*callphone left=hero right=elias background=bHarbourDay")),
+              QStringList());
+    EXPECT_EQ(UnderTheScrollBar(ShowRow<BeepInstructionPanel>(screen, "*beep delay=500")), QStringList());
+    Screen::Resize(1600, 900);
 }
 
 TEST_F(PanelRows, TheMusicPanelChoosesInThePickerAndKeepsTheTodoQuotesOut) {

@@ -20,6 +20,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace Taleon::Editor {
 
@@ -80,6 +81,7 @@ Task<> EditorCodePanel::Init(Ref<Chapter> chapter, QString text, bool readOnly, 
     if (StoredSettings::HasKey(EDITOR_INDEX_FONT_KEY)) {
         _fontIndex = StoredSettings::GetInt(EDITOR_INDEX_FONT_KEY);
     }
+    _textScale = StoredTextScale();
     const QStringList names = co_await CharacterNames();
     co_await InitBrowser(std::move(text), names, scaleFactor, _fontIndex);
     _initializing = false;
@@ -129,8 +131,8 @@ Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scale
 }
 
 std::vector<JsonValue> EditorCodePanel::InitArguments() const {
-    return {JsonText(_copy.Text()),         _names, _readonly, _scaleFactor, _fontIndex, LINE_LIMIT,
-            JsonText(_copy.LineSeparator())};
+    return {JsonText(_copy.Text()),          _names,    _readonly, _scaleFactor, _fontIndex, LINE_LIMIT,
+            JsonText(_copy.LineSeparator()), _textScale};
 }
 
 // An editor of one line end cannot show a chapter of several as it is: the author hears which line changes, and how.
@@ -368,6 +370,24 @@ void EditorCodePanel::ChangeFont() {
     _fontIndex = (_fontIndex + 1) % MAX_INDEXES_FONT;
     StoredSettings::SetInt(EDITOR_INDEX_FONT_KEY, _fontIndex);
     Call("changeFont");
+}
+
+float EditorCodePanel::StoredTextScale() {
+    const float stored = StoredSettings::GetFloat(TEXT_SCALE_KEY, 1);
+    return std::isfinite(stored) ? std::clamp(stored, MIN_TEXT_SCALE, MAX_TEXT_SCALE) : 1;
+}
+
+void EditorCodePanel::SetTextScale(float scale) {
+    if (!std::isfinite(scale)) {
+        return;
+    }
+    scale = std::clamp(scale, MIN_TEXT_SCALE, MAX_TEXT_SCALE);
+    if (scale == _textScale) {
+        return;
+    }
+    _textScale = scale;
+    StoredSettings::SetFloat(TEXT_SCALE_KEY, scale);
+    Call("setTextScale", {scale});
 }
 
 void EditorCodePanel::ListenInput(bool listen) {

@@ -25,7 +25,7 @@ struct RowAnnotation;
 /// read-only chapter. A failure of the loading stops it with the error, and the page's callbacks stay unheard.
 /// The panel keeps a copy of the page's text by the change records that the page sends (`PageText`); the whole text
 /// crosses again only where the copy missed a batch, and for a save. Should the page's process end, the page that
-/// loads again is given the copy, the read-only state, scale and font, and the caret goes back to its row.
+/// loads again is given the copy, the read-only state, scale, font and text size, and the caret goes back to its row.
 /// While any dialog of the screen is open, loading or closing, the page has no keyboard, whoever opened the dialog: a
 /// key that answers or closes the dialog never lands in the text.
 class EditorCodePanel final : public Component {
@@ -37,6 +37,10 @@ public:
     static constexpr auto OPEN_QUOTES = "«";
     static constexpr auto CLOSE_QUOTES = "»";
     static constexpr int MAX_INDEXES_FONT = 7;
+    /// The stored size of the page's text, as a share of its font's own, and the shares that the page takes.
+    static constexpr auto TEXT_SCALE_KEY = "EditorTextScale";
+    static constexpr float MIN_TEXT_SCALE = 0.5f;
+    static constexpr float MAX_TEXT_SCALE = 2.0f;
     /// A longer text goes to the page in pieces of this many characters, a call each.
     static constexpr qsizetype PIECE_CHARACTERS = 256 * 1024;
 
@@ -89,6 +93,11 @@ public:
     void ShowSearchbox();
     void TriggerSpellcheck();
     void ChangeFont();
+    /// The share of its font's own size at which the page's text is drawn: 1 until one was kept, and bounded.
+    static float StoredTextScale();
+    float TextScale() const { return _textScale; }
+    /// Draws the text at `scale` of its font's size, within the bounds, and keeps it for the next opening.
+    void SetTextScale(float scale);
     /// Gives the keyboard to the page (once no dialog is open) or takes it away.
     void ListenInput(bool listen);
     /// Whether the page is to have the keyboard, as last set.
@@ -152,6 +161,7 @@ private:
     bool _readonly = false;
     bool _initializing = true;
     int _fontIndex = 0;
+    float _textScale = 1;
     int _caretRow = -1;
     /// The last long text sent in pieces.
     int _longTexts = 0;

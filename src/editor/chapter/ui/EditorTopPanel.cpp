@@ -20,12 +20,14 @@
 #include "engine/characters/model/Character.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/Graphics.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Sprite.h"
 #include "platform/storage/StoredSettings.h"
 #include "resources/ResourceService.h"
 #include "resources/audio/AudioManager.h"
 #include "resources/catalogue/AssetType.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -144,6 +146,7 @@ void EditorTopPanel::Init(Ref<ChapterEditorScreen> screen, Action<QString> inser
     }
     CloseOptionsDropdown();
     _scaleSliderObject->SetActive(false);
+    InitCodePanelZoom();
     if (_screen->TranslationInfo()) {
         _translateLogTool->SetActive(true);
     }
@@ -154,6 +157,8 @@ void EditorTopPanel::OnDestroy() {
     if (_scaleSlider) {
         _scaleSlider->OnChangeScale.Unsubscribe(this);
     }
+    Input::KeyPressed().Unsubscribe(this);
+    Input::Pointer().Unsubscribe(this);
     if (CodePanel()) {
         CodePanel()->OnInitialize.Unsubscribe(this);
     }
@@ -283,6 +288,56 @@ void EditorTopPanel::OnScaleButtonClick() {
     const Vector2 scale = _arrowScale->LocalScale();
     _arrowScale->SetLocalScale({-scale.X, scale.Y});
     _scaleSliderObject->SetActive(scale.X > 0);
+}
+
+void EditorTopPanel::InitCodePanelZoom() {
+    _scaleSlider = _scaleSliderObject->GetComponent<EditorCodePanelScaler>();
+    if (!_scaleSlider) {
+        return;
+    }
+    _scaleSlider->SetScale(EditorCodePanel::StoredTextScale());
+    _scaleSlider->UpdateScale();
+    _scaleSlider->OnChangeScale.Subscribe(this, &EditorTopPanel::UpdateCodePanelZoom);
+    Input::KeyPressed().Subscribe(this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Escape) {
+            CloseScalePanel();
+        }
+    });
+    Input::Pointer().Subscribe(this, &EditorTopPanel::OnScalePointer);
+}
+
+void EditorTopPanel::UpdateCodePanelZoom(float scale) {
+    if (CodePanel()) {
+        CodePanel()->SetTextScale(scale);
+    }
+}
+
+void EditorTopPanel::CloseScalePanel() {
+    if (!_scaleSliderObject->IsActiveSelf()) {
+        return;
+    }
+    const Vector2 scale = _arrowScale->LocalScale();
+    _arrowScale->SetLocalScale({std::abs(scale.X), scale.Y});
+    _scaleSliderObject->SetActive(false);
+}
+
+void EditorTopPanel::OnScalePointer(const PointerEvent& event) {
+    if (event.Phase != PointerPhase::BEGAN || !_scaleSliderObject->IsActiveSelf() ||
+        _scaleSliderObject->WorldRect().Contains(event.Position) ||
+        _scaleSliderObject->Parent()->WorldRect().Contains(event.Position)) {
+        return;
+    }
+    CloseScalePanel();
+}
+
+// A dialog, such as the one that a save opens by its keys, comes under the pop-up, which the window draws over the
+// code page and the screen.
+void EditorTopPanel::Update() {
+    if (_scaleSliderObject && _scaleSliderObject->IsActiveSelf()) {
+        if (const Ref<DialogManager> dialogs = _dialogManager.Get(); dialogs && dialogs->HasAnyDialog()) {
+            CloseScalePanel();
+        }
+    }
 }
 
 void EditorTopPanel::OnSearchButtonClick() {

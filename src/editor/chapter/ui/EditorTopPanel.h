@@ -9,6 +9,7 @@ class IL10nService;
 class ResourceService;
 enum class AssetType;
 struct Character;
+struct PointerEvent;
 } // namespace Taleon
 
 namespace Taleon::Editor {
@@ -133,9 +134,13 @@ private:
     void ShowPicker(const std::function<void()>& open);
     void ListenInput(bool listen);
     void OnScaleButtonClick();
-    /// The scale control zooms nothing yet: the code page keeps the screen's own pixel size.
-    void InitCodePanelZoom() {}
-    void UpdateCodePanelZoom(float /*scale*/) {}
+    /// The scale control starts at the text size that the code page keeps, and sizes the page's text as it moves.
+    void InitCodePanelZoom();
+    void UpdateCodePanelZoom(float scale);
+    /// As any pop-up of a desktop program: Escape, a press outside it or its button, or a dialog put it away.
+    void CloseScalePanel();
+    void OnScalePointer(const PointerEvent& event);
+    void Update() override;
     void OnSearchButtonClick();
     void OnSpellcheckButtonClick();
     void UpdatePlayIcon();
