@@ -15,15 +15,18 @@ ScrollView {
     // The bar shows whenever the rows are taller than the list, not only while they move: a column whose lower rows
     // are cut off says so.
     property bool showsBar: false
+    // Such a bar has a strip of its own at the right edge, with a gap before it: no row runs under it.
+    readonly property real barWidth: 6
+    readonly property real barRoom: showsBar ? barWidth + Theme.gapSmall : 0
 
     implicitHeight: Math.min(list.implicitHeight + endPadding, maxHeight)
     Layout.fillWidth: true
 
-    contents: VBox { id: list; width: root.width }
+    contents: VBox { id: list; width: root.width - root.barRoom }
     data: Rectangle {
         x: root.width - width
         y: root.flickable.visibleArea.yPosition * root.height
-        width: 6
+        width: root.barWidth
         height: root.flickable.visibleArea.heightRatio * root.height
         color: Theme.alpha(Theme.textMuted, 0.45)
         visible: (root.flickable.moving || root.showsBar) && height < root.height
