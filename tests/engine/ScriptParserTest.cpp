@@ -138,6 +138,21 @@ TEST(Commands, TakeNamedThenPositionalThenDefaultValues) {
     EXPECT_TRUE(ParametersOf("*callphone").IsString("left"));
 }
 
+// The guide spells booleans in lower case, and the editor's panels write them with a capital: both read alike.
+TEST(Commands, ReadABooleanInAnyLetterCase) {
+    for (const auto& [value, read] : std::vector<std::pair<QString, bool>>{{"true", true},
+                                                                           {"True", true},
+                                                                           {"TRUE", true},
+                                                                           {"yes", true},
+                                                                           {"false", false},
+                                                                           {"False", false},
+                                                                           {"NO", false}}) {
+        const CallParameters camera = ParametersOf("*camera pan=5 outfade=" + value);
+        EXPECT_TRUE(camera.IsBool("outfade")) << value.toStdString();
+        EXPECT_EQ(camera.GetBoolean("outfade"), read) << value.toStdString();
+    }
+}
+
 TEST(ScriptScans, CollectProductsOutsideConditionsAndCutscenesEverywhere) {
     const auto script = ScriptParser().ParseOrFail(R"(
         *choice

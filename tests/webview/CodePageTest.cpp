@@ -698,8 +698,8 @@ TEST_F(CodePage, TheTextScaleSizesTheRowsWithinItsBounds) {
     Init("*label start\nMary: Hello");
     AddProbe(ROW_PROBE);
     const double row = Run("probeLines")["rowHeight"].get<double>();
-    for (const auto& [scale, size] : std::vector<std::pair<JsonValue, double>>{
-             {1.5, 18}, {5, 24}, {0.1, 6}, {"no number", 6}, {1, 12}}) {
+    for (const auto& [scale, size] :
+         std::vector<std::pair<JsonValue, double>>{{1.5, 18}, {5, 24}, {0.1, 6}, {"no number", 6}, {1, 12}}) {
         EXPECT_EQ(Run("setTextScale", {scale}).get<double>(), size) << scale.dump();
     }
     EXPECT_NEAR(Run("probeLines")["rowHeight"].get<double>(), row, 0.5);
