@@ -20,6 +20,11 @@ inline constexpr std::size_t MAX_ANSWERS = 20;
 /// the game refuses the script.
 inline constexpr int MAX_TOKENS_IN_LINE = 2'000;
 
+/// The deepest that conditions and choices nest in a script that the game reads. The game refuses a deeper one, and
+/// its parser, and with it the editor's checks, read no further than this depth, so a script nested ten thousand deep
+/// costs no more than one nested this far.
+inline constexpr int MAX_NESTING = 200;
+
 /// The longest line, in UTF-16 units: a longer one fits no bubble or answer, and the editor's code page takes seconds
 /// and hundreds of megabytes to lay it out.
 inline constexpr std::size_t MAX_LINE_LENGTH = 100'000;

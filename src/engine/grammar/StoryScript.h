@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/StoryLimits.h"
 #include "engine/grammar/TokenReader.h"
 
 namespace Taleon {
@@ -8,8 +9,9 @@ namespace Taleon {
 /// yields a tree, which lives as long as the parser and its tokens.
 class StoryScript {
 public:
-    /// Everything that walks a tree recurses, so the depth of a tree is bounded here, once.
-    static constexpr int MAX_NESTING = 200;
+    /// Everything that walks a tree recurses, so the depth of a tree is bounded here, once: beyond it the parser
+    /// reads nothing more of the script.
+    static constexpr int MAX_NESTING = StoryLimits::MAX_NESTING;
     static constexpr int MAX_OPERATORS_IN_LINE = 500;
 
     explicit StoryScript(std::span<const Token> tokens) : _reader(tokens) {}

@@ -36,8 +36,15 @@ public:
 
     const QString& Name() const { return _name; }
     const std::vector<CallParam>& Params() const { return _params; }
+    /// Whether the story goes on at once, whatever the parameters: the game's handler moves on before it returns.
+    /// Any other command stops the engine's step, until its work has finished or the reader taps.
+    bool GoesOnAtOnce() const { return _goesOnAtOnce; }
 
     CallRegistration& Method(CallMethod handler);
+    CallRegistration& AtOnce() {
+        _goesOnAtOnce = true;
+        return *this;
+    }
     CallRegistration& Param(const QString& name, const QString& defaultValue = QLatin1String(""));
     CallRegistration& Param(const QString& name, int defaultValue);
     /// A template, so that a text literal does not pass for a boolean.
@@ -57,6 +64,7 @@ private:
     QString _name;
     CallMethod _method;
     std::vector<CallParam> _params;
+    bool _goesOnAtOnce = false;
 };
 
 } // namespace Taleon

@@ -389,6 +389,11 @@
                 mark.title = list.map(function (a) { return a.text; }).join("\n");
                 editor.setGutterMarker(row, "annotations", mark);
                 var handle = editor.addLineClass(row, "background", "row-" + worst);
+                // A character that cannot be seen, which a finding names, is marked where it stands.
+                var spots = list.filter(function (a) { return typeof a.column === "number"; }).map(function (a) {
+                    return editor.markText(CodeMirror.Pos(row, a.column), CodeMirror.Pos(row, a.column + (a.length || 1)),
+                        { className: "annotation-spot annotation-spot-" + a.type, title: a.text });
+                });
                 var widgets = list.map(function (a) {
                     var note = document.createElement("div");
                     note.className = "annotation-text " + a.type;
@@ -396,7 +401,7 @@
                     note.textContent = a.text;
                     return editor.addLineWidget(row, note);
                 });
-                annotationMarks.push({ handle: handle, type: worst, widgets: widgets });
+                annotationMarks.push({ handle: handle, type: worst, widgets: widgets, spots: spots });
             });
         },
         clearAnnotations: function () {
@@ -404,6 +409,7 @@
             annotationMarks.forEach(function (m) {
                 editor.removeLineClass(m.handle, "background", "row-" + m.type);
                 m.widgets.forEach(function (w) { w.clear(); });
+                m.spots.forEach(function (s) { s.clear(); });
             });
             annotationMarks = [];
         },

@@ -10,9 +10,12 @@
 #include "editor/support/EditorTest.h"
 #include "engine/StoryLimits.h"
 #include "engine/parser/ScriptParser.h"
+#include "support/Growth.h"
 #include "support/HeldPool.h"
+#include "support/engine/Playthrough.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -142,7 +145,8 @@ TEST_F(ScriptValidation, EveryFindingStandsOnItsRowAndNoneHidesTheOthers) {
 }
 
 // A jump that comes round to itself without a line that waits strands the reader: the game gives the step up. Only
-// the jumps of such a cycle are reported; a phrase, a command or a choice on the way, in any branch, lets it go on.
+// the jumps of such a cycle are reported; a phrase, a choice or a command that waits, on the way in any branch, lets
+// it go on, and a command that goes on at once does not.
 TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
     const QString endless = "jump comes round without a line that waits for the reader";
     const std::pair<QString, QStringList> cases[] = {
@@ -156,6 +160,9 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
         {"*label a\n*if 1 < 2\n*else\nHello\n*end\n*goto a", {}},
         {"*label a\nHello\n*goto a", {}},
         {"*label a\n*system \"Hi\"\n*goto a", {}},
+        {"*label again\n*vibrStop\n*goto again", {"2 error " + endless}},
+        {"*label a\n*music name=mHearth\n*altNameEnd\n*goto a", {"3 error " + endless}},
+        {"*label a\n*camera pan=10\n*goto a", {}},
         {"*label a\n*choice Pick\n*option Again\n*goto a\n*end\n*goto a", {}},
         {"*goto a\nHi\n*label a\nBye", {}},
         // Whether the game finds a label inside a condition depends on the branch taken.
@@ -207,6 +214,19 @@ TEST_F(ScriptValidation, ReportsWhatTheServerRefusesAndTheEditorDoesNotOpen) {
     }
 }
 
+// The check reads a chapter as deep as the game does and no deeper: ten times the nesting beyond that costs about ten
+// times the reading of its lines, not a hundred.
+TEST_F(ScriptValidation, AChapterNestedBeyondWhatTheGameReadsIsCheckedInTheTimeOfItsLength) {
+    const auto nested = [](int depth) {
+        return QString("*if 1 < 2\n").repeated(depth) + "Hi\n" + QString("*end\n").repeated(depth);
+    };
+    EXPECT_TRUE(Findings(Validate(nested(StoryLimits::MAX_NESTING - 1))).isEmpty());
+    EXPECT_EQ(Findings(Validate(nested(10'000))),
+              QStringList({QString("%1 error conditions and choices are nested too deeply")
+                               .arg(StoryLimits::MAX_NESTING + 1)}));
+    EXPECT_LT(TenfoldGrowth([&](int depth) { Validate(nested(depth)); }, 1'000), LINEAR_GROWTH);
+}
+
 // The game shows the first answers of a choice; answers beyond them would be lost without a word.
 TEST_F(ScriptValidation, ReportsAChoiceWithMoreAnswersThanTheGameShows) {
     const auto choiceOf = [](int answers, const QString& extra) {
@@ -219,10 +239,127 @@ TEST_F(ScriptValidation, ReportsAChoiceWithMoreAnswersThanTheGameShows) {
     const int shown = int(StoryLimits::MAX_ANSWERS);
     EXPECT_TRUE(Findings(Validate(choiceOf(shown, ""))).isEmpty());
     EXPECT_TRUE(Findings(Validate(choiceOf(shown, "*option Secret | show=false\n"))).isEmpty());
+    EXPECT_TRUE(Findings(Validate(choiceOf(shown, "*option Never | show=(1 > 2)\n"))).isEmpty());
     const ValidateResult result = Validate(choiceOf(shown + 1, ""));
     EXPECT_EQ(Findings(result), QStringList({"0 warning choice has more answers than the game shows"}));
     EXPECT_EQ(FindingText(*Get<IL10nService>(), result.Annotations.at(0)),
               QString("This choice has %1 answers; the game shows only the first %2").arg(shown + 1).arg(shown));
+
+    // Answers whose conditions read the story may all be shown at once.
+    const QString conditional = QString("*option Maybe | show=($v)\n").repeated(5);
+    const ValidateResult mayPass = Validate("*set $v = true\n" + choiceOf(shown, conditional));
+    EXPECT_EQ(Findings(mayPass), QStringList({"1 warning choice may show more answers than the game shows"}));
+    EXPECT_EQ(FindingText(*Get<IL10nService>(), mayPass.Annotations.at(0)),
+              QString("Up to %1 answers of this choice can be shown at once; the game shows only the first %2")
+                  .arg(shown + 5)
+                  .arg(shown));
+    EXPECT_EQ(Findings(Validate(choiceOf(shown, "*option Always | show=(1 < 2)\n"))),
+              QStringList({"0 warning choice may show more answers than the game shows"}));
+}
+
+/// How the game takes a script: "refused" when it does not open it or gives a step up as endless, "cut" when it
+/// shows another speaker than the one written or leaves answers of a choice out, else "read".
+QString GameReading(const QString& script) {
+    if (ScriptParser().Parse(script).Failed()) {
+        return "refused";
+    }
+    Playthrough story(script, 0, New<StoryState>(), Playthrough::Commands::AS_IN_THE_GAME);
+    QString reading = "read";
+    QStringList shown = story.Run();
+    for (int step = 0; step < 500 && !story.Finished(); ++step) {
+        if (const Ref<ChoiceModel> choice = story.Choice()) {
+            if (choice->Options.size() > StoryLimits::MAX_ANSWERS) {
+                reading = "cut";
+            }
+            shown += story.Choose(choice->Options.at(0)->Id);
+        } else {
+            shown += story.Tap();
+        }
+    }
+    if (story.Problems.Messages().join(u'\n').contains("endless loop")) {
+        return "refused";
+    }
+    // The speaker that the author wrote runs up to the first blank; the game shows the line as "speaker: text".
+    static const QRegularExpression WRITTEN(QStringLiteral("^[ \\t]*@(\\S+)"),
+                                            QRegularExpression::MultilineOption |
+                                                QRegularExpression::UseUnicodePropertiesOption);
+    for (auto match = WRITTEN.globalMatch(script); match.hasNext();) {
+        const QString speaker = match.next().captured(1) + ": ";
+        if (std::ranges::none_of(shown, [&speaker](const QString& line) { return line.startsWith(speaker); })) {
+            reading = "cut";
+        }
+    }
+    return reading;
+}
+
+// A character that cannot be seen is named by its code in the finding, and the finding says where it stands.
+TEST_F(ScriptValidation, FindingsNameWhatCannotBeSeenByItsCodeAndWhereItStands) {
+    struct Case {
+        QString Script;
+        QString Shown;
+        int Column;
+        int Length;
+    };
+    const Case cases[] = {
+        {QString("*label a") + QChar(0) + "\nHi\n*goto a", "U+0000 is not part of the script language", 8, 1},
+        {QString("*label a") + QChar(0xD800) + "\nHi\n*goto a", "U+D800 is not part of the script language", 8, 1},
+        {QString("@nad") + QChar(0) + "ia Who?", "The game reads the speaker's name only up to U+0000, as 'nad'", 4, 1},
+        {QString("  @nadia2 Who?"), "The game reads the speaker's name only up to 2, as 'nadia'", 8, 1},
+    };
+    for (const Case& c : cases) {
+        const ValidateResult result = Validate(c.Script);
+        ASSERT_EQ(result.Annotations.size(), 1U) << Findings(result).join(" | ").toStdString() << c.Shown.toStdString();
+        const RowAnnotation& finding = result.Annotations[0];
+        EXPECT_EQ(FindingText(*Get<IL10nService>(), finding), c.Shown);
+        EXPECT_EQ(finding.Column, c.Column) << c.Shown.toStdString();
+        EXPECT_EQ(finding.Length, c.Length) << c.Shown.toStdString();
+    }
+    // Among other characters, each that cannot be seen is spelt by its code; a blank that is not a space too.
+    const ValidateResult spaced = Validate(QString("*goto") + QChar(0x00A0) + "again\n*label again\nHi");
+    ASSERT_FALSE(spaced.Annotations.empty());
+    EXPECT_THAT(FindingText(*Get<IL10nService>(), spaced.Annotations[0]).toStdString(),
+                testing::HasSubstr("goto[U+00A0]again'"));
+    EXPECT_EQ(spaced.Annotations[0].Column, 5);
+    // What can be seen keeps its words and no place.
+    const ValidateResult seen = Validate("*a &b\nHi");
+    ASSERT_FALSE(seen.Annotations.empty());
+    EXPECT_EQ(FindingText(*Get<IL10nService>(), seen.Annotations[0]), "'&b' is not part of the script language");
+    EXPECT_FALSE(seen.Annotations[0].Column);
+}
+
+// The game's own reading is the reference: the checks find something exactly where the game refuses a chapter or
+// shows less of it than was written, and nothing where it plays what was written.
+TEST_F(ScriptValidation, FindSomethingExactlyWhereTheGameRefusesOrCutsTheChapter) {
+    Allow("endless loop: the script never waits");
+    Allow("undefined method call");
+    const auto choiceOf = [](const QString& extra) {
+        QString script = "*choice Pick\n";
+        for (std::size_t answer = 1; answer <= StoryLimits::MAX_ANSWERS; ++answer) {
+            script += QString("*option Answer %1\n").arg(answer);
+        }
+        return script + extra + "*end\nBye";
+    };
+    const QChar nul(0);
+    const QChar noBreak(0x00A0);
+    const std::pair<QString, QString> cases[] = {
+        {"*label again\n*vibrStop\n*goto again\nNever", "refused"},
+        {"*label a\n*music name=mHearth\n*altNameEnd\n*set $a = 1\n*goto a", "refused"},
+        {QString("*label a") + nul + "\n*goto a\nHi", "refused"},
+        {QString("*goto") + noBreak + "again\n*label again\nHi", "refused"},
+        {QString("@nad") + nul + "ia Who?\n@hero Me.", "cut"},
+        {"@nadia2 Who?", "cut"},
+        {"*set $v = true\n" + choiceOf(QString("*option Maybe | show=($v)\n").repeated(5)), "cut"},
+        {"*label a\n*camera pan=10\n*goto a", "read"},
+        {"*label a\n*system \"Hi\"\n*vibrStop\n*goto a", "read"},
+        {"*label a\nHello\n*goto a", "read"},
+        {QString("Hi") + nul + "there\n@nadia" + noBreak + "Hi" + noBreak + "there", "read"},
+        {choiceOf(QString("*option Never | show=false\n").repeated(5)), "read"},
+    };
+    for (const auto& [script, reading] : cases) {
+        const QString spelt = QString(script).replace(nul, "<NUL>").replace(noBreak, "<NBSP>");
+        ASSERT_EQ(GameReading(script), reading) << spelt.toStdString();
+        EXPECT_EQ(Findings(Validate(script)).isEmpty(), reading == "read") << spelt.toStdString();
+    }
 }
 
 // A finding names what it found and, where one is close in spelling, the word that was likely meant.

@@ -145,6 +145,11 @@ TEST_F(LoopingChapter, AfterALineSaysThatItCannotGoOnAndLeadsBackToItsBook) {
     ExpectTheWayBack("Before the loop\n*label again\n*set $a = $a + 1\n*goto again\nNever", "Before the loop");
 }
 
+// Commands that go on at once wait for nobody: a loop of them is as endless as one of jumps alone.
+TEST_F(LoopingChapter, OfCommandsThatGoOnAtOnceSaysThatItCannotGoOn) {
+    ExpectTheWayBack("*label again\n*vibrStop\n*goto again\nNever", "");
+}
+
 } // namespace
 
 } // namespace Taleon

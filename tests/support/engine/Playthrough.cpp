@@ -51,7 +51,7 @@ struct Playthrough::Transcript final : IStoryEngineListener {
     QStringList Take() { return std::exchange(Shown, {}); }
 };
 
-Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state)
+Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state, Commands commands)
     : State(std::move(state)), _transcript(New<Transcript>()) {
     const ParseResult parsed = ScriptParser().Parse(script);
     if (parsed.Failed()) {
@@ -67,9 +67,11 @@ Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state)
 
     Engine->RegisterCalls(CallRegistrations::All());
     for (const CallRegistration& call : CallRegistrations::All()) {
-        Engine->RequireCall(call.Name()).Method([this, &call](StoryEngine& engine, const CallParameters&) {
+        Engine->RequireCall(call.Name()).Method([this, &call, commands](StoryEngine& engine, const CallParameters&) {
             _transcript->Shown << "*" + call.Name();
-            engine.Next();
+            if (commands == Commands::GO_ON_AT_ONCE || call.GoesOnAtOnce()) {
+                engine.Next();
+            }
         });
     }
 }

@@ -20,10 +20,14 @@ private:
 };
 
 /// Plays a script the way the story player does, and writes down what a reader would see:
-/// "anna: Hello", "(happy)", "? Question [A, B]", "*music" and "END". Every command goes on at once.
+/// "anna: Hello", "(happy)", "? Question [A, B]", "*music" and "END". Every command goes on at once, or, as in the
+/// game, only those that the command table marks so: the others wait for a tap.
 class Playthrough {
 public:
-    explicit Playthrough(const QString& script, int step = 0, Ref<StoryState> state = New<StoryState>());
+    enum class Commands { GO_ON_AT_ONCE, AS_IN_THE_GAME };
+
+    explicit Playthrough(const QString& script, int step = 0, Ref<StoryState> state = New<StoryState>(),
+                         Commands commands = Commands::GO_ON_AT_ONCE);
     ~Playthrough();
 
     /// Each of these gives what has been shown since the last call.

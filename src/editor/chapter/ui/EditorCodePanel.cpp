@@ -305,9 +305,14 @@ void EditorCodePanel::HideLineMarker() {
 JsonValue EditorCodePanel::AnnotationsJson(const std::vector<RowAnnotation>& annotations) {
     JsonValue list = JsonValue::array();
     for (const RowAnnotation& annotation : annotations) {
-        list.push_back({{"line", annotation.Line},
-                        {"text", JsonText(annotation.Text)},
-                        {"type", JsonText(AnnotationTypeExtensions::GetValue(annotation.Type))}});
+        JsonValue shown = {{"line", annotation.Line},
+                           {"text", JsonText(annotation.Text)},
+                           {"type", JsonText(AnnotationTypeExtensions::GetValue(annotation.Type))}};
+        if (annotation.Column) {
+            shown["column"] = *annotation.Column;
+            shown["length"] = annotation.Length;
+        }
+        list.push_back(std::move(shown));
     }
     return list;
 }

@@ -1,19 +1,35 @@
 #include "game/story/calls/ScriptCalls.h"
 
+#include "core/logging/LoggerFactory.h"
 #include "engine/StoryEngine.h"
 #include "platform/base/Numbers.h"
 
 namespace Taleon {
 
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("StoryController");
+
+} // namespace
+
 void ScriptCalls::On(const QString& command, Action<Call> handler) {
-    _stage.Engine->RequireCall(command).Method(Bind(this, [handler](StoryEngine&, Call call) { handler(call); }));
+    BindCall(command, false, std::move(handler));
 }
 
 void ScriptCalls::OnImmediate(const QString& command, Action<Call> handler) {
-    On(command, [this, handler](Call call) {
+    BindCall(command, true, [this, handler](Call call) {
         handler(call);
         _stage.Engine->Next();
     });
+}
+
+void ScriptCalls::BindCall(const QString& command, bool goesOnAtOnce, Action<Call> handler) {
+    CallRegistration& registration = _stage.Engine->RequireCall(command);
+    if (registration.GoesOnAtOnce() != goesOnAtOnce) {
+        LOG->Error(QString("the command %1 %2 at once, and the command table says otherwise")
+                       .arg(command, goesOnAtOnce ? "goes on" : "does not go on"));
+    }
+    registration.Method(Bind(this, [handler](StoryEngine&, Call call) { handler(call); }));
 }
 
 void ScriptCalls::OnHeld(const QString& command, Menu menu, std::function<Task<>(Call)> handler) {

@@ -29,6 +29,11 @@ protected:
 
     /// A parameter's text as an integer; 0 when it is none.
     static int IntegerIn(Call call, const QString& name);
+
+private:
+    /// The editor's checks read from the command table which commands go on at once; a binding that says otherwise
+    /// is logged as an error.
+    void BindCall(const QString& command, bool goesOnAtOnce, Action<Call> handler);
 };
 
 } // namespace Taleon

@@ -1,6 +1,7 @@
 #include "editor/script/service/validate/FindingText.h"
 
 #include "core/l10n/IL10nService.h"
+#include "editor/script/service/validate/UnseenCharacters.h"
 #include "editor/script/service/validate/ValidateResult.h"
 
 #include <QRegularExpression>
@@ -76,6 +77,11 @@ QString FoundWords(const IL10nService& texts, QString found) {
     if (found == QLatin1String("<EOF>")) {
         return texts.Message("#tokenScriptEnd");
     }
+    // A character that cannot be seen is named by its code, alone or among the others that it stands with.
+    static const QRegularExpression ONE_CODE(QStringLiteral("^\\[(U\\+[0-9A-F]{4,6})\\]$"));
+    if (const QRegularExpressionMatch code = ONE_CODE.match(found); code.hasMatch()) {
+        return code.captured(1);
+    }
     return texts.Message("#findingQuoted", {{"text", found}});
 }
 
@@ -113,8 +119,10 @@ std::optional<QString> SyntaxText(const IL10nService& texts, const QString& find
         {QRegularExpression(QStringLiteral("^no viable alternative at input (.*)$")), "#findingSyntaxMisplaced"},
         {QRegularExpression(QStringLiteral("^token recognition error at: (.*)$")), "#findingSyntaxUnknown"},
     };
+    // Spelt first: an expression reads no half of a surrogate pair, and what the parser met is shown spelt.
+    const QString spelt = UnseenCharacters::Spelt(finding);
     for (const Form& form : FORMS) {
-        const QRegularExpressionMatch match = form.Pattern.match(finding);
+        const QRegularExpressionMatch match = form.Pattern.match(spelt);
         if (!match.hasMatch()) {
             continue;
         }
@@ -146,9 +154,13 @@ QString FindingText(const IL10nService& texts, const RowAnnotation& finding) {
         forms.append(key + "Suggested");
     }
     forms << key + "Named" << key;
+    FindingWords words;
+    for (const auto& [name, word] : finding.Words) {
+        words.Set(name, UnseenCharacters::Spelt(word));
+    }
     for (const QString& form : forms) {
         if (texts.HasTranslation(form)) {
-            return Capitalised(texts.Message(u'#' + form, finding.Words));
+            return Capitalised(texts.Message(u'#' + form, words));
         }
     }
     return FindingText(texts, finding.Text);
@@ -170,14 +182,14 @@ QString KnownText(const IL10nService& texts, const QString& finding) {
     // "missing character: Nadia": the name after the colon.
     if (const qsizetype colon = finding.indexOf(QLatin1String(": ")); colon > 0) {
         if (const QString key = KeyOf(finding.left(colon) + " named"); texts.HasTranslation(key)) {
-            return texts.Message(u'#' + key, {{"name", finding.mid(colon + 2)}});
+            return texts.Message(u'#' + key, {{"name", UnseenCharacters::Spelt(finding.mid(colon + 2))}});
         }
     }
     // "parametr 'delay' is not a number": the quoted name.
     static const QRegularExpression QUOTED(QStringLiteral("^([^']*)'([^']*)'(.*)$"));
     if (const QRegularExpressionMatch match = QUOTED.match(finding); match.hasMatch()) {
         if (const QString key = KeyOf(match.captured(1) + " " + match.captured(3)); texts.HasTranslation(key)) {
-            return texts.Message(u'#' + key, {{"name", match.captured(2)}});
+            return texts.Message(u'#' + key, {{"name", UnseenCharacters::Spelt(match.captured(2))}});
         }
     }
     return finding;

@@ -2,6 +2,7 @@
 
 #include "core/services/PageText.h"
 #include "editor/script/model/ScriptLimits.h"
+#include "editor/script/service/validate/UnseenCharacters.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/StoryLimits.h"
 #include "engine/instruction/CallInstruction.h"
@@ -9,6 +10,7 @@
 #include "engine/instruction/FlowInstructions.h"
 #include "engine/instruction/IfInstruction.h"
 #include "engine/instruction/TextInstruction.h"
+#include "engine/method/CallRegistrations.h"
 
 #include <QHash>
 #include <QSet>
@@ -30,7 +32,8 @@ std::size_t Utf8Length(QStringView text) {
     return bytes;
 }
 
-/// Stands for the chapter's end and for every line that waits: a path that gets there goes on.
+/// Stands for the chapter's end and for every line that waits, for the reader or for work that takes its time, as the
+/// game's step ends there: a path that gets there goes on.
 constexpr int GOES_ON = -1;
 /// No second line follows.
 constexpr int NONE = -2;
@@ -122,7 +125,9 @@ private:
             return {choice.Options().empty() ? next : GOES_ON, NONE};
         }
         if (type == typeid(CallInstruction)) {
-            return {GOES_ON, NONE};
+            // A command that the game does not know is passed over, like one that goes on at once.
+            const CallRegistration* command = CallRegistrations::Get(static_cast<const CallInstruction&>(line).Method);
+            return {!command || command->GoesOnAtOnce() ? next : GOES_ON, NONE};
         }
         if (const BlockInstruction* block = line.AsBlock()) {
             return {Link(block->Instructions(), next, inCondition), NONE};
@@ -258,11 +263,49 @@ private:
 
 } // namespace
 
+namespace {
+
+/// A speaker's name is the run of Latin letters after the "@" that starts a line; a character there that looks like
+/// more of the name, or cannot be seen, means the game reads another speaker than the author wrote.
+void CheckSpeaker(QStringView text, int line, ValidateResult& result) {
+    qsizetype at = 0;
+    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t')) {
+        ++at;
+    }
+    const auto isLatinLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    if (at + 1 >= text.size() || text[at] != u'@' || !isLatinLetter(text[at + 1])) {
+        return;
+    }
+    const qsizetype nameStart = at + 1;
+    qsizetype end = nameStart;
+    while (end < text.size() && isLatinLetter(text[end])) {
+        ++end;
+    }
+    if (end == text.size()) {
+        return;
+    }
+    const QChar next = text[end];
+    const bool unseen = UnseenCharacters::FindFirst(text.sliced(end, UnseenCharacters::UnitsAt(text, end))) == 0;
+    const bool moreOfTheName = next.isLetterOrNumber() || next == u'_';
+    if ((unseen && next.category() != QChar::Separator_Space) || moreOfTheName) {
+        result.AddWarning(line, "speaker name is cut short",
+                          {{"name", text.sliced(nameStart, end - nameStart).toString()},
+                           {"character", UnseenCharacters::NameAt(text, end)}});
+        result.Annotations.back().Column = int(end);
+        result.Annotations.back().Length = int(UnseenCharacters::UnitsAt(text, end));
+    }
+}
+
+} // namespace
+
 void CheckScriptLimits(const QString& script, ValidateResult& result) {
     std::size_t bytes = 0;
     bool sizeReported = false;
     int line = 1;
     for (const auto& [text, end] : PageText::LinesOf(script)) {
+        if (!text.isEmpty() && (text[0] == u'@' || text[0] == u' ' || text[0] == u'\t')) {
+            CheckSpeaker(text, line, result);
+        }
         if (text.size() > ScriptLimits::MAX_LINE_LENGTH) {
             result.AddError(
                 line, "line longer than the code page opens",

@@ -165,15 +165,50 @@ public:
     }
 
 private:
-    /// The game shows the first answers of a choice and leaves out the rest; an answer with a condition may be hidden,
-    /// so only those without one are counted.
+    /// The game shows the first answers of a choice and leaves out the rest. An answer counts unless its condition
+    /// hides it whatever the story holds: conditions that read a variable or a function may all hold at once.
     static void CheckShownAnswers(const ChoiceInstruction& choice, ValidateResult& result) {
-        const auto alwaysShown = std::ranges::count_if(
-            choice.Options(), [](const ChoiceOptionInstruction* option) { return !option->Parameters.Contains(SHOW); });
-        if (std::size_t(alwaysShown) > StoryLimits::MAX_ANSWERS) {
-            result.AddWarning(
-                choice.Line, "choice has more answers than the game shows",
-                {{"count", QString::number(alwaysShown)}, {"limit", QString::number(StoryLimits::MAX_ANSWERS)}});
+        std::size_t mayBeShown = 0;
+        bool conditional = false;
+        for (const ChoiceOptionInstruction* option : choice.Options()) {
+            if (!option->Parameters.Contains(SHOW)) {
+                ++mayBeShown;
+            } else if (MayBeShown(*option)) {
+                ++mayBeShown;
+                conditional = true;
+            }
+        }
+        if (mayBeShown <= StoryLimits::MAX_ANSWERS) {
+            return;
+        }
+        result.AddWarning(
+            choice.Line,
+            conditional ? "choice may show more answers than the game shows"
+                        : "choice has more answers than the game shows",
+            {{"count", QString::number(mayBeShown)}, {"limit", QString::number(StoryLimits::MAX_ANSWERS)}});
+    }
+
+    /// Evaluates without a story: it tells whether a value read anything of one.
+    class WithoutStory final : public IEvalContext {
+    public:
+        mutable bool ReadTheStory = false;
+
+        OptionalValue GetVarValue(const QString&) const override {
+            ReadTheStory = true;
+            return std::nullopt;
+        }
+        const IScriptFunction* GetScriptFunction(const QString&) const override {
+            ReadTheStory = true;
+            return nullptr;
+        }
+    };
+
+    static bool MayBeShown(const ChoiceOptionInstruction& option) {
+        const WithoutStory context;
+        try {
+            return option.CanShow(context) || context.ReadTheStory;
+        } catch (const std::exception&) {
+            return true;
         }
     }
 };

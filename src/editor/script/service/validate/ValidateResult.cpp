@@ -1,5 +1,6 @@
 #include "editor/script/service/validate/ValidateResult.h"
 
+#include "editor/script/service/validate/UnseenCharacters.h"
 #include "engine/characters/model/Character.h"
 #include "engine/parser/ParseResult.h"
 
@@ -18,8 +19,32 @@ QString AnnotationTypeExtensions::GetValue(AnnotationType type) {
 
 void ValidateResult::AddParseErrors(const std::vector<ErrorMessage>& errors, const QString& script) {
     const int lastLine = static_cast<int>(script.count(u'\n')) + 1;
+    // Found only when a message quotes a character that cannot be seen.
+    std::vector<qsizetype> lineStarts;
     for (const ErrorMessage& error : errors) {
-        AddError(std::min(error.Row, lastLine), error.Message);
+        const int line = std::min(error.Row, lastLine);
+        AddError(line, error.Message);
+        if (!UnseenCharacters::FindFirst(error.Message)) {
+            continue;
+        }
+        if (lineStarts.empty()) {
+            lineStarts.push_back(0);
+            for (qsizetype at = script.indexOf(u'\n'); at >= 0; at = script.indexOf(u'\n', at + 1)) {
+                lineStarts.push_back(at + 1);
+            }
+        }
+        const qsizetype start = lineStarts.at(std::size_t(std::max(line, 1) - 1));
+        const qsizetype end = line < lastLine ? lineStarts.at(std::size_t(line)) - 1 : script.size();
+        const QStringView row = QStringView(script).sliced(start, end - start);
+        std::optional<qsizetype> column =
+            UnseenCharacters::FindFirst(row, std::clamp<qsizetype>(error.Col, 0, row.size()));
+        if (!column) {
+            column = UnseenCharacters::FindFirst(row);
+        }
+        if (column) {
+            Annotations.back().Column = int(*column);
+            Annotations.back().Length = int(UnseenCharacters::UnitsAt(row, *column));
+        }
     }
 }
 

@@ -37,6 +37,10 @@ struct RowAnnotation {
     int Line = 0;
     AnnotationType Type = AnnotationType::ERROR;
     FindingWords Words;
+    /// Where the character that cannot be seen, which the finding names, stands on its row: in UTF-16 units from 0,
+    /// and how many units it takes.
+    std::optional<int> Column;
+    int Length = 0;
 
     static RowAnnotation Error(int line, const QString& text, FindingWords words = {}) {
         return {text, line, AnnotationType::ERROR, std::move(words)};
@@ -60,7 +64,8 @@ struct ValidateResult {
     }
     void AddMessage(int line, const QString& message) { Messages.push_back(RowAnnotation::Message(line - 1, message)); }
     /// The parser's errors, each on its line; one at the end of the input (a missing "*end") is on the script's last
-    /// line, where the author can see it and go to it.
+    /// line, where the author can see it and go to it. One that quotes a character that cannot be seen marks where
+    /// it stands.
     void AddParseErrors(const std::vector<ErrorMessage>& errors, const QString& script);
 
     /// Warnings fail it too.
