@@ -73,6 +73,15 @@ double ResidentMegabytes() {
     return residentPages * double(getpagesize()) / (1024 * 1024);
 }
 
+double PeakResidentMegabytesSinceReset() {
+    return KilobytesIn("/proc/self/status", "VmHWM") / 1024;
+}
+
+void ResetPeakResident() {
+    // The kernel sets the peak back to the resident set when told "5".
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 Memory ProcessTreeMemory() {
     const std::multimap<int, int> children = ChildrenByParent();
     Memory memory;

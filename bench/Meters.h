@@ -10,6 +10,9 @@ double MonotonicSeconds();
 /// Of all threads.
 double ProcessorSeconds();
 double ResidentMegabytes();
+/// The highest resident set of this process since `ResetPeakResident`, or since it started.
+double PeakResidentMegabytesSinceReset();
+void ResetPeakResident();
 
 struct Memory {
     /// The sum of each process's resident set: pages that several of them share count in each.

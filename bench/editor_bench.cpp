@@ -64,6 +64,7 @@ constexpr float SETTLE_SECONDS = 2;
 constexpr float KEY_SPACING_SECONDS = Typing::KEY_SPACING_SECONDS;
 constexpr int ROW_MOVES = 100;
 constexpr int VALIDATIONS = 5;
+constexpr int DEEP_CONDITIONS = 10'000;
 constexpr int PLAY_LINE = 4000;
 /// The rows left before a measured move: short, so that a key press moves the caret to the next row.
 constexpr int SHORT_ROW = 60;
@@ -457,6 +458,15 @@ Task<> Bench::Validate() {
         Meters::Report("validate_ms", 1000 * watch.Seconds());
         co_await NextFrame();
     }
+    // A chapter nested far deeper than the game reads: the check stops where the game does.
+    QString deep = QString("*if 1 < 2\n").repeated(DEEP_CONDITIONS) + "Hi\n" + QString("*end\n").repeated(DEEP_CONDITIONS);
+    const double residentBefore = Meters::ResidentMegabytes();
+    Meters::ResetPeakResident();
+    const Stopwatch watch;
+    const ValidateResult result = co_await validator->Validate(book, std::move(deep), index);
+    watch.Report("validate_deep_ms", 0, 1e-3);
+    Meters::Report("validate_deep_peak_mb", Meters::PeakResidentMegabytesSinceReset() - residentBefore);
+    Meters::Report("validate_deep_findings", double(result.Annotations.size()));
 }
 
 Task<> Bench::Play() {

@@ -62,6 +62,8 @@ EDITOR_FIGURES = [
     ("caret_ms 50", "Caret to another row until the page shows it, median", "ms", None),
     ("validate_ms", "Validate that chapter, characters cached", "ms", 50),
     ("validate_first_ms", "Validate it with its requests, the first time", "ms", None),
+    ("validate_deep_ms", "Validate a chapter of 10,000 nested conditions", "ms", 1000),
+    ("validate_deep_peak_mb", "  its peak memory above the resident set before", "MB", None),
     ("play_s", "Play-test from its line 4,000 to the first line", "s", 0.5),
     ("play_s_waits", "  of which waiting for the servers", "s", None),
     ("export_s", "XLIFF export of a 20-chapter book", "s", 1.0),
