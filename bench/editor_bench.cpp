@@ -459,7 +459,8 @@ Task<> Bench::Validate() {
         co_await NextFrame();
     }
     // A chapter nested far deeper than the game reads: the check stops where the game does.
-    QString deep = QString("*if 1 < 2\n").repeated(DEEP_CONDITIONS) + "Hi\n" + QString("*end\n").repeated(DEEP_CONDITIONS);
+    QString deep =
+        QString("*if 1 < 2\n").repeated(DEEP_CONDITIONS) + "Hi\n" + QString("*end\n").repeated(DEEP_CONDITIONS);
     const double residentBefore = Meters::ResidentMegabytes();
     Meters::ResetPeakResident();
     const Stopwatch watch;

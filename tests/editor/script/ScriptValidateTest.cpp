@@ -221,9 +221,10 @@ TEST_F(ScriptValidation, AChapterNestedBeyondWhatTheGameReadsIsCheckedInTheTimeO
         return QString("*if 1 < 2\n").repeated(depth) + "Hi\n" + QString("*end\n").repeated(depth);
     };
     EXPECT_TRUE(Findings(Validate(nested(StoryLimits::MAX_NESTING - 1))).isEmpty());
-    EXPECT_EQ(Findings(Validate(nested(10'000))),
-              QStringList({QString("%1 error conditions and choices are nested too deeply")
-                               .arg(StoryLimits::MAX_NESTING + 1)}));
+    EXPECT_EQ(
+        Findings(Validate(nested(10'000))),
+        QStringList(
+            {QString("%1 error conditions and choices are nested too deeply").arg(StoryLimits::MAX_NESTING + 1)}));
     EXPECT_LT(TenfoldGrowth([&](int depth) { Validate(nested(depth)); }, 1'000), LINEAR_GROWTH);
 }
 
