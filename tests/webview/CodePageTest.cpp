@@ -436,6 +436,40 @@ TEST_F(CodePage, AReadOnlyPageTakesNoEditsAndAnnotationsAndMarkersNeverFail) {
     EXPECT_TRUE(failed);
 }
 
+// A finding that names a character which cannot be seen marks it where it stands, and only it; clearing the findings
+// clears the mark.
+TEST_F(CodePage, AFindingMarksTheCharacterThatItNamesWhereItStands) {
+    _browser->SetSize({800, 600});
+    Init(QString("Hi\n*label a") + QChar(0) + "b\n@nadia" + QChar(0x00A0) + "x");
+    AddProbe(R"(
+        taleonPage.functions.probeSpots = function () {
+            return Array.prototype.map.call(document.querySelectorAll(".annotation-spot"), function (spot) {
+                var row = spot.closest(".CodeMirror-line");
+                var rows = Array.prototype.slice.call(document.querySelectorAll(".CodeMirror-line"));
+                return { row: rows.indexOf(row), type: spot.className.indexOf("annotation-spot-error") >= 0 ? "error"
+                                                                                                            : "other",
+                         units: spot.textContent.length, title: spot.title };
+            });
+        };
+    )");
+    Run("showAnnotations",
+        {JsonValue::array(
+            {JsonValue{{"line", 1}, {"text", "U+0000"}, {"type", "error"}, {"column", 8}, {"length", 1}},
+             JsonValue{{"line", 2}, {"text", "U+00A0"}, {"type", "warning"}, {"column", 6}, {"length", 1}},
+             JsonValue{{"line", 0}, {"text", "No place"}, {"type", "info"}}})});
+    Settle();
+    const JsonValue spots = Run("probeSpots");
+    ASSERT_EQ(spots.size(), 2U) << spots.dump();
+    EXPECT_EQ(spots[0]["row"], 1);
+    EXPECT_EQ(spots[0]["type"], "error");
+    EXPECT_EQ(spots[0]["title"], "U+0000");
+    EXPECT_EQ(spots[1]["row"], 2);
+    EXPECT_EQ(spots[1]["units"], 1);
+    EXPECT_EQ(spots[1]["title"], "U+00A0");
+    Run("clearAnnotations");
+    EXPECT_TRUE(Run("probeSpots").empty());
+}
+
 TEST_F(CodePage, TheShortcutsTypeDashAndQuotesOnlyWhereTheTextMayChange) {
     const auto pressAll = [this] {
         Listen(true);
