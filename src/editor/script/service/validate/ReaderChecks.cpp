@@ -125,14 +125,23 @@ private:
             return {choice.Options().empty() ? next : GOES_ON, NONE};
         }
         if (type == typeid(CallInstruction)) {
-            // A command that the game does not know is passed over, like one that goes on at once.
-            const CallRegistration* command = CallRegistrations::Get(static_cast<const CallInstruction&>(line).Method);
-            return {!command || command->GoesOnAtOnce() ? next : GOES_ON, NONE};
+            return {GoesOnAtOnce(static_cast<const CallInstruction&>(line).Method) ? next : GOES_ON, NONE};
         }
         if (const BlockInstruction* block = line.AsBlock()) {
             return {Link(block->Instructions(), next, inCondition), NONE};
         }
         return {GOES_ON, NONE};
+    }
+
+    /// A command that the game does not know is passed over, like one that goes on at once. A chapter uses a few
+    /// commands many times, so each spelling is looked up once.
+    bool GoesOnAtOnce(const QString& method) {
+        auto known = _goesOnAtOnce.constFind(method);
+        if (known == _goesOnAtOnce.cend()) {
+            const CallRegistration* command = CallRegistrations::Get(method);
+            known = _goesOnAtOnce.insert(method, !command || command->GoesOnAtOnce());
+        }
+        return *known;
     }
 
     /// The first label of a name outside conditions is where its jumps go.
@@ -259,6 +268,7 @@ private:
     std::vector<std::pair<int, const GotoInstruction*>> _jumps;
     QHash<QString, int> _labels;
     QSet<QString> _labelsInConditions;
+    QHash<QString, bool> _goesOnAtOnce;
 };
 
 } // namespace
