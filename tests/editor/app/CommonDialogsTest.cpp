@@ -1,10 +1,12 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/DialogKeys.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
+#include "editor/support/NoDesktopOpener.h"
 #include "editor/translation/ui/XliffDialogs.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Controls.h"
@@ -158,6 +160,49 @@ TEST_F(CommonDialogs, OpenTheFolderThatCannotOpenSaysSoAndCopiesThePath) {
     EXPECT_FALSE(copyButton()->IsActiveSelf());
 }
 
+// Whatever cannot be opened is said with its whole path, and "Copy the path" puts that path on the clipboard: a
+// folder, a file, and a path where nothing is any more.
+TEST_F(CommonDialogs, WhatCannotBeOpenedIsSaidWithItsPathToCopy) {
+    const QTemporaryDir folder;
+    QFile file(folder.filePath("findings.log"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        QString Path;
+        const char* Message;
+        const char* Copied;
+    };
+    const Case cases[] = {
+        {folder.path(), "#folderNotOpened", "#folderPathCopied"},
+        {file.fileName(), "#fileNotOpened", "#filePathCopied"},
+        {folder.filePath("gone.log"), "#pathNotThere", "#filePathCopied"},
+    };
+    NoDesktopOpener desktop;
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Message);
+        const QString shown = QDir::toNativeSeparators(item.Path);
+        EXPECT_FALSE(OpenOrSay(*Dialogs(), *Get<IL10nService>(), item.Path, Action<>([this] { Seen << "closed"; })));
+        WaitForDialog<PathAlert>();
+        EXPECT_TRUE(Shows(Translate(item.Message))) << VisibleTexts().join(" | ").toStdString();
+        EXPECT_TRUE(Shows(shown));
+        Tap("CopyPathButton");
+        EXPECT_EQ(Application::Clipboard(), shown);
+        EXPECT_TRUE(Shows(Translate(item.Copied))) << VisibleTexts().join(" | ").toStdString();
+        Tap("OkButton");
+        WaitUntilClosed<PathAlert>();
+    }
+    // The two that are there went to the desktop first; the one that is gone was never handed to it.
+    EXPECT_EQ(desktop.Opened,
+              (QStringList{QUrl::fromLocalFile(folder.path()).toString(), QUrl::fromLocalFile(file.fileName()).toString()}));
+    EXPECT_EQ(Seen, (QStringList{"closed", "closed", "closed"}));
+
+    // A relative path is the working folder's, and is shown whole.
+    const QString relative = QDir::current().relativeFilePath(file.fileName());
+    OpenOrSay(*Dialogs(), *Get<IL10nService>(), relative);
+    WaitForDialog<PathAlert>();
+    EXPECT_TRUE(Shows(QDir::toNativeSeparators(file.fileName()))) << VisibleTexts().join(" | ").toStdString();
+}
+
 /// Every kind of question and message the editor asks, by the keys an author presses: Return chooses the button that
 /// holds the focus (the golden default when it opens), Escape the way out, Tab and Shift+Tab move the focus around.
 class QuestionKeys : public CommonDialogs {
@@ -198,6 +243,9 @@ protected:
             WriteUnlessKept(*Dialogs(), *Get<IL10nService>(), {QCoreApplication::applicationFilePath()}, answer("yes"),
                             answer("no"));
             WaitForDialog<Confirm>();
+        } else if (kind == "PathAlert") {
+            Dialogs()->ShowModal<PathAlert>("Not opened", QString("/tmp/a.txt"), answer("ok"));
+            WaitForDialog<PathAlert>();
         } else if (kind == "ExportedAlert") {
             Dialogs()->ShowModal<ExportedAlert>("Written", QStringList{"/tmp/a.txt"}, QString("/tmp"), answer("ok"));
             WaitForDialog<ExportedAlert>();
@@ -258,6 +306,9 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         {"ReplaceQuestion", {RETURN}, "YesButton", "yes"},
         {"ReplaceQuestion", {ESCAPE}, "YesButton", "no"},
         {"ReplaceQuestion", {TAB, RETURN}, "NoButton", "no"},
+        {"PathAlert", {RETURN}, "OkButton", "ok"},
+        {"PathAlert", {ESCAPE}, "OkButton", "ok"},
+        {"PathAlert", {TAB, TAB, RETURN}, "OkButton", "ok"},
         {"ExportedAlert", {RETURN}, "OkButton", "ok"},
         {"ExportedAlert", {ESCAPE}, "OkButton", "ok"},
         {"ImportWarningsDialog", {TAB, TAB, RETURN}, "OkButton", "ok"},

@@ -2,7 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 #include "core/util/CommanderUtils.h"
-#include "platform/device/Application.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "platform/scene/TextLiteral.h"
 
 #include <QDir>
@@ -41,15 +41,14 @@ void ExportedAlert::OnOpenFolder() {
         return;
     }
     // A desktop without a program for folders, or a folder that has gone: the author is told where it is, in a way
-    // that can be copied.
-    _notOpenedText->RenderText(_l10n->Message("#folderNotOpened"));
-    _folderPathText->RenderText(LiteralText(_folder));
+    // that can be copied, as everywhere else that opens a file or a folder.
+    _notOpenedText->RenderText(NotOpenedMessage(*_l10n, _folder));
+    _folderPathText->RenderText(LiteralText(ShownPath(_folder)));
     _copyPathButton->SetActive(true);
 }
 
 void ExportedAlert::OnCopyPath() {
-    Application::SetClipboard(_folder);
-    _notOpenedText->RenderText(_l10n->Message("#folderPathCopied"));
+    _notOpenedText->RenderText(CopyPath(*_l10n, _folder));
 }
 
 void ExportedAlert::Close() {

@@ -2,9 +2,9 @@
 
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
-#include "core/util/CommanderUtils.h"
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/ui/ToolHint.h"
 #include "editor/base/users/UserService.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
@@ -381,7 +381,7 @@ Task<> EditorTopPanel::CheckTranslation() {
         message = QString::fromUtf8(failure.what());
     }
     co_await HideWaitDialog(Bind(this, [this, message, logPath] {
-        _dialogManager.Require()->ShowModal<Alert>(message, Action<>([logPath] { TryShowTranslateLog(logPath); }));
+        _dialogManager.Require()->ShowModal<Alert>(message, Action<>(Bind(this, [this, logPath] { TryShowTranslateLog(logPath); })));
     }));
 }
 
@@ -395,7 +395,7 @@ Task<> EditorTopPanel::HideWaitDialog(Action<> then) {
 
 void EditorTopPanel::TryShowTranslateLog(const QString& logPath) {
     if (!logPath.isEmpty()) {
-        OpenFileUtils::TryOpen(logPath, false);
+        OpenOrSay(*_dialogManager.Require(), *_translator, logPath);
     }
 }
 

@@ -75,7 +75,7 @@ public:
     /// Loads the sprite `iconName` into the first picture of the button.
     void ChangeIcon(const Ref<SceneObject>& buttonObject, const QString& iconName);
     /// Opens a written log with the system's program; an empty path opens nothing.
-    static void TryShowTranslateLog(const QString& logPath);
+    void TryShowTranslateLog(const QString& logPath);
 
     /// The pickers of the toolbar's inserts. Each takes the keyboard from the code page while it is open.
     void SelectMusic(AssetType type, Action<QString> callback);

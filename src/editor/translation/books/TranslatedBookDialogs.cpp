@@ -3,9 +3,9 @@
 #include "core/l10n/BookLanguage.h"
 #include "core/l10n/LangUtils.h"
 #include "core/logging/LoggerFactory.h"
-#include "core/util/CommanderUtils.h"
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/users/UserService.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/library/service/BookService.h"
@@ -108,10 +108,9 @@ void TranslationRunDialog::Close() {
     _dialogManager.Require()->Hide(Owner());
 }
 
-/// The log lies below the working directory.
+/// The log lies below the working directory. Where it cannot be opened, the dialog closes once that is said.
 void TranslationRunDialog::CloseWithLog(const QString& logPath) {
-    OpenFileUtils::TryOpen(logPath, false);
-    Close();
+    OpenOrSay(*_dialogManager.Require(), *_translator, logPath, Bind(this, [this] { Close(); }));
 }
 
 EditTranslatedBookDialog::EditTranslatedBookDialog()

@@ -56,6 +56,7 @@ protected:
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<TranslationBookService> _service;
+    Ref<IL10nService> _translator;
     bool _isSaving = false;
 
 private:
@@ -105,7 +106,6 @@ private:
 
     Ref<UserService> _userService;
     Ref<UIService> _uiService;
-    Ref<IL10nService> _translator;
     Ref<BookService> _bookService;
     Ref<EditorCharacterService> _characterService;
 
@@ -138,8 +138,6 @@ private:
     Task<> OnSave();
     bool CanSave() const;
     bool IsValidFolderName() const;
-
-    Ref<IL10nService> _translator;
 
     Ref<InputField> _folderInput;
     Ref<Book> _currentBook;

@@ -169,9 +169,10 @@ void TranslationGptProcess::EndRun(bool isSuccess) {
     Finish(isSuccess, false);
 }
 
-void TranslationGptProcess::TryOpenLogFile() const {
-    if (IsFinished && QFile::exists(OutputLogPath())) {
-        OpenFileUtils::TryOpen(OutputLogPath(), false);
+void TranslationGptProcess::TryOpenLogFile(const Action<QString>& onNotOpened) const {
+    if (IsFinished && QFile::exists(OutputLogPath()) && !OpenFileUtils::TryOpen(OutputLogPath(), false) &&
+        onNotOpened) {
+        onNotOpened(OutputLogPath());
     }
 }
 

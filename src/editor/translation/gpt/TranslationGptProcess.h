@@ -57,7 +57,8 @@ public:
     bool TryRemove();
     void Remove();
     void Finish(bool isSuccess, bool toDelete);
-    void TryOpenLogFile() const;
+    /// Opens the log of a finished run with the desktop's program; where none takes it, `onNotOpened` gets its path.
+    void TryOpenLogFile(const Action<QString>& onNotOpened = {}) const;
     void WriteLog(const QString& line);
     void SaveProcessInfo(std::optional<qint64> processId, const QString& logFileName);
     virtual void RemoveProcessInfo();

@@ -1,8 +1,8 @@
 #include "editor/translation/ui/GptTranslationDialogs.h"
 
 #include "core/l10n/BookLanguage.h"
-#include "core/util/CommanderUtils.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/translation/gpt/TranslationGptProcess.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/Controls.h"
@@ -364,7 +364,7 @@ void GptTranslationDetails::Refresh() {
 }
 
 void GptTranslationDetails::OnOpenGlossaryClick() {
-    OpenFileUtils::TryOpen(_glossaryPath, false);
+    OpenOrSay(*_dialogManager.Require(), *_l10n, _glossaryPath);
 }
 
 void GptTranslationDetails::OnContinueClick() {
@@ -376,12 +376,13 @@ void GptTranslationDetails::OnPathClick() {
     const QStringList parts = QString(_process->Name).remove(' ').split('|');
     if (parts.size() > 2) {
         const QString folder = QDir("TranslatedBooks").filePath(parts[2] + '_' + parts[1].toUpper());
-        OpenFileUtils::TryOpen(QDir::current().filePath(folder), false);
+        OpenOrSay(*_dialogManager.Require(), *_l10n, QDir::current().filePath(folder));
     }
 }
 
 void GptTranslationDetails::OnLogClick() {
-    _process->TryOpenLogFile();
+    _process->TryOpenLogFile(Action<QString>(Bind(
+        this, [this](const QString& path) { SayNotOpened(*_dialogManager.Require(), *_l10n, path); })));
 }
 
 void GptTranslationDetails::OnCloseClick() {

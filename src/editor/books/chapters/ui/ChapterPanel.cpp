@@ -2,7 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 
-#include "core/util/CommanderUtils.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/navigation/IEditorRouter.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/chapters/ui/VersionsDialog.h"
@@ -10,6 +10,8 @@
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "resources/ResourceService.h"
+
+#include <QFileInfo>
 
 namespace Taleon::Editor {
 
@@ -119,9 +121,12 @@ void ChapterPanel::ClearCheckingResult() {
     _hasCheckingResult = false;
 }
 
-/// Logs are written below the working directory, so they are opened from there.
+/// Logs are written below the working directory, so they are opened from there. A log that has gone takes its link
+/// with it.
 void ChapterPanel::OnTranslateLogClick() {
-    OpenFileUtils::TryOpen(_logResult, false, Bind(this, [this] { _translateLog->SetActive(false); }));
+    if (!OpenOrSay(*_dialogManager.Require(), *_l10n, _logResult) && !QFileInfo::exists(_logResult)) {
+        _translateLog->SetActive(false);
+    }
 }
 
 /// A late icon of a row that has gone is dropped.
