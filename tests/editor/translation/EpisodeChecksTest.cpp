@@ -1,4 +1,5 @@
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/books/chapters/ui/ChapterPanel.h"
 #include "editor/books/chapters/ui/ChaptersPanel.h"
 #include "editor/books/ui/BookDetailScreen.h"
@@ -9,6 +10,7 @@
 #include "editor/library/model/Chapter.h"
 #include "editor/library/service/ChapterService.h"
 #include "editor/support/EditorTest.h"
+#include "editor/support/NoDesktopOpener.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -240,11 +242,20 @@ TEST_F(EpisodeChecks, AFaultyTranslationIsLoggedAndShownAndACleanRecheckClearsIt
     EXPECT_TRUE(row->HasCheckingResult());
     EXPECT_TRUE(Find("CleanResults")->IsActiveInHierarchy());
 
-    // A link to a log that is gone disappears.
-    ASSERT_TRUE(QFile::remove(LogPath()));
-    Tap(row->Owner()->FindDescendant("TranslateLog"));
-    Step(SETTLE_SECONDS);
-    EXPECT_FALSE(row->Owner()->FindDescendant("TranslateLog")->IsActiveSelf());
+    // Where the desktop opens nothing, the link says so with the log's path and stays; a link to a log that is gone
+    // says that and disappears.
+    const NoDesktopOpener desktop;
+    for (const char* said : {"#fileNotOpened", "#pathNotThere"}) {
+        SCOPED_TRACE(said);
+        Tap(row->Owner()->FindDescendant("TranslateLog"));
+        WaitForDialog<PathAlert>();
+        EXPECT_TRUE(Shows(Translate(said))) << VisibleTexts().join(" | ").toStdString();
+        EXPECT_TRUE(Shows(QDir::toNativeSeparators(LogPath())));
+        Get<DialogManager>()->GetDialog<PathAlert>()->Close();
+        WaitUntilClosed<PathAlert>();
+        EXPECT_EQ(row->Owner()->FindDescendant("TranslateLog")->IsActiveSelf(), QFile::exists(LogPath()));
+        ASSERT_TRUE(!QFile::exists(LogPath()) || QFile::remove(LogPath()));
+    }
 
     SaveScript(TRANSLATED_CHAPTER, SOURCE);
     CheckFirstRow(tab);
@@ -271,8 +282,16 @@ TEST_F(EpisodeChecks, TheChapterEditorsCheckNamesItsLogAndSaysWhenTheLogCannotBe
         << VisibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(HasDialog<AlertWithoutButton>());
     EXPECT_TRUE(QFile::exists(LogPath()));
-    Get<DialogManager>()->GetDialog<Alert>()->Close();
-    WaitUntilClosed<Alert>();
+    {
+        // Dismissed, the message opens the log; where the desktop cannot, it says so with the log's whole path.
+        const NoDesktopOpener desktop;
+        Get<DialogManager>()->GetDialog<Alert>()->Close();
+        WaitForDialog<PathAlert>();
+        EXPECT_TRUE(Shows(Translate("#fileNotOpened"))) << VisibleTexts().join(" | ").toStdString();
+        EXPECT_TRUE(Shows(QDir::toNativeSeparators(LogPath())));
+        Get<DialogManager>()->GetDialog<PathAlert>()->Close();
+        WaitUntilClosed<PathAlert>();
+    }
 
     // A file where the folder should be: the findings cannot be written, and that is what the editor says.
     QDir(_dir.filePath("TranslatedBooks")).removeRecursively();

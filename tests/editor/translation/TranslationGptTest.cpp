@@ -1,5 +1,6 @@
 #include "core/util/HashUtils.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
@@ -7,6 +8,7 @@
 #include "editor/library/model/Chapter.h"
 #include "editor/library/service/ChapterService.h"
 #include "editor/support/EditorTest.h"
+#include "editor/support/NoDesktopOpener.h"
 #include "editor/translation/gpt/TranslationGptProcess.h"
 #include "editor/translation/gpt/TranslationGptService.h"
 #include "editor/translation/ui/GptTranslationDialogs.h"
@@ -331,6 +333,30 @@ TEST_F(MachineTranslation, AGlossaryRunWaitsForItsDetailsToStartTheEpisodesAndSk
     WaitForDialog<GptTranslationDetails>();
     EXPECT_TRUE(Find("ContinueButton")->GetComponent<Button>()->IsInteractable());
     EXPECT_TRUE(Shows("Создание глоссария"));
+    {
+        // Where the desktop opens nothing, each way of the dialog to a file or a folder says so and names it whole.
+        NoDesktopOpener desktop;
+        const struct {
+            const char* Button;
+            QString Path;
+            const char* Message;
+        } ways[] = {
+            {"OpenGlossaryButton", glossary.As<TranslationGptProcessGlossary>()->GlossaryPath, "#fileNotOpened"},
+            {"PathButton", FOLDER, "#folderNotOpened"},
+            {"LogButton", glossary->OutputLogPath(), "#fileNotOpened"},
+        };
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.Button);
+            Tap(way.Button);
+            WaitForDialog<PathAlert>();
+            EXPECT_TRUE(Shows(Translate(way.Message))) << VisibleTexts().join(" | ").toStdString();
+            EXPECT_TRUE(Shows(QDir::toNativeSeparators(QFileInfo(way.Path).absoluteFilePath())))
+                << VisibleTexts().join(" | ").toStdString();
+            Get<DialogManager>()->GetDialog<PathAlert>()->Close();
+            WaitUntilClosed<PathAlert>();
+        }
+        EXPECT_EQ(desktop.Opened.size(), 3);
+    }
     Tap("ContinueButton");
     WaitUntilClosed<GptTranslationDetails>();
     WaitFor("the episodes' rows", [] { return FindAll("ProcessName").size() == 3; });
