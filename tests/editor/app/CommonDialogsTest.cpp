@@ -192,8 +192,8 @@ TEST_F(CommonDialogs, WhatCannotBeOpenedIsSaidWithItsPathToCopy) {
         WaitUntilClosed<PathAlert>();
     }
     // The two that are there went to the desktop first; the one that is gone was never handed to it.
-    EXPECT_EQ(desktop.Opened,
-              (QStringList{QUrl::fromLocalFile(folder.path()).toString(), QUrl::fromLocalFile(file.fileName()).toString()}));
+    EXPECT_EQ(desktop.Opened, (QStringList{QUrl::fromLocalFile(folder.path()).toString(),
+                                           QUrl::fromLocalFile(file.fileName()).toString()}));
     EXPECT_EQ(Seen, (QStringList{"closed", "closed", "closed"}));
 
     // A relative path is the working folder's, and is shown whole.

@@ -1,5 +1,6 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/ChapterScreenTest.h"
@@ -363,7 +364,7 @@ TEST_F(PlayTest, TheBundleListIsWrittenWithTheRightPanelSwitchedOff) {
     EXPECT_FALSE(screen->RightPanel()->Playing());
 }
 
-// Where the book's export folder cannot be made, the list is said not to be written, and no path is shown.
+// Where the book's export folder cannot be made, the list is said not to be written, naming that folder.
 TEST_F(PlayTest, ABundleListThatCannotBeWrittenIsSaidToHaveFailed) {
     const QString exports = QDir(Application::PersistentDataPath()).filePath("exports");
     ASSERT_TRUE(QDir().mkpath(exports));
@@ -372,8 +373,9 @@ TEST_F(PlayTest, ABundleListThatCannotBeWrittenIsSaidToHaveFailed) {
     blocker.close();
     Open();
     Tap("Bundles");
-    WaitForDialog<Alert>();
+    WaitForDialog<PathAlert>();
     WaitForText(Translate("#saveBundlesListFailed"));
+    EXPECT_TRUE(Shows(QDir::toNativeSeparators(blocker.fileName()))) << VisibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(HasDialog<ExportedAlert>());
 }
 

@@ -1,5 +1,6 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/characters/CharacterEditorTest.h"
 #include "editor/characters/png/ExportPngDialog.h"
@@ -187,14 +188,15 @@ TEST_F(ExportPng, ThePngButtonExportsTheChosenGroupsIntoTheBooksFolderAndAFailed
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Tap("ExportButton");
-    WaitForDialog<Alert>();
+    WaitForDialog<PathAlert>();
     EXPECT_TRUE(Shows(Translate("#exportFailed")));
+    EXPECT_TRUE(Shows(QDir::toNativeSeparators(folder))) << VisibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(HasDialog<AlertWithoutButton>());
     EXPECT_TRUE(HasDialog<ExportPngDialog>());
     EXPECT_TRUE(Find("ExportButton")->GetComponent<Button>()->IsInteractable());
     EXPECT_FALSE(Get<ExportPngService>()->Character()) << "the scene is cleared";
     Tap("OkButton");
-    WaitUntilClosed<Alert>();
+    WaitUntilClosed<PathAlert>();
 
     ASSERT_TRUE(QFile::remove(folder));
     Tap("ExportButton");

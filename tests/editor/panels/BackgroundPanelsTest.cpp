@@ -1,5 +1,6 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
@@ -457,11 +458,13 @@ TEST_F(BackgroundRows, TheBigPreviewWritesIntoTheExportFolderAsksBeforeReplacing
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     preview->OnSaveClick();
-    WaitForDialog<Alert>();
+    WaitForDialog<PathAlert>();
     EXPECT_TRUE(Shows(Translate("#backgroundPictureFailed")));
+    EXPECT_TRUE(Shows(QDir::toNativeSeparators(QDir(pictures).filePath("bCottage.png"))))
+        << VisibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(HasDialog<ExportedAlert>());
     Tap("OkButton");
-    WaitUntilClosed<Alert>();
+    WaitUntilClosed<PathAlert>();
 
     ASSERT_TRUE(blocker.remove());
     const QString picture = QDir(pictures).filePath("bCottage.png");

@@ -1,5 +1,6 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/panels/ui/bundles/BooksBundlesDialog.h"
 #include "editor/panels/ui/content/BackgroundBigPreview.h"
@@ -278,6 +279,19 @@ TEST_F(Pickers, MergeBundleListsEachNameOnceTheFirstListFirst) {
     WaitForDialog<ExportedAlert>();
     EXPECT_EQ(read(), "b1\nshared\n");
     EXPECT_TRUE(HasDialog<BooksBundlesDialog>());
+    Tap("OkButton");
+    WaitUntilClosed<ExportedAlert>();
+
+    // A folder in the way of the list: replacing it fails, and that is said with the path, never that it is written.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    Tap("SaveButton");
+    WaitForDialog<Confirm>();
+    Tap("YesButton");
+    WaitForDialog<PathAlert>();
+    EXPECT_TRUE(Shows(Translate("#saveBundlesBooksFailed")));
+    EXPECT_TRUE(Shows(QDir::toNativeSeparators(path))) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(HasDialog<ExportedAlert>());
     QDir::setCurrent(previous);
 }
 

@@ -45,11 +45,14 @@ QString SafeName(const QString& text) {
     return Shortened(name);
 }
 
+FolderNotMade::FolderNotMade(const QString& path)
+    : std::runtime_error("Cannot create " + path.toStdString()), Path(path) {}
+
 namespace {
 
 QString Made(const QString& path) {
     if (!QDir().mkpath(path)) {
-        throw std::runtime_error("Cannot create " + path.toStdString());
+        throw FolderNotMade(QDir::cleanPath(path));
     }
     return QDir::cleanPath(path);
 }

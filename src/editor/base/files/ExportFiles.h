@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <stdexcept>
+
 namespace Taleon::Editor::ExportFiles {
 
 /// `text` made into one file name that stays in the folder it is joined to, whatever a title, a book's or a chapter's
@@ -10,12 +12,19 @@ namespace Taleon::Editor::ExportFiles {
 /// Every other character is kept, so an ordinary name is unchanged.
 QString SafeName(const QString& text);
 
+/// An export folder that could not be made, and its path.
+class FolderNotMade : public std::runtime_error {
+public:
+    explicit FolderNotMade(const QString& path);
+    QString Path;
+};
+
 /// Where the exports that belong to no one book go: "exports" in the editor's data folder, made when missing. The
-/// absolute path; throws when the folder cannot be made.
+/// absolute path; throws `FolderNotMade` when the folder cannot be made.
 QString Folder();
 
 /// Where the exports of one book go: "exports/book<id>" in the editor's data folder, made when missing. The absolute
-/// path; throws when the folder cannot be made.
+/// path; throws `FolderNotMade` when the folder cannot be made.
 QString BookFolder(int bookId);
 
 /// `name` made safe, inside `folder`.

@@ -6,6 +6,7 @@
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/base/dialogs/RequestFailure.h"
 #include "editor/base/files/ExportFiles.h"
@@ -744,15 +745,16 @@ Task<> ChapterEditorScreen::SaveBundlesStory(NameSet bundles) {
     lines.sort();
     const QByteArray text = lines.isEmpty() ? QByteArray() : (lines.join('\n') + '\n').toUtf8();
     QString folder;
-    QString error;
+    QString notMade;
     try {
         folder = ExportFiles::BookFolder(_chapter->BookId);
-    } catch (const std::exception& failure) {
-        error = QString::fromUtf8(failure.what());
+    } catch (const ExportFiles::FolderNotMade& failure) {
+        notMade = failure.Path;
     }
     if (folder.isEmpty()) {
-        LOG->Warn("the bundle list was not written: " + error);
-        _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#saveBundlesListFailed"), Action<>());
+        LOG->Warn("the bundle list was not written: the folder " + notMade + " could not be made");
+        _dialogManager.Require()->ShowModal<PathAlert>(_translator->Message("#saveBundlesListFailed"), notMade,
+                                                       Action<>());
         co_return;
     }
     const QString path = ExportFiles::PathIn(folder, BundlesFileName(book->Title, _chapter->Index));
@@ -760,7 +762,8 @@ Task<> ChapterEditorScreen::SaveBundlesStory(NameSet bundles) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
             LOG->Warn("the bundle list was not written: " + path + ": " + file.errorString());
-            _dialogManager.Require()->ShowModal<Alert>(_translator->Message("#saveBundlesListFailed"), Action<>());
+            _dialogManager.Require()->ShowModal<PathAlert>(_translator->Message("#saveBundlesListFailed"), path,
+                                                           Action<>());
             return;
         }
         _dialogManager.Require()->ShowModal<ExportedAlert>(_translator->Message("#saveBundlesListSuccess"),

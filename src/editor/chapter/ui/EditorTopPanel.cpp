@@ -381,7 +381,8 @@ Task<> EditorTopPanel::CheckTranslation() {
         message = QString::fromUtf8(failure.what());
     }
     co_await HideWaitDialog(Bind(this, [this, message, logPath] {
-        _dialogManager.Require()->ShowModal<Alert>(message, Action<>(Bind(this, [this, logPath] { TryShowTranslateLog(logPath); })));
+        _dialogManager.Require()->ShowModal<Alert>(
+            message, Action<>(Bind(this, [this, logPath] { TryShowTranslateLog(logPath); })));
     }));
 }
 

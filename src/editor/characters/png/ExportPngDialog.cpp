@@ -3,6 +3,7 @@
 #include "core/l10n/IL10nService.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/characters/png/ExportPngService.h"
 #include "platform/async/FrameClock.h"
@@ -104,7 +105,7 @@ Task<> ExportPngDialog::Export() {
     _service->Clear();
     CloseWaitingAlert();
     if (failed) {
-        dialogs->ShowModal<Alert>(_translator->Message("#exportFailed"), Action<>());
+        dialogs->ShowModal<PathAlert>(_translator->Message("#exportFailed"), _service->Folder(), Action<>());
         co_return;
     }
     if (_service->Written().isEmpty()) {

@@ -381,8 +381,8 @@ void GptTranslationDetails::OnPathClick() {
 }
 
 void GptTranslationDetails::OnLogClick() {
-    _process->TryOpenLogFile(Action<QString>(Bind(
-        this, [this](const QString& path) { SayNotOpened(*_dialogManager.Require(), *_l10n, path); })));
+    _process->TryOpenLogFile(Action<QString>(
+        Bind(this, [this](const QString& path) { SayNotOpened(*_dialogManager.Require(), *_l10n, path); })));
 }
 
 void GptTranslationDetails::OnCloseClick() {

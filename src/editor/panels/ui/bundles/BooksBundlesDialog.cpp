@@ -3,6 +3,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/base/files/ExportFiles.h"
 #include "ui/forms/Inputs.h"
@@ -80,9 +81,9 @@ void BooksBundlesDialog::ToSaveBundlesField(const QStringList& bundles) {
     QString folder;
     try {
         folder = ExportFiles::Folder();
-    } catch (const std::exception& failure) {
+    } catch (const ExportFiles::FolderNotMade& failure) {
         LOG->Warn("the bundles were not written: " + QString::fromUtf8(failure.what()));
-        ShowAlert("#saveBundlesBooksFailed");
+        NotWritten(failure.Path);
         return;
     }
     const QString path = QDir(folder).filePath(BUNDLES_FIELD);
@@ -94,12 +95,16 @@ void BooksBundlesDialog::ToSaveBundlesField(const QStringList& bundles) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
             LOG->Warn("the bundles were not written: " + path + ": " + file.errorString());
-            ShowAlert("#saveBundlesBooksFailed");
+            NotWritten(path);
             return;
         }
         _dialogManager->ShowModal<ExportedAlert>(_translator->Message("#saveBundlesBooksSuccess"), QStringList{path},
                                                  folder, Action<>());
     }));
+}
+
+void BooksBundlesDialog::NotWritten(const QString& path) {
+    _dialogManager->ShowModal<PathAlert>(_translator->Message("#saveBundlesBooksFailed"), path, Action<>());
 }
 
 void BooksBundlesDialog::ShowAlert(const QString& key) {

@@ -32,6 +32,8 @@ public:
 
 private:
     void ShowAlert(const QString& key);
+    /// Says that bundles.txt was not written, naming the path that failed.
+    void NotWritten(const QString& path);
 
     Ref<TextInput> _pathInput1;
     Ref<TextInput> _pathInput2;

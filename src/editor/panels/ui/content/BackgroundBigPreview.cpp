@@ -5,6 +5,7 @@
 #include "editor/base/config/EditorConfig.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/script/ui/BackgroundUtils.h"
@@ -140,14 +141,14 @@ void BackgroundBigPreview::OnSaveClick() {
     QString path;
     try {
         path = PicturePath();
-    } catch (const std::exception& failure) {
+    } catch (const ExportFiles::FolderNotMade& failure) {
         LOG->Warn("not saved: " + QString::fromUtf8(failure.what()));
-        _dialogManager->ShowModal<Alert>(_texts->Message("#backgroundPictureFailed"), Action<>());
+        _dialogManager->ShowModal<PathAlert>(_texts->Message("#backgroundPictureFailed"), failure.Path, Action<>());
         return;
     }
     WriteUnlessKept(*_dialogManager.Require(), *_texts, {path}, Bind(this, [this, path] {
         if (!SavePng(DoRender())) {
-            _dialogManager->ShowModal<Alert>(_texts->Message("#backgroundPictureFailed"), Action<>());
+            _dialogManager->ShowModal<PathAlert>(_texts->Message("#backgroundPictureFailed"), path, Action<>());
             return;
         }
         _dialogManager->ShowModal<ExportedAlert>(_texts->Message("#backgroundPictureWritten"), QStringList{path},
