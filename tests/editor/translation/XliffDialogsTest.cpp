@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace Taleon::Editor {
@@ -152,7 +153,10 @@ TEST_F(XliffDialogs, AnImportInAnotherLanguageNamesBothAndImportsNothing) {
     EXPECT_TRUE(HasDialog<ImportDialog>());
 }
 
-TEST_F(XliffDialogs, AnImportNamesEachCharacterThatAChapterCannotHoldWholeAndKeepsTheRest) {
+class XliffImportInLanguage : public XliffDialogs, public testing::WithParamInterface<Lang> {};
+
+TEST_P(XliffImportInLanguage, NamesEachCharacterThatAChapterCannotHoldWholeAndKeepsTheRest) {
+    Get<IL10nService>()->SetLang(GetParam());
     QFile xliff(_dir.filePath("nul.xliff"));
     ASSERT_TRUE(xliff.open(QIODevice::WriteOnly));
     xliff.write(R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" )"
@@ -163,12 +167,14 @@ TEST_F(XliffDialogs, AnImportNamesEachCharacterThatAChapterCannotHoldWholeAndKee
                 R"(<trans-unit><source id="b_2">Два</source><target>half &#xD800; pair</target></trans-unit>)"
                 "\n"
                 R"(<trans-unit><source id="c_3">Три</source><target>Three &#x1F600;</target></trans-unit>)"
+                "\n"
+                R"(<trans-unit><source id="d_4">Четыре</source><target>Four&#xA;lines</target></trans-unit>)"
                 "\n</body></file></xliff>");
     xliff.close();
     QFile skeleton(_dir.filePath("nulSkeleton.xml"));
     ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
     skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%)"
-                   "\n%b_2%\n%c_3%\n]]></skeleton>");
+                   "\n%b_2%\n%c_3%\n%d_4%\n%e_5%\n]]></skeleton>");
     skeleton.close();
     QString imported;
     Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString& s) { imported = s; }),
@@ -180,17 +186,48 @@ TEST_F(XliffDialogs, AnImportNamesEachCharacterThatAChapterCannotHoldWholeAndKee
     Type("nul");
     Tap("ImportButton");
     WaitForDialog<ImportWarningsDialog>();
-    EXPECT_EQ(imported, QString::fromUtf16(u"Раз\nДва\nThree \U0001F600\n"));
+    EXPECT_EQ(imported, QString::fromUtf16(u"Раз\nДва\nThree \U0001F600\nЧетыре\n%e_5%\n"));
     for (const auto& [unit, line, character] : {std::tuple("a_1", "3", "U+0000"), std::tuple("b_2", "4", "U+D800")}) {
         EXPECT_TRUE(
             Shows(Translate("#importCharacterRefused", {{"unit", unit}, {"line", line}, {"character", character}})))
             << VisibleTexts().join(" | ").toStdString();
     }
+    EXPECT_TRUE(Shows(Translate("#importLineBreak", {{"unit", "d_4"}, {"target", "Four\nlines"}})))
+        << VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(Shows(Translate("#importHoleLeft", {{"unit", "e_5"}}))) << VisibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(Shows(Translate("#importCompleted")));
     Tap("OkButton");
     WaitUntilClosed<ImportWarningsDialog>();
     WaitUntilClosed<ImportDialog>();
     EXPECT_EQ(Seen, QStringList{"import closed"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, XliffImportInLanguage, testing::Values(Lang::EN, Lang::RU),
+                         [](const auto& test) { return test.param == Lang::RU ? "Russian" : "English"; });
+
+TEST_F(XliffDialogs, EveryWarningOfAnImportNamesInEachLanguageWhatItsEnglishNames) {
+    // A translation of a warning that loses a placeholder, or a text that is missing, loses what the author is told.
+    const auto placeholders = [](const QString& text) {
+        static const QRegularExpression PLACEHOLDER(":([a-z]+):");
+        QStringList names;
+        for (const QRegularExpressionMatch& match : PLACEHOLDER.globalMatch(text)) {
+            names << match.captured(1);
+        }
+        names.sort();
+        return names;
+    };
+    const XliffImportTexts english;
+    for (const Lang lang : {Lang::EN, Lang::RU}) {
+        Get<IL10nService>()->SetLang(lang);
+        const XliffImportTexts texts = XliffImportTexts::In(*Get<IL10nService>());
+        for (const auto field :
+             {&XliffImportTexts::RefusedCharacter, &XliffImportTexts::SourceCharacter, &XliffImportTexts::HoleLeft,
+              &XliffImportTexts::NoHole, &XliffImportTexts::LineBreak, &XliffImportTexts::BarInChoice,
+              &XliffImportTexts::StartsCommand, &XliffImportTexts::BothQuotes}) {
+            EXPECT_FALSE((texts.*field).startsWith(u'#')) << (texts.*field).toStdString();
+            EXPECT_EQ(placeholders(texts.*field), placeholders(english.*field)) << (texts.*field).toStdString();
+        }
+    }
 }
 
 TEST_F(XliffDialogs, AFileThatCannotBeWrittenIsNamedAndTheDialogStays) {

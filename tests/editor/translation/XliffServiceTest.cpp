@@ -176,13 +176,14 @@ TEST(XliffService, KeepsEveryTranslationInsideItsOwnPieceOfTheLine) {
     };
     const Case cases[] = {
         {"%a_1%\n", "Hello", "Hello\n", nullptr},
-        {"%a_1%\n", "*goto end", "Исходник\n", "the translation would start a command"},
-        {"@anna %a_1%\n", "@bob hi", "@anna Исходник\n", "the translation would start a command"},
+        {"%a_1%\n", "*goto end", "Исходник\n", "the translation would begin its line as a command"},
+        {"@anna %a_1%\n", "@bob hi", "@anna Исходник\n", "the translation would begin its line as a command"},
         {"%a_1%\n", "two\nlines", "Исходник\n", "line break"},
         {"*system \"%a_1%\"\n", "say \"hi\"", "*system 'say \"hi\"'\n", nullptr},
-        {"*system \"%a_1%\"\n", "it's \"x\"", "*system \"Исходник\"\n", "both quotes"},
+        {"*system \"%a_1%\"\n", "it's \"x\"", "*system \"Исходник\"\n", "both kinds of quotes"},
         {"*system x title=%a_1%\n", "Two words", "*system x title=\"Two words\"\n", nullptr},
-        {"*choice \"%a_1%\"\n", "a | b", "*choice \"Исходник\"\n", "\"|\" in a choice text"},
+        {"*choice \"%a_1%\"\n", "a | b", "*choice \"Исходник\"\n",
+         "a_1: the text of a choice cannot hold \"|\". The original is kept: a | b"},
         {"%a_1% %b_2%\n", "%b_2%", "%b_2% B\n", nullptr},
     };
     for (const Case& c : cases) {
@@ -212,7 +213,9 @@ TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfHolesLeft) {
     const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
     EXPECT_EQ(script, "%a_1%\n\n%c_3%\n");
     EXPECT_THAT(Lines(warnings.join('\n')),
-                testing::UnorderedElementsAre("Один", "Два", "hole left: %a_1%", "hole left: %c_3%"));
+                testing::UnorderedElementsAre(
+                    "Один", "Два", "%a_1% is left in the chapter as it is: the file has no translation for it.",
+                    "%c_3% is left in the chapter as it is: the file has no translation for it."));
 }
 
 TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
@@ -318,7 +321,7 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         {"tab&#9;here&#x9;", u"tab\there\t\n", nullptr},
         {"&unknown; & &#xZZ; &#;", u"&unknown; & &#xZZ; &#;\n", nullptr},
         {"  spaced  <g id=\"1\"> </g> ", u"  spaced    \n", nullptr},
-        {"two&#xD;lines", u"Исходник\n", "a_1: line break in the translation"},
+        {"two&#xD;lines", u"Исходник\n", "a_1: the translation holds a line break"},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -336,6 +339,45 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
             EXPECT_THAT(warnings.join('\n').toStdString(), HasSubstr(c.Warning)) << c.Target;
         } else {
             EXPECT_TRUE(warnings.isEmpty()) << c.Target << ": " << warnings.join('\n').toStdString();
+        }
+    }
+
+    // An original that holds one is named too, and where it stays in its hole it keeps every other character.
+    const struct {
+        const char* Source; // on the third line
+        const char* Target; // nullptr: none
+        const char16_t* Script;
+        QStringList Warnings;
+    } sources[] = {
+        {"Ис&#0;ходник",
+         "&#1;",
+         u"Исходник\n",
+         {"a_1: line 3 of the file holds U+0000 in the original, which a chapter cannot hold. Where the original is "
+          "kept, it is kept without that character.",
+          "a_1: line 3 of the file holds U+0001, which a chapter cannot hold. The original is kept in its place."}},
+        {"one\ntwo \x02 &#x1F600;",
+         nullptr,
+         u"%a_1%\n",
+         {"a_1: line 4 of the file holds U+0002 in the original, which a chapter cannot hold. Where the original is "
+          "kept, it is kept without that character.",
+          QString::fromUtf16(u"one\ntwo  \U0001F600"), "%a_1% is left in the chapter as it is"}},
+        {"&#xDFFF;Исходник", "Fine", u"Fine\n", {"a_1: line 3 of the file holds U+DFFF in the original"}},
+    };
+    for (const auto& c : sources) {
+        QTemporaryDir dir;
+        const QString xliff = dir.filePath("t.xliff");
+        const QString skeleton = dir.filePath("s.xml");
+        const QByteArray target = c.Target ? "<target>" + QByteArray(c.Target) + "</target>" : QByteArray();
+        WriteBytes(xliff, XliffOf("\n\n").toUtf8().replace("\n\n", "\n\n<trans-unit><source id=\"a_1\">" +
+                                                                       QByteArray(c.Source) + "</source>" + target +
+                                                                       "</trans-unit>\n"));
+        WriteSkeleton(skeleton, "%a_1%\n");
+        QStringList warnings;
+        EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), QString::fromUtf16(c.Script))
+            << c.Source;
+        ASSERT_EQ(warnings.size(), c.Warnings.size()) << c.Source << ": " << warnings.join('\n').toStdString();
+        for (qsizetype i = 0; i < warnings.size(); ++i) {
+            EXPECT_THAT(warnings[i].toStdString(), HasSubstr(c.Warnings[i].toStdString())) << c.Source;
         }
     }
 

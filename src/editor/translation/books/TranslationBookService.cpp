@@ -285,13 +285,13 @@ Task<Ref<Chapter>> TranslationBookService::CreateChapterPrototype(Ref<Chapter> c
 Task<QString> TranslationBookService::SaveScript(TranslatedEpisode episode, Ref<Book> book, Ref<Chapter> chapter) {
     QString log;
     // A large file would hold the editor while it is read: it is read on a pool thread.
-    const auto [script, warnings] = co_await Background::Compute(
-        [service = _xliffService, xliff = episode.Xliff, skeleton = episode.Skeleton.value_or(QString()),
-         texts = XliffImportTexts{_translator->Message("#importCharacterRefused")}] {
-            QStringList found;
-            QString text = service->CreateStoryScript(xliff, skeleton, found, {}, texts);
-            return std::pair(std::move(text), std::move(found));
-        });
+    const auto [script, warnings] = co_await Background::Compute([service = _xliffService, xliff = episode.Xliff,
+                                                                  skeleton = episode.Skeleton.value_or(QString()),
+                                                                  texts = XliffImportTexts::In(*_translator)] {
+        QStringList found;
+        QString text = service->CreateStoryScript(xliff, skeleton, found, {}, texts);
+        return std::pair(std::move(text), std::move(found));
+    });
     const bool conflict = co_await _scriptManager->SaveWithoutContext(
         Fill(CHAPTER_DESCRIPTION, {episode.Id, TitleOf(book)}), script, chapter->Id);
     if (conflict) {

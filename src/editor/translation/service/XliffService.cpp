@@ -207,17 +207,19 @@ public:
     }
 
 private:
+    /// What is written from `from` to `to`, without the characters that no chapter can hold, like a reference to one.
     void Literal(qsizetype from, qsizetype to) {
         const QString piece = QString::fromUtf8(_text.data() + from, to - from);
         for (qsizetype i = 0; i < piece.size(); ++i) {
             const bool pair = piece[i].isHighSurrogate() && i + 1 < piece.size() && piece[i + 1].isLowSurrogate();
             const char32_t code = pair ? QChar::surrogateToUcs4(piece[i], piece[i + 1]) : piece[i].unicode();
-            if (!IsXmlCharacter(code)) {
+            if (IsXmlCharacter(code)) {
+                _decoded += piece.sliced(i, pair ? 2 : 1);
+            } else {
                 Refuse(from + piece.first(i).toUtf8().size(), code);
             }
             i += pair ? 1 : 0;
         }
-        _decoded += piece;
     }
 
     void Refuse(qsizetype at, char32_t code) {
@@ -236,6 +238,33 @@ private:
 int LineOf(const QByteArray& bytes, const Unfit& unfit) {
     const qsizetype end = std::clamp<qsizetype>(unfit.Start, 0, bytes.size());
     return 1 + int(std::count(bytes.constBegin(), bytes.constBegin() + end, '\n')) + unfit.LinesIn;
+}
+
+/// A warning's text with its placeholders (":name:") filled in one pass, so that a value from the file that looks like
+/// a placeholder is shown as it stands.
+QString Filled(const QString& text, std::initializer_list<std::pair<QStringView, QString>> values) {
+    QString filled;
+    for (qsizetype at = 0; at < text.size();) {
+        const auto value = std::find_if(values.begin(), values.end(), [&](const auto& v) {
+            const qsizetype end = at + v.first.size() + 1;
+            return text[at] == u':' && end < text.size() && text[end] == u':' &&
+                   QStringView(text).sliced(at + 1, v.first.size()) == v.first;
+        });
+        if (value == values.end()) {
+            filled += text[at++];
+            continue;
+        }
+        filled += value->second;
+        at += value->first.size() + 2;
+    }
+    return filled;
+}
+
+/// The warning for a character that no chapter can hold, found by `PieceReader`.
+QString Refused(const QString& text, const QString& unit, const Loaded& loaded, const Unfit& unfit) {
+    return Filled(text, {{u"unit", unit},
+                         {u"line", QString::number(LineOf(loaded.Bytes, unfit))},
+                         {u"character", StringExtenstions::CharacterCode(unfit.Code)}});
 }
 
 /// All text inside the node, in document order. Walks without recursion: a file may nest elements a million deep.
@@ -376,25 +405,25 @@ HoleContext ContextOf(const LineShape& shape, const QString& line, qsizetype sta
 /// The text for one hole, so that the target stays a single piece of its line; the source stays when it cannot. May
 /// switch the quotes just around the hole in `line`.
 QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizetype end, const QString& id,
-                 const Unit& unit, QStringList& warnings) {
+                 const Unit& unit, QStringList& warnings, const XliffImportTexts& texts) {
     const QString& target = *unit.Target;
     QChar quote;
     const HoleContext context = ContextOf(shape, line, start, end, quote);
     const auto refuse = [&](const QString& why) {
-        warnings << id + ": " + why + ": " + target;
+        warnings << Filled(why, {{u"unit", id}, {u"target", target}});
         return unit.Source;
     };
     if (target.contains(u'\n') || target.contains(u'\r')) {
-        return refuse("line break in the translation");
+        return refuse(texts.LineBreak);
     }
     if (context != HoleContext::TextLine && shape.IsChoice && target.contains(u'|')) {
-        return refuse("\"|\" in a choice text");
+        return refuse(texts.BarInChoice);
     }
     if (context == HoleContext::TextLine) {
         const bool opensLine = start <= shape.OpensUpTo;
         const QString trimmed = target.trimmed();
         if (opensLine && (trimmed.startsWith(u'*') || trimmed.startsWith(u'@') || trimmed.startsWith(u"//"))) {
-            return refuse("the translation would start a command");
+            return refuse(texts.StartsCommand);
         }
         return target;
     }
@@ -405,7 +434,7 @@ QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizety
             return target;
         }
         if (hasDouble && hasSingle) {
-            return refuse("both quotes in the translation");
+            return refuse(texts.BothQuotes);
         }
         const QChar other = quote == u'"' ? u'\'' : u'"';
         line[start - 1] = other;
@@ -418,7 +447,7 @@ QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizety
         return target;
     }
     if (hasDouble && hasSingle) {
-        return refuse("both quotes in the translation");
+        return refuse(texts.BothQuotes);
     }
     const QChar wrap = hasDouble ? u'\'' : u'"';
     return wrap + target + wrap;
@@ -442,6 +471,17 @@ void CheckLanguage(const pugi::xml_node& file, const char* attribute, const QStr
 }
 
 } // namespace
+
+XliffImportTexts XliffImportTexts::In(const IL10nService& l10n) {
+    return {.RefusedCharacter = l10n.Message("#importCharacterRefused"),
+            .SourceCharacter = l10n.Message("#importSourceCharacter"),
+            .HoleLeft = l10n.Message("#importHoleLeft"),
+            .NoHole = l10n.Message("#importNoHole"),
+            .LineBreak = l10n.Message("#importLineBreak"),
+            .BarInChoice = l10n.Message("#importBarInChoice"),
+            .StartsCommand = l10n.Message("#importStartsCommand"),
+            .BothQuotes = l10n.Message("#importBothQuotes")};
+}
 
 const QStringList& XliffService::Tags() {
     static const QStringList tags = {"<br>", "<b>", "</b>", "<i>", "</i>", "</color>"};
@@ -612,20 +652,21 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
         if (!source || !id) {
             continue;
         }
-        // The source is only shown: what it holds is the original's, and the chapter keeps it as it was.
+        // The source is the original that a refused translation leaves in its hole. A character that no chapter can
+        // hold is left out of it, and named.
         std::optional<Unfit> unfitInSource;
         Unit entry{.Source = AllText(source, unfitInSource), .Target = std::nullopt};
         const QString unitId = ValueOf(id);
+        if (unfitInSource) {
+            warnings << Refused(texts.SourceCharacter, unitId, loadedXliff, *unfitInSource);
+        }
         const pugi::xml_node target = unit.child(targetName.c_str());
         std::optional<Unfit> unfit;
         if (!target) {
             warnings << entry.Source;
         } else if (QString value = AllText(target, unfit); unfit) {
             // Nothing of the translation is cut or replaced: the hole keeps the original, and the warning says why.
-            warnings << QString(texts.RefusedCharacter)
-                            .replace(":unit:", unitId)
-                            .replace(":line:", QString::number(LineOf(loadedXliff.Bytes, *unfit)))
-                            .replace(":character:", StringExtenstions::CharacterCode(unfit->Code));
+            warnings << Refused(texts.RefusedCharacter, unitId, loadedXliff, *unfit);
             entry.Refused = true;
             entry.Target = value;
         } else {
@@ -665,7 +706,7 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
             const QString id = m.captured(1);
             const auto unit = units.find(id);
             if (unit == units.end() || !unit->second.Target) {
-                warnings << "hole left: %" + id + "%";
+                warnings << Filled(texts.HoleLeft, {{u"unit", id}});
                 f->second = m.captured(0);
                 continue;
             }
@@ -674,7 +715,7 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
                 f->second = unit->second.Source;
                 continue;
             }
-            f->second = FillHole(shape, line, m.capturedStart(), m.capturedEnd(), id, unit->second, warnings);
+            f->second = FillHole(shape, line, m.capturedStart(), m.capturedEnd(), id, unit->second, warnings, texts);
         }
         qsizetype written = 0;
         for (const auto& [m, value] : filled) {
@@ -694,7 +735,7 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
     }
     for (const auto& [id, unit] : units) {
         if (!unit.Filled && unit.Target) {
-            warnings << "no hole for " + id;
+            warnings << Filled(texts.NoHole, {{u"unit", id}});
         }
     }
     return StringExtenstions::StripIncompatibleSymbols(script);

@@ -25,11 +25,28 @@ struct XliffLanguages {
 };
 
 /// The texts that an import writes into its warnings, in the author's language: they are looked up before the files
-/// are read on a pool thread.
+/// are read on a pool thread. Each is filled with the unit's id (":unit:") and with what its sentence names.
 struct XliffImportTexts {
-    /// Filled with the unit's id, the line of the file and the character's code.
+    /// Also filled with the line of the file and the character's code.
     QString RefusedCharacter = ":unit:: line :line: of the file holds :character:, which a chapter cannot hold. The "
                                "original is kept in its place.";
+    /// The same for a unit's original; also filled with the line and the character's code.
+    QString SourceCharacter = ":unit:: line :line: of the file holds :character: in the original, which a chapter "
+                              "cannot hold. Where the original is kept, it is kept without that character.";
+    /// A hole of the skeleton that no unit of the file translates.
+    QString HoleLeft = "%:unit:% is left in the chapter as it is: the file has no translation for it.";
+    /// A translated unit that the skeleton has no hole for.
+    QString NoHole = ":unit:: the skeleton has no place for this translation, so it is not imported.";
+    /// Why a translation stays out of its line; also filled with the translation (":target:").
+    QString LineBreak = ":unit:: the translation holds a line break, which would split its line. The original is "
+                        "kept: :target:";
+    QString BarInChoice = ":unit:: the text of a choice cannot hold \"|\". The original is kept: :target:";
+    QString StartsCommand = ":unit:: the translation would begin its line as a command. The original is kept: :target:";
+    QString BothQuotes = ":unit:: the translation holds both kinds of quotes, which a command's text cannot. The "
+                         "original is kept: :target:";
+
+    /// Every text in the language that the editor shows.
+    static XliffImportTexts In(const IL10nService& l10n);
 };
 
 /// An import refused for what the file is, with the key of the text that tells the author why and what fills it.

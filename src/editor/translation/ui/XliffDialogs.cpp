@@ -176,12 +176,12 @@ Task<> ImportDialog::Import(QString xliff, QString skeleton) {
     // The reading of a large file would hold the editor: it goes to a pool thread, and the dialog waits for it.
     try {
         imported = co_await UnlessCanceled(
-            Background::Compute([service = _xliffService, xliff, skeleton, expected = _expected,
-                                 texts = XliffImportTexts{_l10n->Message("#importCharacterRefused")}] {
-                QStringList warnings;
-                QString script = service->CreateStoryScript(xliff, skeleton, warnings, expected, texts);
-                return Imported(std::move(script), std::move(warnings));
-            }),
+            Background::Compute(
+                [service = _xliffService, xliff, skeleton, expected = _expected, texts = XliffImportTexts::In(*_l10n)] {
+                    QStringList warnings;
+                    QString script = service->CreateStoryScript(xliff, skeleton, warnings, expected, texts);
+                    return Imported(std::move(script), std::move(warnings));
+                }),
             DestroyToken());
     } catch (const OperationCanceledException&) {
         // Closed while the file was read: nothing is left to tell.
