@@ -8,9 +8,13 @@ DialogFrame {
     glyph: "warning"
     closeName: "CloseButton"
     defaultName: "OkButton"
+    // Wide and tall enough that a warning with its unit, line and translation reads in a line or two, and a long list
+    // shows its bar.
+    frameWidth: 1800
 
     ScrollList {
-        maxHeight: 600
+        maxHeight: 1100
+        showsBar: true
         Layout.fillWidth: true
 
         Body { name: "WarningsText"; centered: false; Layout.fillWidth: true }
