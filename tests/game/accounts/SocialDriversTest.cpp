@@ -44,7 +44,7 @@ TEST_F(SocialDrivers, VkLogsInThroughItsPageAndReadsTheProfile) {
               R"({"Token":"se_cret","UserId":"1","ExpirationTime":0,"Permissions":["offline","friends","groups"]})");
 
     const SocialUser user = Await(driver->GetUserInfo());
-    EXPECT_EQ(QStringList({user.Id, user.GenderString, user.City, user.Country, user.Link}),
+    EXPECT_EQ(QStringList({user.Id, user.GenderString, user.City.value(), user.Country.value(), user.Link}),
               QStringList({"1", "male", "Tver", "", "https://vk.example/id1"}));
     EXPECT_EQ(
         SentTo("pages/vk/users.get"),

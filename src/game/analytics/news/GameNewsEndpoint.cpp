@@ -5,7 +5,7 @@
 
 namespace Taleon {
 
-Task<std::vector<GameNewsResponse>> GameNewsEndpoint::GetLastNews(const QString& country) {
+Task<std::vector<GameNewsResponse>> GameNewsEndpoint::GetLastNews(const std::optional<QString>& country) {
     const QString platform = PlatformUtils::IsIOS() ? "ios" : "android";
     return Request<std::vector<GameNewsResponse>>(ApiRequest::Create("news/getLastNews")
                                                       .AddParam("country", country)

@@ -10,7 +10,7 @@ class GameNewsEndpoint final : public GameEndpoint {
 public:
     using GameEndpoint::GameEndpoint;
 
-    Task<std::vector<GameNewsResponse>> GetLastNews(const QString& country);
+    Task<std::vector<GameNewsResponse>> GetLastNews(const std::optional<QString>& country);
 };
 
 } // namespace Taleon

@@ -5,8 +5,9 @@
 namespace Taleon {
 
 struct GeoIpInfo {
-    QString Country;
-    QString City;
+    /// Absent when the server names none.
+    std::optional<QString> Country;
+    std::optional<QString> City;
 
     static GeoIpInfo Default() { return {"Unknown", "Unknown"}; }
 

@@ -17,17 +17,19 @@ void GeoIpService::Describe(Injections<GeoIpService>& d) {
 }
 
 Task<> GeoIpService::UpdateGeoIpInfo() {
-    const std::optional<GeoIpInfo> info = co_await _apiClient->GeoIpEndpoint()->UpdateCountry();
-    _country = info ? info->Country : QString();
-    if (info) {
-        LOG->Info("geo ip country " + _country);
+    _geoIpInfo = co_await _apiClient->GeoIpEndpoint()->UpdateCountry();
+    if (_geoIpInfo) {
+        LOG->Info("geo ip country " + _geoIpInfo->Country.value_or(""));
     } else {
         LOG->Warn("_geoIpInfo == null");
     }
 }
 
-QString GeoIpService::GetCountry() const {
-    return Application::IsMobilePlatform() ? _country : QString();
+std::optional<QString> GeoIpService::GetCountry() const {
+    if (Application::IsMobilePlatform() && _geoIpInfo) {
+        return _geoIpInfo->Country;
+    }
+    return QString("");
 }
 
 void GeoIpModule::Configure(IoCContainer& container) {

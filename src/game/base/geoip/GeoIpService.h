@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ioc/IoCContainer.h"
+#include "game/base/geoip/GeoIpEndpoint.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {
@@ -14,14 +15,18 @@ public:
 
     /// Never fails.
     Task<> UpdateGeoIpInfo();
-    /// Empty before the update, and anywhere but on a phone.
-    QString GetCountry() const;
-    /// Case matters, and an empty entry matches the unknown country.
-    bool IsIncludeCurrentCountry(const QStringList& countries) const { return countries.contains(GetCountry()); }
+    /// Empty before the update and anywhere but on a phone; absent on a phone when the server named no country.
+    std::optional<QString> GetCountry() const;
+    /// Case matters; an empty entry matches the empty country, and nothing matches an absent one.
+    bool IsIncludeCurrentCountry(const QStringList& countries) const {
+        const std::optional<QString> country = GetCountry();
+        return country && countries.contains(*country);
+    }
 
 private:
     Ref<GameApiClient> _apiClient;
-    QString _country;
+    /// The last answer, none before the first.
+    std::optional<GeoIpInfo> _geoIpInfo;
 };
 
 /// Binds the geo-ip service.

@@ -26,11 +26,11 @@ struct AccountCredentials {
     /// The account's id at the provider.
     QString AccountLogin;
     Taleon::AccountType AccountType = Taleon::AccountType::FAKE;
-    /// The provider's own form fields.
-    OrderedMap<QString, QString> AccountParams;
+    /// The provider's own form fields; an absent value is not sent.
+    OrderedMap<QString, std::optional<QString>> AccountParams;
 
     /// Throws `ArgumentException` for a key that is already there.
-    void AddParam(const QString& key, const QString& value) { AccountParams.Add(key, value); }
+    void AddParam(const QString& key, const std::optional<QString>& value) { AccountParams.Add(key, value); }
 };
 
 } // namespace Taleon

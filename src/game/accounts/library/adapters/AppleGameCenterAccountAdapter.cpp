@@ -76,7 +76,10 @@ void AppleGameCenterAccountAdapter::OnResponse(const std::optional<OrderedMap<QS
         return;
     }
     LOG->Debug("Call InvokeSuccess");
-    _result = {_gameCenter->LocalPlayerId(), AccountType::APPLE_GAME_CENTER, *parameters};
+    _result = {_gameCenter->LocalPlayerId(), AccountType::APPLE_GAME_CENTER, {}};
+    for (const auto& [name, value] : *parameters) {
+        _result->AddParam(name, value);
+    }
     EndAttempt().Resolve(*_result);
 }
 

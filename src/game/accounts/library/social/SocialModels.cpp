@@ -66,7 +66,7 @@ SocialUser SocialUser::FromVk(const JsonValue& response) {
             .MobilePhone = text("/mobile_phone")};
 }
 
-OrderedMap<QString, QString> SocialUser::ToMap() const {
+OrderedMap<QString, std::optional<QString>> SocialUser::ToMap() const {
     return {{"socialId", Id},
             {"firstName", FirstName},
             {"lastName", LastName},

@@ -15,17 +15,18 @@ struct SocialUser {
     QString Link;
     QString GenderString;
     QString BirthdayString;
-    QString City;
-    QString Country;
-    QString HomePhone;
-    QString MobilePhone;
+    /// Absent where the network gives none (a Facebook profile has neither place nor phones): left out of a form.
+    std::optional<QString> City;
+    std::optional<QString> Country;
+    std::optional<QString> HomePhone;
+    std::optional<QString> MobilePhone;
 
     /// Both throw `KeyNotFoundException` for an answer without an id.
     static SocialUser FromFacebook(const JsonValue& response);
     static SocialUser FromVk(const JsonValue& response);
 
-    /// As the game server takes it.
-    OrderedMap<QString, QString> ToMap() const;
+    /// As the game server takes it: all twelve names, an absent value kept absent.
+    OrderedMap<QString, std::optional<QString>> ToMap() const;
     QString ToString() const;
 };
 
