@@ -67,6 +67,9 @@ void Serve(const Options& options) {
         },
         [&](const Request& request) {
             return options.WithTestControls ? controls.Respond(request) : site.Respond(request);
+        },
+        [&](const Request& request) {
+            return options.WithTestControls ? controls.AnswerAtOnce(request) : site.AnswerAtOnce(request);
         });
 }
 

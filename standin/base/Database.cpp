@@ -64,6 +64,18 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// SQLite counts the memory that it takes under one lock for the whole process, at every allocation of every
+/// connection: readers on many threads would queue for it. Nothing here reads the count.
+void StartSqlite() {
+    static const bool started = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    if (!started) {
+        throw std::runtime_error("database: SQLite cannot start");
+    }
+}
+
 } // namespace
 
 Database::Transaction::Transaction(Database& database) : _database(database) {
@@ -92,6 +104,7 @@ Database::Database(const std::filesystem::path& file, Access access)
     if (access == Access::WRITE) {
         KeepPrivate(file);
     }
+    StartSqlite();
     sqlite3* connection = nullptr;
     const int flags = access == Access::WRITE ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     const int status = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);

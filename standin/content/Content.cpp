@@ -52,14 +52,22 @@ Content::Content(ContentSource source, ContentOverrides overrides)
     LoadBooks();
 }
 
-std::string Content::ConfigXml() const {
-    std::ostringstream out;
-    ParseConfig(RequireFile(CONFIG_FILE), _overrides).save(out, "  ");
-    return WithAddress(std::move(out).str());
+std::shared_ptr<const std::string> Content::ConfigXml() const {
+    const std::lock_guard lock(_configMutex);
+    if (!_configXml) {
+        std::ostringstream out;
+        ParseConfig(RequireFile(CONFIG_FILE), _overrides).save(out, "  ");
+        _configXml = std::make_shared<const std::string>(WithAddress(std::move(out).str()));
+    }
+    return _configXml;
 }
 
-std::string Content::EditorConfigXml() const {
-    return WithAddress(RequireFile("server/editor-config.xml"));
+std::shared_ptr<const std::string> Content::EditorConfigXml() const {
+    const std::lock_guard lock(_configMutex);
+    if (!_editorConfigXml) {
+        _editorConfigXml = std::make_shared<const std::string>(WithAddress(RequireFile("server/editor-config.xml")));
+    }
+    return _editorConfigXml;
 }
 
 std::string Content::DeviceSecret() const {

@@ -5,6 +5,8 @@
 #include "content/Rules.h"
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 namespace Taleon::Standin {
 
@@ -44,9 +46,11 @@ public:
     /// store, which they seed.
     const std::vector<Book>& Books() const { return _books; }
 
-    std::string ConfigXml() const;
-    /// The editor's remote configuration, with the server's address filled in.
-    std::string EditorConfigXml() const;
+    /// The game's remote configuration, with the test's values laid over it and the server's address filled in; made
+    /// at the first request and shared by every answer after it.
+    std::shared_ptr<const std::string> ConfigXml() const;
+    /// The editor's remote configuration, with the server's address filled in; shared in the same way.
+    std::shared_ptr<const std::string> EditorConfigXml() const;
     std::string DeviceSecret() const;
 
     /// A file below the content folder; nothing when it is missing or the path would lead elsewhere.
@@ -64,6 +68,10 @@ private:
     GameRules _rules;
     GameDescriptors _descriptors;
     std::vector<Book> _books;
+
+    mutable std::mutex _configMutex;
+    mutable std::shared_ptr<const std::string> _configXml;
+    mutable std::shared_ptr<const std::string> _editorConfigXml;
 };
 
 } // namespace Taleon::Standin

@@ -76,4 +76,8 @@ std::optional<std::string> GlossaryLookup(const std::string& path, const Form& q
     return std::nullopt;
 }
 
+bool IsGlossaryLookup(const std::string& path) {
+    return path == "geocode/search" || path == "mtranslate/api/ajaxfetch";
+}
+
 } // namespace Taleon::Standin

@@ -12,4 +12,7 @@ namespace Taleon::Standin {
 /// for any other path.
 std::optional<std::string> GlossaryLookup(const std::string& path, const Form& query);
 
+/// Whether `GlossaryLookup` answers the path.
+bool IsGlossaryLookup(const std::string& path);
+
 } // namespace Taleon::Standin

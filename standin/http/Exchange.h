@@ -53,4 +53,7 @@ using Admitter = std::function<Admission(const Request&)>;
 
 using Responder = std::function<Answer(const Request&)>;
 
+/// Answers, on the thread that read it, a request that needs neither the database nor a wait; nothing for any other.
+using QuickResponder = std::function<std::optional<Answer>(const Request&)>;
+
 } // namespace Taleon::Standin

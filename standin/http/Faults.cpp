@@ -54,6 +54,12 @@ Answer Faults::Apply(const std::string& name, const std::function<Answer()>& act
     return answer;
 }
 
+bool Faults::Hits(const std::string& name) {
+    const std::lock_guard lock(_mutex);
+    return std::ranges::any_of(
+        _faults, [&](const Fault& fault) { return fault.Times != 0 && MatchesPattern(fault.Path, name); });
+}
+
 std::optional<Faults::Taken> Faults::Take(const std::string& name) {
     const std::lock_guard lock(_mutex);
     const auto found = std::ranges::find_if(

@@ -35,6 +35,9 @@ public:
     /// Removes the faults whose paths match the pattern, and lets the requests that match it and hang go on.
     void Heal(const std::string& pattern);
 
+    /// Whether a fault would hit a request of that name now.
+    bool Hits(const std::string& name);
+
     /// The answer that a request gets under the faults; `act` gives the sound one.
     Answer Apply(const std::string& name, const std::function<Answer()>& act);
 

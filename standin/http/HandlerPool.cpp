@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <thread>
+#include <utility>
 
 namespace Taleon::Standin {
 namespace {
@@ -13,12 +14,20 @@ thread_local HandlerPool* current = nullptr;
 } // namespace
 
 HandlerPool::HandlerPool(std::size_t threads, std::size_t atOnce) : _atOnce(atOnce) {
+    _idle.reserve(threads);
     for (std::size_t i = 0; i < threads; ++i) {
-        std::thread([this] { Work(); }).detach();
+        // Each thread's record lives as long as the thread, which is until the process ends.
+        auto* worker = new Worker;
+        {
+            const std::lock_guard lock(_mutex);
+            _idle.push_back(worker);
+        }
+        std::thread([this, worker] { Work(*worker); }).detach();
     }
 }
 
 void HandlerPool::Run(std::function<void()> job, bool first) {
+    std::vector<Worker*> woken;
     {
         const std::lock_guard lock(_mutex);
         if (first) {
@@ -26,22 +35,41 @@ void HandlerPool::Run(std::function<void()> job, bool first) {
         } else {
             _jobs.push_back(std::move(job));
         }
+        woken = Dispatch();
     }
-    _hasWork.notify_one();
+    Wake(woken);
 }
 
 HandlerPool* HandlerPool::Current() {
     return current;
 }
 
-void HandlerPool::Work() {
+std::vector<HandlerPool::Worker*> HandlerPool::Dispatch() {
+    std::vector<Worker*> woken;
+    while (!_jobs.empty() && _answering < _atOnce && !_idle.empty()) {
+        Worker* worker = _idle.back();
+        _idle.pop_back();
+        worker->Job = std::move(_jobs.front());
+        _jobs.pop_front();
+        ++_answering;
+        woken.push_back(worker);
+    }
+    return woken;
+}
+
+void HandlerPool::Wake(const std::vector<Worker*>& workers) {
+    // Woken after the mutex is let go, so that the thread does not wake only to wait for it.
+    for (Worker* worker : workers) {
+        worker->Woken.notify_one();
+    }
+}
+
+void HandlerPool::Work(Worker& me) {
     current = this;
     std::unique_lock lock(_mutex);
     while (true) {
-        _hasWork.wait(lock, [this] { return !_jobs.empty() && _answering < _atOnce; });
-        std::function<void()> job = std::move(_jobs.front());
-        _jobs.pop_front();
-        ++_answering;
+        me.Woken.wait(lock, [&] { return me.Job != nullptr; });
+        std::function<void()> job = std::exchange(me.Job, nullptr);
         lock.unlock();
         try {
             job();
@@ -53,20 +81,26 @@ void HandlerPool::Work() {
         }
         job = nullptr;
         lock.lock();
-        StopAnswering();
-    }
-}
-
-void HandlerPool::StopAnswering() {
-    --_answering;
-    if (!_jobs.empty()) {
-        _hasWork.notify_one();
+        --_answering;
+        if (!_jobs.empty() && _answering < _atOnce) {
+            // The next job runs on this thread, which is on a processor already.
+            me.Job = std::move(_jobs.front());
+            _jobs.pop_front();
+            ++_answering;
+        } else {
+            _idle.push_back(&me);
+        }
     }
 }
 
 void HandlerPool::StandAside() {
-    const std::lock_guard lock(_mutex);
-    StopAnswering();
+    std::vector<Worker*> woken;
+    {
+        const std::lock_guard lock(_mutex);
+        --_answering;
+        woken = Dispatch();
+    }
+    Wake(woken);
 }
 
 void HandlerPool::ComeBack() {

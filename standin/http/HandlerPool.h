@@ -4,13 +4,16 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace Taleon::Standin {
 
 /// The threads that run handlers, which may block (on the database, on a lock, on a test's hang), away from the
 /// threads that wait on sockets. Only so many run at once, about as many as the processor runs, so that a crowd of
 /// readers does not slow down the one request that holds the writers' lock; a handler that waits for another request
-/// stands aside (`WaitingAside`) and lets the next one in. Lives until the process ends.
+/// stands aside (`WaitingAside`) and lets the next one in. A job is handed to the one thread that is to run it, and a
+/// thread that is done takes the next job itself: on a busy machine every thread woken in vain, and every thread that
+/// waits for the pool's lock, is a wait for a processor. Lives until the process ends.
 class HandlerPool {
 public:
     HandlerPool(std::size_t threads, std::size_t atOnce);
@@ -29,14 +32,22 @@ public:
     void ComeBack();
 
 private:
-    void Work();
-    /// With the mutex held: lets the next job in once a handler is done or stands aside.
-    void StopAnswering();
+    struct Worker {
+        std::condition_variable Woken;
+        /// Set by whoever hands it a job, with the mutex held.
+        std::function<void()> Job;
+    };
+
+    void Work(Worker& me);
+    /// With the mutex held: hands waiting jobs to idle threads while there is room, and gives the threads to wake.
+    std::vector<Worker*> Dispatch();
+    static void Wake(const std::vector<Worker*>& workers);
 
     const std::size_t _atOnce;
     std::mutex _mutex;
-    std::condition_variable _hasWork;
     std::deque<std::function<void()>> _jobs;
+    /// The threads without a job, the last one to be done on top: it is the likeliest still to be on a processor.
+    std::vector<Worker*> _idle;
     /// The handlers answering now. One that comes back from waiting aside counts again at once, even past the bound:
     /// what it holds is not kept waiting, and the next one to finish lets nobody new in.
     std::size_t _answering = 0;

@@ -217,6 +217,7 @@ struct Listener::Front {
     HandlerPool* Handlers = nullptr;
     Admitter Admit;
     Responder Respond;
+    QuickResponder AnswerAtOnce;
     asio::steady_timer Backoff;
 };
 
@@ -444,30 +445,38 @@ private:
         }
     }
 
-    /// Hands the whole request to a handler. One whose body has come holds its room in the budget and goes first.
+    /// Answers the whole request at once where it needs no handler, else hands it to one. One whose body has come
+    /// holds its room in the budget and goes first.
     void HandOver(bool first) {
         _stage = Stage::ANSWERING;
         Disarm();
+        auto request = std::make_shared<Request>(_head.Fields);
+        std::string body = std::move(_parser->get().body());
+        request->Form = request->Method != "POST" ? _head.Query : _head.IsMultipart ? "" : std::move(body);
+        body = {};
+        // A request that needs no handler does not wait behind those that do.
+        if (std::optional<Standin::Answer> answer = Guard([&] { return _front.AnswerAtOnce(*request); })) {
+            Answered(std::move(*answer));
+            return;
+        }
         _front.Handlers->Run(
-            [self = shared_from_this()] {
-                Request request = self->_head.Fields;
-                std::string body = std::move(self->_parser->get().body());
-                request.Form = request.Method != "POST"  ? self->_head.Query
-                               : self->_head.IsMultipart ? ""
-                                                         : std::move(body);
-                body = {};
-                Standin::Answer answer;
-                try {
-                    answer = self->_front.Respond(request);
-                } catch (const std::exception& error) {
-                    Log("a request failed unanswered: " + std::string(error.what()));
-                    answer = ErrorAnswer(ErrorCode::INTERNAL, "internal error");
-                }
-                request = {};
+            [self = shared_from_this(), request]() mutable {
+                Standin::Answer answer = *Guard([&] { return std::optional(self->_front.Respond(*request)); });
+                request.reset();
                 asio::post(self->_socket.get_executor(),
                            [self, answer = std::move(answer)]() mutable { self->Answered(std::move(answer)); });
             },
             first);
+    }
+
+    /// What `answer` gives, or an error answer where it throws.
+    static std::optional<Standin::Answer> Guard(const std::function<std::optional<Standin::Answer>()>& answer) {
+        try {
+            return answer();
+        } catch (const std::exception& error) {
+            Log("a request failed unanswered: " + std::string(error.what()));
+            return ErrorAnswer(ErrorCode::INTERNAL, "internal error");
+        }
     }
 
     void Answered(Standin::Answer answer) {
@@ -662,9 +671,10 @@ Listener::Listener(int port) : _front(std::make_unique<Front>(port, ConnectionCa
 
 Listener::~Listener() = default;
 
-void Listener::Serve(const Admitter& admit, const Responder& respond) {
+void Listener::Serve(const Admitter& admit, const Responder& respond, const QuickResponder& answerAtOnce) {
     _front->Admit = admit;
     _front->Respond = respond;
+    _front->AnswerAtOnce = answerAtOnce;
     // The handlers' threads run until the process ends, as the requests that they hold may.
     _front->Handlers = new HandlerPool(HANDLER_THREADS, AnsweringAtOnce());
     _front->Accept();

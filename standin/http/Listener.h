@@ -23,8 +23,9 @@ public:
     const std::string& BaseUrl() const { return _baseUrl; }
 
     /// Serves until the process ends; a failure that stops serving ends it, with a line that says why and a status
-    /// that is not zero. `admit` sees each request before its body is read.
-    [[noreturn]] void Serve(const Admitter& admit, const Responder& respond);
+    /// that is not zero. `admit` sees each request before its body is read; what `answerAtOnce` answers never waits
+    /// for a handler, and the rest `respond` answers on a handler's thread.
+    [[noreturn]] void Serve(const Admitter& admit, const Responder& respond, const QuickResponder& answerAtOnce);
 
 private:
     std::unique_ptr<Front> _front;

@@ -225,6 +225,15 @@ Answer Site::Respond(const Request& request) {
                : CallRoute(request, NameOf(request));
 }
 
+bool Site::AnswersAtOnce(const Request& request) const {
+    // Neither reads the database nor waits for anything: the configuration is made once, the lookups are small tables.
+    return request.Method != "POST" && (request.Path == "config" || IsGlossaryLookup(request.Path));
+}
+
+std::optional<Answer> Site::AnswerAtOnce(const Request& request) {
+    return AnswersAtOnce(request) ? std::optional(Guarded([&] { return Download(request); })) : std::nullopt;
+}
+
 Answer Site::CallEditorRoute(const Request& request, const std::string& name) {
     const auto route = _editorRoutes.find(name);
     if (route == _editorRoutes.end()) {
@@ -268,7 +277,7 @@ Answer Site::Download(const Request& request) {
     const std::shared_ptr<const Content> content = _world.CurrentContent();
     if (request.Path == "config") {
         const bool forEditor = Form(request.Form).TextOrEmpty("profile") == "editor";
-        return {.ContentType = XML, .Body = forEditor ? content->EditorConfigXml() : content->ConfigXml()};
+        return {.ContentType = XML, .File = forEditor ? content->EditorConfigXml() : content->ConfigXml()};
     }
     if (const std::optional<std::string> lookup = GlossaryLookup(request.Path, Form(request.Form))) {
         return {.Body = *lookup};

@@ -34,6 +34,10 @@ public:
     Admission BodyLimit(const Request& request) const;
 
     Answer Respond(const Request& request);
+    /// The answer to a request that needs neither the database nor a wait, such as `GET /config`, given on the
+    /// thread that read it; nothing for any other, which a handler answers.
+    std::optional<Answer> AnswerAtOnce(const Request& request);
+    bool AnswersAtOnce(const Request& request) const;
 
     /// The name of a request's target in routes, faults and the log: "progress/read", "pyx/pay", "config",
     /// "assets/meta/...".

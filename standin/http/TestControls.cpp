@@ -10,6 +10,10 @@ constexpr std::string_view CONTROL_PREFIX = "test/";
 
 /// Calls below "test/api/" are made for the test itself: no fault hits them, and they are not logged.
 constexpr std::string_view DIRECT_CALL_PREFIX = "test/api/";
+/// The controls that touch only the log and the faults, answered without a handler: a test heals its hung requests
+/// however many of them hold the handlers' threads.
+const std::set<std::string> QUICK_CONTROLS = {"fault", "heal", "requests", "clearRequests", "bookListsBuilt"};
+
 /// An override may replace the largest bundle.
 constexpr std::size_t CONTROL_BODY_BYTES = std::size_t{32} << 20;
 
@@ -56,7 +60,8 @@ Admission TestControls::Admit(const Request& request) const {
 
 Answer TestControls::Respond(const Request& request) {
     if (!request.Path.starts_with(CONTROL_PREFIX)) {
-        return RespondAndLog(request);
+        return RespondAndLog(
+            request, [&] { return _faults.Apply(Site::NameOf(request), [&] { return _site.Respond(request); }); });
     }
     return Guarded([&] {
         const Form params(request.Form);
@@ -72,8 +77,22 @@ Answer TestControls::Respond(const Request& request) {
     });
 }
 
+std::optional<Answer> TestControls::AnswerAtOnce(const Request& request) {
+    if (request.Path.starts_with(CONTROL_PREFIX)) {
+        const std::string name = request.Path.substr(CONTROL_PREFIX.size());
+        if (!QUICK_CONTROLS.contains(name)) {
+            return std::nullopt;
+        }
+        return Guarded([&] { return Answer{.Body = ToText(Control(name, Form(request.Form)))}; });
+    }
+    if (!_site.AnswersAtOnce(request) || _faults.Hits(Site::NameOf(request))) {
+        return std::nullopt;
+    }
+    return RespondAndLog(request, [&] { return _site.AnswerAtOnce(request).value(); });
+}
+
 /// A request is in the log from its arrival, with status 0 until it has been answered.
-Answer TestControls::RespondAndLog(const Request& request) {
+Answer TestControls::RespondAndLog(const Request& request, const std::function<Answer()>& act) {
     const std::string name = Site::NameOf(request);
     std::unique_lock lock(_logMutex);
     const std::uint64_t number = ++_requestCount;
@@ -84,7 +103,7 @@ Answer TestControls::RespondAndLog(const Request& request) {
                     {"status", 0}};
     lock.unlock();
 
-    Answer answer = _faults.Apply(name, [&] { return _site.Respond(request); });
+    Answer answer = act();
     if (answer.PlayerId != 0) {
         _lastPlayerId = answer.PlayerId;
     }

@@ -18,9 +18,12 @@ public:
     Admission Admit(const Request& request) const;
 
     Answer Respond(const Request& request);
+    /// What the site answers at once, logged, unless a fault is to hit the request (a hang or a hold waits on a
+    /// handler's thread); and the controls of the log and the faults.
+    std::optional<Answer> AnswerAtOnce(const Request& request);
 
 private:
-    Answer RespondAndLog(const Request& request);
+    Answer RespondAndLog(const Request& request, const std::function<Answer()>& act);
     Json Control(const std::string& name, const Form& params);
     Json ReadLog(const std::string& pattern);
     Json SetClock(const Form& params);

@@ -133,6 +133,33 @@ TEST_F(StandInSite, HungRequestsAreLoggedHoldUpNoOtherAndAreServedOnceHealed) {
     }
 }
 
+// The configuration needs no handler: it is answered while requests that hang hold every thread that handlers run on,
+// with more of them waiting behind.
+TEST_F(StandInSite, TheConfigurationIsAnsweredWhileEveryHandlerIsHeld) {
+    constexpr int HUNG = 80;
+    _server.Hang("descriptors/*");
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < HUNG; ++i) {
+        clients.push_back(std::make_unique<QTcpSocket>());
+        clients.back()->connectToHost("127.0.0.1", static_cast<quint16>(QUrl(_server.BaseUrl()).port()));
+        clients.back()->write("GET /descriptors/keys.xml HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        ASSERT_TRUE(clients.back()->waitForBytesWritten());
+    }
+    EXPECT_FALSE(clients.back()->waitForReadyRead(300));
+
+    const StandIn::Reply config = _server.Send("GET", "/config");
+    EXPECT_EQ(config.Status, 200);
+    EXPECT_TRUE(config.Body.contains("<config")) << config.Body.left(200).toStdString();
+    EXPECT_EQ(_server.Send("GET", "/config?profile=editor").Status, 200);
+    EXPECT_EQ(_server.Last("config").Status, 200);
+
+    _server.Heal();
+    for (const auto& client : clients) {
+        ASSERT_TRUE(client->bytesAvailable() > 0 || client->waitForReadyRead());
+        EXPECT_TRUE(client->readAll().startsWith("HTTP/1.1 200"));
+    }
+}
+
 // A write that keeps its turn holds up the writers behind it, more of them than answer at once, and no reader: they
 // wait aside, and readers see the database as the last commit left it until the write goes on.
 TEST_F(StandInSite, ReadersAreAnsweredWhileWritersWaitForTheirTurn) {
