@@ -31,7 +31,12 @@ Json Released(Call& call) {
 /// The draft switch is a setting of the device and outlives a change of account, so other players get the released
 /// books.
 Json All(Call& call) {
-    return Packs(call, call.Me().Admin);
+    const bool withDrafts = call.Me().Admin;
+    const int lang = call.Me().Lang;
+    // The same for every player of the language, until the next write: made once and sent by all.
+    call.AnswerShared("books/all " + std::to_string(lang) + (withDrafts ? " with drafts" : ""),
+                      [&] { return Packs(call, withDrafts); });
+    return nullptr;
 }
 
 Json BooksWhere(const Call& call, auto matches) {

@@ -2,6 +2,7 @@
 
 #include "base/ApiError.h"
 #include "base/Form.h"
+#include "base/Record.h"
 #include "content/Content.h"
 #include "game/AccountTable.h"
 #include "game/PlayerTable.h"
@@ -28,6 +29,12 @@ struct Call {
     /// Where a reading request gets the books that another reader has read since the last write; empty for a writing
     /// one.
     std::function<std::shared_ptr<const std::vector<Book>>(const BookStore&)> SharedBooks;
+    /// Where a reading request gets the text of an answer that another reader of the same books made under the same
+    /// key, or has it made by the function and kept; empty for a writing one.
+    std::function<std::shared_ptr<const std::string>(const std::string&, const std::function<std::string()>&)>
+        SharedAnswer;
+    /// Where set, the request's answer as sent, in place of the JSON that its handler returns.
+    std::shared_ptr<const std::string> AnswerText;
 
     Player& Me() const { return Require(Caller, "player"); }
     const GameRules& Rules() const { return Game.Rules(); }
@@ -39,6 +46,13 @@ struct Call {
             ReadBooks = SharedBooks ? SharedBooks(Store) : std::make_shared<const std::vector<Book>>(Store.GameBooks());
         }
         return *ReadBooks;
+    }
+
+    /// Answers the request with what `answer` gives, made once for every reader of the same books that asks under
+    /// the same key, and shared: `answer` is to read nothing but the books and the key.
+    void AnswerShared(const std::string& key, const std::function<Json()>& answer) {
+        const auto text = [&] { return ToText(answer()); };
+        AnswerText = SharedAnswer ? SharedAnswer(key, text) : std::make_shared<const std::string>(text());
     }
 
     Seconds Today() const { return Now / DAY; }

@@ -101,6 +101,9 @@ std::optional<Json> World::TryReading(const Form& params, const std::function<Js
             reader.Connection().Value("SELECT value FROM settings WHERE name = 'writes'").value();
         Call call{.Params = params, .Game = *content, .Db = reader.Connection(), .Now = now, .Held = _held};
         call.SharedBooks = [&](const BookStore& store) { return BooksAfter(std::stoll(writes), store); };
+        call.SharedAnswer = [&](const std::string& key, const std::function<std::string()>& make) {
+            return AnswerAfter(std::stoll(writes), key, make);
+        };
         Json result = action(call);
         call.Players.Save();
         transaction.Commit();
@@ -110,18 +113,34 @@ std::optional<Json> World::TryReading(const Form& params, const std::function<Js
     }
 }
 
-std::unique_lock<std::mutex> World::TakeTurn() {
-    std::unique_lock lock(_mutex, std::try_to_lock);
-    if (!lock.owns_lock()) {
-        // A request that waits for its turn to write holds no place among those that answer: readers go on meanwhile.
-        const WaitingAside aside;
-        lock.lock();
+void World::Turns::Take() {
+    std::unique_lock lock(_mutex);
+    if (!_taken) {
+        _taken = true;
+        return;
     }
-    return lock;
+    Waiter me;
+    _waiting.push_back(&me);
+    // A request that waits for its turn to write holds no place among those that answer: readers go on meanwhile.
+    const WaitingAside aside;
+    me.Woken.wait(lock, [&] { return me.Given; });
+}
+
+void World::Turns::Give() {
+    const std::lock_guard lock(_mutex);
+    if (_waiting.empty()) {
+        _taken = false;
+        return;
+    }
+    // Handed straight to the one that has waited longest; woken under the lock, as it may be gone once let go.
+    Waiter* next = _waiting.front();
+    _waiting.pop_front();
+    next->Given = true;
+    next->Woken.notify_one();
 }
 
 Json World::Write(const Form& params, const std::function<Json(Call&)>& action) {
-    const std::unique_lock lock = TakeTurn();
+    const Turns::Held turn(_turns);
     bool wroteSecrets = false;
     try {
         return WriteOnce(params, action, false, wroteSecrets);
@@ -216,6 +235,25 @@ World::SharedBooks World::BooksAfter(std::int64_t writes, const BookStore& store
     return books;
 }
 
+std::shared_ptr<const std::string> World::AnswerAfter(std::int64_t writes, const std::string& key,
+                                                      const std::function<std::string()>& make) {
+    {
+        const std::lock_guard lock(_booksMutex);
+        if (const auto kept = _recentAnswers.find({writes, key}); kept != _recentAnswers.end()) {
+            return kept->second;
+        }
+    }
+    // Two readers that come at once may both make it: it is made from a list that is built already, and each is
+    // answered with its own.
+    auto made = std::make_shared<const std::string>(make());
+    const std::lock_guard lock(_booksMutex);
+    _recentAnswers.emplace(std::pair(writes, key), made);
+    // Kept as long as the lists that they are made from.
+    const auto oldest = _recentBooks.empty() ? writes : std::min(writes, _recentBooks.begin()->first);
+    _recentAnswers.erase(_recentAnswers.begin(), _recentAnswers.lower_bound({oldest, ""}));
+    return made;
+}
+
 int World::BookListsBuilt() {
     const std::lock_guard lock(_booksMutex);
     return _booksBuilt;
@@ -227,7 +265,7 @@ std::shared_ptr<const Content> World::CurrentContent() {
 }
 
 void World::Stage(const std::function<void(Staging&)>& change) {
-    const std::unique_lock lock = TakeTurn();
+    const Turns::Held turn(_turns);
     Staging changed = _staging;
     change(changed);
     Database::Transaction transaction(_database);

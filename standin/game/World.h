@@ -3,6 +3,8 @@
 #include "base/Database.h"
 #include "game/Call.h"
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
@@ -53,8 +55,37 @@ private:
     /// A connection for reading, which the request hands back when it ends.
     class Reader;
 
-    /// The writers' lock, waited for aside.
-    std::unique_lock<std::mutex> TakeTurn();
+    /// The writers' turn: one writer at a time, each in the order in which it asked. A lock that any thread takes the
+    /// moment it is free lets a writer that has just come overtake those that wait, whose wake takes a while on a busy
+    /// machine, and some wait for many turns.
+    class Turns {
+    public:
+        /// Holds the turn while it lives.
+        class Held {
+        public:
+            explicit Held(Turns& turns) : _turns(turns) { _turns.Take(); }
+            ~Held() { _turns.Give(); }
+            Held(const Held&) = delete;
+            Held& operator=(const Held&) = delete;
+
+        private:
+            Turns& _turns;
+        };
+
+        /// Waited for aside.
+        void Take();
+        void Give();
+
+    private:
+        struct Waiter {
+            std::condition_variable Woken;
+            bool Given = false;
+        };
+        std::mutex _mutex;
+        bool _taken = false;
+        std::deque<Waiter*> _waiting;
+    };
+
     Json Write(const Form& params, const std::function<Json(Call&)>& action);
     /// Where the first try of a sign-in wrote secrets on a full disk, the second holds them in memory.
     Json WriteOnce(const Form& params, const std::function<Json(Call&)>& action, bool holdSecrets, bool& wroteSecrets);
@@ -64,13 +95,16 @@ private:
 
     /// The books as the given count of writes left them, read once for all readers.
     SharedBooks BooksAfter(std::int64_t writes, const BookStore& store);
+    /// The answer kept under `key` for readers of the books after the given count of writes, made once.
+    std::shared_ptr<const std::string> AnswerAfter(std::int64_t writes, const std::string& key,
+                                                   const std::function<std::string()>& make);
     std::optional<Json> TryReading(const Form& params, const std::function<Json(Call&)>& action);
 
     static Json SeedPlayers(Call& call);
     static Json SeedBooks(Call& call);
 
     /// Held by the writer, and by whoever changes the content or the clock.
-    std::mutex _mutex;
+    Turns _turns;
     /// Held while the content and the clock are read or replaced, never longer.
     std::mutex _stateMutex;
     ContentSource _source;
@@ -84,6 +118,8 @@ private:
     std::map<std::int64_t, SharedBooks> _recentBooks;
     std::map<std::int64_t, std::shared_future<SharedBooks>> _booksBuilding;
     int _booksBuilt = 0;
+    /// The answers made from those lists, by the count of writes and their key.
+    std::map<std::pair<std::int64_t, std::string>, std::shared_ptr<const std::string>> _recentAnswers;
     Staging _staging;
     std::shared_ptr<const Content> _content;
     HeldSecrets _held;

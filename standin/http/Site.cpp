@@ -260,15 +260,20 @@ Answer Site::CallRoute(const Request& request, const std::string& name) {
         return ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
     }
     int playerId = 0;
+    std::shared_ptr<const std::string> text;
     const auto handle = [&](Call& call) {
         AdmitPlayer(call, route->second.Needs, request.Authorization);
         playerId = call.Caller ? call.Caller->Id : 0;
         Json result = route->second.Handle(call);
         // A sign-in knows its player only now.
         playerId = call.Caller ? call.Caller->Id : 0;
+        text = call.AnswerText;
         return result;
     };
-    Answer answer = Guarded([&] { return Answer{.Body = ToText(_world.Transact(Form(request.Form), handle))}; });
+    Answer answer = Guarded([&] {
+        Json result = _world.Transact(Form(request.Form), handle);
+        return text ? Answer{.File = text} : Answer{.Body = ToText(result)};
+    });
     answer.PlayerId = playerId;
     return answer;
 }
