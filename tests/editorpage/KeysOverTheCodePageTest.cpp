@@ -1,6 +1,7 @@
 #include "core/services/BrowserService.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/DialogKeys.h"
+#include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
@@ -139,11 +140,15 @@ protected:
         return text;
     }
 
-    /// Closes what is still open by its close button, else by its first button.
+    /// Closes what is still open by its close button, else by its first button; the question whether to throw away
+    /// what a key typed into a dialog is answered yes.
     void CloseDialogs() {
         for (int tries = 0; tries < 5 && Dialogs()->HasAnyDialog(); ++tries) {
             WaitReal("a dialog to finish opening", [] { return bool(Dialogs()->TopOpenDialogObject()); });
-            Ref<SceneObject> button = DialogKeys::CloseButtonOf(Dialogs()->TopOpenDialogObject());
+            const Ref<SceneObject> top = Dialogs()->TopOpenDialogObject();
+            Ref<SceneObject> button = top->GetComponent<Confirm>()
+                                          ? top->FindDescendant(top->View().Read<QString>("defaultName"))
+                                          : DialogKeys::CloseButtonOf(top);
             if (!button) {
                 const auto buttons = Dialogs()->TopOpenDialogObject()->GetComponentsInChildren<Button>();
                 ASSERT_FALSE(buttons.empty());
@@ -199,6 +204,42 @@ TEST_F(KeysOverTheCodePage, AKeyThatClosesAMessageNeverReachesTheText) {
     Key(Qt::Key_X);
     WaitReal("the typed letter", [&] { return Text() != before; });
     EXPECT_EQ(Text(), before + "x");
+}
+
+// A chapter that opens, from the book's list of chapters as from anywhere, has the keys in its text at once: what is
+// typed without a click lands there, and so it does again once a dialog over the page has closed by its key.
+TEST_F(KeysOverTheCodePage, AnOpenedChapterTakesTheKeysWithoutAClick) {
+    const QString before = Text();
+    Key(Qt::Key_End, Qt::ControlModifier);
+    TypeKeys("x");
+    WaitReal("the first typed letter", [&] { return Text() == before + "x"; }, 8000);
+
+    Key(Qt::Key_S, Qt::ControlModifier);
+    WaitForDialog<SaveScriptDialog>();
+    Settle();
+    Key(Qt::Key_Escape);
+    WaitReal("the save dialog gone", [] { return !Dialogs()->HasAnyDialog(); });
+    TypeKeys("y");
+    WaitReal("the letter after the dialog", [&] { return Text() == before + "xy"; }, 8000);
+
+    // The road of an author: back to the book's chapters, and the chapter's own button in their list.
+    Tap("BackButton");
+    WaitForDialog<ConfirmWithCancel>();
+    Tap("NoButton");
+    WaitForScreen<BookDetailScreen>();
+    WaitFor("the rows", [] { return !FindAll("EditorButton").empty(); });
+    Settle();
+    const Ref<ChapterEditorScreen> left = _screen;
+    Tap(FindAll("EditorButton").front());
+    WaitReal("the chapter again", [this, &left] {
+        _screen = Get<ScreenStructureManager>()->ScreenUiContainer()->Parent()->GetComponent<ChapterEditorScreen>();
+        return _screen && _screen != left && _screen->CodePanel() && !_screen->CodePanel()->Initializing();
+    });
+    Settle();
+    const QString opened = Text();
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    TypeKeys("z");
+    WaitReal("the letter in the chapter opened from its list", [&] { return Text() == "z" + opened; }, 8000);
 }
 
 // The toolbar's search opens the page's search bar with the keyboard in it, even when a field of a panel had it: the

@@ -18,6 +18,10 @@ Panel {
     // keyboard's focus when it opens, and the way out that Escape presses where there is no close button.
     property string defaultName
     property string cancelName
+    // The editor's keys for a form: the button that Return presses, and the names, apart by spaces, of the controls
+    // that Tab reaches after the fields, each drawn with its ring while it has the keyboard.
+    property string submitName
+    property string keyControls
 
     Scrim { visible: root.dimmed; opacity: motion.shown }
     Item {

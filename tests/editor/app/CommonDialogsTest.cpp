@@ -3,7 +3,9 @@
 #include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
+#include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/library/model/Chapter.h"
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
 #include "editor/support/NoDesktopOpener.h"
@@ -21,6 +23,12 @@
 
 namespace Taleon::Editor {
 namespace {
+
+/// A form's send that is done at once, seen as `answer`.
+Task<> Recorded(QStringList* seen, QString answer) {
+    *seen << answer;
+    co_return;
+}
 
 class CommonDialogs : public EditorTest {
 protected:
@@ -258,6 +266,28 @@ protected:
                 }),
                 answer("close"));
             WaitForDialog<SaveScriptDialog>()->VersionsDropdown()->AddOptions({{"2", "[2] - New"}, {"1", "[1] - Old"}});
+        } else if (kind == "DescriptionDialog") {
+            // The new chapter's form, its summary written: the title is typed.
+            Dialogs()->ShowModal<DescriptionDialog>(
+                QString("New chapter"), QString(), QString("A summary"),
+                DescriptionDialog::SaveAction([this](QString, QString, int, int, PriceType price) {
+                    return Recorded(&Seen, "save " + EnumName(price));
+                }),
+                1, 4);
+            WaitForDialog<DescriptionDialog>();
+        } else if (kind == "ChapterDescriptionDialog") {
+            auto chapter = New<Chapter>();
+            chapter->Id = 101;
+            chapter->BookId = 1;
+            chapter->Title = "The Storm";
+            chapter->Summary = "Rain all night";
+            Dialogs()->ShowModal<ChapterDescriptionDialog>(
+                chapter, false,
+                ChapterDescriptionDialog::SaveAction([this](QString, QString, PriceType price, int, int) {
+                    return Recorded(&Seen, "save " + EnumName(price));
+                }),
+                Action<>(), Action<>());
+            WaitForDialog<ChapterDescriptionDialog>();
         } else {
             Dialogs()->ShowModal<ImportWarningsDialog>(QStringList{"A warning"}, answer("ok"));
             WaitForDialog<ImportWarningsDialog>();
@@ -287,6 +317,7 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
     const std::pair CTRL_RETURN{int(Qt::Key_Return), Qt::KeyboardModifiers(Qt::ControlModifier)};
     const std::pair SPACE{int(Qt::Key_Space), NONE};
     const std::pair DOWN{int(Qt::Key_Down), NONE};
+    const std::pair UP{int(Qt::Key_Up), NONE};
     const Case cases[] = {
         {"Confirm", {RETURN}, "YesButton", "yes"},
         {"Confirm", {ESCAPE}, "YesButton", "no"},
@@ -324,6 +355,18 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         {"SaveScriptDialog", {TAB, SPACE, SPACE, TAB, RETURN}, "SaveButton", "save"},
         {"SaveScriptDialog", {BACKTAB, SPACE}, "SaveButton", "save"},
         {"SaveScriptDialog", {TAB, SPACE, BACKTAB, BACKTAB, BACKTAB, RETURN}, "EngineVersionDropdown", "publish 2"},
+        // A chapter's forms send on Return from a field; Tab goes on from the fields to the price and the buttons.
+        {"DescriptionDialog", {RETURN}, "", "save USUAL", "The Keeper"},
+        {"DescriptionDialog", {TAB, TAB, TAB, TAB, DOWN, TAB, SPACE}, "SaveButton", "save FREE", "The Keeper"},
+        {"DescriptionDialog",
+         {TAB, TAB, TAB, TAB, SPACE, DOWN, DOWN, RETURN, RETURN},
+         "PriceDropdown",
+         "save BONUS",
+         "The Keeper"},
+        {"DescriptionDialog", {BACKTAB, RETURN}, "SaveButton", "save USUAL", "The Keeper"},
+        {"ChapterDescriptionDialog", {RETURN}, "", "save USUAL"},
+        {"ChapterDescriptionDialog", {BACKTAB, BACKTAB, UP, TAB, RETURN}, "SaveButton", "save USUAL"},
+        {"ChapterDescriptionDialog", {TAB, TAB, TAB, TAB, DOWN, TAB, RETURN}, "SaveButton", "save FREE"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.kind) + " answered " + test.answer);

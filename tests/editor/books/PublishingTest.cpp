@@ -145,5 +145,28 @@ TEST_F(Publishing, TheGameListsWhatTheEditorPublishedAndReadsItsChapter) {
     EXPECT_NE(script.find("@gardener"), std::string::npos);
 }
 
+// The description's Publish is reached and pressed by keys alone, and so is its question: Tab goes from the fields
+// through the price, Delete and Publish.
+TEST_F(Publishing, AChapterIsPublishedFromItsDescriptionByKeys) {
+    OpenBook(DRAFT_BOOK);
+    const Ref<ChapterPanel> scripted =
+        Find("ChaptersContent")->GetComponentInChildren<ChaptersPanel>()->ChapterPanels()[0];
+    Tap(FindAll("DescriptionButton")[0]);
+    WaitForDialog<ChapterDescriptionDialog>();
+    Step(SETTLE_SECONDS);
+    for (int stop = 0; stop < 6; ++stop) {
+        PressKey(Qt::Key_Tab);
+        Step();
+    }
+    EXPECT_TRUE(Find("PublishButton")->View().Read<bool>("keyFocus"));
+    Shot("ChapterDescriptionPublishByKeys");
+    PressKey(Qt::Key_Return);
+    WaitForDialog<Editor::Confirm>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<ChapterDescriptionDialog>();
+    WaitFor("the chapter published", [&] { return scripted->GetChapter()->Status == 1; });
+}
+
 } // namespace
 } // namespace Taleon::Editor

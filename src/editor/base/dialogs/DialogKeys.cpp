@@ -4,7 +4,10 @@
 #include "platform/scene/Controls.h"
 #include "platform/scene/Input.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/forms/Dropdown.h"
 #include "ui/screens/ScreenStructureManager.h"
+
+#include <algorithm>
 
 namespace Taleon::Editor {
 
@@ -61,6 +64,76 @@ bool AnyFieldFocused(const Ref<SceneObject>& dialog) {
     });
 }
 
+/// A form (a dialog whose view names a `submitName`) has keys of its own: Return presses that button.
+bool IsForm(const Ref<SceneObject>& dialog) {
+    return dialog && dialog->View().Has("submitName") && !dialog->View().Read<QString>("submitName").isEmpty();
+}
+
+/// The topmost dialog's one-line and wrapping fields that can be typed in, in their order.
+std::vector<Ref<InputField>> Fields(const Ref<SceneObject>& dialog) {
+    std::vector<Ref<InputField>> fields;
+    for (const Ref<InputField>& field : dialog->GetComponentsInChildren<InputField>()) {
+        if (field->Owner()->IsActiveInHierarchy() && field->IsInteractable()) {
+            fields.push_back(field);
+        }
+    }
+    return fields;
+}
+
+bool IsTextArea(const Ref<InputField>& field) {
+    auto* input = field->Owner()->View().Read<QObject*>("input");
+    return input && input->inherits("QQuickTextEdit");
+}
+
+/// The controls of a form, after its fields, that Tab reaches: those that its view names in `keyControls`, in that
+/// order, while they are shown and can be used.
+std::vector<Ref<SceneObject>> FormControls(const Ref<SceneObject>& dialog) {
+    std::vector<Ref<SceneObject>> controls;
+    if (!dialog->View().Has("keyControls")) {
+        return controls;
+    }
+    for (const QString& name : dialog->View().Read<QString>("keyControls").split(' ', Qt::SkipEmptyParts)) {
+        const Ref<SceneObject> control = dialog->FindDescendant(name);
+        if (!control || !control->IsActiveInHierarchy() || !control->View().Has("keyFocus")) {
+            continue;
+        }
+        const Ref<Button> button = control->GetComponent<Button>();
+        const Ref<Dropdown> list = control->GetComponent<Dropdown>();
+        if ((button && button->IsInteractable()) || (list && list->Interactable() && !list->IsEmpty())) {
+            controls.push_back(control);
+        }
+    }
+    return controls;
+}
+
+/// The form's control that shows the keyboard's ring, or null.
+Ref<SceneObject> RingedControl(const Ref<SceneObject>& dialog) {
+    const std::vector<Ref<SceneObject>> controls = FormControls(dialog);
+    const auto ringed = std::ranges::find_if(controls, HasKeyFocus);
+    return ringed != controls.end() ? *ringed : nullptr;
+}
+
+bool ListExpanded(const Ref<SceneObject>& control) {
+    return control->View().Has("expanded") && control->View().Read<bool>("expanded");
+}
+
+/// Puts the keyboard on one place of a form: a field takes the keys as text, a control shows the ring.
+void SetFormStop(const Ref<SceneObject>& dialog, const Ref<SceneObject>& stop) {
+    for (const Ref<SceneObject>& control : FormControls(dialog)) {
+        if (ListExpanded(control)) {
+            control->View().Write("expanded", false);
+        }
+        control->View().Write("keyFocus", control == stop);
+    }
+    for (const Ref<InputField>& field : Fields(dialog)) {
+        if (field->Owner() == stop) {
+            field->SetFocused(true);
+        } else if (field->IsFocused()) {
+            field->SetFocused(false);
+        }
+    }
+}
+
 } // namespace
 
 Ref<SceneObject> DialogKeys::CloseButtonOf(const Ref<SceneObject>& dialog) {
@@ -94,9 +167,81 @@ void DialogKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
         if (!(modifiers & ~Qt::KeypadModifier)) {
             Answer();
         }
+        Submit(modifiers.testFlag(Qt::ControlModifier));
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        MoveFocus(key == Qt::Key_Tab);
+        MoveFocus(key == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier));
+    } else if (key == Qt::Key_Space || key == Qt::Key_Up || key == Qt::Key_Down) {
+        UseControl(key);
     }
+}
+
+// Only a form that was on top before this key came, as for a question.
+void DialogKeys::Submit(bool withControl) const {
+    const Ref<SceneObject> dialog = AppContext::Resolve<DialogManager>()->TopOpenDialogObject();
+    if (!IsForm(dialog) || dialog != _armed.Lock()) {
+        return;
+    }
+    if (const Ref<SceneObject> ringed = RingedControl(dialog)) {
+        // An open list takes the chosen line and folds; a closed one sends the form as a field would.
+        if (ListExpanded(ringed)) {
+            ringed->View().Write("expanded", false);
+            return;
+        }
+        if (const Ref<Button> button = ringed->GetComponent<Button>()) {
+            button->OnClick();
+            return;
+        }
+    }
+    // In a field of several lines a plain Return starts a new line.
+    const std::vector<Ref<InputField>> fields = Fields(dialog);
+    const auto focused = std::ranges::find_if(fields, &InputField::IsFocused);
+    if (focused != fields.end() && IsTextArea(*focused) && !withControl) {
+        return;
+    }
+    if (const Ref<SceneObject> submit = NamedButton(dialog, "submitName")) {
+        submit->GetComponent<Button>()->OnClick();
+    }
+}
+
+void DialogKeys::UseControl(int key) const {
+    const Ref<SceneObject> dialog = AppContext::Resolve<DialogManager>()->TopOpenDialogObject();
+    const Ref<SceneObject> ringed = IsForm(dialog) && dialog == _armed.Lock() ? RingedControl(dialog) : nullptr;
+    if (!ringed) {
+        return;
+    }
+    const Ref<Dropdown> list = ringed->GetComponent<Dropdown>();
+    if (key == Qt::Key_Space) {
+        if (list) {
+            ringed->View().Write("expanded", !ListExpanded(ringed));
+        } else if (const Ref<Button> button = ringed->GetComponent<Button>()) {
+            button->OnClick();
+        }
+    } else if (list) {
+        list->SetValueIndex(
+            std::clamp(list->ValueIndex() + (key == Qt::Key_Down ? 1 : -1), 0, list->OptionCount() - 1));
+    }
+}
+
+void DialogKeys::MoveFormStop(const Ref<SceneObject>& dialog, bool forward) {
+    std::vector<Ref<SceneObject>> stops;
+    const std::vector<Ref<InputField>> fields = Fields(dialog);
+    const auto focused = std::ranges::find_if(fields, &InputField::IsFocused);
+    // A field of several lines keeps the Tab as text.
+    if (focused != fields.end() && IsTextArea(*focused)) {
+        return;
+    }
+    std::ranges::transform(fields, std::back_inserter(stops), &Component::Owner);
+    const std::vector<Ref<SceneObject>> controls = FormControls(dialog);
+    stops.insert(stops.end(), controls.begin(), controls.end());
+    if (stops.empty()) {
+        return;
+    }
+    const Ref<SceneObject> ringed = RingedControl(dialog);
+    const Ref<SceneObject> current = focused != fields.end() ? (*focused)->Owner() : ringed;
+    const auto count = std::ptrdiff_t(stops.size());
+    const auto at = std::ranges::find(stops, current);
+    const std::ptrdiff_t index = at == stops.end() ? (forward ? -1 : count) : at - stops.begin();
+    SetFormStop(dialog, stops[std::size_t(((index + (forward ? 1 : -1)) % count + count) % count)]);
 }
 
 bool DialogKeys::CloseOpenList(const Ref<SceneObject>& below) {
@@ -169,22 +314,18 @@ void DialogKeys::MoveFocus(bool forward) const {
         MoveAnswerFocus(dialog, forward);
         return;
     }
-    std::vector<Ref<InputField>> fields;
-    for (const Ref<InputField>& field : dialog->GetComponentsInChildren<InputField>()) {
-        if (field->Owner()->IsActiveInHierarchy() && field->IsInteractable()) {
-            fields.push_back(field);
-        }
+    if (IsForm(dialog)) {
+        MoveFormStop(dialog, forward);
+        return;
     }
+    const std::vector<Ref<InputField>> fields = Fields(dialog);
     const auto focused = std::ranges::find_if(fields, &InputField::IsFocused);
     if (fields.empty()) {
         return;
     }
-    if (focused != fields.end()) {
-        // A wrapping field has taken the Tab as text.
-        auto* input = (*focused)->Owner()->View().Read<QObject*>("input");
-        if (input && input->inherits("QQuickTextEdit")) {
-            return;
-        }
+    // A wrapping field has taken the Tab as text.
+    if (focused != fields.end() && IsTextArea(*focused)) {
+        return;
     }
     const auto count = std::ptrdiff_t(fields.size());
     const std::ptrdiff_t at = focused == fields.end() ? (forward ? -1 : count) : focused - fields.begin();

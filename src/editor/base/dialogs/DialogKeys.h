@@ -18,6 +18,10 @@ namespace Taleon::Editor {
 /// ring; Tab and Shift+Tab move it through the answers, and Return presses the one that has it. Elsewhere Tab and
 /// Shift+Tab move the keyboard through the topmost dialog's one-line fields in their order; a wrapping field keeps
 /// Tab, and a dialog named to `LeaveTabTo` has its own.
+/// A form (a dialog whose view names a `submitName`) goes on from its fields to the controls that its view names in
+/// `keyControls`, each drawn with a ring while it has the keyboard. Return, or Ctrl+Return in a wrapping field, presses
+/// the submit button where it can be pressed, or the ringed button; Space presses the ringed button or opens and folds
+/// the ringed drop-down list, where Up and Down choose and Return takes the choice.
 class DialogKeys final : public Component {
 public:
     /// The close button, or else the way out, that Escape would press on this dialog, or null.
@@ -35,6 +39,11 @@ private:
     /// Folds the first open drop-down list below the object; false when none is open.
     static bool CloseOpenList(const Ref<SceneObject>& below);
     void MoveFocus(bool forward) const;
+    /// Return in a form: `withControl` for Ctrl+Return.
+    void Submit(bool withControl) const;
+    /// Space, Up or Down on the ringed control of a form.
+    void UseControl(int key) const;
+    static void MoveFormStop(const Ref<SceneObject>& dialog, bool forward);
 
     std::vector<ControllerType> _ownTab;
     /// The topmost dialog at the latest frame.

@@ -8,6 +8,8 @@ DialogFrame {
     title: "#eChapterDescription"
     glyph: "edit"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "PriceDropdown DeleteButton PublishButton SaveButton"
     frameWidth: 1500
 
     ChapterFields {}

@@ -8,6 +8,8 @@ DialogFrame {
     titleName: "TitleText"
     glyph: "plus"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "PriceDropdown SaveButton"
     frameWidth: 1500
 
     ChapterFields {}

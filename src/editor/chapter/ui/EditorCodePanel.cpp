@@ -86,6 +86,8 @@ Task<> EditorCodePanel::Init(Ref<Chapter> chapter, QString text, bool readOnly, 
     co_await InitBrowser(std::move(text), names, scaleFactor, _fontIndex);
     _initializing = false;
     MarkPageShown(true);
+    // The text is there to be typed into: the keys go to it without a click, unless a dialog has them.
+    ApplyKeyboard(true);
 }
 
 // The plate under the page is then drawn along its edge alone.
@@ -413,7 +415,7 @@ void EditorCodePanel::LateUpdate() {
 }
 
 void EditorCodePanel::ApplyKeyboard(bool force) {
-    // A web view starts with the keyboard.
+    // Nothing to give the keyboard to before the page is made.
     if (!_browser) {
         return;
     }

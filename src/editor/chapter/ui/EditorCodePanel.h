@@ -156,7 +156,8 @@ private:
     IoCProvider<DialogManager> _dialogs;
     Ref<BrowserWrapper> _browser;
     bool _listening = true;
-    bool _keyboardGiven = true;
+    /// A web view that is made has no keyboard yet: the window's focus stays where it was, as with any new item.
+    bool _keyboardGiven = false;
     Ref<Chapter> _chapter;
     bool _readonly = false;
     bool _initializing = true;
