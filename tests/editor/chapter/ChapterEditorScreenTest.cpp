@@ -16,6 +16,7 @@
 #include "editor/script/service/InstructionService.h"
 #include "editor/script/service/ScriptLocalStorage.h"
 #include "editor/script/service/validate/ValidateResult.h"
+#include "editor/translation/check/EpisodeCheckingModel.h"
 #include "engine/EngineVersionConfig.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Scene.h"
@@ -73,9 +74,10 @@ protected:
         return WaitForDialog<SaveScriptDialog>();
     }
 
-    Ref<ChapterEditorScreen> Open(ChapterEditorScreen::Settings settings = {}) {
+    Ref<ChapterEditorScreen> Open(ChapterEditorScreen::Settings settings = {},
+                                  Ref<EditorTranslationInfo> translation = nullptr) {
         return OpenChapter({.Id = CHAPTER, .BookId = 1, .Season = 2, .Serie = 7, .Title = "The Storm"},
-                           std::move(settings));
+                           std::move(settings), std::move(translation));
     }
 
     static Ref<TestZoomPanel> ShownPanel(const Ref<ChapterEditorScreen>& screen) {
@@ -172,6 +174,73 @@ TEST_F(ChapterEditor, AWindowResizedWithAChapterOpenLaysTheScreenOutAgain) {
     EXPECT_GE(room, 0) << "the last button ends inside the toolbar";
     EXPECT_NEAR(room, freshRoom, 1);
     EXPECT_NEAR(width, freshWidth, 0.5);
+    Screen::Resize(1600, 900);
+}
+
+/// The toolbar's shown controls, and those of them that reach past its frame.
+std::pair<QStringList, QStringList> ToolbarControls(const Ref<ChapterEditorScreen>& screen) {
+    const Ref<SceneObject> bar = screen->Toolbar()->Owner();
+    const Rect frame = bar->WorldRect();
+    QStringList shown;
+    QStringList outside;
+    std::vector<Ref<SceneObject>> nodes = bar->Children();
+    while (!nodes.empty()) {
+        const Ref<SceneObject> node = nodes.back();
+        nodes.pop_back();
+        if (!node->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (const Rect rect = node->WorldRect(); rect.Width > 0) {
+            shown << node->Name();
+            constexpr double EDGE = 0.5;
+            if (rect.X < frame.X - EDGE || rect.Y < frame.Y - EDGE ||
+                rect.X + rect.Width > frame.X + frame.Width + EDGE ||
+                rect.Y + rect.Height > frame.Y + frame.Height + EDGE) {
+                outside << node->Name();
+            }
+        }
+        for (const Ref<SceneObject>& child : node->Children()) {
+            nodes.push_back(child);
+        }
+    }
+    shown.sort();
+    return {shown, outside};
+}
+
+// In the smallest window the editor opens and in a wide one, every kind of chapter shows all its toolbar's controls
+// within the toolbar's frame, the translation's extra button and the read-only view's fewer ones alike.
+TEST_F(ChapterEditor, EveryToolbarControlStaysWithinTheToolbarInEveryKindOfChapter) {
+    const Ref<Chapter> chapter = New<Chapter>();
+    chapter->Id = CHAPTER;
+    chapter->BookId = 1;
+    const struct {
+        const char* Kind;
+        ChapterEditorScreen::Settings Settings;
+        Ref<EditorTranslationInfo> Translation;
+    } kinds[] = {
+        {"plain", {}, nullptr},
+        {"translation", {}, New<EditorTranslationInfo>(chapter, nullptr, "Der Leuchtturm", "The Lighthouse")},
+        {"read-only", ChapterEditorSettings::ReadonlyView(), nullptr},
+    };
+    for (const auto& kind : kinds) {
+        QStringList wide;
+        for (const auto [width, height] : {std::pair(1920, 1080), std::pair(1366, 768)}) {
+            SCOPED_TRACE(std::string(kind.Kind) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            Screen::Resize(width, height);
+            const Ref<ChapterEditorScreen> screen = Open(kind.Settings, kind.Translation);
+            Step(0.3);
+            Shot(QString("ChapterEditor toolbar %1 %2x%3").arg(kind.Kind).arg(width).arg(height));
+            const auto [shown, outside] = ToolbarControls(screen);
+            EXPECT_EQ(outside, QStringList());
+            EXPECT_EQ(shown.contains("TranslateLog"), kind.Translation != nullptr);
+            EXPECT_TRUE(shown.contains("RightPanelOff"));
+            if (wide.isEmpty()) {
+                wide = shown;
+            } else {
+                EXPECT_EQ(shown, wide) << "the narrow window hides none of the wide one's controls";
+            }
+        }
+    }
     Screen::Resize(1600, 900);
 }
 

@@ -21,7 +21,9 @@ protected:
     };
 
     /// Opens the chapter's editor and waits until its code page and all its panels are there.
-    Ref<ChapterEditorScreen> OpenChapter(const ChapterOf& which, ChapterEditorScreen::Settings settings = {}) {
+    /// With `translation`, the chapter is opened as the translation that it describes.
+    Ref<ChapterEditorScreen> OpenChapter(const ChapterOf& which, ChapterEditorScreen::Settings settings = {},
+                                         Ref<EditorTranslationInfo> translation = nullptr) {
         auto chapter = New<Chapter>();
         chapter->Id = which.Id;
         chapter->BookId = which.BookId;
@@ -29,7 +31,7 @@ protected:
         chapter->Season = which.Season;
         chapter->Serie = which.Serie;
         chapter->Title = which.Title;
-        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), nullptr);
+        Get<ScreenManager>()->LoadScreen<ChapterEditorScreen>(chapter, std::move(settings), std::move(translation));
         const Ref<ChapterEditorScreen> screen = WaitForScreen<ChapterEditorScreen>();
         WaitFor("the code page and the panels", [screen] {
             return screen->CodePanel() && !screen->CodePanel()->Initializing() && screen->LeftPanel() &&

@@ -16,6 +16,11 @@ TapArea {
 
     implicitWidth: 96
     implicitHeight: 96
+    // Where the toolbar's row is short, as beside a translation's extra button in a small window, the buttons give up
+    // some of their width alike rather than run past the toolbar's end; they never grow past their own.
+    Layout.fillWidth: true
+    Layout.minimumWidth: 72
+    Layout.maximumWidth: root.implicitWidth
     Layout.alignment: Qt.AlignVCenter
 
     Plate { tone: "clear"; radius: Theme.radiusSmall; edgeWidth: 0; topColor: root.hovered ? Theme.alpha(Theme.raised, 0.8) : "transparent"; bottomColor: topColor }

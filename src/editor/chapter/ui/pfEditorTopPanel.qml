@@ -15,8 +15,10 @@ Node {
     blocksInput: true
 
     Plate { anchors.fill: parent; tone: "glass"; radius: Theme.radiusSmall }
+    // The row takes the toolbar's whole width: the switches keep to its right end, and the buttons share what there is.
     RowNode {
         anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
+        fillsWidth: true
         spacing: 0
 
         BarButton { name: "Save"; hint: "#hintSave"; glyph: "download" }
