@@ -39,8 +39,13 @@ std::multimap<int, int> ChildrenByParent() {
         if (!isNumber) {
             continue;
         }
+        // A process may end between the listing and the read: the read then fails, which the stream takes as no
+        // line, and the process is left out. Its buffer alone, read directly, throws.
         std::ifstream file(QString("/proc/%1/stat").arg(process).toStdString());
-        std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string stat;
+        if (!std::getline(file, stat)) {
+            continue;
+        }
         // The name, in parentheses, may hold blanks: the fields after it are read from its closing one.
         std::istringstream fields(stat.substr(stat.rfind(')') + 1));
         std::string state;
