@@ -200,7 +200,7 @@ Task<> Publish() {
 using Json = StandIn::Json;
 
 /// One save path, and an answer that differs from what was sent: given in place of the answer of `Path`, without the
-/// server acting. Where the Part answers the save with a bare yes or nothing, that answer is the save's own, and what
+/// server acting. Where the API answers the save with a bare yes or nothing, that answer is the save's own, and what
 /// the editor reads back holds the texts as they were before.
 struct Row {
     const char* Name;
@@ -274,13 +274,13 @@ protected:
 
 } // namespace
 
-// Each save counts as done against a server that answers as the Parts give it, with no field of its own, and as not
+// Each save counts as done against a server that answers as the API gives it, with no field of its own, and as not
 // stored when the answer, or what is read back, holds other texts than those sent.
 TEST_F(StoredTexts, EverySaveCountsOnlyWhenTheServerHoldsWhatWasSent) {
     StartAs(UserRole::ADMIN);
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.Name);
-        EXPECT_FALSE(NotStored(row.Make())) << "answered as the Parts give it";
+        EXPECT_FALSE(NotStored(row.Make())) << "answered as the API gives it";
         Server().Answer(QString("editor-api/") + row.Path, row.Answer, 1);
         EXPECT_TRUE(NotStored(row.Make())) << "answered otherwise";
         Server().Heal();
