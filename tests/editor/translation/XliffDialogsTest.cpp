@@ -35,12 +35,25 @@ protected:
         Tap("ConvertButton");
         WaitForDialog<ExportedAlert>();
     }
+    /// Opens the import dialog, types both paths and imports; the imported script lands in `Imported`.
+    void Import(const QString& skeleton, const QString& xliff) {
+        Dialogs()->ShowModal<ImportDialog>(
+            std::function<void(const QString&)>([this](const QString& s) { Imported = s; }),
+            Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
+        WaitForDialog<ImportDialog>();
+        Tap("SkeletonPathInput");
+        Type(skeleton);
+        Tap("XliffPathInput");
+        Type(xliff);
+        Tap("ImportButton");
+    }
     /// Where the book's exports go.
     static QString Folder() { return ExportFiles::BookFolder(2); }
 
     QTemporaryDir _dir;
     QString _previous;
     QStringList Seen;
+    QString Imported;
 };
 
 TEST_F(XliffDialogs, AnEmptyNameWritesTheDefaultFilesIntoTheBooksFolderAndNamesBothWhole) {
@@ -58,15 +71,7 @@ TEST_F(XliffDialogs, AnEmptyNameWritesTheDefaultFilesIntoTheBooksFolderAndNamesB
 }
 
 TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDialogs) {
-    QString imported;
-    Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString& s) { imported = s; }),
-                                       Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
-    WaitForDialog<ImportDialog>();
-    Tap("SkeletonPathInput");
-    Type("ep9Skeleton");
-    Tap("XliffPathInput");
-    Type("ep9");
-    Tap("ImportButton");
+    Import("ep9Skeleton", "ep9");
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows("ep9Skeleton.xml")) << VisibleTexts().join(" | ").toStdString();
     Tap("OkButton");
@@ -78,18 +83,11 @@ TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDia
     Export("Привет\nПока\n");
     Tap("OkButton");
     WaitUntilClosed<ExportedAlert>();
-    Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString& s) { imported = s; }),
-                                       Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
-    WaitForDialog<ImportDialog>();
-    Tap("SkeletonPathInput");
-    Type(QDir(Folder()).filePath("skeleton"));
-    Tap("XliffPathInput");
-    Type(QDir(Folder()).filePath("xliff"));
-    Tap("ImportButton");
+    Import(QDir(Folder()).filePath("skeleton"), QDir(Folder()).filePath("xliff"));
     WaitForDialog<ImportWarningsDialog>();
     EXPECT_TRUE(Shows("Привет")) << VisibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(HasDialog<ImportDialog>());
-    EXPECT_EQ(imported, "%_1%\n%_2%\n\n");
+    EXPECT_EQ(Imported, "%_1%\n%_2%\n\n");
     Tap("OkButton");
     WaitUntilClosed<ImportWarningsDialog>();
     WaitUntilClosed<ImportDialog>();
@@ -176,17 +174,9 @@ TEST_P(XliffImportInLanguage, NamesEachCharacterThatAChapterCannotHoldWholeAndKe
     skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%)"
                    "\n%b_2%\n%c_3%\n%d_4%\n%e_5%\n]]></skeleton>");
     skeleton.close();
-    QString imported;
-    Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString& s) { imported = s; }),
-                                       Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
-    WaitForDialog<ImportDialog>();
-    Tap("SkeletonPathInput");
-    Type("nulSkeleton");
-    Tap("XliffPathInput");
-    Type("nul");
-    Tap("ImportButton");
+    Import("nulSkeleton", "nul");
     WaitForDialog<ImportWarningsDialog>();
-    EXPECT_EQ(imported, QString::fromUtf16(u"Раз\nДва\nThree \U0001F600\nЧетыре\n%e_5%\n"));
+    EXPECT_EQ(Imported, QString::fromUtf16(u"Раз\nДва\nThree \U0001F600\nЧетыре\n%e_5%\n"));
     for (const auto& [unit, line, character] : {std::tuple("a_1", "3", "U+0000"), std::tuple("b_2", "4", "U+D800")}) {
         EXPECT_TRUE(
             Shows(Translate("#importCharacterRefused", {{"unit", unit}, {"line", line}, {"character", character}})))
