@@ -58,7 +58,7 @@ void Serve(const Options& options) {
     Listener listener(options.Port);
     World world({ContentFolder(), listener.BaseUrl()}, options.DataFolder, options.WithTestControls);
     Site site(world);
-    TestControls controls(world, site);
+    TestControls controls(world, site, listener);
 
     std::cout << listener.BaseUrl() << "/config\n" << std::flush;
     listener.Serve(

@@ -13,7 +13,7 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
 }
 
 void Faults::Add(Fault fault) {
-    if (!std::set<std::string>{"fail", "answer", "hang", "hold", "drop", "refuse"}.contains(fault.Kind)) {
+    if (!std::set<std::string>{"fail", "answer", "hang", "hold", "drop", "refuse", "throw"}.contains(fault.Kind)) {
         Form::Refuse("kind");
     }
     const std::lock_guard lock(_mutex);
@@ -37,6 +37,10 @@ Answer Faults::Apply(const std::string& name, const std::function<Answer()>& act
         return {.Status = fault->Status,
                 .ContentType = Json::accept(fault->Body) ? "application/json" : "text/html",
                 .Body = fault->Body};
+    }
+    if (fault && fault->Kind == "throw") {
+        // Past the site's own guard, as a fault of the server's that no handler foresaw would.
+        throw std::runtime_error("thrown by a test");
     }
     if (fault && fault->Kind == "refuse") {
         // Headers go out, and then the connection closes: the client sees a broken connection.

@@ -16,6 +16,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <iostream>
 #include <list>
@@ -670,6 +671,10 @@ Listener::Listener(int port) : _front(std::make_unique<Front>(port, ConnectionCa
 }
 
 Listener::~Listener() = default;
+
+void Listener::ShutDownListening() {
+    ::shutdown(_front->Acceptor.native_handle(), SHUT_RDWR);
+}
 
 void Listener::Serve(const Admitter& admit, const Responder& respond, const QuickResponder& answerAtOnce) {
     _front->Admit = admit;

@@ -27,6 +27,9 @@ public:
     /// for a handler, and the rest `respond` answers on a handler's thread.
     [[noreturn]] void Serve(const Admitter& admit, const Responder& respond, const QuickResponder& answerAtOnce);
 
+    /// Shuts the listening socket down, as the system may: accepting fails for good, and the server ends. Any thread.
+    void ShutDownListening();
+
 private:
     std::unique_ptr<Front> _front;
     std::string _baseUrl;

@@ -147,6 +147,8 @@ Json TestControls::Control(const std::string& name, const Form& params) {
         _faults.Add(params.As<Fault>("fault"));
     } else if (name == "disk") {
         _world.SimulateFullDisk(params.Bool("full"));
+    } else if (name == "shutDownListener") {
+        _listener.ShutDownListening();
     } else if (name == "heal") {
         _faults.Heal(params.Has("path") ? params.Text("path") : "*");
     } else {

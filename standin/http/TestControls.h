@@ -1,6 +1,7 @@
 #pragma once
 
 #include "http/Faults.h"
+#include "http/Listener.h"
 #include "http/Site.h"
 
 #include <atomic>
@@ -11,7 +12,7 @@ namespace Taleon::Standin {
 /// "test/".
 class TestControls {
 public:
-    TestControls(World& world, Site& site) : _world(world), _site(site) {}
+    TestControls(World& world, Site& site, Listener& listener) : _world(world), _site(site), _listener(listener) {}
 
     /// Reads every request that its path would take, so that the log holds each as it was sent, a refused token's
     /// too; the controls take the largest overrides.
@@ -37,6 +38,7 @@ private:
 
     World& _world;
     Site& _site;
+    Listener& _listener;
     Faults _faults;
     std::atomic<int> _lastPlayerId = 0;
 

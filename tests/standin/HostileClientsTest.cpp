@@ -240,18 +240,23 @@ TEST_F(StandInHostileClients, ARangeIsServedAsHttpSays) {
     }
 }
 
-/// A server as players meet it, without the test controls, which read every body for their log.
+/// A server as players meet it, without the test controls, which read every body for their log, unless they are asked
+/// for. Its error output is kept apart, for the test to read.
 class PlainServer {
 public:
     /// `openFiles` bounds the descriptors that the server may hold, where it is not 0.
-    explicit PlainServer(rlim_t openFiles = 0) {
+    explicit PlainServer(rlim_t openFiles = 0, bool withTestControls = false) {
         if (openFiles > 0) {
             _process.setChildProcessModifier([openFiles] {
                 const rlimit limit{.rlim_cur = openFiles, .rlim_max = openFiles};
                 ::setrlimit(RLIMIT_NOFILE, &limit);
             });
         }
-        _process.start(BuildPath("bin/taleon-standin"), {"--port", "0", "--data-dir", _data.path()});
+        QStringList arguments{"--port", "0", "--data-dir", _data.path()};
+        if (withTestControls) {
+            arguments << "--test-controls";
+        }
+        _process.start(BuildPath("bin/taleon-standin"), arguments);
         _process.waitForReadyRead(PATIENCE_MS);
         _port = QUrl(_process.readLine().trimmed()).port();
     }
@@ -263,6 +268,20 @@ public:
     PlainServer& operator=(const PlainServer&) = delete;
 
     int Port() const { return _port; }
+
+    /// Waits for the server to end by itself, and says whether it has ended with a status that is not zero.
+    bool Failed() {
+        return _process.waitForFinished(PATIENCE_MS) && _process.exitStatus() == QProcess::NormalExit &&
+               _process.exitCode() != 0;
+    }
+    bool Running() const { return _process.state() == QProcess::Running; }
+
+    /// Ends the server if it still runs, and answers what it wrote on its error output.
+    std::string End() {
+        _process.kill();
+        _process.waitForFinished(PATIENCE_MS);
+        return _process.readAllStandardError().toStdString();
+    }
 
     std::string PlayerToken() const {
         const QByteArray proof = QCryptographicHash::hash("plain-phone_standin", QCryptographicHash::Md5).toHex();
@@ -526,6 +545,62 @@ TEST(StandInDescriptors, ConnectionsPastTheOpenFileLimitShedTheIdlestAndNoAnswer
     }
     const auto shed = std::ranges::count_if(held, [](const auto& client) { return client->ClosedByServer(); });
     EXPECT_GT(shed, HELD - static_cast<int>(OPEN_FILES));
+}
+
+// A failure that stops the server serving ends it, with a line that says why and a status that is not zero, so that
+// whoever started it sees that it is gone; one that meets a single request or connection is logged, and the server
+// serves the next.
+TEST(StandInFailures, AFailureThatStopsServingEndsTheServerAndOneThatMeetsARequestIsServedPast) {
+    const auto fault = [](const char* json) { return "fault=" + QUrl::toPercentEncoding(json).toStdString(); };
+    const std::string config = "GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    struct Case {
+        const char* Name;
+        std::string Control;
+        std::string Form;
+        bool Ends;
+        /// The start and end of the answer to the request that the failure meets; empty where it gets none.
+        std::string Status;
+        std::string Body;
+        std::string Logged;
+    };
+    const std::vector<Case> cases{
+        // As the system may leave it: accepting fails for good, with EINVAL.
+        {"the listening socket shut down", "shutDownListener", "", true, "", "",
+         "taleon-standin: cannot accept connections: Invalid argument\n"},
+        {"an exception out of a handler", "fault", fault(R"({"path":"config","kind":"throw","times":1})"), false,
+         "HTTP/1.1 500 ", R"({"code":501,"message":"internal error"})",
+         "taleon-standin: a request failed unanswered: thrown by a test\n"},
+        // Beast takes no status past 999: the exception comes on the thread of the connection's socket.
+        {"an answer that cannot be written", "fault",
+         fault(R"({"path":"config","kind":"answer","status":1000,"times":1})"), false, "", "",
+         "taleon-standin: a connection failed: invalid status-code\n"},
+    };
+    for (const Case& test : cases) {
+        PlainServer server(0, true);
+        {
+            RawClient control(server.Port());
+            ASSERT_TRUE(control.Send(Head("/test/" + test.Control, "", test.Form.size()) + test.Form)) << test.Name;
+            // Where the server ends, the control's own answer may be lost with it.
+            control.ReadToClose();
+        }
+        if (test.Ends) {
+            EXPECT_TRUE(server.Failed()) << test.Name;
+            EXPECT_FALSE(RawClient(server.Port()).Connected()) << test.Name;
+        } else {
+            RawClient met(server.Port());
+            ASSERT_TRUE(met.Send(config)) << test.Name;
+            const std::string answer = met.ReadToClose();
+            EXPECT_TRUE(met.WasClosed()) << test.Name;
+            EXPECT_TRUE(answer.starts_with(test.Status) && answer.ends_with(test.Body)) << test.Name << ": " << answer;
+            EXPECT_EQ(answer.empty(), test.Status.empty()) << test.Name << ": " << answer;
+            RawClient next(server.Port());
+            ASSERT_TRUE(next.Send(config)) << test.Name;
+            EXPECT_TRUE(next.ReadToClose().starts_with("HTTP/1.1 200 ")) << test.Name;
+            EXPECT_TRUE(server.Running()) << test.Name;
+        }
+        const std::string logged = server.End();
+        EXPECT_NE(logged.find(test.Logged), std::string::npos) << test.Name << ": " << logged;
+    }
 }
 
 } // namespace
