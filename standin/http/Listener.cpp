@@ -46,8 +46,11 @@ constexpr std::size_t BODIES_IN_FLIGHT = std::size_t{64} << 20;
 constexpr std::size_t CHUNKED_STEP = std::size_t{64} << 10;
 /// Far longer than the head of any request that a client of ours sends.
 constexpr std::uint32_t MAX_HEAD_BYTES = 64 * 1024;
-/// A body that came whole with its head is no longer than this, and is taken without asking its path first.
+/// A body that has come whole with its head is no longer than this, and is taken without asking its path first.
 constexpr std::size_t EARLY_BODY_BYTES = 64 * 1024;
+/// What a head's first read takes of the bytes that have come: far more than a head of our clients', and all that a
+/// client that sends more makes the server hold before its path is known.
+constexpr std::size_t FIRST_READ_BYTES = 4 * 1024;
 /// Enough for the requests that tests hold open, with room to spare.
 constexpr std::size_t HANDLER_THREADS = 64;
 /// Descriptors kept for what handlers open (the database and its journal for each reader, content files) and for
@@ -245,7 +248,12 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    void Start() { AwaitRequest(); }
+    void Start() {
+        // The socket's own reads and writes never block, so that what has come is read at once (`ReadWhatHasCome`).
+        IoError ignored;
+        _socket.non_blocking(true, ignored);
+        AwaitRequest(false);
+    }
 
     /// From the registry, on any thread: closes the connection if it still waits for a request.
     void Shed() {
@@ -262,11 +270,12 @@ public:
     bool WasShed = false;
 
 private:
-    /// Waits for the next request with no buffer held: a pipelined one is begun at once.
-    void AwaitRequest() {
+    /// Waits for the next request with no buffer held: a pipelined one, or one that has come while the last answer
+    /// went out, is begun at once.
+    void AwaitRequest(bool answeredOne) {
         _stage = Stage::WAITING;
         _parser.reset();
-        if (_buffer.size() > 0) {
+        if (_buffer.size() > 0 || (answeredOne && HasCome())) {
             BeginHead();
             return;
         }
@@ -290,9 +299,32 @@ private:
         _parser->header_limit(MAX_HEAD_BYTES);
         // The path's own bound is set once the head is known.
         _parser->body_limit(boost::none);
+        if (IoError error; ReadWhatHasCome(error, [&] {
+                const std::size_t waiting = _socket.available(error);
+                _buffer.reserve(std::min(_buffer.size() + std::min(waiting, FIRST_READ_BYTES), _buffer.max_size()));
+                http::read_header(_socket, _buffer, *_parser, error);
+            })) {
+            HeadRead(error);
+            return;
+        }
         http::async_read_header(
             _socket, _buffer, *_parser,
             [self = shared_from_this()](const IoError& error, std::size_t) { self->HeadRead(error); });
+    }
+
+    /// Whether bytes wait to be read.
+    bool HasCome() {
+        IoError error;
+        return _socket.available(error) > 0 && !error;
+    }
+
+    /// Runs `read`, which reads on the socket without waiting, and says whether it went as far as it could: where it
+    /// would have waited, the same read is to be waited for. On a busy server every trip through the sockets' queue is
+    /// a wait behind other connections, and a request read a step at a time as its bytes are handed over waits for each
+    /// step: what has come is read here and now.
+    static bool ReadWhatHasCome(IoError& error, const std::function<void()>& read) {
+        read();
+        return error != asio::error::would_block && error != asio::error::try_again;
     }
 
     void HeadRead(const IoError& error) {
@@ -334,7 +366,8 @@ private:
                     self->Admitted(std::move(admission));
                 });
             },
-            false);
+            // Short, and for a client that has begun to send: it goes before requests not yet begun.
+            true);
     }
 
     static bool IsMalformed(const IoError& error) {
@@ -342,22 +375,18 @@ private:
                error != http::error::end_of_stream && error != http::error::partial_message;
     }
 
+    /// Reads a short body that has come whole, which the head's first read may have taken only in part.
     bool TakeEarlyBody() {
         if (_parser->is_done()) {
             return true;
         }
         const auto length = _parser->content_length();
-        if (!length || *length > EARLY_BODY_BYTES || _buffer.size() < *length) {
+        IoError error;
+        if (!length || *length > EARLY_BODY_BYTES || _buffer.size() + _socket.available(error) < *length || error) {
             return false;
         }
-        IoError error;
-        while (!_parser->is_done() && !error) {
-            const std::size_t used = _parser->put(_buffer.data(), error);
-            if (used == 0) {
-                break;
-            }
-            _buffer.consume(used);
-        }
+        _buffer.reserve(std::max(_buffer.size(), static_cast<std::size_t>(*length)));
+        http::read(_socket, _buffer, *_parser, error);
         return !error && _parser->is_done();
     }
 
@@ -428,6 +457,16 @@ private:
     }
 
     void ReadBody() {
+        if (IoError error; ReadWhatHasCome(error, [&] {
+                if (const auto length = _parser->content_length()) {
+                    // The next read takes all that it may, not a doubling of the few bytes that came with the head.
+                    _buffer.reserve(std::min(_buffer.size() + static_cast<std::size_t>(*length), _buffer.max_size()));
+                }
+                http::read(_socket, _buffer, *_parser, error);
+            })) {
+            BodyRead(error);
+            return;
+        }
         http::async_read(_socket, _buffer, *_parser,
                          [self = shared_from_this()](const IoError& error, std::size_t) { self->BodyRead(error); });
     }
@@ -507,7 +546,7 @@ private:
             if (error || !keepAlive) {
                 self->Close();
             } else {
-                self->AwaitRequest();
+                self->AwaitRequest(true);
             }
         };
         // A dropped answer breaks off after its head, as a server that fails would.

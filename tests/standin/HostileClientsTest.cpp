@@ -550,6 +550,97 @@ TEST(StandInDescriptors, ConnectionsPastTheOpenFileLimitShedTheIdlestAndNoAnswer
 // A failure that stops the server serving ends it, with a line that says why and a status that is not zero, so that
 // whoever started it sees that it is gone; one that meets a single request or connection is logged, and the server
 // serves the next.
+/// The JSON of each answer in `bytes`, in order.
+std::vector<StandIn::Json> AnswerBodies(const std::string& bytes) {
+    std::vector<StandIn::Json> bodies;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t headEnd = bytes.find("\r\n\r\n", at);
+        const std::size_t length = bytes.find("Content-Length: ", at);
+        if (headEnd == std::string::npos || length == std::string::npos || length > headEnd) {
+            break;
+        }
+        const std::size_t size = std::stoul(bytes.substr(length + 16, headEnd - length - 16));
+        bodies.push_back(StandIn::Json::parse(bytes.substr(headEnd + 4, size), nullptr, false));
+        at = headEnd + 4 + size;
+    }
+    return bodies;
+}
+
+// Each save is sent in pieces with a pause between them, so that the server meets each piece as it comes: it reads what
+// has come at once and waits for the rest, and every way of cutting a request reads as the same request.
+TEST(StandInPieces, ARequestReadsTheSameHoweverItsBytesArrive) {
+    const PlainServer server;
+    const auto post = [&](const std::string& path, const std::string& form, const std::string& token) {
+        RawClient client(server.Port());
+        client.Send(Head(path, token, form.size()) + form);
+        const std::string answer = client.ReadToClose();
+        return StandIn::Json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+    };
+    const std::string token = post("/editor-api/auth/login", "login=admin&password=admin", "")["accessToken"];
+    const auto saving = [&](const std::string& text, const char* connection) {
+        const std::string chapter =
+            post("/editor-api/chapters/create", "bookId=20&title=Pieces&season=1&serie=0&priceType=0", token)["id"]
+                .dump();
+        const std::string form = "chapterId=" + chapter + "&bookId=20&prevHistoryId=0&prevIndex=0&text=" +
+                                 QByteArray::fromStdString(text).toPercentEncoding().toStdString();
+        std::string request = Head("/editor-api/scripts/save", token, form.size()) + form;
+        request.replace(request.find("Connection: close"), 17, std::string("Connection: ") + connection);
+        return request;
+    };
+    const auto textOf = [](std::size_t bytes, char seed) {
+        std::string text;
+        for (int line = 0; text.size() < bytes; ++line) {
+            text += "@hero Line " + std::to_string(line) + " of the chapter " + seed + ", long enough to be a line.\n";
+        }
+        return text;
+    };
+    struct Case {
+        const char* Name;
+        /// Where the request is cut: before the body (-1), inside the head (-2), or this many bytes into the body.
+        std::vector<long> Cuts;
+        bool Pipelined = false;
+    };
+    const std::vector<Case> cases{
+        {"whole in one write", {}},
+        {"the head, then the body", {-1}},
+        {"the head cut inside a line", {-2, -1}},
+        {"the head and some of the body", {1000}},
+        {"the body in pieces", {-1, 500, 9000, 20000}},
+        {"two requests in one write", {}, true},
+    };
+    // Shorter than a body that is taken with its head, and longer, which waits for its path and token.
+    for (const std::size_t size : {std::size_t{20'000}, std::size_t{300'000}}) {
+        for (const Case& test : cases) {
+            const std::string name = std::string(test.Name) + ", " + std::to_string(size) + " bytes";
+            const std::vector<std::string> texts{textOf(size, 'a'), textOf(size, 'b')};
+            std::string bytes = saving(texts[0], test.Pipelined ? "keep-alive" : "close");
+            const std::size_t bodyStart = bytes.find("\r\n\r\n") + 4;
+            if (test.Pipelined) {
+                bytes += saving(texts[1], "close");
+            }
+            std::vector<std::size_t> cuts;
+            for (const long cut : test.Cuts) {
+                cuts.push_back(cut == -1 ? bodyStart : cut == -2 ? bytes.find("\r\n") + 7 : bodyStart + cut);
+            }
+            cuts.push_back(bytes.size());
+            RawClient client(server.Port());
+            std::size_t sent = 0;
+            for (const std::size_t cut : cuts) {
+                ASSERT_TRUE(client.Send(std::string_view(bytes).substr(sent, cut - sent))) << name;
+                sent = cut;
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            }
+            const std::vector<StandIn::Json> answers = AnswerBodies(client.ReadToClose());
+            ASSERT_EQ(answers.size(), test.Pipelined ? 2U : 1U) << name;
+            const StandIn::Json::json_pointer stored("/current/text");
+            for (std::size_t i = 0; i < answers.size(); ++i) {
+                EXPECT_TRUE(answers[i].contains(stored) && answers[i][stored] == texts[i])
+                    << name << ": " << answers[i].dump().substr(0, 300);
+            }
+        }
+    }
+}
+
 TEST(StandInFailures, AFailureThatStopsServingEndsTheServerAndOneThatMeetsARequestIsServedPast) {
     const auto fault = [](const char* json) { return "fault=" + QUrl::toPercentEncoding(json).toStdString(); };
     const std::string config = "GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
