@@ -227,15 +227,21 @@ TEST_F(XliffDialogs, AFileThatCannotBeWrittenIsNamedAndTheDialogStays) {
     WaitForDialog<XliffDialog>();
     Tap("FileNameInput");
     Type("taken");
-    Tap("ConvertButton");
-    WaitForDialog<Confirm>();
-    Tap("YesButton");
-    WaitForDialog<Alert>();
-    EXPECT_TRUE(Shows("Cannot write " + QDir(Folder()).filePath("taken.xliff")))
-        << VisibleTexts().join(" | ").toStdString();
-    Tap("OkButton");
-    WaitUntilClosed<Alert>();
-    EXPECT_TRUE(HasDialog<XliffDialog>());
+    // The system's reason stays as the system gives it; what the editor says around it is in the author's language.
+    constexpr QChar REASON = u'\x1';
+    const QString path = QDir(Folder()).filePath("taken.xliff");
+    for (const Lang lang : {Lang::EN, Lang::RU}) {
+        Get<IL10nService>()->SetLang(lang);
+        Tap("ConvertButton");
+        WaitForDialog<Confirm>();
+        Tap("YesButton");
+        WaitForDialog<Alert>();
+        const QString told = Translate("#xliffCannotWrite", {{"path", path}, {"reason", REASON}}).section(REASON, 0, 0);
+        EXPECT_TRUE(told.contains(path) && Shows(told)) << VisibleTexts().join(" | ").toStdString();
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+        EXPECT_TRUE(HasDialog<XliffDialog>());
+    }
     EXPECT_TRUE(Seen.isEmpty());
 }
 

@@ -36,17 +36,22 @@ pugi::xml_node AddDeclaredRoot(pugi::xml_document& document, const char* name) {
     return root;
 }
 
+[[noreturn]] void RefuseWrite(const QString& path, const QString& reason) {
+    throw XliffRefusal("#xliffCannotWrite", {{"path", path}, {"reason", reason}},
+                       Utf8("Cannot write " + path + ": " + reason));
+}
+
 void WriteDocument(const pugi::xml_document& document, const QString& path) {
     std::ostringstream out;
     document.save(out, "", pugi::format_raw, pugi::encoding_utf8);
     // Whole or not at all: a full disk shows at the commit, before the export is said to be written.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        throw std::runtime_error(Utf8("Cannot write " + path + ": " + file.errorString()));
+        RefuseWrite(path, file.errorString());
     }
     const std::string bytes = out.str();
     if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
-        throw std::runtime_error(Utf8("Cannot write " + path + ": " + file.errorString()));
+        RefuseWrite(path, file.errorString());
     }
 }
 
@@ -87,7 +92,8 @@ void LoadDocument(Loaded& loaded, const QString& path) {
     loaded.Path = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error(Utf8("Cannot read " + path + ": " + file.errorString()));
+        throw XliffRefusal("#importCannotRead", {{"path", path}, {"reason", file.errorString()}},
+                           Utf8("Cannot read " + path + ": " + file.errorString()));
     }
     if (file.size() > XliffService::MAX_FILE_BYTES) {
         throw XliffRefusal("#importTooLarge",
@@ -115,12 +121,15 @@ void LoadDocument(Loaded& loaded, const QString& path) {
                                 ", which UTF-8 has no character for"));
     }
     if (!result) {
-        throw std::runtime_error(Utf8("Malformed XML in " + path + ": " + FromUtf8(result.description())));
+        const QString reason = FromUtf8(result.description());
+        throw XliffRefusal("#importMalformed", {{"path", path}, {"reason", reason}},
+                           Utf8("Malformed XML in " + path + ": " + reason));
     }
     // XLIFF needs no document type: its entities would be left in the text unread, or name files elsewhere.
     for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
         if (node.type() == pugi::node_doctype) {
-            throw std::runtime_error(Utf8("A document type declaration is not allowed in " + path));
+            throw XliffRefusal("#importDocumentType", {{"file", FileName(path)}},
+                               Utf8("A document type declaration is not allowed in " + path));
         }
     }
 }
@@ -615,7 +624,8 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
     const pugi::xml_node skeleton = FindFirst(skeletonDocument, Qualified(RootPrefix(skeletonDocument), "skeleton"));
     const pugi::xml_node first = skeleton.first_child();
     if (!skeleton || !(first.type() == pugi::node_cdata || first.type() == pugi::node_pcdata)) {
-        throw std::runtime_error(Utf8("No skeleton text in " + skeletonPath));
+        throw XliffRefusal("#importNoSkeletonText", {{"file", FileName(skeletonPath)}},
+                           Utf8("No skeleton text in " + skeletonPath));
     }
     std::optional<Unfit> unfitInSkeleton;
     PieceReader reader(first.value(), first.offset_debug(), unfitInSkeleton);

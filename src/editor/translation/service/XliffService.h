@@ -49,8 +49,8 @@ struct XliffImportTexts {
     static XliffImportTexts In(const IL10nService& l10n);
 };
 
-/// An import refused for what the file is, with the key of the text that tells the author why and what fills it.
-/// `what()` is the same in English, for logs.
+/// An import refused for what the file is, or a file that cannot be written or read, with the key of the text that
+/// tells the author why and what fills it. `what()` is the same in English, for logs.
 class XliffRefusal : public std::runtime_error {
 public:
     XliffRefusal(QString key, Substitutions substitutions, const std::string& english)

@@ -122,8 +122,11 @@ void XliffDialog::Save(const QString& fileName, XliffData& data, const QString& 
                                                          QStringList{xliff, skeleton}, folder, Action<>());
             },
             folder);
-    } catch (const std::exception& failure) {
+    } catch (const XliffRefusal& refusal) {
         // A folder that cannot be written: the author is told, and may pick another name.
+        _dialogManager->ShowModal<Alert>(_l10n->Message(refusal.Key, refusal.Values), Action<>());
+        return;
+    } catch (const std::exception& failure) {
         _dialogManager->ShowModal<Alert>(QString::fromUtf8(failure.what()), Action<>());
         return;
     }
