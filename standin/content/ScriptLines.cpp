@@ -31,15 +31,17 @@ std::u16string Utf16(std::string_view utf8) {
     return units;
 }
 
-/// The first line, from 1, longer than a bubble shows, with its length; a line's "\r" before its "\n" counts.
+/// The first line, from 1, longer than a bubble shows, with its length. A line's "\r" before its "\n" ends the line,
+/// as the editor counts it, and is no character of it.
 std::optional<std::pair<int, std::size_t>> FirstLongLine(std::u16string_view script) {
     int line = 1;
     for (std::size_t start = 0; start <= script.size(); ++line) {
-        const std::size_t end = std::min(script.find(u'\n', start), script.size());
+        const std::size_t feed = std::min(script.find(u'\n', start), script.size());
+        const std::size_t end = feed < script.size() && feed > start && script[feed - 1] == u'\r' ? feed - 1 : feed;
         if (end - start > StoryLimits::MAX_LINE_LENGTH) {
             return std::pair(line, end - start);
         }
-        start = end + 1;
+        start = feed + 1;
     }
     return std::nullopt;
 }

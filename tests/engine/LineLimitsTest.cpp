@@ -1,6 +1,7 @@
 #include "content/ScriptLines.h"
 #include "engine/StoryLimits.h"
 #include "engine/grammar/StoryLexer.h"
+#include "engine/grammar/StoryScanner.h"
 
 #include <random>
 
@@ -54,6 +55,27 @@ TEST(LineLimits, TheServerFindsTheLineThatTheLexerSkips) {
     // Both sides of the limit were tried.
     EXPECT_GT(found, 30);
     EXPECT_LT(found, 270);
+}
+
+// A text may end anywhere, a final line feed or not: in the middle of a pair, a number, a line end or a string. Every
+// piece that the scanner finds lies inside the text, and the server and the lexer still find the same line.
+TEST(LineLimits, EveryPieceLiesInsideATextThatEndsAnywhere) {
+    for (const std::vector<QString>* pieces : {&COMMON, &RARE}) {
+        for (const QString& last : *pieces) {
+            for (const QString& start : {QStringLiteral("@author Hi\n*set $a = 1"), QStringLiteral("@author Hi\n")}) {
+                const QString script = start + last;
+                const std::u16string_view units(QStringView(script).utf16(), std::size_t(script.size()));
+                StoryScanner scanner(units);
+                for (StoryScanner::Piece piece = scanner.Next(); piece.Is != StoryScanner::Found::END;
+                     piece = scanner.Next()) {
+                    ASSERT_LE(piece.Start + piece.Length, units.size()) << script.toStdString();
+                }
+                const std::optional<Standin::LineBeyondTheGame> server =
+                    Standin::FindLineBeyondTheGame(script.toStdString());
+                EXPECT_EQ(server.has_value(), StoryLexer::FirstLineTooLong(script).has_value()) << script.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace Taleon

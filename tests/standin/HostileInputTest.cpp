@@ -229,8 +229,13 @@ TEST_F(StandInHostileInput, AScriptWithALineTheGameDoesNotReadIsRefusedByItsNumb
         {"the longest line, in UTF-16 units", waves + "ab\n", nullptr},
         {"one unit more", "\n" + waves + "abc",
          "line 2 is longer than the game shows: 100001 characters, at most 100000"},
+        {"the longest line, ended by CR LF", waves + "ab\r\n@a Hi\n", nullptr},
+        {"a command ending in a lone CR at the end of the text", "@author Hi\n*set $a = 1\r", nullptr},
+        {"a command ending in a lone & at the end of the text", "@author Hi\n*set $a = 1 &", nullptr},
+        {"a command ending in a lone . at the end of the text", "@author Hi\n*set $a = 1 .", nullptr},
     };
     Json previous = {{"id", 0}, {"index", 0}};
+    std::string lastStored;
     for (const Case& test : cases) {
         const Json answer = PostEditor("scripts/save", {{"chapterId", 101},
                                                         {"prevHistoryId", previous["id"]},
@@ -245,8 +250,9 @@ TEST_F(StandInHostileInput, AScriptWithALineTheGameDoesNotReadIsRefusedByItsNumb
         ASSERT_TRUE(answer.contains("current")) << test.Name << ": " << answer.dump();
         previous = answer["current"];
         EXPECT_EQ(previous["text"], test.Text) << test.Name;
+        lastStored = test.Text;
     }
-    EXPECT_EQ(PostEditor("scripts/currentSnapshot", {{"chapterId", 101}}).Parsed()["text"], cases[3].Text);
+    EXPECT_EQ(PostEditor("scripts/currentSnapshot", {{"chapterId", 101}}).Parsed()["text"], lastStored);
 }
 
 TEST_F(StandInHostileInput, AWordingIsHeldToTheGamesFormAndPagesFilterAsBefore) {

@@ -74,7 +74,9 @@ StoryScanner::Piece StoryScanner::Next() {
         if (_mode != Mode::DEFAULT_MODE && _tokensInLine > MAX_TOKENS_IN_LINE) {
             return SkipLongLine();
         }
-        const Match match = MatchInCurrentMode();
+        Match match = MatchInCurrentMode();
+        // A piece that fits no token covers the unit after the one that failed, unless the text ends first.
+        match.Length = std::min(match.Length, _input.size() - _position);
         Piece piece{.Is = !match.Type          ? Found::UNRECOGNISED
                           : *match.Type == Eof ? Found::END
                                                : Found::TOKEN,
