@@ -374,7 +374,7 @@ TEST_F(TranslatedBooks, AnEpisodesCharacterThatAChapterCannotHoldIsLoggedByItsUn
     Tap("YesButton");
     WaitFor("the result", [&] { return result.has_value(); });
     EXPECT_EQ(*result, std::pair(true, folder + ".log"));
-    EXPECT_EQ(Server().Last("editor-api/scripts/save").Param("text"), QString::fromUtf16(u"Один\nTwo \U0001F600\n"));
+    EXPECT_EQ(Server().Last("editor-api/scripts/save").Param("text"), QString::fromUtf16(u"Один\nTwo \U0001F600"));
     QFile log(folder + ".log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_THAT(QString::fromUtf8(log.readAll()).toStdString(),

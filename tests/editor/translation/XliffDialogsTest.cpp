@@ -35,11 +35,14 @@ protected:
         Tap("ConvertButton");
         WaitForDialog<ExportedAlert>();
     }
-    /// Opens the import dialog, types both paths and imports; the imported script lands in `Imported`.
+    /// Opens the import dialog, types both paths and imports; the imported script lands in `Imported`, and the
+    /// chapter answers `Refusal`.
     void Import(const QString& skeleton, const QString& xliff) {
-        Dialogs()->ShowModal<ImportDialog>(
-            std::function<void(const QString&)>([this](const QString& s) { Imported = s; }),
-            Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
+        Dialogs()->ShowModal<ImportDialog>(ImportDialog::ImportCallback([this](const QString& s) {
+                                               Imported = s;
+                                               return Refusal;
+                                           }),
+                                           Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
         WaitForDialog<ImportDialog>();
         Tap("SkeletonPathInput");
         Type(skeleton);
@@ -54,6 +57,7 @@ protected:
     QString _previous;
     QStringList Seen;
     QString Imported;
+    std::optional<QString> Refusal;
 };
 
 TEST_F(XliffDialogs, AnEmptyNameWritesTheDefaultFilesIntoTheBooksFolderAndNamesBothWhole) {
@@ -87,7 +91,7 @@ TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDia
     WaitForDialog<ImportWarningsDialog>();
     EXPECT_TRUE(Shows("Привет")) << VisibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(HasDialog<ImportDialog>());
-    EXPECT_EQ(Imported, "%_1%\n%_2%\n\n");
+    EXPECT_EQ(Imported, "%_1%\n%_2%\n");
     Tap("OkButton");
     WaitUntilClosed<ImportWarningsDialog>();
     WaitUntilClosed<ImportDialog>();
@@ -103,7 +107,10 @@ TEST_F(XliffDialogs, AnImportOfAFileThatCannotBeReadSaysWhyAndImportsNothing) {
     write("bad.xliff", R"(<?xml version="1.0"?><!DOCTYPE x [<!ENTITY e "e">]><xliff>&e;</xliff>)");
     write("badSkeleton.xml", R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%]]></skeleton>)");
     bool called = false;
-    Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString&) { called = true; }),
+    Dialogs()->ShowModal<ImportDialog>(ImportDialog::ImportCallback([&](const QString&) {
+                                           called = true;
+                                           return std::nullopt;
+                                       }),
                                        Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
     WaitForDialog<ImportDialog>();
     Tap("SkeletonPathInput");
@@ -134,7 +141,10 @@ TEST_F(XliffDialogs, AnImportInAnotherLanguageNamesBothAndImportsNothing) {
     skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%]]></skeleton>)");
     skeleton.close();
     bool called = false;
-    Dialogs()->ShowModal<ImportDialog>(std::function<void(const QString&)>([&](const QString&) { called = true; }),
+    Dialogs()->ShowModal<ImportDialog>(ImportDialog::ImportCallback([&](const QString&) {
+                                           called = true;
+                                           return std::nullopt;
+                                       }),
                                        Action<>(), XliffLanguages{.Source = "ru", .Target = "en"});
     WaitForDialog<ImportDialog>();
     Tap("SkeletonPathInput");
@@ -167,16 +177,18 @@ TEST_P(XliffImportInLanguage, NamesEachCharacterThatAChapterCannotHoldWholeAndKe
                 R"(<trans-unit><source id="c_3">Три</source><target>Three &#x1F600;</target></trans-unit>)"
                 "\n"
                 R"(<trans-unit><source id="d_4">Четыре</source><target>Four&#xA;lines</target></trans-unit>)"
-                "\n</body></file></xliff>");
+                "\n"
+                R"(<trans-unit><source id="f_6">Шесть</source><target>)" +
+                QByteArray(150'000, 'x') + "</target></trans-unit>\n</body></file></xliff>");
     xliff.close();
     QFile skeleton(_dir.filePath("nulSkeleton.xml"));
     ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
     skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%)"
-                   "\n%b_2%\n%c_3%\n%d_4%\n%e_5%\n]]></skeleton>");
+                   "\n%b_2%\n%c_3%\n%d_4%\n%e_5%\n%f_6%\n]]></skeleton>");
     skeleton.close();
     Import("nulSkeleton", "nul");
     WaitForDialog<ImportWarningsDialog>();
-    EXPECT_EQ(Imported, QString::fromUtf16(u"Раз\nДва\nThree \U0001F600\nЧетыре\n%e_5%\n"));
+    EXPECT_EQ(Imported, QString::fromUtf16(u"Раз\nДва\nThree \U0001F600\nЧетыре\n%e_5%\nШесть"));
     for (const auto& [unit, line, character] : {std::tuple("a_1", "3", "U+0000"), std::tuple("b_2", "4", "U+D800")}) {
         EXPECT_TRUE(
             Shows(Translate("#importCharacterRefused", {{"unit", unit}, {"line", line}, {"character", character}})))
@@ -185,11 +197,32 @@ TEST_P(XliffImportInLanguage, NamesEachCharacterThatAChapterCannotHoldWholeAndKe
     EXPECT_TRUE(Shows(Translate("#importLineBreak", {{"unit", "d_4"}, {"target", "Four\nlines"}})))
         << VisibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(Shows(Translate("#importHoleLeft", {{"unit", "e_5"}}))) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(Shows(
+        Translate("#importLineTooLong", {{"unit", "f_6"}, {"line", "6"}, {"length", "150000"}, {"limit", "100000"}})))
+        << VisibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(Shows(Translate("#importCompleted")));
     Tap("OkButton");
     WaitUntilClosed<ImportWarningsDialog>();
     WaitUntilClosed<ImportDialog>();
     EXPECT_EQ(Seen, QStringList{"import closed"});
+}
+
+TEST_P(XliffImportInLanguage, AnImportThatTheChapterRefusesSaysWhyAndNeverThatItIsImported) {
+    Get<IL10nService>()->SetLang(GetParam());
+    Export("Привет\n");
+    Tap("OkButton");
+    WaitUntilClosed<ExportedAlert>();
+    Refusal = "the chapter's own reason";
+    Import(QDir(Folder()).filePath("skeleton"), QDir(Folder()).filePath("xliff"));
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#importNotInserted", {{"reason", *Refusal}})))
+        << VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(HasDialog<ImportWarningsDialog>());
+    EXPECT_FALSE(Shows(Translate("#importCompleted")));
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(HasDialog<ImportDialog>());
+    EXPECT_EQ(Seen, QStringList{"closed"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, XliffImportInLanguage, testing::Values(Lang::EN, Lang::RU),
@@ -213,7 +246,8 @@ TEST_F(XliffDialogs, EveryWarningOfAnImportNamesInEachLanguageWhatItsEnglishName
         for (const auto field :
              {&XliffImportTexts::RefusedCharacter, &XliffImportTexts::SourceCharacter, &XliffImportTexts::HoleLeft,
               &XliffImportTexts::NoHole, &XliffImportTexts::LineBreak, &XliffImportTexts::BarInChoice,
-              &XliffImportTexts::StartsCommand, &XliffImportTexts::BothQuotes}) {
+              &XliffImportTexts::StartsCommand, &XliffImportTexts::BothQuotes, &XliffImportTexts::LineTooLong,
+              &XliffImportTexts::IdCharacter}) {
             EXPECT_FALSE((texts.*field).startsWith(u'#')) << (texts.*field).toStdString();
             EXPECT_EQ(placeholders(texts.*field), placeholders(english.*field)) << (texts.*field).toStdString();
         }

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 namespace Taleon::Editor {
 namespace {
@@ -175,16 +176,16 @@ TEST(XliffService, KeepsEveryTranslationInsideItsOwnPieceOfTheLine) {
         const char* Warning;
     };
     const Case cases[] = {
-        {"%a_1%\n", "Hello", "Hello\n", nullptr},
-        {"%a_1%\n", "*goto end", "Исходник\n", "the translation would begin its line as a command"},
-        {"@anna %a_1%\n", "@bob hi", "@anna Исходник\n", "the translation would begin its line as a command"},
-        {"%a_1%\n", "two\nlines", "Исходник\n", "line break"},
-        {"*system \"%a_1%\"\n", "say \"hi\"", "*system 'say \"hi\"'\n", nullptr},
-        {"*system \"%a_1%\"\n", "it's \"x\"", "*system \"Исходник\"\n", "both kinds of quotes"},
-        {"*system x title=%a_1%\n", "Two words", "*system x title=\"Two words\"\n", nullptr},
-        {"*choice \"%a_1%\"\n", "a | b", "*choice \"Исходник\"\n",
+        {"%a_1%\n", "Hello", "Hello", nullptr},
+        {"%a_1%\n", "*goto end", "Исходник", "the translation would begin its line as a command"},
+        {"@anna %a_1%\n", "@bob hi", "@anna Исходник", "the translation would begin its line as a command"},
+        {"%a_1%\n", "two\nlines", "Исходник", "line break"},
+        {"*system \"%a_1%\"\n", "say \"hi\"", "*system 'say \"hi\"'", nullptr},
+        {"*system \"%a_1%\"\n", "it's \"x\"", "*system \"Исходник\"", "both kinds of quotes"},
+        {"*system x title=%a_1%\n", "Two words", "*system x title=\"Two words\"", nullptr},
+        {"*choice \"%a_1%\"\n", "a | b", "*choice \"Исходник\"",
          "a_1: the text of a choice cannot hold \"|\". The original is kept: a | b"},
-        {"%a_1% %b_2%\n", "%b_2%", "%b_2% B\n", nullptr},
+        {"%a_1% %b_2%\n", "%b_2%", "%b_2% B", nullptr},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -211,7 +212,7 @@ TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfHolesLeft) {
     WriteSkeleton(skeleton, "%a_1%\n%b_2%\n%c_3%\n");
     QStringList warnings;
     const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
-    EXPECT_EQ(script, "%a_1%\n\n%c_3%\n");
+    EXPECT_EQ(script, "%a_1%\n\n%c_3%");
     EXPECT_THAT(Lines(warnings.join('\n')),
                 testing::UnorderedElementsAre(
                     "Один", "Два", "%a_1% is left in the chapter as it is: the file has no translation for it.",
@@ -283,7 +284,7 @@ TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
                 EXPECT_THAT(failure.what(), testing::Not(HasSubstr("TOP-SECRET"))) << c.Name;
             }
         } else {
-            EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), "Hi\n") << c.Name;
+            EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), "Hi") << c.Name;
         }
     }
 }
@@ -307,21 +308,21 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         const char* Warning; // nullptr: none
     };
     const Case cases[] = {
-        {"Before &#0; after", u"Исходник\n", "a_1: line 3 of the file holds U+0000"},
-        {"&#xD800;", u"Исходник\n", "a_1: line 3 of the file holds U+D800"},
-        {"&#55357;&#56832;", u"Исходник\n", "U+D83D"},
-        {"bell \x07 raw", u"Исходник\n", "U+0007"},
-        {"&#1;&#xFFFE;", u"Исходник\n", "U+0001"},
-        {"no such &#x110000;", u"Исходник\n", "U+110000"},
-        {"first\r\nsecond &#0;", u"Исходник\n", "a_1: line 4 of the file holds U+0000"},
-        {"<![CDATA[x\x01]]>", u"Исходник\n", "U+0001"},
-        {"&#x1F600; \xF0\x9F\x98\x80 &#128512;", u"\U0001F600 \U0001F600 \U0001F600\n", nullptr},
-        {"a &lt;b&gt; &amp; &quot;q&quot; &apos; &#38;amp;", u"a <b> & \"q\" ' &amp;\n", nullptr},
-        {"<![CDATA[x &#0; <y> &amp;]]>", u"x &#0; <y> &amp;\n", nullptr},
-        {"tab&#9;here&#x9;", u"tab\there\t\n", nullptr},
-        {"&unknown; & &#xZZ; &#;", u"&unknown; & &#xZZ; &#;\n", nullptr},
-        {"  spaced  <g id=\"1\"> </g> ", u"  spaced    \n", nullptr},
-        {"two&#xD;lines", u"Исходник\n", "a_1: the translation holds a line break"},
+        {"Before &#0; after", u"Исходник", "a_1: line 3 of the file holds U+0000"},
+        {"&#xD800;", u"Исходник", "a_1: line 3 of the file holds U+D800"},
+        {"&#55357;&#56832;", u"Исходник", "U+D83D"},
+        {"bell \x07 raw", u"Исходник", "U+0007"},
+        {"&#1;&#xFFFE;", u"Исходник", "U+0001"},
+        {"no such &#x110000;", u"Исходник", "U+110000"},
+        {"first\r\nsecond &#0;", u"Исходник", "a_1: line 4 of the file holds U+0000"},
+        {"<![CDATA[x\x01]]>", u"Исходник", "U+0001"},
+        {"&#x1F600; \xF0\x9F\x98\x80 &#128512;", u"\U0001F600 \U0001F600 \U0001F600", nullptr},
+        {"a &lt;b&gt; &amp; &quot;q&quot; &apos; &#38;amp;", u"a <b> & \"q\" ' &amp;", nullptr},
+        {"<![CDATA[x &#0; <y> &amp;]]>", u"x &#0; <y> &amp;", nullptr},
+        {"tab&#9;here&#x9;", u"tab\there\t", nullptr},
+        {"&#x0000000041;&#000000065; &#x10FFFF;", u"AA \U0010FFFF", nullptr},
+        {"  spaced  <g id=\"1\"> </g> ", u"  spaced    ", nullptr},
+        {"two&#xD;lines", u"Исходник", "a_1: the translation holds a line break"},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -351,17 +352,17 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
     } sources[] = {
         {"Ис&#0;ходник",
          "&#1;",
-         u"Исходник\n",
+         u"Исходник",
          {"a_1: line 3 of the file holds U+0000 in the original, which a chapter cannot hold. Where the original is "
           "kept, it is kept without that character.",
           "a_1: line 3 of the file holds U+0001, which a chapter cannot hold. The original is kept in its place."}},
         {"one\ntwo \x02 &#x1F600;",
          nullptr,
-         u"%a_1%\n",
+         u"%a_1%",
          {"a_1: line 4 of the file holds U+0002 in the original, which a chapter cannot hold. Where the original is "
           "kept, it is kept without that character.",
           QString::fromUtf16(u"one\ntwo  \U0001F600"), "%a_1% is left in the chapter as it is"}},
-        {"&#xDFFF;Исходник", "Fine", u"Fine\n", {"a_1: line 3 of the file holds U+DFFF in the original"}},
+        {"&#xDFFF;Исходник", "Fine", u"Fine", {"a_1: line 3 of the file holds U+DFFF in the original"}},
     };
     for (const auto& c : sources) {
         QTemporaryDir dir;
@@ -392,7 +393,7 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         QStringList warnings;
         return XliffService().CreateStoryScript(dir.filePath("t.xliff"), dir.filePath("s.xml"), warnings);
     };
-    EXPECT_EQ(skeletonOf("*set x &amp; %a_1%\n"), "*set x & B\n");
+    EXPECT_EQ(skeletonOf("*set x &amp; %a_1%\n"), "*set x & B");
     try {
         skeletonOf("%a_1%\n\nnul &#0;\n");
         ADD_FAILURE() << "a NUL in the skeleton was read";
@@ -400,6 +401,246 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         EXPECT_EQ(refusal.Key, "#importSkeletonCharacter");
         EXPECT_EQ(refusal.Values.Get("line"), "3");
         EXPECT_EQ(refusal.Values.Get("character"), "U+0000");
+    }
+}
+
+/// Gives every unit of the file a target that holds what its source holds, as a tool that copies the originals would.
+void CopySourcesToTargets(const QString& path) {
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(path.toStdString().c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+    for (pugi::xml_node unit : document.document_element().child("file").child("body").children("trans-unit")) {
+        const pugi::xml_node source = unit.child("source");
+        pugi::xml_node target = unit.insert_child_after("target", source);
+        for (const pugi::xml_node& piece : source.children()) {
+            target.append_copy(piece);
+        }
+    }
+    ASSERT_TRUE(document.save_file(path.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
+}
+
+/// The skeleton as a tool that indents writes it: each CDATA section on a line of its own.
+void Indent(const QString& path) {
+    QByteArray bytes = ReadAll(path).toUtf8();
+    bytes.replace("]]><![CDATA[", "]]>\n  <![CDATA[")
+        .replace("\"><![CDATA[", "\">\n  <![CDATA[")
+        .replace("]]></skeleton>", "]]>\n</skeleton>\n");
+    WriteBytes(path, bytes);
+}
+
+TEST(XliffService, GivesItsOwnExportBackByteForByte) {
+    const struct {
+        const char* Name;
+        const char16_t* Script;
+    } cases[] = {
+        {"the end of a CDATA section",
+         u"*set $mark = \"]]>\"\n// the markup ]]> ends a section\n@anna Hi ]]> there\nThe markup ]]\nThe end\n"},
+        {"brackets next to it", u"]] ]]]]>> ]]]> >]]\n@anna ]]\n]]>"},
+        {"text like a CDATA section", u"<![CDATA[ no section ]]>\n@anna <![CDATA[x]]> and <![CDATA[\n"},
+        {"text like references and markup",
+         u"// &amp; &#0; &#x41; &lt;b&gt; &nbsp; & ; <b>\n@anna #anna, <b>&amp;</b> &#x41; <color=#fff>x</color>\n"},
+        {"every kind of character",
+         u"@anna Привет\tмир, \U0001F600 e\u0301 \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 "
+         u"\uFEFF\uFFFD\uE000\uFDD0\U0010FFFD \"q\" 'a' \\ % 100% %x_1 50%\n*system \"Сохранено\" title=system\n"},
+        {"blank lines and no end", u"\n\n   \n@anna Hi"},
+    };
+    for (const auto& c : cases) {
+        const QString script = QString::fromUtf16(c.Script);
+        for (const bool indented : {false, true}) {
+            Exported out;
+            Export(out, script);
+            CopySourcesToTargets(out.Xliff);
+            if (indented) {
+                Indent(out.Skeleton);
+            }
+            QStringList warnings;
+            EXPECT_EQ(XliffService().CreateStoryScript(out.Xliff, out.Skeleton, warnings), script)
+                << c.Name << (indented ? ", indented" : "");
+            EXPECT_TRUE(warnings.isEmpty()) << c.Name << ": " << warnings.join('\n').toStdString();
+        }
+    }
+
+    // The file that holds them is still one that the schema and an outside reader take.
+    Exported out;
+    Export(out, QString::fromUtf16(cases[0].Script));
+    int exitCode = -1;
+    const QString lint =
+        RunTool("xmllint",
+                {"--noout", "--schema", SourcePath("tests/editor/translation/schemas/xliff-core-1.2-transitional.xsd"),
+                 out.Xliff},
+                &exitCode);
+    EXPECT_EQ(exitCode, 0) << lint.toStdString();
+    const QString units = RunTool("/usr/bin/python3", {"-c", READ_UNITS, out.Xliff}, &exitCode);
+    EXPECT_EQ(exitCode, 0) << units.toStdString();
+    EXPECT_THAT(units.toStdString(), HasSubstr("|Hi ]]> there|"));
+}
+
+TEST(XliffService, RefusesToExportAChapterThatXmlCannotCarryNamingTheLineAndCharacter) {
+    const struct {
+        QString Script;
+        const char* Line;
+        const char* Character;
+    } cases[] = {
+        {QString("Hi\nnul ") + QChar(0) + " here\n", "2", "U+0000"},
+        {"A\nB\nbell \a\n", "3", "U+0007"},
+        {QString(QChar(0xFFFE)), "1", "U+FFFE"},
+    };
+    for (const auto& c : cases) {
+        const ParseResult parsed = ScriptParser().Parse(c.Script);
+        const StoryEngine engine(parsed.Instruction);
+        try {
+            XliffService().CreateXliff(engine, c.Script, *parsed.Instruction, "ru", "en", {});
+            ADD_FAILURE() << c.Character << " was exported";
+        } catch (const XliffRefusal& refusal) {
+            EXPECT_EQ(refusal.Key, "#xliffCharacter");
+            EXPECT_EQ(refusal.Values, (Substitutions{{"line", c.Line}, {"character", c.Character}}));
+        }
+    }
+}
+
+/// The warnings and the script of an import of `units` (on the file's third line on) into `skeleton`, or the
+/// refusal.
+struct Outcome {
+    QString Script;
+    QStringList Warnings;
+    std::optional<XliffRefusal> Refusal;
+};
+
+Outcome ImportOf(const QByteArray& units, const QString& skeleton = "%a_1%\n") {
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("t.xliff"), XliffOf("\n\n").toUtf8().replace("\n\n", "\n\n" + units));
+    WriteSkeleton(dir.filePath("s.xml"), skeleton);
+    Outcome outcome;
+    try {
+        outcome.Script =
+            XliffService().CreateStoryScript(dir.filePath("t.xliff"), dir.filePath("s.xml"), outcome.Warnings);
+    } catch (const XliffRefusal& refusal) {
+        outcome.Refusal = refusal;
+    }
+    return outcome;
+}
+
+QByteArray UnitBytes(const QByteArray& target, const QByteArray& id = "a_1") {
+    return "<trans-unit><source id=\"" + id + "\">Исходник</source><target>" + target + "</target></trans-unit>";
+}
+
+TEST(XliffService, RefusesAFileWhoseReferenceIsNoCharacterAsNotWellFormedNamingItsLine) {
+    const struct {
+        QByteArray Target;
+        QByteArray Shown;
+    } cases[] = {
+        {"&#999999999;", "&#999999999;"},
+        {"&#99999999999999999999;", "&#" + QByteArray(14, '9') + "…"},
+        {"&#;", "&#;"},
+        {"&#x;", "&#x;"},
+        {"&#X41;", "&#X41;"},
+        {"&#-65;", "&#-65;"},
+        {"&#+65;", "&#+65;"},
+        {"&# 65;", "&#"},
+        {"a &nbsp; b", "&nbsp;"},
+        {"Tom & Jerry", "&"},
+        {"&amp", "&amp"},
+        {"&#x41", "&#x41"},
+        {"&Привет;", "&Привет;"},
+        {"&" + QByteArray(40, 'a') + ";", "&" + QByteArray(15, 'a') + "…"},
+        // Cut on a whole character.
+        {"&" + QByteArray(14, 'a') +
+             "\xD0\x96"
+             "bb;",
+         "&" + QByteArray(14, 'a') + "…"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = ImportOf(UnitBytes(c.Target));
+        ASSERT_TRUE(outcome.Refusal) << c.Target.toStdString() << " was read: " << outcome.Script.toStdString();
+        EXPECT_EQ(outcome.Refusal->Key, "#importBadReference") << c.Target.toStdString();
+        EXPECT_EQ(outcome.Refusal->Values,
+                  (Substitutions{{"file", "t.xliff"}, {"line", "3"}, {"reference", QString::fromUtf8(c.Shown)}}))
+            << c.Target.toStdString();
+    }
+    // In an attribute, in an original and in the skeleton alike.
+    for (const auto& [units, skeleton, file, line] :
+         {std::tuple(QByteArray("<trans-unit><source id=\"a_1\" xml:lang=\"&bad;\">A</source></trans-unit>"),
+                     QString("%a_1%"), "t.xliff", "3"),
+          std::tuple(QByteArray("\n<trans-unit><source id=\"a_1\">A &copy;</source><target>B</target></trans-unit>"),
+                     QString("%a_1%"), "t.xliff", "4")}) {
+        const Outcome outcome = ImportOf(units, skeleton);
+        ASSERT_TRUE(outcome.Refusal) << units.toStdString();
+        EXPECT_EQ(outcome.Refusal->Values.Get("file"), file);
+        EXPECT_EQ(outcome.Refusal->Values.Get("line"), line) << units.toStdString();
+    }
+    QTemporaryDir dir;
+    WriteUnits(dir.filePath("t.xliff"), Unit("a_1", "А", QString("B")));
+    WriteBytes(dir.filePath("s.xml"), R"(<?xml version="1.0" encoding="utf-8"?><skeleton>%a_1%)"
+                                      "\n&nbsp;\n</skeleton>");
+    QStringList warnings;
+    try {
+        XliffService().CreateStoryScript(dir.filePath("t.xliff"), dir.filePath("s.xml"), warnings);
+        ADD_FAILURE() << "an unknown entity in the skeleton was read";
+    } catch (const XliffRefusal& refusal) {
+        EXPECT_EQ(refusal.Values, (Substitutions{{"file", "s.xml"}, {"line", "2"}, {"reference", "&nbsp;"}}));
+    }
+}
+
+TEST(XliffService, NamesARefusedCharacterInAUnitsIdAndImportsNothingOfIt) {
+    const Outcome outcome = ImportOf(UnitBytes("B", "b_2") + "\n" + UnitBytes("Ноль", "a&#0;_1"), "%a_1% %b_2%\n");
+    EXPECT_EQ(outcome.Script, "%a_1% B");
+    EXPECT_THAT(outcome.Warnings.join('\n').toStdString(),
+                HasSubstr("a&#0;_1: line 4 of the file holds U+0000 in the unit's id"));
+}
+
+TEST(XliffService, KeepsTheOriginalOfATranslationThatWouldMakeItsLineLongerThanAChapterTakes) {
+    const QByteArray longest(150'000, 'x');
+    const Outcome outcome =
+        ImportOf(UnitBytes(longest) + UnitBytes("B", "b_2") + UnitBytes(QByteArray("&amp;").repeated(300'000), "c_3") +
+                     UnitBytes(QByteArray(60'000, 'd'), "d_4") + UnitBytes(QByteArray(50'000, 'e'), "e_5"),
+                 "%a_1% %b_2%\n%c_3%\n%d_4% %e_5%\n");
+    EXPECT_EQ(outcome.Script, "Исходник B\nИсходник\nИсходник " + QString(50'000, u'e'));
+    EXPECT_THAT(Lines(outcome.Warnings.join('\n')),
+                ElementsAre("a_1: the translation would make line 1 of the chapter 150002 characters long, and a line "
+                            "holds up to 100000. The original is kept.",
+                            HasSubstr("c_3: the translation would make line 2 of the chapter 300000 characters long"),
+                            HasSubstr("d_4: the translation would make line 3 of the chapter 110001 characters")));
+}
+
+TEST(XliffService, ImportsInTimeThatGrowsWithTheFileWhateverItRefuses) {
+    const struct {
+        const char* Name;
+        int N;
+        std::function<QByteArray(int)> Units;
+        std::function<qsizetype(int)> Warnings; // null: the file is refused
+    } cases[] = {
+        {"raw controls", 30'000, [](int n) { return UnitBytes(QByteArray(n, '\x01')); }, [](int) { return 1; }},
+        {"refused units", 5'000,
+         [](int n) {
+             QByteArray units;
+             for (int i = 1; i <= n; ++i) {
+                 units += UnitBytes("&#0;", "a_" + QByteArray::number(i)) + "\n";
+             }
+             return units;
+         },
+         // Each refused, and each but the first without its hole.
+         [](int n) { return 2 * n - 1; }},
+        {"ampersands without a semicolon", 300'000, [](int n) { return UnitBytes(QByteArray(n, '&')); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        for (const int n : {c.N, 10 * c.N}) {
+            WriteBytes(dir.filePath(QString("%1.xliff").arg(n)),
+                       XliffOf("\n\n").toUtf8().replace("\n\n", "\n\n" + c.Units(n)));
+        }
+        WriteSkeleton(dir.filePath("s.xml"), "%a_1%\n");
+        const auto import = [&](int n) {
+            QStringList warnings;
+            try {
+                XliffService().CreateStoryScript(dir.filePath(QString("%1.xliff").arg(n)), dir.filePath("s.xml"),
+                                                 warnings);
+                ASSERT_TRUE(c.Warnings) << c.Name << " was read";
+                EXPECT_EQ(warnings.size(), c.Warnings(n)) << c.Name;
+            } catch (const XliffRefusal& refusal) {
+                EXPECT_FALSE(c.Warnings) << c.Name << ": " << refusal.what();
+                EXPECT_EQ(refusal.Key, "#importBadReference") << c.Name;
+            }
+        };
+        EXPECT_LT(TenfoldGrowth(import, c.N, 2), LINEAR_GROWTH) << c.Name;
     }
 }
 
@@ -472,7 +713,7 @@ TEST(XliffService, RefusesAnotherEncodingOrLanguageSayingWhichAndTakesTheChapter
         try {
             const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings, c.Expected);
             EXPECT_EQ(c.Key, nullptr) << c.Name << " was imported";
-            EXPECT_EQ(script, "Hi\n") << c.Name;
+            EXPECT_EQ(script, "Hi") << c.Name;
         } catch (const XliffRefusal& refusal) {
             ASSERT_NE(c.Key, nullptr) << c.Name << ": " << refusal.what();
             EXPECT_EQ(refusal.Key, c.Key) << c.Name;
@@ -501,7 +742,7 @@ TEST(XliffService, RefusesAFileLargerThanAnyChapterUnreadAndASkeletonThatRepeats
         EXPECT_EQ(refusal.Values.Get("limit"), QString::number(XliffService::MAX_FILE_BYTES / 1024 / 1024));
     }
     WriteBytes(xliff, XliffOf(Unit("a_1", "A", QString(1000, u'x'))).toUtf8());
-    WriteSkeleton(skeleton, QString("%a_1%").repeated(10'000));
+    WriteSkeleton(skeleton, QString("%a_1%\n").repeated(10'000));
     try {
         XliffService().CreateStoryScript(xliff, skeleton, warnings);
         ADD_FAILURE() << "ten thousand copies of a translation were made";
@@ -520,19 +761,24 @@ TEST(XliffService, ImportsInTimeThatGrowsWithTheFileHoweverItsUnitsAndHolesLie) 
                           .toUtf8());
     WriteSkeleton(skeleton, "%a_1%\n");
     QStringList warnings;
-    EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), "deep\n");
+    EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), "deep");
 
     struct Shape {
         const char* Name;
         QString Separator; // between the holes of the skeleton
+        qsizetype Source;  // the length of each original
+        qsizetype Target;  // and of its translation
+        bool Kept;         // the line is too long with every translation and with every original
     };
-    for (const Shape& shape : {Shape{"a unit a line", "\n"}, Shape{"all on one line", " "}}) {
+    for (const Shape& shape :
+         {Shape{"a unit a line", "\n", 6, 9, false}, Shape{"all on one line", " ", 25, 30, true}}) {
         for (const int count : {4'000, 40'000}) {
             QString units;
             QString holes;
             for (int i = 1; i <= count; ++i) {
                 const QString id = QString("anna_%1").arg(i);
-                units += Unit(id, "Привет", QString("Hi %1").arg(i, 6, 10, QChar(u'0')));
+                units += Unit(id, QString(shape.Source, u'П'),
+                              "Hi " + QString::number(i).rightJustified(shape.Target - 3, u'0'));
                 holes += u'%' + id + u'%' + shape.Separator;
             }
             WriteBytes(dir.filePath(QString("%1.xliff").arg(count)), XliffOf(units).toUtf8());
@@ -542,8 +788,10 @@ TEST(XliffService, ImportsInTimeThatGrowsWithTheFileHoweverItsUnitsAndHolesLie) 
             QStringList found;
             const QString script = XliffService().CreateStoryScript(dir.filePath(QString("%1.xliff").arg(count)),
                                                                     dir.filePath(QString("%1.xml").arg(count)), found);
-            EXPECT_EQ(script.size(), qsizetype(count) * 10);
-            EXPECT_TRUE(found.isEmpty()) << found.value(0).toStdString();
+            // Each piece with its separator, but the last line end, which is the skeleton's.
+            EXPECT_EQ(script.size(), qsizetype(count) * (1 + (shape.Kept ? shape.Source : shape.Target)) -
+                                         (shape.Separator == "\n" ? 1 : 0));
+            EXPECT_EQ(found.size(), shape.Kept ? count : 0) << found.value(0).toStdString();
         };
         // Some ten when each unit is found at once, a hundred when each is looked for among the others or a line is
         // walked again for each of its holes.

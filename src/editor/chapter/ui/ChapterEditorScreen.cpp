@@ -800,18 +800,27 @@ Task<> ChapterEditorScreen::OpenImport() {
     try {
         const XliffLanguages languages = co_await ChapterLanguages();
         _dialogManager.Require()->ShowModal<ImportDialog>(
-            std::function<void(const QString&)>(Bind(this,
-                                                     [this](const QString& text) {
-                                                         if (CodePanel()) {
-                                                             CodePanel()->InsertAtCurrentRow(text);
-                                                         }
-                                                     })),
+            ImportDialog::ImportCallback([weak = WeakRef<ChapterEditorScreen>(this)](const QString& text) {
+                const Ref<ChapterEditorScreen> screen = weak.Lock();
+                return screen ? screen->InsertImported(text) : std::nullopt;
+            }),
             Action<>(Bind(this, [this] { ListenInput(true); })), languages);
     } catch (...) {
         // The page must not stay without its keys when the dialog cannot open.
         ListenInput(true);
         throw;
     }
+}
+
+std::optional<QString> ChapterEditorScreen::InsertImported(const QString& text) {
+    if (!CodePanel()) {
+        return std::nullopt;
+    }
+    if (std::optional<QString> refused = CodePanel()->RefusalOf(text)) {
+        return refused;
+    }
+    CodePanel()->InsertAtCurrentRow(text);
+    return std::nullopt;
 }
 
 Task<XliffLanguages> ChapterEditorScreen::ChapterLanguages() {

@@ -175,6 +175,8 @@ private:
     void OnXliffClick();
     void OnImportClick();
     Task<> OpenImport();
+    /// Puts an imported text in at the caret's row; answers why not where the code page would refuse it.
+    std::optional<QString> InsertImported(const QString& text);
     /// The chapter's language as the target of an import, and its original's as the source when it is a translation.
     Task<XliffLanguages> ChapterLanguages();
     void OnFdxClick();

@@ -207,6 +207,13 @@ void EditorCodePanel::InsertAtCurrentPlace(const QString& text) {
     }
 }
 
+std::optional<QString> EditorCodePanel::RefusalOf(const QString& text) const {
+    if (const auto tooLong = FirstLineTooLong(text)) {
+        return LineTooLongText(std::max(_caretRow, 0) + 1 + tooLong->first, tooLong->second);
+    }
+    return std::nullopt;
+}
+
 void EditorCodePanel::InsertAtCurrentRow(const QString& text) {
     if (_readonly) {
         return;
@@ -548,6 +555,12 @@ void EditorCodePanel::HandleEditRefused(const JsonValue& args) {
     TellLineTooLong(args[0].get<int>() + 1, args[1].get<qsizetype>());
 }
 
+QString EditorCodePanel::LineTooLongText(int line, qsizetype length) const {
+    return _texts->Message(
+        "#codePageLineTooLong",
+        {{"line", QString::number(line)}, {"length", QString::number(length)}, {"limit", QString::number(LINE_LIMIT)}});
+}
+
 void EditorCodePanel::TellLineTooLong(int line, qsizetype length) {
     LOG->Info(QString("an edit that would make line %1 %2 characters long was refused").arg(line).arg(length));
     // One word at a time: a held key asks again with every repeat.
@@ -556,10 +569,7 @@ void EditorCodePanel::TellLineTooLong(int line, qsizetype length) {
         return;
     }
     _refusalShown = true;
-    const QString message = _texts->Message(
-        "#codePageLineTooLong",
-        {{"line", QString::number(line)}, {"length", QString::number(length)}, {"limit", QString::number(LINE_LIMIT)}});
-    dialogs->ShowModal<Alert>(message, Action<>([weak = WeakRef<EditorCodePanel>(this)] {
+    dialogs->ShowModal<Alert>(LineTooLongText(line, length), Action<>([weak = WeakRef<EditorCodePanel>(this)] {
                                   if (const Ref<EditorCodePanel> self = weak.Lock()) {
                                       self->_refusalShown = false;
                                   }

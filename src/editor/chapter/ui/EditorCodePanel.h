@@ -66,6 +66,9 @@ public:
     /// holds the program long; the page puts it in whole, one step to undo. A text with a line longer than the editor
     /// takes (`ScriptLimits::MAX_LINE_LENGTH`) is refused with an alert, as the page refuses any such edit.
     void InsertAtCurrentRow(const QString& text);
+    /// Why `text` would not be put in at the caret's row, in the author's language (a line longer than the editor
+    /// takes); nothing when it would.
+    std::optional<QString> RefusalOf(const QString& text) const;
     /// Rewrites the caret's row with `line`, keeping the row's indentation.
     void ReplaceCurrentRow(const QString& line);
     /// Rewrites row `row` with `line`, keeping its indentation, only while the caret is still on that row: a write that
@@ -139,7 +142,9 @@ private:
     void HandleRowPositionChange(const JsonValue& args);
     /// The page refused an edit that would have made a line longer than the editor takes: [row, length, limit].
     void HandleEditRefused(const JsonValue& args);
-    /// Tells the author, in an alert, that line `line` (from 1) would have been `length` characters long.
+    /// That line `line` (from 1) would have been `length` characters long, in the author's language.
+    QString LineTooLongText(int line, qsizetype length) const;
+    /// Tells it in an alert.
     void TellLineTooLong(int line, qsizetype length);
     void Restart();
     /// While the page is loaded, it covers the plate under it but for its edge.

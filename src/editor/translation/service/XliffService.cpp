@@ -2,13 +2,15 @@
 
 #include "core/util/StringExtensions.h"
 #include "editor/base/files/ExportFiles.h"
+#include "editor/translation/service/SkeletonHoles.h"
+#include "editor/translation/service/SkeletonText.h"
+#include "editor/translation/service/XmlTextReader.h"
 #include "engine/StoryEngine.h"
 #include "engine/instruction/BlockInstruction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -86,7 +88,45 @@ struct Loaded {
     pugi::xml_document Document;
     QByteArray Bytes;
     QString Path;
+    LineCounter Lines{Bytes};
 };
+
+/// Where an attribute's value stands in the file: the parser reads it in place, beside its element's name.
+qsizetype OffsetOf(const pugi::xml_node& element, const pugi::xml_attribute& attribute, qsizetype size) {
+    const ptrdiff_t name = element.offset_debug();
+    if (name < 0) {
+        return 0;
+    }
+    const ptrdiff_t value = attribute.value() - (element.name() - name);
+    return value >= 0 && value <= size ? qsizetype(value) : qsizetype(name);
+}
+
+/// Every text and attribute of the document begins its references as XML does, or it is not well-formed: the parser
+/// leaves them written. Walks without recursion: a file may nest elements a million deep.
+void CheckReferences(Loaded& loaded) {
+    std::optional<Unfit> ignored;
+    const pugi::xml_node root = loaded.Document;
+    for (pugi::xml_node node = root.first_child(); node;) {
+        if (node.type() == pugi::node_pcdata) {
+            XmlTextReader(node.value(), node.offset_debug(), loaded.Lines, ignored).Check();
+        }
+        for (const pugi::xml_attribute& attribute : node.attributes()) {
+            XmlTextReader(attribute.value(), OffsetOf(node, attribute, loaded.Bytes.size()), loaded.Lines, ignored)
+                .Check();
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            if (node == root) {
+                return;
+            }
+        }
+        node = node.next_sibling();
+    }
+}
 
 void LoadDocument(Loaded& loaded, const QString& path) {
     loaded.Path = path;
@@ -106,7 +146,7 @@ void LoadDocument(Loaded& loaded, const QString& path) {
     const QByteArray& bytes = loaded.Bytes;
     pugi::xml_document& document = loaded.Document;
     // Blanks between pieces of a source or target are part of the text. The document type is kept only to refuse it.
-    // References are read by `Decode`, which keeps what follows a "&#0;" and names what no chapter can hold.
+    // References are read by `XmlTextReader`, which keeps what follows a "&#0;" and names what no chapter can hold.
     const pugi::xml_parse_result result = document.load_buffer(bytes.constData(), size_t(bytes.size()),
                                                                (pugi::parse_default & ~pugi::parse_escapes) |
                                                                    pugi::parse_ws_pcdata | pugi::parse_doctype);
@@ -132,158 +172,31 @@ void LoadDocument(Loaded& loaded, const QString& path) {
                                Utf8("A document type declaration is not allowed in " + path));
         }
     }
+    try {
+        CheckReferences(loaded);
+    } catch (const XmlReferenceFault& fault) {
+        throw XliffRefusal(
+            "#importBadReference",
+            {{"file", FileName(path)}, {"line", QString::number(fault.Line)}, {"reference", fault.Written}},
+            Utf8(path + " is not well-formed XML: ") + fault.what());
+    }
 }
 
-/// A character that XML 1.0 can carry. A chapter holds no other: a NUL or a half of a surrogate pair would be cut or
-/// turned into another character on the way to the game.
-bool IsXmlCharacter(char32_t code) {
-    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
-           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
-}
-
-/// The first character of a text that XML cannot carry: where its piece starts in the file, how many line ends of the
-/// piece stand before it, and its code.
-struct Unfit {
-    qsizetype Start = 0;
-    int LinesIn = 0;
-    char32_t Code = 0;
-};
-
-/// The code that a reference names, written without its "&" and ";": a decimal or hexadecimal number after a number
-/// sign, or one of the five entities of XML. Nothing for a text that is no reference.
-std::optional<char32_t> Referenced(std::string_view name) {
-    static constexpr std::pair<std::string_view, char32_t> ENTITIES[] = {
-        {"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"apos", U'\''}, {"quot", U'"'}};
-    for (const auto& [entity, code] : ENTITIES) {
-        if (name == entity) {
-            return code;
-        }
-    }
-    const bool hex = name.size() > 1 && name[0] == '#' && name[1] == 'x';
-    const std::string_view digits = name.substr(hex ? 2 : 1);
-    // Eight digits name more than any code point; longer ones would overflow.
-    if (!name.starts_with('#') || digits.empty() || digits.size() > 8) {
-        return std::nullopt;
-    }
-    quint64 code = 0;
-    for (const char digit : digits) {
-        const int number = QChar::fromLatin1(digit).isDigit()    ? digit - '0'
-                           : hex && digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
-                           : hex && digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
-                                                                 : -1;
-        if (number < 0) {
-            return std::nullopt;
-        }
-        code = code * (hex ? 16 : 10) + quint64(number);
-    }
-    return char32_t(std::min<quint64>(code, 0xFFFFFFFF));
-}
-
-/// A piece of the file's text, read: `text` as written, from byte `start` of the file. The first character that XML
-/// cannot carry goes to `unfit`, unless one came before.
-class PieceReader {
-public:
-    PieceReader(std::string_view text, qsizetype start, std::optional<Unfit>& unfit)
-        : _text(text), _start(start), _unfit(unfit) {}
-
-    /// Every reference read, the rest as written; what looks like a reference and is none stays as it is.
-    QString Decoded() {
-        qsizetype written = 0;
-        for (size_t at = _text.find('&'); at != std::string_view::npos; at = _text.find('&', at + 1)) {
-            const size_t end = _text.find(';', at);
-            const std::optional<char32_t> code =
-                end == std::string_view::npos ? std::nullopt : Referenced(_text.substr(at + 1, end - at - 1));
-            if (!code) {
-                continue;
-            }
-            Literal(written, qsizetype(at));
-            if (IsXmlCharacter(*code)) {
-                _decoded += QString::fromUcs4(&*code, 1);
-            } else {
-                Refuse(qsizetype(at), *code);
-            }
-            written = qsizetype(end) + 1;
-            at = end;
-        }
-        Literal(written, qsizetype(_text.size()));
-        return _decoded;
-    }
-
-    /// All as written: a section that no reference is read in.
-    QString Literal() {
-        Literal(0, qsizetype(_text.size()));
-        return _decoded;
-    }
-
-private:
-    /// What is written from `from` to `to`, without the characters that no chapter can hold, like a reference to one.
-    void Literal(qsizetype from, qsizetype to) {
-        const QString piece = QString::fromUtf8(_text.data() + from, to - from);
-        for (qsizetype i = 0; i < piece.size(); ++i) {
-            const bool pair = piece[i].isHighSurrogate() && i + 1 < piece.size() && piece[i + 1].isLowSurrogate();
-            const char32_t code = pair ? QChar::surrogateToUcs4(piece[i], piece[i + 1]) : piece[i].unicode();
-            if (IsXmlCharacter(code)) {
-                _decoded += piece.sliced(i, pair ? 2 : 1);
-            } else {
-                Refuse(from + piece.first(i).toUtf8().size(), code);
-            }
-            i += pair ? 1 : 0;
-        }
-    }
-
-    void Refuse(qsizetype at, char32_t code) {
-        if (!_unfit) {
-            _unfit = Unfit{_start, int(std::count(_text.begin(), _text.begin() + at, '\n')), code};
-        }
-    }
-
-    std::string_view _text;
-    qsizetype _start;
-    std::optional<Unfit>& _unfit;
-    QString _decoded;
-};
-
-/// The line, from 1, of a character that `unfit` names.
-int LineOf(const QByteArray& bytes, const Unfit& unfit) {
-    const qsizetype end = std::clamp<qsizetype>(unfit.Start, 0, bytes.size());
-    return 1 + int(std::count(bytes.constBegin(), bytes.constBegin() + end, '\n')) + unfit.LinesIn;
-}
-
-/// A warning's text with its placeholders (":name:") filled in one pass, so that a value from the file that looks like
-/// a placeholder is shown as it stands.
-QString Filled(const QString& text, std::initializer_list<std::pair<QStringView, QString>> values) {
-    QString filled;
-    for (qsizetype at = 0; at < text.size();) {
-        const auto value = std::find_if(values.begin(), values.end(), [&](const auto& v) {
-            const qsizetype end = at + v.first.size() + 1;
-            return text[at] == u':' && end < text.size() && text[end] == u':' &&
-                   QStringView(text).sliced(at + 1, v.first.size()) == v.first;
-        });
-        if (value == values.end()) {
-            filled += text[at++];
-            continue;
-        }
-        filled += value->second;
-        at += value->first.size() + 2;
-    }
-    return filled;
-}
-
-/// The warning for a character that no chapter can hold, found by `PieceReader`.
-QString Refused(const QString& text, const QString& unit, const Loaded& loaded, const Unfit& unfit) {
-    return Filled(text, {{u"unit", unit},
-                         {u"line", QString::number(LineOf(loaded.Bytes, unfit))},
-                         {u"character", StringExtenstions::CharacterCode(unfit.Code)}});
+/// The warning for a character that no chapter can hold.
+QString Refused(const QString& text, const QString& unit, const Unfit& unfit) {
+    return XliffImportTexts::Fill(text, {{u"unit", unit},
+                                         {u"line", QString::number(unfit.Line)},
+                                         {u"character", StringExtenstions::CharacterCode(unfit.Code)}});
 }
 
 /// All text inside the node, in document order. Walks without recursion: a file may nest elements a million deep.
-QString AllText(const pugi::xml_node& node, std::optional<Unfit>& unfit) {
+QString AllText(const pugi::xml_node& node, LineCounter& lines, std::optional<Unfit>& unfit) {
     QString text;
     for (pugi::xml_node child = node.first_child(); child;) {
         if (child.type() == pugi::node_pcdata) {
-            text += PieceReader(child.value(), child.offset_debug(), unfit).Decoded();
+            text += XmlTextReader(child.value(), child.offset_debug(), lines, unfit).Decoded();
         } else if (child.type() == pugi::node_cdata) {
-            text += PieceReader(child.value(), child.offset_debug(), unfit).Literal();
+            text += XmlTextReader(child.value(), child.offset_debug(), lines, unfit).Literal();
         }
         if (child.type() == pugi::node_element && child.first_child()) {
             child = child.first_child();
@@ -301,9 +214,15 @@ QString AllText(const pugi::xml_node& node, std::optional<Unfit>& unfit) {
 }
 
 /// An attribute's value as the file means it.
-QString ValueOf(const pugi::xml_attribute& attribute) {
+QString ValueOf(const pugi::xml_node& element, const char* name, Loaded& loaded, std::optional<Unfit>& unfit) {
+    const pugi::xml_attribute attribute = element.attribute(name);
+    return XmlTextReader(attribute.value(), OffsetOf(element, attribute, loaded.Bytes.size()), loaded.Lines, unfit)
+        .Decoded();
+}
+
+QString ValueOf(const pugi::xml_node& element, const char* name, Loaded& loaded) {
     std::optional<Unfit> ignored;
-    return PieceReader(attribute.value(), 0, ignored).Decoded();
+    return ValueOf(element, name, loaded, ignored);
 }
 
 QString Qualified(const QString& prefix, const char* name) {
@@ -321,16 +240,6 @@ pugi::xml_node FindFirst(const pugi::xml_node& root, const QString& name) {
     const std::string wanted = Utf8(name);
     return root.find_node([&](const pugi::xml_node& node) { return wanted == node.name(); });
 }
-
-struct Unit {
-    QString Source;
-    std::optional<QString> Target;
-    bool Filled = false;
-    /// The target holds a character that no chapter can: the original stays in its hole.
-    bool Refused = false;
-};
-
-enum class HoleContext { TextLine, Quoted, Bare };
 
 struct Placed {
     qsizetype Position;
@@ -358,119 +267,15 @@ std::optional<qsizetype> FindFree(const QString& line, const QString& source, co
     return std::nullopt;
 }
 
-/// What the filling of a line's holes asks of the line, found once for the line however many holes it has.
-struct LineShape {
-    bool IsCommand = false;
-    bool IsChoice = false;
-    /// A text that starts at or before this position opens the line: only blanks, or a lone "@actor", stand before
-    /// it.
-    qsizetype OpensUpTo = 0;
-};
-
-bool IsBlank(QChar c) {
-    return c.isSpace();
-}
-
-LineShape ShapeOf(const QString& line) {
-    LineShape shape;
-    qsizetype first = 0;
-    while (first < line.size() && IsBlank(line[first])) {
-        ++first;
-    }
-    shape.IsCommand = first < line.size() && line[first] == u'*';
-    if (shape.IsCommand) {
-        const QString trimmed = line.trimmed();
-        shape.IsChoice = trimmed.startsWith(u"*choice") || trimmed.section(u' ', 0, 0).endsWith(u"ption");
-    }
-    shape.OpensUpTo = first;
-    if (first < line.size() && line[first] == u'@') {
-        // "@actor" and blanks: up to the first letter after a space that follows the actor.
-        qsizetype space = line.indexOf(u' ', first);
-        if (space < 0) {
-            shape.OpensUpTo = line.size();
-        } else {
-            qsizetype next = space;
-            while (next < line.size() && IsBlank(line[next])) {
-                ++next;
-            }
-            shape.OpensUpTo = next;
-        }
-    }
-    return shape;
-}
-
-HoleContext ContextOf(const LineShape& shape, const QString& line, qsizetype start, qsizetype end, QChar& quote) {
-    if (!shape.IsCommand) {
-        return HoleContext::TextLine;
-    }
-    if (start > 0 && end < line.size() && (line[start - 1] == u'"' || line[start - 1] == u'\'') &&
-        line[end] == line[start - 1]) {
-        quote = line[start - 1];
-        return HoleContext::Quoted;
-    }
-    return HoleContext::Bare;
-}
-
-/// The text for one hole, so that the target stays a single piece of its line; the source stays when it cannot. May
-/// switch the quotes just around the hole in `line`.
-QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizetype end, const QString& id,
-                 const Unit& unit, QStringList& warnings, const XliffImportTexts& texts) {
-    const QString& target = *unit.Target;
-    QChar quote;
-    const HoleContext context = ContextOf(shape, line, start, end, quote);
-    const auto refuse = [&](const QString& why) {
-        warnings << Filled(why, {{u"unit", id}, {u"target", target}});
-        return unit.Source;
-    };
-    if (target.contains(u'\n') || target.contains(u'\r')) {
-        return refuse(texts.LineBreak);
-    }
-    if (context != HoleContext::TextLine && shape.IsChoice && target.contains(u'|')) {
-        return refuse(texts.BarInChoice);
-    }
-    if (context == HoleContext::TextLine) {
-        const bool opensLine = start <= shape.OpensUpTo;
-        const QString trimmed = target.trimmed();
-        if (opensLine && (trimmed.startsWith(u'*') || trimmed.startsWith(u'@') || trimmed.startsWith(u"//"))) {
-            return refuse(texts.StartsCommand);
-        }
-        return target;
-    }
-    const bool hasDouble = target.contains(u'"');
-    const bool hasSingle = target.contains(u'\'');
-    if (context == HoleContext::Quoted) {
-        if (!target.contains(quote)) {
-            return target;
-        }
-        if (hasDouble && hasSingle) {
-            return refuse(texts.BothQuotes);
-        }
-        const QChar other = quote == u'"' ? u'\'' : u'"';
-        line[start - 1] = other;
-        line[end] = other;
-        return target;
-    }
-    const bool afterEquals = start > 0 && line[start - 1] == u'=';
-    static const QRegularExpression word(R"(^[^\s"'|()]+$)");
-    if (!afterEquals || word.match(target).hasMatch()) {
-        return target;
-    }
-    if (hasDouble && hasSingle) {
-        return refuse(texts.BothQuotes);
-    }
-    const QChar wrap = hasDouble ? u'\'' : u'"';
-    return wrap + target + wrap;
-}
-
 /// The code of a language tag as the export writes it: "en" for "EN" or "en-GB".
 QString PrimaryCode(const QString& tag) {
     // Cut short, as it is shown: a code is a few letters.
     return tag.section(u'-', 0, 0).section(u'_', 0, 0).trimmed().toLower().left(16);
 }
 
-void CheckLanguage(const pugi::xml_node& file, const char* attribute, const QString& expected, const char* key,
-                   const char* what) {
-    const QString written = PrimaryCode(ValueOf(file.attribute(attribute)));
+void CheckLanguage(const pugi::xml_node& file, Loaded& loaded, const char* attribute, const QString& expected,
+                   const char* key, const char* what) {
+    const QString written = PrimaryCode(ValueOf(file, attribute, loaded));
     if (expected.isEmpty() || written.isEmpty() || written == PrimaryCode(expected)) {
         return;
     }
@@ -479,7 +284,140 @@ void CheckLanguage(const pugi::xml_node& file, const char* attribute, const QStr
         Utf8(QString("The file's ") + what + " language is " + written + ", the chapter's " + PrimaryCode(expected)));
 }
 
+void CheckLanguages(Loaded& loaded, const QString& prefix, const XliffLanguages& expected) {
+    const std::string fileName = Utf8(Qualified(prefix, "file"));
+    for (pugi::xml_node file = loaded.Document.document_element().child(fileName.c_str()); file;
+         file = file.next_sibling(fileName.c_str())) {
+        CheckLanguage(file, loaded, "target-language", expected.Target, "#importWrongTarget", "target");
+        CheckLanguage(file, loaded, "source-language", expected.Source, "#importWrongSource", "source");
+    }
+}
+
+std::vector<pugi::xml_node> ElementsNamed(const pugi::xml_document& document, const std::string& name) {
+    std::vector<pugi::xml_node> found;
+    struct Collector : pugi::xml_tree_walker {
+        const std::string* Name = nullptr;
+        std::vector<pugi::xml_node>* Out = nullptr;
+        bool for_each(pugi::xml_node& node) override {
+            if (*Name == node.name()) {
+                Out->push_back(node);
+            }
+            return true;
+        }
+    } collector;
+    collector.Name = &name;
+    collector.Out = &found;
+    const_cast<pugi::xml_document&>(document).traverse(collector);
+    return found;
+}
+
+/// The file's units by their ids, each with its original and what its translation holds, in document order. What a
+/// chapter cannot hold is said in `warnings`.
+std::map<QString, ImportedUnit> ReadUnits(Loaded& loaded, const QString& prefix, QStringList& warnings,
+                                          const XliffImportTexts& texts) {
+    std::map<QString, ImportedUnit> units;
+    const std::string sourceName = Utf8(Qualified(prefix, "source"));
+    const std::string targetName = Utf8(Qualified(prefix, "target"));
+    for (const pugi::xml_node& unit : ElementsNamed(loaded.Document, Utf8(Qualified(prefix, "trans-unit")))) {
+        const pugi::xml_node source = unit.child(sourceName.c_str());
+        if (!source || !source.attribute("id")) {
+            continue;
+        }
+        std::optional<Unfit> unfitInId;
+        const QString unitId = ValueOf(source, "id", loaded, unfitInId);
+        // The source is the original that a refused translation leaves in its hole. A character that no chapter can
+        // hold is left out of it, and named.
+        std::optional<Unfit> unfitInSource;
+        ImportedUnit entry{.Source = AllText(source, loaded.Lines, unfitInSource), .Target = std::nullopt};
+        const pugi::xml_node target = unit.child(targetName.c_str());
+        std::optional<Unfit> unfit;
+        std::optional<QString> value = target ? std::optional(AllText(target, loaded.Lines, unfit)) : std::nullopt;
+        if (unfitInId) {
+            // No hole has such an id: the unit is named as the file writes its id.
+            warnings << Refused(texts.IdCharacter, FromUtf8(source.attribute("id").value()), *unfitInId);
+            continue;
+        }
+        if (unfitInSource) {
+            warnings << Refused(texts.SourceCharacter, unitId, *unfitInSource);
+        }
+        if (!value) {
+            warnings << entry.Source;
+        } else if (unfit) {
+            // Nothing of the translation is cut or replaced: the hole keeps the original, and the warning says why.
+            warnings << Refused(texts.RefusedCharacter, unitId, *unfit);
+            entry.Refused = true;
+            entry.Target = value;
+        } else {
+            if (value->isEmpty()) {
+                warnings << entry.Source;
+            }
+            if (target.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; })) {
+                value->replace("&lt;", "<").replace("&gt;", ">");
+            }
+            entry.Target = value;
+        }
+        units.emplace(unitId, entry);
+    }
+    return units;
+}
+
+/// The chapter's text with its holes, as the skeleton holds it.
+QString WorkingText(Loaded& loaded) {
+    const pugi::xml_document& document = loaded.Document;
+    const pugi::xml_node skeleton = FindFirst(document, Qualified(RootPrefix(document), "skeleton"));
+    std::optional<Unfit> unfit;
+    const std::optional<QString> text = skeleton ? SkeletonText::Read(skeleton, loaded.Lines, unfit) : std::nullopt;
+    if (!text) {
+        throw XliffRefusal("#importNoSkeletonText", {{"file", FileName(loaded.Path)}},
+                           Utf8("No skeleton text in " + loaded.Path));
+    }
+    if (unfit) {
+        const QString line = QString::number(unfit->Line);
+        const QString code = StringExtenstions::CharacterCode(unfit->Code);
+        throw XliffRefusal("#importSkeletonCharacter",
+                           {{"file", FileName(loaded.Path)}, {"line", line}, {"character", code}},
+                           Utf8(loaded.Path + ", line " + line + ": " + code + " cannot be held by a chapter"));
+    }
+    return SkeletonText::WithoutLastLineEnd(*text);
+}
+
+/// An export carries the whole chapter or nothing: a character that XML cannot carry would make no XML file of it,
+/// and a NUL would cut it short.
+void RefuseUnfitCharacters(const QString& script) {
+    int line = 1;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const bool pair = script[i].isHighSurrogate() && i + 1 < script.size() && script[i + 1].isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(script[i], script[i + 1]) : script[i].unicode();
+        i += pair ? 1 : 0;
+        line += code == u'\n' ? 1 : 0;
+        if (!IsXmlCharacter(code)) {
+            const QString character = StringExtenstions::CharacterCode(code);
+            throw XliffRefusal("#xliffCharacter", {{"line", QString::number(line)}, {"character", character}},
+                               Utf8("Line " + QString::number(line) + " of the chapter holds " + character +
+                                    ", which XML cannot carry"));
+        }
+    }
+}
+
 } // namespace
+
+QString XliffImportTexts::Fill(const QString& text, std::initializer_list<std::pair<QStringView, QString>> values) {
+    QString filled;
+    for (qsizetype at = 0; at < text.size();) {
+        const auto value = std::find_if(values.begin(), values.end(), [&](const auto& v) {
+            const qsizetype end = at + v.first.size() + 1;
+            return text[at] == u':' && end < text.size() && text[end] == u':' &&
+                   QStringView(text).sliced(at + 1, v.first.size()) == v.first;
+        });
+        if (value == values.end()) {
+            filled += text[at++];
+            continue;
+        }
+        filled += value->second;
+        at += value->first.size() + 2;
+    }
+    return filled;
+}
 
 XliffImportTexts XliffImportTexts::In(const IL10nService& l10n) {
     return {.RefusedCharacter = l10n.Message("#importCharacterRefused"),
@@ -489,7 +427,9 @@ XliffImportTexts XliffImportTexts::In(const IL10nService& l10n) {
             .LineBreak = l10n.Message("#importLineBreak"),
             .BarInChoice = l10n.Message("#importBarInChoice"),
             .StartsCommand = l10n.Message("#importStartsCommand"),
-            .BothQuotes = l10n.Message("#importBothQuotes")};
+            .BothQuotes = l10n.Message("#importBothQuotes"),
+            .LineTooLong = l10n.Message("#importLineTooLong"),
+            .IdCharacter = l10n.Message("#importIdCharacter")};
 }
 
 const QStringList& XliffService::Tags() {
@@ -500,6 +440,7 @@ const QStringList& XliffService::Tags() {
 XliffData XliffService::CreateXliff(const StoryEngine& engine, const QString& script, BlockInstruction& block,
                                     const QString& sourceLanguage, const QString& targetLanguage,
                                     const QStringList& actors, QStringList* warnings) const {
+    RefuseUnfitCharacters(script);
     XliffData data;
     pugi::xml_node root = AddDeclaredRoot(data.Xliff, "xliff");
     root.append_attribute("version") = "1.2";
@@ -531,7 +472,7 @@ XliffData XliffService::CreateXliff(const StoryEngine& engine, const QString& sc
         }
     }
     pugi::xml_node skeleton = AddDeclaredRoot(data.Skeleton, "skeleton");
-    skeleton.append_child(pugi::node_cdata).set_value(Utf8(CreateSkeleton(script, items, warnings)).c_str());
+    SkeletonText::Write(skeleton, CreateSkeleton(script, items, warnings));
     return data;
 }
 
@@ -608,132 +549,27 @@ QString XliffService::CreateSkeleton(const QString& script, const std::vector<Xl
 
 QString XliffService::CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, QStringList& warnings,
                                         const XliffLanguages& expected, const XliffImportTexts& texts) const {
-    Loaded loadedXliff;
-    LoadDocument(loadedXliff, xliffPath);
-    const pugi::xml_document& xliff = loadedXliff.Document;
-    const QString prefix = RootPrefix(xliff);
-    const std::string fileName = Utf8(Qualified(prefix, "file"));
-    for (pugi::xml_node file = xliff.document_element().child(fileName.c_str()); file;
-         file = file.next_sibling(fileName.c_str())) {
-        CheckLanguage(file, "target-language", expected.Target, "#importWrongTarget", "target");
-        CheckLanguage(file, "source-language", expected.Source, "#importWrongSource", "source");
-    }
-    Loaded loadedSkeleton;
-    LoadDocument(loadedSkeleton, skeletonPath);
-    const pugi::xml_document& skeletonDocument = loadedSkeleton.Document;
-    const pugi::xml_node skeleton = FindFirst(skeletonDocument, Qualified(RootPrefix(skeletonDocument), "skeleton"));
-    const pugi::xml_node first = skeleton.first_child();
-    if (!skeleton || !(first.type() == pugi::node_cdata || first.type() == pugi::node_pcdata)) {
-        throw XliffRefusal("#importNoSkeletonText", {{"file", FileName(skeletonPath)}},
-                           Utf8("No skeleton text in " + skeletonPath));
-    }
-    std::optional<Unfit> unfitInSkeleton;
-    PieceReader reader(first.value(), first.offset_debug(), unfitInSkeleton);
-    const QString working = first.type() == pugi::node_cdata ? reader.Literal() : reader.Decoded();
-    if (unfitInSkeleton) {
-        const QString line = QString::number(LineOf(loadedSkeleton.Bytes, *unfitInSkeleton));
-        const QString code = StringExtenstions::CharacterCode(unfitInSkeleton->Code);
-        throw XliffRefusal("#importSkeletonCharacter",
-                           {{"file", FileName(skeletonPath)}, {"line", line}, {"character", code}},
-                           Utf8(skeletonPath + ", line " + line + ": " + code + " cannot be held by a chapter"));
-    }
+    Loaded xliff;
+    LoadDocument(xliff, xliffPath);
+    const QString prefix = RootPrefix(xliff.Document);
+    CheckLanguages(xliff, prefix, expected);
+    std::map<QString, ImportedUnit> units = ReadUnits(xliff, prefix, warnings, texts);
+    Loaded skeleton;
+    LoadDocument(skeleton, skeletonPath);
+    const QString working = WorkingText(skeleton);
 
-    std::map<QString, Unit> units;
-    const std::string unitName = Utf8(Qualified(prefix, "trans-unit"));
-    const std::string sourceName = Utf8(Qualified(prefix, "source"));
-    const std::string targetName = Utf8(Qualified(prefix, "target"));
-    std::vector<pugi::xml_node> found;
-    struct Collector : pugi::xml_tree_walker {
-        std::string Name;
-        std::vector<pugi::xml_node>* Out;
-        bool for_each(pugi::xml_node& node) override {
-            if (Name == node.name()) {
-                Out->push_back(node);
-            }
-            return true;
-        }
-    } collector;
-    collector.Name = unitName;
-    collector.Out = &found;
-    const_cast<pugi::xml_document&>(xliff).traverse(collector);
-    for (const pugi::xml_node& unit : found) {
-        const pugi::xml_node source = unit.child(sourceName.c_str());
-        const pugi::xml_attribute id = source.attribute("id");
-        if (!source || !id) {
-            continue;
-        }
-        // The source is the original that a refused translation leaves in its hole. A character that no chapter can
-        // hold is left out of it, and named.
-        std::optional<Unfit> unfitInSource;
-        Unit entry{.Source = AllText(source, unfitInSource), .Target = std::nullopt};
-        const QString unitId = ValueOf(id);
-        if (unfitInSource) {
-            warnings << Refused(texts.SourceCharacter, unitId, loadedXliff, *unfitInSource);
-        }
-        const pugi::xml_node target = unit.child(targetName.c_str());
-        std::optional<Unfit> unfit;
-        if (!target) {
-            warnings << entry.Source;
-        } else if (QString value = AllText(target, unfit); unfit) {
-            // Nothing of the translation is cut or replaced: the hole keeps the original, and the warning says why.
-            warnings << Refused(texts.RefusedCharacter, unitId, loadedXliff, *unfit);
-            entry.Refused = true;
-            entry.Target = value;
-        } else {
-            if (value.isEmpty()) {
-                warnings << entry.Source;
-            }
-            if (target.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; })) {
-                value.replace("&lt;", "<").replace("&gt;", ">");
-            }
-            entry.Target = value;
-        }
-        units.emplace(unitId, entry);
-    }
-
-    // One pass over the skeleton: a translation is never read again, so it cannot open holes of its own.
-    static const QRegularExpression hole(R"(%([A-Za-z0-9_]*_[0-9]+)%)");
     // Each hole of an export is filled once, so the script is never much longer than the two files; a skeleton that
     // repeats a hole again and again would make one without end.
-    const qint64 limit = 2 * (QFileInfo(xliffPath).size() + QFileInfo(skeletonPath).size()) + 1024;
+    const qint64 limit = 2 * (xliff.Bytes.size() + skeleton.Bytes.size()) + 1024;
     QString script;
     qsizetype lineStart = 0;
-    while (lineStart <= working.size()) {
+    for (int number = 1; lineStart <= working.size(); ++number) {
         qsizetype lineEnd = working.indexOf(u'\n', lineStart);
         if (lineEnd < 0) {
             lineEnd = working.size();
         }
-        QString line = working.sliced(lineStart, lineEnd - lineStart);
-        const LineShape shape = ShapeOf(line);
-        std::vector<std::pair<QRegularExpressionMatch, QString>> filled;
-        QRegularExpressionMatchIterator it = hole.globalMatch(line);
-        while (it.hasNext()) {
-            filled.emplace_back(it.next(), QString());
-        }
-        // Right to left, so that a quote switched for a hole is what the hole before it sees.
-        for (auto f = filled.rbegin(); f != filled.rend(); ++f) {
-            const QRegularExpressionMatch& m = f->first;
-            const QString id = m.captured(1);
-            const auto unit = units.find(id);
-            if (unit == units.end() || !unit->second.Target) {
-                warnings << Filled(texts.HoleLeft, {{u"unit", id}});
-                f->second = m.captured(0);
-                continue;
-            }
-            unit->second.Filled = true;
-            if (unit->second.Refused) {
-                f->second = unit->second.Source;
-                continue;
-            }
-            f->second = FillHole(shape, line, m.capturedStart(), m.capturedEnd(), id, unit->second, warnings, texts);
-        }
-        qsizetype written = 0;
-        for (const auto& [m, value] : filled) {
-            script += QStringView(line).sliced(written, m.capturedStart() - written);
-            script += value;
-            written = m.capturedEnd();
-        }
-        script += QStringView(line).sliced(written);
+        script +=
+            SkeletonHoles::FillLine(working.sliced(lineStart, lineEnd - lineStart), number, units, warnings, texts);
         if (lineEnd < working.size()) {
             script += u'\n';
         }
@@ -745,7 +581,7 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
     }
     for (const auto& [id, unit] : units) {
         if (!unit.Filled && unit.Target) {
-            warnings << Filled(texts.NoHole, {{u"unit", id}});
+            warnings << XliffImportTexts::Fill(texts.NoHole, {{u"unit", id}});
         }
     }
     return StringExtenstions::StripIncompatibleSymbols(script);

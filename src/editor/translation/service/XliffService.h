@@ -44,9 +44,20 @@ struct XliffImportTexts {
     QString StartsCommand = ":unit:: the translation would begin its line as a command. The original is kept: :target:";
     QString BothQuotes = ":unit:: the translation holds both kinds of quotes, which a command's text cannot. The "
                          "original is kept: :target:";
+    /// A translation that would make its line longer than a chapter's line can be; also filled with the line of the
+    /// chapter, the length that it would have and the longest that a line can be (":limit:").
+    QString LineTooLong = ":unit:: the translation would make line :line: of the chapter :length: characters long, and "
+                          "a line holds up to :limit:. The original is kept.";
+    /// A unit whose id holds a character that no chapter can (named as the file writes the id); also filled with the
+    /// line of the file and the character's code.
+    QString IdCharacter = ":unit:: line :line: of the file holds :character: in the unit's id, which a chapter cannot "
+                          "hold, so no place of the chapter is this unit's and it is not imported.";
 
     /// Every text in the language that the editor shows.
     static XliffImportTexts In(const IL10nService& l10n);
+    /// A warning's text with its placeholders (":name:") filled in one pass, so that a value from the file that looks
+    /// like a placeholder is shown as it stands.
+    static QString Fill(const QString& text, std::initializer_list<std::pair<QStringView, QString>> values);
 };
 
 /// An import refused for what the file is, or a file that cannot be written or read, with the key of the text that
@@ -70,7 +81,8 @@ public:
 
     using SavedCallback = std::function<void(const QString& xliffFile, const QString& skeletonFile)>;
 
-    /// `warnings`, when given, receives the texts whose hole could not be cut (an evaluated value, for one).
+    /// `warnings`, when given, receives the texts whose hole could not be cut (an evaluated value, for one). Throws
+    /// `XliffRefusal` for a script that holds a character that XML cannot carry, naming its line and code.
     XliffData CreateXliff(const StoryEngine& engine, const QString& script, BlockInstruction& block,
                           const QString& sourceLanguage, const QString& targetLanguage, const QStringList& actors,
                           QStringList* warnings = nullptr) const;
@@ -83,11 +95,12 @@ public:
     /// A file larger than this is no chapter's: it is refused before it is read.
     static constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
 
-    /// The translated script. Throws for an unreadable or malformed file, and `XliffRefusal` for one that is too
-    /// large, not UTF-8, in other languages than `expected`, or with a skeleton that holds a character no chapter can.
-    /// A target that holds one is refused in `warnings` by its unit, line and character, and its original is kept.
-    /// Keeps nothing and touches no scene, so that it can run on a pool thread; its time grows with the size of the
-    /// files.
+    /// The translated script: the skeleton's text with its holes filled, without the line end that follows its last
+    /// line. Throws for an unreadable or malformed file, and `XliffRefusal` for one that is too large, not UTF-8, not
+    /// well-formed in its references, in other languages than `expected`, or with a skeleton that holds a character
+    /// no chapter can. A target that holds one is refused in `warnings` by its unit, line and character, and its
+    /// original is kept, as is a target that would make its line too long. Keeps nothing and touches no scene, so
+    /// that it can run on a pool thread; its time grows with the size of the files.
     QString CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, QStringList& warnings,
                               const XliffLanguages& expected = {}, const XliffImportTexts& texts = {}) const;
 

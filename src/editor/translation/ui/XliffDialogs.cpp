@@ -149,7 +149,7 @@ void ImportDialog::Describe(Describer<ImportDialog>& d) {
     d.Created(&Self::Init);
 }
 
-void ImportDialog::Init(std::function<void(const QString&)> onImport, Action<> onClose, XliffLanguages expected) {
+void ImportDialog::Init(ImportCallback onImport, Action<> onClose, XliffLanguages expected) {
     _onImport = std::move(onImport);
     _onClose = std::move(onClose);
     _expected = std::move(expected);
@@ -216,8 +216,10 @@ QString ImportDialog::RefusalText(const XliffRefusal& refusal) const {
 }
 
 void ImportDialog::Finish(const QString& script, const QStringList& warnings) {
-    if (_onImport) {
-        _onImport(script);
+    if (const std::optional<QString> refused = _onImport ? _onImport(script) : std::nullopt) {
+        // Nothing reached the chapter: the dialog stays, for another file.
+        _dialogManager->ShowModal<Alert>(_l10n->Message("#importNotInserted", {{"reason", *refused}}), Action<>());
+        return;
     }
     if (!warnings.isEmpty()) {
         _dialogManager->ShowModal<ImportWarningsDialog>(warnings, Action<>([this] { OnClose(); }));

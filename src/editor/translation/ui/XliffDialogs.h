@@ -51,11 +51,14 @@ private:
 };
 
 /// Reads a translated XLIFF file with its skeleton back into script text, on a pool thread. A file in other languages
-/// than the chapter's is refused.
+/// than the chapter's is refused. The import callback puts the text into the chapter, and answers why it did not
+/// where it did not; only then is the import said to be done.
 class ImportDialog final : public Component {
 public:
+    using ImportCallback = std::function<std::optional<QString>(const QString& script)>;
+
     static void Describe(Describer<ImportDialog>& d);
-    void Init(std::function<void(const QString&)> onImport, Action<> onClose, XliffLanguages expected);
+    void Init(ImportCallback onImport, Action<> onClose, XliffLanguages expected);
 
     void OnImport();
     void OnClose();
@@ -70,7 +73,7 @@ private:
     Ref<XliffService> _xliffService;
     Ref<IL10nService> _l10n;
     Ref<InputField> _skeletonPath, _xliffPath;
-    std::function<void(const QString&)> _onImport;
+    ImportCallback _onImport;
     Action<> _onClose;
     XliffLanguages _expected;
     bool _importing = false;

@@ -1,0 +1,226 @@
+#include "editor/translation/service/SkeletonHoles.h"
+
+#include "editor/script/model/ScriptLimits.h"
+#include "editor/translation/service/XliffService.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace Taleon::Editor {
+namespace {
+
+enum class HoleContext { TextLine, Quoted, Bare };
+
+/// What the filling of a line's holes asks of the line, found once for the line however many holes it has.
+struct LineShape {
+    bool IsCommand = false;
+    bool IsChoice = false;
+    /// A text that starts at or before this position opens the line: only blanks, or a lone "@actor", stand before
+    /// it.
+    qsizetype OpensUpTo = 0;
+};
+
+bool IsBlank(QChar c) {
+    return c.isSpace();
+}
+
+LineShape ShapeOf(const QString& line) {
+    LineShape shape;
+    qsizetype first = 0;
+    while (first < line.size() && IsBlank(line[first])) {
+        ++first;
+    }
+    shape.IsCommand = first < line.size() && line[first] == u'*';
+    if (shape.IsCommand) {
+        const QString trimmed = line.trimmed();
+        shape.IsChoice = trimmed.startsWith(u"*choice") || trimmed.section(u' ', 0, 0).endsWith(u"ption");
+    }
+    shape.OpensUpTo = first;
+    if (first < line.size() && line[first] == u'@') {
+        // "@actor" and blanks: up to the first letter after a space that follows the actor.
+        qsizetype space = line.indexOf(u' ', first);
+        if (space < 0) {
+            shape.OpensUpTo = line.size();
+        } else {
+            qsizetype next = space;
+            while (next < line.size() && IsBlank(line[next])) {
+                ++next;
+            }
+            shape.OpensUpTo = next;
+        }
+    }
+    return shape;
+}
+
+HoleContext ContextOf(const LineShape& shape, const QString& line, qsizetype start, qsizetype end, QChar& quote) {
+    if (!shape.IsCommand) {
+        return HoleContext::TextLine;
+    }
+    if (start > 0 && end < line.size() && (line[start - 1] == u'"' || line[start - 1] == u'\'') &&
+        line[end] == line[start - 1]) {
+        quote = line[start - 1];
+        return HoleContext::Quoted;
+    }
+    return HoleContext::Bare;
+}
+
+/// The text for one hole, so that the target stays a single piece of its line; the source stays when it cannot. May
+/// switch the quotes just around the hole in `line`.
+QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizetype end, const QString& id,
+                 const ImportedUnit& unit, QStringList& warnings, const XliffImportTexts& texts) {
+    const QString& target = *unit.Target;
+    QChar quote;
+    const HoleContext context = ContextOf(shape, line, start, end, quote);
+    const auto refuse = [&](const QString& why) {
+        warnings << XliffImportTexts::Fill(why, {{u"unit", id}, {u"target", target}});
+        return unit.Source;
+    };
+    if (target.contains(u'\n') || target.contains(u'\r')) {
+        return refuse(texts.LineBreak);
+    }
+    if (context != HoleContext::TextLine && shape.IsChoice && target.contains(u'|')) {
+        return refuse(texts.BarInChoice);
+    }
+    if (context == HoleContext::TextLine) {
+        const bool opensLine = start <= shape.OpensUpTo;
+        const QString trimmed = target.trimmed();
+        if (opensLine && (trimmed.startsWith(u'*') || trimmed.startsWith(u'@') || trimmed.startsWith(u"//"))) {
+            return refuse(texts.StartsCommand);
+        }
+        return target;
+    }
+    const bool hasDouble = target.contains(u'"');
+    const bool hasSingle = target.contains(u'\'');
+    if (context == HoleContext::Quoted) {
+        if (!target.contains(quote)) {
+            return target;
+        }
+        if (hasDouble && hasSingle) {
+            return refuse(texts.BothQuotes);
+        }
+        const QChar other = quote == u'"' ? u'\'' : u'"';
+        line[start - 1] = other;
+        line[end] = other;
+        return target;
+    }
+    const bool afterEquals = start > 0 && line[start - 1] == u'=';
+    static const QRegularExpression word(R"(^[^\s"'|()]+$)");
+    if (!afterEquals || word.match(target).hasMatch()) {
+        return target;
+    }
+    if (hasDouble && hasSingle) {
+        return refuse(texts.BothQuotes);
+    }
+    const QChar wrap = hasDouble ? u'\'' : u'"';
+    return wrap + target + wrap;
+}
+
+struct Hole {
+    QRegularExpressionMatch Match;
+    QString Value;
+    /// The unit whose translation fills it; null where the hole stays.
+    const ImportedUnit* Translated = nullptr;
+};
+
+/// One pass of filling: the line, with the quotes that its holes switched, and its holes. The units of `kept` keep
+/// their originals.
+std::vector<Hole> FillOnce(QString& line, std::map<QString, ImportedUnit>& units, const std::set<QString>& kept,
+                           QStringList& warnings, const XliffImportTexts& texts) {
+    static const QRegularExpression hole(R"(%([A-Za-z0-9_]*_[0-9]+)%)");
+    const LineShape shape = ShapeOf(line);
+    std::vector<Hole> holes;
+    for (QRegularExpressionMatchIterator it = hole.globalMatch(line); it.hasNext();) {
+        holes.push_back({.Match = it.next(), .Value = {}, .Translated = nullptr});
+    }
+    // Right to left, so that a quote switched for a hole is what the hole before it sees.
+    for (auto h = holes.rbegin(); h != holes.rend(); ++h) {
+        const QString id = h->Match.captured(1);
+        const auto unit = units.find(id);
+        if (unit == units.end() || !unit->second.Target) {
+            warnings << XliffImportTexts::Fill(texts.HoleLeft, {{u"unit", id}});
+            h->Value = h->Match.captured(0);
+            continue;
+        }
+        unit->second.Filled = true;
+        if (unit->second.Refused || kept.contains(id)) {
+            h->Value = unit->second.Source;
+            continue;
+        }
+        h->Value =
+            FillHole(shape, line, h->Match.capturedStart(), h->Match.capturedEnd(), id, unit->second, warnings, texts);
+        h->Translated = h->Value == unit->second.Source ? nullptr : &unit->second;
+    }
+    return holes;
+}
+
+qsizetype LengthOf(const QString& line, const std::vector<Hole>& holes) {
+    qsizetype length = line.size();
+    for (const Hole& hole : holes) {
+        length += hole.Value.size() - hole.Match.capturedLength();
+    }
+    return length;
+}
+
+QString Joined(const QString& line, const std::vector<Hole>& holes) {
+    QString joined;
+    qsizetype written = 0;
+    for (const Hole& hole : holes) {
+        joined += QStringView(line).sliced(written, hole.Match.capturedStart() - written);
+        joined += hole.Value;
+        written = hole.Match.capturedEnd();
+    }
+    joined += QStringView(line).sliced(written);
+    return joined;
+}
+
+} // namespace
+
+QString SkeletonHoles::FillLine(const QString& line, int number, std::map<QString, ImportedUnit>& units,
+                                QStringList& warnings, const XliffImportTexts& texts) {
+    constexpr qsizetype LIMIT = ScriptLimits::MAX_LINE_LENGTH;
+    // The units kept in their originals for the line's length, and what is said of them.
+    std::set<QString> kept;
+    QStringList tooLong;
+    for (;;) {
+        QString shaped = line;
+        QStringList found;
+        const std::vector<Hole> holes = FillOnce(shaped, units, kept, found, texts);
+        const qsizetype length = LengthOf(shaped, holes);
+        // By unit, what its translations add to the line: a unit kept keeps its original in all its holes.
+        std::map<QString, qsizetype> growth;
+        if (length > LIMIT) {
+            for (const Hole& hole : holes) {
+                if (hole.Translated) {
+                    growth[hole.Match.captured(1)] += hole.Value.size() - hole.Translated->Source.size();
+                }
+            }
+        }
+        std::vector<std::pair<QString, qsizetype>> largest(growth.begin(), growth.end());
+        std::stable_sort(largest.begin(), largest.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        // Those that grow the line most go first, until what is left fits; a pass that keeps no more originals is
+        // the last.
+        qsizetype left = length;
+        const size_t keptBefore = kept.size();
+        for (const auto& [id, grows] : largest) {
+            if (left <= LIMIT || grows <= 0) {
+                break;
+            }
+            kept.insert(id);
+            left -= grows;
+            tooLong << XliffImportTexts::Fill(texts.LineTooLong, {{u"unit", id},
+                                                                  {u"line", QString::number(number)},
+                                                                  {u"length", QString::number(length)},
+                                                                  {u"limit", QString::number(LIMIT)}});
+        }
+        if (kept.size() == keptBefore) {
+            warnings << found << tooLong;
+            return Joined(shaped, holes);
+        }
+    }
+}
+
+} // namespace Taleon::Editor

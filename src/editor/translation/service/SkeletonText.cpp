@@ -1,0 +1,54 @@
+#include "editor/translation/service/SkeletonText.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Taleon::Editor {
+namespace {
+
+bool IsBlankText(const pugi::xml_node& node) {
+    const std::string_view value = node.value();
+    return std::all_of(value.begin(), value.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+} // namespace
+
+void SkeletonText::Write(pugi::xml_node& skeleton, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    skeleton.append_child(pugi::node_cdata).set_value(bytes.constData(), size_t(bytes.size()));
+}
+
+std::optional<QString> SkeletonText::Read(const pugi::xml_node& skeleton, LineCounter& lines,
+                                          std::optional<Unfit>& unfit) {
+    std::vector<pugi::xml_node> pieces;
+    bool hasSection = false;
+    for (pugi::xml_node child = skeleton.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_cdata || child.type() == pugi::node_pcdata) {
+            pieces.push_back(child);
+            hasSection = hasSection || child.type() == pugi::node_cdata;
+        }
+    }
+    if (pieces.empty()) {
+        return std::nullopt;
+    }
+    QString text;
+    for (const pugi::xml_node& piece : pieces) {
+        XmlTextReader reader(piece.value(), piece.offset_debug(), lines, unfit);
+        if (piece.type() == pugi::node_cdata) {
+            text += reader.Literal();
+        } else if (!hasSection || !IsBlankText(piece)) {
+            text += reader.Decoded();
+        }
+    }
+    return text;
+}
+
+QString SkeletonText::WithoutLastLineEnd(QString text) {
+    if (text.endsWith(u'\n')) {
+        text.chop(text.endsWith(u"\r\n") ? 2 : 1);
+    }
+    return text;
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/translation/service/XmlTextReader.h"
+
+#include <pugixml.hpp>
+
+#include <QString>
+
+#include <optional>
+
+namespace Taleon::Editor {
+
+/// The chapter's text as its skeleton's element holds it, and back.
+struct SkeletonText {
+    /// Puts `text` into `skeleton` as one CDATA section; where the text holds "]]>", the writer splits the section
+    /// there, and `Read` joins the pieces again.
+    static void Write(pugi::xml_node& skeleton, const QString& text);
+
+    /// The text of the skeleton's element: its CDATA sections, and its text read as XML reads it, in their order.
+    /// Beside a CDATA section a text of blanks alone is where a tool that indents broke the line, not the chapter's.
+    /// Nothing when the element holds no text at all. A character that XML cannot carry goes to `unfit`, and a
+    /// reference that XML does not know throws `XmlReferenceFault`.
+    static std::optional<QString> Read(const pugi::xml_node& skeleton, LineCounter& lines, std::optional<Unfit>& unfit);
+
+    /// Each line of a skeleton is written followed by a line end: the last one is none of the chapter's.
+    static QString WithoutLastLineEnd(QString text);
+};
+
+} // namespace Taleon::Editor
