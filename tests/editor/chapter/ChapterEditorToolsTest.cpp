@@ -30,6 +30,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace Taleon::Editor {
@@ -502,6 +503,43 @@ TEST_F(Toolbar, TheImportAndXliffDialogsTakeTheKeysUntilClosed) {
     Tap("CloseButton");
     WaitUntilClosed<XliffDialog>();
     EXPECT_TRUE(Page()->Listening);
+}
+
+// A text that the code page would refuse is never said to be imported: the dialog tells why, and the page is
+// given nothing.
+TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
+    Open();
+    QTemporaryDir dir;
+    QFile xliff(dir.filePath("long.xliff"));
+    ASSERT_TRUE(xliff.open(QIODevice::WriteOnly));
+    xliff.write(
+        R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" )"
+        R"(version="1.2"><file original="s" source-language="ru" target-language="en" datatype="plaintext">)"
+        R"(<body><trans-unit><source id="a_1">A</source><target>B</target></trans-unit></body></file></xliff>)");
+    xliff.close();
+    // The skeleton's own line, which no translation makes: the import keeps it, and the page would refuse it.
+    QFile skeleton(dir.filePath("longSkeleton.xml"));
+    ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
+    skeleton.write("<?xml version=\"1.0\"?><skeleton><![CDATA[%a_1%\n" + QByteArray(150'000, 'w') + "\n]]></skeleton>");
+    skeleton.close();
+    Tap("Import");
+    WaitForDialog<ImportDialog>();
+    Tap("SkeletonPathInput");
+    Type(dir.filePath("longSkeleton"));
+    Tap("XliffPathInput");
+    Type(dir.filePath("long"));
+    Tap("ImportButton");
+    WaitForDialog<Alert>();
+    const QString refused =
+        Translate("#codePageLineTooLong", {{"line", "2"}, {"length", "150000"}, {"limit", "100000"}});
+    EXPECT_TRUE(Shows(Translate("#importNotInserted", {{"reason", refused}})))
+        << VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(Shows(Translate("#importCompleted")));
+    EXPECT_TRUE(Page()->CallsOf("insertAtCurrentRow").empty());
+    EXPECT_TRUE(Page()->CallsOf("gather").empty());
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(HasDialog<ImportDialog>());
 }
 
 TEST_F(Toolbar, AnEmptyScriptIsNoXliffExportButAnAlertThatGivesTheKeysBack) {
