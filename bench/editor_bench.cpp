@@ -180,6 +180,9 @@ private:
     Task<> Validate();
     Task<> Play();
     Task<> ExportAndImport();
+    /// Files that once held an import for minutes: 300,000 raw controls in a target, 50,000 refused units, and
+    /// 3,000,000 "&" without a ";".
+    static void ImportHostile(const XliffService& xliff, const QString& folder);
 
     Task<QRect> CaretArea();
     /// From now on, the frames are watched for the caret leaving its place.
@@ -510,6 +513,43 @@ Task<> Bench::ExportAndImport() {
     const QString script = xliff->CreateStoryScript(lastBase + ".xliff", lastBase + "Skeleton.xml", warnings);
     Meters::Report("import_ms", 1000 * import.Seconds());
     Meters::Report("imported_chars", script.size());
+    ImportHostile(*xliff, folder);
+}
+
+void Bench::ImportHostile(const XliffService& xliff, const QString& folder) {
+    const auto unit = [](const QByteArray& id, const QByteArray& target) {
+        return "<trans-unit><source id=\"" + id + "\">Hi</source><target>" + target + "</target></trans-unit>\n";
+    };
+    QByteArray refused;
+    for (int i = 1; i <= 50'000; ++i) {
+        refused += unit("anna_" + QByteArray::number(i), "&#0;");
+    }
+    const std::pair<const char*, QByteArray> files[] = {
+        {"import_controls_ms", unit("anna_1", QByteArray(300'000, '\x01'))},
+        {"import_refused_ms", refused},
+        {"import_ampersands_ms", unit("anna_1", QByteArray(3'000'000, '&'))},
+    };
+    const auto write = [&folder](const QString& name, const QByteArray& bytes) {
+        QFile file(folder + u'/' + name);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    };
+    write("HostileSkeleton.xml", R"(<?xml version="1.0" encoding="utf-8"?><skeleton><![CDATA[%anna_1%)"
+                                 "\n]]></skeleton>");
+    for (const auto& [name, units] : files) {
+        write("Hostile.xliff", R"(<?xml version="1.0" encoding="utf-8"?><xliff version="1.2" )"
+                               R"(xmlns="urn:oasis:names:tc:xliff:document:1.2"><file source-language="ru" )"
+                               R"(target-language="en" datatype="plaintext" original="s"><body>)" +
+                                   units + "</body></file></xliff>");
+        const Stopwatch watch;
+        QStringList warnings;
+        try {
+            xliff.CreateStoryScript(folder + "/Hostile.xliff", folder + "/HostileSkeleton.xml", warnings);
+        } catch (const XliffRefusal&) {
+            // Refused as it should be: the time is what counts here.
+        }
+        Meters::Report(name, 1000 * watch.Seconds());
+    }
 }
 
 void Launch() {
