@@ -517,29 +517,48 @@ TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
         R"(version="1.2"><file original="s" source-language="ru" target-language="en" datatype="plaintext">)"
         R"(<body><trans-unit><source id="a_1">A</source><target>B</target></trans-unit></body></file></xliff>)");
     xliff.close();
-    // The skeleton's own line, which no translation makes: the import keeps it, and the page would refuse it.
-    QFile skeleton(dir.filePath("longSkeleton.xml"));
-    ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
-    skeleton.write("<?xml version=\"1.0\"?><skeleton><![CDATA[%a_1%\n" + QByteArray(150'000, 'w') + "\n]]></skeleton>");
-    skeleton.close();
-    Tap("Import");
-    WaitForDialog<ImportDialog>();
-    Tap("SkeletonPathInput");
-    Type(dir.filePath("longSkeleton"));
-    Tap("XliffPathInput");
-    Type(dir.filePath("long"));
-    Tap("ImportButton");
-    WaitForDialog<Alert>();
-    const QString refused =
-        Translate("#codePageLineTooLong", {{"line", "2"}, {"length", "150000"}, {"limit", "100000"}});
-    EXPECT_TRUE(Shows(Translate("#importNotInserted", {{"reason", refused}})))
-        << VisibleTexts().join(" | ").toStdString();
-    EXPECT_FALSE(Shows(Translate("#importCompleted")));
-    EXPECT_TRUE(Page()->CallsOf("insertAtCurrentRow").empty());
-    EXPECT_TRUE(Page()->CallsOf("gather").empty());
-    Tap("OkButton");
-    WaitUntilClosed<Alert>();
-    EXPECT_TRUE(HasDialog<ImportDialog>());
+    const struct {
+        const char* Name;
+        QByteArray Skeleton;
+        int CaretRow; // of the page's text "Hi\n    \nBye"; -1: as the chapter opens
+        const char* Length;
+    } cases[] = {
+        // The skeleton's own line, which no translation makes: the import keeps it, and the page would refuse it.
+        {"a long line", "%a_1%\n" + QByteArray(150'000, 'w') + "\n", -1, "150000"},
+        // The page puts the row's indentation before the text's first line.
+        {"a line that the indentation makes too long", QByteArray(100'000, 'w') + "\n%a_1%\n", 1, "100004"},
+    };
+    for (const auto& c : cases) {
+        if (c.CaretRow >= 0) {
+            Page()->ReportText("Hi\n    \nBye");
+            Page()->MoveCaret(c.CaretRow, "    ");
+            Step(SETTLE_SECONDS);
+        }
+        QFile skeleton(dir.filePath("longSkeleton.xml"));
+        ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        skeleton.write("<?xml version=\"1.0\"?><skeleton><![CDATA[" + c.Skeleton + "]]></skeleton>");
+        skeleton.close();
+        Tap("Import");
+        WaitForDialog<ImportDialog>();
+        Tap("SkeletonPathInput");
+        Type(dir.filePath("longSkeleton"));
+        Tap("XliffPathInput");
+        Type(dir.filePath("long"));
+        Tap("ImportButton");
+        WaitForDialog<Alert>();
+        const QString refused =
+            Translate("#codePageLineTooLong", {{"line", "2"}, {"length", c.Length}, {"limit", "100000"}});
+        EXPECT_TRUE(Shows(Translate("#importNotInserted", {{"reason", refused}})))
+            << c.Name << ": " << VisibleTexts().join(" | ").toStdString();
+        EXPECT_FALSE(Shows(Translate("#importCompleted"))) << c.Name;
+        EXPECT_TRUE(Page()->CallsOf("insertAtCurrentRow").empty()) << c.Name;
+        EXPECT_TRUE(Page()->CallsOf("gather").empty()) << c.Name;
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+        EXPECT_TRUE(HasDialog<ImportDialog>()) << c.Name;
+        Tap("CloseButton");
+        WaitUntilClosed<ImportDialog>();
+    }
 }
 
 TEST_F(Toolbar, AnEmptyScriptIsNoXliffExportButAnAlertThatGivesTheKeysBack) {

@@ -55,12 +55,14 @@ constexpr std::pair<const char*, const char*> PAGE_PHRASES[] = {
     {"(Use line:column or scroll% syntax)", "#pageJumpHint"},
 };
 
-/// The first line of `text` longer than the editor takes: its index from 0 and its length.
-std::optional<std::pair<int, qsizetype>> FirstLineTooLong(const QString& text) {
+/// The first line of `text` longer than the editor takes, with `indent` characters before the first: its index from 0
+/// and its length.
+std::optional<std::pair<int, qsizetype>> FirstLineTooLong(const QString& text, qsizetype indent) {
     int line = 0;
     for (const PageText::Line& each : PageText::LinesOf(text)) {
-        if (each.Text.size() > ScriptLimits::MAX_LINE_LENGTH) {
-            return std::pair(line, each.Text.size());
+        const qsizetype length = each.Text.size() + (line == 0 ? indent : 0);
+        if (length > ScriptLimits::MAX_LINE_LENGTH) {
+            return std::pair(line, length);
         }
         ++line;
     }
@@ -207,8 +209,21 @@ void EditorCodePanel::InsertAtCurrentPlace(const QString& text) {
     }
 }
 
+qsizetype EditorCodePanel::CaretRowIndent() const {
+    const std::vector<PageText::Line> lines = PageText::LinesOf(_copy.Text());
+    if (_caretRow < 0 || size_t(_caretRow) >= lines.size()) {
+        return 0;
+    }
+    const QStringView row = lines[size_t(_caretRow)].Text;
+    qsizetype indent = 0;
+    while (indent < row.size() && row[indent].isSpace()) {
+        ++indent;
+    }
+    return indent;
+}
+
 std::optional<QString> EditorCodePanel::RefusalOf(const QString& text) const {
-    if (const auto tooLong = FirstLineTooLong(text)) {
+    if (const auto tooLong = FirstLineTooLong(text, CaretRowIndent())) {
         return LineTooLongText(std::max(_caretRow, 0) + 1 + tooLong->first, tooLong->second);
     }
     return std::nullopt;
@@ -219,7 +234,7 @@ void EditorCodePanel::InsertAtCurrentRow(const QString& text) {
         return;
     }
     // The page would refuse it too, but only once the whole text had crossed.
-    if (const auto tooLong = FirstLineTooLong(text)) {
+    if (const auto tooLong = FirstLineTooLong(text, CaretRowIndent())) {
         TellLineTooLong(std::max(_caretRow, 0) + 1 + tooLong->first, tooLong->second);
         return;
     }

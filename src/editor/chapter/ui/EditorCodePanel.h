@@ -142,6 +142,8 @@ private:
     void HandleRowPositionChange(const JsonValue& args);
     /// The page refused an edit that would have made a line longer than the editor takes: [row, length, limit].
     void HandleEditRefused(const JsonValue& args);
+    /// The blanks that open the caret's row: the page puts them before a text that it puts in there.
+    qsizetype CaretRowIndent() const;
     /// That line `line` (from 1) would have been `length` characters long, in the author's language.
     QString LineTooLongText(int line, qsizetype length) const;
     /// Tells it in an alert.
