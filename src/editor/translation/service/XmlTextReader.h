@@ -14,7 +14,7 @@ namespace Taleon::Editor {
 bool IsXmlCharacter(char32_t code);
 
 /// The lines of a file's bytes, counted from the place asked before: places asked in the order of the file cost one
-/// pass over it together, however many there are. Reads `bytes` where they stand: they outlive it.
+/// pass over it together, however many there are. Reads `bytes` where they stand, so they must outlive it.
 class LineCounter {
 public:
     explicit LineCounter(const QByteArray& bytes) : _bytes(bytes) {}
