@@ -32,7 +32,8 @@ BookStore::BookStore(Database& database)
     : Books(database, BOOKS),
       Chapters(database, CHAPTERS),
       Snapshots(database, SNAPSHOTS, SCRIPT),
-      Revisions(database, REVISIONS, SCRIPT) {}
+      Revisions(database, REVISIONS, SCRIPT),
+      _database(database) {}
 
 void BookStore::CreateTables(Database& database) {
     for (const char* name : {BOOKS, CHAPTERS}) {
@@ -127,15 +128,31 @@ std::vector<Book> BookStore::GameBooks() const {
     std::vector<Book> books = AllBooks();
     for (Book& book : books) {
         book.Chapters = ChaptersOf(book.Id);
+        const std::map<int, ScriptScan> scans = NewestScansOf(book.Id);
         for (Chapter& chapter : book.Chapters) {
-            std::optional<ScriptVersion> scanned = LatestRevisionHead(chapter.Id);
-            if (!scanned) {
-                scanned = LatestSnapshotHead(chapter.Id);
-            }
-            chapter.Scan = scanned ? scanned->Scan : ScriptScan();
+            const auto scan = scans.find(chapter.Id);
+            chapter.Scan = scan != scans.end() ? scan->second : ScriptScan();
         }
     }
     return books;
+}
+
+std::map<int, ScriptScan> BookStore::NewestScansOf(int bookId) const {
+    // The list is built again after every save that readers are to see: one statement for the book, and of each
+    // version only its scan is read, not its whole record. A version without a scan has an empty one.
+    const auto newest = [](const char* table) {
+        return std::string("(SELECT coalesce(json_extract(record, '$.scan'), '{}') FROM ") + table +
+               " WHERE owner = chapters.id ORDER BY id DESC LIMIT 1)";
+    };
+    const std::string sql = "SELECT id, coalesce(" + newest(REVISIONS) + ", " + newest(SNAPSHOTS) + ", '') FROM " +
+                            CHAPTERS + " WHERE owner = ?";
+    std::map<int, ScriptScan> scans;
+    for (const Database::Row& row : _database.Run(sql.c_str(), {bookId})) {
+        if (!row.at(1).empty()) {
+            scans.emplace(std::stoi(row.at(0)), ParseStored(row.at(1)).get<ScriptScan>());
+        }
+    }
+    return scans;
 }
 
 /// The scripts are read one by one, so that no more of them is read than is answered.

@@ -3,6 +3,8 @@
 #include "content/Book.h"
 #include "store/RecordTable.h"
 
+#include <map>
+
 namespace Taleon::Standin {
 
 /// The books, chapters and scripts that the game reads and the editor writes, seeded from the content. A table per
@@ -60,11 +62,15 @@ public:
     std::vector<Book> GameBooks() const;
 
 private:
+    /// The scan of each chapter of the book that has a version, by the chapter's id, read in one statement.
+    std::map<int, ScriptScan> NewestScansOf(int bookId) const;
     static std::vector<ScriptVersion> Newest(const RecordTable& table, int chapterId, std::size_t limit,
                                              std::size_t scriptBytes);
     static std::optional<ScriptVersion> LatestHead(const RecordTable& table, int chapterId);
     static std::string LatestScript(const RecordTable& table, int chapterId);
     static ScriptVersion Add(RecordTable& table, ScriptVersion version);
+
+    Database& _database;
 };
 
 } // namespace Taleon::Standin
