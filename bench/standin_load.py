@@ -173,7 +173,7 @@ class Wrk:
         report = self._process.communicate()[0]
         os.unlink(self._script.name)
         units = {"us": 0.001, "ms": 1.0, "s": 1000.0, "m": 60000.0}
-        found = re.search(r"^\s+99%\s+([\d.]+)(us|ms|s|m)$", report, re.M)
+        found = re.search(r"^\s+99%\s+([\d.]+)(us|ms|s|m)\s*$", report, re.M)
         if not found:
             raise RuntimeError("wrk reported no 99th percentile:\n" + report)
         value, unit = found.groups()
