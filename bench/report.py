@@ -580,6 +580,7 @@ def main():
         return
     if options.only == "standin":
         standin_load.measure(options.programs)
+        standin_load.crowds(options.programs)
         standin_hostile.run(options.programs)
         return
     if options.only != "game":

@@ -281,6 +281,47 @@ def unread_bundles(server, clients=70, hold_s=35):
             f" {closed} let go by the server")
 
 
+def alias_of(number, tokens=20):
+    """A name of the same file for each number: its bits spelled as "./" and as an empty step, which no two numbers
+    share."""
+    return "".join("./" if number >> bit & 1 else "/" for bit in range(tokens))
+
+
+def aliases(server, count=1_000_000, clients=8, batch=500, settle_s=5):
+    """Asks for one bundle by a million names of it, each a HEAD, pipelined in batches on a few connections: what the
+    server keeps once they have closed."""
+    bundle = min((server.programs.parent / "content" / "bundles").glob("*.bundle"), key=lambda path: path.stat().st_size)
+    exchange(server.port, f"GET /assets/bundles/android/{bundle.name} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n".encode())
+    start_mb = server.resident_mb()
+
+    def ask(client_number):
+        answered = 0
+        with server.connect() as client:
+            for first in range(client_number * count // clients, (client_number + 1) * count // clients, batch):
+                last = min(first + batch, (client_number + 1) * count // clients)
+                client.sendall("".join(f"HEAD /assets/bundles/android/{alias_of(number)}{bundle.name} HTTP/1.1\r\n"
+                                       "Host: 127.0.0.1\r\n\r\n" for number in range(first, last)).encode())
+                heads, tail = 0, b""
+                while heads < last - first:
+                    more = client.recv(1 << 20)
+                    if not more:
+                        return answered
+                    # What straddles two reads is counted once: the tail was counted with the read before.
+                    data = tail + more
+                    heads += data.count(b"\r\n\r\n") - tail.count(b"\r\n\r\n")
+                    answered += data.count(b"HTTP/1.1 200 ") - tail.count(b"HTTP/1.1 200 ")
+                    tail = data[-12:]
+        return answered
+
+    began = time.monotonic()
+    answered = sum(run_threads(clients, ask))
+    seconds = time.monotonic() - began
+    time.sleep(settle_s)
+    return (f"{count:,} names of one bundle ({bundle.name}), HEAD, pipelined on {clients} connections: {answered:,} "
+            f"answered 200 in {seconds:.0f} s; {server.resident_mb():.0f} MB resident {settle_s} s after they closed, "
+            f"{start_mb:.0f} MB before (aim: within 20 MB)")
+
+
 def open_many(server, count, first_bytes):
     """Opens `count` connections, each sending `first_bytes`, and reads what comes back at once: an answer to a whole
     request."""
@@ -368,6 +409,7 @@ SCENARIOS = {
     "unread": unread_bundles,
     "idle": idle_connections,
     "idlebyte": idle_after_one_byte,
+    "aliases": aliases,
 }
 # Cases that start a server of their own.
 OWN_SERVER = {"descriptors": out_of_descriptors}

@@ -3,7 +3,11 @@
 their own, each a second after its last answer, while wrk reads "books/all" with 100 connections,
 "scripts/currentSnapshot" with 50 and "GET /config" with 50, all for 60 s. Every save is checked against the snapshot
 that its answer reads back, and each editor's last text is read back at the end. Prints the 99th percentiles, the
-answers lost and how often the list of books was built."""
+answers lost and how often the list of books was built.
+
+Then the crowd: wrk reads "books/all" with 100 connections among 40 editors who save, and then among 200, each for
+20 s on a server of its own, and prints how many reads a second the readers keep among the larger crowd. With
+--reference, an earlier build's bin folder, the two builds take turns."""
 
 import argparse
 import http.client
@@ -19,6 +23,9 @@ import time
 import urllib.parse
 
 SAVERS = 50
+# The crowds of editors among which the readers of "books/all" keep their pace.
+CROWDS = (40, 200)
+CROWD_SECONDS = 20
 BOOK_READERS = 100
 SNAPSHOT_READERS = 50
 CONFIG_READERS = 50
@@ -166,7 +173,7 @@ class Wrk:
         report = self._process.communicate()[0]
         os.unlink(self._script.name)
         units = {"us": 0.001, "ms": 1.0, "s": 1000.0, "m": 60000.0}
-        found = re.search(r"^\s+99%\s+([\d.]+)(us|ms|s|m)$", report, re.M)
+        found = re.search(r"^\s+99%\s+([\d.]+)(us|ms|s|m)\s*$", report, re.M)
         if not found:
             raise RuntimeError("wrk reported no 99th percentile:\n" + report)
         value, unit = found.groups()
@@ -182,10 +189,8 @@ def book_lists_built(port):
 
 def measure(programs):
     with tempfile.TemporaryDirectory() as data:
-        server = subprocess.Popen([programs / "taleon-standin", "--port", "0", "--data-dir", f"{data}/server",
-                                   "--test-controls"], stdout=subprocess.PIPE, text=True)
+        server, config_url = start_server(programs, data)
         try:
-            config_url = server.stdout.readline().strip()
             port = urllib.parse.urlsplit(config_url).port
             status, body, _ = post(port, "/api/auth/login", {"userId": "2", "password": "veteran"})
             reader = json.loads(body)["tokenPair"]["accessToken"]
@@ -227,10 +232,66 @@ def measure(programs):
     print(f"Load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
 
 
+def start_server(programs, data, test_controls=True):
+    """The server and the URL of its configuration."""
+    server = subprocess.Popen([programs / "taleon-standin", "--port", "0", "--data-dir", f"{data}/server"] +
+                              (["--test-controls"] if test_controls else []), stdout=subprocess.PIPE, text=True)
+    return server, server.stdout.readline().strip()
+
+
+def among_editors(programs, count):
+    """The reads of "books/all" a second and their 99th percentile in ms among `count` editors who save, and the saves
+    made, lost and not read back at the end."""
+    with tempfile.TemporaryDirectory() as data:
+        # As the programs run it: the log of the test controls would keep every text saved.
+        server, config_url = start_server(programs, data, test_controls=False)
+        try:
+            port = urllib.parse.urlsplit(config_url).port
+            status, body, _ = post(port, "/api/auth/login", {"userId": "2", "password": "veteran"})
+            reader = json.loads(body)["tokenPair"]["accessToken"]
+            editors = [Editor(port, f"Chapter {i}") for i in range(count)]
+            with Savers(editors) as savers:
+                p99, answered, lost = Wrk(urllib.parse.urljoin(config_url, "/api/books/all"), BOOK_READERS,
+                                          CROWD_SECONDS, token=reader).result()
+            unread = sum(not editor.read_back() for editor in editors)
+        finally:
+            server.terminate()
+            server.wait()
+    return {"rate": answered / CROWD_SECONDS, "p99": p99, "lost": lost, "saves": len(savers.seconds),
+            "saves lost": savers.lost, "unread": unread}
+
+
+def crowds(programs, reference=None):
+    """Readers among the crowds, the builds by turns."""
+    builds = {"this build": programs} | ({"the reference": reference} if reference else {})
+    print(f"The stand-in: {BOOK_READERS} readers of books/all (wrk) for {CROWD_SECONDS} s among editors saving texts "
+          f"of {SMALLEST_TEXT // 1024}-{LARGEST_TEXT // 1024} KB, each {PAUSE_SECONDS:g} s after its last answer")
+    rates = {}
+    for count in CROWDS:
+        for name, folder in builds.items():
+            loads = [os.getloadavg()[0]]
+            figures = among_editors(folder, count)
+            loads.append(os.getloadavg()[0])
+            rates[name, count] = figures["rate"]
+            print(f"{name:15}{count:4} editors: {figures['rate']:8.0f} reads/s, 99th percentile "
+                  f"{figures['p99']:7.1f} ms (aim 100), {figures['lost']} lost; saves {figures['saves']}, lost "
+                  f"{figures['saves lost']}, not read back {figures['unread']} of {count}; load "
+                  f"{min(loads):.0f}-{max(loads):.0f} on {os.cpu_count()} cores")
+    fewest, most = CROWDS[0], CROWDS[-1]
+    for name in builds:
+        print(f"{name:15}reads kept among {most} editors: {rates[name, most] / rates[name, fewest]:.2f} of their rate "
+              f"among {fewest} (aim 0.33)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("programs", type=pathlib.Path, help="the build's bin folder")
-    measure(parser.parse_args().programs)
+    parser.add_argument("--reference", type=pathlib.Path, help="an earlier build's bin folder, run by turns")
+    parser.add_argument("--crowds", action="store_true", help="measure the crowds alone")
+    options = parser.parse_args()
+    if not options.crowds:
+        measure(options.programs)
+    crowds(options.programs, options.reference)
 
 
 if __name__ == "__main__":

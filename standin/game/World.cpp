@@ -182,6 +182,7 @@ Json World::WriteOnce(const Form& params, const std::function<Json(Call&)>& acti
     }
     try {
         CountWrite();
+        KeepBookChanges(call.Store.Changes());
         transaction.Commit();
     } catch (const Database::DiskFull&) {
         // A reader that made a table to find it empty has its answer all the same; the table is made at a later write.
@@ -196,8 +197,38 @@ void World::CountWrite() {
     _database.Run("UPDATE settings SET value = value + 1 WHERE name = 'writes'");
 }
 
+void World::KeepBookChanges(const BookChanges& changes) {
+    const std::int64_t writes = std::stoll(_database.Value("SELECT value FROM settings WHERE name = 'writes'").value());
+    const std::lock_guard lock(_booksMutex);
+    // A write whose commit failed left its count to the next one: what both changed is kept, and a reader that reads a
+    // book or chapter again that did not change reads it as it is.
+    _bookChanges[writes].insert(changes.begin(), changes.end());
+    while (_bookChanges.size() > KEPT_BOOK_CHANGES) {
+        _bookChanges.erase(_bookChanges.begin());
+    }
+}
+
+std::optional<std::pair<World::SharedBooks, BookChanges>> World::EarlierBooks(std::int64_t writes) const {
+    for (auto kept = _recentBooks.rbegin(); kept != _recentBooks.rend(); ++kept) {
+        if (kept->first >= writes) {
+            continue;
+        }
+        BookChanges changes;
+        for (std::int64_t count = kept->first + 1; count <= writes; ++count) {
+            const auto changed = _bookChanges.find(count);
+            if (changed == _bookChanges.end()) {
+                return std::nullopt;
+            }
+            changes.insert(changed->second.begin(), changed->second.end());
+        }
+        return std::pair(kept->second, std::move(changes));
+    }
+    return std::nullopt;
+}
+
 World::SharedBooks World::BooksAfter(std::int64_t writes, const BookStore& store) {
     std::promise<SharedBooks> built;
+    std::optional<std::pair<SharedBooks, BookChanges>> earlier;
     {
         std::unique_lock lock(_booksMutex);
         if (const auto kept = _recentBooks.find(writes); kept != _recentBooks.end()) {
@@ -212,10 +243,13 @@ World::SharedBooks World::BooksAfter(std::int64_t writes, const BookStore& store
             return books.get();
         }
         _booksBuilding.emplace(writes, built.get_future().share());
+        earlier = EarlierBooks(writes);
     }
     SharedBooks books;
     try {
-        books = std::make_shared<const std::vector<Book>>(store.GameBooks());
+        // After a save, the list before it with the one chapter read again.
+        books = std::make_shared<const std::vector<Book>>(
+            earlier ? store.GameBooksAfter(*earlier->first, earlier->second) : store.GameBooks());
     } catch (...) {
         const std::lock_guard lock(_booksMutex);
         _booksBuilding.erase(writes);
@@ -230,6 +264,8 @@ World::SharedBooks World::BooksAfter(std::int64_t writes, const BookStore& store
     while (_recentBooks.size() > KEPT_BOOK_LISTS) {
         _recentBooks.erase(_recentBooks.begin());
     }
+    // What came before the oldest list patches none.
+    _bookChanges.erase(_bookChanges.begin(), _bookChanges.upper_bound(_recentBooks.begin()->first));
     _booksBuilding.erase(writes);
     built.set_value(books);
     return books;

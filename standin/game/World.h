@@ -95,6 +95,11 @@ private:
 
     /// The books as the given count of writes left them, read once for all readers.
     SharedBooks BooksAfter(std::int64_t writes, const BookStore& store);
+    /// With the books' mutex held: a kept list of fewer writes and what the writes since have changed, where every
+    /// one of them is known.
+    std::optional<std::pair<SharedBooks, BookChanges>> EarlierBooks(std::int64_t writes) const;
+    /// Keeps what the write that makes the count changed of the books, before it commits.
+    void KeepBookChanges(const BookChanges& changes);
     /// The answer kept under `key` for readers of the books after the given count of writes, made once.
     std::shared_ptr<const std::string> AnswerAfter(std::int64_t writes, const std::string& key,
                                                    const std::function<std::string()>& make);
@@ -118,6 +123,9 @@ private:
     std::map<std::int64_t, SharedBooks> _recentBooks;
     std::map<std::int64_t, std::shared_future<SharedBooks>> _booksBuilding;
     int _booksBuilt = 0;
+    /// What each of the last writes changed of the books, by the count that it made; enough to patch the kept lists.
+    static constexpr std::size_t KEPT_BOOK_CHANGES = 4096;
+    std::map<std::int64_t, BookChanges> _bookChanges;
     /// The answers made from those lists, by the count of writes and their key.
     std::map<std::pair<std::int64_t, std::string>, std::shared_ptr<const std::string>> _recentAnswers;
     Staging _staging;

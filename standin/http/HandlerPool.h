@@ -11,11 +11,15 @@ namespace Taleon::Standin {
 /// The threads that run handlers, which may block (on the database, on a lock, on a test's hang), away from the
 /// threads that wait on sockets. Only so many run at once, about as many as the processor runs, so that a crowd of
 /// readers does not slow down the one request that holds the writers' lock; a handler that waits for another request
-/// stands aside (`WaitingAside`) and lets the next one in. A job is handed to the one thread that is to run it, and a
-/// thread that is done takes the next job itself: on a busy machine every thread woken in vain, and every thread that
-/// waits for the pool's lock, is a wait for a processor. Lives until the process ends.
+/// stands aside (`WaitingAside`) and lets the next one in. A thread that stands aside keeps its request, so when every
+/// thread waits aside and work is waiting, the pool starts another, up to a bound: a queue of writers never takes the
+/// places of the readers behind them. Threads past those kept end once they have had nothing to do for a while. A job
+/// is handed to the one thread that is to run it, and a thread that is done takes the next job itself: on a busy
+/// machine every thread woken in vain, and every thread that waits for the pool's lock, is a wait for a processor.
+/// Lives until the process ends.
 class HandlerPool {
 public:
+    /// Keeps `threads` threads, of which `atOnce` answer at the same time.
     HandlerPool(std::size_t threads, std::size_t atOnce);
     HandlerPool(const HandlerPool&) = delete;
     HandlerPool& operator=(const HandlerPool&) = delete;
@@ -37,17 +41,27 @@ private:
         /// Set by whoever hands it a job, with the mutex held.
         std::function<void()> Job;
     };
+    struct Handed {
+        std::vector<Worker*> Woken;
+        std::vector<Worker*> Started;
+    };
 
     void Work(Worker& me);
-    /// With the mutex held: hands waiting jobs to idle threads while there is room, and gives the threads to wake.
-    std::vector<Worker*> Dispatch();
-    static void Wake(const std::vector<Worker*>& workers);
+    /// With the mutex held: waits for a job, and tells whether one came; a thread past those kept gives up after a
+    /// while, and is then no longer counted.
+    bool AwaitJob(Worker& me, std::unique_lock<std::mutex>& lock);
+    /// With the mutex held: hands waiting jobs to idle threads, or to new ones, while there is room.
+    Handed Dispatch();
+    /// Without the mutex: wakes the threads handed jobs, and starts the new ones.
+    void Begin(const Handed& handed);
 
+    const std::size_t _kept;
     const std::size_t _atOnce;
     std::mutex _mutex;
     std::deque<std::function<void()>> _jobs;
     /// The threads without a job, the last one to be done on top: it is the likeliest still to be on a processor.
     std::vector<Worker*> _idle;
+    std::size_t _threads = 0;
     /// The handlers answering now. One that comes back from waiting aside counts again at once, even past the bound:
     /// what it holds is not kept waiting, and the next one to finish lets nobody new in.
     std::size_t _answering = 0;

@@ -84,7 +84,30 @@ std::string SizeText(std::size_t bytes) {
     return bytes >= KB * KB ? std::to_string(bytes / (KB * KB)) + " MB" : std::to_string(bytes / KB) + " KB";
 }
 
-/// The file of the content folder that a URL stands for. Scripts and rules have no URL.
+/// The one name of a file of the content, however a URL spells it: empty and "." steps go, so that every alias of a
+/// file is served from one entry of the cache. A name with a ".." step, which could climb out of the folder that its
+/// URL serves, has none. A final slash stays, as it names a folder.
+std::optional<std::string> CanonicalPath(std::string_view path) {
+    std::string canonical;
+    canonical.reserve(path.size());
+    for (std::size_t begin = 0; begin <= path.size();) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        const std::string_view step = path.substr(begin, end - begin);
+        if (step == "..") {
+            return std::nullopt;
+        }
+        if (!step.empty() && step != ".") {
+            canonical.append(canonical.empty() ? "" : "/").append(step);
+        }
+        begin = end + 1;
+    }
+    if (path.ends_with('/') && !canonical.empty()) {
+        canonical += '/';
+    }
+    return canonical;
+}
+
+/// The file of the content folder that a URL stands for, by its one name. Scripts and rules have no URL.
 std::optional<std::string> ContentPath(const std::string& urlPath) {
     // Production builds put their runtime's version into the URL, and all builds their platform; the files are the
     // same.
@@ -93,10 +116,15 @@ std::optional<std::string> ContentPath(const std::string& urlPath) {
         "(?:assets|mirror)/(?:current-[^/]*/|[0-9][^/]*/)?(?:((?:editor/)?bundles)/[^/]*|(meta))/(.+)");
     constexpr std::size_t MAX_PATH_LENGTH = 512;
     if (std::smatch parts; urlPath.size() <= MAX_PATH_LENGTH && std::regex_match(urlPath, parts, ASSET)) {
-        return parts.str(1) + parts.str(2) + "/" + parts.str(3);
+        const std::optional<std::string> file = CanonicalPath(parts.str(3));
+        return file && !file->empty() ? std::optional(parts.str(1) + parts.str(2) + "/" + *file) : std::nullopt;
     }
-    return urlPath.starts_with("descriptors/") || urlPath.starts_with("pages/") ? std::optional("server/" + urlPath)
-                                                                                : std::nullopt;
+    if (!urlPath.starts_with("descriptors/") && !urlPath.starts_with("pages/")) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> file = CanonicalPath(urlPath.substr(urlPath.find('/') + 1));
+    return file && !file->empty() ? std::optional("server/" + urlPath.substr(0, urlPath.find('/') + 1) + *file)
+                                  : std::nullopt;
 }
 
 const char* ContentTypeOf(const std::string& path) {
@@ -298,6 +326,11 @@ Answer Site::Download(const Request& request) {
         throw ApiError(ErrorCode::NOT_FOUND, "no such file");
     }
     return {.ContentType = ContentTypeOf(*path), .File = std::move(bytes)};
+}
+
+std::size_t Site::FilesKept() {
+    const std::lock_guard lock(_filesMutex);
+    return _files.size();
 }
 
 std::shared_ptr<const std::string> Site::SharedFile(const std::shared_ptr<const Content>& content,

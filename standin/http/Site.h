@@ -43,6 +43,9 @@ public:
     /// "assets/meta/...".
     static std::string NameOf(const Request& request);
 
+    /// The files that the file cache has an entry for, for tests.
+    std::size_t FilesKept();
+
 private:
     Answer CallRoute(const Request& request, const std::string& name);
     Answer CallEditorRoute(const Request& request, const std::string& name);

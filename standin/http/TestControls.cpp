@@ -12,7 +12,8 @@ constexpr std::string_view CONTROL_PREFIX = "test/";
 constexpr std::string_view DIRECT_CALL_PREFIX = "test/api/";
 /// The controls that touch only the log and the faults, answered without a handler: a test heals its hung requests
 /// however many of them hold the handlers' threads.
-const std::set<std::string> QUICK_CONTROLS = {"fault", "heal", "requests", "clearRequests", "bookListsBuilt"};
+const std::set<std::string> QUICK_CONTROLS = {"fault",         "heal",           "requests",
+                                              "clearRequests", "bookListsBuilt", "filesKept"};
 
 /// An override may replace the largest bundle.
 constexpr std::size_t CONTROL_BODY_BYTES = std::size_t{32} << 20;
@@ -121,6 +122,9 @@ Json TestControls::Control(const std::string& name, const Form& params) {
     }
     if (name == "bookListsBuilt") {
         return _world.BookListsBuilt();
+    }
+    if (name == "filesKept") {
+        return _site.FilesKept();
     }
     if (name == "playerBytesRead") {
         return PlayerTable::BytesRead();

@@ -3,7 +3,14 @@
 #include "content/Book.h"
 #include "store/RecordTable.h"
 
+#include <map>
+#include <set>
+
 namespace Taleon::Standin {
+
+/// What a write changed of the game's books: a book and one chapter's scripts, or the book and its chapters (chapter
+/// 0). A reader that has the books as they were before patches those alone.
+using BookChanges = std::set<std::pair<int, int>>;
 
 /// The books, chapters and scripts that the game reads and the editor writes, seeded from the content. A table per
 /// record; books own chapters, chapters own script versions. Casts are kept by `CharacterTable`.
@@ -58,13 +65,28 @@ public:
     /// The books as the game reads them: chapters with what the scan of their published script (or, when none is, of
     /// their newest saved one) finds, no scripts and no characters.
     std::vector<Book> GameBooks() const;
+    /// The same, from the books as they were before the given changes.
+    std::vector<Book> GameBooksAfter(const std::vector<Book>& before, const BookChanges& changes) const;
+    /// What this store's writes have changed, for the readers' lists.
+    const BookChanges& Changes() const { return _changes; }
 
 private:
+    /// Its chapters added, as GameBooks reads them.
+    void AddGameChapters(Book& book) const;
+    void Changed(int bookId, int chapterId) { _changes.emplace(bookId, chapterId); }
+    /// Where the chapter's scripts changed, its book's too.
+    void ScriptsChanged(int chapterId);
+    /// The scan of each chapter of the book that has a version, by the chapter's id, read in one statement.
+    std::map<int, ScriptScan> NewestScansOf(int bookId) const;
+    ScriptScan NewestScan(int chapterId) const;
     static std::vector<ScriptVersion> Newest(const RecordTable& table, int chapterId, std::size_t limit,
                                              std::size_t scriptBytes);
     static std::optional<ScriptVersion> LatestHead(const RecordTable& table, int chapterId);
     static std::string LatestScript(const RecordTable& table, int chapterId);
     static ScriptVersion Add(RecordTable& table, ScriptVersion version);
+
+    Database& _database;
+    BookChanges _changes;
 };
 
 } // namespace Taleon::Standin

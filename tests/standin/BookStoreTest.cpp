@@ -130,5 +130,54 @@ TEST_F(StandInBookStore, ReadersThatComeTogetherAfterAWriteBuildTheBookListOnce)
     }
 }
 
+// After a write, readers patch the list that they had with what the write changed: a chapter's scripts, or a book and
+// its chapters. After every kind of change, the patched list reads as the one that a server started afresh reads.
+TEST_F(StandInBookStore, AListPatchedAfterEachWriteReadsAsOneReadAfresh) {
+    const std::string token =
+        _server.Send("POST", "/editor-api/auth/login", {{"login", "admin"}, {"password", "admin"}})
+            .Parsed()["accessToken"];
+    const QByteArray admin = "Authorization: Bearer " + QByteArray::fromStdString(token) + "\r\n";
+    const auto editor = [&](const QByteArray& path, const Json& params) {
+        return _server.Send("POST", "/editor-api/" + path, params, admin).Parsed();
+    };
+    const auto save = [&](int chapter, const std::string& group) {
+        return editor("scripts/save",
+                      {{"chapterId", chapter},
+                       {"text", "*saveCutscene name=b" + group + " group=" + group + " shown=\"lamp\"\n"},
+                       {"prevHistoryId", 0},
+                       {"prevIndex", 0}})["current"]["id"]
+            .get<int>();
+    };
+    const Json drafts = {{"useDraft", "True"}};
+    const auto read = [&] {
+        return AsAdmin("books/all", drafts).dump() + AsAdmin("scripts/getAvailableCutscenes", drafts).dump();
+    };
+    const auto readsAsAfresh = [&] {
+        const std::string patched = read();
+        _server.Restart();
+        EXPECT_EQ(read(), patched);
+    };
+    read();
+    const int chapter = editor(
+        "chapters/create", {{"bookId", BOOK}, {"title", "Dock"}, {"season", 1}, {"serie", 0}, {"priceType", 0}})["id"];
+    read();
+    const int snapshot = save(chapter, "Dock");
+    readsAsAfresh();
+    EXPECT_NE(read().find("bDock"), std::string::npos);
+
+    // The draft chapter's published script goes before the one saved over it.
+    save(DRAFT_CHAPTER, "Garden");
+    read();
+    const Json published = editor(
+        "scripts/publish", {{"chapterId", chapter}, {"bookId", BOOK}, {"snapshotId", snapshot}, {"engineVersion", 1}});
+    EXPECT_TRUE(published.is_object() && published.contains("id")) << published.dump();
+    readsAsAfresh();
+    EXPECT_EQ(read().find("bGarden"), std::string::npos);
+
+    EXPECT_EQ(editor("chapters/delete", {{"chapterId", chapter}, {"bookId", BOOK}}), true);
+    readsAsAfresh();
+    EXPECT_EQ(read().find("bDock"), std::string::npos);
+}
+
 } // namespace
 } // namespace Taleon

@@ -69,6 +69,14 @@ TEST_F(StandInSite, ServesItsFilesAndNothingBeyondThem) {
         {"/descriptors/%2e%2e/players.json", 404},
         {"/assets/meta//etc/passwd", 404},
         {"/books/lighthouse/book.json", 404},
+        {"/assets/bundles/android/./assetBundlesVersions.xml", 200},
+        {"/assets/bundles/android//.//assetBundlesVersions.xml", 200},
+        {"/descriptors/%2e/inapps.xml", 200},
+        {"/assets/bundles/android/assetBundlesVersions.xml/", 404},
+        {"/assets/bundles/android/x/../assetBundlesVersions.xml", 404},
+        {"/assets/meta/./%2e%2e/books/lighthouse/book.json", 404},
+        {"/descriptors/./../players.json", 404},
+        {"/assets/meta/.", 404},
     };
     for (const auto& [target, status] : cases) {
         EXPECT_EQ(_server.Send("GET", target).Status, status) << target;
@@ -77,6 +85,23 @@ TEST_F(StandInSite, ServesItsFilesAndNothingBeyondThem) {
     const StandIn::Reply part = _server.Send("GET", "/descriptors/keys.xml", {}, "Range: bytes=2-4\r\n");
     EXPECT_EQ(part.Status, 206);
     EXPECT_EQ(part.Body, "xml");
+}
+
+// However a URL spells a file's name, the file is one to the server: served alike, and kept once.
+TEST_F(StandInSite, EveryAliasOfAFileIsServedFromOneEntry) {
+    const QByteArray file = "assetBundlesVersions.xml";
+    const QByteArray bytes = _server.Send("GET", "/assets/bundles/android/" + file).Body;
+    ASSERT_FALSE(bytes.isEmpty());
+    const auto kept = [&] { return _server.Send("POST", "/test/filesKept").Parsed().get<int>(); };
+    const int once = kept();
+    for (int i = 1; i <= 100; ++i) {
+        const QByteArray alias = "/assets/current-" + QByteArray::number(i) + "/bundles/ios/" +
+                                 QByteArray("./").repeated(i % 7) + QByteArray("/").repeated(i % 5) + file;
+        const StandIn::Reply reply = _server.Send("GET", alias);
+        ASSERT_EQ(reply.Status, 200) << alias.toStdString();
+        ASSERT_EQ(reply.Body, bytes) << alias.toStdString();
+    }
+    EXPECT_EQ(kept(), once);
 }
 
 TEST_F(StandInSite, TheConfigurationNamesTheServerAndKeepsOverrides) {
@@ -133,8 +158,8 @@ TEST_F(StandInSite, HungRequestsAreLoggedHoldUpNoOtherAndAreServedOnceHealed) {
     }
 }
 
-// The configuration needs no handler: it is answered while requests that hang hold every thread that handlers run on,
-// with more of them waiting behind.
+// The configuration needs no handler: it is answered while requests that hang hold more handler threads than the
+// server keeps.
 TEST_F(StandInSite, TheConfigurationIsAnsweredWhileEveryHandlerIsHeld) {
     constexpr int HUNG = 80;
     _server.Hang("descriptors/*");
@@ -160,8 +185,8 @@ TEST_F(StandInSite, TheConfigurationIsAnsweredWhileEveryHandlerIsHeld) {
     }
 }
 
-// A write that keeps its turn holds up the writers behind it, more of them than answer at once, and no reader: they
-// wait aside, and readers see the database as the last commit left it until the write goes on.
+// A write that keeps its turn holds up the writers behind it, more of them than the server keeps handler threads, and
+// no reader: they wait aside, and readers see the database as the last commit left it until the write goes on.
 TEST_F(StandInSite, ReadersAreAnsweredWhileWritersWaitForTheirTurn) {
     const std::string token = VeteranToken();
     const int coins = _server.Coins(2);
@@ -181,7 +206,7 @@ TEST_F(StandInSite, ReadersAreAnsweredWhileWritersWaitForTheirTurn) {
     const std::unique_ptr<QTcpSocket> held = post("promo/apply", "promo=COINS", token);
     EXPECT_FALSE(held->waitForReadyRead(300));
     // Each sign-in writes a token pair.
-    const int waiting = static_cast<int>(std::min(std::thread::hardware_concurrency() + 4, 48U));
+    constexpr int waiting = 100;
     std::vector<std::unique_ptr<QTcpSocket>> writers;
     for (int i = 0; i < waiting; ++i) {
         writers.push_back(post("auth/login", "userId=2&password=veteran"));
