@@ -131,7 +131,6 @@ Task<PendingResponse> ApiClient::Poll(Ref<ApiRequest> request, int repeatCount) 
 }
 
 Task<QString> ApiClient::DoRequest(Ref<ApiRequest> request) {
-    int busyResends = 0;
     while (true) {
         const Outcome outcome = co_await SendOnce(request);
         if (const auto* body = std::get_if<QString>(&outcome)) {
@@ -139,23 +138,16 @@ Task<QString> ApiClient::DoRequest(Ref<ApiRequest> request) {
         }
 
         const auto& failure = std::get<ApiException>(outcome);
-        if (failure.ServerBusy() || failure.TooLarge()) {
-            const int wait = std::max(failure.RetryAfterSec(), 1);
-            if (failure.TooLarge() || !request->CanRetry() || busyResends == BUSY_RESENDS || wait > MAX_BUSY_WAIT_SEC) {
-                DispatchError(request, std::make_exception_ptr(failure));
-                throw failure;
-            }
-            ++busyResends;
-            UpdateRetrying(request);
-            co_await Delay(static_cast<float>(wait));
-            continue;
-        }
         const bool isRefusal = failure.FromApi() && !request->RetryOnApiError;
         if (isRefusal || !request->CanRetry()) {
             DispatchError(request, std::make_exception_ptr(failure));
             throw failure;
         }
         UpdateRetrying(request);
+        // A server that names when to come back is not asked before then; every other resend goes at once.
+        if (const int wait = std::min(failure.RetryAfterSec(), MAX_RETRY_AFTER_SEC); wait > 0) {
+            co_await Delay(static_cast<float>(wait));
+        }
     }
 }
 

@@ -21,17 +21,15 @@ enum class BuildType { CLIENT, EDITOR };
 /// How a transfer ended. `PROTOCOL_ERROR` is an answer with a status of 400 or more.
 enum class WebRequestResult { IN_PROGRESS, SUCCESS, CONNECTION_ERROR, PROTOCOL_ERROR };
 
-/// The client of the game's web API. It renews the access token when that is due, resends failed requests at once
-/// while their retries last, and then fails with `ApiException`. An answer of the wrong shape gives `T()`, as does
-/// every request of an inactive client; one that is not JSON at all fails. A server too busy to take a request (503)
-/// is asked again only after the seconds that it names, and only a few times; a request too large for it (413) is
-/// never sent again: both then fail, and the caller keeps what it sent.
+/// The client of the game's web API. It renews the access token when that is due, resends failed requests while their
+/// retries last, and then fails with `ApiException`. A resend goes at once, unless the failed answer named a wait in
+/// Retry-After (a busy server's 503): then it goes after that many seconds. A refusal with an API code is final. An
+/// answer of the wrong shape gives `T()`, as does every request of an inactive client; one that is not JSON at all
+/// fails.
 class ApiClient : public Object {
 public:
-    /// How often a busy answer is followed by a resend, and the longest wait before one that is made here; a server
-    /// that asks for longer is left to the caller, who knows what may wait.
-    static constexpr int BUSY_RESENDS = 2;
-    static constexpr int MAX_BUSY_WAIT_SEC = 10;
+    /// The longest wait before a resend; a server that names a longer one is asked again after this.
+    static constexpr int MAX_RETRY_AFTER_SEC = 60;
 
     static void Describe(Injections<ApiClient>& d);
 

@@ -123,48 +123,65 @@ TEST_F(Api, ResendsAfterErrorsWithoutACodeButNotAfterARefusal) {
     EXPECT_EQ(_errors, 1);
 }
 
-// A server that cannot take a body now says when to come back; one that never takes it says so. Neither is sent
-// again at once, and the failure names the wait, so that the caller can keep what it sent.
-TEST_F(Api, ABusyServerIsAskedAgainOnlyAfterItsWaitAndATooLargeRequestNever) {
+// An answer without an API code is sent again while the request's retries last, at once unless it named a wait;
+// a refusal with a code is final, busy or not. The game clock stands still while a request is out, so the gaps
+// between sends are the waits alone.
+TEST_F(Api, ResendsAnAnswerWithoutACodeAtOnceOrAfterTheWaitThatItNames) {
     const QByteArray busy = R"({"code":501,"message":"busy"})";
+    const QByteArray html = "<h1>Busy</h1>";
+    const QByteArray wait2 = "Retry-After: 2\r\n";
     struct Case {
         const char* Name;
-        std::deque<StubServer::Answer> Answers;
+        StubServer::Answer Answer;
+        ApiRequest::Builder Request;
         int Sends;
-        int Status;
-        int RetryAfter;
+        double Gap;
     };
     const std::vector<Case> cases{
-        {"busy, then taken", {{busy, 503, "application/json", "Retry-After: 2\r\n"}, {"true"}}, 2, 200, 0},
-        {"busy to the end",
-         {{busy, 503, "application/json", "Retry-After: 2\r\n"}},
-         1 + ApiClient::BUSY_RESENDS,
-         503,
+        {"503 without a wait", {html, 503, "text/html"}, Get(), 31, 0},
+        {"503 naming a wait", {html, 503, "text/html", wait2}, Get().MaxRetryCount(2), 3, 2},
+        {"503 naming more than is waited",
+         {html, 503, "text/html", "Retry-After: 900\r\n"},
+         Get().MaxRetryCount(1),
+         2,
+         ApiClient::MAX_RETRY_AFTER_SEC},
+        {"503 naming a date",
+         {html, 503, "text/html", "Retry-After: Fri, 31 Dec 2100 23:59:59 GMT\r\n"},
+         Get().MaxRetryCount(1),
+         2,
+         0},
+        {"503 with code 0", {R"({"code":0})", 503, "application/json", wait2}, Get().MaxRetryCount(1), 2, 2},
+        {"503 with a code", {busy, 503, "application/json", wait2}, Get(), 1, 0},
+        {"503 with a code, retried",
+         {busy, 503, "application/json", wait2},
+         Get().RetryOnApiError(true).MaxRetryCount(2),
+         3,
          2},
-        {"busy for longer than is waited here", {{busy, 503, "application/json", "Retry-After: 120\r\n"}}, 1, 503, 120},
-        {"busy without a wait", {{"<h1>Busy</h1>", 503, "text/html"}, {"true"}}, 2, 200, 0},
-        {"too large", {{R"({"code":201,"message":"too large"})", 413}}, 1, 413, 0},
+        {"413 without a code", {html, 413, "text/html"}, Get().MaxRetryCount(3), 4, 0},
+        {"413 with a code", {R"({"code":201,"message":"too large"})", 413}, Get(), 1, 0},
     };
     for (const Case& test : cases) {
         _server.Requests.clear();
-        _server.Answers = test.Answers;
-        const Task<bool> sent = Send(Get());
-        const double start = FrameClock::Time();
-        if (test.Status == 200) {
-            EXPECT_TRUE(Await(sent)) << test.Name;
-        } else {
-            const auto failure = FailureOf<ApiException>(sent);
-            EXPECT_EQ(failure.StatusCode(), test.Status) << test.Name;
-            EXPECT_EQ(failure.ServerBusy(), test.Status == 503) << test.Name;
-            EXPECT_EQ(failure.TooLarge(), test.Status == 413) << test.Name;
-            EXPECT_EQ(failure.RetryAfterSec(), test.RetryAfter) << test.Name;
+        _server.Answers = {test.Answer};
+        const auto failure = FailureOf<ApiException>(Send(test.Request), 2 * ApiClient::MAX_RETRY_AFTER_SEC);
+        EXPECT_EQ(failure.StatusCode(), test.Answer.Status) << test.Name;
+        EXPECT_EQ(failure.ServerBusy(), test.Answer.Status == 503) << test.Name;
+        EXPECT_EQ(failure.TooLarge(), test.Answer.Status == 413) << test.Name;
+        ASSERT_EQ(int(_server.Requests.size()), test.Sends) << test.Name;
+        for (int send = 1; send < test.Sends; ++send) {
+            const double gap = _server.Requests[send].At - _server.Requests[send - 1].At;
+            EXPECT_GE(gap, test.Gap - 1e-3) << test.Name << ", send " << send;
+            EXPECT_LT(gap, test.Gap + 0.25) << test.Name << ", send " << send;
         }
-        EXPECT_EQ(int(_server.Requests.size()), test.Sends) << test.Name;
-        // Each resend waited for what the server asked, or a second where it asked nothing.
-        const double waited = FrameClock::Time() - start;
-        const int wait = test.Answers.front().Headers.isEmpty() ? 1 : 2;
-        EXPECT_GE(waited + 0.05, (test.Sends - 1) * wait) << test.Name;
     }
+
+    // A wait that ends in success leaves nothing retrying.
+    _server.Requests.clear();
+    _retries.clear();
+    _server.Answers = {{html, 503, "text/html", wait2}, {"true"}};
+    EXPECT_TRUE(Await(Send(Get())));
+    EXPECT_EQ(_server.Requests.size(), 2U);
+    EXPECT_THAT(_retries, ElementsAre(true, false));
 }
 
 TEST_F(Api, GivesUpOnASilentServer) {

@@ -34,7 +34,8 @@ QByteArrayList StubServer::Paths() const {
 void StubServer::Serve(QTcpSocket& socket) {
     const QByteArray received = socket.peek(socket.bytesAvailable());
     const qsizetype headEnd = received.indexOf("\r\n\r\n");
-    const Request request{received.split(' ').value(1), received.left(headEnd), received.mid(headEnd + 4)};
+    const Request request{received.split(' ').value(1), received.left(headEnd), received.mid(headEnd + 4),
+                          FrameClock::Time()};
     if (headEnd < 0 || request.Body.size() < request.Header("Content-Length").toInt()) {
         return;
     }

@@ -13,6 +13,8 @@ public:
         QByteArray Path;
         QByteArray Head;
         QByteArray Body;
+        /// The game clock when it came.
+        double At = 0;
 
         QByteArray Header(const QByteArray& name) const;
     };
@@ -50,9 +52,9 @@ class StubServerTest : public SceneTest {
 protected:
     /// Waits for the task's failure, which must be an `E`.
     template <class E, class T>
-    E FailureOf(const Task<T>& task) {
+    E FailureOf(const Task<T>& task, double seconds = 60) {
         try {
-            Await(task);
+            Await(task, seconds);
         } catch (const E& failure) {
             return failure;
         }

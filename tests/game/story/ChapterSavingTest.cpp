@@ -1,9 +1,9 @@
-#include "core/api/ApiClient.h"
 #include "game/base/memory/CheckMemoryService.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/home/HomeScreen.h"
+#include "game/player/api/ProgressEndpoint.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/context/StoryCharacterService.h"
 #include "game/story/context/StoryContext.h"
@@ -130,15 +130,16 @@ TEST_F(ChapterSaving, ASaveThatFailedIsSentAgain) {
     EXPECT_EQ(Server().Last("progress/update").Code, 0);
 }
 
-// A server too busy for the state is asked again after its wait, and the reader hears of it only when it keeps
-// failing; one that never takes a state this large is asked once, and the reader hears at once. The state is kept.
+// A server too busy for the state is asked again while the request's retries last, and again after the wait, and the
+// reader hears of it only when it keeps failing; one that never takes a state this large is not asked again once the
+// retries are spent, and the reader hears at once. The state is kept.
 TEST_F(ChapterSaving, AStateTheServerCannotTakeIsKeptAndSentAgainAndTheReaderIsToldWhenItKeepsFailing) {
     Allow("UpdateChapterProgress");
     Allow("progress/update");
     PlayScript(EVENTFUL_CHAPTER);
     Step(10);
     Server().ClearRequests();
-    const int sendsPerSave = 1 + ApiClient::BUSY_RESENDS;
+    const int sendsPerSave = 1 + ProgressEndpoint::RETRY_COUNT;
     const int refusals = sendsPerSave * StoryStateService::REFUSED_SAVES_TOLD;
     Server().FailHttp("progress/update", 503, refusals);
     ReadOn();
@@ -159,10 +160,11 @@ TEST_F(ChapterSaving, AStateTheServerCannotTakeIsKeptAndSentAgainAndTheReaderIsT
     EXPECT_EQ(SavedStep(), step);
 
     Server().ClearRequests();
-    Server().FailHttp("progress/update", 413, 1);
+    Server().FailHttp("progress/update", 413, sendsPerSave);
     ReadOn();
     WaitForText(Translate("#progressTooLargeMessage"));
-    EXPECT_EQ(Server().Count("progress/update"), 1) << "a state too large is not sent again at once";
+    Step(3);
+    EXPECT_EQ(Server().Count("progress/update"), sendsPerSave) << "a state too large was sent again by the game";
     Step(1);
     Shot("ProgressTooLarge");
 }

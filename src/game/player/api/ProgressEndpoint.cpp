@@ -6,7 +6,6 @@ namespace Taleon {
 namespace {
 
 const auto LOG = LoggerFactory::GetLogger("ProgressEndpoint");
-constexpr int RETRY_COUNT = 5;
 
 /// To the console only: the service that asked writes the log record.
 Task<> PrintFailure(Task<> call) {

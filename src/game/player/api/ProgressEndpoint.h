@@ -9,6 +9,8 @@ namespace Taleon {
 /// The server's reading progress. Every failure reaches the caller. A state is written out when the call is made.
 class ProgressEndpoint : public GameEndpoint {
 public:
+    static constexpr int RETRY_COUNT = 5;
+
     using GameEndpoint::GameEndpoint;
 
     Task<ProgressResponse> GetProgress(bool isWithoutState);
