@@ -133,23 +133,33 @@ TEST_F(Shop, AWebPaymentMadeOutsideTheGameIsCollectedBeforeTheAppStoreStarts) {
 
 /// Where, between the payment and its confirmation, the purchase is cut short.
 enum class Cut {
+    KILLED_AWAITING_APPROVAL,
     KILLED_BEFORE_THE_REQUEST,
     KILLED_WHILE_ASKING,
     SERVER_FAILS,
     EVERY_ANSWER_LOST,
     KILLED_BEFORE_CONFIRMING
 };
-ENUM_TABLE(Cut, KILLED_BEFORE_THE_REQUEST, KILLED_WHILE_ASKING, SERVER_FAILS, EVERY_ANSWER_LOST,
-           KILLED_BEFORE_CONFIRMING)
+ENUM_TABLE(Cut, KILLED_AWAITING_APPROVAL, KILLED_BEFORE_THE_REQUEST, KILLED_WHILE_ASKING, SERVER_FAILS,
+           EVERY_ANSWER_LOST, KILLED_BEFORE_CONFIRMING)
 
 class InterruptedPurchase : public StoreTest, public testing::WithParamInterface<Cut> {
 protected:
     static std::optional<QString> OpenTransaction() {
         return KeyValueFile(StandInStore::FILE_NAME).Get(Pack("diamonds1"));
     }
+    static std::optional<QString> AwaitingApproval() {
+        return KeyValueFile(StandInStore::FILE_NAME).Get(StandInStore::DEFERRED_PREFIX + Pack("diamonds1"));
+    }
 
     void PayAndBeCutShort() {
         const Cut cut = GetParam();
+        if (cut == Cut::KILLED_AWAITING_APPROVAL) {
+            Tap("StoreDeferButton");
+            WaitFor("the deferral", [&] { return Log().contains("Purchase deferred: " + Pack("diamonds1")); });
+            Step(0.5);
+            return;
+        }
         if (cut == Cut::SERVER_FAILS || cut == Cut::EVERY_ANSWER_LOST) {
             for (const char* record :
                  {"purchase/buy", "billing validate error", "Purchase failed", "OnItemClick error"}) {
@@ -180,7 +190,12 @@ TEST_P(InterruptedPurchase, IsCreditedExactlyOnceAfterTheNextStart) {
     Tap(Pack("diamonds1"));
     PayAndBeCutShort();
     Quit();
-    ASSERT_TRUE(OpenTransaction());
+    if (GetParam() == Cut::KILLED_AWAITING_APPROVAL) {
+        ASSERT_TRUE(AwaitingApproval());
+        ASSERT_FALSE(OpenTransaction());
+    } else {
+        ASSERT_TRUE(OpenTransaction());
+    }
     // A held request is served when the server heals, and is lost when it restarts.
     if (GetParam() == Cut::KILLED_BEFORE_CONFIRMING) {
         Server().Heal();
@@ -190,7 +205,8 @@ TEST_P(InterruptedPurchase, IsCreditedExactlyOnceAfterTheNextStart) {
 
     for (int start = 0; start < 2; ++start) {
         Relaunch();
-        WaitFor("the confirmation", [] { return Get<PurchaseService>()->Inited() && !OpenTransaction(); });
+        WaitFor("the confirmation",
+                [] { return Get<PurchaseService>()->Inited() && !OpenTransaction() && !AwaitingApproval(); });
         EXPECT_EQ(Server().Diamonds(), StandIn::START_DIAMONDS + 20);
         EXPECT_EQ(HeldDiamonds(), StandIn::START_DIAMONDS + 20);
     }

@@ -41,6 +41,9 @@ Task<std::vector<ProductDescription>> StandInStore::RetrieveProducts(std::vector
     std::vector<ProductDescription> sold;
     for (const ProductDefinition& product : wanted) {
         if (const ProductMetadata* metadata = _catalog.Find(product.Id)) {
+            // A purchase that awaited approval when the game last ended has been approved since, as a phone's store
+            // would have approved it while the game was away.
+            Approve(product.Id);
             sold.push_back({product, *metadata, OpenTransaction(product.Id)});
         }
     }
@@ -50,14 +53,13 @@ Task<std::vector<ProductDescription>> StandInStore::RetrieveProducts(std::vector
 Task<StoreTransaction> StandInStore::Purchase(ProductDefinition product) {
     co_await NextFrame();
     // What is paid for and still open is handed over again, not charged twice.
-    if (!OpenTransaction(product.Id)) {
-        co_await AskToPay(product.Id);
-        _file.Set(product.Id, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (const auto open = OpenTransaction(product.Id)) {
+        co_return *open;
     }
-    co_return *OpenTransaction(product.Id);
+    co_return co_await Pay(product.Id);
 }
 
-Task<> StandInStore::AskToPay(QString productId) {
+Task<StoreTransaction> StandInStore::Pay(QString productId) {
     const ProductMetadata product = _catalog.At(productId);
     const QString answer =
         co_await StandInSheet::Ask({.Title = "Test store",
@@ -67,15 +69,34 @@ Task<> StandInStore::AskToPay(QString productId) {
                                                 {"StoreDeferButton", "Pay after approval"},
                                                 {"StoreDeclineButton", "Decline the card"},
                                                 {"StoreCancelButton", "Cancel"}}});
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (answer == "StoreDeferButton") {
+        // Kept before the wait, under the id that the payment will have: a game that ends meanwhile gets it at its
+        // next start, and a second delivery of it is the same transaction.
+        _file.Set(DEFERRED_PREFIX + productId, id);
         PurchaseDeferred(productId);
         co_await Delay(APPROVAL_SECONDS);
+        Approve(productId);
     } else if (answer == "StoreDeclineButton") {
         throw StorePurchaseException(PurchaseFailureReason::PAYMENT_DECLINED, "The card was declined");
     } else if (answer != "StorePayButton") {
         throw StorePurchaseException(_played == AppStore::FAKE ? PurchaseFailureReason::PURCHASING_UNAVAILABLE
                                                                : PurchaseFailureReason::USER_CANCELLED);
+    } else {
+        _file.Set(productId, id);
     }
+    co_return TransactionOf(productId, id);
+}
+
+void StandInStore::Approve(const QString& productId) {
+    const QString key = DEFERRED_PREFIX + productId;
+    const std::optional<QString> id = _file.Get(key);
+    // One transaction of a product is open at a time: the approved one waits until the other is finished.
+    if (!id || OpenTransaction(productId)) {
+        return;
+    }
+    _file.Set(productId, *id);
+    _file.Set(key, std::nullopt);
 }
 
 void StandInStore::FinishTransaction(const StoreTransaction& transaction) {
@@ -100,7 +121,11 @@ std::optional<StoreTransaction> StandInStore::OpenTransaction(const QString& pro
     if (!id) {
         return std::nullopt;
     }
-    return StoreTransaction{productId, *id, QStringList{"stand-in", _environment, productId, *id}.join(':')};
+    return TransactionOf(productId, *id);
+}
+
+StoreTransaction StandInStore::TransactionOf(const QString& productId, const QString& id) const {
+    return {productId, id, QStringList{"stand-in", _environment, productId, id}.join(':')};
 }
 
 } // namespace Taleon
