@@ -321,6 +321,45 @@ TEST_F(TranslatedBooks, AFolderThatCannotBeAssembledIsRefusedBeforeAnythingIsCre
     EXPECT_EQ(Server().Count("editor-api/chapters/create"), 0);
 }
 
+TEST_F(TranslatedBooks, AGlossaryInAnotherEncodingIsToldByTheLineAndTheByteWhereUtf8Ends) {
+    StartAs(UserRole::REVIEWER);
+    const Ref<Book> original = Await(Get<BookService>()->Get(MY_BOOK));
+    struct Case {
+        const char* name;
+        QByteArray glossary;
+        const char* line;
+        const char* byte;
+    };
+    const std::vector<Case> cases = {
+        {"Latin-1", "ru,en\nKot,caf\xE9\n", "2", "0xE9"},
+        {"UTF-16", QByteArrayLiteral("\xFF\xFEr\0u\0,\0e\0n\0\n\0"), "1", "0xFF"},
+    };
+    for (const Case& test : cases) {
+        const QString folder = TranslationBookService::FolderPath(test.name);
+        QDir().mkpath(folder);
+        QFile file(QDir(folder).filePath("Book_Glossary.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(test.glossary);
+        file.close();
+        Write(QDir(folder).filePath("Book_1.en.xliff"), "<xliff/>");
+        Write(QDir(folder).filePath("Book_1Skeleton.xml"), "<skeleton/>");
+        std::optional<QString> told;
+        const Ref<Book> created = Await(
+            Service()->CreateBook(New<Book>(), original, test.name, {}, [&](bool success, std::optional<QString> text) {
+                EXPECT_FALSE(success) << test.name;
+                told = text;
+            }));
+        EXPECT_FALSE(created) << test.name;
+        ASSERT_TRUE(told) << test.name;
+        const QString shown = Service()->ValidationMessage(TranslatedValidationType::SAVE_FAIL, told);
+        EXPECT_EQ(shown, Translate("#translatedBookSaveGlossaryNotUtf8",
+                                   {{"file", "Book_Glossary.csv"}, {"line", test.line}, {"byte", test.byte}}))
+            << test.name;
+        EXPECT_FALSE(shown.contains(u'#')) << shown.toStdString();
+    }
+    EXPECT_EQ(Server().Count("editor-api/books/create"), 0);
+}
+
 TEST_F(TranslatedBooks, ALogThatCannotBeWrittenIsSaidAndNeverReadsAsACleanRun) {
     StartAs(UserRole::REVIEWER);
     const Ref<Book> original = Await(Get<BookService>()->Get(MY_BOOK));
@@ -408,6 +447,7 @@ TEST_F(TranslatedBooks, ARunThatStopsMidwaySaysSoAndKeepsTheBookItMade) {
 }
 
 TEST_F(TranslatedBooks, EpisodesComeInNumberOrderWhateverTheCaseOfTheirLanguageAndTheGlossaryIsStandardCsv) {
+    StartAs(UserRole::REVIEWER);
     const QString path = TranslationBookService::FolderPath("Book_GE");
     Write(QDir(path).filePath("Book_GE_Glossary.csv"),
           "\xEF\xBB\xBFru,GE\n\"Кот, рыжий\",\"Cat \"\"Red\"\"\",Персонаж\nОдин\n");
@@ -417,7 +457,7 @@ TEST_F(TranslatedBooks, EpisodesComeInNumberOrderWhateverTheCaseOfTheirLanguageA
     for (const char* name : {"Book_01Skeleton.xml", "Book_2Skeleton.xml", "Book_10Skeleton.xml"}) {
         Write(QDir(path).filePath(name), "<skeleton/>");
     }
-    const TranslatedData data = TranslationBookService::InitTranslatedData(
+    const TranslatedData data = Service()->InitTranslatedData(
         path, [](bool, std::optional<QString>) { ADD_FAILURE() << "the folder is usable"; });
     ASSERT_TRUE(data.IsSuccess);
     QStringList ids;

@@ -92,6 +92,9 @@ QString TranslationBookService::ValidationMessage(TranslatedValidationType type,
     case TranslatedValidationType::BOOK_TITLE: return _translator->Message("#translatedBookTitleWarning");
     case TranslatedValidationType::BOOK_EXIST: return _translator->Message("#translatedBookAlreadyExists");
     case TranslatedValidationType::SAVE_FAIL:
+        if (text && !text->isEmpty() && !text->startsWith(u'#')) {
+            return *text;
+        }
         return _translator->Message(text && !text->isEmpty() ? *text : QStringLiteral("#translatedBookSaveWarning"));
     case TranslatedValidationType::FOLDER: return _translator->Message("#translatedBookFolderWarning");
     }
@@ -141,6 +144,13 @@ TranslatedData TranslationBookService::InitTranslatedData(const QString& path, c
     QList<QStringList> glossary;
     try {
         glossary = InitGlossary(glossaries.first().filePath());
+    } catch (const GlossaryCsv::NotUtf8& failure) {
+        // A glossary saved in another encoding is the common case: its translator is told where to look.
+        onResult(false, _translator->Message("#translatedBookSaveGlossaryNotUtf8",
+                                             {{"file", glossaries.first().fileName()},
+                                              {"line", QString::number(failure.Fault().Line)},
+                                              {"byte", failure.Fault().ByteText()}}));
+        return {};
     } catch (const std::exception&) {
         onResult(false, QStringLiteral("#translatedBookSaveGlossaryWarning"));
         return {};

@@ -77,7 +77,8 @@ public:
     static constexpr auto CHAPTER_AMBIGUOUS = "Переведенный эпизод '{0}' подходит к нескольким эпизодам разных "
                                               "сезонов оригинальной книги '{1}' и пропущен. \n";
 
-    /// (false, key): nothing was created, or the run stopped at a failure; (true, log path) or (true, none).
+    /// (false, a key, or a text already in the author's language): nothing was created, or the run stopped at a
+    /// failure; (true, log path) or (true, none).
     using ResultCallback = std::function<void(bool, std::optional<QString>)>;
     using ChapterCallback = std::function<void(Ref<Chapter>)>;
 
@@ -96,7 +97,7 @@ public:
     static QString FolderPath(const QString& folder);
 
     /// Reads a folder; on failure the callback has been called with the reason.
-    static TranslatedData InitTranslatedData(const QString& path, const ResultCallback& onResult);
+    TranslatedData InitTranslatedData(const QString& path, const ResultCallback& onResult);
     static QList<QStringList> InitGlossary(const QString& path);
     static QStringList ReadParams(const QString& line);
     /// The translated name of a character, or "(<name>) Not founded".

@@ -8,6 +8,11 @@
 
 namespace Taleon::Editor::GlossaryCsv {
 
+NotUtf8::NotUtf8(const QString& path, StringExtenstions::Utf8Fault fault)
+    : FormatException("the glossary " + path + " is not UTF-8 text: line " + QString::number(fault.Line) +
+                      " holds the byte " + fault.ByteText() + ", which UTF-8 has no character for"),
+      _fault(fault) {}
+
 Rows Read(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -18,8 +23,7 @@ Rows Read(const QString& path) {
         bytes.remove(0, 3);
     }
     if (const auto fault = StringExtenstions::FindUtf8Fault(bytes)) {
-        throw Exception("the glossary " + path + " is not UTF-8 text: line " + QString::number(fault->Line) +
-                        " holds the byte " + fault->ByteText() + ", which UTF-8 has no character for");
+        throw NotUtf8(path, *fault);
     }
     const QString text = QString::fromUtf8(bytes);
     bool unclosed = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/util/StringExtensions.h"
+#include "platform/base/Exception.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -11,8 +14,19 @@ namespace GlossaryCsv {
 
 using Rows = QList<QStringList>;
 
+/// A glossary whose bytes are not UTF-8 (one saved as Latin-1 or UTF-16): where, so that its reader can be told.
+class NotUtf8 final : public FormatException {
+public:
+    NotUtf8(const QString& path, StringExtenstions::Utf8Fault fault);
+
+    const StringExtenstions::Utf8Fault& Fault() const { return _fault; }
+
+private:
+    StringExtenstions::Utf8Fault _fault;
+};
+
 /// The rows of the file, each with as many fields as it has (a byte-order mark is skipped). Throws when the file
-/// cannot be read, is not UTF-8, leaves a quote open or holds no row.
+/// cannot be read, is not UTF-8 (`NotUtf8`), leaves a quote open or holds no row.
 Rows Read(const QString& path);
 /// The fields of one record; a quoted field may hold line breaks. `unclosed`, when given, says whether the text ends
 /// inside a quoted field.
