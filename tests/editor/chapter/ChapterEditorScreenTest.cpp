@@ -423,6 +423,68 @@ TEST_F(ChapterEditor, ADamagedDraftOpensNamingItsLineAndByteAndIsKeptAsItWas) {
     WaitUntilClosed<Alert>();
 }
 
+// A draft that its file no longer holds as written is never dropped unsaid: the notice names what is wrong, the file
+// is kept as it was, and what cannot open leaves the chapter as the server holds it.
+TEST_F(ChapterEditor, ADraftCutShortEmptyHalfACharacterOrUtf16IsSaidAndKept) {
+    Ref<ChapterEditorScreen> screen = Open();
+    const QString saved = screen->ScriptManager()->Text();
+    ScriptSnapshot draft = *screen->ScriptManager()->Snapshot();
+    draft.Text = "*label kept\n*label cafX \\ud800";
+    const QString path = Get<ScriptLocalStorage>()->ResolveFilePath(CHAPTER);
+    Get<ScriptLocalStorage>()->Save(CHAPTER, draft);
+    const QByteArray written = Files::ReadAll(path);
+    Tap("BackButton");
+    WaitForScreen<BookDetailScreen>();
+    QByteArray utf16 = "\xFF\xFE";
+    for (const char16_t unit : QString::fromUtf8(written.mid(3)).toStdU16String()) {
+        utf16 += char(unit & 0xFF);
+        utf16 += char(unit >> 8);
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* key;
+        QString opens;
+    };
+    const Case cases[] = {
+        {"cut short", written.left(written.indexOf("cafX")), "#draftCutShort", saved},
+        {"empty", "", "#draftEmpty", saved},
+        {"a lone high half", QByteArray(written).replace("cafX", "caf\\ud800"), "#draftDamagedEscape",
+         QString::fromUtf16(u"*label kept\n*label caf\uFFFD \\ud800")},
+        {"a low half first", QByteArray(written).replace("cafX", "caf\\uDC00\\ud800"), "#draftDamagedEscape",
+         QString::fromUtf16(u"*label kept\n*label caf\uFFFD\uFFFD \\ud800")},
+        {"UTF-16", utf16, "#draftUtf16", saved},
+        {"no snapshot", "\xEF\xBB\xBF[1, 2]", "#draftUnreadable", saved},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Files::WritePrivate(path, test.bytes);
+        screen = Open();
+        WaitForDialog<Alert>();
+        Shot(QString("ChapterEditor draft, ") + test.name);
+        const QString escape = QString(test.key) == "#draftDamagedEscape"
+                                   ? QString::fromLatin1(test.bytes.mid(test.bytes.indexOf("caf") + 3, 6))
+                                   : QString();
+        EXPECT_TRUE(Shows(Translate(test.key, {{"line", "2"},
+                                               {"byte", escape},
+                                               {"size", QString::number(test.bytes.size())},
+                                               {"file", path + ".damaged"}})))
+            << VisibleTexts().join(" | ").toStdString();
+        EXPECT_EQ(screen->ScriptManager()->Text(), test.opens);
+        EXPECT_EQ(Files::ReadAll(path + ".damaged"), test.bytes);
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+        EXPECT_EQ(Files::ReadAll(path), test.bytes) << "untouched until the author types";
+        Tap("BackButton");
+        if (test.opens != saved) {
+            WaitForDialog<ConfirmWithCancel>();
+            Tap("NoButton");
+        }
+        WaitForScreen<BookDetailScreen>();
+        QFile::remove(path + ".damaged");
+    }
+}
+
 // Typed and undone back to the saved text, the chapter has no changes: the mark goes, and leaving asks nothing.
 TEST_F(ChapterEditor, ATextUndoneBackToTheSavedOneIsUnmodifiedAndLeavesWithoutAQuestion) {
     const Ref<ChapterEditorScreen> screen = Open();

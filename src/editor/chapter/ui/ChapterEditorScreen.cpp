@@ -52,6 +52,7 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <map>
 
 namespace Taleon::Editor {
 
@@ -154,12 +155,22 @@ void ChapterEditorScreen::TellRestoredDraft() {
         return;
     }
     const QString time = QLocale::c().toString(written.toLocalTime(), u"dd.MM.yyyy HH:mm");
-    const QString text = damaged ? _translator->Message("#draftDamaged", {{"line", QString::number(damaged->Line)},
-                                                                          {"byte", damaged->Byte},
-                                                                          {"file", damaged->KeptAs}})
-                                 : _translator->Message("#draftRestored", {{"time", time}});
+    const QString text =
+        damaged ? DamagedDraftMessage(*damaged) : _translator->Message("#draftRestored", {{"time", time}});
     ListenInput(false);
     _dialogManager.Require()->ShowModal<Alert>(text, Action<>(Bind(this, [this] { ListenInput(true); })));
+}
+
+QString ChapterEditorScreen::DamagedDraftMessage(const DamagedDraft& damaged) const {
+    static const std::map<DamagedDraft::Kind, QString> KEYS = {
+        {DamagedDraft::Kind::NOT_UTF8, "#draftDamaged"}, {DamagedDraft::Kind::LONE_SURROGATE, "#draftDamagedEscape"},
+        {DamagedDraft::Kind::EMPTY, "#draftEmpty"},      {DamagedDraft::Kind::CUT_SHORT, "#draftCutShort"},
+        {DamagedDraft::Kind::UTF16, "#draftUtf16"},      {DamagedDraft::Kind::UNREADABLE, "#draftUnreadable"},
+    };
+    return _translator->Message(KEYS.at(damaged.Damage), {{"line", QString::number(damaged.Line)},
+                                                          {"byte", damaged.Byte},
+                                                          {"size", QString::number(damaged.Size)},
+                                                          {"file", damaged.KeptAs}});
 }
 
 std::optional<ChapterEditorScreen::LineTooLong> ChapterEditorScreen::FindLineTooLong(const QString& script) {

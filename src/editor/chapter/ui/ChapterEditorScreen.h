@@ -25,6 +25,7 @@ class ContentPreviewService;
 class EditorCenterPanel;
 class EditorCodePanel;
 class EditorLeftPanel;
+struct DamagedDraft;
 class EditorRightPanel;
 class FdxExportService;
 class EditorScriptManager;
@@ -111,8 +112,10 @@ private:
     /// The panels keep the screen: the screen lets go of them.
     void OnDestroy() override;
     Task<> StartAsync();
-    /// A draft of an earlier run that the opening restored is said once, with the time it was written.
+    /// A draft of an earlier run that the opening restored is said once, with the time it was written; a damaged one,
+    /// restored or not, with what was wrong and where its file is kept.
     void TellRestoredDraft();
+    QString DamagedDraftMessage(const DamagedDraft& damaged) const;
     /// Says why the chapter does not open, and leads back to its book.
     void RefuseToOpen(const LineTooLong& line);
     /// Reads where the chapter's backgrounds and panel kinds are, and begins with those near the caret.

@@ -96,7 +96,8 @@ Task<> EditorScriptManager::Load() {
         _snapshot = local;
         _modified = true;
     }
-    if (_snapshot == local) {
+    // A draft that could not open is told of as well: the author's changes are then in its kept copy alone.
+    if (_snapshot == local || (!local && !Readonly())) {
         _damagedDraft = damaged;
     }
 }

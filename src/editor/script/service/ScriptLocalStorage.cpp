@@ -43,6 +43,106 @@ QByteArray DraftBytes(const ScriptSnapshot& snapshot) {
     return BYTE_ORDER_MARK + JsonUtils::ToJson(snapshot).toUtf8();
 }
 
+int HexValue(char digit) {
+    if (digit >= '0' && digit <= '9') {
+        return digit - '0';
+    }
+    if (digit >= 'a' && digit <= 'f') {
+        return digit - 'a' + 10;
+    }
+    return digit >= 'A' && digit <= 'F' ? digit - 'A' + 10 : -1;
+}
+
+/// The unit of a "\uXXXX" escape that starts at `at`, or none.
+std::optional<char16_t> EscapedUnit(const QByteArray& json, qsizetype at) {
+    if (at + 6 > json.size() || json[at] != '\\' || json[at + 1] != 'u') {
+        return std::nullopt;
+    }
+    int unit = 0;
+    for (qsizetype digit = at + 2; digit < at + 6; ++digit) {
+        const int value = HexValue(json[digit]);
+        if (value < 0) {
+            return std::nullopt;
+        }
+        unit = unit * 16 + value;
+    }
+    return char16_t(unit);
+}
+
+/// Writes "\ufffd" over each escape of one half of a surrogate pair that the other half does not follow or precede,
+/// which no JSON reader turns into text; gives the first such escape's place and text.
+std::optional<std::pair<qsizetype, QString>> ReplaceLoneSurrogates(QByteArray& json) {
+    std::optional<std::pair<qsizetype, QString>> first;
+    for (qsizetype at = 0; at + 1 < json.size(); ++at) {
+        if (json[at] != '\\') {
+            continue;
+        }
+        const std::optional<char16_t> unit = EscapedUnit(json, at);
+        if (!unit || !QChar::isSurrogate(*unit)) {
+            ++at;
+            continue;
+        }
+        const std::optional<char16_t> next = EscapedUnit(json, at + 6);
+        if (QChar::isHighSurrogate(*unit) && next && QChar::isLowSurrogate(*next)) {
+            at += 11;
+            continue;
+        }
+        if (!first) {
+            first = std::pair(at, QString::fromLatin1(json.mid(at, 6)));
+        }
+        json.replace(at, 6, "\\ufffd");
+        at += 5;
+    }
+    return first;
+}
+
+/// Whether the JSON ends inside a string or before its brackets close: a file that was cut short.
+bool EndsShort(const QByteArray& json) {
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype at = 0; at < json.size(); ++at) {
+        const char c = json[at];
+        if (inString) {
+            at += c == '\\' ? 1 : 0;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return inString || depth > 0;
+}
+
+/// A draft that UTF-16 wrote: with its byte-order mark, or ASCII with a zero byte before or after each character.
+bool IsUtf16(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+           (bytes.size() >= 2 && (bytes[0] == 0) != (bytes[1] == 0));
+}
+
+/// Why a draft that holds no snapshot cannot open.
+DamagedDraft::Kind WhyUnreadable(const QByteArray& bytes) {
+    if (QByteArrayView(bytes).trimmed().isEmpty()) {
+        return DamagedDraft::Kind::EMPTY;
+    }
+    if (IsUtf16(bytes)) {
+        return DamagedDraft::Kind::UTF16;
+    }
+    return EndsShort(bytes) ? DamagedDraft::Kind::CUT_SHORT : DamagedDraft::Kind::UNREADABLE;
+}
+
+/// The snapshot, or null for JSON that holds none.
+Ref<ScriptSnapshot> ReadSnapshot(const QByteArray& json) {
+    try {
+        return JsonRules::FromText<Ref<ScriptSnapshot>>(QString::fromUtf8(json));
+    } catch (const JsonException& failure) {
+        LOG->Warn("a draft holds no snapshot", failure);
+        return nullptr;
+    }
+}
+
 } // namespace
 
 /// Numbers each write and deletion as it is asked for, on the main thread; one whose chapter's file has already seen
@@ -97,24 +197,42 @@ Ref<ScriptSnapshot> ScriptLocalStorage::Load(int chapterId, std::optional<Damage
     if (!QFile::exists(path)) {
         return nullptr;
     }
-    QByteArray bytes = Files::ReadAll(path);
+    const QByteArray file = Files::ReadAll(path);
+    QByteArray bytes = file;
     if (bytes.startsWith(BYTE_ORDER_MARK)) {
         bytes.remove(0, BYTE_ORDER_MARK.size());
     }
+    std::optional<DamagedDraft> damage;
     if (const auto fault = StringExtenstions::FindUtf8Fault(bytes)) {
-        // The next draft replaces the file: the bytes as they were are kept beside it, for the author to look into.
-        const QString kept = path + DAMAGED_SUFFIX;
-        Files::WritePrivate(kept, Files::ReadAll(path));
-        const DamagedDraft damage{.Line = LineInText(bytes, fault->Offset), .Byte = fault->ByteText(), .KeptAs = kept};
-        LOG->Warn(QString("the draft of chapter %1 is not UTF-8: line %2 of its text holds the byte %3; kept as %4")
-                      .arg(chapterId)
-                      .arg(damage.Line)
-                      .arg(damage.Byte, kept));
-        if (damaged) {
-            *damaged = damage;
-        }
+        damage = DamagedDraft{.Damage = DamagedDraft::Kind::NOT_UTF8,
+                              .Line = LineInText(bytes, fault->Offset),
+                              .Byte = fault->ByteText()};
     }
-    return JsonUtils::FromJson<Ref<ScriptSnapshot>>(QString::fromUtf8(bytes));
+    if (const auto escape = ReplaceLoneSurrogates(bytes); escape && !damage) {
+        damage = DamagedDraft{.Damage = DamagedDraft::Kind::LONE_SURROGATE,
+                              .Line = LineInText(bytes, escape->first),
+                              .Byte = escape->second};
+    }
+    Ref<ScriptSnapshot> snapshot = bytes.trimmed().isEmpty() ? nullptr : ReadSnapshot(bytes);
+    if (!snapshot) {
+        damage = DamagedDraft{.Damage = WhyUnreadable(bytes)};
+    }
+    if (!damage) {
+        return snapshot;
+    }
+    // The next draft replaces the file: the bytes as they were are kept beside it, for the author to look into.
+    damage->Size = file.size();
+    damage->KeptAs = path + DAMAGED_SUFFIX;
+    Files::WritePrivate(damage->KeptAs, file);
+    LOG->Warn(QString("the draft of chapter %1 is damaged (%2, line %3, %4); kept as %5")
+                  .arg(chapterId)
+                  .arg(EnumName(damage->Damage))
+                  .arg(damage->Line)
+                  .arg(damage->Byte, damage->KeptAs));
+    if (damaged) {
+        *damaged = damage;
+    }
+    return snapshot;
 }
 
 void ScriptLocalStorage::Delete(int chapterId) const {

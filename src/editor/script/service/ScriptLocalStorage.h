@@ -2,26 +2,48 @@
 
 #include "editor/script/model/ScriptRecords.h"
 #include "platform/async/Task.h"
+#include "platform/base/Enums.h"
 
 #include <QDateTime>
 #include <memory>
 
 namespace Taleon::Editor {
 
+/// A draft that its file does not hold as written. Its file is kept beside it as it was, since the next draft replaces
+/// it, and the author is told on opening.
+struct DamagedDraft {
+    enum class Kind {
+        /// Bytes that are not UTF-8: the draft opens with U+FFFD in their place.
+        NOT_UTF8,
+        /// An escape of one half of a surrogate pair without the other: the draft opens with U+FFFD in its place.
+        LONE_SURROGATE,
+        /// The draft cannot open, and the chapter opens as the server holds it.
+        EMPTY,
+        CUT_SHORT,
+        UTF16,
+        UNREADABLE,
+    };
+
+    Kind Damage = Kind::NOT_UTF8;
+    /// The chapter's line, from 1, that holds the first fault; for the kinds that open.
+    int Line = 1;
+    /// What stands there: "0xE9", or the escape as written, "\ud800".
+    QString Byte;
+    /// The file's size in bytes.
+    qsizetype Size = 0;
+    /// Where the file is kept, whole.
+    QString KeptAs;
+
+    /// Whether the draft opens, with U+FFFD where it was damaged.
+    bool Opens() const { return Damage == Kind::NOT_UTF8 || Damage == Kind::LONE_SURROGATE; }
+};
+
+ENUM_TABLE(DamagedDraft::Kind, NOT_UTF8, LONE_SURROGATE, EMPTY, CUT_SHORT, UTF16, UNREADABLE)
+
 /// The local drafts: one file a chapter, "scripts/<chapter id>" in the persistent data folder, holding the whole
 /// snapshot as JSON in UTF-8 with a byte-order mark. The folder and the files are their owner's alone. Writes and
 /// deletions land in the order in which they were asked for, also those that run on a pool thread: a file never goes
 /// back to an older text.
-/// A draft whose bytes are not all UTF-8: it opens with U+FFFD in their place, and its file is kept as it was.
-struct DamagedDraft {
-    /// The chapter's line, from 1, that holds the first byte that is not UTF-8.
-    int Line = 1;
-    /// "0xE9".
-    QString Byte;
-    /// Where the file is kept, whole.
-    QString KeptAs;
-};
-
 class ScriptLocalStorage : public Object {
 public:
     static constexpr auto ROOT = "scripts";
@@ -35,8 +57,9 @@ public:
     /// As `Save`, with the JSON made and written on a pool thread, since a long chapter takes a while; fails with
     /// IOException. Skipped when a later write or deletion of the chapter's file came first.
     Task<> SaveInBackground(int chapterId, ScriptSnapshot snapshot) const;
-    /// Null without a file, and for a file that is no snapshot. A file that is not all UTF-8 is copied whole beside
-    /// itself first, and `damaged`, when given, says where and which byte.
+    /// Null without a file, and for a file that holds no snapshot. A file that is not the draft as written (not all
+    /// UTF-8, an escape of half a character, empty, cut short, UTF-16, no snapshot) is copied whole beside itself
+    /// first, and `damaged`, when given, says what is wrong and where.
     Ref<ScriptSnapshot> Load(int chapterId, std::optional<DamagedDraft>* damaged = nullptr) const;
     void Delete(int chapterId) const;
     /// When the chapter's draft was last written; invalid without one.
