@@ -20,7 +20,12 @@ constexpr float LOOK_AHEAD = 300;
 void RecyclingList::Init(int rowCount, RowFactory factory) {
     if (!_scroll) {
         _scroll = SceneObjectExtension::RequireComponent<ScrollView>(Owner());
-        _scroll->OnValueChanged.Subscribe(this, [this] { _moved = true; });
+        _scroll->OnValueChanged.Subscribe(this, [this] {
+            _moved = true;
+            if (!_scrolling) {
+                _keptInView.reset();
+            }
+        });
         if (Settings().Has("preparedViewports")) {
             _preparedViewports = std::max(Settings().Read<float>("preparedViewports"), 0.0F);
         }
@@ -29,6 +34,7 @@ void RecyclingList::Init(int rowCount, RowFactory factory) {
         Release(slot);
     }
     _slots.assign(rowCount, {});
+    _keptInView.reset();
     _factory = std::move(factory);
     _moved = true;
     _rowsToMake = true;
@@ -47,6 +53,46 @@ Ref<RecyclingRow> RecyclingList::TakeRow(const QString& templateName) {
     const Ref<SceneObject> object = ObjectTemplate::FindEmbedded(ROW_TEMPLATE)->Instantiate(_scroll->Content());
     object->SetName(templateName);
     return New<RecyclingRow>(RecyclingRow{templateName, object});
+}
+
+Ref<RecyclingRow> RecyclingList::RowAt(int index) const {
+    return index >= 0 && index < int(_slots.size()) ? _slots[std::size_t(index)].Row : nullptr;
+}
+
+void RecyclingList::ScrollTo(int index) {
+    if (index < 0 || index >= int(_slots.size())) {
+        return;
+    }
+    _keptInView = index;
+    BringIntoView(index);
+}
+
+std::pair<float, float> RecyclingList::Extent(int index) const {
+    float top = 0;
+    for (int before = 0; before < index; ++before) {
+        top += _slots[std::size_t(before)].Height.value_or(_guessedHeight);
+    }
+    return {top, _slots[std::size_t(index)].Height.value_or(_guessedHeight)};
+}
+
+void RecyclingList::BringIntoView(int index) {
+    const auto [top, height] = Extent(index);
+    const float viewport = Owner()->Height();
+    const Vector2 offset = _scroll->Offset();
+    float wanted = offset.Y;
+    if (top + height > offset.Y + viewport) {
+        wanted = top + height - viewport;
+    }
+    if (top < wanted) {
+        wanted = top;
+    }
+    if (wanted != offset.Y) {
+        _scrolling = true;
+        _scroll->StopMovement();
+        _scroll->SetOffset({offset.X, wanted});
+        _scrolling = false;
+        _moved = true;
+    }
 }
 
 // Most frames move nothing: reading and writing the views' properties would then be the list's whole cost.
@@ -71,6 +117,10 @@ void RecyclingList::Arrange() {
         _rowsToMake = FrameClock::TakeRoomForPiece() ? FillRows(prepared, true) : true;
     }
     Place();
+    if (_keptInView) {
+        // The rows made may be taller or shorter than guessed: the next frame places the row again.
+        BringIntoView(*_keptInView);
+    }
 }
 
 bool RecyclingList::IsWithin(float top, float height, float reach) const {
@@ -118,6 +168,7 @@ bool RecyclingList::FillRows(float reach, bool onlyOne) {
 void RecyclingList::Fill(Slot& slot, int index) {
     slot.Row = _factory(*this, index);
     if (slot.Row) {
+        slot.Row->Index = index;
         slot.Row->Object->ForceLayout();
         if (!slot.Height) {
             _guessedHeight = slot.Row->Object->Height();

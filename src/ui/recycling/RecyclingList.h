@@ -12,6 +12,8 @@ struct RecyclingRow {
     Ref<SceneObject> Object;
     /// For the user to set once the row has its content.
     bool IsInitialized = false;
+    /// The index that the row shows now.
+    int Index = -1;
 };
 
 /// Beside a vertical ScrollView: keeps only the rows near the viewport alive, and reuses the others by template name.
@@ -26,6 +28,11 @@ public:
     void Init(int rowCount, RowFactory factory);
     /// A free row of that kind, or a new, empty one.
     Ref<RecyclingRow> TakeRow(const QString& templateName);
+    /// The row that shows that index, or null while it is not made.
+    Ref<RecyclingRow> RowAt(int index) const;
+    /// Scrolls as little as brings the row of that index whole into view, and keeps it there while the heights of
+    /// the rows before it become known, until the list is scrolled by hand.
+    void ScrollTo(int index);
 
 private:
     struct Slot {
@@ -47,6 +54,9 @@ private:
     bool FillRows(float reach, bool onlyOne);
     void Fill(Slot& slot, int index);
     void Place();
+    /// The row's top and height, the heights of rows never shown being guessed.
+    std::pair<float, float> Extent(int index) const;
+    void BringIntoView(int index);
 
     Ref<ScrollView> _scroll;
     RowFactory _factory;
@@ -59,6 +69,9 @@ private:
     float _offset = 0;
     std::optional<float> _viewportHeight;
     std::optional<float> _contentHeight;
+    std::optional<int> _keptInView;
+    /// Set while the list moves its own view, so that the move is not taken for the user's.
+    bool _scrolling = false;
     bool _moved = true;
     bool _rowsToMake = true;
 };

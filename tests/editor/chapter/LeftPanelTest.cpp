@@ -55,8 +55,21 @@ protected:
         return texts;
     }
     std::vector<Ref<SceneObject>> NavigationRows() const {
+        return RowsOf(_left->NavigatePanel()->Owner()->FindDescendant("NavigateScroller"));
+    }
+    std::vector<Ref<SceneObject>> FindingRows() const {
+        return RowsOf(_left->ValidatePanel()->Owner()->FindDescendant("ValidateScroller"));
+    }
+    /// The findings that are shown, from the top.
+    QStringList Findings() const {
+        QStringList texts;
+        for (const Ref<SceneObject>& row : FindingRows()) {
+            texts.append(TextsIn(row, "Text"));
+        }
+        return texts;
+    }
+    static std::vector<Ref<SceneObject>> RowsOf(const Ref<SceneObject>& scroller) {
         std::vector<Ref<SceneObject>> rows;
-        const Ref<SceneObject> scroller = _left->NavigatePanel()->Owner()->FindDescendant("NavigateScroller");
         for (const Ref<SceneObject>& row : scroller->GetComponent<ScrollView>()->Content()->Children()) {
             if (row->IsActiveSelf()) {
                 rows.push_back(row);
@@ -156,13 +169,13 @@ TEST_F(ChapterLeftPanel, FindingsOpenAtTheFirstAndTheCloseIconGoesBackClearingTh
     EXPECT_TRUE(Shown("ErrorsTitle"));
     EXPECT_FALSE(Shown("MessagesTitle"));
     EXPECT_FALSE(Shown("NavigatePanel"));
-    const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
+    const QStringList findings = Findings();
     ASSERT_EQ(findings.size(), 2);
     Shot("ValidatePanel");
     EXPECT_EQ(findings,
               QStringList({"[2] The label 'nowhere' does not exist", "[3] The label 'elsewhere' does not exist"}));
 
-    Tap(_left->ValidatePanel()->Owner()->FindDescendant("ValidateContent")->Children().back());
+    Tap(FindingRows().back());
     EXPECT_EQ(LastRow(), 2);
     Tap("CloseIcon");
     EXPECT_TRUE(Shown("NavigatePanel"));
@@ -178,12 +191,11 @@ TEST_F(ChapterLeftPanel, AFindingIsWholeInItsRowAndCoversNoneBelow) {
     Tap("BugCheck");
     WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
     Step(0.3);
-    const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
+    const QStringList findings = Findings();
     const QString zoom = Translate("#findingZoomPosXCanTBeLess100OrMore100");
     ASSERT_EQ(findings, QStringList({"[2] The label 'nowhere' does not exist", "[3] " + zoom,
                                      "[4] The label 'start2' does not exist; did you mean 'start'?"}));
-    const std::vector<Ref<SceneObject>> rows =
-        _left->ValidatePanel()->Owner()->FindDescendant("ValidateContent")->Children();
+    const std::vector<Ref<SceneObject>> rows = FindingRows();
     ASSERT_EQ(rows.size(), 3U);
     Shot("ValidatePanelWhole");
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -202,6 +214,67 @@ TEST_F(ChapterLeftPanel, AFindingIsWholeInItsRowAndCoversNoneBelow) {
     EXPECT_GT(rows[1]->WorldRect().Height, rows[0]->WorldRect().Height);
 }
 
+// Only the findings near the view are made, and reused as the list scrolls: ten times the findings make no more rows.
+// Each stays within reach, by the scroll bar and by F8 and Shift+F8, and takes the caret to its row.
+TEST_F(ChapterLeftPanel, ManyFindingsMakeTheRowsInViewAndEachIsReachedByScrollAndKeys) {
+    Open();
+    const auto findings = [](int count) {
+        ValidateResult result;
+        for (int line = 0; line < count; ++line) {
+            result.Annotations.push_back(RowAnnotation::Warning(2 * line, QString("finding %1").arg(line)));
+        }
+        return result;
+    };
+    const auto scroll = _left->Owner()->FindDescendant("ValidateScroller")->GetComponent<ScrollView>();
+    const auto made = [scroll] { return int(scroll->Content()->Children().size()); };
+    const auto marked = [](const Ref<SceneObject>& row) { return row->GetChild(0)->View().Read<bool>("marked"); };
+    std::vector<int> rowsMade;
+    for (const int count : {2'000, 20'000}) {
+        SCOPED_TRACE(count);
+        _left->ShowValidatePanel(findings(count), ValidatePanel::ShowType::ERRORS);
+        Step(1);
+        ASSERT_FALSE(FindingRows().empty());
+        EXPECT_EQ(Findings().first(), "[1] Finding 0");
+        EXPECT_TRUE(marked(FindingRows().front()));
+        scroll->SetNormalizedPosition({0, 0});
+        Step(0.5);
+        Tap(FindingRows().back());
+        EXPECT_EQ(LastRow(), 2 * (count - 1));
+        EXPECT_EQ(_left->ValidatePanel()->Current(), count - 1);
+        EXPECT_TRUE(marked(FindingRows().back()));
+        rowsMade.push_back(made());
+    }
+    EXPECT_LT(rowsMade.back(), 100);
+    EXPECT_LE(rowsMade.back(), rowsMade.front() + 2) << "ten times the findings";
+
+    // From the top, the keys walk the findings one by one, bringing each into view.
+    scroll->SetNormalizedPosition({0, 1});
+    Step(0.5);
+    const Ref<ValidatePanel> panel = _left->ValidatePanel();
+    panel->Select(0);
+    PressKey(Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(panel->Current(), 0) << "no finding before the first";
+    const int screenful = int(FindingRows().size());
+    for (int step = 1; step <= 3 * screenful; ++step) {
+        PressKey(Qt::Key_F8);
+        Step(0.05);
+    }
+    EXPECT_EQ(panel->Current(), 3 * screenful);
+    EXPECT_EQ(LastRow(), 6 * screenful);
+    const std::vector<Ref<SceneObject>> rows = FindingRows();
+    const auto current = std::ranges::find_if(rows, marked);
+    ASSERT_NE(current, rows.end());
+    EXPECT_EQ(TextsIn(*current, "Text").value(0), QString("[%1] Finding %2").arg(6 * screenful + 1).arg(3 * screenful));
+    const Rect view = scroll->Owner()->WorldRect();
+    const Rect shown = (*current)->WorldRect();
+    EXPECT_GE(shown.Y, view.Y - 0.5F);
+    EXPECT_LE(shown.Y + shown.Height, view.Y + view.Height + 0.5F);
+    EXPECT_EQ(std::ranges::count_if(rows, marked), 1);
+    PressKey(Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(panel->Current(), 3 * screenful - 1);
+    EXPECT_EQ(LastRow(), 6 * screenful - 2);
+}
+
 TEST_F(ChapterLeftPanel, FindingsAreShownInTheEditorsLanguageWithTheNamesTheyCarry) {
     const Ref<IL10nService> texts = Get<IL10nService>();
     texts->SetLang(Lang::RU);
@@ -209,7 +282,7 @@ TEST_F(ChapterLeftPanel, FindingsAreShownInTheEditorsLanguageWithTheNamesTheyCar
     Page()->ReportText("*label start\n*goto nowhere\n*musik mFog");
     Tap("BugCheck");
     WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
-    const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
+    const QStringList findings = Findings();
     // What the finding is about, and the word that was likely meant, in the list as in the code page's gutter.
     EXPECT_EQ(findings, QStringList({"[2] Метки «nowhere» нет", "[3] «*musik» — не команда; может быть, «*music»?"}));
     EXPECT_EQ(Page()->CallsOf("showAnnotations").back().Args.at(0)[0]["text"], "Метки «nowhere» нет");
@@ -271,14 +344,14 @@ TEST_F(ChapterLeftPanel, AParserFindingIsMarkedOnItsRowAndItsRowGoesThere) {
     EXPECT_EQ(marks[0]["text"], Translate("#findingAConditionNeedsAnOperatorAsInFlagTrue").toStdString());
     EXPECT_EQ(marks[1]["line"], 31);
     EXPECT_EQ(LastRow(), 28);
-    const QStringList findings = TextsIn(_left->ValidatePanel()->Owner(), "Text");
+    const QStringList findings = Findings();
     ASSERT_EQ(findings.size(), 2);
     EXPECT_TRUE(findings[0].startsWith("[29] ")) << findings[0].toStdString();
     EXPECT_TRUE(findings[1].startsWith("[32] ")) << findings[1].toStdString();
 
-    Tap(_left->ValidatePanel()->Owner()->FindDescendant("ValidateContent")->Children().back());
+    Tap(FindingRows().back());
     EXPECT_EQ(LastRow(), 31);
-    Tap(_left->ValidatePanel()->Owner()->FindDescendant("ValidateContent")->Children().front());
+    Tap(FindingRows().front());
     EXPECT_EQ(LastRow(), 28);
 }
 

@@ -28,19 +28,28 @@ void ValidateItemPanel::Describe(Describer<ValidateItemPanel>& d) {
 }
 
 void ValidateItemPanel::Init(RowAnnotation annotation, int textLength, Action<RowAnnotation> onClick) {
-    _annotation = std::move(annotation);
+    _textLength = textLength;
     _onClick = std::move(onClick);
+    Show(std::move(annotation));
+}
+
+void ValidateItemPanel::Show(RowAnnotation annotation) {
+    _annotation = std::move(annotation);
     RowAnnotation shown = _annotation;
     shown.Text = FindingText(*_texts, _annotation);
-    _text->RenderText(RowText(shown, textLength));
+    _text->RenderText(RowText(shown, _textLength));
     // The row keeps its length; the whole finding is in its hint.
     if (const Ref<ToolHint> hint = Owner()->FindDescendant("RowButton")->GetComponent<ToolHint>()) {
-        hint->SetText(textLength != WHOLE_TEXT && shown.Text.size() > textLength ? RowText(shown, WHOLE_TEXT)
-                                                                                 : QString());
+        hint->SetText(_textLength != WHOLE_TEXT && shown.Text.size() > _textLength ? RowText(shown, WHOLE_TEXT)
+                                                                                   : QString());
     }
     _errorIcon->SetActive(_annotation.Type == AnnotationType::ERROR);
     _warningIcon->SetActive(_annotation.Type == AnnotationType::WARNING);
     _infoIcon->SetActive(_annotation.Type == AnnotationType::INFO);
+}
+
+void ValidateItemPanel::SetMarked(bool marked) {
+    Owner()->View().Write("marked", marked);
 }
 
 void ValidateItemPanel::OnClick() {

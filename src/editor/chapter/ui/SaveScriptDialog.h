@@ -27,6 +27,10 @@ public:
 
     static void Describe(Describer<ValidateItemPanel>& d);
     void Init(RowAnnotation annotation, int textLength, Action<RowAnnotation> onClick);
+    /// Shows another finding in the same row, as a list reuses its rows.
+    void Show(RowAnnotation annotation);
+    /// Rings the row as the one that the keyboard stands on.
+    void SetMarked(bool marked);
     void OnClick();
     const RowAnnotation& Annotation() const { return _annotation; }
 
@@ -41,6 +45,7 @@ private:
     Ref<SceneObject> _warningIcon;
     Ref<SceneObject> _infoIcon;
     RowAnnotation _annotation;
+    int _textLength = WHOLE_TEXT;
     Action<RowAnnotation> _onClick;
 };
 

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Taleon.Scene
 import Taleon.Kit
 
-// The findings of a check: the errors and warnings of a validation, or the notes of a phrase-size check.
+// The findings of a check: the errors and warnings of a validation, or the notes of a phrase-size check. Code makes
+// only the rows near the view, and places them.
 Node {
     ColumnLayout {
         anchors { fill: parent; topMargin: Theme.gapSmall }
@@ -11,6 +12,22 @@ Node {
 
         Heading { name: "ErrorsTitle"; text: "#validateErrorsTitle"; centered: false; Layout.fillWidth: true; Layout.rightMargin: 100 }
         Heading { name: "MessagesTitle"; text: "#validateMessagesTitle"; centered: false; Layout.fillWidth: true; Layout.rightMargin: 100 }
-        ScrollList { name: "ValidateScroller"; listName: "ValidateContent"; spacing: Theme.gapSmall / 2; maxHeight: 100000; Layout.fillHeight: true }
+        ScrollView {
+            id: scroller
+            name: "ValidateScroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            data: [
+                Attach { type: "RecyclingList"; property real preparedViewports: 1 },
+                Rectangle {
+                    x: scroller.width - width
+                    y: scroller.flickable.visibleArea.yPosition * scroller.height
+                    width: 6
+                    height: scroller.flickable.visibleArea.heightRatio * scroller.height
+                    color: Theme.alpha(Theme.textMuted, 0.45)
+                    visible: scroller.flickable.moving && height < scroller.height
+                }
+            ]
+        }
     }
 }
