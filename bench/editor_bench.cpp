@@ -18,6 +18,7 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
+#include "editor/chapter/ui/left/EditorLeftPanel.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/library/service/ChapterService.h"
 #include "editor/script/service/BackgroundRows.h"
@@ -64,6 +65,7 @@ constexpr float SETTLE_SECONDS = 2;
 constexpr float KEY_SPACING_SECONDS = Typing::KEY_SPACING_SECONDS;
 constexpr int ROW_MOVES = 100;
 constexpr int VALIDATIONS = 5;
+constexpr int MANY_FINDINGS = 40'000;
 constexpr int DEEP_CONDITIONS = 10'000;
 constexpr int PLAY_LINE = 4000;
 /// The rows left before a measured move: short, so that a key press moves the caret to the next row.
@@ -178,6 +180,10 @@ private:
     Task<> InsertHugeText();
     Task<> MoveCaret();
     Task<> Validate();
+    /// 40,000 findings on the open chapter's rows, shown as the toolbar's check shows them: the time until a frame
+    /// shows the list and the marks ("findings_shown_s"), and the memory of all the editor's processes above the
+    /// chapter at rest ("findings_mb").
+    Task<> ShowManyFindings();
     Task<> Play();
     Task<> ExportAndImport();
     /// Files that once held an import for minutes: 300,000 raw controls in a target, 50,000 refused units, and
@@ -224,6 +230,7 @@ Task<> Bench::Run(QString mode) {
     co_await GiveTurn("caret");
     co_await MoveCaret();
     co_await Validate();
+    co_await ShowManyFindings();
     co_await Play();
     co_await ExportAndImport();
     co_await TypeInSamples();
@@ -471,6 +478,27 @@ Task<> Bench::Validate() {
     watch.Report("validate_deep_ms", 0, 1e-3);
     Meters::Report("validate_deep_peak_mb", Meters::PeakResidentMegabytesSinceReset() - residentBefore);
     Meters::Report("validate_deep_findings", double(result.Annotations.size()));
+}
+
+Task<> Bench::ShowManyFindings() {
+    co_await Settled();
+    const double atRest = Meters::ProcessTreeMemory().ResidentMb;
+    const int rows = int(_screen->ScriptManager()->Text().count(u'\n')) + 1;
+    ValidateResult result;
+    for (int finding = 0; finding < MANY_FINDINGS; ++finding) {
+        result.Annotations.push_back(
+            RowAnnotation::Error(finding % rows, QString("The label 'part%1' does not exist").arg(finding)));
+    }
+    const Stopwatch watch;
+    Code()->ShowAnnotations(result.Annotations);
+    _screen->LeftPanel()->ShowValidatePanel(result, ValidatePanel::ShowType::ERRORS);
+    co_await NextShown();
+    watch.Report("findings_shown_s");
+    co_await Settled();
+    co_await Delay(SETTLE_SECONDS);
+    Meters::Report("findings_mb", Meters::ProcessTreeMemory().ResidentMb - atRest);
+    _screen->LeftPanel()->ClosePanels();
+    co_await Settled();
 }
 
 Task<> Bench::Play() {

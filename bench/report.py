@@ -64,6 +64,8 @@ EDITOR_FIGURES = [
     ("validate_first_ms", "Validate it with its requests, the first time", "ms", None),
     ("validate_deep_ms", "Validate a chapter of 10,000 nested conditions", "ms", 1000),
     ("validate_deep_peak_mb", "  its peak memory above the resident set before", "MB", None),
+    ("findings_shown_s", "40,000 findings listed and marked until a frame shows them", "s", 2.0),
+    ("findings_mb", "  memory of all the editor's processes above the chapter at rest", "MB", 500),
     ("play_s", "Play-test from its line 4,000 to the first line", "s", 0.5),
     ("play_s_waits", "  of which waiting for the servers", "s", None),
     ("export_s", "XLIFF export of a 20-chapter book", "s", 1.0),

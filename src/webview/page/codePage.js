@@ -15,6 +15,7 @@
     var fontIndex = 0;
     var characters = [];
     var annotationMarks = [];
+    var MEASURED_NOTES = 200;
     var lineMarker = null;
     // The panel's writes into one row, with nothing else changed between them, are one step to undo: they share
     // an origin that CodeMirror merges ("*"), and a new one starts with another row or any other change.
@@ -208,6 +209,54 @@
         return whole;
     }
 
+    function showAnnotations(annotations) {
+        clearAnnotations();
+        // Measuring a note lays the page out: beyond a few hundred, each is taken to be as high as the first, and
+        // measured as it scrolls into view.
+        var guessedHeight = null;
+        var many = (annotations || []).length > MEASURED_NOTES;
+        var byRow = {};
+        (annotations || []).forEach(function (a) {
+            var row = clampRow(a.line);
+            (byRow[row] = byRow[row] || []).push(a);
+        });
+        Object.keys(byRow).forEach(function (key) {
+            var row = Number(key), list = byRow[row];
+            var worst = list.some(function (a) { return a.type === "error"; }) ? "error"
+                : list.some(function (a) { return a.type === "warning"; }) ? "warning" : "info";
+            var mark = document.createElement("div");
+            mark.className = "annotation-mark annotation-" + worst;
+            mark.title = list.map(function (a) { return a.text; }).join("\n");
+            editor.setGutterMarker(row, "annotations", mark);
+            var handle = editor.addLineClass(row, "background", "row-" + worst);
+            // A character that cannot be seen, which a finding names, is marked where it stands.
+            var spots = list.filter(function (a) { return typeof a.column === "number"; }).map(function (a) {
+                return editor.markText(CodeMirror.Pos(row, a.column), CodeMirror.Pos(row, a.column + (a.length || 1)),
+                    { className: "annotation-spot annotation-spot-" + a.type, title: a.text });
+            });
+            var widgets = list.map(function (a) {
+                var note = document.createElement("div");
+                note.className = "annotation-text " + a.type;
+                note.spellcheck = false;
+                note.textContent = a.text;
+                var widget = editor.addLineWidget(row, note, many && guessedHeight !== null ? { height: guessedHeight } : null);
+                if (guessedHeight === null) { guessedHeight = widget.height; }
+                return widget;
+            });
+            annotationMarks.push({ handle: handle, type: worst, widgets: widgets, spots: spots });
+        });
+    }
+
+    function clearAnnotations() {
+        editor.clearGutter("annotations");
+        annotationMarks.forEach(function (m) {
+            editor.removeLineClass(m.handle, "background", "row-" + m.type);
+            m.widgets.forEach(function (w) { w.clear(); });
+            m.spots.forEach(function (s) { s.clear(); });
+        });
+        annotationMarks = [];
+    }
+
     function clampRow(row) { return Math.max(0, Math.min(editor.lineCount() - 1, row | 0)); }
 
     function insertSymbol(symbol) {
@@ -373,45 +422,13 @@
             if (lineMarker) { editor.removeLineClass(lineMarker, "background", "row-played"); }
             lineMarker = null;
         },
+        // One operation for all the marks: each mark on its own would lay the editor out again, and a check of tens of
+        // thousands of findings would hold the page for many seconds.
         showAnnotations: function (annotations) {
-            functions.clearAnnotations();
-            var byRow = {};
-            (annotations || []).forEach(function (a) {
-                var row = clampRow(a.line);
-                (byRow[row] = byRow[row] || []).push(a);
-            });
-            Object.keys(byRow).forEach(function (key) {
-                var row = Number(key), list = byRow[row];
-                var worst = list.some(function (a) { return a.type === "error"; }) ? "error"
-                    : list.some(function (a) { return a.type === "warning"; }) ? "warning" : "info";
-                var mark = document.createElement("div");
-                mark.className = "annotation-mark annotation-" + worst;
-                mark.title = list.map(function (a) { return a.text; }).join("\n");
-                editor.setGutterMarker(row, "annotations", mark);
-                var handle = editor.addLineClass(row, "background", "row-" + worst);
-                // A character that cannot be seen, which a finding names, is marked where it stands.
-                var spots = list.filter(function (a) { return typeof a.column === "number"; }).map(function (a) {
-                    return editor.markText(CodeMirror.Pos(row, a.column), CodeMirror.Pos(row, a.column + (a.length || 1)),
-                        { className: "annotation-spot annotation-spot-" + a.type, title: a.text });
-                });
-                var widgets = list.map(function (a) {
-                    var note = document.createElement("div");
-                    note.className = "annotation-text " + a.type;
-                    note.spellcheck = false;
-                    note.textContent = a.text;
-                    return editor.addLineWidget(row, note);
-                });
-                annotationMarks.push({ handle: handle, type: worst, widgets: widgets, spots: spots });
-            });
+            editor.operation(function () { showAnnotations(annotations); });
         },
         clearAnnotations: function () {
-            editor.clearGutter("annotations");
-            annotationMarks.forEach(function (m) {
-                editor.removeLineClass(m.handle, "background", "row-" + m.type);
-                m.widgets.forEach(function (w) { w.clear(); });
-                m.spots.forEach(function (s) { s.clear(); });
-            });
-            annotationMarks = [];
+            editor.operation(clearAnnotations);
         },
         updateCharacters: function (names) { characters = names || []; },
         // The bar stays while the author types in it; Return goes to the next match, Escape closes it.

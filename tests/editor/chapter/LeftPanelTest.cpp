@@ -236,7 +236,9 @@ TEST_F(ChapterLeftPanel, ManyFindingsMakeTheRowsInViewAndEachIsReachedByScrollAn
         ASSERT_FALSE(FindingRows().empty());
         EXPECT_EQ(Findings().first(), "[1] Finding 0");
         EXPECT_TRUE(marked(FindingRows().front()));
-        scroll->SetNormalizedPosition({0, 0});
+        // The bar at the list's right edge, below the close icon, is dragged from the top to the bottom in one move.
+        const Rect list = scroll->Owner()->WorldRect();
+        Drag({list.X + list.Width - 2, list.Y + list.Height - 12}, {list.X + list.Width - 2, list.Y + 2});
         Step(0.5);
         Tap(FindingRows().back());
         EXPECT_EQ(LastRow(), 2 * (count - 1));

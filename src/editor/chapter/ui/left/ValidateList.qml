@@ -4,7 +4,8 @@ import Taleon.Scene
 import Taleon.Kit
 
 // The findings of a check: the errors and warnings of a validation, or the notes of a phrase-size check. Code makes
-// only the rows near the view, and places them.
+// only the rows near the view, and places them; the bar can be dragged, as tens of thousands of findings are too many
+// for the wheel.
 Node {
     ColumnLayout {
         anchors { fill: parent; topMargin: Theme.gapSmall }
@@ -19,14 +20,7 @@ Node {
             Layout.fillHeight: true
             data: [
                 Attach { type: "RecyclingList"; property real preparedViewports: 1 },
-                Rectangle {
-                    x: scroller.width - width
-                    y: scroller.flickable.visibleArea.yPosition * scroller.height
-                    width: 6
-                    height: scroller.flickable.visibleArea.heightRatio * scroller.height
-                    color: Theme.alpha(Theme.textMuted, 0.45)
-                    visible: scroller.flickable.moving && height < scroller.height
-                }
+                ScrollGrip { flickable: scroller.flickable }
             ]
         }
     }
