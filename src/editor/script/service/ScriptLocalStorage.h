@@ -33,9 +33,6 @@ struct DamagedDraft {
     qsizetype Size = 0;
     /// Where the file is kept, whole.
     QString KeptAs;
-
-    /// Whether the draft opens, with U+FFFD where it was damaged.
-    bool Opens() const { return Damage == Kind::NOT_UTF8 || Damage == Kind::LONE_SURROGATE; }
 };
 
 ENUM_TABLE(DamagedDraft::Kind, NOT_UTF8, LONE_SURROGATE, EMPTY, CUT_SHORT, UTF16, UNREADABLE)
