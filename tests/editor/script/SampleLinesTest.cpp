@@ -1,6 +1,8 @@
 #include "core/util/StringExtensions.h"
 #include "editor/script/model/instructions/OptionInstructions.h"
 #include "editor/script/service/InstructionService.h"
+#include "editor/script/service/validate/ReaderChecks.h"
+#include "editor/script/service/validate/ValidateResult.h"
 #include "engine/parser/ScriptParser.h"
 #include "platform/storage/Files.h"
 #include "support/Paths.h"
@@ -163,6 +165,21 @@ TEST(SampleScriptLines, WrittenBackTheChaptersPlayAsTheyWere) {
                               << ChangedLines(script).join(u'\n').toStdString();
                 break;
             }
+        }
+    }
+}
+
+// The game plays every sample chapter as written, so the checks of what it does with a line find nothing there.
+TEST(SampleScriptLines, PassTheChecksOfWhatTheGameDoesWithThem) {
+    for (const auto& [name, script] : SampleChapters()) {
+        ValidateResult result;
+        CheckScriptLimits(script, result);
+        CheckStringsOverLines(script, result);
+        if (const ParseResult parsed = ScriptParser().Parse(script); parsed.Instruction) {
+            CheckEndlessJumps(*parsed.Instruction, result);
+        }
+        for (const RowAnnotation& finding : result.Annotations) {
+            ADD_FAILURE() << name.toStdString() << ", line " << finding.Line + 1 << ": " << finding.Text.toStdString();
         }
     }
 }

@@ -157,7 +157,25 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
         {"*label a\n*goto nowhere\n*goto a", {"1 warning Missing goto label", "2 error " + endless}},
         {"*label a\n*goto a\n*backgroundx b", {"1 error " + endless, "2 warning undefined call command"}},
         {"*label a\n*if 1 < 2\nHello\n*end\n*goto a", {}},
-        {"*label a\n*if 1 < 2\n*else\nHello\n*end\n*goto a", {}},
+        // A condition that the chapter alone decides takes its one branch, as in the game.
+        {"*label a\n*if 1 < 2\n*else\nHello\n*end\n*goto a", {"5 error " + endless}},
+        {"*label a\n*if 1 == 0\nHello\n*end\n*goto a", {"4 error " + endless}},
+        {"*set $seen = 1\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", {"5 error " + endless}},
+        {"*set $seen = 1\n*label a\n*if $seen == 0\nHello\n*end\n*set $seen = 0\n*goto a", {}},
+        {"*if $x == 1\n*set $seen = 1\n*end\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", {}},
+        {"*set $Seen = 1\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", {}},
+        {"*set $seen = 1\n*globalGet id=seen\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", {}},
+        // A choice that shows nothing is passed over; answers taken once run out if each leads back.
+        {"*label a\n*choice Pick | show=false\n*option A\nHi\n*end\n*goto a", {"5 error " + endless}},
+        {"*label a\n*choice Pick\n*option A | show=false\nHi\n*option B | show=(1 == 0)\nHi\n*end\n*goto a",
+         {"7 error " + endless}},
+        {"*label a\n*choice Pick\n*option A | once=yes\n*goto a\n*option B | once=yes\nBye\n*end\n*goto a",
+         {"7 error " + endless}},
+        {"*label a\n*choice Pick\n*option A | once=yes\n*goto a\n*option B\n*goto a\n*end\n*goto a", {}},
+        {"*label a\n*choice Pick\n*option A | once=yes\n*goto a\n*option B | once=yes\n*goto out\n*end\n*goto a\n"
+         "*label out\nBye",
+         {}},
+        {"*label a\n*choice Pick\n*option A | once=($v)\n*goto a\n*end\n*goto a", {}},
         {"*label a\nHello\n*goto a", {}},
         {"*label a\n*system \"Hi\"\n*goto a", {}},
         {"*label again\n*vibrStop\n*goto again", {"2 error " + endless}},
@@ -171,6 +189,29 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
     for (const auto& [script, findings] : cases) {
         EXPECT_EQ(Findings(Validate(script)), findings) << script.toStdString();
     }
+}
+
+// Choices whose answers run out, each leading round through all the others, and conditions on variables that the
+// chapter sets: the loop check still costs in proportion to the chapter, not to its square.
+TEST_F(ScriptValidation, ReadsLoopsThroughChoicesAndVariablesInTheTimeOfTheChaptersLength) {
+    const auto loop = [](int count) {
+        QString script;
+        for (int i = 0; i < count; ++i) {
+            script += QString("*set $v%1 = 1\n").arg(i);
+        }
+        script += "*label a\n";
+        for (int i = 0; i < count; ++i) {
+            script += QString("*choice Pick\n*option A | once=yes\nHi\n*end\n*if $v%1 == 0\nHello\n*end\n").arg(i);
+        }
+        return script + "*goto a";
+    };
+    EXPECT_EQ(Findings(Validate(loop(3))),
+              QStringList({"25 error jump comes round without a line that waits for the reader"}));
+    const auto check = [&loop](int count) {
+        ValidateResult result;
+        CheckEndlessJumps(*ScriptParser().Parse(loop(count)).Instruction, result);
+    };
+    EXPECT_LT(TenfoldGrowth(check, 300), LINEAR_GROWTH);
 }
 
 // What the server would refuse or the editor would not open again is reported on the line where it happens.
@@ -258,13 +299,34 @@ TEST_F(ScriptValidation, ReportsAChoiceWithMoreAnswersThanTheGameShows) {
               QStringList({"0 warning choice may show more answers than the game shows"}));
 }
 
-/// How the game takes a script: "refused" when it does not open it or gives a step up as endless, "cut" when it
-/// shows another speaker than the one written or leaves answers of a choice out, else "read".
+/// Whether the reader is shown script as it stands: a text that holds a line end, which no line of a phrase does, or
+/// one that starts with a command, a speaker or a comment behind characters that only look blank.
+bool ShowsScript(QStringView shown) {
+    if (shown.contains(u'\n')) {
+        return true;
+    }
+    qsizetype at = 0;
+    while (at < shown.size() && (shown[at].isSpace() || shown[at].category() == QChar::Other_Format)) {
+        ++at;
+    }
+    const QStringView rest = shown.sliced(at);
+    const bool speaker = rest.size() > 1 && rest[0] == u'@' && rest[1] < u'\x80' && rest[1].isLetter();
+    return at > 0 && (rest.startsWith(u'*') || speaker || rest.startsWith(u"//"));
+}
+
+/// How the game takes a script: "refused" when it does not open it or gives a step up as endless, "raw" when it shows
+/// the reader script as text, "cut" when it shows another speaker than the one written or leaves answers of a choice
+/// out, else "read".
 QString GameReading(const QString& script) {
     if (ScriptParser().Parse(script).Failed()) {
         return "refused";
     }
     Playthrough story(script, 0, New<StoryState>(), Playthrough::Commands::AS_IN_THE_GAME);
+    // A system bubble shows its text as the command hands it over, and waits for a tap.
+    QStringList systemTexts;
+    story.Engine->RequireCall("system").Method([&systemTexts](StoryEngine&, const CallParameters& parameters) {
+        systemTexts << parameters.GetString("text");
+    });
     QString reading = "read";
     QStringList shown = story.Run();
     for (int step = 0; step < 500 && !story.Finished(); ++step) {
@@ -279,6 +341,13 @@ QString GameReading(const QString& script) {
     }
     if (story.Problems.Messages().join(u'\n').contains("endless loop")) {
         return "refused";
+    }
+    const auto showsScript = [](const QString& line) {
+        const qsizetype speaker = line.indexOf(u": ");
+        return ShowsScript(line) || (speaker > 0 && ShowsScript(QStringView(line).sliced(speaker + 2)));
+    };
+    if (std::ranges::any_of(shown + systemTexts, showsScript)) {
+        return "raw";
     }
     // The speaker that the author wrote runs up to the first blank; the game shows the line as "speaker: text".
     static const QRegularExpression WRITTEN(QStringLiteral("^[ \\t]*@(\\S+)"),
@@ -300,12 +369,21 @@ TEST_F(ScriptValidation, FindingsNameWhatCannotBeSeenByItsCodeAndWhereItStands) 
         QString Shown;
         int Column;
         int Length;
+        int Row = 0;
     };
+    const QString asPhrase = "stands before the script on this line, and the game takes only a space or a tab as a "
+                             "blank here: it shows the whole line to the reader as a phrase";
     const Case cases[] = {
         {QString("*label a") + QChar(0) + "\nHi\n*goto a", "U+0000 is not part of the script language", 8, 1},
         {QString("*label a") + QChar(0xD800) + "\nHi\n*goto a", "U+D800 is not part of the script language", 8, 1},
         {QString("@nad") + QChar(0) + "ia Who?", "The game reads the speaker's name only up to U+0000, as 'nad'", 4, 1},
         {QString("  @nadia2 Who?"), "The game reads the speaker's name only up to 2, as 'nadia'", 8, 1},
+        {QString(QChar(0x200B)) + "*set $gold = 100\nHi", "U+200B " + asPhrase, 0, 1},
+        {QString("Hi\n\t") + QChar(0x00A0) + " @author The ferry leaves.", "U+00A0 " + asPhrase, 1, 1, 1},
+        {QString(QChar(0xFEFF)) + "@author The ferry leaves.", "U+FEFF " + asPhrase, 0, 1},
+        {"Hi\n*system \"Hello\nOne.\nTwo.\n*system \"Bye",
+         "The text opened with \" here closes only on line 5: the game shows the lines between as part of this text", 8,
+         1, 1},
     };
     for (const Case& c : cases) {
         const ValidateResult result = Validate(c.Script);
@@ -314,6 +392,7 @@ TEST_F(ScriptValidation, FindingsNameWhatCannotBeSeenByItsCodeAndWhereItStands) 
         EXPECT_EQ(FindingText(*Get<IL10nService>(), finding), c.Shown);
         EXPECT_EQ(finding.Column, c.Column) << c.Shown.toStdString();
         EXPECT_EQ(finding.Length, c.Length) << c.Shown.toStdString();
+        EXPECT_EQ(finding.Line, c.Row) << c.Shown.toStdString();
     }
     // Among other characters, each that cannot be seen is spelt by its code; a blank that is not a space too.
     const ValidateResult spaced = Validate(QString("*goto") + QChar(0x00A0) + "again\n*label again\nHi");
@@ -355,6 +434,23 @@ TEST_F(ScriptValidation, FindSomethingExactlyWhereTheGameRefusesOrCutsTheChapter
         {"*label a\nHello\n*goto a", "read"},
         {QString("Hi") + nul + "there\n@nadia" + noBreak + "Hi" + noBreak + "there", "read"},
         {choiceOf(QString("*option Never | show=false\n").repeated(5)), "read"},
+        // What only looks blank before a line makes it a phrase; a text in quotes reads on to its closing quote.
+        {QString(QChar(0x200B)) + "*set $gold = 100\nHi", "raw"},
+        {QString("@anna Hi\n") + noBreak + "@author The ferry leaves.", "raw"},
+        {QString(QChar(0xFEFF)) + "@author The ferry leaves.", "raw"},
+        {QString(QChar(0x200B)) + "// a note\nHi", "raw"},
+        {"*system \"Hello\nOne.\nTwo.\n*system \"Bye", "raw"},
+        {QString(QChar(0x200B)) + "Hello\n" + noBreak + "@ once more", "read"},
+        {"*system \"Hello\"\n*system 'It''s late'\nBye", "read"},
+        // Loops that the chapter alone decides.
+        {"*label a\n*choice Pick\n*option A | once=yes\n*goto a\n*option B | once=yes\n*goto a\n*end\n*goto a",
+         "refused"},
+        {"*label a\n*choice Pick | show=false\n*option A\nHi\n*end\n*goto a", "refused"},
+        {"*label a\n*choice Pick\n*option A | show=false\nHi\n*option B | show=(1 == 0)\nHi\n*end\n*goto a", "refused"},
+        {"*label a\n*if 1 == 0\nHello\n*end\n*goto a", "refused"},
+        {"*set $seen = 1\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", "refused"},
+        {"*label a\n*choice Pick\n*option A | once=yes\n*goto a\n*option B\n*goto a\n*end\n*goto a", "read"},
+        {"*set $seen = 1\n*label a\n*if $seen == 0\nHello\n*end\n*set $seen = 0\n*goto a", "read"},
     };
     for (const auto& [script, reading] : cases) {
         const QString spelt = QString(script).replace(nul, "<NUL>").replace(noBreak, "<NBSP>");

@@ -442,6 +442,9 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         Read read{.Parsed = ScriptParser().Parse(script, variables)};
         read.Found.AddParseErrors(read.Parsed.Errors, script);
         CheckScriptLimits(script, read.Found);
+        ValidateResult strings;
+        CheckStringsOverLines(script, strings);
+        AddFindings(read.Found, std::move(strings));
         if (read.Parsed.Instruction) {
             read.Tree = ReadTree(*read.Parsed.Instruction, read.Found);
         }
