@@ -176,6 +176,10 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
          "*label out\nBye",
          {}},
         {"*label a\n*choice Pick\n*option A | once=($v)\n*goto a\n*end\n*goto a", {}},
+        {"*label a\n*choice Pick\n*option A | once=yes\n*goto a\n*option B | once=yes price=5 product=p\n*goto "
+         "a\n*end\n"
+         "*goto a",
+         {}},
         {"*label a\nHello\n*goto a", {}},
         {"*label a\n*system \"Hi\"\n*goto a", {}},
         {"*label again\n*vibrStop\n*goto again", {"2 error " + endless}},

@@ -461,12 +461,20 @@ private:
             if (known([option](const IEvalContext& reading) { return option->CanShow(reading); }) == false) {
                 continue;
             }
-            if (known([option](const IEvalContext& reading) { return option->IsOnce(reading); }) != true) {
+            if (!MayBeTakenAtAnyTime(*option) ||
+                known([option](const IEvalContext& reading) { return option->IsOnce(reading); }) != true) {
                 return Answering::WAITS;
             }
             runsOut = true;
         }
         return runsOut ? Answering::RUNS_OUT : Answering::PASSED_OVER;
+    }
+
+    /// An answer that costs diamonds, an advertisement or a relation or property that may be lacking may never be
+    /// taken, and then it stays.
+    static bool MayBeTakenAtAnyTime(const ChoiceOptionInstruction& option) {
+        static const QString GATES[] = {"price", "ad", "relation", "prop"};
+        return std::ranges::none_of(GATES, [&option](const QString& gate) { return option.Parameters.Contains(gate); });
     }
 
     void ReadChoices() {
