@@ -195,7 +195,8 @@ RequestHead ReadHead(const http::request_header<>& head, bool chunked, int& refu
     read.Fields.Authorization = Trimmed(head[http::field::authorization]);
     read.Fields.Version = Trimmed(head["Version"]);
     read.Fields.RequestId = Trimmed(head["Request-Id"]);
-    read.ExpectsContinue = SameLetters(Trimmed(head[http::field::expect]), "100-continue");
+    // HTTP/1.0 knows no interim answer: its client is not waiting for one.
+    read.ExpectsContinue = head.version() == 11 && SameLetters(Trimmed(head[http::field::expect]), "100-continue");
     const std::string_view type = Trimmed(head[http::field::content_type]);
     read.IsMultipart = type.size() >= 19 && SameLetters(type.substr(0, 19), "multipart/form-data");
     // Ranges are defined for GET alone: on any other method the header is passed over.

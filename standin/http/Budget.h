@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+
+namespace Taleon::Standin {
+
+/// Bytes that the connections may hold at once over the whole server, of one kind (bodies, heads, answers): what a
+/// connection holds it takes first, and gives back when it lets go.
+class Budget {
+public:
+    explicit Budget(std::size_t limit) : _limit(limit) {}
+    Budget(const Budget&) = delete;
+    Budget& operator=(const Budget&) = delete;
+
+    std::size_t Limit() const { return _limit; }
+    std::size_t Held() const;
+
+    /// Takes `bytes` where they fit, and says whether they did.
+    bool TryTake(std::size_t bytes);
+    void Give(std::size_t bytes);
+
+private:
+    mutable std::mutex _mutex;
+    const std::size_t _limit;
+    std::size_t _held = 0;
+};
+
+} // namespace Taleon::Standin

@@ -1,0 +1,584 @@
+#include "http/Session.h"
+
+#include "http/HandlerPool.h"
+#include "http/Site.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include <malloc.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <iostream>
+
+namespace Taleon::Standin {
+namespace {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using IoError = boost::system::error_code;
+
+constexpr std::chrono::seconds IDLE_CONNECTION_LIMIT{120};
+/// Loopback carries the largest body in well under a second; a client that takes longer is holding the server.
+constexpr std::chrono::seconds REQUEST_ARRIVAL_LIMIT{10};
+/// The largest bundle takes a reader on loopback a fraction of a second.
+constexpr std::chrono::seconds ANSWER_WRITE_LIMIT{30};
+/// How long a connection that is closing after its answer reads on: closed at once, with the rest of a request still
+/// unread, it would reset, and the client might lose the answer.
+constexpr std::chrono::seconds LINGER{2};
+/// A chunked body takes room from the budget in steps of this, as it grows.
+constexpr std::size_t CHUNKED_STEP = std::size_t{64} << 10;
+/// Far longer than the head of any request that a client of ours sends.
+constexpr std::size_t MAX_HEAD_BYTES = 64 * 1024;
+/// A body that has come whole with its head is no longer than this, and is taken without asking its path first.
+constexpr std::size_t EARLY_BODY_BYTES = 64 * 1024;
+/// What a head may take of the bytes that have come before it takes room from the budget for heads: far more than a
+/// head of our clients'.
+constexpr std::size_t FIRST_READ_BYTES = 4 * 1024;
+/// A longer head takes its room from the budget in steps of this.
+constexpr std::size_t HEAD_STEP = 16 * 1024;
+/// The least that a read of the head asks for.
+constexpr std::size_t SMALLEST_READ = 512;
+/// What the buffer holds at most: a head, and a short body or the next requests beside it.
+constexpr std::size_t BUFFER_LIMIT = MAX_HEAD_BYTES + EARLY_BODY_BYTES;
+/// An answer of fewer bytes of its own is not counted among the answers in flight.
+constexpr std::size_t COUNTED_ANSWER_BYTES = 64 * 1024;
+constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr int HEAD_TOO_LONG = 431;
+constexpr int BAD_REQUEST = 400;
+
+void Log(const std::string& what) {
+    std::cerr << "taleon-standin: " << what << '\n';
+}
+
+bool WouldBlock(const IoError& error) {
+    return error == asio::error::would_block || error == asio::error::try_again;
+}
+
+bool IsMalformed(const IoError& error) {
+    return error.category() == http::make_error_code(http::error::bad_target).category() &&
+           error != http::error::end_of_stream && error != http::error::partial_message;
+}
+
+/// What `answer` gives, or an error answer where it throws.
+std::optional<Answer> Guard(const std::function<std::optional<Answer>()>& answer) {
+    try {
+        return answer();
+    } catch (const std::exception& error) {
+        Log("a request failed unanswered: " + std::string(error.what()));
+        return ErrorAnswer(ErrorCode::INTERNAL, "internal error");
+    }
+}
+
+} // namespace
+
+Session::Session(tcp::socket socket, Listener::Front& front)
+    : _socket(std::move(socket)),
+      _timer(_socket.get_executor()),
+      _front(front),
+      _buffer(BUFFER_LIMIT),
+      _onChunk([this](std::uint64_t size, std::string_view, IoError& error) { ChunkComes(size, error); }) {}
+
+Session::~Session() {
+    ReleaseBody();
+    ReleaseHead();
+    _front.Answers.Written(*this);
+    if (_front.Open.Closed(*this)) {
+        malloc_trim(0);
+    }
+}
+
+void Session::Start() {
+    // The socket's own reads and writes never block, so that what has come is read at once.
+    IoError ignored;
+    _socket.non_blocking(true, ignored);
+    AwaitRequest();
+}
+
+void Session::Shed() {
+    asio::post(_socket.get_executor(), [self = shared_from_this()] {
+        if (self->_stage == Stage::WAITING && !self->HasCome()) {
+            self->Disarm();
+            IoError ignored;
+            self->_socket.close(ignored);
+        } else {
+            self->_front.Open.Kept(*self);
+        }
+    });
+}
+
+void Session::LetAnswerGo() {
+    asio::post(_socket.get_executor(), [self = shared_from_this()] {
+        if (self->_stage == Stage::WRITING) {
+            self->Abandon();
+        }
+    });
+}
+
+/// Waits for the next request with no buffer held: a pipelined one, or one that has come already (with a new
+/// connection, or while the last answer went out), is begun at once.
+void Session::AwaitRequest() {
+    _stage = Stage::WAITING;
+    _parser.reset();
+    if (_buffer.size() > 0 || HasCome()) {
+        BeginHead();
+        return;
+    }
+    _buffer.shrink_to_fit();
+    _front.Open.BeginWaiting(shared_from_this());
+    Arm(Clock::now() + IDLE_CONNECTION_LIMIT);
+    WaitForRequest();
+}
+
+/// A wake may find nothing: the bytes that woke it were read with the request before. The connection waits on, its
+/// time to wait for a request still running.
+void Session::WaitForRequest() {
+    _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const IoError& error) {
+        if (!error && self->_socket.is_open() && self->NothingToRead()) {
+            self->WaitForRequest();
+            return;
+        }
+        self->_front.Open.EndWaiting(*self);
+        if (!error && self->_socket.is_open()) {
+            self->BeginHead();
+        }
+    });
+}
+
+bool Session::HasCome() {
+    IoError error;
+    return _socket.available(error) > 0 && !error;
+}
+
+bool Session::NothingToRead() {
+    char byte = 0;
+    const ssize_t peeked = ::recv(_socket.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
+/// The request's time to arrive, body and all, counts from its first byte, which is here.
+void Session::BeginHead() {
+    _stage = Stage::HEAD;
+    _arrival = Clock::now() + REQUEST_ARRIVAL_LIMIT;
+    Arm(_arrival);
+    _parser.emplace();
+    _parser->header_limit(static_cast<std::uint32_t>(MAX_HEAD_BYTES));
+    // The path's own bound is set once the head is known.
+    _parser->body_limit(boost::none);
+    _head = {};
+    _headScanned = 0;
+    _folded = false;
+    // What came with the last request was held with it.
+    _headRoom = std::max(FIRST_READ_BYTES, _buffer.size());
+    ReceiveHead();
+}
+
+/// Reads what has come of the head at once, and waits only for what is still to come. A head holds what its first
+/// read takes, and more only with room from the budget for heads: a crowd of long heads that never end holds little.
+void Session::ReceiveHead() {
+    while (true) {
+        if (const std::optional<std::size_t> end = HeadEnd()) {
+            ParseHead(*end);
+            return;
+        }
+        if (_folded) {
+            Refuse(BareAnswer(BAD_REQUEST));
+            return;
+        }
+        if (_buffer.size() > MAX_HEAD_BYTES) {
+            Refuse(BareAnswer(HEAD_TOO_LONG));
+            return;
+        }
+        if (_buffer.size() >= _headRoom && !GrowHeadRoom()) {
+            Refuse(Unavailable());
+            return;
+        }
+        IoError error;
+        const std::size_t waiting = _socket.available(error);
+        const std::size_t wanted = std::min(_headRoom - _buffer.size(), std::max(waiting, SMALLEST_READ));
+        _buffer.max_size(_headRoom);
+        const std::size_t read = _socket.read_some(_buffer.prepare(wanted), error);
+        _buffer.commit(read);
+        if (WouldBlock(error)) {
+            _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const IoError& error) {
+                if (error) {
+                    self->Close();
+                } else {
+                    self->ReceiveHead();
+                }
+            });
+            return;
+        }
+        if (error) {
+            Close();
+            return;
+        }
+    }
+}
+
+std::optional<std::size_t> Session::HeadEnd() {
+    const std::string_view come(static_cast<const char*>(_buffer.data().data()), _buffer.size());
+    // A line ends with CR LF; one that begins with a blank after it is folded onto the line before, which HTTP no
+    // longer allows.
+    std::size_t at = _headScanned;
+    for (; at + 2 < come.size(); ++at) {
+        if (come[at] != '\r' || come[at + 1] != '\n') {
+            continue;
+        }
+        const char next = come[at + 2];
+        if (next == ' ' || next == '\t') {
+            _folded = true;
+            return std::nullopt;
+        }
+        if (next == '\r') {
+            if (at + 3 == come.size()) {
+                break;
+            }
+            if (come[at + 3] == '\n') {
+                return at + 4;
+            }
+        }
+    }
+    _headScanned = at;
+    return std::nullopt;
+}
+
+bool Session::GrowHeadRoom() {
+    const std::size_t step = std::min(HEAD_STEP, MAX_HEAD_BYTES + 1 - std::min(_headRoom, MAX_HEAD_BYTES));
+    if (!_front.Heads.TryTake(step)) {
+        return false;
+    }
+    _headTaken += step;
+    _headRoom += step;
+    return true;
+}
+
+void Session::ReleaseHead() {
+    if (_headTaken > 0) {
+        _front.Heads.Give(_headTaken);
+        _headTaken = 0;
+    }
+}
+
+void Session::ParseHead(std::size_t end) {
+    IoError error;
+    const std::size_t parsed = _parser->put(asio::buffer(_buffer.data().data(), end), error);
+    _buffer.consume(parsed);
+    if (!error && !_parser->is_header_done()) {
+        error = http::error::partial_message;
+    }
+    ReleaseHead();
+    _buffer.max_size(BUFFER_LIMIT);
+    _buffer.shrink_to_fit();
+    HeadRead(error);
+}
+
+void Session::HeadRead(const IoError& error) {
+    if (error) {
+        if (error == http::error::header_limit) {
+            Refuse(BareAnswer(HEAD_TOO_LONG));
+        } else if (IsMalformed(error)) {
+            Refuse(BareAnswer(BAD_REQUEST));
+        } else {
+            Close();
+        }
+        return;
+    }
+    int refusal = 0;
+    _head = ReadHead(_parser->get().base(), _parser->chunked(), refusal);
+    _keepAlive = _parser->keep_alive();
+    if (refusal != 0) {
+        Refuse(BareAnswer(refusal));
+        return;
+    }
+    // A body that came whole with its head, and is shorter than any path takes, is taken where the budget has room:
+    // the handler checks its path and token as it runs. Only a body still to come waits for them.
+    if (TakeEarlyBody()) {
+        HandOver(false);
+        return;
+    }
+    _stage = Stage::ADMITTING;
+    Disarm();
+    _front.Handlers->Run(
+        [self = shared_from_this()] {
+            Admission admission;
+            try {
+                admission = self->_front.Admit(self->_head.Fields);
+            } catch (const std::exception& error) {
+                Log("a request could not be admitted: " + std::string(error.what()));
+                admission.Refusal = ErrorAnswer(ErrorCode::INTERNAL, "internal error");
+            }
+            asio::post(self->_socket.get_executor(),
+                       [self, admission = std::move(admission)]() mutable { self->Admitted(std::move(admission)); });
+        },
+        // Short, and for a client that has begun to send: it goes before requests not yet begun.
+        true);
+}
+
+bool Session::TakeEarlyBody() {
+    if (_parser->is_done()) {
+        return true;
+    }
+    const auto length = _parser->content_length();
+    IoError error;
+    if (!length || *length > EARLY_BODY_BYTES || _buffer.size() + _socket.available(error) < *length || error ||
+        !Reserve(static_cast<std::size_t>(*length))) {
+        return false;
+    }
+    // No more than the body: what follows it is the next request's, read when its turn comes.
+    while (_buffer.size() < *length) {
+        const std::size_t read = _socket.read_some(_buffer.prepare(*length - _buffer.size()), error);
+        _buffer.commit(read);
+        if (error) {
+            return false;
+        }
+    }
+    const std::size_t parsed = _parser->put(_buffer.data(), error);
+    _buffer.consume(parsed);
+    return !error && _parser->is_done();
+}
+
+void Session::Admitted(Admission admission) {
+    _admitted = std::move(admission);
+    if (!_socket.is_open()) {
+        return;
+    }
+    if (_admitted.Refusal) {
+        Refuse(*_admitted.Refusal);
+        return;
+    }
+    if (const auto length = _parser->content_length()) {
+        if (*length > _admitted.BodyBytes || *length > _front.Bodies.Limit()) {
+            Refuse(_admitted.Oversize);
+            return;
+        }
+        // Room for the whole body is taken before any of it is read; without room, the client is told at once.
+        if (!Reserve(*length)) {
+            Refuse(Unavailable());
+            return;
+        }
+    } else {
+        _parser->body_limit(_admitted.BodyBytes);
+        _parser->on_chunk_header(_onChunk);
+    }
+    _stage = Stage::BODY;
+    Arm(_arrival);
+    // A client of HTTP/1.0 knows no interim answer, and sends its body unasked.
+    if (!_head.ExpectsContinue) {
+        ReadBody();
+        return;
+    }
+    asio::async_write(_socket, asio::buffer(CONTINUE.data(), CONTINUE.size()),
+                      [self = shared_from_this()](const IoError& error, std::size_t) {
+                          if (error) {
+                              self->Close();
+                          } else {
+                              self->ReadBody();
+                          }
+                      });
+}
+
+bool Session::Reserve(std::size_t bytes) {
+    if (bytes <= _reserved) {
+        return true;
+    }
+    if (!_front.Bodies.TryTake(bytes - _reserved)) {
+        return false;
+    }
+    _reserved = bytes;
+    return true;
+}
+
+void Session::ReleaseBody() {
+    if (_reserved > 0) {
+        _front.Bodies.Give(_reserved);
+        _reserved = 0;
+    }
+}
+
+/// A chunk takes its room before it is read.
+void Session::ChunkComes(std::uint64_t size, IoError& error) {
+    const std::size_t wanted = _parser->get().body().size() + static_cast<std::size_t>(size);
+    if (wanted > _reserved && !Reserve((wanted / CHUNKED_STEP + 1) * CHUNKED_STEP)) {
+        _noRoom = true;
+        error = http::error::body_limit;
+    }
+}
+
+void Session::ReadBody() {
+    // What has come is read here and now: on a busy server every trip through the sockets' queue is a wait behind
+    // other connections. Only where the read would wait is it waited for.
+    IoError error;
+    if (const auto length = _parser->content_length()) {
+        // The next read takes all that it may, not a doubling of the few bytes that came with the head.
+        _buffer.reserve(std::min(_buffer.size() + static_cast<std::size_t>(*length), _buffer.max_size()));
+    }
+    http::read(_socket, _buffer, *_parser, error);
+    if (!WouldBlock(error)) {
+        BodyRead(error);
+        return;
+    }
+    http::async_read(_socket, _buffer, *_parser,
+                     [self = shared_from_this()](const IoError& error, std::size_t) { self->BodyRead(error); });
+}
+
+void Session::BodyRead(const IoError& error) {
+    if (_noRoom) {
+        Refuse(Unavailable());
+    } else if (error == http::error::body_limit) {
+        Refuse(_admitted.Oversize);
+    } else if (IsMalformed(error)) {
+        Refuse(BareAnswer(BAD_REQUEST));
+    } else if (error) {
+        Close();
+    } else {
+        HandOver(true);
+    }
+}
+
+/// Answers the whole request at once where it needs no handler, else hands it to one. One whose body has come
+/// holds its room in the budget and goes first.
+void Session::HandOver(bool first) {
+    _stage = Stage::ANSWERING;
+    Disarm();
+    auto request = std::make_shared<Request>(_head.Fields);
+    std::string body = std::move(_parser->get().body());
+    request->Form = request->Method != "POST" ? _head.Query : _head.IsMultipart ? "" : std::move(body);
+    body = {};
+    // The buffer keeps only what has come of the next requests.
+    _buffer.shrink_to_fit();
+    // A request that needs no handler does not wait behind those that do.
+    if (std::optional<Standin::Answer> answer = Guard([&] { return _front.AnswerAtOnce(*request); })) {
+        Answered(std::move(*answer));
+        return;
+    }
+    RunHandler(std::move(request), first);
+}
+
+/// A handler begins only where the answers in flight leave room; else it waits for room, holding no thread.
+void Session::RunHandler(std::shared_ptr<Request> request, bool first) {
+    _front.Handlers->Run(
+        [self = shared_from_this(), request]() mutable {
+            if (!self->_front.Answers.MayBegin([self, request] { self->RunHandler(request, true); })) {
+                return;
+            }
+            Standin::Answer answer = *Guard([&] { return std::optional(self->_front.Respond(*request)); });
+            request.reset();
+            asio::post(self->_socket.get_executor(),
+                       [self, answer = std::move(answer)]() mutable { self->Answered(std::move(answer)); });
+        },
+        first);
+}
+
+void Session::Answered(Standin::Answer answer) {
+    ReleaseBody();
+    _parser.reset();
+    const bool keepAlive = _keepAlive && !answer.Dropped;
+    Write(std::make_shared<const Standin::Answer>(std::move(answer)), keepAlive);
+}
+
+/// Answers without reading the body: the connection closes after the answer.
+void Session::Refuse(Standin::Answer answer) {
+    ReleaseBody();
+    ReleaseHead();
+    _parser.reset();
+    Write(std::make_shared<const Standin::Answer>(std::move(answer)), false);
+}
+
+void Session::Write(std::shared_ptr<const Standin::Answer> answer, bool keepAlive) {
+    _stage = Stage::WRITING;
+    _answer = std::move(answer);
+    _reply.emplace(ReplyTo(_head, *_answer, keepAlive));
+    _serializer.emplace(_reply->Message);
+    if (!_answer->File && _answer->Body.size() >= COUNTED_ANSWER_BYTES) {
+        _front.Answers.Writing(shared_from_this(), _answer->Body.size());
+    }
+    Arm(Clock::now() + ANSWER_WRITE_LIMIT);
+    auto written = [self = shared_from_this(), keepAlive](const IoError& error, std::size_t) {
+        self->_serializer.reset();
+        self->_reply.reset();
+        self->_answer.reset();
+        self->_front.Answers.Written(*self);
+        if (error || !keepAlive) {
+            self->Close();
+        } else {
+            self->AwaitRequest();
+        }
+    };
+    // A dropped answer breaks off after its head, as a server that fails would.
+    if (_reply->WithBody) {
+        http::async_write(_socket, *_serializer, std::move(written));
+    } else {
+        http::async_write_header(_socket, *_serializer, std::move(written));
+    }
+}
+
+/// Ends the connection after its answer, reading and dropping what the client still sends for a while.
+void Session::Close() {
+    _stage = Stage::LINGERING;
+    _parser.reset();
+    _buffer.clear();
+    _buffer.shrink_to_fit();
+    ReleaseHead();
+    IoError error;
+    _socket.shutdown(tcp::socket::shutdown_send, error);
+    if (error) {
+        _socket.close(error);
+        Disarm();
+        return;
+    }
+    Arm(Clock::now() + LINGER);
+    Drain();
+}
+
+/// What comes is read into one buffer of the thread's, as nothing of it is kept: a crowd of closing connections
+/// holds no buffer of its own.
+void Session::Drain() {
+    _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const IoError& error) {
+        thread_local std::array<char, 16 * 1024> dropped{};
+        IoError failed = error;
+        while (!failed) {
+            self->_socket.read_some(asio::buffer(dropped), failed);
+        }
+        if (WouldBlock(failed)) {
+            self->Drain();
+            return;
+        }
+        IoError ignored;
+        self->_socket.close(ignored);
+        self->Disarm();
+    });
+}
+
+void Session::Abandon() {
+    IoError ignored;
+    _socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    _socket.close(ignored);
+    Disarm();
+}
+
+/// Closes the connection at `when`, unless armed again or disarmed before. An answer that its client has not read
+/// is dropped.
+void Session::Arm(Clock::time_point when) {
+    _timer.expires_at(when);
+    _timer.async_wait([self = shared_from_this(), generation = ++_generation](const IoError& error) {
+        if (!error && generation == self->_generation) {
+            if (self->_stage == Stage::WRITING) {
+                self->Abandon();
+            } else {
+                IoError ignored;
+                self->_socket.close(ignored);
+            }
+        }
+    });
+}
+
+void Session::Disarm() {
+    ++_generation;
+    _timer.cancel();
+}
+
+} // namespace Taleon::Standin

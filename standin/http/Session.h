@@ -1,0 +1,110 @@
+#pragma once
+
+#include "http/AnswersInFlight.h"
+#include "http/Connections.h"
+#include "http/Front.h"
+#include "http/Messages.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/serializer.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <memory>
+
+namespace Taleon::Standin {
+
+/// One client's connection: it waits for a request holding no buffer, reads the head, has the request admitted
+/// before any of its body is read, reads the body within what the path takes and the budget has room for, has it
+/// answered, and writes the answer. Everything but the handlers runs on the connection's strand.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Session(boost::asio::ip::tcp::socket socket, Listener::Front& front);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    void Start();
+
+    /// From the registry, on any thread: closes the connection if it still waits for a request and none has come.
+    void Shed();
+    /// From the answers in flight, on any thread: drops the answer that the client has left unread, and the
+    /// connection with it.
+    void LetAnswerGo();
+
+    // Kept by the registries, under their mutexes.
+    Connections::Place Registered;
+    AnswersInFlight::Place Answering;
+
+private:
+    /// What a connection does now.
+    enum class Stage { WAITING, HEAD, ADMITTING, BODY, ANSWERING, WRITING, LINGERING };
+
+    void AwaitRequest();
+    void WaitForRequest();
+    bool HasCome();
+    /// Whether a wake finds nothing to read: no byte and no end of the stream.
+    bool NothingToRead();
+
+    void BeginHead();
+    void ReceiveHead();
+    /// Where the head ends in what has come, past its blank line; nothing where it has not come whole. Finds, on the
+    /// way, a line folded onto the one before it.
+    std::optional<std::size_t> HeadEnd();
+    bool GrowHeadRoom();
+    void ReleaseHead();
+    void ParseHead(std::size_t end);
+    void HeadRead(const boost::system::error_code& error);
+    bool TakeEarlyBody();
+    void Admitted(Admission admission);
+
+    bool Reserve(std::size_t bytes);
+    void ReleaseBody();
+    void ChunkComes(std::uint64_t size, boost::system::error_code& error);
+    void ReadBody();
+    void BodyRead(const boost::system::error_code& error);
+
+    void HandOver(bool first);
+    void RunHandler(std::shared_ptr<Request> request, bool first);
+    void Answered(Standin::Answer answer);
+    void Refuse(Standin::Answer answer);
+    void Write(std::shared_ptr<const Standin::Answer> answer, bool keepAlive);
+
+    void Close();
+    void Drain();
+    /// Closes at once, dropping what is still to be sent, so that nothing of it stays with the system either.
+    void Abandon();
+    void Arm(Clock::time_point when);
+    void Disarm();
+
+    boost::asio::ip::tcp::socket _socket;
+    boost::asio::steady_timer _timer;
+    std::uint64_t _generation = 0;
+    Listener::Front& _front;
+    Stage _stage = Stage::WAITING;
+    /// Grown as bytes come and let go while the connection waits.
+    boost::beast::flat_buffer _buffer;
+    /// How much of the head has been looked through for its end.
+    std::size_t _headScanned = 0;
+    bool _folded = false;
+    /// What the head may take of the buffer, and how much of that came from the budget for heads.
+    std::size_t _headRoom = 0;
+    std::size_t _headTaken = 0;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    std::function<void(std::uint64_t, std::string_view, boost::system::error_code&)> _onChunk;
+    RequestHead _head;
+    bool _keepAlive = false;
+    Clock::time_point _arrival;
+    Admission _admitted;
+    std::size_t _reserved = 0;
+    bool _noRoom = false;
+    std::shared_ptr<const Standin::Answer> _answer;
+    std::optional<Reply> _reply;
+    std::optional<http::response_serializer<http::span_body<const char>>> _serializer;
+};
+
+} // namespace Taleon::Standin
