@@ -333,7 +333,10 @@ def open_many(server, count, first_bytes):
         sockets.append(client)
     if first_bytes.endswith(b"\r\n\r\n"):
         for client in sockets:
-            read_answer(client)
+            try:
+                read_answer(client)
+            except OSError:
+                pass
     return sockets
 
 
@@ -380,6 +383,204 @@ def out_of_descriptors(programs, data, open_files=256, held=3000):
         server.stop()
 
 
+def kernel_tcp_mb():
+    """What the system holds for every TCP socket of the machine, in its own pages."""
+    with open("/proc/net/sockstat") as stat:
+        for line in stat:
+            if line.startswith("TCP:"):
+                fields = line.split()
+                return int(fields[fields.index("mem") + 1]) * resource.getpagesize() / MB
+    return 0.0
+
+
+def right_answers(server, token=None, count=20):
+    """How many of `count` plain requests by a client that reads are answered as they should be."""
+    right = 0
+    for _ in range(count):
+        right += server.exchange(b"GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")[0] == 200
+        if token:
+            status, answer = server.post("/api/player/get", {}, token)
+            right += status == 200 and answer is not None and "code" not in answer
+    return f"{right} of {count * (2 if token else 1)} answered right"
+
+
+def heads_without_an_end(server, count=15000, size=60 * 1024, hold_s=5):
+    """Connections that each send a long head that never ends, and hold it: what the server keeps meanwhile."""
+    head = b"GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + b"a" * (size - 48) + b"\r\n"
+    sockets = []
+    for _ in range(count):
+        client = socket.create_connection(("127.0.0.1", server.port), timeout=PATIENCE_S)
+        client.setblocking(False)
+        try:
+            client.send(head)
+        except OSError:
+            pass
+        sockets.append(client)
+    time.sleep(hold_s)
+    held_mb = server.resident_mb()
+    answered = right_answers(server, server.register("head-reader"))
+    statuses = {}
+    for client in sockets:
+        try:
+            data = client.recv(64)
+            status = data.split()[1].decode() if data.startswith(b"HTTP/1.1 ") else "closed" if not data else "?"
+        except BlockingIOError:
+            status = "none yet"
+        except OSError:
+            status = "reset"
+        statuses[status] = statuses.get(status, 0) + 1
+        client.close()
+    return (f"{count} heads of {size // 1024} KB without their blank line, held {hold_s} s: {held_mb:.0f} MB"
+            f" resident while held; answers {', '.join(f'{n} x {s}' for s, n in sorted(statuses.items()))};"
+            f" meanwhile {answered}")
+
+
+def registrations_with_their_bodies(server, count=10000, size=64 * 1024):
+    """Registrations whose bodies come whole with their heads, all sent before any answer is read."""
+    sockets = []
+    for i in range(count):
+        name = f"crowd-{i}"
+        proof = hashlib.md5(f"{name}_{DEVICE_SECRET}".encode()).hexdigest()
+        form = f"accountId={name}&accountType=1&deviceToken={proof}&pad=".encode()
+        body = form + b"a" * (size - len(form))
+        client = socket.create_connection(("127.0.0.1", server.port), timeout=PATIENCE_S)
+        client.sendall(post_head("/api/auth/register", len(body)) + body)
+        sockets.append(client)
+    held_mb = server.resident_mb()
+    statuses = []
+    for client in sockets:
+        try:
+            statuses.append(read_answer(client)[0])
+        except OSError:
+            statuses.append(0)
+        client.close()
+    return (f"{count} registrations with bodies of {size // 1024} KB sent whole: {held_mb:.0f} MB resident once"
+            f" sent; answers {summary(statuses)}")
+
+
+def unread_story_states(server, count=200, size=4 * MB - 64, hold_s=10):
+    """A new player's largest state, asked by many connections that never read: what the server and the system hold,
+    and whether a client that reads gets the state whole."""
+    token = server.register("unread-states")
+    server.post("/api/progress/read", {"bookId": 1}, token)
+    state = json.dumps({"variables": {"v": "x" * (size - 20)}})
+    server.post("/api/progress/updateStoryState", {"bookId": 1, "state": state}, token)
+    kernel_before = kernel_tcp_mb()
+    body = urllib.parse.urlencode({"bookId": 1}).encode()
+    request = post_head("/api/progress/getBookProgress", len(body), token) + body
+    sockets = []
+    for _ in range(count):
+        client = socket.socket()
+        client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        client.connect(("127.0.0.1", server.port))
+        client.sendall(request)
+        sockets.append(client)
+    time.sleep(1)
+    read_whole, waits = 0, []
+    for _ in range(5):
+        began = time.monotonic()
+        status, answer = server.post("/api/progress/getBookProgress", {"bookId": 1}, token)
+        waits.append(time.monotonic() - began)
+        read_whole += status == 200 and answer.get("storyState", answer.get("state")) is not None and \
+            len(json.dumps(answer)) > size
+    peak_kernel = kernel_tcp_mb() - kernel_before
+    time.sleep(hold_s)
+    held_mb, kernel_mb = server.resident_mb(), kernel_tcp_mb() - kernel_before
+    for client in sockets:
+        client.close()
+    return (f"{count} connections asking a {size / MB:.0f} MB story state, never read, held {hold_s} s:"
+            f" system's TCP memory {peak_kernel:.0f} MB after 1 s, {kernel_mb:.0f} MB at the end, server"
+            f" {held_mb:.0f} MB at the end; a reader got the state whole {read_whole} of 5 times, waiting"
+            f" {max(waits) * 1000:.0f} ms at worst")
+
+
+def idle_keep_alive(server, count=3000, hold_s=12):
+    """Connections answered once and kept: how many the server closes before the time its answers announce, and
+    whether each serves a POST after the wait."""
+    sockets = []
+    for _ in range(count):
+        client = socket.create_connection(("127.0.0.1", server.port), timeout=PATIENCE_S)
+        client.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        # In two writes, as a client may send its head: the second may wake the server after it has read both.
+        client.sendall(b"GET /config HTTP/1.1\r\n")
+        client.sendall(b"Host: 127.0.0.1\r\n\r\n")
+        sockets.append(client)
+    for client in sockets:
+        read_answer(client)
+    time.sleep(hold_s)
+    closed = sum(hung_up(client) for client in sockets)
+    body = b"now=1"
+    served = 0
+    for client in sockets:
+        client.setblocking(True)
+        try:
+            client.sendall(post_head("/test/none", len(body)) + body)
+            served += read_answer(client)[0] != 0
+        except OSError:
+            pass
+        client.close()
+    return (f"{count} keep-alive connections idle for {hold_s} s: {closed} closed by the server, {served} answered a"
+            f" POST after it")
+
+
+def ask_and_ask(port, clients, stop):
+    """Keep-alive clients, each asking for the configuration a few milliseconds after its last answer, until
+    stopped; a broken connection is opened again."""
+
+    def asking():
+        while not stop.is_set():
+            try:
+                with socket.create_connection(("127.0.0.1", port), timeout=5) as client:
+                    while not stop.is_set():
+                        client.sendall(b"GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+                        if read_answer(client)[0] == 0:
+                            break
+                        stop.wait(0.003)
+            except OSError:
+                stop.wait(0.01)
+
+    run_threads(clients, lambda _: asking())
+
+
+def shedding_under_pressure(programs, data, open_files=256, busy=180, idle=60, rounds=3, round_s=5, processes=6):
+    """Busy keep-alive clients beside idle holders under a small open-file limit, in rounds: whether a new client is
+    served after each, how many idle connections the server keeps, and what it holds with none open."""
+    server = Server(programs, data, open_files).start()
+
+    def kept_idle(count=idle):
+        sockets = open_many(server, count, b"GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+        time.sleep(1)
+        kept = sum(not hung_up(client) for client in sockets)
+        for client in sockets:
+            client.close()
+        return kept
+
+    try:
+        lines = [f"{busy} keep-alive clients asking every 3 ms beside {idle} idle holders, open-file limit"
+                 f" {open_files}, {rounds} rounds of {round_s} s: idle connections kept before {kept_idle()},"
+                 f" {server.resident_mb():.0f} MB resident"]
+        for round_ in range(rounds):
+            holders = open_many(server, idle, b"GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+            stop = multiprocessing.Event()
+            askers = [multiprocessing.Process(target=ask_and_ask, args=(server.port, busy // processes, stop),
+                                              daemon=True) for _ in range(processes)]
+            for asker in askers:
+                asker.start()
+            time.sleep(round_s)
+            stop.set()
+            for asker in askers:
+                asker.join()
+            for client in holders:
+                client.close()
+            time.sleep(2)
+            fresh = server.exchange(b"GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", timeout=5)[0]
+            lines.append(f"  round {round_ + 1}: a new GET /config answered {fresh or 'never'}, idle connections kept"
+                         f" {kept_idle()}, {server.resident_mb():.0f} MB resident with none open")
+        return "\n".join(lines)
+    finally:
+        server.stop()
+
+
 def hung_up(client):
     """Whether the server has closed the connection, once what it sent is read."""
     client.setblocking(False)
@@ -410,9 +611,13 @@ SCENARIOS = {
     "idle": idle_connections,
     "idlebyte": idle_after_one_byte,
     "aliases": aliases,
+    "longheads": heads_without_an_end,
+    "registrations": registrations_with_their_bodies,
+    "unreadstates": unread_story_states,
+    "keepalive": idle_keep_alive,
 }
 # Cases that start a server of their own.
-OWN_SERVER = {"descriptors": out_of_descriptors}
+OWN_SERVER = {"descriptors": out_of_descriptors, "shedding": shedding_under_pressure}
 
 
 def run(programs, only=None):

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The stand-in under editors who save and readers beside them: fifty editors save texts of 1-32 KB into chapters of
 their own, each a second after its last answer, while wrk reads "books/all" with 100 connections,
-"scripts/currentSnapshot" with 50 and "GET /config" with 50, all for 60 s. Every save is checked against the snapshot
+"scripts/currentSnapshot" with 50 and "GET /config" with 50, all for 60 s, and a client asks "GET /config" on a new
+connection every 20 ms. Every save is checked against the snapshot
 that its answer reads back, and each editor's last text is read back at the end. Prints the 99th percentiles, the
 answers lost and how often the list of books was built.
 
@@ -12,6 +13,7 @@ Then the crowd: wrk reads "books/all" with 100 connections among 40 editors who 
 import argparse
 import http.client
 import json
+import multiprocessing
 import os
 import pathlib
 import random
@@ -34,6 +36,7 @@ ALONE_SECONDS = 10
 ALONE_SAVES = 40
 # An editor's pace: the pause after each answered save before the next.
 PAUSE_SECONDS = 1.0
+FRESH_EVERY_SECONDS = 0.02
 # The editor's draft book, into which each editor adds a chapter of its own.
 BOOK = 20
 SMALLEST_TEXT = 1024
@@ -183,6 +186,41 @@ class Wrk:
         return float(value) * units[unit], answered, lost
 
 
+def ask_on_new_connections(port, seconds, results):
+    waits = []
+    stop_at = time.monotonic() + seconds
+    while time.monotonic() < stop_at:
+        began = time.monotonic()
+        connection = http.client.HTTPConnection("127.0.0.1", port, timeout=60)
+        try:
+            connection.request("GET", "/config")
+            reply = connection.getresponse()
+            reply.read()
+            waits.append(time.monotonic() - began if reply.status == 200 else float("inf"))
+        except OSError:
+            waits.append(float("inf"))
+        finally:
+            connection.close()
+        time.sleep(FRESH_EVERY_SECONDS)
+    results.send(waits)
+
+
+class FreshConnections:
+    """A client that asks "GET /config" on a new connection again and again, in a process of its own, so that the
+    readers' and editors' work here does not delay it."""
+
+    def __init__(self, port, seconds):
+        self._results, sender = multiprocessing.Pipe()
+        self._process = multiprocessing.Process(target=ask_on_new_connections, args=(port, seconds, sender))
+        self._process.start()
+
+    def result(self):
+        """The median and the 99th percentile in ms, and the requests answered."""
+        waits = self._results.recv()
+        self._process.join()
+        return percentile(waits, 0.5) * 1000, percentile(waits, 0.99) * 1000, len(waits)
+
+
 def book_lists_built(port):
     return json.loads(post(port, "/test/bookListsBuilt", {})[1])
 
@@ -209,7 +247,9 @@ def measure(programs):
                     "GET /config": Wrk(urllib.parse.urljoin(config_url, "/config"), CONFIG_READERS, SECONDS,
                                        method="GET"),
                 }
+                fresh = FreshConnections(port, SECONDS)
                 read = {name: wrk.result() for name, wrk in readers.items()}
+                fresh_median, fresh_p99, fresh_answered = fresh.result()
             built = book_lists_built(port) - built_before
             unread = sum(not editor.read_back() for editor in editors)
         finally:
@@ -224,6 +264,9 @@ def measure(programs):
     for name, (p99, answered, lost) in read.items():
         print(f"{name + ' among the saves, 99th percentile':56}{p99:8.1f} ms  aim {aims[name]}; "
               f"{answered} answered, {lost} lost")
+    print(f"{'GET /config on a new connection, median':56}{fresh_median:8.1f} ms")
+    print(f"{'GET /config on a new connection, 99th percentile':56}{fresh_p99:8.1f} ms  aim 20; "
+          f"{fresh_answered} asked")
     print(f"{'a save alone, 99th percentile':56}{percentile([s for _, s in alone], 0.99) * 1000:8.1f} ms")
     print(f"{'a save among the readers, 99th percentile':56}{percentile(savers.seconds, 0.99) * 1000:8.1f} ms  aim 200")
     print(f"Saves made {len(savers.seconds)}, lost {savers.lost + sum(1 for saved, _ in alone if not saved)}, "

@@ -5,8 +5,8 @@
 #include "http/Connections.h"
 #include "http/Listener.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 namespace Taleon::Standin {
 
@@ -16,9 +16,12 @@ class HandlerPool;
 struct Listener::Front {
     Front(int port, std::size_t capacity);
 
-    void Accept();
-    void Accepted(const boost::system::error_code& error, boost::asio::ip::tcp::socket socket);
-    /// Begins serving a connection that has been accepted.
+    /// Accepts connections on the thread that serves, until accepting fails for good, which ends the process: a new
+    /// connection is taken as it comes, never behind the sockets that are busy, and its first request, where it has
+    /// come, is read at once.
+    [[noreturn]] void AcceptAll();
+    /// Begins serving a connection that has been accepted. Nothing else of the connection runs yet, so this may run
+    /// off its strand.
     void Serve(boost::asio::ip::tcp::socket socket);
 
     boost::asio::io_context Io;
@@ -33,7 +36,8 @@ struct Listener::Front {
     Admitter Admit;
     Responder Respond;
     QuickResponder AnswerAtOnce;
-    boost::asio::steady_timer Backoff;
+    /// The sockets' threads wait for work until the process ends.
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> Working;
 };
 
 } // namespace Taleon::Standin

@@ -104,7 +104,7 @@ Listener::Front::Front(int port, std::size_t capacity)
       Bodies(BODIES_IN_FLIGHT),
       Heads(HEADS_IN_FLIGHT),
       Answers(Io, ANSWERS_IN_FLIGHT),
-      Backoff(Io) {
+      Working(asio::make_work_guard(Io)) {
     const tcp::endpoint endpoint(asio::ip::make_address(LOOPBACK), static_cast<unsigned short>(port));
     IoError error;
     Acceptor.open(endpoint.protocol(), error);
@@ -124,13 +124,15 @@ Listener::Front::Front(int port, std::size_t capacity)
     }
 }
 
-void Listener::Front::Accept() {
-    Acceptor.async_accept(asio::make_strand(Io),
-                          [this](const IoError& error, tcp::socket socket) { Accepted(error, std::move(socket)); });
-}
-
-void Listener::Front::Accepted(const IoError& error, tcp::socket socket) {
-    if (error) {
+void Listener::Front::AcceptAll() {
+    while (true) {
+        tcp::socket socket(asio::make_strand(Io));
+        IoError error;
+        Acceptor.accept(socket, error);
+        if (!error) {
+            Serve(std::move(socket));
+            continue;
+        }
         if (!IsPassing(error)) {
             Fail("cannot accept connections: " + error.message());
         }
@@ -138,12 +140,8 @@ void Listener::Front::Accepted(const IoError& error, tcp::socket socket) {
         if (IsOutOfDescriptors(error)) {
             Open.ShedIdlest(SHED_ON_EXHAUSTION);
         }
-        Backoff.expires_after(ACCEPT_BACK_OFF);
-        Backoff.async_wait([this](const IoError&) { Accept(); });
-        return;
+        std::this_thread::sleep_for(ACCEPT_BACK_OFF);
     }
-    Serve(std::move(socket));
-    Accept();
 }
 
 void Listener::Front::Serve(tcp::socket socket) {
@@ -175,8 +173,7 @@ void Listener::Serve(const Admitter& admit, const Responder& respond, const Quic
     _front->AnswerAtOnce = answerAtOnce;
     // The handlers' threads run until the process ends, as the requests that they hold may.
     _front->Handlers = new HandlerPool(HANDLER_THREADS, AnsweringAtOnce());
-    _front->Accept();
-    // The accept loop always waits on something, so the sockets' threads return only when serving has stopped.
+    // The sockets' threads serve until the process ends, and return only when serving has stopped.
     const auto run = [this] {
         while (true) {
             try {
@@ -188,14 +185,13 @@ void Listener::Serve(const Admitter& admit, const Responder& respond, const Quic
             }
         }
     };
-    for (std::size_t i = 1; i < SocketThreads(); ++i) {
+    for (std::size_t i = 0; i < SocketThreads(); ++i) {
         std::thread([run] {
             run();
             Fail("the server stopped serving");
         }).detach();
     }
-    run();
-    Fail("the server stopped serving");
+    _front->AcceptAll();
 }
 
 } // namespace Taleon::Standin

@@ -73,6 +73,11 @@ std::optional<Answer> Guard(const std::function<std::optional<Answer>()>& answer
     }
 }
 
+/// The bytes of its own that an answer holds while it is written, where they are many enough to count.
+std::size_t CountedBytes(const Answer& answer) {
+    return !answer.File && answer.Body.size() >= COUNTED_ANSWER_BYTES ? answer.Body.size() : 0;
+}
+
 } // namespace
 
 Session::Session(tcp::socket socket, Listener::Front& front)
@@ -467,6 +472,7 @@ void Session::RunHandler(std::shared_ptr<Request> request, bool first) {
             }
             Standin::Answer answer = *Guard([&] { return std::optional(self->_front.Respond(*request)); });
             request.reset();
+            self->_front.Answers.Made(self, CountedBytes(answer));
             asio::post(self->_socket.get_executor(),
                        [self, answer = std::move(answer)]() mutable { self->Answered(std::move(answer)); });
         },
@@ -493,8 +499,8 @@ void Session::Write(std::shared_ptr<const Standin::Answer> answer, bool keepAliv
     _answer = std::move(answer);
     _reply.emplace(ReplyTo(_head, *_answer, keepAlive));
     _serializer.emplace(_reply->Message);
-    if (!_answer->File && _answer->Body.size() >= COUNTED_ANSWER_BYTES) {
-        _front.Answers.Writing(shared_from_this(), _answer->Body.size());
+    if (const std::size_t counted = CountedBytes(*_answer); counted > 0) {
+        _front.Answers.Writing(shared_from_this(), counted);
     }
     Arm(Clock::now() + ANSWER_WRITE_LIMIT);
     auto written = [self = shared_from_this(), keepAlive](const IoError& error, std::size_t) {

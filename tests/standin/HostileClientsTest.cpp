@@ -67,6 +67,27 @@ public:
         return bytes;
     }
 
+    /// One answer whole, head and body; empty where the connection ends before it.
+    std::string ReadAnswer() const {
+        std::string bytes;
+        std::array<char, 65536> buffer{};
+        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+        while (::poll(&watched, 1, PATIENCE_MS) > 0) {
+            const ssize_t count = ::recv(_socket, buffer.data(), buffer.size(), 0);
+            if (count <= 0) {
+                return {};
+            }
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+            const std::size_t headEnd = bytes.find("\r\n\r\n");
+            const std::size_t length = bytes.find("Content-Length: ");
+            if (headEnd != std::string::npos && length < headEnd &&
+                bytes.size() >= headEnd + 4 + std::stoul(bytes.substr(length + 16))) {
+                return bytes;
+            }
+        }
+        return {};
+    }
+
     /// Whether the server has closed or reset the connection, reading what it sent before, without waiting.
     bool ClosedByServer() const {
         std::array<char, 65536> buffer{};
@@ -74,6 +95,12 @@ public:
         while ((count = ::recv(_socket, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) {
         }
         return count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    /// Whether the server has broken the connection off, without reading anything of what it sent.
+    bool BrokenOff() const {
+        pollfd watched{.fd = _socket, .events = 0, .revents = 0};
+        return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLERR | POLLHUP)) != 0;
     }
 
     bool WasClosed() const { return _closed; }
@@ -153,6 +180,8 @@ TEST_F(StandInHostileClients, ARequestThatHttpDoesNotReadOneWayIsRefusedAndItsCo
         {"a chunk size that is no number", post + "Transfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n0\r\n\r\n", "400"},
         {"a chunk longer than its size", post + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n0\r\n\r\n", "400"},
         {"a line folded in the head", post + "Content-Length: 0\r\n X-Folded: 1\r\n\r\n", "400"},
+        {"a line folded onto a field of no meaning", get + "X-A: 1\r\n\tfolded\r\n\r\n", "400"},
+        {"a blank before the first field", "GET /config HTTP/1.1\r\n Host: 127.0.0.1\r\n\r\n", "400"},
         {"no version", "GET /config\r\n\r\n", "400"},
         // A lenient proxy in front would pass the length on, and the body would run as a second request.
         {"a NUL in a header's name", get + "Content-Length\0: 12\r\n\r\n"s, "400"},
@@ -188,6 +217,23 @@ TEST_F(StandInHostileClients, ARequestThatHttpDoesNotReadOneWayIsRefusedAndItsCo
     EXPECT_EQ(Answers(answers), 2) << answers;
     EXPECT_NE(answers.find("<config>"), std::string::npos) << answers;
     EXPECT_EQ(answers.find("HTTP/1.1 200 OK"), 0U) << answers;
+}
+
+// An interim answer is HTTP/1.1's: a client of HTTP/1.0 sends its body unasked, and gets one answer, the final one.
+TEST_F(StandInHostileClients, OnlyAClientOfHttp11IsToldToSendItsBody) {
+    for (const char* version : {"HTTP/1.1", "HTTP/1.0"}) {
+        RawClient client(Port());
+        ASSERT_TRUE(client.Send(std::string("POST /test/clock ") + version +
+                                "\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nConnection: close\r\n"
+                                "Content-Length: 5\r\n\r\n"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::string interim = client.Available();
+        EXPECT_EQ(interim, version == std::string("HTTP/1.1") ? "HTTP/1.1 100 Continue\r\n\r\n" : "") << version;
+        ASSERT_TRUE(client.Send("x=abc"));
+        const std::string answer = client.ReadToClose();
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << version << ": " << answer.substr(0, 200);
+        EXPECT_EQ(Answers(answer), 1) << version << ": " << answer.substr(0, 200);
+    }
 }
 
 TEST_F(StandInHostileClients, ARangeIsServedAsHttpSays) {
@@ -443,6 +489,91 @@ TEST_F(StandInHostileClients, ABodyWithoutRoomIsAnsweredAtOnceAndToldWhenToSendA
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 ") && !answer.starts_with("HTTP/1.1 503")) << answer.substr(0, 300);
 }
 
+// The room for bodies is taken whole by bodies that are promised and not sent: a short body that comes whole with its
+// head takes room as any other, and finds none, until the promised ones let go.
+TEST_F(StandInHostileClients, ABodyThatComesWithItsHeadTakesItsRoomFromTheSameBudget) {
+    const std::string token = VeteranToken();
+    std::vector<std::unique_ptr<RawClient>> holders;
+    for (const std::size_t promised : {13 * MB, 13 * MB, 13 * MB, 13 * MB, 12 * MB}) {
+        holders.push_back(std::make_unique<RawClient>(Port()));
+        ASSERT_TRUE(holders.back()->Send(Head("/api/progress/updateStoryState", token, promised)));
+    }
+    // The holders are admitted, and hold their room, once a request after them has been answered.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::string form = "bookId=" + std::to_string(BOOK) + "&pad=" + std::string(60'000, 'a');
+    const auto send = [&] {
+        RawClient client(Port());
+        client.Send(Head("/api/progress/getBookProgress", token, form.size()) + form);
+        return client.ReadToClose();
+    };
+    const std::string refused = send();
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 ")) << refused.substr(0, 300);
+    EXPECT_NE(refused.find("\r\nRetry-After: 1\r\n"), std::string::npos) << refused.substr(0, 300);
+    holders.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::string served = send();
+    EXPECT_TRUE(served.starts_with("HTTP/1.1 200 ")) << served.substr(0, 300);
+}
+
+// Thousands of heads that never end: each holds what a head's first read takes, and only so many hold more, from the
+// room for heads; the rest are told at once to send again, and a plain request is served meanwhile.
+TEST(StandInHeads, HeadsThatNeverEndHoldOnlyTheRoomForHeads) {
+    constexpr int CLIENTS = 2500;
+    constexpr std::size_t HEAD = 60 * 1024;
+    rlimit own{};
+    ::getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_max < CLIENTS + 100) {
+        GTEST_SKIP() << "this process may not open " << CLIENTS << " connections";
+    }
+    own.rlim_cur = own.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &own);
+    const PlainServer server;
+    const std::string head = "GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(HEAD, 'a') + "\r\n";
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < CLIENTS; ++i) {
+        clients.push_back(std::make_unique<RawClient>(server.Port()));
+        ASSERT_TRUE(clients.back()->Send(head));
+    }
+    RawClient plain(server.Port());
+    ASSERT_TRUE(plain.Send("GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+    EXPECT_TRUE(plain.ReadToClose().starts_with("HTTP/1.1 200 "));
+    const auto told = std::ranges::count_if(
+        clients, [](const auto& client) { return client->Available().starts_with("HTTP/1.1 503 "); });
+    // The room holds some five hundred heads of this length; unbounded, every one of them would be held.
+    EXPECT_GT(told, CLIENTS - 1000);
+    EXPECT_LT(told, CLIENTS);
+}
+
+// A crowd that asks for a large story state and never reads: once their answers fill the room for answers in flight,
+// those left unread longest are let go, well before the time that an answer has to be read, and a client that reads
+// gets the state whole.
+TEST_F(StandInHostileClients, AnswersLeftUnreadAreLetGoOnceTheyFillTheirRoom) {
+    constexpr int NOT_READING = 40;
+    constexpr std::size_t STATE = 4 * MB - 64;
+    const std::string token = VeteranToken();
+    ASSERT_EQ(Post("progress/read", {{"bookId", BOOK}}, token).Status, 200);
+    const std::string state = R"({"variables":{"v":")" + std::string(STATE - 22, 'x') + "\"}}";
+    ASSERT_EQ(Post("progress/updateStoryState", {{"bookId", BOOK}, {"state", state}}, token).Parsed(), true);
+    const std::string form = "bookId=" + std::to_string(BOOK);
+    std::vector<std::unique_ptr<RawClient>> crowd;
+    for (int i = 0; i < NOT_READING; ++i) {
+        crowd.push_back(std::make_unique<RawClient>(Port(), 4096));
+        ASSERT_TRUE(crowd.back()->Send(Head("/api/progress/getBookProgress", token, form.size()) + form));
+    }
+    const auto sent = std::chrono::steady_clock::now();
+    const Json read = Post("progress/getBookProgress", {{"bookId", BOOK}}, token).Parsed();
+    EXPECT_EQ(read["storyState"].dump().size(), state.size());
+    // The room holds some fifteen of these answers; others are let go, a few at a time, to make room for the rest of
+    // the crowd, before the 30 seconds that an answer has to be read.
+    constexpr long LET_GO_AT_LEAST = 5;
+    long letGo = 0;
+    while (letGo < LET_GO_AT_LEAST && std::chrono::steady_clock::now() < sent + std::chrono::seconds(25)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        letGo = std::ranges::count_if(crowd, [](const auto& client) { return client->BrokenOff(); });
+    }
+    EXPECT_GE(letGo, LET_GO_AT_LEAST);
+}
+
 // More clients than the server has threads trickle chunked bodies or leave the largest bundle unread: a plain request
 // is answered while every one of them still holds its connection.
 TEST_F(StandInHostileClients, NoThreadIsHeldByATricklingBodyOrAnUnreadAnswer) {
@@ -545,6 +676,58 @@ TEST(StandInDescriptors, ConnectionsPastTheOpenFileLimitShedTheIdlestAndNoAnswer
     }
     const auto shed = std::ranges::count_if(held, [](const auto& client) { return client->ClosedByServer(); });
     EXPECT_GT(shed, HELD - static_cast<int>(OPEN_FILES));
+}
+
+// Keep-alive clients that ask again every few milliseconds, beside idle holders, past the open-file limit: the server
+// sheds the idlest again and again, and after each round a new client is served and as many idle connections are kept
+// as before, so that no connection counted as shed and served on leaves the count astray.
+TEST(StandInDescriptors, ShedConnectionsThatGoOnServingLeaveTheServerServing) {
+    constexpr rlim_t OPEN_FILES = 256;
+    constexpr int BUSY = 150;
+    constexpr int IDLE = 60;
+    const std::string config = "GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const PlainServer server(OPEN_FILES);
+    const auto holdIdle = [&] {
+        std::vector<std::unique_ptr<RawClient>> idle;
+        for (int i = 0; i < IDLE; ++i) {
+            idle.push_back(std::make_unique<RawClient>(server.Port()));
+            if (!idle.back()->Send(config) || idle.back()->ReadAnswer().empty()) {
+                idle.pop_back();
+            }
+        }
+        return idle;
+    };
+    const auto keptIdle = [&] {
+        const auto idle = holdIdle();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return std::ranges::count_if(idle, [](const auto& client) { return !client->ClosedByServer(); });
+    };
+    const auto before = keptIdle();
+    ASSERT_EQ(before, IDLE);
+    for (int round = 0; round < 3; ++round) {
+        const auto holders = holdIdle();
+        std::atomic<bool> stop = false;
+        std::vector<std::thread> busy;
+        for (int i = 0; i < BUSY; ++i) {
+            busy.emplace_back([&] {
+                while (!stop) {
+                    RawClient client(server.Port());
+                    while (!stop && client.Send(config) && !client.ReadAnswer().empty()) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                    }
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        stop = true;
+        for (std::thread& thread : busy) {
+            thread.join();
+        }
+        RawClient fresh(server.Port());
+        ASSERT_TRUE(fresh.Send(config)) << "round " << round;
+        EXPECT_TRUE(fresh.ReadAnswer().starts_with("HTTP/1.1 200 ")) << "round " << round;
+        EXPECT_EQ(keptIdle(), before) << "round " << round;
+    }
 }
 
 // A failure that stops the server serving ends it, with a line that says why and a status that is not zero, so that
