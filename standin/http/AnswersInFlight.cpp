@@ -98,21 +98,24 @@ std::vector<std::shared_ptr<Session>> AnswersInFlight::LetUnreadGo(Clock::time_p
     std::vector<std::shared_ptr<Session>> letGo;
     // Until one more answer of the largest made of late would fit.
     const std::size_t wanted = std::max<std::size_t>(Largest(now), 1);
+    Clock::time_point next = now + UNREAD_FOR;
     std::size_t leaving = 0;
     for (auto entry = _writing.begin(); entry != _writing.end() && _held - leaving + wanted > _limit; ++entry) {
         if (entry->Since + UNREAD_FOR > now) {
             // The rest began later still.
-            if (!_armed && !_waiting.empty()) {
-                _armed = true;
-                _timer.expires_at(entry->Since + UNREAD_FOR);
-                _timer.async_wait([this](const boost::system::error_code&) { Check(); });
-            }
+            next = entry->Since + UNREAD_FOR;
             break;
         }
         if (std::shared_ptr<Session> writer = entry->Writer.lock()) {
             leaving += entry->Bytes;
             letGo.push_back(std::move(writer));
         }
+    }
+    // While handlers wait, the answers are looked at again at least once a second, whatever else comes.
+    if (!_armed && !_waiting.empty()) {
+        _armed = true;
+        _timer.expires_at(next);
+        _timer.async_wait([this](const boost::system::error_code&) { Check(); });
     }
     return letGo;
 }
@@ -127,7 +130,7 @@ std::vector<std::function<void()>> AnswersInFlight::Resumable(Clock::time_point 
         _waiting.pop_back();
     }
     // Those that still wait, wait for the unread answers to be let go.
-    if (!_waiting.empty() && resumed.empty()) {
+    if (!_waiting.empty()) {
         letGo = LetUnreadGo(now);
     }
     return resumed;

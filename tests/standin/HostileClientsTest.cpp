@@ -103,6 +103,12 @@ public:
         return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLERR | POLLHUP)) != 0;
     }
 
+    /// Whether the server has sent something that waits to be read, without reading it.
+    bool HasData() const {
+        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+        return ::poll(&watched, 1, 0) > 0 && (watched.revents & POLLIN) != 0;
+    }
+
     bool WasClosed() const { return _closed; }
 
     /// What the server has sent so far, without waiting.
@@ -544,11 +550,11 @@ TEST(StandInHeads, HeadsThatNeverEndHoldOnlyTheRoomForHeads) {
     EXPECT_LT(told, CLIENTS);
 }
 
-// A crowd that asks for a large story state and never reads: once their answers fill the room for answers in flight,
-// those left unread longest are let go, well before the time that an answer has to be read, and a client that reads
-// gets the state whole.
+// A crowd that asks for a large story state and never reads: their answers, all begun, fill more than the room for
+// answers in flight. A client that reads asks the same: it waits for room, those left unread longest are let go, well
+// before the 30 seconds that an answer has to be read, and it gets the state whole.
 TEST_F(StandInHostileClients, AnswersLeftUnreadAreLetGoOnceTheyFillTheirRoom) {
-    constexpr int NOT_READING = 40;
+    constexpr int NOT_READING = 24;
     constexpr std::size_t STATE = 4 * MB - 64;
     const std::string token = VeteranToken();
     ASSERT_EQ(Post("progress/read", {{"bookId", BOOK}}, token).Status, 200);
@@ -560,17 +566,24 @@ TEST_F(StandInHostileClients, AnswersLeftUnreadAreLetGoOnceTheyFillTheirRoom) {
         crowd.push_back(std::make_unique<RawClient>(Port(), 4096));
         ASSERT_TRUE(crowd.back()->Send(Head("/api/progress/getBookProgress", token, form.size()) + form));
     }
-    const auto sent = std::chrono::steady_clock::now();
+    const auto begun = [&] { return std::ranges::all_of(crowd, [](const auto& client) { return client->HasData(); }); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+    while (!begun() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(begun());
+    // Unread for longer than a client that reads takes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const auto asked = std::chrono::steady_clock::now();
     const Json read = Post("progress/getBookProgress", {{"bookId", BOOK}}, token).Parsed();
     EXPECT_EQ(read["storyState"].dump().size(), state.size());
-    // The room holds some fifteen of these answers; others are let go, a few at a time, to make room for the rest of
-    // the crowd, before the 30 seconds that an answer has to be read.
+    // 24 answers of 4 MB are some 100 MB, and the room 64 MB.
     constexpr long LET_GO_AT_LEAST = 5;
     long letGo = 0;
-    while (letGo < LET_GO_AT_LEAST && std::chrono::steady_clock::now() < sent + std::chrono::seconds(25)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    do {
         letGo = std::ranges::count_if(crowd, [](const auto& client) { return client->BrokenOff(); });
-    }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    } while (letGo < LET_GO_AT_LEAST && std::chrono::steady_clock::now() < asked + std::chrono::seconds(10));
     EXPECT_GE(letGo, LET_GO_AT_LEAST);
 }
 
@@ -683,7 +696,7 @@ TEST(StandInDescriptors, ConnectionsPastTheOpenFileLimitShedTheIdlestAndNoAnswer
 // as before, so that no connection counted as shed and served on leaves the count astray.
 TEST(StandInDescriptors, ShedConnectionsThatGoOnServingLeaveTheServerServing) {
     constexpr rlim_t OPEN_FILES = 256;
-    constexpr int BUSY = 150;
+    constexpr int BUSY = 180;
     constexpr int IDLE = 60;
     const std::string config = "GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     const PlainServer server(OPEN_FILES);
