@@ -30,6 +30,7 @@ TapArea {
     Layout.preferredWidth: compact ? implicitWidth : 400
     Layout.alignment: Qt.AlignCenter
     fadedOpacity: 0.75
+    drawsOwnRing: true
 
     faceContents: [
         FocusRing {

@@ -14,6 +14,7 @@ TapArea {
     property int size: 100
 
     implicitWidth: Math.max(size, Theme.touch)
+    drawsOwnRing: true
     implicitHeight: implicitWidth
     Layout.alignment: Qt.AlignCenter
 
@@ -24,6 +25,7 @@ TapArea {
         // Under the pointer the edge lights up.
         edgeColor: root.hovered && root.interactable && root.tone !== "clear" ? Theme.gold : Theme.tones[root.tone].edge
     }
+    FocusRing { visible: root.keyFocus; anchors.margins: (root.width - root.size) / 2 - spread }
     Glyph { anchors.centerIn: parent; glyph: root.glyph; color: root.color; filled: root.filled; size: root.size * 0.52; weight: 2.1 }
     Emblem { anchors.centerIn: parent; visible: root.emblem !== ""; emblem: root.emblem; size: root.size * 0.68 }
 }

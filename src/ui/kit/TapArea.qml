@@ -11,6 +11,8 @@ Button {
     property real fadedOpacity: Theme.disabledOpacity
     // The keyboard's focus is on it: the editor's Tab moves it through a question's buttons, and Return presses it.
     property bool keyFocus: false
+    // A control that draws a ring of its shape says so; around others this one shows the focus.
+    property bool drawsOwnRing: false
 
     Item {
         id: face
@@ -21,5 +23,6 @@ Button {
 
         Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
     }
+    FocusRing { visible: root.keyFocus && !root.drawsOwnRing }
     Attach { type: "TapAudioComponent" }
 }

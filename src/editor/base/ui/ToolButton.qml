@@ -13,8 +13,10 @@ TapArea {
 
     implicitWidth: Math.max(210, caption.implicitWidth + Theme.gap)
     implicitHeight: 150
+    drawsOwnRing: true
 
     Plate { tone: "clear"; radius: Theme.radiusSmall; edgeWidth: 0; topColor: root.hovered ? Theme.alpha(Theme.raised, 0.8) : "transparent"; bottomColor: topColor }
+    FocusRing { visible: root.keyFocus; radius: Theme.radiusSmall + spread }
     Glyph { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 } glyph: root.glyph; color: Theme.gold; size: 58; weight: 2 }
     Caption {
         id: caption

@@ -1,6 +1,7 @@
 #include "editor/books/ui/BookDetailScreen.h"
 
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/base/ui/ScreenKeys.h"
 #include "editor/base/ui/TopPanel.h"
 #include "editor/books/chapters/ui/ChaptersPanel.h"
 #include "editor/books/characters/CharactersPanel.h"
@@ -30,6 +31,7 @@ void BookDetailScreen::Describe(Describer<BookDetailScreen>& d) {
 Task<> BookDetailScreen::Init(Ref<Book> book) {
     _book = std::move(book);
     _structure->ScreenUiContainer()->AddComponent<ScreenScaler>();
+    _structure->ScreenUiContainer()->AddComponent<ScreenKeys>()->Back = Bind(this, &BookDetailScreen::OnBack);
     _topPanel = co_await _uiService->CreateAsync<TopPanel>(ContainerType::SAFE_AREA, _book->Title,
                                                            Action<>(Bind(this, &BookDetailScreen::OnBack)), true);
     const Ref<BookDetailPanel> tabs = co_await _uiService->CreateAsync<BookDetailPanel>(

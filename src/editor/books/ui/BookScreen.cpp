@@ -11,6 +11,7 @@
 #include "editor/admin/usermanagement/RewardDialogs.h"
 #include "editor/admin/usermanagement/UserManagementService.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/ui/ScreenKeys.h"
 #include "editor/base/ui/TopPanel.h"
 #include "editor/base/users/UserService.h"
 #include "editor/books/ui/BookPanel.h"
@@ -40,6 +41,7 @@ void BookScreen::Describe(Describer<BookScreen>& d) {
 
 void BookScreen::Init() {
     _structure->ScreenUiContainer()->AddComponent<ScreenScaler>();
+    _structure->ScreenUiContainer()->AddComponent<ScreenKeys>();
     CreateTopPanel();
 }
 

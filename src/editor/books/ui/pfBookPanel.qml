@@ -5,6 +5,9 @@ import Taleon.Kit
 
 // One book of the book screen: its banner, its title and whether it is published.
 Node {
+    // The keyboard's ring, which the screen's arrow keys and Tab move from tile to tile.
+    property bool keyFocus: false
+
     implicitWidth: 720
     implicitHeight: 470
 
@@ -25,4 +28,5 @@ Node {
         Heading { name: "TitleText"; font.pixelSize: Theme.fontHeading - 10; elide: Text.ElideRight; maximumLineCount: 1; wrapMode: Text.NoWrap; Layout.fillWidth: true }
         IconButton { name: "DeleteButton"; glyph: "trash"; tone: "danger"; size: 90; active: false }
     }
+    FocusRing { visible: parent.keyFocus; radius: Theme.radius + spread }
 }

@@ -1,0 +1,296 @@
+#include "editor/base/ui/ScreenKeys.h"
+
+#include "core/ioc/AppContext.h"
+#include "editor/base/dialogs/DialogKeys.h"
+#include "editor/base/ui/DropPanel.h"
+#include "platform/scene/Controls.h"
+#include "platform/scene/Input.h"
+#include "ui/binding/InputComponents.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/forms/Elements.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Taleon::Editor {
+namespace {
+
+/// How much a step aside weighs against a step the arrow's way, when no control lies straight that way.
+constexpr float ASIDE_WEIGHT = 2;
+/// Room kept between a control scrolled into view and the edge of its list.
+constexpr float SCROLL_MARGIN = 24;
+
+bool IsTextArea(const Ref<InputField>& field) {
+    auto* input = field->Owner()->View().Read<QObject*>("input");
+    return input && input->inherits("QQuickTextEdit");
+}
+
+Ref<InputField> UsableField(const Ref<SceneObject>& object) {
+    const Ref<InputField> field = object->GetComponent<InputField>();
+    return field && field->IsInteractable() ? field : nullptr;
+}
+
+/// A control that can show the ring and be pressed now: a button, a toggle or a clickable tile, on the screen and not
+/// faded out, as a closed menu's are.
+bool IsRingable(const Ref<SceneObject>& object) {
+    if (!object->View().Has("keyFocus") || !object->IsInteractable() || !object->View().Read<bool>("visible")) {
+        return false;
+    }
+    if (const Ref<Selectable> control = object->GetComponent<Button>()) {
+        return control->IsInteractable();
+    }
+    if (const Ref<Selectable> control = object->GetComponent<Toggle>()) {
+        return control->IsInteractable();
+    }
+    return bool(object->GetComponent<UIClickComponent>());
+}
+
+void Collect(const Ref<SceneObject>& object, std::vector<Ref<SceneObject>>& stops) {
+    if (!object->IsActiveSelf()) {
+        return;
+    }
+    if (IsRingable(object) || UsableField(object)) {
+        stops.push_back(object);
+    }
+    for (const Ref<SceneObject>& child : object->Children()) {
+        Collect(child, stops);
+    }
+}
+
+Ref<InputField> FocusedField(const std::vector<Ref<SceneObject>>& stops) {
+    for (const Ref<SceneObject>& stop : stops) {
+        if (const Ref<InputField> field = UsableField(stop); field && field->IsFocused()) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
+Ref<ScrollView> ScrollOf(const Ref<SceneObject>& object) {
+    for (Ref<SceneObject> up = object->Parent(); up; up = up->Parent()) {
+        if (const Ref<ScrollView> scroll = up->GetComponent<ScrollView>()) {
+            return scroll;
+        }
+    }
+    return nullptr;
+}
+
+/// Scrolls the list that holds the control, if one does, until the whole control is in its view.
+void ScrollIntoView(const Ref<SceneObject>& control) {
+    const Ref<ScrollView> scroll = ScrollOf(control);
+    if (!scroll) {
+        return;
+    }
+    // World space has y up; the offset grows as the content moves up.
+    const Rect view = scroll->Owner()->WorldRect();
+    const Rect item = control->WorldRect();
+    Vector2 offset = scroll->Offset();
+    if (item.Y < view.Y) {
+        offset.Y += view.Y - item.Y + SCROLL_MARGIN;
+    } else if (item.Y + item.Height > view.Y + view.Height) {
+        offset.Y -= item.Y + item.Height - (view.Y + view.Height) + SCROLL_MARGIN;
+    }
+    offset.Y = std::clamp(offset.Y, 0.0F, std::max(0.0F, scroll->MaxOffset().Y));
+    if (offset.Y != scroll->Offset().Y) {
+        scroll->StopMovement();
+        scroll->SetOffset(offset);
+    }
+}
+
+/// Whether the two spans overlap: controls in one row, or in one column.
+bool Overlap(float from, float size, float otherFrom, float otherSize) {
+    return from < otherFrom + otherSize && otherFrom < from + size;
+}
+
+/// A control inside another one, as a tile's delete button: Tab reaches it, the arrows go from tile to tile.
+bool IsInsideStop(const Ref<SceneObject>& object) {
+    for (Ref<SceneObject> up = object->Parent(); up; up = up->Parent()) {
+        if (IsRingable(up)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void ScreenKeys::Awake() {
+    Input::KeyPressed().Subscribe(this, &ScreenKeys::OnKey);
+    Input::Pointer().Subscribe(this, &ScreenKeys::OnPointer);
+}
+
+void ScreenKeys::OnDestroy() {
+    Input::KeyPressed().Unsubscribe(this);
+    Input::Pointer().Unsubscribe(this);
+}
+
+void ScreenKeys::Update() {
+    _armed = HasKeyboard() ? Layer() : nullptr;
+    const Ref<SceneObject> ringed = _ringed.Lock();
+    if (ringed && (!ringed->IsActiveInHierarchy() || !IsRingable(ringed))) {
+        SetRing(nullptr);
+    }
+}
+
+bool ScreenKeys::HasKeyboard() const {
+    if (!AppContext::Container() || AppContext::Resolve<DialogManager>()->HasAnyDialog()) {
+        return false;
+    }
+    return std::ranges::none_of(Owner()->GetComponentsInChildren<DropdownField>(), [](const Ref<DropdownField>& list) {
+        return list->Owner()->View().Read<bool>("expanded");
+    });
+}
+
+/// What lies over the rest and has the keys: an open menu, else the newest list that the screen opened in its own
+/// container, else the whole screen.
+Ref<SceneObject> ScreenKeys::Layer() const {
+    for (const Ref<DropPanel>& menu : Owner()->GetComponentsInChildren<DropPanel>()) {
+        if (menu->IsOpened()) {
+            return menu->Owner();
+        }
+    }
+    const std::vector<Ref<SceneObject>> children = Owner()->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->IsActiveInHierarchy() && DialogKeys::CloseButtonOf(*child)) {
+            return *child;
+        }
+    }
+    return Owner();
+}
+
+std::vector<Ref<SceneObject>> ScreenKeys::Stops() const {
+    std::vector<Ref<SceneObject>> stops;
+    Collect(Layer(), stops);
+    return stops;
+}
+
+void ScreenKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (!HasKeyboard() || Layer() != _armed.Lock()) {
+        return;
+    }
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const Ref<InputField> field = FocusedField(Stops());
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        // A field of several lines takes the Tab as text.
+        if (!(field && IsTextArea(field))) {
+            MoveAlong(key == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier));
+        }
+        return;
+    }
+    if (field) {
+        return;
+    }
+    if ((key == Qt::Key_Escape && !modifiers) || (key == Qt::Key_Left && alt)) {
+        // Over the screen, Escape closes what lies there on its own.
+        if (Back && Layer() == Owner()) {
+            Back();
+        }
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !alt) {
+        Press();
+    } else if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) &&
+               !modifiers) {
+        MoveToward(key);
+    }
+}
+
+void ScreenKeys::OnPointer(const PointerEvent& event) {
+    if (event.Phase == PointerPhase::BEGAN) {
+        SetRing(nullptr);
+    }
+}
+
+void ScreenKeys::MoveAlong(bool forward) {
+    const std::vector<Ref<SceneObject>> stops = Stops();
+    if (stops.empty()) {
+        return;
+    }
+    const Ref<InputField> field = FocusedField(stops);
+    const Ref<SceneObject> current = field ? field->Owner() : _ringed.Lock();
+    const auto count = std::ptrdiff_t(stops.size());
+    const auto at = std::ranges::find(stops, current);
+    const std::ptrdiff_t index = at == stops.end() ? (forward ? -1 : count) : at - stops.begin();
+    SetRing(stops[std::size_t(((index + (forward ? 1 : -1)) % count + count) % count)]);
+}
+
+/// The nearest control the arrow's way among those of the current one's list: first of those straight that way, in
+/// its row or column, else of all that way, a step aside weighing more.
+void ScreenKeys::MoveToward(int key) {
+    const Ref<SceneObject> current = _ringed.Lock();
+    if (!current) {
+        MoveAlong(true);
+        return;
+    }
+    const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+    // World space has y up.
+    const float sign = key == Qt::Key_Right || key == Qt::Key_Up ? 1 : -1;
+    const Rect from = current->WorldRect();
+    const Ref<ScrollView> list = ScrollOf(current);
+    Ref<SceneObject> best;
+    float bestScore = 0;
+    bool bestStraight = false;
+    for (const Ref<SceneObject>& stop : Stops()) {
+        if (stop == current || ScrollOf(stop) != list || !IsRingable(stop) || IsInsideStop(stop)) {
+            continue;
+        }
+        const Rect to = stop->WorldRect();
+        const Vector2 step = to.Center() - from.Center();
+        const float along = sign * (across ? step.X : step.Y);
+        if (along <= 0) {
+            continue;
+        }
+        const bool straight =
+            across ? Overlap(from.Y, from.Height, to.Y, to.Height) : Overlap(from.X, from.Width, to.X, to.Width);
+        const float score = along + ASIDE_WEIGHT * std::abs(across ? step.Y : step.X);
+        if (!best || (straight && !bestStraight) || (straight == bestStraight && score < bestScore)) {
+            best = stop;
+            bestScore = score;
+            bestStraight = straight;
+        }
+    }
+    if (best) {
+        SetRing(best);
+    }
+}
+
+void ScreenKeys::Press() const {
+    const Ref<SceneObject> ringed = _ringed.Lock();
+    if (!ringed || !IsRingable(ringed)) {
+        return;
+    }
+    if (const Ref<Button> button = ringed->GetComponent<Button>()) {
+        button->OnClick();
+    } else if (const Ref<Toggle> toggle = ringed->GetComponent<Toggle>()) {
+        // A tab that is chosen stays chosen, as a click leaves it.
+        if (!toggle->IsOn() || !ringed->GetComponent<Elements::TabItem>()) {
+            toggle->SetIsOn(!toggle->IsOn());
+        }
+    } else if (const Ref<UIClickComponent> click = ringed->GetComponent<UIClickComponent>()) {
+        click->OnClick();
+    }
+}
+
+/// A field takes the keys as text, a control shows the ring: never both.
+void ScreenKeys::SetRing(const Ref<SceneObject>& control) {
+    const Ref<SceneObject> before = _ringed.Lock();
+    if (before && before != control && !::Taleon::IsDestroyed(before)) {
+        before->View().Write("keyFocus", false);
+    }
+    _ringed = nullptr;
+    if (!control) {
+        return;
+    }
+    for (const Ref<SceneObject>& stop : Stops()) {
+        if (const Ref<InputField> field = UsableField(stop); field && field->IsFocused() && stop != control) {
+            field->SetFocused(false);
+        }
+    }
+    if (const Ref<InputField> field = UsableField(control)) {
+        field->SetFocused(true);
+    } else {
+        control->View().Write("keyFocus", true);
+        _ringed = control;
+    }
+    ScrollIntoView(control);
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Taleon {
+struct PointerEvent;
+}
+
+namespace Taleon::Editor {
+
+/// The keyboard on a screen that no dialog, list or menu covers. Tab and Shift+Tab walk the screen's buttons, tiles and
+/// tabs that can draw the kit's focus ring (their view has `keyFocus`), in their order on the screen; an arrow key
+/// moves the ring to the nearest of them that way, among those of the same scrolling list; Return or Space presses the
+/// ringed one; Escape or Alt+Left runs `Back`, where the screen has a way back. A ringed control out of its list's view
+/// is scrolled into it. A field that has the keyboard keeps its keys, Tab apart; a press of the pointer takes the ring
+/// away. A screen adds one to its container and it goes with the screen.
+class ScreenKeys final : public Component {
+public:
+    Action<> Back;
+
+    /// The controls that Tab walks now, in order.
+    std::vector<Ref<SceneObject>> Stops() const;
+    /// The control that shows the ring, or null.
+    Ref<SceneObject> Ringed() const { return _ringed.Lock(); }
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnKey(int key, Qt::KeyboardModifiers modifiers);
+    void OnPointer(const PointerEvent& event);
+    /// Whether nothing lies over the screen that takes the keys first.
+    bool HasKeyboard() const;
+    Ref<SceneObject> Layer() const;
+    void MoveAlong(bool forward);
+    void MoveToward(int key);
+    void Press() const;
+    void SetRing(const Ref<SceneObject>& control);
+
+    WeakRef<SceneObject> _ringed;
+    /// What had the keys in the latest frame, or null: a key that closed what lay over it does not act here too.
+    WeakRef<SceneObject> _armed;
+};
+
+} // namespace Taleon::Editor

@@ -1,0 +1,157 @@
+#include "editor/base/ui/ScreenKeys.h"
+#include "editor/base/ui/TopPanel.h"
+#include "editor/books/chapters/ui/ChapterDialogs.h"
+#include "editor/books/chapters/ui/ChapterPanel.h"
+#include "editor/books/chapters/ui/ChaptersPanel.h"
+#include "editor/books/ui/BookDetailScreen.h"
+#include "editor/books/ui/BookPanel.h"
+#include "editor/books/ui/BookScreen.h"
+#include "editor/library/model/Book.h"
+#include "editor/support/EditorTest.h"
+#include "ui/screens/ScreenStructureManager.h"
+
+namespace Taleon::Editor {
+namespace {
+
+class ListKeys : public EditorTest {
+protected:
+    static Ref<ScreenKeys> Keys() {
+        return Get<ScreenStructureManager>()->ScreenUiContainer()->GetComponent<ScreenKeys>();
+    }
+
+    /// Tab until the ring is on `target`, at most once round; false if it never gets there.
+    bool TabTo(const Ref<SceneObject>& target) {
+        const std::size_t stops = Keys()->Stops().size();
+        for (std::size_t i = 0; i <= stops && Keys()->Ringed() != target; ++i) {
+            PressKey(Qt::Key_Tab);
+        }
+        return Keys()->Ringed() == target;
+    }
+
+    /// How many of the screen's controls draw the ring: one at most, ever.
+    static int RingsShown() {
+        int shown = 0;
+        for (const Ref<SceneObject>& stop : Keys()->Stops()) {
+            shown += stop->View().Read<bool>("keyFocus") ? 1 : 0;
+        }
+        return shown;
+    }
+
+    Ref<ChaptersPanel> OpenByKeys(int bookId) {
+        const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+        WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
+        Step(SETTLE_SECONDS);
+        const auto tile = std::ranges::find(books->BookPanels(), bookId,
+                                            [](const Ref<BookPanel>& panel) { return panel->GetBook()->Id; });
+        EXPECT_NE(tile, books->BookPanels().end());
+        EXPECT_TRUE(TabTo((*tile)->Owner()));
+        PressKey(Qt::Key_Return);
+        WaitForScreen<BookDetailScreen>();
+        WaitFor("the rows", [] { return FindAll("SeasonText").size() >= 2; });
+        Step(SETTLE_SECONDS);
+        return Find("ChaptersContent")->GetComponentInChildren<ChaptersPanel>();
+    }
+
+    static constexpr int DRAFT_BOOK = 20;
+};
+
+// Tab rings each tile in turn and only one at a time; the arrows go from tile to tile by their places in the grid,
+// and Return opens the ringed book.
+TEST_F(ListKeys, TheBookListIsWalkedByTabAndArrowsAndReturnOpensABook) {
+    StartAs(UserRole::ADMIN);
+    const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+    WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(Keys()->Ringed()) << "no ring before a key";
+
+    std::vector<Ref<SceneObject>> ringed;
+    for (std::size_t i = 0; i < Keys()->Stops().size(); ++i) {
+        PressKey(Qt::Key_Tab);
+        ringed.push_back(Keys()->Ringed());
+        ASSERT_EQ(RingsShown(), 1);
+    }
+    for (const Ref<BookPanel>& tile : books->BookPanels()) {
+        EXPECT_NE(std::ranges::find(ringed, tile->Owner()), ringed.end()) << tile->GetBook()->Title.toStdString();
+    }
+    for (const char* other : {"pfCreateBookPanel", "BackgroundButton", "DeleteButton", "DropButton"}) {
+        EXPECT_TRUE(std::ranges::any_of(ringed, [&](const Ref<SceneObject>& stop) { return stop->Name() == other; }))
+            << other;
+    }
+    EXPECT_FALSE(std::ranges::any_of(ringed, [](const Ref<SceneObject>& stop) {
+        return stop->Name() == "LogoutButton";
+    })) << "a closed menu's";
+
+    const Ref<SceneObject> first = books->BookPanels()[0]->Owner();
+    const Ref<SceneObject> second = books->BookPanels()[1]->Owner();
+    ASSERT_TRUE(TabTo(first));
+    Shot("BookListRing");
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(Keys()->Ringed(), second);
+    PressKey(Qt::Key_Left);
+    EXPECT_EQ(Keys()->Ringed(), first);
+    PressKey(Qt::Key_Down);
+    const Ref<SceneObject> below = Keys()->Ringed();
+    ASSERT_TRUE(below);
+    EXPECT_LT(below->WorldRect().Y, first->WorldRect().Y) << "a row lower, y being up";
+    EXPECT_TRUE(IsReachable(below)) << "scrolled into view";
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(Keys()->Ringed(), first);
+
+    // A press of the pointer puts the ring away.
+    TapAt(first->WorldRect().Center() + Vector2{0, first->WorldRect().Height});
+    EXPECT_FALSE(Keys()->Ringed());
+
+    ASSERT_TRUE(TabTo(second));
+    const QString opened = books->BookPanels()[1]->GetBook()->Title;
+    PressKey(Qt::Key_Return);
+    const Ref<BookDetailScreen> detail = WaitForScreen<BookDetailScreen>();
+    WaitFor("the book's title", [&] { return detail->Top() && detail->Top()->TitleText() == opened; });
+}
+
+// On a book's screen Tab reaches the new chapter, each row's Open and Description, and the way back; Up and Down go
+// from row to row, Return opens, and Escape closes what is open over the screen before it goes back.
+TEST_F(ListKeys, AChaptersListIsWalkedAndLeftByKeys) {
+    StartAs(UserRole::ADMIN);
+    const Ref<ChaptersPanel> tab = OpenByKeys(DRAFT_BOOK);
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tab->ChapterPanels().size(), 2U);
+    const auto inRow = [&](std::size_t row, const char* name) {
+        return tab->ChapterPanels()[row]->Owner()->FindDescendant(name);
+    };
+    std::vector<Ref<SceneObject>> expected{Find("pfBlueButton"), Find("BackButton")};
+    for (std::size_t row = 0; row < 2; ++row) {
+        expected.push_back(inRow(row, "EditorButton"));
+        expected.push_back(inRow(row, "DescriptionButton"));
+    }
+    for (const Ref<SceneObject>& control : expected) {
+        ASSERT_TRUE(control);
+        EXPECT_TRUE(TabTo(control)) << control->Name().toStdString();
+        EXPECT_EQ(RingsShown(), 1);
+    }
+
+    ASSERT_TRUE(TabTo(inRow(0, "EditorButton")));
+    Shot("ChaptersListRing");
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(Keys()->Ringed(), inRow(1, "EditorButton"));
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(Keys()->Ringed(), inRow(1, "DescriptionButton"));
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(Keys()->Ringed(), inRow(0, "DescriptionButton"));
+
+    PressKey(Qt::Key_Return);
+    WaitForDialog<ChapterDescriptionDialog>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<ChapterDescriptionDialog>();
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(IsScreen<BookDetailScreen>()) << "the Escape that closed the dialog does not go back too";
+
+    PressKey(Qt::Key_Escape);
+    WaitForScreen<BookScreen>();
+    OpenByKeys(DRAFT_BOOK);
+    PressKey(Qt::Key_Left, Qt::AltModifier);
+    WaitForScreen<BookScreen>();
+}
+
+} // namespace
+} // namespace Taleon::Editor
