@@ -12,6 +12,7 @@
 #include "editor/library/model/Chapter.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/support/EditorTest.h"
+#include "platform/scene/Controls.h"
 #include "ui/forms/Inputs.h"
 
 namespace Taleon::Editor {
@@ -108,6 +109,37 @@ TEST_F(ChaptersTab, TheNewChapterFormProposesTheNextEpisodeAndAsksBeforeEscapeDr
     PressKey(Qt::Key_Escape);
     WaitUntilClosed<DescriptionDialog>();
     EXPECT_FALSE(HasDialog<Confirm>());
+}
+
+// Save stays off while the title or the summary is empty, and the form says which of them it still needs.
+TEST_F(ChaptersTab, TheNewChapterFormSaysWhatItLacksWhileSaveIsOff) {
+    OpenBook(UserRole::ADMIN, DRAFT_BOOK);
+    Tap("pfBlueButton");
+    WaitForDialog<DescriptionDialog>();
+    struct Case {
+        const char* Title;
+        const char* Summary;
+        const char* Lacks;
+    };
+    const Case cases[] = {
+        {"", "", "#chapterNeedsTitleAndSummary"},
+        {"The Orchard Wall", "", "#chapterNeedsSummary"},
+        {"", "Someone climbs it.", "#chapterNeedsTitle"},
+        {"The Orchard Wall", "Someone climbs it.", nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.Title) + " / " + test.Summary);
+        Find("TitleInput")->GetComponent<InputField>()->SetText(test.Title);
+        Find("DescriptionInput")->GetComponent<InputField>()->SetText(test.Summary);
+        Step(SETTLE_SECONDS);
+        for (const char* key : {"#chapterNeedsTitleAndSummary", "#chapterNeedsSummary", "#chapterNeedsTitle"}) {
+            EXPECT_EQ(Shows(Translate(key)), test.Lacks && QString(key) == test.Lacks) << key;
+        }
+        EXPECT_EQ(Find("SaveButton")->GetComponent<Button>()->IsInteractable(), !test.Lacks);
+        if (test.Lacks && QString(test.Lacks) == "#chapterNeedsSummary") {
+            Shot("NewChapterFormLacksSummary");
+        }
+    }
 }
 
 // A new book's empty list says what to do, until its first chapter is there.

@@ -50,6 +50,15 @@ protected:
         Confirm();
     }
 
+    /// The question about the chapter of that row, by its number and title.
+    static QString Asked(const char* key, int row) {
+        const Ref<Chapter> chapter = Find("ChaptersContent")
+                                         ->GetComponentInChildren<ChaptersPanel>()
+                                         ->ChapterPanels()[std::size_t(row)]
+                                         ->GetChapter();
+        return Translate(key, {{"index", QString::number(chapter->Index)}, {"title", chapter->Title.value_or("")}});
+    }
+
     /// As the game's catalog has it, for a reader.
     StandIn::Json ReleasedBook(int bookId) {
         for (const StandIn::Json& pack : Server().Call("books/released", StandIn::Json::object(), _reader)) {
@@ -87,7 +96,7 @@ TEST_F(Publishing, TheQuestionSaysWhenAChapterLiesPastTheBooksPlan) {
         Tap("PublishButton");
         WaitForDialog<Editor::Confirm>();
         const QString pastPlan = Translate("#publishPastPlan", {{"index", QString::number(row + 1)}, {"planned", "3"}});
-        EXPECT_TRUE(Shows(Translate("#publishChapterMessage")));
+        EXPECT_TRUE(Shows(Asked("#publishChapterMessage", row)));
         EXPECT_EQ(Shows(pastPlan), row == 3);
         Tap("NoButton");
         WaitUntilClosed<Editor::Confirm>();
@@ -114,6 +123,20 @@ TEST_F(Publishing, TheGameListsWhatTheEditorPublishedAndReadsItsChapter) {
     PublishChapter(0);
     WaitUntilClosed<ChapterDescriptionDialog>();
     WaitFor("the chapter published", [&] { return scripted->GetChapter()->Status == 1; });
+
+    // Unpublishing asks otherwise, and No leaves the chapter published.
+    Tap(FindAll("DescriptionButton")[0]);
+    WaitForDialog<ChapterDescriptionDialog>();
+    Tap("PublishButton");
+    WaitForDialog<Editor::Confirm>();
+    EXPECT_TRUE(Shows(Asked("#unpublishChapterMessage", 0)));
+    EXPECT_FALSE(Shows(Asked("#publishChapterMessage", 0)));
+    Shot("UnpublishChapterQuestion");
+    Tap("NoButton");
+    WaitUntilClosed<Editor::Confirm>();
+    Tap("CloseButton");
+    WaitUntilClosed<ChapterDescriptionDialog>();
+    EXPECT_EQ(scripted->GetChapter()->Status, 1);
 
     Tap("DescriptionTab");
     WaitFor("PublishButton");

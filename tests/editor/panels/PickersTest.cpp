@@ -245,6 +245,17 @@ TEST_F(Pickers, MergeBundleListsEachNameOnceTheFirstListFirst) {
     Tap("OkButton");
     WaitUntilClosed<Alert>();
 
+    // A list that is not there is named.
+    Tap("PathInput2");
+    Type(folder.filePath("gone.txt"));
+    Tap("SaveButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(
+        Translate("#saveBundlesBooksMissing", {{"paths", QDir::toNativeSeparators(folder.filePath("gone.txt"))}})));
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    Find("PathInput2")->GetComponent<TextInput>()->SetText("");
+
     Tap("PathInput1");
     Type(folder.filePath("one.txt"));
     Tap("PathInput3");

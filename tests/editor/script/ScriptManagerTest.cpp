@@ -277,7 +277,8 @@ TEST_F(ScriptManager, OpensEmptyOnlyForANullAnswer) {
 }
 
 // A published revision reaches readers only while the chapter itself is published: a new chapter stays a draft, and
-// the alert says so and where it is published; once the chapter is, the alert says that readers get the revision.
+// both the question before and the alert after say so and where it is published; once the chapter is, they say that
+// readers get the revision.
 TEST_F(ScriptManager, PublishesAndSaysWhetherReadersGetIt) {
     const StandIn::Reply created = PostEditorApi(
         "chapters/create", EditorToken(UserRole::ADMIN),
@@ -295,13 +296,15 @@ TEST_F(ScriptManager, PublishesAndSaysWhetherReadersGetIt) {
     struct Case {
         const char* Name;
         std::function<void()> Before;
+        QString Asked;
         QString Said;
     };
     const Case cases[] = {
-        {"a new chapter", [] {}, Translate("#publishOKChapterDraft", where)},
-        {"its status unread", [this] { Server().Fail("editor-api/chapters/getById", 501, 1); },
-         Translate("#publishOKChapterUnknown", where)},
-        {"the chapter published", publishChapter, Translate("#publishOK")},
+        {"a new chapter", [] {}, Translate("#publishConfirmChapterDraft", where),
+         Translate("#publishOKChapterDraft", where)},
+        {"its status unread", [this] { Server().Fail("editor-api/chapters/getById", 501, 2); },
+         Translate("#publishConfirmChapterUnknown", where), Translate("#publishOKChapterUnknown", where)},
+        {"the chapter published", publishChapter, Translate("#publishConfirm"), Translate("#publishOK")},
     };
     Allow("Api Request error");
     Allow("EditorApiClient request error");
@@ -312,6 +315,7 @@ TEST_F(ScriptManager, PublishesAndSaysWhetherReadersGetIt) {
         Manager()->UpdateText("*label l" + QString::number(published));
         Await(Manager()->Save("for readers"));
         test.Before();
+        EXPECT_EQ(Await(Manager()->PublishQuestion()), test.Asked);
         bool closed = false;
         Manager()->Publish("for readers", 1, [&closed] { closed = true; });
         WaitForDialog<Alert>();

@@ -36,4 +36,6 @@ ColumnLayout {
         name: "PriceDropdown"; Layout.fillWidth: true; opacity: interactable ? 1 : Theme.disabledOpacity
         Attach { type: "Dropdown" }
     }
+    // What the form still lacks before it can be saved.
+    Caption { name: "MissingText"; active: false; color: Theme.gold; Layout.fillWidth: true; Layout.topMargin: Theme.gapSmall }
 }

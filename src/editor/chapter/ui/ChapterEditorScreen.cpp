@@ -532,8 +532,9 @@ Task<> ChapterEditorScreen::SaveScript(ScriptSaveInfo info) {
                                                    Action<>(Bind(this, [this] { ListenInput(true); })));
         co_return;
     }
+    const QString question = co_await _scriptManager->PublishQuestion();
     _dialogManager.Require()->ShowModal<Confirm>(
-        _translator->Message("#publishConfirmTitle"), _translator->Message("#publishConfirm"),
+        _translator->Message("#publishConfirmTitle"), question,
         Action<>(Bind(this, [this, info] { Publish(info.Description, info.EngineVersion); })),
         Action<>(Bind(this, [this] { ListenInput(true); })));
 }

@@ -189,17 +189,31 @@ Task<> EditorScriptManager::Publish(QString description, int engineVersion, Acti
 
 Task<QString> EditorScriptManager::PublishedMessage(int chapterId) {
     // Publishing a revision leaves the chapter's own status as it was: a draft chapter is still read by nobody.
-    std::optional<int> status;
+    co_return ByStatus(co_await ChapterStatus(chapterId), "#publishOK", "#publishOKChapterDraft",
+                       "#publishOKChapterUnknown");
+}
+
+Task<QString> EditorScriptManager::PublishQuestion() {
+    co_return ByStatus(co_await ChapterStatus(_chapterId), "#publishConfirm", "#publishConfirmChapterDraft",
+                       "#publishConfirmChapterUnknown");
+}
+
+Task<std::optional<int>> EditorScriptManager::ChapterStatus(int chapterId) {
     try {
         if (const Ref<Chapter> chapter = co_await _chapterService->GetById(chapterId)) {
-            status = chapter->Status;
+            co_return chapter->Status;
         }
     } catch (const ApiException& failure) {
-        LOG->Warn("the published chapter's status could not be read", failure);
+        LOG->Warn("the chapter's status could not be read", failure);
     }
-    const QString key = !status ? "#publishOKChapterUnknown" : *status == 0 ? "#publishOKChapterDraft" : "#publishOK";
-    co_return _translator->Message(key, {{"description", _translator->Message("#eChapterDescription")},
-                                         {"publish", _translator->Message("#openAccess")}});
+    co_return std::nullopt;
+}
+
+QString EditorScriptManager::ByStatus(std::optional<int> status, const char* published, const char* draft,
+                                      const char* unknown) const {
+    const char* key = !status ? unknown : *status == 0 ? draft : published;
+    return _translator->Message(key, {{"description", _translator->Message("#eChapterDescription")},
+                                      {"publish", _translator->Message("#openAccess")}});
 }
 
 void EditorScriptManager::UpdateText(const QString& text) {

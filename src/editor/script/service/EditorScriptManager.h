@@ -45,6 +45,8 @@ public:
     /// saved a newer one meanwhile, nothing is published and the alert says who. A published revision reaches readers
     /// only while the chapter itself is published: the alert says which, as the server has the chapter.
     Task<> Publish(QString description, int engineVersion, Action<> onClose);
+    /// The question before publishing: whether the players get the revision, by the chapter's status on the server.
+    Task<QString> PublishQuestion();
 
     /// The text changed. While the text is followed, it is not kept here but read from the source where it is needed.
     void UpdateText(const QString& text);
@@ -84,6 +86,10 @@ private:
     QString PrepareConflictMessage(const QString& key, const ScriptSnapshot& remote) const;
     /// What a published revision of the chapter means for its readers, by the chapter's status on the server.
     Task<QString> PublishedMessage(int chapterId);
+    /// The chapter's status as the server has it now; none when it cannot be read.
+    Task<std::optional<int>> ChapterStatus(int chapterId);
+    /// The text of `key` by the chapter's status: `published`, `draft`, or `unknown` when it was not read.
+    QString ByStatus(std::optional<int> status, const char* published, const char* draft, const char* unknown) const;
     /// The text being edited stays, still to be saved, on the ids of the snapshot that the server stored.
     void KeepTextOn(const Ref<ScriptSnapshot>& stored);
     Ref<CutsceneGroup> TakeCutscenes(const QString& text) const;

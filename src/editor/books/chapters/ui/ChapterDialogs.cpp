@@ -25,6 +25,18 @@ PriceType SelectedPrice(const Dropdown& dropdown) {
     return ParseEnum<PriceType>(dropdown.Value()).value_or(PriceType::USUAL);
 }
 
+/// Under the fields, what the form lacks while Save is off; hidden once nothing does, or where nothing may be saved.
+void ShowMissing(UILabel& label, const InputField& title, const InputField& summary, bool saves) {
+    const bool noTitle = title.Text().isEmpty();
+    const bool noSummary = summary.Text().isEmpty();
+    label.Owner()->SetActive(saves && (noTitle || noSummary));
+    if (noTitle || noSummary) {
+        label.SetText(noTitle && noSummary ? "#chapterNeedsTitleAndSummary"
+                      : noTitle            ? "#chapterNeedsTitle"
+                                           : "#chapterNeedsSummary");
+    }
+}
+
 } // namespace
 
 void ChapterDescriptionDialog::Describe(Describer<ChapterDescriptionDialog>& d) {
@@ -40,6 +52,7 @@ void ChapterDescriptionDialog::Describe(Describer<ChapterDescriptionDialog>& d) 
     d.Bind("SaveButton", &ChapterDescriptionDialog::_saveButton);
     d.Bind("PublishButton", &ChapterDescriptionDialog::_publishButton);
     d.Bind("PublishLabel", &ChapterDescriptionDialog::_publishLabel);
+    d.Bind("MissingText", &ChapterDescriptionDialog::_missingText);
     d.Bind("DeleteButton", &ChapterDescriptionDialog::_deleteButton);
     d.OnClick("CloseButton", &ChapterDescriptionDialog::Close);
     d.OnClick("SaveButton", &ChapterDescriptionDialog::OnSaveClick);
@@ -99,6 +112,7 @@ void ChapterDescriptionDialog::ValidateSaveButton() {
         return;
     }
     _saveButton->SetInteractable(!_titleInput->Text().isEmpty() && !summary.isEmpty());
+    ShowMissing(*_missingText, *_titleInput, *_descriptionInput, !_readOnly);
 }
 
 void ChapterDescriptionDialog::OnSaveClick() {
@@ -113,7 +127,10 @@ void ChapterDescriptionDialog::OnSaveClick() {
 
 Task<> ChapterDescriptionDialog::OnPublishClick() {
     const Ref<ChapterDescriptionDialog> self(this);
-    QString message = _translator->Message("#publishChapterMessage");
+    // The question names the chapter and says which way its readers go.
+    QString message = _translator->Message(
+        _chapter->Status != 0 ? "#unpublishChapterMessage" : "#publishChapterMessage",
+        {{"index", QString::number(_chapter->Index)}, {"title", _chapter->Title.value_or(QString())}});
     if (_chapter->Status == 0) {
         const Ref<Book> book = co_await _bookService->Get(_chapter->BookId);
         if (!self) {
@@ -169,6 +186,7 @@ void DescriptionDialog::Describe(Describer<DescriptionDialog>& d) {
     d.Bind("ChapterInput", &DescriptionDialog::_chapterInput);
     d.Bind("PriceDropdown", &DescriptionDialog::_priceDropdown);
     d.Bind("SaveButton", &DescriptionDialog::_saveButton);
+    d.Bind("MissingText", &DescriptionDialog::_missingText);
     d.OnClick("CloseButton", &DescriptionDialog::OnCloseClick);
     d.OnClick("SaveButton", &DescriptionDialog::OnSaveClick);
     d.Created(&DescriptionDialog::Init);
@@ -198,6 +216,7 @@ void DescriptionDialog::Init(const QString& dialogTitle, const QString& title, c
 
 void DescriptionDialog::OnValueChanged() {
     _saveButton->SetInteractable(!_titleInput->Text().isEmpty() && !_descriptionInput->Text().isEmpty());
+    ShowMissing(*_missingText, *_titleInput, *_descriptionInput, true);
 }
 
 void DescriptionDialog::OnSaveClick() {

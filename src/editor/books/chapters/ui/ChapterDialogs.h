@@ -52,6 +52,7 @@ private:
     Ref<Button> _saveButton;
     Ref<SceneObject> _publishButton;
     Ref<UILabel> _publishLabel;
+    Ref<UILabel> _missingText;
     Ref<SceneObject> _deleteButton;
 
     Ref<Chapter> _chapter;
@@ -91,6 +92,7 @@ private:
     Ref<NumericInput> _chapterInput;
     Ref<Dropdown> _priceDropdown;
     Ref<Button> _saveButton;
+    Ref<UILabel> _missingText;
     SaveAction _onSave;
     Ref<FormSubmit> _request;
 };

@@ -67,10 +67,22 @@ QStringList BooksBundlesDialog::Merge(const QList<QStringList>& lists) {
 
 void BooksBundlesDialog::OnSaveSettingsClick() {
     QList<QStringList> lists;
+    QStringList missing;
     for (const Ref<TextInput>& input : {_pathInput1, _pathInput2, _pathInput3}) {
         lists.append(ReadLines(input->Text()));
+        if (!input->Text().isEmpty() && !QFileInfo(input->Text()).isFile()) {
+            missing << QDir::toNativeSeparators(input->Text());
+        }
     }
-    ToSaveBundlesField(Merge(lists));
+    const QStringList bundles = Merge(lists);
+    // Nothing to write because a typed path leads nowhere: the author is told which, rather than that the lists are
+    // empty.
+    if (bundles.isEmpty() && !missing.isEmpty()) {
+        _dialogManager->ShowModal<Alert>(
+            _translator->Message("#saveBundlesBooksMissing", {{"paths", missing.join(", ")}}), Action<>());
+        return;
+    }
+    ToSaveBundlesField(bundles);
 }
 
 void BooksBundlesDialog::ToSaveBundlesField(const QStringList& bundles) {
