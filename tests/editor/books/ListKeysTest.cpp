@@ -8,6 +8,7 @@
 #include "editor/books/ui/BookScreen.h"
 #include "editor/library/model/Book.h"
 #include "editor/support/EditorTest.h"
+#include "platform/scene/Controls.h"
 #include "ui/screens/ScreenStructureManager.h"
 
 namespace Taleon::Editor {
@@ -26,6 +27,17 @@ protected:
             PressKey(Qt::Key_Tab);
         }
         return Keys()->Ringed() == target;
+    }
+
+    /// Whether the whole control lies inside the view of the list that holds it.
+    static bool InView(const Ref<SceneObject>& control) {
+        Ref<SceneObject> list = control->Parent();
+        while (list && !list->GetComponent<ScrollView>()) {
+            list = list->Parent();
+        }
+        const Rect view = list->WorldRect();
+        const Rect item = control->WorldRect();
+        return item.Y >= view.Y - 1 && item.Y + item.Height <= view.Y + view.Height + 1;
     }
 
     /// How many of the screen's controls draw the ring: one at most, ever.
@@ -89,13 +101,24 @@ TEST_F(ListKeys, TheBookListIsWalkedByTabAndArrowsAndReturnOpensABook) {
     EXPECT_EQ(Keys()->Ringed(), second);
     PressKey(Qt::Key_Left);
     EXPECT_EQ(Keys()->Ringed(), first);
-    PressKey(Qt::Key_Down);
-    const Ref<SceneObject> below = Keys()->Ringed();
-    ASSERT_TRUE(below);
-    EXPECT_LT(below->WorldRect().Y, first->WorldRect().Y) << "a row lower, y being up";
-    EXPECT_TRUE(IsReachable(below)) << "scrolled into view";
-    PressKey(Qt::Key_Up);
-    EXPECT_EQ(Keys()->Ringed(), first);
+    // Down to the last row, each scrolled wholly into view, and Up back.
+    Ref<SceneObject> below = first;
+    int rows = 0;
+    for (PressKey(Qt::Key_Down); Keys()->Ringed() != below; PressKey(Qt::Key_Down), ++rows) {
+        ASSERT_LT(Keys()->Ringed()->WorldRect().Y, below->WorldRect().Y) << "a row lower, y being up";
+        below = Keys()->Ringed();
+        Step();
+        EXPECT_TRUE(InView(below)) << "scrolled into view";
+    }
+    EXPECT_GE(rows, 2);
+    Shot("BookListRingLastRow");
+    for (int row = 0; row < rows; ++row) {
+        PressKey(Qt::Key_Up);
+        Step();
+        EXPECT_TRUE(InView(Keys()->Ringed()));
+    }
+    EXPECT_EQ(Keys()->Ringed()->WorldRect().Y, first->WorldRect().Y) << "the first row again";
+    ASSERT_TRUE(TabTo(first));
 
     // A press of the pointer puts the ring away.
     TapAt(first->WorldRect().Center() + Vector2{0, first->WorldRect().Height});

@@ -43,10 +43,13 @@ protected:
         WaitUntilClosed<Editor::Confirm>();
     }
 
+    /// A chapter of the draft book: the question says that readers get it only with the book.
     void PublishChapter(int row) {
         Tap(FindAll("DescriptionButton")[std::size_t(row)]);
         WaitForDialog<ChapterDescriptionDialog>();
         Tap("PublishButton");
+        WaitForDialog<Editor::Confirm>();
+        EXPECT_TRUE(Shows(Asked("#publishChapterBookDraftMessage", row)));
         Confirm();
     }
 

@@ -81,14 +81,18 @@ void ScrollIntoView(const Ref<SceneObject>& control) {
     if (!scroll) {
         return;
     }
-    // World space has y up; the offset grows as the content moves up.
+    // World space has y up and counts the window's pixels; the offset grows as the content moves up, in its own units.
     const Rect view = scroll->Owner()->WorldRect();
     const Rect item = control->WorldRect();
+    const float scale = scroll->Owner()->WorldScale().Y;
+    if (scale <= 0) {
+        return;
+    }
     Vector2 offset = scroll->Offset();
     if (item.Y < view.Y) {
-        offset.Y += view.Y - item.Y + SCROLL_MARGIN;
+        offset.Y += (view.Y - item.Y) / scale + SCROLL_MARGIN;
     } else if (item.Y + item.Height > view.Y + view.Height) {
-        offset.Y -= item.Y + item.Height - (view.Y + view.Height) + SCROLL_MARGIN;
+        offset.Y -= (item.Y + item.Height - (view.Y + view.Height)) / scale + SCROLL_MARGIN;
     }
     offset.Y = std::clamp(offset.Y, 0.0F, std::max(0.0F, scroll->MaxOffset().Y));
     if (offset.Y != scroll->Offset().Y) {

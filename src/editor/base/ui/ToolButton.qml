@@ -16,7 +16,8 @@ TapArea {
     drawsOwnRing: true
 
     Plate { tone: "clear"; radius: Theme.radiusSmall; edgeWidth: 0; topColor: root.hovered ? Theme.alpha(Theme.raised, 0.8) : "transparent"; bottomColor: topColor }
-    FocusRing { visible: root.keyFocus; radius: Theme.radiusSmall + spread }
+    // Inside its edges: the bar has no room above its upper row.
+    FocusRing { visible: root.keyFocus; spread: 0; radius: Theme.radiusSmall }
     Glyph { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 } glyph: root.glyph; color: Theme.gold; size: 58; weight: 2 }
     Caption {
         id: caption

@@ -127,15 +127,19 @@ void ChapterDescriptionDialog::OnSaveClick() {
 
 Task<> ChapterDescriptionDialog::OnPublishClick() {
     const Ref<ChapterDescriptionDialog> self(this);
-    // The question names the chapter and says which way its readers go.
-    QString message = _translator->Message(
-        _chapter->Status != 0 ? "#unpublishChapterMessage" : "#publishChapterMessage",
-        {{"index", QString::number(_chapter->Index)}, {"title", _chapter->Title.value_or(QString())}});
+    // The question names the chapter and says which way its readers go: a chapter of a book that is not published
+    // reaches them only with the book.
+    const Substitutions chapter{{"index", QString::number(_chapter->Index)},
+                                {"title", _chapter->Title.value_or(QString())}};
+    QString message = _translator->Message("#unpublishChapterMessage", chapter);
     if (_chapter->Status == 0) {
         const Ref<Book> book = co_await _bookService->Get(_chapter->BookId);
         if (!self) {
             co_return;
         }
+        message = _translator->Message(book->Status == PublishStatus::RELEASED ? "#publishChapterMessage"
+                                                                               : "#publishChapterBookDraftMessage",
+                                       chapter);
         if (_chapter->Index > book->ChaptersPlanned) {
             message +=
                 u' ' + _translator->Message("#publishPastPlan", {{"index", QString::number(_chapter->Index)},
