@@ -1,15 +1,20 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/DialogKeys.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
+#include "editor/books/characters/CharacterDialogs.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
 #include "editor/library/model/Chapter.h"
 #include "editor/library/ui/EditBookDialog.h"
+#include "editor/panels/ui/bundles/BooksBundlesDialog.h"
 #include "editor/support/EditorTest.h"
 #include "editor/support/NoDesktopOpener.h"
 #include "editor/translation/ui/XliffDialogs.h"
+#include "engine/characters/model/Character.h"
+#include "engine/parser/ScriptParser.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Controls.h"
 #include "ui/forms/Dropdown.h"
@@ -119,18 +124,18 @@ TEST_F(CommonDialogs, AFileIsReplacedOnlyOnYesAndANewOneIsWrittenWithoutAQuestio
     const QString fresh = folder.filePath("fresh.txt");
     WriteUnlessKept(*Dialogs(), *Get<IL10nService>(), {fresh}, Action<>([this] { Seen << "written"; }));
     EXPECT_EQ(Seen, QStringList{"written"});
-    EXPECT_FALSE(HasDialog<Confirm>());
+    EXPECT_FALSE(HasDialog<ConfirmKeeping>());
     QFile there(folder.filePath("there.txt"));
     ASSERT_TRUE(there.open(QIODevice::WriteOnly));
     there.close();
     WriteUnlessKept(*Dialogs(), *Get<IL10nService>(), {fresh, there.fileName()},
                     Action<>([this] { Seen << "replaced"; }), Action<>([this] { Seen << "kept"; }));
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     EXPECT_TRUE(Shows(Translate("#replaceFilesTitle")));
     EXPECT_TRUE(Shows(Translate("#replaceFilesMessage") + "\n" + QDir::toNativeSeparators(there.fileName())))
         << "only the file that is there: " << VisibleTexts().join(" | ").toStdString();
     Tap("NoButton");
-    WaitUntilClosed<Confirm>();
+    WaitUntilClosed<ConfirmKeeping>();
     EXPECT_EQ(Seen, (QStringList{"written", "kept"}));
 }
 
@@ -250,7 +255,14 @@ protected:
             // A file that is there: the question before it is replaced.
             WriteUnlessKept(*Dialogs(), *Get<IL10nService>(), {QCoreApplication::applicationFilePath()}, answer("yes"),
                             answer("no"));
-            WaitForDialog<Confirm>();
+            WaitForDialog<ConfirmKeeping>();
+        } else if (kind == "DiscardQuestion") {
+            CloseUnlessKept(*Dialogs(), *Get<IL10nService>(), true, answer("yes"), answer("no"));
+            WaitForDialog<ConfirmKeeping>();
+        } else if (kind == "ConfirmScrollKeeping") {
+            // Chapters that are there, before an import goes over them.
+            Dialogs()->ShowModal<ConfirmScrollKeeping>("Attention", "Import over them?", answer("yes"), answer("no"));
+            WaitForDialog<ConfirmScrollKeeping>();
         } else if (kind == "PathAlert") {
             Dialogs()->ShowModal<PathAlert>("Not opened", QString("/tmp/a.txt"), answer("ok"));
             WaitForDialog<PathAlert>();
@@ -288,6 +300,36 @@ protected:
                 }),
                 Action<>(), Action<>());
             WaitForDialog<ChapterDescriptionDialog>();
+        } else if (kind == "CreateCharacterDialog") {
+            Dialogs()->ShowModal<CreateCharacterDialog>(New<Character>(), true,
+                                                        CreateCharacterDialog::SaveHandler([this] {
+                                                            Seen << "save";
+                                                            return Task<bool>::FromResult(true);
+                                                        }),
+                                                        false, false, 1);
+            WaitForDialog<CreateCharacterDialog>();
+        } else if (kind == "CopyCharacterDialog") {
+            auto character = New<Character>();
+            character->Name = "sailor";
+            character->BookName = "Sailor";
+            character->BookId = 1;
+            Dialogs()->ShowModal<CopyCharacterDialog>(
+                character,
+                CopyCharacterDialog::FullCopy([this](Ref<Character>, bool) { return Recorded(&Seen, "save"); }),
+                CopyCharacterDialog::LinkCopy([this](Ref<Character>) { return Recorded(&Seen, "save"); }));
+            WaitForDialog<CopyCharacterDialog>();
+        } else if (kind == "BooksBundlesDialog") {
+            Dialogs()->ShowModal<BooksBundlesDialog>();
+            WaitForDialog<BooksBundlesDialog>();
+        } else if (kind == "XliffDialog") {
+            const Ref<BlockInstruction> block = ScriptParser().Parse("Hello\n").Instruction;
+            Dialogs()->ShowModal<XliffDialog>(block, QString("Hello\n"), answer("close"), 1);
+            WaitForDialog<XliffDialog>();
+        } else if (kind == "ImportDialog") {
+            Dialogs()->ShowModal<ImportDialog>(
+                std::function<void(const QString&)>([this](const QString&) { Seen << "save"; }), answer("close"),
+                XliffLanguages{});
+            WaitForDialog<ImportDialog>();
         } else {
             Dialogs()->ShowModal<ImportWarningsDialog>(QStringList{"A warning"}, answer("ok"));
             WaitForDialog<ImportWarningsDialog>();
@@ -334,9 +376,14 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         {"ScriptConflictDialog", {BACKTAB, RETURN}, "NoButton", "no"},
         {"Alert", {RETURN}, "OkButton", "ok"},
         {"Alert", {TAB, ESCAPE}, "OkButton", "ok"},
-        {"ReplaceQuestion", {RETURN}, "YesButton", "yes"},
-        {"ReplaceQuestion", {ESCAPE}, "YesButton", "no"},
-        {"ReplaceQuestion", {TAB, RETURN}, "NoButton", "no"},
+        // A question whose Yes throws away or replaces opens on the answer that keeps.
+        {"ReplaceQuestion", {RETURN}, "NoButton", "no"},
+        {"ReplaceQuestion", {ESCAPE}, "NoButton", "no"},
+        {"ReplaceQuestion", {TAB, RETURN}, "YesButton", "yes"},
+        {"DiscardQuestion", {RETURN}, "NoButton", "no"},
+        {"DiscardQuestion", {BACKTAB, RETURN}, "YesButton", "yes"},
+        {"ConfirmScrollKeeping", {RETURN}, "NoButton", "no"},
+        {"ConfirmScrollKeeping", {TAB, RETURN}, "YesButton", "yes"},
         {"PathAlert", {RETURN}, "OkButton", "ok"},
         {"PathAlert", {ESCAPE}, "OkButton", "ok"},
         {"PathAlert", {TAB, TAB, RETURN}, "OkButton", "ok"},
@@ -347,7 +394,8 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         {"SaveScriptDialog", {RETURN}, "", "save", "Fixed the storm"},
         {"SaveScriptDialog", {CTRL_RETURN}, "", "save"},
         {"SaveScriptDialog", {ESCAPE}, "", "close"},
-        {"SaveScriptDialog", {ESCAPE, RETURN}, "YesButton", "close", "Fixed the storm"},
+        {"SaveScriptDialog", {ESCAPE, TAB, RETURN}, "YesButton", "close", "Fixed the storm"},
+        {"SaveScriptDialog", {ESCAPE, RETURN, RETURN}, "", "save", "Fixed the storm"},
         {"SaveScriptDialog", {ESCAPE, ESCAPE, RETURN}, "", "save", "Fixed the storm"},
         {"SaveScriptDialog", {TAB, SPACE, TAB, CTRL_RETURN}, "EngineVersionDropdown", "publish 2"},
         {"SaveScriptDialog", {TAB, SPACE, TAB, DOWN, TAB, RETURN}, "SaveButton", "publish 1"},
@@ -384,6 +432,60 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         PressKey(test.keys.back().first, test.keys.back().second);
         WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog(); });
         EXPECT_EQ(Seen, QStringList{test.answer});
+    }
+}
+
+// Every form that holds typed text asks before Escape throws it away, and the question opens on No: Escape then Return
+// leaves the form as it was typed, Tab then Return closes it unsent. A form with nothing typed closes on Escape at
+// once.
+TEST_F(QuestionKeys, NoFormLosesWhatWasTypedOnOneKey) {
+    struct Form {
+        const char* kind;
+        /// The field typed in.
+        const char* field;
+        /// It opens with text of its own, so that a question comes untyped too.
+        bool opensFilled = false;
+    };
+    const Form forms[] = {
+        {"SaveScriptDialog", "DescriptionInput"},   {"DescriptionDialog", "TitleInput", true},
+        {"ChapterDescriptionDialog", "TitleInput"}, {"CreateCharacterDialog", "BookName"},
+        {"CopyCharacterDialog", "BookName"},        {"BooksBundlesDialog", "PathInput2"},
+        {"XliffDialog", "FileNameInput"},           {"ImportDialog", "XliffPathInput"},
+    };
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers = {}) {
+        PressKey(key, modifiers);
+        Step(SETTLE_SECONDS);
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.kind);
+        Seen.clear();
+        Open(form.kind);
+        const Ref<SceneObject> opened = Dialogs()->TopOpenDialogObject();
+        const Ref<InputField> field = Find(form.field)->GetComponent<InputField>();
+        const QString shown = field->Text();
+        Tap(field->Owner());
+        Type(" typed");
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(HasDialog<ConfirmKeeping>());
+        EXPECT_TRUE(Shows(Translate("#discardTypedTitle")));
+        EXPECT_EQ(FocusedButton(), "NoButton");
+        press(Qt::Key_Return);
+        EXPECT_FALSE(HasDialog<ConfirmKeeping>());
+        EXPECT_EQ(Dialogs()->TopOpenDialogObject(), opened) << "the form stays";
+        EXPECT_EQ(field->Text(), shown + " typed");
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(HasDialog<ConfirmKeeping>());
+        press(Qt::Key_Tab);
+        EXPECT_EQ(FocusedButton(), "YesButton");
+        PressKey(Qt::Key_Return);
+        WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog(); });
+        EXPECT_FALSE(Seen.join(' ').contains("save")) << Seen.join(' ').toStdString();
+
+        if (!form.opensFilled) {
+            Open(form.kind);
+            PressKey(Qt::Key_Escape);
+            WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog(); });
+        }
     }
 }
 

@@ -93,13 +93,13 @@ TEST_F(ChaptersTab, TheNewChapterFormProposesTheNextEpisodeAndAsksBeforeEscapeDr
     Tap("TitleInput");
     Type("The Orchard Wall");
     PressKey(Qt::Key_Escape);
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("NoButton");
-    WaitUntilClosed<Confirm>();
+    WaitUntilClosed<ConfirmKeeping>();
     ASSERT_TRUE(HasDialog<DescriptionDialog>()) << "the form stays";
     EXPECT_EQ(Find("TitleInput")->GetComponent<InputField>()->Text(), "The Orchard Wall");
     PressKey(Qt::Key_Escape);
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("YesButton");
     WaitUntilClosed<DescriptionDialog>();
     EXPECT_EQ(tab->ChapterPanels().size(), 2U);
@@ -108,7 +108,7 @@ TEST_F(ChaptersTab, TheNewChapterFormProposesTheNextEpisodeAndAsksBeforeEscapeDr
     WaitForDialog<DescriptionDialog>();
     PressKey(Qt::Key_Escape);
     WaitUntilClosed<DescriptionDialog>();
-    EXPECT_FALSE(HasDialog<Confirm>());
+    EXPECT_FALSE(HasDialog<ConfirmKeeping>());
 }
 
 // Save stays off while the title or the summary is empty, and the form says which of them it still needs.

@@ -174,6 +174,75 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
     EXPECT_EQ(Server().Count("editor-api/characters/create"), made);
 }
 
+// The new character's form by keys alone: Tab walks the names, the type, both boxes and Save, each ringed in turn,
+// Space opens the list and ticks a box, and Return saves from any place.
+TEST_F(CharactersTab, ANewCharacterIsMadeByKeysAlone) {
+    const int bookId = PostEditorApi("books/create", EditorToken(UserRole::ADMIN),
+                                     {{"title", "Salt"},
+                                      {"summary", "Sea."},
+                                      {"coverPrefix", ""},
+                                      {"chaptersPlanned", 1},
+                                      {"startBook", "False"},
+                                      {"language", 1},
+                                      {"bookKey", ""}})
+                           .Parsed()["id"];
+    OpenBook(UserRole::ADMIN, bookId);
+    Tap("CharactersTab");
+    WaitFor("pfCreateNewPersonagePanel");
+    Step(SETTLE_SECONDS);
+    Tap("pfCreateNewPersonagePanel");
+    WaitForDialog<CreateCharacterDialog>();
+    Step(SETTLE_SECONDS);
+    const auto ringed = [] {
+        QStringList names;
+        for (const char* name : {"TypeDropdown", "HeroCheckbox", "RaceDependentCheckbox", "SaveButton"}) {
+            if (Find(name)->View().Read<bool>("keyFocus")) {
+                names << name;
+            }
+        }
+        return names.join(' ');
+    };
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers = {}) {
+        PressKey(key, modifiers);
+        Step();
+    };
+    Type("sailor");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(Find("BookName")->GetComponent<InputField>()->IsFocused());
+    Type("Sailor");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), "TypeDropdown");
+    EXPECT_FALSE(Find("BookName")->GetComponent<InputField>()->IsFocused());
+    press(Qt::Key_Space);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(Find("TypeDropdown")->View().Read<bool>("expanded")) << "Return takes the choice and stays";
+    ASSERT_TRUE(HasDialog<CreateCharacterDialog>());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), "HeroCheckbox");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), "RaceDependentCheckbox");
+    press(Qt::Key_Space);
+    EXPECT_TRUE(Find("RaceDependentCheckbox")->GetComponent<Toggle>()->IsOn());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), "SaveButton");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(Find("ScriptName")->GetComponent<InputField>()->IsFocused()) << "round to the first name";
+    EXPECT_EQ(ringed(), "");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(ringed(), "RaceDependentCheckbox");
+    Shot("CreateCharacterDialogByKeys");
+    press(Qt::Key_Return);
+    WaitUntilClosed<CreateCharacterDialog>();
+    WaitFor("the sent character", [this] { return Server().Count("editor-api/characters/create") > 0; });
+    const std::string sent = Server().Requests("editor-api/characters/create").back().Params["character"];
+    EXPECT_NE(sent.find(R"("name":"sailor")"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"("bookName":"Sailor")"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"("characterType":"FEMALE")"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"("raceDependent":true)"), std::string::npos) << sent;
+}
+
 TEST_F(CharactersTab, WhatAnEditWroteGoesBackWhenItIsClosedOrRefused) {
     OpenBook(UserRole::ADMIN, RUSSIAN_BOOK);
     const Ref<CharactersPanel> cast = OpenCast();
@@ -200,6 +269,8 @@ TEST_F(CharactersTab, WhatAnEditWroteGoesBackWhenItIsClosedOrRefused) {
     WaitUntilClosed<Alert>();
     EXPECT_EQ(Find("ScriptName")->GetComponent<InputField>()->Text(), "guard") << "the form keeps what was typed";
     Tap("CloseButton");
+    WaitForDialog<ConfirmKeeping>();
+    Tap("YesButton");
     WaitUntilClosed<CreateCharacterDialog>();
     EXPECT_EQ(Server().Count("editor-api/characters/update"), 1);
     EXPECT_EQ(conductor->Name, "conductor");

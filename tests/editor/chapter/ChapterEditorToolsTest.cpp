@@ -335,14 +335,14 @@ TEST_F(PlayTest, TheBundleListOfNoch2ChapterThreeIsWrittenAndThePanelIsFreeAgain
         return bytes;
     };
     Tap("Bundles");
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     EXPECT_TRUE(Shows(QDir::toNativeSeparators(file)));
     Tap("NoButton");
-    WaitUntilClosed<Confirm>();
+    WaitUntilClosed<ConfirmKeeping>();
     EXPECT_EQ(read(), "edited\n");
     EXPECT_FALSE(HasDialog<ExportedAlert>());
     Tap("Bundles");
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("YesButton");
     WaitForDialog<ExportedAlert>();
     EXPECT_TRUE(read().contains("bforest"));

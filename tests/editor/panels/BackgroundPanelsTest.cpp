@@ -477,9 +477,9 @@ TEST_F(BackgroundRows, TheBigPreviewWritesIntoTheExportFolderAsksBeforeReplacing
     WaitUntilClosed<ExportedAlert>();
     const QDateTime written = QFileInfo(picture).lastModified();
     preview->OnSaveClick();
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("NoButton");
-    WaitUntilClosed<Confirm>();
+    WaitUntilClosed<ConfirmKeeping>();
     EXPECT_FALSE(HasDialog<ExportedAlert>());
     EXPECT_EQ(QFileInfo(picture).lastModified(), written);
     QDir::setCurrent(previous);

@@ -278,14 +278,14 @@ TEST_F(Pickers, MergeBundleListsEachNameOnceTheFirstListFirst) {
     // A list that is there is replaced only on Yes.
     Find("PathInput3")->GetComponent<TextInput>()->SetText("");
     Tap("SaveButton");
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     EXPECT_TRUE(Shows(path));
     Tap("NoButton");
-    WaitUntilClosed<Confirm>();
+    WaitUntilClosed<ConfirmKeeping>();
     EXPECT_EQ(read(), "b1\nshared\nb2\n");
     EXPECT_FALSE(HasDialog<ExportedAlert>());
     Tap("SaveButton");
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("YesButton");
     WaitForDialog<ExportedAlert>();
     EXPECT_EQ(read(), "b1\nshared\n");
@@ -297,7 +297,7 @@ TEST_F(Pickers, MergeBundleListsEachNameOnceTheFirstListFirst) {
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkpath(path));
     Tap("SaveButton");
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("YesButton");
     WaitForDialog<PathAlert>();
     EXPECT_TRUE(Shows(Translate("#saveBundlesBooksFailed")));
@@ -394,7 +394,7 @@ TEST_F(Pickers, AReadOnlyBackgroundPickerShowsTheBackgroundLargeAndSavesItAsAPic
     for (int save = 0; save < 2; ++save) {
         Tap("SaveButton");
         if (save > 0) {
-            WaitForDialog<Confirm>();
+            WaitForDialog<ConfirmKeeping>();
             Tap("YesButton");
         }
         WaitForDialog<ExportedAlert>();

@@ -192,7 +192,7 @@ TEST_F(TranslatedBooks, TheMachineTranslationsFolderBecomesAGermanBookThatTheGam
     Type("Moyakniga2_GE");
     const int saves = Server().Count("editor-api/scripts/save");
     Tap("SaveButton");
-    WaitForDialog<ConfirmScroll>();
+    WaitForDialog<ConfirmScrollKeeping>();
     EXPECT_TRUE(Shows(">>  1 Поезд на север")) << VisibleTexts().join(" | ").toStdString();
     Tap("NoButton");
     WaitForDialog<Alert>();
@@ -409,7 +409,7 @@ TEST_F(TranslatedBooks, AnEpisodesCharacterThatAChapterCannotHoldIsLoggedByItsUn
     Await(Service()->UpdateEpisodes(original, original, "Nul", {}, [&](bool success, std::optional<QString> text) {
         result = std::pair(success, text.value_or(""));
     }));
-    WaitForDialog<ConfirmScroll>();
+    WaitForDialog<ConfirmScrollKeeping>();
     Tap("YesButton");
     WaitFor("the result", [&] { return result.has_value(); });
     EXPECT_EQ(*result, std::pair(true, folder + ".log"));

@@ -267,7 +267,7 @@ TEST_F(XliffDialogs, AFileThatCannotBeWrittenIsNamedAndTheDialogStays) {
     for (const Lang lang : {Lang::EN, Lang::RU}) {
         Get<IL10nService>()->SetLang(lang);
         Tap("ConvertButton");
-        WaitForDialog<Confirm>();
+        WaitForDialog<ConfirmKeeping>();
         Tap("YesButton");
         WaitForDialog<Alert>();
         const QString told = Translate("#xliffCannotWrite", {{"path", path}, {"reason", REASON}}).section(REASON, 0, 0);
@@ -294,10 +294,10 @@ TEST_F(XliffDialogs, AFileOfThatNameIsReplacedOnlyWhenTheAuthorSaysSo) {
     Tap("FileNameInput");
     Type("work");
     Tap("ConvertButton");
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     EXPECT_TRUE(Shows(Translate("#replaceFilesMessage") + "\n" + xliff)) << VisibleTexts().join(" | ").toStdString();
     Tap("NoButton");
-    WaitUntilClosed<Confirm>();
+    WaitUntilClosed<ConfirmKeeping>();
     const auto read = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -308,11 +308,73 @@ TEST_F(XliffDialogs, AFileOfThatNameIsReplacedOnlyWhenTheAuthorSaysSo) {
     EXPECT_TRUE(HasDialog<XliffDialog>()) << "for another name";
 
     Tap("ConvertButton");
-    WaitForDialog<Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("YesButton");
     WaitForDialog<ExportedAlert>();
     EXPECT_TRUE(read(xliff).contains("<xliff"));
     EXPECT_TRUE(QFile::exists(skeleton));
+    Tap("OkButton");
+    WaitUntilClosed<XliffDialog>();
+    EXPECT_EQ(Seen, QStringList{"closed"});
+}
+
+// The export by keys alone: it opens on the source list, Tab and Shift+Tab walk both lists, the name and Convert, each
+// list and Convert ringed in turn, Space opens a list and Up and Down choose, and Return converts.
+TEST_F(XliffDialogs, TheExportIsWalkedAndSentByKeysAlone) {
+    const Ref<BlockInstruction> block = ScriptParser().Parse("Привет\n").Instruction;
+    Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>([this] { Seen << "closed"; }), 2);
+    WaitForDialog<XliffDialog>();
+    Step(SETTLE_SECONDS);
+    const auto ringed = [] {
+        QStringList names;
+        for (const char* name : {"SourceLanguageDropdown", "TargetLanguageDropdown", "ConvertButton"}) {
+            if (Find(name)->View().Read<bool>("keyFocus")) {
+                names << name;
+            }
+        }
+        return names.join(' ');
+    };
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers = {}) {
+        PressKey(key, modifiers);
+        Step();
+    };
+    const Ref<Dropdown> source = Find("SourceLanguageDropdown")->GetComponent<Dropdown>();
+    const Ref<Dropdown> target = Find("TargetLanguageDropdown")->GetComponent<Dropdown>();
+    const Ref<InputField> name = Find("FileNameInput")->GetComponent<InputField>();
+    EXPECT_EQ(ringed(), "SourceLanguageDropdown") << "the first field has the keys";
+    const int sourceAt = source->ValueIndex();
+    press(Qt::Key_Space);
+    EXPECT_TRUE(Find("SourceLanguageDropdown")->View().Read<bool>("expanded"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(Find("SourceLanguageDropdown")->View().Read<bool>("expanded"));
+    EXPECT_EQ(source->ValueIndex(), sourceAt + 1);
+    ASSERT_TRUE(HasDialog<XliffDialog>()) << "Return on an open list takes the choice";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), "TargetLanguageDropdown");
+    const int targetAt = target->ValueIndex();
+    press(Qt::Key_Up);
+    EXPECT_EQ(target->ValueIndex(), std::max(targetAt - 1, 0));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), "");
+    EXPECT_TRUE(name->IsFocused());
+    Type("keys");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), "ConvertButton");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), "SourceLanguageDropdown") << "round to the first";
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(name->IsFocused());
+    Shot("XliffDialogByKeys");
+    const QByteArray languages = "source-language=\"" + source->Value().toLower().toUtf8() + "\" target-language=\"" +
+                                 target->Value().toLower().toUtf8() + '"';
+    press(Qt::Key_Return);
+    WaitForDialog<ExportedAlert>();
+    QFile written(QDir(Folder()).filePath("keys.xliff"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    EXPECT_TRUE(xml.contains(languages)) << languages.toStdString() << " in " << xml.toStdString();
     Tap("OkButton");
     WaitUntilClosed<XliffDialog>();
     EXPECT_EQ(Seen, QStringList{"closed"});

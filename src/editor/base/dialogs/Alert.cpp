@@ -87,9 +87,25 @@ void ConfirmModel::Close() {
     _dialogManager->Hide(this);
 }
 
+// The keys read the default answer as the question first comes on top, after this.
+void ConfirmModel::StartOnNo() {
+    Owner()->View().Write("defaultName", QString("NoButton"));
+}
+
 void Confirm::Describe(Describer<Confirm>& d) {
     d.Template("UI/Dialog/pfConfirm.prefab@main").Fog(DIALOG_FOG);
     d.Base<ConfirmModel>();
+}
+
+void ConfirmKeeping::Describe(Describer<ConfirmKeeping>& d) {
+    d.Template("UI/Dialog/pfConfirm.prefab@main").Fog(DIALOG_FOG);
+    d.Base<ConfirmModel>();
+    d.Created(&ConfirmKeeping::Init);
+}
+
+void ConfirmKeeping::Init(const QString& title, const QString& message, Action<> yesCallback, Action<> noCallback) {
+    ConfirmModel::Init(title, message, std::move(yesCallback), std::move(noCallback));
+    StartOnNo();
 }
 
 void ConfirmWithCancel::Describe(Describer<ConfirmWithCancel>& d) {
@@ -126,6 +142,18 @@ void ConfirmWithCancel::Answer(Action<> ConfirmWithCancel::* chosen) {
 void ConfirmScroll::Describe(Describer<ConfirmScroll>& d) {
     d.Template("UI/Dialog/pfConfirmScroll.prefab@main").Fog(DIALOG_FOG);
     d.Base<ConfirmModel>();
+}
+
+void ConfirmScrollKeeping::Describe(Describer<ConfirmScrollKeeping>& d) {
+    d.Template("UI/Dialog/pfConfirmScroll.prefab@main").Fog(DIALOG_FOG);
+    d.Base<ConfirmModel>();
+    d.Created(&ConfirmScrollKeeping::Init);
+}
+
+void ConfirmScrollKeeping::Init(const QString& title, const QString& message, Action<> yesCallback,
+                                Action<> noCallback) {
+    ConfirmModel::Init(title, message, std::move(yesCallback), std::move(noCallback));
+    StartOnNo();
 }
 
 void LongAlert::Describe(Describer<LongAlert>& d) {

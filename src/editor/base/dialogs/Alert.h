@@ -39,6 +39,10 @@ public:
     void OnNoClick();
     void Close();
 
+protected:
+    /// Puts the keyboard on No as the question opens, in place of the golden Yes.
+    void StartOnNo();
+
 private:
     IoCProvider<DialogManager> _dialogManager;
     Ref<UILabel> _titleText;
@@ -50,6 +54,14 @@ private:
 class Confirm final : public ConfirmModel {
 public:
     static void Describe(Describer<Confirm>& d);
+};
+
+/// A question whose Yes throws away or replaces what the author has: it opens with the keyboard on No, the answer that
+/// keeps, so that a Return pressed on the way loses nothing.
+class ConfirmKeeping final : public ConfirmModel {
+public:
+    static void Describe(Describer<ConfirmKeeping>& d);
+    void Init(const QString& title, const QString& message, Action<> yesCallback, Action<> noCallback);
 };
 
 /// A question with a way out besides its two answers: Cancel, its close button and Escape answer nothing and run the
@@ -78,6 +90,13 @@ private:
 class ConfirmScroll final : public ConfirmModel {
 public:
     static void Describe(Describer<ConfirmScroll>& d);
+};
+
+/// A long question whose Yes replaces what is there, opening on No as `ConfirmKeeping` does.
+class ConfirmScrollKeeping final : public ConfirmModel {
+public:
+    static void Describe(Describer<ConfirmScrollKeeping>& d);
+    void Init(const QString& title, const QString& message, Action<> yesCallback, Action<> noCallback);
 };
 
 /// A long message in the screen itself, not among the dialogs. It goes at once.

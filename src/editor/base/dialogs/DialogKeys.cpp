@@ -85,25 +85,51 @@ bool IsTextArea(const Ref<InputField>& field) {
     return input && input->inherits("QQuickTextEdit");
 }
 
-/// The controls of a form, after its fields, that Tab reaches: those that its view names in `keyControls`, in that
-/// order, while they are shown and can be used.
-std::vector<Ref<SceneObject>> FormControls(const Ref<SceneObject>& dialog) {
-    std::vector<Ref<SceneObject>> controls;
+bool IsUsable(const Ref<SceneObject>& control) {
+    if (const Ref<Dropdown> list = control->GetComponent<Dropdown>()) {
+        return list->Interactable() && !list->IsEmpty();
+    }
+    const Ref<Selectable> selectable = control->GetComponent<Selectable>();
+    return selectable && selectable->IsInteractable();
+}
+
+/// What a form's view names in `keyControls`, in that order, while it is shown and can be used: fields, and controls
+/// that can show the ring.
+std::vector<Ref<SceneObject>> NamedStops(const Ref<SceneObject>& dialog) {
+    std::vector<Ref<SceneObject>> stops;
     if (!dialog->View().Has("keyControls")) {
-        return controls;
+        return stops;
     }
     for (const QString& name : dialog->View().Read<QString>("keyControls").split(' ', Qt::SkipEmptyParts)) {
-        const Ref<SceneObject> control = dialog->FindDescendant(name);
-        if (!control || !control->IsActiveInHierarchy() || !control->View().Has("keyFocus")) {
-            continue;
-        }
-        const Ref<Button> button = control->GetComponent<Button>();
-        const Ref<Dropdown> list = control->GetComponent<Dropdown>();
-        if ((button && button->IsInteractable()) || (list && list->Interactable() && !list->IsEmpty())) {
-            controls.push_back(control);
+        const Ref<SceneObject> stop = dialog->FindDescendant(name);
+        if (stop && stop->IsActiveInHierarchy() && IsUsable(stop) &&
+            (stop->GetComponent<InputField>() || stop->View().Has("keyFocus"))) {
+            stops.push_back(stop);
         }
     }
+    return stops;
+}
+
+/// The controls of a form that show the ring while they have the keyboard: those of its named stops that are no
+/// fields.
+std::vector<Ref<SceneObject>> FormControls(const Ref<SceneObject>& dialog) {
+    std::vector<Ref<SceneObject>> controls = NamedStops(dialog);
+    std::erase_if(controls, [](const Ref<SceneObject>& stop) { return bool(stop->GetComponent<InputField>()); });
     return controls;
+}
+
+/// The places of a form that Tab goes through, in their order: the fields that `keyControls` does not name, in the
+/// order of the template, then what it names, in its order.
+std::vector<Ref<SceneObject>> FormStops(const Ref<SceneObject>& dialog) {
+    const std::vector<Ref<SceneObject>> named = NamedStops(dialog);
+    std::vector<Ref<SceneObject>> stops;
+    for (const Ref<InputField>& field : Fields(dialog)) {
+        if (std::ranges::find(named, field->Owner()) == named.end()) {
+            stops.push_back(field->Owner());
+        }
+    }
+    stops.insert(stops.end(), named.begin(), named.end());
+    return stops;
 }
 
 /// The form's control that shows the keyboard's ring, or null.
@@ -150,7 +176,39 @@ void DialogKeys::Update() {
             SetKeyFocus(top, NamedButton(top, "defaultName"));
         }
     }
+    if (top && top != _armed.Lock() && IsForm(top)) {
+        StartForm(top);
+    }
+    if (IsForm(top)) {
+        DropRingForField(top);
+    }
     _armed = top;
+}
+
+// Once, as it first comes on top: back from a question over it, it keeps where the keyboard was.
+void DialogKeys::StartForm(const Ref<SceneObject>& form) {
+    std::erase_if(_startedForms, [](const WeakRef<SceneObject>& started) { return !started.Lock(); });
+    if (std::ranges::any_of(_startedForms,
+                            [&](const WeakRef<SceneObject>& started) { return started.Lock() == form; })) {
+        return;
+    }
+    _startedForms.emplace_back(form);
+    const std::vector<Ref<SceneObject>> stops = FormStops(form);
+    if (!stops.empty() && !AnyFieldFocused(form) && !RingedControl(form)) {
+        SetFormStop(form, stops.front());
+    }
+}
+
+// A field that the pointer gave the keys to takes them from the ringed control, Space included.
+void DialogKeys::DropRingForField(const Ref<SceneObject>& form) {
+    if (!AnyFieldFocused(form)) {
+        return;
+    }
+    for (const Ref<SceneObject>& control : FormControls(form)) {
+        if (HasKeyFocus(control)) {
+            control->View().Write("keyFocus", false);
+        }
+    }
 }
 
 void DialogKeys::Awake() {
@@ -213,6 +271,8 @@ void DialogKeys::UseControl(int key) const {
     if (key == Qt::Key_Space) {
         if (list) {
             ringed->View().Write("expanded", !ListExpanded(ringed));
+        } else if (const Ref<Toggle> toggle = ringed->GetComponent<Toggle>()) {
+            toggle->SetIsOn(!toggle->IsOn());
         } else if (const Ref<Button> button = ringed->GetComponent<Button>()) {
             button->OnClick();
         }
@@ -223,21 +283,17 @@ void DialogKeys::UseControl(int key) const {
 }
 
 void DialogKeys::MoveFormStop(const Ref<SceneObject>& dialog, bool forward) {
-    std::vector<Ref<SceneObject>> stops;
     const std::vector<Ref<InputField>> fields = Fields(dialog);
     const auto focused = std::ranges::find_if(fields, &InputField::IsFocused);
     // A field of several lines keeps the Tab as text.
     if (focused != fields.end() && IsTextArea(*focused)) {
         return;
     }
-    std::ranges::transform(fields, std::back_inserter(stops), &Component::Owner);
-    const std::vector<Ref<SceneObject>> controls = FormControls(dialog);
-    stops.insert(stops.end(), controls.begin(), controls.end());
+    const std::vector<Ref<SceneObject>> stops = FormStops(dialog);
     if (stops.empty()) {
         return;
     }
-    const Ref<SceneObject> ringed = RingedControl(dialog);
-    const Ref<SceneObject> current = focused != fields.end() ? (*focused)->Owner() : ringed;
+    const Ref<SceneObject> current = focused != fields.end() ? (*focused)->Owner() : RingedControl(dialog);
     const auto count = std::ptrdiff_t(stops.size());
     const auto at = std::ranges::find(stops, current);
     const std::ptrdiff_t index = at == stops.end() ? (forward ? -1 : count) : at - stops.begin();

@@ -36,7 +36,7 @@ void WriteUnlessKept(DialogManager& dialogs, const IL10nService& l10n, const QSt
     }
     // A name is shown as it is: nothing in it is read as a tag or a text's key.
     const QString message = l10n.Message("#replaceFilesMessage") + u'\n' + LiteralText(shown.join(u'\n'));
-    dialogs.ShowModal<Confirm>(l10n.Message("#replaceFilesTitle"), message, std::move(write), std::move(onKept));
+    dialogs.ShowModal<ConfirmKeeping>(l10n.Message("#replaceFilesTitle"), message, std::move(write), std::move(onKept));
 }
 
 } // namespace Taleon::Editor

@@ -12,8 +12,8 @@ class IL10nService;
 namespace Taleon::Editor {
 
 /// Runs `write` at once where none of `paths` is there. Else it asks first, naming the files that are there: Yes runs
-/// `write`, which replaces them; No keeps them, writes nothing and runs `onKept`. The question is a `Confirm`, with its
-/// keys.
+/// `write`, which replaces them; No keeps them, writes nothing and runs `onKept`. The question is a `ConfirmKeeping`:
+/// the keyboard starts on No.
 void WriteUnlessKept(DialogManager& dialogs, const IL10nService& l10n, const QStringList& paths, Action<> write,
                      Action<> onKept = {});
 

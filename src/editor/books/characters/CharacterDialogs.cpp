@@ -1,6 +1,7 @@
 #include "editor/books/characters/CharacterDialogs.h"
 
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/base/dialogs/FormSubmit.h"
 #include "editor/base/users/UserService.h"
 #include "editor/characters/service/EditorCharacterService.h"
@@ -108,6 +109,7 @@ void CreateCharacterDialog::Init(Ref<Character> character, bool canCreateHero, S
         input->OnValueChanged.Subscribe(this, [this](const QString&) { ValidateSaveButton(); });
     }
     ValidateSaveButton();
+    _shown = ShownTexts(Owner());
 }
 
 void CreateCharacterDialog::Start() {
@@ -164,7 +166,7 @@ Task<> CreateCharacterDialog::OnSave() {
     _character->RaceDependent = _raceDependentCheckbox->IsOn();
     if (!_onSave) {
         _saved = true;
-        OnCloseClick();
+        Close();
         co_return;
     }
     _saved = co_await _request->SendUntilDone(_onSave);
@@ -180,8 +182,12 @@ Task<bool> CreateCharacterDialog::CheckNameExistence(int bookId, QString name) {
     co_return false;
 }
 
-/// What the toggles wrote goes back when nothing was saved, so that a later save does not send it unseen.
 void CreateCharacterDialog::OnCloseClick() {
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+}
+
+/// What the toggles wrote goes back when nothing was saved, so that a later save does not send it unseen.
+void CreateCharacterDialog::Close() {
     if (!_saved) {
         _character->Hero = _heroBefore;
         _character->RaceDependent = _raceDependentBefore;
@@ -225,6 +231,7 @@ void CopyCharacterDialog::Init(Ref<Character> character, FullCopy onFullCopy, Li
     _editorName->Owner()->SetActive(false);
     UpdateBookDropdown();
     ValidateSaveButton();
+    _shown = ShownTexts(Owner());
 }
 
 CopyCharacterDialog::ActorCopyTypes CopyCharacterDialog::SelectedKind() const {
@@ -302,7 +309,8 @@ Task<> CopyCharacterDialog::SaveCopy(int bookId) {
 }
 
 void CopyCharacterDialog::OnCloseClick() {
-    _dialogManager.Require()->Hide(Owner());
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(),
+                    Action<>(Bind(this, [this] { _dialogManager.Require()->Hide(Owner()); })));
 }
 
 } // namespace Taleon::Editor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "engine/characters/model/CharacterEnums.h"
 #include "ui/Controller.h"
 
@@ -54,7 +55,9 @@ private:
     void OnRaceToggle(bool on);
     Task<> OnSave();
     Task<bool> CheckNameExistence(int bookId, QString name);
+    /// What was typed goes only when the author says so.
     void OnCloseClick();
+    void Close();
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<IL10nService> _translator;
@@ -74,6 +77,7 @@ private:
     bool _heroBefore = false;
     bool _raceDependentBefore = false;
     bool _saved = false;
+    ShownTexts _shown;
 };
 
 /// Copies a character into a book: as a linked copy into another book, or as a full copy into any. The opener sends
@@ -119,6 +123,7 @@ private:
     std::vector<int> _bookIds;
     bool _hasZeroAvailableBooks = true;
     int _shownKind = 0;
+    ShownTexts _shown;
 };
 
 } // namespace Taleon::Editor

@@ -8,6 +8,8 @@ DialogFrame {
     title: "#eCopyCharacterTitle"
     glyph: "copy"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "TypeDropdown BookDropdown EditorName BookName SaveButton"
     frameWidth: 1300
 
     Field { text: "#eCopyKind" }

@@ -8,6 +8,8 @@ DialogFrame {
     title: "#eCharacterTitle"
     glyph: "profile"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "TypeDropdown HeroCheckbox RaceDependentCheckbox SaveButton"
     frameWidth: 1300
 
     Field { text: "#eScriptName" }

@@ -3,6 +3,7 @@
 #include "core/l10n/IL10nService.h"
 #include "editor/base/config/EditorConfig.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/base/ui/ToolHint.h"
 #include "editor/script/service/validate/FindingText.h"
 #include "engine/EngineVersionConfig.h"
@@ -271,13 +272,8 @@ void SaveScriptDialog::OnSaveClick() {
 
 void SaveScriptDialog::OnCloseClick() {
     // A description typed is the author's work: it goes only when they say so, as a new chapter's form does.
-    if (_descriptionInput->Text().isEmpty()) {
-        Close();
-        return;
-    }
-    _dialogManager->ShowModal<Confirm>(_texts->Message("#attention"), _texts->Message("#discardChapterForm"),
-                                       Action<>(Bind(this, [this] { Close(); })),
-                                       Action<>(Bind(this, [this] { SetStop(_stop); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_texts, !_descriptionInput->Text().isEmpty(),
+                    Action<>(Bind(this, [this] { Close(); })), Action<>(Bind(this, [this] { SetStop(_stop); })));
 }
 
 void SaveScriptDialog::Close() {

@@ -370,7 +370,7 @@ Task<> TranslationBookService::UpdateEpisodes(Ref<Book> original, Ref<Book> tran
     const auto start = [this, containers, onChapter, log, logPath, onResult](bool overwrite) {
         ConfirmEpisodes(containers, overwrite, onChapter, log, logPath, onResult).Forget();
     };
-    _dialogManager.Require()->ShowModal<ConfirmScroll>(
+    _dialogManager.Require()->ShowModal<ConfirmScrollKeeping>(
         _translator->Message("#attention"), _translator->Message("#translatedChaptersConfirm") + "\n \n" + overwritten,
         Action<>(Bind(this, [start] { start(true); })), Action<>(Bind(this, [start] { start(false); })));
 }

@@ -2,6 +2,7 @@
 
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/base/files/ExportFiles.h"
@@ -43,7 +44,7 @@ void XliffDialog::Describe(Describer<XliffDialog>& d) {
     d.Bind("TargetLanguageDropdown", &Self::_targetLanguages);
     d.Bind("FileNameInput", &Self::_fileName);
     d.OnClick("ConvertButton", &Self::OnConvert);
-    d.OnClick("CloseButton", &Self::OnClose);
+    d.OnClick("CloseButton", &Self::OnCloseClick);
     d.Created(&Self::Init);
 }
 
@@ -133,6 +134,12 @@ void XliffDialog::Save(const QString& fileName, XliffData& data, const QString& 
     OnClose();
 }
 
+// A name typed goes only when the author says so.
+void XliffDialog::OnCloseClick() {
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, !_fileName->Text().isEmpty(),
+                    Action<>(Bind(this, [this] { OnClose(); })));
+}
+
 void XliffDialog::OnClose() {
     _dialogManager->Hide(this);
     Run(_onClose);
@@ -145,7 +152,7 @@ void ImportDialog::Describe(Describer<ImportDialog>& d) {
     d.Bind("SkeletonPathInput", &Self::_skeletonPath);
     d.Bind("XliffPathInput", &Self::_xliffPath);
     d.OnClick("ImportButton", &Self::OnImport);
-    d.OnClick("CloseButton", &Self::OnClose);
+    d.OnClick("CloseButton", &Self::OnCloseClick);
     d.Created(&Self::Init);
 }
 
@@ -227,6 +234,13 @@ void ImportDialog::Finish(const QString& script, const QStringList& warnings) {
     }
     _dialogManager->ShowModal<Alert>(_l10n->Message("#importCompleted"), Action<>());
     OnClose();
+}
+
+// The paths typed go only when the author says so.
+void ImportDialog::OnCloseClick() {
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n,
+                    !_skeletonPath->Text().isEmpty() || !_xliffPath->Text().isEmpty(),
+                    Action<>(Bind(this, [this] { OnClose(); })));
 }
 
 void ImportDialog::OnClose() {

@@ -25,6 +25,8 @@ public:
     void Init(Ref<BlockInstruction> block, const QString& script, Action<> onClose, int bookId);
 
     void OnConvert();
+    /// The close button: asks before a typed name goes.
+    void OnCloseClick();
     void OnClose();
 
 private:
@@ -61,6 +63,8 @@ public:
     void Init(ImportCallback onImport, Action<> onClose, XliffLanguages expected);
 
     void OnImport();
+    /// The close button: asks before typed paths go.
+    void OnCloseClick();
     void OnClose();
 
 private:

@@ -7,6 +7,8 @@ DialogFrame {
     title: "#xliffTitle"
     glyph: "globe"
     closeName: "CloseButton"
+    submitName: "ConvertButton"
+    keyControls: "SourceLanguageDropdown TargetLanguageDropdown FileNameInput ConvertButton"
 
     Caption { text: "#xliffSourceLanguage"; centered: false }
     Select { name: "SourceLanguageDropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }

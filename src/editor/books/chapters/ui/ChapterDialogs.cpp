@@ -1,6 +1,7 @@
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/base/dialogs/FormSubmit.h"
 #include "editor/base/users/UserService.h"
 #include "editor/library/service/BookService.h"
@@ -54,7 +55,7 @@ void ChapterDescriptionDialog::Describe(Describer<ChapterDescriptionDialog>& d) 
     d.Bind("PublishLabel", &ChapterDescriptionDialog::_publishLabel);
     d.Bind("MissingText", &ChapterDescriptionDialog::_missingText);
     d.Bind("DeleteButton", &ChapterDescriptionDialog::_deleteButton);
-    d.OnClick("CloseButton", &ChapterDescriptionDialog::Close);
+    d.OnClick("CloseButton", &ChapterDescriptionDialog::OnCloseClick);
     d.OnClick("SaveButton", &ChapterDescriptionDialog::OnSaveClick);
     d.OnClick("PublishButton", &ChapterDescriptionDialog::OnPublishClick);
     d.OnClick("DeleteButton", &ChapterDescriptionDialog::OnDeleteClick);
@@ -96,6 +97,7 @@ void ChapterDescriptionDialog::Init(Ref<Chapter> chapter, bool readOnly, SaveAct
     _saveButton->Owner()->SetActive(!_readOnly);
     _publishButton->SetActive(isAdmin);
     ValidateSaveButton();
+    _shown = ShownTexts(Owner());
 }
 
 void ChapterDescriptionDialog::Start() {
@@ -176,6 +178,10 @@ void ChapterDescriptionDialog::OnDeleteClick() {
                                                  Action<>());
 }
 
+void ChapterDescriptionDialog::OnCloseClick() {
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+}
+
 void ChapterDescriptionDialog::Close() {
     _dialogManager.Require()->Hide(Owner());
 }
@@ -234,13 +240,9 @@ void DescriptionDialog::OnSaveClick() {
 }
 
 void DescriptionDialog::OnCloseClick() {
-    if (_titleInput->Text().isEmpty() && _descriptionInput->Text().isEmpty()) {
-        Close();
-        return;
-    }
-    _dialogManager.Require()->ShowModal<Confirm>(_translator->Message("#attention"),
-                                                 _translator->Message("#discardChapterForm"),
-                                                 Action<>(Bind(this, [this] { Close(); })), Action<>());
+    CloseUnlessKept(*_dialogManager.Require(), *_translator,
+                    !_titleInput->Text().isEmpty() || !_descriptionInput->Text().isEmpty(),
+                    Action<>(Bind(this, [this] { Close(); })));
 }
 
 void DescriptionDialog::Close() {

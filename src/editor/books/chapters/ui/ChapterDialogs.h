@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "engine/characters/model/CharacterEnums.h"
 #include "ui/Controller.h"
 
@@ -36,6 +37,8 @@ private:
     Task<> OnPublishClick();
     Task<> AskServerAndPublish();
     void OnDeleteClick();
+    /// What was typed goes only when the author says so.
+    void OnCloseClick();
     void Close();
 
     IoCProvider<DialogManager> _dialogManager;
@@ -61,6 +64,7 @@ private:
     Ref<FormSubmit> _request;
     Action<> _onPublish;
     Action<> _onDelete;
+    ShownTexts _shown;
 };
 
 /// Collects the description of a new chapter for the tab, which creates it; the form stays open until it is made.

@@ -2,6 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
+#include <array>
 
 namespace Taleon::Editor {
 namespace {
@@ -123,8 +126,12 @@ void BooksBundlesDialog::ShowAlert(const QString& key) {
     _dialogManager->ShowModal<Alert>(_translator->Message(key), Action<>());
 }
 
+// The paths typed go only when the author says so.
 void BooksBundlesDialog::OnCloseClick() {
-    _dialogManager->Hide(this);
+    const bool typed = std::ranges::any_of(std::array{_pathInput1, _pathInput2, _pathInput3},
+                                           [](const Ref<TextInput>& input) { return !input->Text().isEmpty(); });
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, typed,
+                    Action<>(Bind(this, [this] { _dialogManager->Hide(this); })));
 }
 
 } // namespace Taleon::Editor

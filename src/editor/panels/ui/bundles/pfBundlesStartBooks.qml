@@ -8,6 +8,9 @@ DialogFrame {
     title: "#bundlesTitle"
     glyph: "download"
     closeName: "CloseButton"
+    // The browse buttons do nothing: Tab passes them by.
+    submitName: "SaveButton"
+    keyControls: "SaveButton"
     frameWidth: 1800
 
     Caption { text: "#bundlesHint"; centered: false }
