@@ -193,9 +193,16 @@ void DialogKeys::StartForm(const Ref<SceneObject>& form) {
         return;
     }
     _startedForms.emplace_back(form);
+    if (AnyFieldFocused(form) || RingedControl(form)) {
+        return;
+    }
+    // A button is never where a form starts: a Return meant for something else would press it.
     const std::vector<Ref<SceneObject>> stops = FormStops(form);
-    if (!stops.empty() && !AnyFieldFocused(form) && !RingedControl(form)) {
-        SetFormStop(form, stops.front());
+    const auto first = std::ranges::find_if(stops, [](const Ref<SceneObject>& stop) {
+        return stop->GetComponent<InputField>() || stop->GetComponent<Dropdown>();
+    });
+    if (first != stops.end()) {
+        SetFormStop(form, *first);
     }
 }
 

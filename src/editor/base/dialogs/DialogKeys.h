@@ -18,9 +18,9 @@ namespace Taleon::Editor {
 /// ring; Tab and Shift+Tab move it through the answers, and Return presses the one that has it. Elsewhere Tab and
 /// Shift+Tab move the keyboard through the topmost dialog's one-line fields in their order; a wrapping field keeps
 /// Tab, and a dialog named to `LeaveTabTo` has its own.
-/// A form (a dialog whose view names a `submitName`) opens with the keyboard on its first place, and goes on from its
-/// fields to what its view names in `keyControls`: controls, each drawn with a ring while it has the keyboard, and
-/// fields, which then take that place in the order. Return, or Ctrl+Return in a wrapping field, presses the submit
+/// A form (a dialog whose view names a `submitName`) opens with the keyboard on its first field or list, and goes on
+/// from its fields to what its view names in `keyControls`: controls, each drawn with a ring while it has the keyboard,
+/// and fields, which then take that place in the order. Return, or Ctrl+Return in a wrapping field, presses the submit
 /// button where it can be pressed, or the ringed button; Space presses the ringed button, ticks the ringed box, or
 /// opens and folds the ringed drop-down list, where Up and Down choose and Return takes the choice.
 class DialogKeys final : public Component {

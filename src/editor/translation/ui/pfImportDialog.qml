@@ -7,6 +7,8 @@ DialogFrame {
     title: "#importTitle"
     glyph: "download"
     closeName: "CloseButton"
+    submitName: "ImportButton"
+    keyControls: "ImportButton"
 
     Caption { text: "#importSkeletonPath"; centered: false }
     TextField { name: "SkeletonPathInput"; placeholder: "#importSkeletonPlaceholder"; Layout.fillWidth: true }
