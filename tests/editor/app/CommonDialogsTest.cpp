@@ -7,6 +7,7 @@
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/characters/CharacterDialogs.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/library/model/Book.h"
 #include "editor/library/model/Chapter.h"
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/panels/ui/bundles/BooksBundlesDialog.h"
@@ -318,6 +319,12 @@ protected:
                 CopyCharacterDialog::FullCopy([this](Ref<Character>, bool) { return Recorded(&Seen, "save"); }),
                 CopyCharacterDialog::LinkCopy([this](Ref<Character>) { return Recorded(&Seen, "save"); }));
             WaitForDialog<CopyCharacterDialog>();
+        } else if (kind == "EditBookDialog") {
+            Dialogs()->ShowModal<EditBookDialog>(
+                QString("New book"), New<Book>(),
+                EditBookDialog::SaveCallback(
+                    [this](Ref<Book>, std::optional<QList<int>>) { return Recorded(&Seen, "save"); }));
+            WaitForDialog<EditBookDialog>();
         } else if (kind == "BooksBundlesDialog") {
             Dialogs()->ShowModal<BooksBundlesDialog>();
             WaitForDialog<BooksBundlesDialog>();
@@ -449,8 +456,9 @@ TEST_F(QuestionKeys, NoFormLosesWhatWasTypedOnOneKey) {
     const Form forms[] = {
         {"SaveScriptDialog", "DescriptionInput"},   {"DescriptionDialog", "TitleInput", true},
         {"ChapterDescriptionDialog", "TitleInput"}, {"CreateCharacterDialog", "BookName"},
-        {"CopyCharacterDialog", "BookName"},        {"BooksBundlesDialog", "PathInput2"},
-        {"XliffDialog", "FileNameInput"},           {"ImportDialog", "XliffPathInput"},
+        {"CopyCharacterDialog", "BookName"},        {"EditBookDialog", "DescriptionInput"},
+        {"BooksBundlesDialog", "PathInput2"},       {"XliffDialog", "FileNameInput"},
+        {"ImportDialog", "XliffPathInput"},
     };
     const auto press = [this](int key, Qt::KeyboardModifiers modifiers = {}) {
         PressKey(key, modifiers);

@@ -47,7 +47,7 @@ void EditBookDialog::Describe(Describer<EditBookDialog>& d) {
     d.Bind("SaveButton", &EditBookDialog::_saveButton);
     d.Bind("UserContent", &EditBookDialog::_userContent);
     d.OnClick("SaveButton", &EditBookDialog::OnSave);
-    d.OnClick("CloseButton", &EditBookDialog::Close);
+    d.OnClick("CloseButton", &EditBookDialog::OnCloseClick);
     d.Created(&EditBookDialog::Init);
 }
 
@@ -69,6 +69,7 @@ void EditBookDialog::Init(const QString& title, Ref<Book> book, SaveCallback onS
     LoadUsers();
     UpdateLanguages();
     UpdateStates();
+    _shown = ShownTexts(Owner());
 }
 
 void EditBookDialog::UpdateTextInputs(const QString& title) {
@@ -184,6 +185,10 @@ Task<bool> EditBookDialog::IsValidCoverName(Ref<Book> book) {
 void EditBookDialog::ShowAlert(TypeValidation type) {
     const char* key = type == TypeValidation::CoverPrefix ? "#bookSaveCoverWarning" : "#bookSaveWarning";
     _dialogManager.Require()->ShowModal<Alert>(_translator->Message(key), Action<>());
+}
+
+void EditBookDialog::OnCloseClick() {
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void EditBookDialog::Close() {

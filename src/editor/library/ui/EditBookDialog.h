@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -46,6 +47,8 @@ private:
     Task<> OnSave();
     Task<bool> IsValidCoverName(Ref<Book> book);
     void ShowAlert(TypeValidation type);
+    /// What was typed goes only when the author says so.
+    void OnCloseClick();
     void Close();
 
     IoCProvider<DialogManager> _dialogManager;
@@ -71,6 +74,7 @@ private:
 
     Ref<Book> _book;
     SaveCallback _onSave;
+    ShownTexts _shown;
     Ref<FormSubmit> _request;
     std::vector<Ref<UserBookItemPanel>> _userPanels;
     bool _usersComplete = false;
