@@ -146,7 +146,8 @@ protected:
         for (int tries = 0; tries < 5 && Dialogs()->HasAnyDialog(); ++tries) {
             WaitReal("a dialog to finish opening", [] { return bool(Dialogs()->TopOpenDialogObject()); });
             const Ref<SceneObject> top = Dialogs()->TopOpenDialogObject();
-            Ref<SceneObject> button = top->GetComponent<Confirm>()
+            Ref<SceneObject> button = top->GetComponent<ConfirmKeeping>() ? top->FindDescendant("YesButton")
+                                      : top->GetComponent<Confirm>()
                                           ? top->FindDescendant(top->View().Read<QString>("defaultName"))
                                           : DialogKeys::CloseButtonOf(top);
             if (!button) {

@@ -101,7 +101,18 @@ TEST_F(BookDialogs, ANewBooksTitleTakesTheKeyboardAndTabWalksTheFieldsBothWays) 
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(field("TitleInput")->IsFocused());
+    // What was typed goes only on Yes: Escape then Return keeps it.
     PressKey(Qt::Key_Escape);
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<ConfirmKeeping>();
+    EXPECT_EQ(field("DescriptionInput")->Text(), "A caravan");
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Return);
     WaitUntilClosed<EditBookDialog>();
 }
 
