@@ -333,9 +333,11 @@ protected:
             Dialogs()->ShowModal<XliffDialog>(block, QString("Hello\n"), answer("close"), 1);
             WaitForDialog<XliffDialog>();
         } else if (kind == "ImportDialog") {
-            Dialogs()->ShowModal<ImportDialog>(
-                std::function<void(const QString&)>([this](const QString&) { Seen << "save"; }), answer("close"),
-                XliffLanguages{});
+            Dialogs()->ShowModal<ImportDialog>(ImportDialog::ImportCallback([this](const QString&) {
+                                                   Seen << "save";
+                                                   return std::optional<QString>();
+                                               }),
+                                               answer("close"), XliffLanguages{});
             WaitForDialog<ImportDialog>();
         } else {
             Dialogs()->ShowModal<ImportWarningsDialog>(QStringList{"A warning"}, answer("ok"));
