@@ -556,7 +556,10 @@ TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
         Tap("OkButton");
         WaitUntilClosed<Alert>();
         EXPECT_TRUE(HasDialog<ImportDialog>()) << c.Name;
+        // The typed paths go only on Yes.
         Tap("CloseButton");
+        WaitForDialog<ConfirmKeeping>();
+        Tap("YesButton");
         WaitUntilClosed<ImportDialog>();
     }
 }
