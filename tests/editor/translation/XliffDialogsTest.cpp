@@ -279,6 +279,26 @@ TEST_F(XliffDialogs, AFileThatCannotBeWrittenIsNamedAndTheDialogStays) {
     EXPECT_TRUE(Seen.isEmpty());
 }
 
+// A chapter holding a character that XML cannot carry is not exported: the author is told its line, and the dialog
+// stays with nothing written.
+TEST_F(XliffDialogs, AChapterThatNoXliffFileCanCarryIsNamedByItsLineAndNothingIsWritten) {
+    const QString script = QString("Привет\nПока") + QChar(u'\x1') + "\n";
+    const Ref<BlockInstruction> block = ScriptParser().Parse(script).Instruction;
+    Dialogs()->ShowModal<XliffDialog>(block, script, Action<>([this] { Seen << "closed"; }), 2);
+    WaitForDialog<XliffDialog>();
+    Tap("FileNameInput");
+    Type("unfit");
+    Tap("ConvertButton");
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#xliffCharacter", {{"line", "2"}, {"character", "U+0001"}})))
+        << VisibleTexts().join(" | ").toStdString();
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    EXPECT_TRUE(HasDialog<XliffDialog>());
+    EXPECT_FALSE(QFile::exists(QDir(Folder()).filePath("unfit.xliff")));
+    EXPECT_TRUE(Seen.isEmpty());
+}
+
 // A translator's work may be in the file: No keeps it and writes nothing, Yes replaces both files.
 TEST_F(XliffDialogs, AFileOfThatNameIsReplacedOnlyWhenTheAuthorSaysSo) {
     const QString xliff = QDir(Folder()).filePath("work.xliff");

@@ -96,8 +96,15 @@ Task<> XliffDialog::Convert() {
     const auto characters = co_await _characterService->GetByBook(_bookId);
     const QStringList actors = EditorCharacterService::GetActorNames(characters);
     const StoryEngine engine(_block, 0, New<StoryState>(), New<GlobalVarsState>());
-    auto data = std::make_shared<XliffData>(_xliffService->CreateXliff(
-        engine, _script, *_block, SelectedCode(_sourceLanguages), SelectedCode(_targetLanguages), actors));
+    std::shared_ptr<XliffData> data;
+    try {
+        data = std::make_shared<XliffData>(_xliffService->CreateXliff(
+            engine, _script, *_block, SelectedCode(_sourceLanguages), SelectedCode(_targetLanguages), actors));
+    } catch (const XliffRefusal& refusal) {
+        // A chapter that no XLIFF file can carry: the author is told which line to mend, and nothing is written.
+        _dialogManager->ShowModal<Alert>(_l10n->Message(refusal.Key, refusal.Values), Action<>());
+        co_return;
+    }
     StoredSettings::SetString(LAST_TARGET, _targetLanguages->Value());
     QString folder;
     try {
