@@ -907,6 +907,49 @@ TEST_F(ChapterEditor, TheSaveDialogListsTheScriptsFindingsUnderTheirTitle) {
     EXPECT_TRUE(Shows(Translate("#saveScriptFindings")));
 }
 
+// Ten times the findings make no more rows: the list makes those near its view, and the last finding is reached by its
+// bar; the chapter is saved as with none.
+TEST_F(ChapterEditor, TheSaveDialogMakesOnlyTheFindingRowsInViewAndStillSaves) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    std::vector<int> rowsMade;
+    for (const int count : {1'000, 10'000}) {
+        SCOPED_TRACE(count);
+        Page()->ReportText(QStringList(count, "*goto nowhere").join('\n'));
+        const Ref<SaveScriptDialog> dialog = OpenSaveDialog();
+        const auto scroll = dialog->Owner()->FindDescendant("ValidateScroller")->GetComponent<ScrollView>();
+        Step(1);
+        const auto shown = [scroll] {
+            std::vector<Ref<SceneObject>> rows;
+            for (const Ref<SceneObject>& row : scroll->Content()->Children()) {
+                if (row->IsActiveSelf()) {
+                    rows.push_back(row);
+                }
+            }
+            std::ranges::sort(rows, {}, [](const Ref<SceneObject>& row) { return row->View().Read<float>("y"); });
+            return rows;
+        };
+        const auto text = [](const Ref<SceneObject>& row) {
+            return row->FindDescendant("Text")->GetComponent<UILabel>()->Text();
+        };
+        ASSERT_FALSE(shown().empty());
+        EXPECT_TRUE(text(shown().front()).startsWith("[1] ")) << text(shown().front()).toStdString();
+        const Rect list = scroll->Owner()->WorldRect();
+        // The bar at the list's right edge, from the top to the bottom in one move.
+        Drag({list.X + list.Width - 2, list.Y + list.Height - 2}, {list.X + list.Width - 2, list.Y + 2});
+        Step(0.5);
+        EXPECT_TRUE(text(shown().back()).startsWith(QString("[%1] ").arg(count))) << text(shown().back()).toStdString();
+        rowsMade.push_back(int(scroll->Content()->Children().size()));
+
+        const int before = screen->ScriptManager()->VersionIndex();
+        Tap("SaveButton");
+        WaitFor("the save", [screen, before] { return screen->ScriptManager()->VersionIndex() > before; });
+        WaitUntilClosed<SaveScriptDialog>();
+        EXPECT_FALSE(screen->ScriptManager()->Modified());
+    }
+    EXPECT_LT(rowsMade.back(), 60);
+    EXPECT_LE(rowsMade.back(), rowsMade.front() + 2) << "ten times the findings";
+}
+
 TEST(SaveScriptDialog, ListsTheVersionsNewestFirstAndKeepsAListedRevisionsVersion) {
     const std::vector<VersionItemConfig> versions = {{3, "Three"}, {5, "New phone UI"}, {4, "Four"}};
     const OrderedMap<QString, QString> options = SaveScriptDialog::VersionOptions(versions);

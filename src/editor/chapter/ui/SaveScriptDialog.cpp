@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
+#include "ui/recycling/RecyclingList.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ void SaveScriptDialog::Describe(Describer<SaveScriptDialog>& d) {
     d.Bind("PublishToggle", &SaveScriptDialog::_publishToggle);
     d.Bind("EngineVersionDropdown", &SaveScriptDialog::_versionsDropdown);
     d.Bind("SaveButton", &SaveScriptDialog::_saveButton);
-    d.Bind("Content", &SaveScriptDialog::_content);
+    d.Bind("ValidateScroller", &SaveScriptDialog::_findingsList);
     d.Bind("FindingsTitle", &SaveScriptDialog::_findingsTitle);
     d.OnClick("SaveButton", &SaveScriptDialog::OnSaveClick);
     d.OnClick("CloseButton", &SaveScriptDialog::OnCloseClick);
@@ -90,7 +91,7 @@ void SaveScriptDialog::Init(Ref<ScriptRevision> revision, ValidateResult validat
     // The switch keeps the state its template gives it: off, so that nothing is published unasked.
     _publishToggle->Owner()->SetActive(canPublish);
     _publishToggle->OnValueChanged.Subscribe(this, &SaveScriptDialog::OnToggleChange);
-    CreateAnnotationRows(validateResult.Annotations);
+    ShowFindings(std::move(validateResult.Annotations));
     FillVersions();
     _descriptionInput->OnTextValueChanged.Subscribe(this, &SaveScriptDialog::ValidateDescription);
 }
@@ -198,12 +199,9 @@ void SaveScriptDialog::SetListOpen(bool open) {
     }
 }
 
-void SaveScriptDialog::CreateAnnotationRows(const std::vector<RowAnnotation>& annotations) {
-    _findingsTitle->SetActive(!annotations.empty());
-    for (const RowAnnotation& annotation : annotations) {
-        _uiService->CreateAsync<ValidateItemPanel>(_content, annotation, ANNOTATION_LENGTH, Action<RowAnnotation>())
-            .Forget();
-    }
+void SaveScriptDialog::ShowFindings(std::vector<RowAnnotation> findings) {
+    _findingsTitle->SetActive(!findings.empty());
+    _findings.Show(_findingsList, _uiService, std::move(findings));
 }
 
 OrderedMap<QString, QString> SaveScriptDialog::VersionOptions(std::vector<VersionItemConfig> versions,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/chapter/ui/FindingRows.h"
 #include "editor/script/model/ScriptRecords.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "platform/base/OrderedMap.h"
@@ -9,6 +10,7 @@ namespace Taleon {
 class Button;
 class Dropdown;
 class IL10nService;
+class RecyclingList;
 class TextInput;
 class Toggle;
 struct VersionItemConfig;
@@ -49,12 +51,12 @@ private:
     Action<RowAnnotation> _onClick;
 };
 
-/// The question before a save: the findings of the check, a description, and for those who may publish the publish
-/// switch with the engine version to publish for. It hands the answer back and leaves the saving to its caller.
-/// It is whole by keys: Return or Ctrl+Return saves; Tab and Shift+Tab walk the description, the switch, the version
-/// and the save button, a ring showing where the keyboard is; Space toggles the switch, opens and closes the versions'
-/// list and presses the button, and Up and Down choose the version. Escape, through the close button, asks before a
-/// typed description is thrown away.
+/// The question before a save: the findings of the check, of which only the rows in view are made, a description, and
+/// for those who may publish the publish switch with the engine version to publish for. It hands the answer back and
+/// leaves the saving to its caller. It is whole by keys: Return or Ctrl+Return saves; Tab and Shift+Tab walk the
+/// description, the switch, the version and the save button, a ring showing where the keyboard is; Space toggles the
+/// switch, opens and closes the versions' list and presses the button, and Up and Down choose the version. Escape,
+/// through the close button, asks before a typed description is thrown away.
 class SaveScriptDialog final : public Component {
 public:
     /// The places of the keyboard, in their order.
@@ -89,7 +91,7 @@ private:
     void FillVersions();
     void ValidateDescription(const QString& text);
     void OnToggleChange(bool on);
-    void CreateAnnotationRows(const std::vector<RowAnnotation>& annotations);
+    void ShowFindings(std::vector<RowAnnotation> findings);
     void OnKey(int key, Qt::KeyboardModifiers modifiers);
     /// The places that take the keyboard now: the switch only where it is shown, the version only while it is on.
     std::vector<Stop> Stops() const;
@@ -108,11 +110,12 @@ private:
     Ref<Toggle> _publishToggle;
     Ref<Dropdown> _versionsDropdown;
     Ref<Button> _saveButton;
-    Ref<SceneObject> _content;
+    Ref<RecyclingList> _findingsList;
     Ref<SceneObject> _findingsTitle;
     SaveCallback _callback;
     Action<> _onClose;
     Ref<ScriptRevision> _revision;
+    FindingRows _findings{ANNOTATION_LENGTH};
     Stop _stop = Stop::DESCRIPTION;
     /// The dialog was the topmost at the latest frame: a key that answered a question over it is not its own.
     bool _wasTop = false;

@@ -13,11 +13,16 @@ DialogFrame {
 
     // The findings' title stands only over findings.
     Caption { name: "FindingsTitle"; text: "#saveScriptFindings"; centered: false; Layout.fillWidth: true }
-    Node {
+    // Code makes only the rows near the view, and places them; the list grows with them up to its greatest height.
+    ScrollView {
+        id: findings
+        name: "ValidateScroller"
         Layout.fillWidth: true
-        implicitHeight: list.implicitHeight
-
-        ScrollList { id: list; name: "ValidateScroller"; width: parent.width; contentName: "ValidateScrollContent"; listName: "Content"; maxHeight: 700; spacing: Theme.gapSmall / 2 }
+        implicitHeight: Math.min(findings.content.height, 700)
+        data: [
+            Attach { type: "RecyclingList"; property real preparedViewports: 1 },
+            ScrollGrip { flickable: findings.flickable }
+        ]
     }
     Caption { text: "#saveScriptDescription"; centered: false; Layout.fillWidth: true }
     TextField { name: "DescriptionInput"; lines: 3; placeholder: "#saveScriptDescription"; Attach { type: "TextInput" } }

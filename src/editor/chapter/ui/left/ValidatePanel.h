@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ioc/Injection.h"
+#include "editor/chapter/ui/FindingRows.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "platform/base/Enums.h"
 #include "ui/Controller.h"
@@ -8,7 +9,6 @@
 namespace Taleon {
 class DialogManager;
 class RecyclingList;
-struct RecyclingRow;
 } // namespace Taleon
 
 namespace Taleon::Editor {
@@ -21,7 +21,6 @@ namespace Taleon::Editor {
 class ValidatePanel final : public Component {
 public:
     static constexpr auto PATH = "ValidatePanel";
-    static constexpr auto ITEM_TEMPLATE = "pfValidateItem";
     enum class ShowType { ERRORS = 0, MESSAGES = 1 };
 
     static void Describe(Describer<ValidatePanel>& d);
@@ -35,24 +34,20 @@ public:
     /// Marks the finding at that index, brings it into view and takes the caret to it.
     void Select(int index);
     /// The marked finding's index; none while the list is empty.
-    std::optional<int> Current() const { return _current; }
-    int Count() const { return int(_findings.size()); }
+    std::optional<int> Current() const { return _rows.Marked(); }
+    int Count() const { return _rows.Count(); }
 
 private:
     void OnDestroy() override;
     void OnKey(int key, Qt::KeyboardModifiers modifiers);
-    Ref<RecyclingRow> FillRow(RecyclingList& list, int index);
-    void Mark(int index, bool current);
-    void OnItemClick(const RowAnnotation& annotation, int index);
 
     Ref<UIService> _uiService;
     IoCProvider<DialogManager> _dialogs;
     Ref<RecyclingList> _list;
     Ref<SceneObject> _errorsTitle;
     Ref<SceneObject> _messagesTitle;
-    /// What the list shows, in its order.
-    std::vector<RowAnnotation> _findings;
-    std::optional<int> _current;
+    /// Each finding whole, wrapped in its row.
+    FindingRows _rows;
 };
 
 } // namespace Taleon::Editor
