@@ -74,7 +74,7 @@ Json BookProgressJson(const BookReading& reading, bool withState = true) {
                  {"finishedChaptersCount",
                   std::ranges::count(reading.Chapters, ChapterStatus::FINISHED, &ChapterReading::Status)}};
     if (withState) {
-        json["storyState"] = reading.StoryState.Get();
+        json["storyState"] = reading.StoryState.Copy();
     }
     return json;
 }
@@ -127,7 +127,7 @@ Json ReadAnswer(Call& call, const Book& book, BookReading& reading, int boughtDi
             {"nextChapter", ChapterJson(book, chapter, call.Me().Lang)},
             {"chapterProgress", ChapterProgress(*FindChapter(reading, chapter.Id))},
             {"realDiamondsSpent", boughtDiamondsSpent},
-            {"globalVarsState", {{"variables", call.Me().GlobalVariables.Get()}}}};
+            {"globalVarsState", {{"variables", call.Me().GlobalVariables.Copy()}}}};
 }
 
 Json Read(Call& call) {
@@ -286,7 +286,7 @@ Json GetProgress(Call& call) {
         books.push_back(BookProgressJson(reading, !call.Params.Flag("withoutState")));
         chapters.insert(chapters.end(), reading.Chapters.begin(), reading.Chapters.end());
     }
-    return {{"books", books}, {"chapters", chapters}};
+    return {{"books", std::move(books)}, {"chapters", chapters}};
 }
 
 /// An unstarted book has an empty record, which is not kept.

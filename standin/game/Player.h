@@ -42,6 +42,9 @@ public:
     using Source = std::function<std::optional<std::string>()>;
 
     const Json& Get() const;
+    /// The state as a value of its own, for an answer or a record: one not read yet is read straight into it and not
+    /// kept, so that a state of megabytes is not held twice.
+    Json Copy() const;
     void Set(Json state);
 
     /// Where the state is read from once it is used.
@@ -52,6 +55,9 @@ public:
     void Stored(std::string text);
 
 private:
+    /// Reads and parses the stored text, keeping the text.
+    Json Read() const;
+
     Source _source;
     mutable std::optional<Json> _value;
     /// The stored text once read or written. Without a source and without it, what is stored is not known.

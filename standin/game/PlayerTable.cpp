@@ -25,14 +25,23 @@ std::atomic<std::int64_t> PlayerTable::_bytesRead = 0;
 
 const Json& StoredState::Get() const {
     if (!_value) {
-        std::optional<std::string> text = _source ? _source() : std::nullopt;
-        _value = text ? ParseStored(*text) : Json::object();
-        if (_source) {
-            // No row stands for an empty state.
-            _stored = text ? std::move(*text) : EMPTY_STATE;
-        }
+        _value = Read();
     }
     return *_value;
+}
+
+Json StoredState::Copy() const {
+    return _value ? *_value : Read();
+}
+
+Json StoredState::Read() const {
+    std::optional<std::string> text = _source ? _source() : std::nullopt;
+    Json value = text ? ParseStored(*text) : Json::object();
+    if (_source) {
+        // No row stands for an empty state.
+        _stored = text ? std::move(*text) : EMPTY_STATE;
+    }
+    return value;
 }
 
 void StoredState::Set(Json state) {
@@ -183,10 +192,10 @@ void PlayerTable::SaveStates(Player& player, bool recordChanged) {
 
 Json PlayerTable::ToJson(const Player& player) {
     Json record = player;
-    record[GLOBAL_VARIABLES] = player.GlobalVariables.Get();
+    record[GLOBAL_VARIABLES] = player.GlobalVariables.Copy();
     for (std::size_t i = 0; i < player.Books.size(); ++i) {
-        record["books"][i][STORY_STATE] = player.Books[i].StoryState.Get();
-        record["books"][i][STATE_AT_CHAPTER_START] = player.Books[i].StateAtChapterStart.Get();
+        record["books"][i][STORY_STATE] = player.Books[i].StoryState.Copy();
+        record["books"][i][STATE_AT_CHAPTER_START] = player.Books[i].StateAtChapterStart.Copy();
     }
     return record;
 }
