@@ -187,6 +187,9 @@ TEST_F(PromoCodes, AnOwnCodeIsFilteredAsTypedAndADuplicateOrAnUnsavedEditKeepsTh
         StandIn::Json::parse(Server().Last("editor-api/promo/create").Param("awardInfo").toStdString());
     EXPECT_EQ(pass.dump(), R"({"id":0,"playerId":0,"type":0,"bookId":0})");
     Tap(Part("CloseButton"));
+    // The typed code goes only once the question is answered.
+    WaitForDialog<ConfirmKeeping>();
+    Tap("YesButton");
     WaitUntilClosed<CreatePromoDialog>();
 
     PromoCode unknown("NOSUCHCODE", 1, 0, 1, 0, 0, 0, QDateTime::currentSecsSinceEpoch() + 86400);
@@ -228,6 +231,8 @@ TEST_F(PromoCodes, ACodeIsSavedOnlyWhenTheServerHoldsItAsSent) {
     SetText("pfDateInput", DateIn(10));
     notStored("editor-api/promo/edit", other, "pfDateInput", DateIn(10));
     Tap(Part("CloseButton"));
+    WaitForDialog<ConfirmKeeping>();
+    Tap("YesButton");
     WaitUntilClosed<CreatePromoDialog>();
 
     OpenCreate();

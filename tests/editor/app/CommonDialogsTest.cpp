@@ -1,3 +1,5 @@
+#include "editor/admin/bookoffers/BookOfferDialogs.h"
+#include "editor/admin/promo/CreatePromoDialog.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/DialogKeys.h"
 #include "editor/base/dialogs/DiscardQuestion.h"
@@ -7,12 +9,17 @@
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/characters/CharacterDialogs.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/characters/ui/common/PresetDialogs.h"
 #include "editor/library/model/Book.h"
 #include "editor/library/model/Chapter.h"
 #include "editor/library/ui/EditBookDialog.h"
+#include "editor/liveops/news/GameNewsDialogs.h"
+#include "editor/liveops/notifications/NotificationScreens.h"
 #include "editor/panels/ui/bundles/BooksBundlesDialog.h"
 #include "editor/support/EditorTest.h"
 #include "editor/support/NoDesktopOpener.h"
+#include "editor/translation/books/TranslatedBookDialogs.h"
+#include "editor/translation/ui/GptTranslationDialogs.h"
 #include "editor/translation/ui/XliffDialogs.h"
 #include "engine/characters/model/Character.h"
 #include "engine/parser/ScriptParser.h"
@@ -339,6 +346,47 @@ protected:
                                                }),
                                                answer("close"), XliffLanguages{});
             WaitForDialog<ImportDialog>();
+        } else if (kind == "CreatePromoDialog") {
+            Dialogs()->ShowModal<CreatePromoDialog>(
+                Action<QList<PromoCode>>([this](QList<PromoCode>) { Seen << "save"; }), std::nullopt,
+                Action<PromoCode>());
+            WaitForDialog<CreatePromoDialog>();
+        } else if (kind == "CreateBookOfferDialog") {
+            Dialogs()->ShowModal<CreateBookOfferDialog>(answer("save"));
+            WaitForDialog<CreateBookOfferDialog>();
+        } else if (kind == "CreateNewsDialog") {
+            // An item being changed: its fields open with its own texts.
+            GameNewsModel news;
+            news.Id = 7;
+            news.Title = "Spring sale";
+            news.Text = "Half price";
+            Dialogs()->ShowModal<CreateNewsDialog>(news, answer("save"));
+            WaitForDialog<CreateNewsDialog>();
+        } else if (kind == "CreateNotificationDialog") {
+            Dialogs()->ShowModal<CreateNotificationDialog>(
+                CreateNotificationDialog::Callback([this](MassNotification) { return Recorded(&Seen, "save"); }));
+            WaitForDialog<CreateNotificationDialog>();
+        } else if (kind == "ClothesPresetDialog") {
+            auto preset = New<ClothesPreset>();
+            preset->Name = "Coat";
+            Dialogs()->ShowModal<ClothesPresetDialog>(
+                preset, false, QStringList{},
+                Action<Ref<ClothesPreset>>([this](Ref<ClothesPreset>) { Seen << "save"; }), true, CharacterType::MALE);
+            WaitForDialog<ClothesPresetDialog>();
+        } else if (kind == "EditTranslatedBookDialog") {
+            Dialogs()->ShowModal<EditTranslatedBookDialog>(
+                New<Book>(), EditTranslatedBookDialog::SaveCallback(
+                                 [this](Ref<Book>, Ref<Book>, QString, QList<int>,
+                                        EditTranslatedBookDialog::ResultCallback) { Seen << "save"; }));
+            WaitForDialog<EditTranslatedBookDialog>();
+        } else if (kind == "EditTranslatedChaptersDialog") {
+            Dialogs()->ShowModal<EditTranslatedChaptersDialog>(
+                New<Book>(), New<Book>(), Action<Ref<Chapter>>([this](Ref<Chapter>) { Seen << "save"; }));
+            WaitForDialog<EditTranslatedChaptersDialog>();
+        } else if (kind == "OpenTranslationDialog") {
+            Dialogs()->ShowModal<OpenTranslationDialog>(
+                OpenTranslationDialog::StartCallback([this](const TranslationEpisodeStartInfo&) { Seen << "save"; }));
+            WaitForDialog<OpenTranslationDialog>();
         } else {
             Dialogs()->ShowModal<ImportWarningsDialog>(QStringList{"A warning"}, answer("ok"));
             WaitForDialog<ImportWarningsDialog>();
@@ -456,11 +504,15 @@ TEST_F(QuestionKeys, NoFormLosesWhatWasTypedOnOneKey) {
         bool opensFilled = false;
     };
     const Form forms[] = {
-        {"SaveScriptDialog", "DescriptionInput"},   {"DescriptionDialog", "TitleInput", true},
-        {"ChapterDescriptionDialog", "TitleInput"}, {"CreateCharacterDialog", "BookName"},
-        {"CopyCharacterDialog", "BookName"},        {"EditBookDialog", "DescriptionInput"},
-        {"BooksBundlesDialog", "PathInput2"},       {"XliffDialog", "FileNameInput"},
-        {"ImportDialog", "XliffPathInput"},
+        {"SaveScriptDialog", "DescriptionInput"},    {"DescriptionDialog", "TitleInput", true},
+        {"ChapterDescriptionDialog", "TitleInput"},  {"CreateCharacterDialog", "BookName"},
+        {"CopyCharacterDialog", "BookName"},         {"EditBookDialog", "DescriptionInput"},
+        {"BooksBundlesDialog", "PathInput2"},        {"XliffDialog", "FileNameInput"},
+        {"ImportDialog", "XliffPathInput"},          {"CreatePromoDialog", "pfDateInput"},
+        {"CreateBookOfferDialog", "StartTimeInput"}, {"CreateNewsDialog", "TitleInput"},
+        {"CreateNotificationDialog", "TitleInput"},  {"ClothesPresetDialog", "NameInput"},
+        {"EditTranslatedBookDialog", "TitleInput"},  {"EditTranslatedChaptersDialog", "FolderInput"},
+        {"OpenTranslationDialog", "ContextInput"},
     };
     const auto press = [this](int key, Qt::KeyboardModifiers modifiers = {}) {
         PressKey(key, modifiers);

@@ -85,6 +85,8 @@ TEST_F(Notifications, AFailedScheduleKeepsTheFormAndSaysSo) {
     EXPECT_TRUE(FindAll("IndexText").empty());
 
     Tap("CloseButton");
+    WaitForDialog<ConfirmKeeping>();
+    Tap("YesButton");
     WaitUntilClosed<CreateNotificationDialog>();
     Tap("BackButton");
     EXPECT_TRUE(WaitForScreen<BookScreen>());

@@ -233,6 +233,7 @@ Task<> CreateBookOfferDialog::Init(Action<> onSave) {
     _onSave = std::move(onSave);
     _request = New<FormSubmit>(this, _confirmButton, FormSubmit::Kind::CREATE);
     _blockNameInput->Owner()->SetActive(false);
+    _shown = ShownTexts(Owner());
     _books = co_await _bookService->GetAll();
     _addedBooks.clear();
     UpdateOfferTypeDropdown();
@@ -408,7 +409,7 @@ void CreateBookOfferDialog::ShowAlertAddOfferFailed() {
 }
 
 void CreateBookOfferDialog::OnCloseClick() {
-    Close();
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void CreateBookOfferDialog::Close() {

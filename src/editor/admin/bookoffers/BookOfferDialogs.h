@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/admin/bookoffers/WebBookOfferService.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "ui/Controller.h"
 
 #include <QDateTime>
@@ -122,6 +123,7 @@ private:
     Ref<InputField> _startTimeInput, _endTimeInput, _percentInput, _blockNameInput;
     Ref<Dropdown> _offerTypeDropdown, _choiceTypeDropdown;
     Ref<Toggle> _showAsBlockToggle;
+    ShownTexts _shown;
     Ref<SceneObject> _allBookContent, _addedBookContent;
 
     BookOffer _offer;

@@ -107,6 +107,7 @@ void CreatePromoDialog::Init(Action<QList<PromoCode>> callback, std::optional<Pr
             _promoInput->SetText(filtered);
         }
     });
+    _shown = ShownTexts(Owner());
 }
 
 void CreatePromoDialog::ShowGroups(int index) {
@@ -335,7 +336,7 @@ void CreatePromoDialog::ShowAlert(const QString& message, bool canClose) {
 }
 
 void CreatePromoDialog::OnCloseClick() {
-    Close();
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void CreatePromoDialog::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/admin/promo/PromoModel.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "game/store/choicepass/ChoicePass.h"
 #include "game/store/dailypass/DailyPassModel.h"
 #include "ui/Controller.h"
@@ -74,6 +75,7 @@ private:
     /// A request under way: a second click would create the codes twice.
     Ref<Button> _saveButton;
     Ref<FormSubmit> _request;
+    ShownTexts _shown;
 };
 
 } // namespace Taleon::Editor

@@ -99,6 +99,7 @@ void CreateNewsDialog::Init(GameNewsModel news, Action<> onSave) {
         _titleText->RenderText(_translator->Message("#newsEdit"));
         FillInputFields();
     }
+    _shown = ShownTexts(Owner());
     UpdateNewsConditionsList();
 }
 
@@ -281,7 +282,7 @@ void CreateNewsDialog::ShowFailedAlert(const QString& key) {
 }
 
 void CreateNewsDialog::OnCloseClick() {
-    Close();
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void CreateNewsDialog::Close() {

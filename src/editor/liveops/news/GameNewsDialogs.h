@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/liveops/news/GameNewsModel.h"
 #include "ui/Controller.h"
 
@@ -66,6 +67,7 @@ private:
     Ref<IL10nService> _translator;
     Ref<ContentPreviewService> _contentPreviewService;
     Ref<UIService> _uiService;
+    ShownTexts _shown;
     Ref<InputField> _showTimeInput;
     Ref<InputField> _bannerNameInput;
     Ref<InputField> _titleInput;

@@ -131,6 +131,7 @@ void CreateNotificationDialog::Init(Callback callback) {
     _localeDropdown->AddOptions({{"ru", "ru"}, {"en", "en"}});
     _localeDropdown->SetValue("ru");
     _lastVisitInput->SetInteractable(false);
+    _shown = ShownTexts(Owner());
 }
 
 void CreateNotificationDialog::OnLastVisitCheck(bool value) {
@@ -196,7 +197,7 @@ Task<bool> CreateNotificationDialog::Scheduled(Task<> schedule) {
 }
 
 void CreateNotificationDialog::OnCloseClick() {
-    Close();
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void CreateNotificationDialog::Close() {

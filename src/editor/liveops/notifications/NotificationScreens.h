@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/liveops/notifications/MassNotification.h"
 #include "ui/Controller.h"
 
@@ -93,6 +94,7 @@ private:
     Ref<Toggle> _massUpdateCheckbox;
     Ref<InputField> _lastVisitInput;
     Ref<Dropdown> _localeDropdown;
+    ShownTexts _shown;
     Ref<Button> _saveButton;
     Callback _callback;
     Ref<FormSubmit> _request;

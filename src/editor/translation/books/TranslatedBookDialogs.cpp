@@ -101,7 +101,7 @@ Task<> TranslationRunDialog::HideWaitDialog(bool success, std::optional<QString>
 }
 
 void TranslationRunDialog::OnCloseClick() {
-    Close();
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void TranslationRunDialog::Close() {
@@ -139,6 +139,7 @@ void EditTranslatedBookDialog::Init(Ref<Book> book, SaveCallback onSave) {
     // Each field carries its own tint.
     _titleInputImg = _titleInput->Owner();
     _folderInputImg = _folderInput->Owner();
+    _shown = ShownTexts(Owner());
     LoadUsers().Forget();
     LoadBooks().Forget();
     UpdateDropdowns().Forget();
@@ -359,6 +360,7 @@ void EditTranslatedChaptersDialog::Init(Ref<Book> translated, Ref<Book> original
     _currentBook = std::move(translated);
     _originalBook = std::move(original);
     _onCreateNewChapter = std::move(onCreateNewChapter);
+    _shown = ShownTexts(Owner());
 }
 
 bool EditTranslatedChaptersDialog::CanSave() const {

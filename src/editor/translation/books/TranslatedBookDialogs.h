@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "platform/async/Task.h"
 #include "ui/Controller.h"
 
@@ -58,6 +59,8 @@ protected:
     Ref<TranslationBookService> _service;
     Ref<IL10nService> _translator;
     bool _isSaving = false;
+    /// What the fields showed once the form was filled.
+    ShownTexts _shown;
 
 private:
     Task<> HideWaitDialog(bool success, std::optional<QString> text);

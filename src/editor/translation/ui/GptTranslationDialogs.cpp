@@ -57,6 +57,7 @@ void OpenTranslationDialog::Init(StartCallback onStart) {
     _glossaryFolderToggle->OnValueChanged.Subscribe(this, &OpenTranslationDialog::ChangeGlossaryFolderToggle);
     _glossaryAutoToggle->OnValueChanged.Subscribe(this, &OpenTranslationDialog::ChangeGlossaryAutoToggle);
     SetFolderMode(true);
+    _shown = ShownTexts(Owner());
 }
 
 void OpenTranslationDialog::ChangeGlossaryFolderToggle(bool value) {
@@ -85,11 +86,12 @@ void OpenTranslationDialog::OnStartClick() {
     if (_onStart) {
         _onStart(info);
     }
-    OnCloseClick();
+    _dialogManager->Hide(this);
 }
 
 void OpenTranslationDialog::OnCloseClick() {
-    _dialogManager->Hide(this);
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(),
+                    Action<>(Bind(this, [this] { _dialogManager->Hide(this); })));
 }
 
 void OpenTranslationDialog::OnFolderClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/base/ITranslationGpt.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "ui/Controller.h"
 
 #include <QColor>
@@ -52,6 +53,7 @@ private:
     Ref<SceneObject> _episodesAuto;
     Ref<Button> _folderButton;
     StartCallback _onStart;
+    ShownTexts _shown;
 };
 
 /// One run in the tool dialog's list: its name, whether it runs, its details and, once it has ended, its removal.

@@ -17,7 +17,7 @@ void PresetDialog::Describe(Describer<PresetDialog>& d) {
     d.Bind("TitleText", &Self::_titleText);
     d.Bind("TypeDropdown", &Self::_typeDropdown);
     d.Bind("RaceCheckBox", &Self::_raceCheckBox);
-    d.OnClick("CloseButton", &Self::Close);
+    d.OnClick("CloseButton", &Self::OnCloseClick);
     d.OnClick("SaveButton", &Self::OnSave);
 }
 
@@ -36,6 +36,7 @@ void PresetDialog::Open(const Shown& preset, bool hero, QStringList names, bool 
     _raceCheckBox->SetIsOnWithoutNotify(preset.RaceDependent);
     _raceCheckBox->OnValueChanged.Subscribe(this, &PresetDialog::OnRaceToggleChanged);
     _typeDropdown->OnDropdownValueChanged.Subscribe(this, &PresetDialog::OnRaceChanged);
+    _shown = ShownTexts(Owner());
 }
 
 void PresetDialog::OnValueChanged(const QString& text) {
@@ -74,6 +75,10 @@ void PresetDialog::OnSave() {
     const bool raceShown = _raceCheckBox->Owner()->IsActiveSelf();
     const bool raceTicked = _raceCheckBox->IsOn();
     Apply(name, _defaultCheckBox->IsOn(), raceTicked, raceShown && !raceTicked ? RaceType::NONE : race);
+}
+
+void PresetDialog::OnCloseClick() {
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void PresetDialog::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "engine/characters/model/Presets.h"
 #include "ui/Controller.h"
 
@@ -18,6 +19,8 @@ public:
     static constexpr auto CREATE_TITLE = "#presetCreateTitle";
 
     static void Describe(Describer<PresetDialog>& d);
+    /// Asks first when the name was typed in.
+    void OnCloseClick();
     void Close();
     static QString GetNameWithoutPostfix(const QString& name);
 
@@ -37,6 +40,7 @@ protected:
     IoCProvider<DialogManager> _dialogManager;
     Ref<IL10nService> _l10n;
     Ref<Button> _copyButton;
+    ShownTexts _shown;
 
 private:
     void OnValueChanged(const QString& text);
