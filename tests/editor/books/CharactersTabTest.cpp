@@ -32,6 +32,26 @@ protected:
         WaitFor("ChaptersTab");
     }
 
+    /// A new book of the administrator's, its cast's tab and the form of a new character over it.
+    void OpenNewCharacterFormOfANewBook() {
+        const int bookId = PostEditorApi("books/create", EditorToken(UserRole::ADMIN),
+                                         {{"title", "Salt"},
+                                          {"summary", "Sea."},
+                                          {"coverPrefix", ""},
+                                          {"chaptersPlanned", 1},
+                                          {"startBook", "False"},
+                                          {"language", 1},
+                                          {"bookKey", ""}})
+                               .Parsed()["id"];
+        OpenBook(UserRole::ADMIN, bookId);
+        Tap("CharactersTab");
+        WaitFor("pfCreateNewPersonagePanel");
+        Step(SETTLE_SECONDS);
+        Tap("pfCreateNewPersonagePanel");
+        WaitForDialog<CreateCharacterDialog>();
+        Step(SETTLE_SECONDS);
+    }
+
     Ref<CharactersPanel> OpenCast() {
         Tap("CharactersTab");
         WaitFor("the cast", [] { return bool(Find("PersonContent")->GetComponentInChildren<CharactersPanel>()); });
@@ -81,23 +101,7 @@ TEST_F(CharactersTab, TheReportNamesOldHairAndTheBodiesGoOneSaveACharacter) {
 }
 
 TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
-    const QString token = EditorToken(UserRole::ADMIN);
-    const int bookId = PostEditorApi("books/create", token,
-                                     {{"title", "Salt"},
-                                      {"summary", "Sea."},
-                                      {"coverPrefix", ""},
-                                      {"chaptersPlanned", 1},
-                                      {"startBook", "False"},
-                                      {"language", 1},
-                                      {"bookKey", ""}})
-                           .Parsed()["id"];
-    OpenBook(UserRole::ADMIN, bookId);
-    Tap("CharactersTab");
-    WaitFor("pfCreateNewPersonagePanel");
-    Step(SETTLE_SECONDS);
-    Tap("pfCreateNewPersonagePanel");
-    WaitForDialog<CreateCharacterDialog>();
-    Step(SETTLE_SECONDS);
+    OpenNewCharacterFormOfANewBook();
     Type("keeper");
     EXPECT_EQ(Find("ScriptName")->GetComponent<InputField>()->Text(), "keeper") << "the name takes the keyboard";
     const float saveAt = Find("SaveButton")->WorldRect().Y;
@@ -177,22 +181,7 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
 // The new character's form by keys alone: Tab walks the names, the type, both boxes and Save, each ringed in turn,
 // Space opens the list and ticks a box, and Return saves from any place.
 TEST_F(CharactersTab, ANewCharacterIsMadeByKeysAlone) {
-    const int bookId = PostEditorApi("books/create", EditorToken(UserRole::ADMIN),
-                                     {{"title", "Salt"},
-                                      {"summary", "Sea."},
-                                      {"coverPrefix", ""},
-                                      {"chaptersPlanned", 1},
-                                      {"startBook", "False"},
-                                      {"language", 1},
-                                      {"bookKey", ""}})
-                           .Parsed()["id"];
-    OpenBook(UserRole::ADMIN, bookId);
-    Tap("CharactersTab");
-    WaitFor("pfCreateNewPersonagePanel");
-    Step(SETTLE_SECONDS);
-    Tap("pfCreateNewPersonagePanel");
-    WaitForDialog<CreateCharacterDialog>();
-    Step(SETTLE_SECONDS);
+    OpenNewCharacterFormOfANewBook();
     const auto ringed = [] {
         QStringList names;
         for (const char* name : {"TypeDropdown", "HeroCheckbox", "RaceDependentCheckbox", "SaveButton"}) {
