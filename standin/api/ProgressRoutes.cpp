@@ -74,7 +74,7 @@ Json BookProgressJson(const BookReading& reading, bool withState = true) {
                  {"finishedChaptersCount",
                   std::ranges::count(reading.Chapters, ChapterStatus::FINISHED, &ChapterReading::Status)}};
     if (withState) {
-        json["storyState"] = reading.StoryState.Copy();
+        json["storyState"] = reading.StoryState.ForAnswer();
     }
     return json;
 }
@@ -127,7 +127,7 @@ Json ReadAnswer(Call& call, const Book& book, BookReading& reading, int boughtDi
             {"nextChapter", ChapterJson(book, chapter, call.Me().Lang)},
             {"chapterProgress", ChapterProgress(*FindChapter(reading, chapter.Id))},
             {"realDiamondsSpent", boughtDiamondsSpent},
-            {"globalVarsState", {{"variables", call.Me().GlobalVariables.Copy()}}}};
+            {"globalVarsState", {{"variables", call.Me().GlobalVariables.ForAnswer()}}}};
 }
 
 Json Read(Call& call) {

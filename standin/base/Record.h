@@ -71,10 +71,14 @@ inline std::string WireName(std::string field) {
     return field;
 }
 
-/// The JSON text of a value. Bytes that are not UTF-8, which a client can send, are replaced.
-inline std::string ToText(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+/// The JSON text of a value, with the texts that it carries (JsonText) written as they stand. Bytes that are not
+/// UTF-8, which a client can send, are replaced.
+std::string ToText(const Json& json);
+
+/// A value that ToText writes as `text`: a JSON text that the server wrote itself (with ToText), carried inside
+/// another value unread. So a stored story state of megabytes is passed on to its client as stored, never parsed into
+/// a value only to be written out again, which would send the same bytes.
+Json JsonText(std::string_view text);
 
 /// How deep and how long a JSON text may be. Reading is iterative, but copying, comparing and writing a value recurse,
 /// so every JSON from outside is held to what its use needs before anything else touches it.

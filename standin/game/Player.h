@@ -4,6 +4,7 @@
 #include "content/Rules.h"
 #include "content/ScriptScan.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,9 +43,13 @@ public:
     using Source = std::function<std::optional<std::string>()>;
 
     const Json& Get() const;
-    /// The state as a value of its own, for an answer or a record: one not read yet is read straight into it and not
-    /// kept, so that a state of megabytes is not held twice.
+    /// The state as a value of its own, for a record: one not read yet is read straight into it and not kept, so
+    /// that a state of megabytes is not held twice.
     Json Copy() const;
+    /// The state for an answer, as its text carried in a value (JsonText): the text as stored, unparsed and not
+    /// kept, while the state is as stored. Every stored text is one that the server wrote from a value that it had
+    /// read and bounded, so it is sent as a write of its value would send it.
+    Json ForAnswer() const;
     void Set(Json state);
 
     /// Where the state is read from once it is used.
@@ -53,6 +58,9 @@ public:
     std::optional<std::string> ToStore() const;
     /// After a save: what is stored now.
     void Stored(std::string text);
+
+    /// How many stored states have been parsed since the server started.
+    static std::int64_t Parsed();
 
 private:
     /// Reads and parses the stored text, keeping the text.
@@ -63,6 +71,8 @@ private:
     /// The stored text once read or written. Without a source and without it, what is stored is not known.
     mutable std::optional<std::string> _stored;
     bool _set = false;
+
+    static std::atomic<std::int64_t> _parsed;
 };
 
 struct BookReading {

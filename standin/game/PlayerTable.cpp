@@ -22,6 +22,7 @@ const std::string EMPTY_STATE = "{}";
 } // namespace
 
 std::atomic<std::int64_t> PlayerTable::_bytesRead = 0;
+std::atomic<std::int64_t> StoredState::_parsed = 0;
 
 const Json& StoredState::Get() const {
     if (!_value) {
@@ -34,8 +35,20 @@ Json StoredState::Copy() const {
     return _value ? *_value : Read();
 }
 
+Json StoredState::ForAnswer() const {
+    if (_set) {
+        return JsonText(ToText(*_value));
+    }
+    if (_stored) {
+        return JsonText(*_stored);
+    }
+    const std::optional<std::string> text = _source ? _source() : std::nullopt;
+    return JsonText(text ? *text : EMPTY_STATE);
+}
+
 Json StoredState::Read() const {
     std::optional<std::string> text = _source ? _source() : std::nullopt;
+    _parsed += text ? 1 : 0;
     Json value = text ? ParseStored(*text) : Json::object();
     if (_source) {
         // No row stands for an empty state.
@@ -68,6 +81,10 @@ std::optional<std::string> StoredState::ToStore() const {
 void StoredState::Stored(std::string text) {
     _stored = std::move(text);
     _set = false;
+}
+
+std::int64_t StoredState::Parsed() {
+    return _parsed;
 }
 
 void PlayerTable::CreateTable(Database& database) {

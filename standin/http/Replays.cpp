@@ -25,7 +25,8 @@ Json Serve(Call& call, const std::string& key, const std::string& body, const st
         if (!kept.front().at(1).empty() && kept.front().at(1) != bodyHash) {
             throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "the Request-Id was sent before with another request");
         }
-        return ParseStored(kept.front().at(0));
+        // As the first answer wrote it: sent again as it stands.
+        return JsonText(kept.front().at(0));
     }
     const std::int64_t before = call.Db.Changes();
     Json answer = act();

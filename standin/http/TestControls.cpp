@@ -129,6 +129,9 @@ Json TestControls::Control(const std::string& name, const Form& params) {
     if (name == "playerBytesRead") {
         return PlayerTable::BytesRead();
     }
+    if (name == "statesParsed") {
+        return StoredState::Parsed();
+    }
     if (name == "editorRoutes") {
         return EditorRouteTable();
     }

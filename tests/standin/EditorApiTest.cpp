@@ -43,17 +43,20 @@ TEST_F(StandInEditorApi, EachRoleLogsInWithItsNameAndGetsItsUserAndBooks) {
 TEST_F(StandInEditorApi, AResendOfAServedRequestGetsItsAnswerWithoutActingAgain) {
     const std::string admin = EditorToken("admin");
     const std::string reviewer = EditorToken("reviewer");
+    const auto send = [&](const std::string& token, const QByteArray& requestId, const std::string& title) {
+        return _server.Send("POST", "/editor-api/books/create",
+                            {{"title", title}, {"language", 1}, {"chaptersPlanned", 1}, {"startBook", false}},
+                            "Authorization: Bearer " + QByteArray::fromStdString(token) +
+                                "\r\nRequest-Id: " + requestId + "\r\n");
+    };
     const auto create = [&](const std::string& token, const QByteArray& requestId, const std::string& title) {
-        return _server
-            .Send("POST", "/editor-api/books/create",
-                  {{"title", title}, {"language", 1}, {"chaptersPlanned", 1}, {"startBook", false}},
-                  "Authorization: Bearer " + QByteArray::fromStdString(token) + "\r\nRequest-Id: " + requestId + "\r\n")
-            .Parsed();
+        return send(token, requestId, title).Parsed();
     };
     const auto books = [&] { return PostEditor("books/getAll", {}, admin).Parsed().size(); };
     const std::size_t before = books();
-    const Json first = create(admin, "id-1", "Harbour");
-    EXPECT_EQ(create(admin, "id-1", "Harbour"), first);
+    const QByteArray firstText = send(admin, "id-1", "Harbour").Body;
+    const Json first = Json::parse(firstText.toStdString());
+    EXPECT_EQ(send(admin, "id-1", "Harbour").Body, firstText) << "the kept answer is sent as it was";
     EXPECT_EQ(books(), before + 1);
     // The answer is kept with what the request made: a server killed and started again still knows it, and so does a
     // renewed token of the same user.

@@ -98,6 +98,40 @@ TEST_F(StandInReading, ARequestReadsOnlyTheStoryStatesThatItUses) {
     expectStates();
 }
 
+// A path that only passes a stored state on sends it as stored, unparsed: the very bytes that a parse and a fresh write
+// would send, whatever the state holds, however the game wrote it.
+TEST_F(StandInReading, AStoredStateIsPassedOnAsStoredWithoutBeingParsed) {
+    const std::string sent =
+        R"({"zebra" : 1.50, "apple": [1E2, -0.0, 18446744073709551615, -9223372036854775808, []], )"
+        R"("said": "\"\\\/\u00e9\ud83d\ude00\u0001 & = +", "empty": {}, "deep": {"a": {"b": [true, false, null]}}})";
+    const std::string written = Json::parse(sent).dump();
+    CallBook("progress/read");
+    CallBook("progress/updateStoryState", {{"state", sent}});
+    Call("progress/updateGlobal", {{"state", R"({"variables": {"met": "yes", "n": 2.50}})"}});
+    const auto parsed = [&] { return _server.Send("POST", "/test/statesParsed").Parsed().get<std::int64_t>(); };
+    const auto answer = [&](const QByteArray& path, const Json& params) {
+        return _server.Send("POST", "/test/api/" + path, params).Body.toStdString();
+    };
+
+    const std::int64_t before = parsed();
+    const std::pair<std::string, std::string> passedOn[] = {
+        {answer("progress/getBookProgress", {{"bookId", BOOK}}), written},
+        {answer("progress/getProgress", Json::object()), written},
+        {answer("progress/read", {{"bookId", BOOK}}), written},
+        {answer("progress/getBookProgress", {{"bookId", 1}}), "{}"},
+    };
+    EXPECT_EQ(parsed(), before);
+    for (const auto& [text, state] : passedOn) {
+        EXPECT_EQ(text, Json::parse(text).dump());
+        EXPECT_NE(text.find(R"("storyState":)" + state), std::string::npos) << text;
+    }
+    EXPECT_EQ(Json::parse(passedOn[1].first)["books"][0]["storyState"], Json::parse(sent));
+    EXPECT_EQ(Json::parse(passedOn[2].first)["globalVarsState"].dump(), R"({"variables":{"met":"yes","n":2.5}})");
+    // A path that uses the state reads it.
+    CallBook("progress/replay");
+    EXPECT_GT(parsed(), before);
+}
+
 TEST_F(StandInReading, ResentRequestsChargeAndPayOnce) {
     CallBook("progress/read");
     const Json finished = CallBook("progress/finish", {{"state", {{"n", 1}}}});
