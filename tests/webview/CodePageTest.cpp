@@ -235,6 +235,13 @@ TEST_F(CodePage, InsertAtCurrentRowFillsABlankRowOrOpensOneBelowWithTheSameInden
     Run("goToRow", {4});
     Run("insertAtCurrentRow", {"*option"});
     EXPECT_EQ(Copy.Text(), QString("*label start\n    Mary: Hello\n    *choice\n    *end\n*option\nElias: Hi"));
+
+    // A tab is taken along, a no-break space is not: before a command the game would show the line as a phrase.
+    Init(QString("\tMary: Hello\n") + QChar(0xA0) + "Bye");
+    Run("insertAtCurrentRow", {"*end"});
+    Run("goToRow", {2});
+    Run("insertAtCurrentRow", {"*end"});
+    EXPECT_EQ(Copy.Text(), QString("\tMary: Hello\n\t*end\n") + QChar(0xA0) + "Bye\n*end");
 }
 
 TEST_F(CodePage, ReplaceCurrentRowKeepsTheCaretAndReportsNoMove) {
@@ -630,6 +637,13 @@ TEST_F(CodePage, TheSpellingCheckReadsOnlyWhatAReaderReads) {
         {"Mary said #anna was late.", "Mary said was late."},
         {"*label ask", ""},
         {"*if checkRelation(elias, \">=\", 2) == true", ""},
+        // A tab is a blank before a line, as for the game; after any other space the game shows the line as a phrase.
+        {"\t@anna Hi", "Hi"},
+        {QChar(0xA0) + QString("@anna Hi"), "@anna Hi"},
+        {QChar(0x2003) + QString("@anna Hi"), "@anna Hi"},
+        {QChar(0x3000) + QString("@anna Hi"), "@anna Hi"},
+        {QChar(0xFEFF) + QString("@anna Hi"), "@anna Hi"},
+        {QChar(0xA0) + QString("// a note"), "// a note"},
     };
     _browser->SetSize({800, 600});
     QStringList script;

@@ -340,7 +340,8 @@
             if (text === null || editor.getOption("readOnly")) { return false; }
             var row = caretRow();
             var current = editor.getLine(row);
-            var indent = /^[\s\t]*/.exec(current)[0];
+            // Spaces and tabs alone: after any other blank the game would show the command as a phrase.
+            var indent = /^[ \t]*/.exec(current)[0];
             var refused = refusals;
             if (current.trim() === "") {
                 editor.replaceRange(indent + text, CodeMirror.Pos(row, 0), CodeMirror.Pos(row, current.length));

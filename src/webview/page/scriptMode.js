@@ -32,6 +32,10 @@
     // Lines whose words after the command are the script's own: names, conditions, values.
     var CODE_LINES = { "if": true, "else": true, "end": true, set: true, label: true, "goto": true };
 
+    // Only a space and a tab are blanks before a line to the game: after any other space (a no-break one, U+2003,
+    // U+3000, a byte-order mark) a command, a speaker or a comment is shown to the reader as a phrase.
+    var BLANKS = /[ \t]/;
+
     function isOption(command) { return command === "option" || /option$/.test(command); }
 
     // Whether the reader reads the value under `name` of the line's command.
@@ -81,7 +85,7 @@
                     state.command = "";
                     state.position = 0;
                     state.name = null;
-                    stream.eatSpace();
+                    stream.eatWhile(BLANKS);
                     if (stream.eol()) { return null; }
                     if (stream.match("//")) { stream.skipToEnd(); return "comment"; }
                     var command = stream.match(/^\*(\w+)/);

@@ -75,11 +75,20 @@ TEST_F(ScriptValidation, ChecksCallsAndOptionsAgainstTheBooksCast) {
                                            "*heroClothes off\n"
                                            "*relationUp nobody x\n"
                                            "*ballon author\n"
-                                           "*choice Look\n*hairOption noSuchHair\n*end\n");
+                                           "*choice Look\n*hairOption noSuchHair\n*end\n"
+                                           "*choice Touch\n"
+                                           "*accessoriesOption Glasses\n"
+                                           "*accessoriesOption SeaGlass\n"
+                                           "*accessoriesOption Cape\n"
+                                           "*accessoriesOption Beanie | typeAccessories=GLASSES\n"
+                                           "*end\n");
+    // An accessory without its kind is the hero's accessory of that name, of whatever kind, as the game reads it.
     EXPECT_EQ(Findings(result),
               QStringList({"0 warning missing character: nobody", "1 warning missing clothes preset: noSuchPreset",
                            "3 warning wrong actor name", "3 error this is not number",
-                           "6 warning missing hair preset: noSuchHair"}));
+                           "6 warning missing hair preset: noSuchHair",
+                           "11 warning accessoriesOption missing typeAccessories",
+                           "12 warning missing accessories preset: Beanie"}));
 }
 
 TEST_F(ScriptValidation, CommandsThatShareACheckKeepTheirOwnWarnings) {

@@ -74,12 +74,18 @@ TEST(GlossaryCsv, HostileFilesAreRefusedWithTheReasonOrReadAsTheyStand) {
         const char* Error;
         Rows Expected;
     };
+    // In the order of the machines the editor runs on, low byte first: the "r" is followed by a NUL.
+    const QString utf16 = QString::fromUtf16(u"ru,GE\nкот,cat\n");
     const Case cases[] = {
         {"unclosed quote", "ru,GE\n\"Кот,Cat\nпоезд,Zug\n", "quote that is never closed", {}},
         {"Latin-1 bytes", "ru,GE\ncaf\xe9,Cafe\n", "not UTF-8 text: line 2 holds the byte 0xE9", {}},
-        {"a NUL and an astral character", QByteArrayLiteral("ru,GE\nк\0т,c\xF0\x9F\x98\x80t\n"), nullptr,
-         Rows{{"ru", "GE"},
-              {QString::fromUtf16(u"к") + QChar(0) + QString::fromUtf16(u"т"), QString::fromUtf16(u"c\U0001F600t")}}},
+        {"an astral character", "ru,GE\nкот,c\xF0\x9F\x98\x80t\n", nullptr,
+         Rows{{"ru", "GE"}, {QString::fromUtf16(u"кот"), QString::fromUtf16(u"c\U0001F600t")}}},
+        {"a NUL", QByteArrayLiteral("ru,GE\nк\0т,cat\n"), "not UTF-8 text: line 2 holds the byte 0x00", {}},
+        {"UTF-16 without its mark",
+         QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2),
+         "not UTF-8 text: line 1 holds the byte 0x00",
+         {}},
         {"nothing", "", "holds no row", {}},
         {"quotes inside a plain field", "ru,GE\nон сказал \"да\",he said \"yes\"\n", nullptr,
          Rows{{"ru", "GE"}, {"он сказал \"да\"", "he said \"yes\""}}},

@@ -442,6 +442,8 @@ TEST(XliffService, GivesItsOwnExportBackByteForByte) {
          u"@anna Привет\tмир, \U0001F600 e\u0301 \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 "
          u"\uFEFF\uFFFD\uE000\uFDD0\U0010FFFD \"q\" 'a' \\ % 100% %x_1 50%\n*system \"Сохранено\" title=system\n"},
         {"blank lines and no end", u"\n\n   \n@anna Hi"},
+        {"CR LF line ends, beside LF ones",
+         u"@anna Hi\r\n*set $mark = \"]]>\"\r\n\r\n*system \"Сохранено\" title=system\r\n@anna ]]>\nThe end\r\n"},
     };
     for (const auto& c : cases) {
         const QString script = QString::fromUtf16(c.Script);
@@ -472,6 +474,18 @@ TEST(XliffService, GivesItsOwnExportBackByteForByte) {
     const QString units = RunTool("/usr/bin/python3", {"-c", READ_UNITS, out.Xliff}, &exitCode);
     EXPECT_EQ(exitCode, 0) << units.toStdString();
     EXPECT_THAT(units.toStdString(), HasSubstr("|Hi ]]> there|"));
+
+    // A skeleton's CRs are read as the chapter's by an outside reader too.
+    Exported crlf;
+    Export(crlf, QString::fromUtf16(std::end(cases)[-1].Script));
+    const QString text = RunTool("/usr/bin/python3",
+                                 {"-c",
+                                  "import sys, xml.etree.ElementTree as tree\n"
+                                  "sys.stdout.write(repr(tree.parse(sys.argv[1]).getroot().text))",
+                                  crlf.Skeleton},
+                                 &exitCode);
+    EXPECT_EQ(exitCode, 0) << text.toStdString();
+    EXPECT_THAT(text.toStdString(), HasSubstr(R"(%\r\n*set $mark = "]]>"\r\n\r\n*system)"));
 }
 
 TEST(XliffService, RefusesToExportAChapterThatXmlCannotCarryNamingTheLineAndCharacter) {
@@ -816,7 +830,7 @@ TEST(XliffService, CutsHolesRightToLeftAndWarnsOfAnEvaluatedText) {
         {.Id = "system_title_1", .Line = 1, .Source = "Привет, Аня", .Note = {}, .Parameter = {}},
     };
     EXPECT_EQ(XliffService::CreateSkeleton("*system \"system\" title=(\"Привет, \" + $name)\r", items, &warnings),
-              "*system \"%system_text_1%\" title=(\"Привет, \" + $name)\n");
+              "*system \"%system_text_1%\" title=(\"Привет, \" + $name)\r\n");
     EXPECT_THAT(Lines(warnings.join('\n')), ElementsAre(HasSubstr("system_title_1")));
 }
 

@@ -13,6 +13,24 @@ NotUtf8::NotUtf8(const QString& path, StringExtenstions::Utf8Fault fault)
                       " holds the byte " + fault.ByteText() + ", which UTF-8 has no character for"),
       _fault(fault) {}
 
+namespace {
+
+/// The first byte that keeps the file from being read as UTF-8 text. A NUL is one: no text holds it, while a file
+/// saved as UTF-16 without its mark holds one beside nearly every Latin letter, comma and line end.
+std::optional<StringExtenstions::Utf8Fault> FindFault(QByteArrayView bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArrayView checked = nul < 0 ? bytes : bytes.first(nul);
+    if (const auto fault = StringExtenstions::FindUtf8Fault(checked)) {
+        return fault;
+    }
+    if (nul < 0) {
+        return std::nullopt;
+    }
+    return StringExtenstions::Utf8Fault{.Offset = nul, .Line = int(checked.count('\n')) + 1, .Byte = 0};
+}
+
+} // namespace
+
 Rows Read(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -22,7 +40,7 @@ Rows Read(const QString& path) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
     }
-    if (const auto fault = StringExtenstions::FindUtf8Fault(bytes)) {
+    if (const auto fault = FindFault(bytes)) {
         throw NotUtf8(path, *fault);
     }
     const QString text = QString::fromUtf8(bytes);

@@ -14,7 +14,8 @@ namespace GlossaryCsv {
 
 using Rows = QList<QStringList>;
 
-/// A glossary whose bytes are not UTF-8 (one saved as Latin-1 or UTF-16): where, so that its reader can be told.
+/// A glossary whose bytes are not UTF-8 text (one saved as Latin-1 or UTF-16, or holding a NUL): where, so that its
+/// reader can be told.
 class NotUtf8 final : public FormatException {
 public:
     NotUtf8(const QString& path, StringExtenstions::Utf8Fault fault);
@@ -26,7 +27,7 @@ private:
 };
 
 /// The rows of the file, each with as many fields as it has (a byte-order mark is skipped). Throws when the file
-/// cannot be read, is not UTF-8 (`NotUtf8`), leaves a quote open or holds no row.
+/// cannot be read, is not UTF-8 text (`NotUtf8`), leaves a quote open or holds no row.
 Rows Read(const QString& path);
 /// The fields of one record; a quoted field may hold line breaks. `unclosed`, when given, says whether the text ends
 /// inside a quoted field.

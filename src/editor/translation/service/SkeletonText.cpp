@@ -15,8 +15,17 @@ bool IsBlankText(const pugi::xml_node& node) {
 } // namespace
 
 void SkeletonText::Write(pugi::xml_node& skeleton, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    skeleton.append_child(pugi::node_cdata).set_value(bytes.constData(), size_t(bytes.size()));
+    // XML reads a CR in a CDATA section as a line feed, so each CR stands between sections, as a text of its own.
+    const QStringList pieces = text.split(u'\r');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            skeleton.append_child(pugi::node_pcdata).set_value("\r");
+        }
+        if (!pieces[i].isEmpty() || pieces.size() == 1) {
+            const QByteArray bytes = pieces[i].toUtf8();
+            skeleton.append_child(pugi::node_cdata).set_value(bytes.constData(), size_t(bytes.size()));
+        }
+    }
 }
 
 std::optional<QString> SkeletonText::Read(const pugi::xml_node& skeleton, LineCounter& lines,
@@ -45,8 +54,9 @@ std::optional<QString> SkeletonText::Read(const pugi::xml_node& skeleton, LineCo
 }
 
 QString SkeletonText::WithoutLastLineEnd(QString text) {
+    // A CR before it is the chapter's own: XML reads a CR that a writer put there as part of the line feed.
     if (text.endsWith(u'\n')) {
-        text.chop(text.endsWith(u"\r\n") ? 2 : 1);
+        text.chop(1);
     }
     return text;
 }

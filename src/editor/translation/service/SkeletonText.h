@@ -13,7 +13,8 @@ namespace Taleon::Editor {
 /// The chapter's text as its skeleton's element holds it, and back.
 struct SkeletonText {
     /// Puts `text` into `skeleton` as one CDATA section; where the text holds "]]>", the writer splits the section
-    /// there, and `Read` joins the pieces again.
+    /// there, and `Read` joins the pieces again. A CR stands between sections as a text of its own, which the
+    /// document's writer must put as the reference "&#13;".
     static void Write(pugi::xml_node& skeleton, const QString& text);
 
     /// The text of the skeleton's element: its CDATA sections, and its text read as XML reads it, in their order.

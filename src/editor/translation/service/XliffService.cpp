@@ -43,6 +43,22 @@ pugi::xml_node AddDeclaredRoot(pugi::xml_document& document, const char* name) {
                        Utf8("Cannot write " + path + ": " + reason));
 }
 
+/// XML reads a CR, and a CR LF, as a line feed: only a reference carries one. The writer leaves a CR in a text as it
+/// stands; the documents hold no CR elsewhere (the skeleton keeps its CDATA sections free of them), so each one that
+/// is written stands in a text.
+std::string WithCarriageReturnsReferenced(const std::string& written) {
+    std::string bytes;
+    bytes.reserve(written.size());
+    for (const char c : written) {
+        if (c == '\r') {
+            bytes += "&#13;";
+        } else {
+            bytes += c;
+        }
+    }
+    return bytes;
+}
+
 void WriteDocument(const pugi::xml_document& document, const QString& path) {
     std::ostringstream out;
     document.save(out, "", pugi::format_raw, pugi::encoding_utf8);
@@ -51,7 +67,7 @@ void WriteDocument(const pugi::xml_document& document, const QString& path) {
     if (!file.open(QIODevice::WriteOnly)) {
         RefuseWrite(path, file.errorString());
     }
-    const std::string bytes = out.str();
+    const std::string bytes = WithCarriageReturnsReferenced(out.str());
     if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
         RefuseWrite(path, file.errorString());
     }
@@ -540,9 +556,10 @@ QString XliffService::CreateSkeleton(const QString& script, const std::vector<Xl
             text.replace(hole.Position, hole.Length, u'%' + hole.Id + u'%');
         }
     }
+    // A line keeps its CR: a chapter of CR LF lines comes back with them.
     QString skeleton;
-    for (QString line : lines) {
-        skeleton += line.remove(u'\r') + u'\n';
+    for (const QString& line : lines) {
+        skeleton += line + u'\n';
     }
     return skeleton;
 }
@@ -568,8 +585,13 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
         if (lineEnd < 0) {
             lineEnd = working.size();
         }
-        script +=
-            SkeletonHoles::FillLine(working.sliced(lineStart, lineEnd - lineStart), number, units, warnings, texts);
+        // A line's CR is no part of it: its length is counted as the editor counts it.
+        const bool endsInCr = lineEnd > lineStart && working[lineEnd - 1] == u'\r';
+        const qsizetype length = lineEnd - lineStart - (endsInCr ? 1 : 0);
+        script += SkeletonHoles::FillLine(working.sliced(lineStart, length), number, units, warnings, texts);
+        if (endsInCr) {
+            script += u'\r';
+        }
         if (lineEnd < working.size()) {
             script += u'\n';
         }

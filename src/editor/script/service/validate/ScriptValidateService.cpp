@@ -287,7 +287,10 @@ private:
             return "missing accessory name";
         }
         if (!option.Parameters.Contains(TYPE_ACCESSORY)) {
-            return "accessoriesOption missing typeAccessories";
+            // The game puts on the hero's accessory of that name, whatever its kind: one choice may offer glasses, a
+            // hat and a pendant, and could not write three kinds, which the parser takes for mixed answers. The kind
+            // is missing only where no accessory of the hero tells it.
+            return hero->FindAccessory(option.Text) ? QString() : "accessoriesOption missing typeAccessories";
         }
         const auto type = ParseEnum<ClothesPresetType>(Evaluate(option.Parameters, TYPE_ACCESSORY, *ctx.Engine));
         return HasPresetNamed(hero->GetClothesByType(type.value_or(ClothesPresetType::ALL)), option.Text)
