@@ -93,7 +93,7 @@ void BookOfferItem::UpdateContent(const BookOffer& offer) {
 void BookOfferItem::OnDeleteClick() {
     const int id = _offer.Id;
     const Action<int> onDelete = _onDelete;
-    _dialogManager->ShowModal<Confirm>(_l10n->Message("#removeBookOfferTitle"),
+    _dialogManager->ShowModal<ConfirmKeeping>(_l10n->Message("#removeBookOfferTitle"),
                                        _l10n->Message("#removeBookOfferDescription"), Action<>([onDelete, id] {
                                            if (onDelete) {
                                                onDelete(id);

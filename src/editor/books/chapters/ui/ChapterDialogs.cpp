@@ -166,7 +166,7 @@ Task<> ChapterDescriptionDialog::AskServerAndPublish() {
 }
 
 void ChapterDescriptionDialog::OnDeleteClick() {
-    _dialogManager.Require()->ShowModal<Confirm>(_translator->Message("#removeTitle"),
+    _dialogManager.Require()->ShowModal<ConfirmKeeping>(_translator->Message("#removeTitle"),
                                                  _translator->Message("#removeChapterMessage"),
                                                  Action<>(Bind(this,
                                                                [this] {
