@@ -9,8 +9,8 @@
 #include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
-#include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/base/ui/ProfileDialog.h"
+#include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/characters/CharacterDialogs.h"
 #include "editor/books/ui/BookDescriptionPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
@@ -547,14 +547,22 @@ TEST_F(QuestionKeys, NoFormLosesWhatWasTypedOnOneKey) {
         const char* typed = " typed";
     };
     const Form forms[] = {
-        {"SaveScriptDialog", "DescriptionInput"},    {"DescriptionDialog", "TitleInput", true},
-        {"ChapterDescriptionDialog", "TitleInput"},  {"CreateCharacterDialog", "BookName"},
-        {"CopyCharacterDialog", "BookName"},         {"EditBookDialog", "DescriptionInput"},
-        {"BooksBundlesDialog", "PathInput2"},        {"XliffDialog", "FileNameInput"},
-        {"ImportDialog", "XliffPathInput"},          {"CreatePromoDialog", "pfDateInput"},
-        {"CreateBookOfferDialog", "StartTimeInput"}, {"CreateNewsDialog", "TitleInput"},
-        {"CreateNotificationDialog", "TitleInput"},  {"ClothesPresetDialog", "NameInput"},
-        {"EditTranslatedBookDialog", "TitleInput"},  {"EditTranslatedChaptersDialog", "FolderInput"},
+        {"SaveScriptDialog", "DescriptionInput"},
+        {"DescriptionDialog", "TitleInput", true},
+        {"ChapterDescriptionDialog", "TitleInput"},
+        {"CreateCharacterDialog", "BookName"},
+        {"CopyCharacterDialog", "BookName"},
+        {"EditBookDialog", "DescriptionInput"},
+        {"BooksBundlesDialog", "PathInput2"},
+        {"XliffDialog", "FileNameInput"},
+        {"ImportDialog", "XliffPathInput"},
+        {"CreatePromoDialog", "pfDateInput"},
+        {"CreateBookOfferDialog", "StartTimeInput"},
+        {"CreateNewsDialog", "TitleInput"},
+        {"CreateNotificationDialog", "TitleInput"},
+        {"ClothesPresetDialog", "NameInput"},
+        {"EditTranslatedBookDialog", "TitleInput"},
+        {"EditTranslatedChaptersDialog", "FolderInput"},
         {"OpenTranslationDialog", "ContextInput"},
         {"GptTranslationDialog", "AiTranslatorPathInput"},
         {"ExportPngDialog", "CameraFieldView", false, "5"},

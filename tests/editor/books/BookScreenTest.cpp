@@ -1,5 +1,5 @@
-#include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookScreen.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/library/model/Book.h"
 #include "editor/library/ui/EditBookDialog.h"

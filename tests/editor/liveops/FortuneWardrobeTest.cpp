@@ -170,7 +170,8 @@ TEST_F(FortuneWardrobe, ARussianWardrobeSlotSavedWithYesLandsInTheTranslationsWh
     EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 3);
 }
 
-// An edited slot is sent only by Save: Escape asks first, Return keeps the dialog with the edit, Tab then Return drops it.
+// An edited slot is sent only by Save: Escape asks first, Return keeps the dialog with the edit, Tab then Return drops
+// it.
 TEST_F(FortuneWardrobe, EscapeAsksBeforeItDropsAnEditedSlot) {
     Open();
     PressKey(Qt::Key_Escape);

@@ -94,12 +94,12 @@ void BookOfferItem::OnDeleteClick() {
     const int id = _offer.Id;
     const Action<int> onDelete = _onDelete;
     _dialogManager->ShowModal<ConfirmKeeping>(_l10n->Message("#removeBookOfferTitle"),
-                                       _l10n->Message("#removeBookOfferDescription"), Action<>([onDelete, id] {
-                                           if (onDelete) {
-                                               onDelete(id);
-                                           }
-                                       }),
-                                       Action<>());
+                                              _l10n->Message("#removeBookOfferDescription"), Action<>([onDelete, id] {
+                                                  if (onDelete) {
+                                                      onDelete(id);
+                                                  }
+                                              }),
+                                              Action<>());
 }
 
 void BookOfferListDialog::Describe(Describer<BookOfferListDialog>& d) {

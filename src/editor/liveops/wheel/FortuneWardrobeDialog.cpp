@@ -806,10 +806,11 @@ Task<> FortuneWardrobeDialog::OnSaveButton() {
         OnTranslatedSaveNo();
         co_return;
     }
-    _dialogManager->ShowModal<ConfirmKeeping>(_translator->Message("#fortuneWardrobeSaveConfirmTitle"),
-                                       _translator->Message("#fortuneWardrobeSaveConfirmMessage"),
-                                       Action<>(Bind(this, [this, translated] { OnTranslatedSaveYes(translated); })),
-                                       Action<>(Bind(this, [this] { OnTranslatedSaveNo(); })));
+    _dialogManager->ShowModal<ConfirmKeeping>(
+        _translator->Message("#fortuneWardrobeSaveConfirmTitle"),
+        _translator->Message("#fortuneWardrobeSaveConfirmMessage"),
+        Action<>(Bind(this, [this, translated] { OnTranslatedSaveYes(translated); })),
+        Action<>(Bind(this, [this] { OnTranslatedSaveNo(); })));
 }
 
 Task<std::vector<FortuneWardrobeDialog::DuplicateSlot>> FortuneWardrobeDialog::GetTranslatedBookSlots() {

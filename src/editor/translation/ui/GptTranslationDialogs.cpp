@@ -300,9 +300,9 @@ Task<> GptTranslationDialog::OnCleanFieldClick() {
 
 void GptTranslationDialog::OnCloseClick() {
     CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] {
-                        _translationGpt->ToIndicationProcess(false);
-                        _dialogManager->Hide(this);
-                    })));
+        _translationGpt->ToIndicationProcess(false);
+        _dialogManager->Hide(this);
+    })));
 }
 
 void GptTranslationDetails::Describe(Describer<GptTranslationDetails>& d) {
