@@ -148,7 +148,7 @@ TEST_F(BookOffers, AKeysOfferForBookOneIsListedWithItsTimesAndServedToTheGameOnc
     Allow("book offer not found");
     ASSERT_EQ(PostEditorApi("bookOffer/delete", EditorToken(UserRole::ADMIN), {{"id", row->Offer().Id}}).Status, 200);
     Tap(row->Owner()->FindDescendant("RemoveButton"));
-    WaitForDialog<Editor::Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("YesButton");
     CloseAlert("#bookOfferDeleteFailed");
     EXPECT_EQ(list->Offers().size(), 1) << "a refused deletion keeps its row";

@@ -124,6 +124,9 @@ TEST_F(BookRatings, ASaveThatComesBackAfterTheListWasRebuiltChangesNoRow) {
     Tap("SaveButton");
     Step(0.5);
     Tap("pfEditBookRatingDialog/CloseButton");
+    // Its figures have not come back as stored: closing asks first.
+    WaitForDialog<ConfirmKeeping>();
+    Tap("YesButton");
     WaitUntilClosed<EditBookRatingDialog>();
     Tap("ResetButton");
     WaitFor("the new rows", [this] { return Server().Count("editor-api/bookRating/getRatings") == 2; });

@@ -85,6 +85,10 @@ TEST_F(RemoveItem, AnItemWornInTwoBooksIsFoundInBothAndRemovedFromTheTickedOne) 
     EXPECT_FALSE(Row(dialog, 21));
     Search(dialog, "");
     EXPECT_TRUE(Row(dialog, 20)) << "an empty id keeps the rows";
+    // The id taken out of the books is used: with it in the field again, closing asks nothing.
+    Find("ItemTextInput")->GetComponent<TextInput>()->SetText(OLD_ITEM);
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<RemoveItemDialog>();
 }
 
 TEST_F(RemoveItem, ARefusedReleaseSaysWhichBooksAreLeft) {

@@ -201,6 +201,17 @@ TEST_F(UserManagement, TheDataProtectionStatusIsLookedUpAndSetByAWholeId) {
     Tap("SaveButton");
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows(Translate("#gdprPlayerNotFound")));
+    Dialogs()->GetNewestOpenDialog<Alert>()->Close();
+    WaitUntilClosed<Alert>();
+
+    // An id looked up or saved is used; one the server did not take is still typed, and closing asks.
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<ConfirmKeeping>();
+    Tap("NoButton");
+    WaitUntilClosed<ConfirmKeeping>();
+    SetText("EditPanel", "2");
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<GdprStatusDialog>();
 }
 
 TEST_F(UserManagement, OnlyAdministratorsAndContentManagersReachThePlayers) {

@@ -1,14 +1,20 @@
 #include "editor/admin/bookoffers/BookOfferDialogs.h"
+#include "editor/admin/olditems/RemoveItemDialog.h"
 #include "editor/admin/promo/CreatePromoDialog.h"
+#include "editor/admin/ratings/BookRatingDialogs.h"
+#include "editor/admin/usermanagement/RewardDialogs.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/DialogKeys.h"
 #include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
+#include "editor/base/ui/ProfileDialog.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/characters/CharacterDialogs.h"
+#include "editor/books/ui/BookDescriptionPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/characters/png/ExportPngDialog.h"
 #include "editor/characters/ui/common/PresetDialogs.h"
 #include "editor/library/model/Book.h"
 #include "editor/library/model/Chapter.h"
@@ -387,6 +393,42 @@ protected:
             Dialogs()->ShowModal<OpenTranslationDialog>(
                 OpenTranslationDialog::StartCallback([this](const TranslationEpisodeStartInfo&) { Seen << "save"; }));
             WaitForDialog<OpenTranslationDialog>();
+        } else if (kind == "GptTranslationDialog") {
+            Dialogs()->ShowModal<GptTranslationDialog>();
+            WaitForDialog<GptTranslationDialog>();
+        } else if (kind == "ExportPngDialog") {
+            // Its numbers open with their defaults.
+            Dialogs()->ShowModal<ExportPngDialog>(Ref<SceneObject>(), QString("Coat"), false, 1,
+                                                  ExportPngDialog::SetUp());
+            WaitForDialog<ExportPngDialog>();
+        } else if (kind == "EditBookRatingDialog") {
+            BookRatingResponse rating;
+            rating.BookId = 1;
+            rating.BookName = "The Lighthouse";
+            rating.PreviousRating = 4.5F;
+            rating.PreviousViews = 120;
+            Dialogs()->ShowModal<EditBookRatingDialog>(
+                rating, Action<BookRatingResponse>([this](BookRatingResponse) { Seen << "save"; }));
+            WaitForDialog<EditBookRatingDialog>();
+        } else if (kind == "RemoveItemDialog") {
+            Dialogs()->ShowModal<RemoveItemDialog>();
+            WaitForDialog<RemoveItemDialog>();
+        } else if (kind == "GdprStatusDialog") {
+            Dialogs()->ShowModal<GdprStatusDialog>();
+            WaitForDialog<GdprStatusDialog>();
+        } else if (kind == "CreateIncreaseRewardDialog") {
+            Dialogs()->ShowModal<CreateIncreaseRewardDialog>(
+                Action<EditorCurrencyAccrual>([this](EditorCurrencyAccrual) { Seen << "save"; }));
+            WaitForDialog<CreateIncreaseRewardDialog>();
+        } else if (kind == "ProfileDialog") {
+            Dialogs()->ShowModal<ProfileDialog>();
+            WaitForDialog<ProfileDialog>();
+        } else if (kind == "TagsBookDialog") {
+            auto book = New<Book>();
+            book->Id = 1;
+            book->Tags = {"sea"};
+            Dialogs()->ShowModal<TagsBookDialog>(1, book);
+            WaitForDialog<TagsBookDialog>();
         } else {
             Dialogs()->ShowModal<ImportWarningsDialog>(QStringList{"A warning"}, answer("ok"));
             WaitForDialog<ImportWarningsDialog>();
@@ -502,17 +544,35 @@ TEST_F(QuestionKeys, NoFormLosesWhatWasTypedOnOneKey) {
         const char* field;
         /// It opens with text of its own, so that a question comes untyped too.
         bool opensFilled = false;
+        const char* typed = " typed";
     };
     const Form forms[] = {
-        {"SaveScriptDialog", "DescriptionInput"},    {"DescriptionDialog", "TitleInput", true},
-        {"ChapterDescriptionDialog", "TitleInput"},  {"CreateCharacterDialog", "BookName"},
-        {"CopyCharacterDialog", "BookName"},         {"EditBookDialog", "DescriptionInput"},
-        {"BooksBundlesDialog", "PathInput2"},        {"XliffDialog", "FileNameInput"},
-        {"ImportDialog", "XliffPathInput"},          {"CreatePromoDialog", "pfDateInput"},
-        {"CreateBookOfferDialog", "StartTimeInput"}, {"CreateNewsDialog", "TitleInput"},
-        {"CreateNotificationDialog", "TitleInput"},  {"ClothesPresetDialog", "NameInput"},
-        {"EditTranslatedBookDialog", "TitleInput"},  {"EditTranslatedChaptersDialog", "FolderInput"},
+        {"SaveScriptDialog", "DescriptionInput"},
+        {"DescriptionDialog", "TitleInput", true},
+        {"ChapterDescriptionDialog", "TitleInput"},
+        {"CreateCharacterDialog", "BookName"},
+        {"CopyCharacterDialog", "BookName"},
+        {"EditBookDialog", "DescriptionInput"},
+        {"BooksBundlesDialog", "PathInput2"},
+        {"XliffDialog", "FileNameInput"},
+        {"ImportDialog", "XliffPathInput"},
+        {"CreatePromoDialog", "pfDateInput"},
+        {"CreateBookOfferDialog", "StartTimeInput"},
+        {"CreateNewsDialog", "TitleInput"},
+        {"CreateNotificationDialog", "TitleInput"},
+        {"ClothesPresetDialog", "NameInput"},
+        {"EditTranslatedBookDialog", "TitleInput"},
+        {"EditTranslatedChaptersDialog", "FolderInput"},
         {"OpenTranslationDialog", "ContextInput"},
+        {"GptTranslationDialog", "AiTranslatorPathInput"},
+        {"ExportPngDialog", "CameraFieldView", false, "5"},
+        {"EditBookRatingDialog", "ViewsInput", false, "5"},
+        {"RemoveItemDialog", "ItemTextInput"},
+        {"GdprStatusDialog", "SearchPanel", false, "42"},
+        {"GdprStatusDialog", "EditPanel", false, "42"},
+        {"CreateIncreaseRewardDialog", "PlayerIdInputValue", false, "7"},
+        {"ProfileDialog", "EmailInput"},
+        {"TagsBookDialog", "TagInput"},
     };
     const auto press = [this](int key, Qt::KeyboardModifiers modifiers = {}) {
         PressKey(key, modifiers);
@@ -526,7 +586,9 @@ TEST_F(QuestionKeys, NoFormLosesWhatWasTypedOnOneKey) {
         const Ref<InputField> field = Find(form.field)->GetComponent<InputField>();
         const QString shown = field->Text();
         Tap(field->Owner());
-        Type(" typed");
+        Type(form.typed);
+        const QString typed = field->Text();
+        ASSERT_NE(typed, shown);
         press(Qt::Key_Escape);
         ASSERT_TRUE(HasDialog<ConfirmKeeping>());
         EXPECT_TRUE(Shows(Translate("#discardTypedTitle")));
@@ -534,7 +596,7 @@ TEST_F(QuestionKeys, NoFormLosesWhatWasTypedOnOneKey) {
         press(Qt::Key_Return);
         EXPECT_FALSE(HasDialog<ConfirmKeeping>());
         EXPECT_EQ(Dialogs()->TopOpenDialogObject(), opened) << "the form stays";
-        EXPECT_EQ(field->Text(), shown + " typed");
+        EXPECT_EQ(field->Text(), typed);
         press(Qt::Key_Escape);
         ASSERT_TRUE(HasDialog<ConfirmKeeping>());
         press(Qt::Key_Tab);

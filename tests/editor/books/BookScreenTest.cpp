@@ -1,4 +1,5 @@
 #include "editor/books/ui/BookScreen.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/library/model/Book.h"
 #include "editor/library/ui/EditBookDialog.h"
@@ -38,6 +39,16 @@ TEST_F(BookScreenTest, NewestBookFirstAndOnlyAdministratorsDelete) {
     EXPECT_TRUE(Find("CreateBookPanel") || Shows(Translate("#eNewBook")));
     EXPECT_EQ(Server().Count("editor-api/books/getAll"), 1);
     Shot("BookScreenAdmin");
+
+    // The question opens on No: a Return pressed on the way deletes nothing.
+    Tap(FindAll("DeleteButton").front());
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(Find("NoButton")->View().Read<bool>("keyFocus"));
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<ConfirmKeeping>();
+    EXPECT_EQ(ShownIds(*screen), ids);
+    EXPECT_EQ(Server().Count("editor-api/books/delete"), 0);
 }
 
 struct RoleCase {

@@ -169,11 +169,20 @@ TEST_F(ListKeys, AChaptersListIsWalkedAndLeftByKeys) {
     Step(SETTLE_SECONDS);
     EXPECT_TRUE(IsScreen<BookDetailScreen>()) << "the Escape that closed the dialog does not go back too";
 
+    // Back on the book list, the tile of the book left holds the ring.
+    const auto ringsTileOf = [](int bookId) {
+        const Ref<SceneObject> ringed = Keys()->Ringed();
+        const Ref<BookPanel> tile = ringed ? ringed->GetComponent<BookPanel>() : nullptr;
+        return tile && tile->GetBook()->Id == bookId;
+    };
     PressKey(Qt::Key_Escape);
     WaitForScreen<BookScreen>();
+    WaitFor("the ring on the book left", [&] { return ringsTileOf(DRAFT_BOOK); });
     OpenByKeys(DRAFT_BOOK);
     PressKey(Qt::Key_Left, Qt::AltModifier);
     WaitForScreen<BookScreen>();
+    WaitFor("the ring on the book left", [&] { return ringsTileOf(DRAFT_BOOK); });
+    EXPECT_EQ(RingsShown(), 1);
 }
 
 } // namespace

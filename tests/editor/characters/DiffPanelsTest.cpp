@@ -1,4 +1,5 @@
 #include "editor/characters/ui/diff/DiffPanels.h"
+#include "editor/base/dialogs/Alert.h"
 #include "editor/characters/CharacterEditorTest.h"
 #include "editor/characters/ui/appearances/AppearanceEditorDialog.h"
 #include "editor/characters/ui/clothes/ClothesEditorDialog.h"
@@ -34,6 +35,8 @@ TEST_F(Comparison, ColoursWhatChangedDrawsBothVersionsAndReturnsAll) {
     EXPECT_EQ(ColourOf("Default"), QColor(255, 128, 0));
 
     Tap("ReturnAllButton");
+    // Returning throws the changes away: the question opens on No.
+    WaitForDialog<ConfirmKeeping>();
     Tap("YesButton");
     WaitFor("the save", [this] { return bool(Saved); });
     EXPECT_TRUE(Saved->Released);

@@ -114,7 +114,7 @@ TEST_F(FortuneWardrobe, ARussianWardrobeSlotSavedWithYesLandsInTheTranslationsWh
     const int start = Slots()[SLOT].StartTime;
 
     Tap("SaveButton");
-    WaitForDialog<Editor::Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("YesButton");
     CloseAlert("#fortuneWardrobeSaveSuccess");
     WaitForWheel(dialog, 0);
@@ -170,11 +170,40 @@ TEST_F(FortuneWardrobe, ARussianWardrobeSlotSavedWithYesLandsInTheTranslationsWh
     EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 3);
 }
 
+// An edited slot is sent only by Save: Escape asks first, Return keeps the dialog with the edit, Tab then Return drops
+// it.
+TEST_F(FortuneWardrobe, EscapeAsksBeforeItDropsAnEditedSlot) {
+    Open();
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<FortuneWardrobeDialog>();
+    Tap("FortuneWardrobeButton");
+    const Ref<FortuneWardrobeDialog> dialog = _dialog = WaitForDialog<FortuneWardrobeDialog>();
+    WaitForWheel(dialog, 0);
+    MakeWardrobePrize(dialog);
+    ASSERT_TRUE(dialog->MarkedSlots().contains(SLOT));
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<ConfirmKeeping>();
+    EXPECT_TRUE(HasDialog<FortuneWardrobeDialog>());
+    EXPECT_TRUE(dialog->MarkedSlots().contains(SLOT));
+    EXPECT_EQ(Input("AppearancesInput")->Text(), "Rose");
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Tab);
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<FortuneWardrobeDialog>();
+    EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 0);
+}
+
 TEST_F(FortuneWardrobe, NoSendsOnlyTheRussianSlotAndAnotherWheelAsksNothing) {
     const Ref<FortuneWardrobeDialog> dialog = Open(UserRole::CM);
     MakeWardrobePrize(dialog);
     Tap("SaveButton");
-    WaitForDialog<Editor::Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("NoButton");
     CloseAlert("#fortuneWardrobeSaveSuccess");
     ASSERT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 1);
@@ -306,7 +335,7 @@ TEST_F(FortuneWardrobe, ASlotThatTheGameCouldNotGiveIsNotSent) {
     EXPECT_EQ(Input("StartTimeInput")->Text(), shownStart);
     EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 0);
     Tap("SaveButton");
-    WaitForDialog<Editor::Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("NoButton");
     CloseAlert("#fortuneWardrobeSaveSuccess");
     EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 1);

@@ -137,7 +137,7 @@ TEST_F(GameNews, AnItemForEnglishReadersShowsFromItsMinuteAndGoesWhenDeleted) {
     EXPECT_FALSE(SeesNews(russian, "Winter tales"));
 
     Tap("RemoveButton");
-    WaitForDialog<Editor::Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("YesButton");
     WaitFor("the row gone", [&] { return list->News().isEmpty(); });
     EXPECT_FALSE(SeesNews(english, "Winter tales"));
@@ -198,7 +198,7 @@ TEST_F(GameNews, ARefusedDeletionKeepsItsRowAndSaysSo) {
     Allow("news not found");
 
     Tap("RemoveButton");
-    WaitForDialog<Editor::Confirm>();
+    WaitForDialog<ConfirmKeeping>();
     Tap("YesButton");
     CloseAlert("#removeNewsFailed");
     EXPECT_EQ(list->News().size(), 1);

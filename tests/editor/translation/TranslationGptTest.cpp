@@ -221,6 +221,33 @@ TEST_F(MachineTranslation, AFailedGlossaryRunRecordsNoDigestSoTheNextStartBuilds
     EXPECT_TRUE(again.back()->IsSuccess) << again.back()->LogText().toStdString();
 }
 
+// A folder that is not there is not stored and stays typed: closing asks. Once stored, it closes without a question.
+TEST_F(MachineTranslation, TheToolsFolderIsStoredOnlyWhereItIsAndAStoredOneIsNoLongerTyped) {
+    StartAs(UserRole::ADMIN);
+    WaitForScreen<BookScreen>();
+    Tap("GptButton");
+    WaitForDialog<GptTranslationDialog>();
+    const Ref<InputField> path = Find("AiTranslatorPathInput")->GetComponent<InputField>();
+    const auto save = [this](const char* said) {
+        Tap("SaveSettingsButton");
+        WaitForDialog<Alert>();
+        EXPECT_TRUE(Shows(Translate(said))) << said;
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+    };
+    path->SetText(_dir.filePath("no such folder"));
+    save("#gptToolPathNotSaved");
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<ConfirmKeeping>();
+    Tap("NoButton");
+    WaitUntilClosed<ConfirmKeeping>();
+    path->SetText(Tool());
+    save("#saveSettingsSuccess");
+    EXPECT_EQ(Service()->TranslationGptToolPath(), Tool());
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<GptTranslationDialog>();
+}
+
 TEST_F(MachineTranslation, ARunGoesOnWhileTheEditorRestartsAndIsShownWaitingUntilItsProcessEnds) {
     StartAs(UserRole::ADMIN);
     Service()->SetTranslationGptToolPath(Tool());

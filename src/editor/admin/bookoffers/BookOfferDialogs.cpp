@@ -93,13 +93,13 @@ void BookOfferItem::UpdateContent(const BookOffer& offer) {
 void BookOfferItem::OnDeleteClick() {
     const int id = _offer.Id;
     const Action<int> onDelete = _onDelete;
-    _dialogManager->ShowModal<Confirm>(_l10n->Message("#removeBookOfferTitle"),
-                                       _l10n->Message("#removeBookOfferDescription"), Action<>([onDelete, id] {
-                                           if (onDelete) {
-                                               onDelete(id);
-                                           }
-                                       }),
-                                       Action<>());
+    _dialogManager->ShowModal<ConfirmKeeping>(_l10n->Message("#removeBookOfferTitle"),
+                                              _l10n->Message("#removeBookOfferDescription"), Action<>([onDelete, id] {
+                                                  if (onDelete) {
+                                                      onDelete(id);
+                                                  }
+                                              }),
+                                              Action<>());
 }
 
 void BookOfferListDialog::Describe(Describer<BookOfferListDialog>& d) {

@@ -77,6 +77,11 @@ void RemoveItemDialog::Describe(Describer<RemoveItemDialog>& d) {
     d.OnClick("AllButton", &Self::OnAllClick);
     d.OnClick("NullButton", &Self::OnNullClick);
     d.OnClick("CloseButton", &Self::OnCloseClick);
+    d.Created(&Self::Init);
+}
+
+void RemoveItemDialog::Init() {
+    _shown = ShownTexts(Owner());
 }
 
 Task<> RemoveItemDialog::OnSearchClick() {
@@ -172,6 +177,8 @@ Task<> RemoveItemDialog::OnRemoveClick() {
     HideWaitDialog();
     if (!left.isEmpty()) {
         ShowFailure(left);
+    } else if (!chosen.isEmpty()) {
+        _shown = ShownTexts(Owner());
     }
 }
 
@@ -226,7 +233,8 @@ void RemoveItemDialog::HideWaitDialog() {
 }
 
 void RemoveItemDialog::OnCloseClick() {
-    _dialogManager->Hide(Owner());
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(),
+                    Action<>(Bind(this, [this] { _dialogManager->Hide(Owner()); })));
 }
 
 } // namespace Taleon::Editor

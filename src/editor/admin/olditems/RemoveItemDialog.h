@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -34,10 +35,12 @@ private:
 class RemoveItemDialog final : public Component {
 public:
     static void Describe(Describer<RemoveItemDialog>& d);
+    void Init();
     Task<> OnSearchClick();
     Task<> OnRemoveClick();
     void OnAllClick();
     void OnNullClick();
+    /// Asks first when an id was typed and not yet taken out.
     void OnCloseClick();
 
     static bool HasOldItemInAppearance(const QString& itemId, const Character& character);
@@ -66,6 +69,8 @@ private:
     QList<Ref<Editor::Book>> _findedBooks;
     std::vector<Ref<BookWithOldItem>> _booksWithItem;
     bool _isHandling = false;
+    /// The id as it was last taken out of the books.
+    ShownTexts _shown;
 };
 
 } // namespace Taleon::Editor

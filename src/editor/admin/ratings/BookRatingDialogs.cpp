@@ -135,6 +135,7 @@ void EditBookRatingDialog::Init(BookRatingResponse rating, Action<BookRatingResp
     _rating = std::move(rating);
     _onChange = std::move(onChange);
     Show();
+    _shown = ShownTexts(Owner());
 }
 
 void EditBookRatingDialog::Show() {
@@ -190,13 +191,17 @@ Task<> EditBookRatingDialog::OnSaveClick() {
     _rating = answer;
     Show();
     const Action<BookRatingResponse> onChange = _onChange;
-    OnCloseClick();
+    Close();
     if (onChange) {
         onChange(answer);
     }
 }
 
 void EditBookRatingDialog::OnCloseClick() {
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+}
+
+void EditBookRatingDialog::Close() {
     _dialogManager->Hide(Owner());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/admin/ratings/BookRatingService.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -65,12 +66,14 @@ public:
     static void Describe(Describer<EditBookRatingDialog>& d);
     void Init(BookRatingResponse rating, Action<BookRatingResponse> onChange);
     Task<> OnSaveClick();
+    /// Asks first when a number was changed.
     void OnCloseClick();
     /// The rating as a decimal of seven significant digits, rounded to two decimals with ties to even, times 100.
     static int RatingSum(float rating);
 
 private:
     void Show();
+    void Close();
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<BookRatingService> _service;
@@ -80,6 +83,7 @@ private:
     BookRatingResponse _rating;
     Action<BookRatingResponse> _onChange;
     bool _saving = false;
+    ShownTexts _shown;
 };
 
 } // namespace Taleon::Editor

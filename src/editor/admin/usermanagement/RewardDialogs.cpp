@@ -66,6 +66,7 @@ void CreateIncreaseRewardDialog::Init(Action<EditorCurrencyAccrual> onSave) {
     _cpTypeDropdown->AddOptions(Options(ChoicePassTypeUtils::GetNames(), *_l10n));
     _cpTypeDropdown->SetValue(EnumName(ChoicePassType::UNIVERSAL));
     _cpBookIdContainer->SetActive(false);
+    _shown = ShownTexts(Owner());
 }
 
 void CreateIncreaseRewardDialog::OnAccrualTypeChanged(int index) {
@@ -108,11 +109,15 @@ void CreateIncreaseRewardDialog::OnSave() {
                                                       if (_onSave) {
                                                           _onSave(accrual);
                                                       }
-                                                      OnCloseClick();
+                                                      Close();
                                                   }));
 }
 
 void CreateIncreaseRewardDialog::OnCloseClick() {
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+}
+
+void CreateIncreaseRewardDialog::Close() {
     _dialogManager->Hide(Owner());
 }
 
@@ -191,6 +196,8 @@ void GdprStatusDialog::Init() {
     }
     _statusDropdown->AddOptions(options);
     _statusDropdown->SetValue("ACTIVE");
+    _searchShown = ShownTexts(_searchText->Owner());
+    _editShown = ShownTexts(_editIdPanel->Owner());
 }
 
 std::optional<int> GdprStatusDialog::ReadId(const QString& text) {
@@ -213,6 +220,7 @@ Task<> GdprStatusDialog::OnSearchButtonClick() {
     // A search that fails must not leave the previous player's status beside the new id.
     _searchResultText->RenderText(QString());
     const std::optional<PlayerModel> player = co_await _service->GetPlayer(*id);
+    _searchShown = ShownTexts(_searchText->Owner());
     if (!player) {
         ShowResult("#gdprPlayerNotFound", ERROR_COLOR);
     } else {
@@ -227,12 +235,16 @@ Task<> GdprStatusDialog::OnSaveButtonClick() {
         co_return;
     }
     const bool updated = co_await _service->UpdateGdprStatus(*id, _statusDropdown->ValueIndex());
+    if (updated) {
+        _editShown = ShownTexts(_editIdPanel->Owner());
+    }
     _dialogManager->ShowModal<Alert>(_l10n->Message(updated ? "#gdprPlayerStatusUpdated" : "#gdprPlayerNotFound"),
                                      Action<>());
 }
 
 void GdprStatusDialog::OnCloseClick() {
-    _dialogManager->Hide(Owner());
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _searchShown.Typed() || _editShown.Typed(),
+                    Action<>(Bind(this, [this] { _dialogManager->Hide(Owner()); })));
 }
 
 } // namespace Taleon::Editor

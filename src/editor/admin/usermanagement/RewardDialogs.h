@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/admin/usermanagement/EditorCurrencyAccrual.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -24,9 +25,11 @@ public:
     /// The grant that the form describes now.
     EditorCurrencyAccrual BuildAccrual() const;
     void OnSave();
+    /// Asks first when a number was changed.
     void OnCloseClick();
 
 private:
+    void Close();
     void OnAccrualTypeChanged(int index);
     void OnChoicePassTypeChanged(int index);
 
@@ -38,6 +41,7 @@ private:
     Ref<SceneObject> _keysDiamondsContainer, _coinsContainer, _dailyPassContainer, _choicePassContainer,
         _cpBookIdContainer;
     Action<EditorCurrencyAccrual> _onSave;
+    ShownTexts _shown;
 };
 
 /// Repeats what a grant gives, to whom, before it is sent.
@@ -70,6 +74,7 @@ public:
     void Init();
     Task<> OnSearchButtonClick();
     Task<> OnSaveButtonClick();
+    /// Asks first when an id was typed and not yet looked up or saved.
     void OnCloseClick();
 
 private:
@@ -83,6 +88,8 @@ private:
     Ref<TextInput> _searchText, _editIdPanel;
     Ref<UILabel> _searchResultText;
     Ref<Dropdown> _statusDropdown;
+    /// Each id as it was last used: a search or a save has taken it.
+    ShownTexts _searchShown, _editShown;
 };
 
 } // namespace Taleon::Editor

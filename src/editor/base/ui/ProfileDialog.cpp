@@ -22,6 +22,7 @@ void ProfileDialog::Init() {
     _firstNameText->RenderText(user.FirstName);
     _lastNameText->RenderText(user.LastName);
     _emailText->SetText(_userService->WebUserEmail());
+    _shown = ShownTexts(Owner());
 }
 
 void ProfileDialog::Start() {
@@ -49,7 +50,7 @@ void ProfileDialog::OnSaveClick() {
 }
 
 void ProfileDialog::OnCloseClick() {
-    Close();
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void ProfileDialog::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "ui/Controller.h"
 
 namespace Taleon::Editor {
@@ -13,6 +14,7 @@ public:
     void Init();
 
     void OnSaveClick();
+    /// Asks first when the address was changed.
     void OnCloseClick();
     void Close();
 
@@ -26,6 +28,7 @@ private:
     Ref<InputField> _emailText;
     Ref<UILabel> _firstNameText;
     Ref<UILabel> _lastNameText;
+    ShownTexts _shown;
 };
 
 } // namespace Taleon::Editor

@@ -22,6 +22,8 @@ public:
     std::vector<Ref<SceneObject>> Stops() const;
     /// The control that shows the ring, or null.
     Ref<SceneObject> Ringed() const { return _ringed.Lock(); }
+    /// Puts the ring on one of the stops, as the keys would: where the author comes back to.
+    void Ring(const Ref<SceneObject>& control) { SetRing(control); }
 
 private:
     void Awake() override;

@@ -180,7 +180,7 @@ Task<> CharactersPanel::OnLinkCopy(Ref<Character> character) {
 }
 
 void CharactersPanel::OnDelete(Ref<Character> character) {
-    _dialogManager.Require()->ShowModal<Confirm>(
+    _dialogManager.Require()->ShowModal<ConfirmKeeping>(
         _translator->Message("#removeTitle"), _translator->Message("#removeCharacterMessage"),
         Action<>(Bind(this, [this, character] { DeleteCharacter(character); })), Action<>());
 }

@@ -4,6 +4,7 @@
 #include "core/logging/LoggerFactory.h"
 #include "editor/base/api/StoredTexts.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/base/dialogs/RequestFailure.h"
 #include "editor/base/users/UserService.h"
 #include "editor/library/service/BookService.h"
@@ -269,13 +270,19 @@ Task<> TagsBookDialog::OnSaveClick() {
     }
     _isWaiting = false;
     if (saved) {
-        OnCloseClick();
+        Close();
     } else {
         _dialogManager.Require()->ShowModal<Alert>(failure, Action<>());
     }
 }
 
 void TagsBookDialog::OnCloseClick() {
+    // The field starts empty and is emptied by each add: what it holds was typed and not added.
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, !_tagInput->Text().isEmpty(),
+                    Action<>(Bind(this, [this] { Close(); })));
+}
+
+void TagsBookDialog::Close() {
     _dialogManager.Require()->Hide(Owner());
 }
 

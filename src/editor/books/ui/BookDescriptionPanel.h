@@ -78,7 +78,9 @@ private:
     void OnDeleteTag(const QString& tag);
     Action<QString> DeleteAction();
     Task<> OnSaveClick();
+    /// Asks first when a tag was typed and not added.
     void OnCloseClick();
+    void Close();
     void ShowAlert(const char* key);
 
     IoCProvider<DialogManager> _dialogManager;

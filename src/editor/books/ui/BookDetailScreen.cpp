@@ -48,7 +48,10 @@ void BookDetailScreen::UpdateTopPanelTitle() {
 }
 
 void BookDetailScreen::OnBack() {
-    _screenManager->LoadScreen<BookScreen>();
+    const int bookId = _book->Id;
+    if (const Ref<BookScreen> books = _screenManager->LoadScreen<BookScreen>()) {
+        books->ComeBackFrom(bookId);
+    }
 }
 
 void BookDetailPanel::Describe(Describer<BookDetailPanel>& d) {

@@ -56,9 +56,9 @@ void BookPanel::OnClick() {
 }
 
 void BookPanel::OnDeleteClick() {
-    _dialogManager.Require()->ShowModal<Confirm>(_translator->Message("#removeTitle"),
-                                                 _translator->Message("#removeBookMessage"),
-                                                 Action<>(Bind(this, [this] { DeleteBook(); })), Action<>());
+    _dialogManager.Require()->ShowModal<ConfirmKeeping>(_translator->Message("#removeTitle"),
+                                                        _translator->Message("#removeBookMessage"),
+                                                        Action<>(Bind(this, [this] { DeleteBook(); })), Action<>());
 }
 
 Task<> BookPanel::DeleteBook() {

@@ -114,6 +114,17 @@ Task<> BookScreen::AddBookPanels(QList<Ref<Book>> books) {
         co_await CreateBookPanel(book);
     }
     co_await UpdateScrollPosition(GetScrollPosition());
+    RingTileCameFrom();
+}
+
+void BookScreen::RingTileCameFrom() const {
+    const auto tile = std::ranges::find_if(_bookPanels, [this](const Ref<BookPanel>& panel) {
+        return panel->GetBook()->Id == _cameFrom && panel->Owner()->IsActiveSelf();
+    });
+    const Ref<ScreenKeys> keys = _structure->ScreenUiContainer()->GetComponent<ScreenKeys>();
+    if (tile != _bookPanels.end() && keys) {
+        keys->Ring((*tile)->Owner());
+    }
 }
 
 Task<> BookScreen::CreateBookPanel(Ref<Book> book) {

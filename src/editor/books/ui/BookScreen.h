@@ -37,6 +37,8 @@ public:
 
     void OnBookCreated(Ref<Book> book);
     Task<> ShowCreatedBook(Ref<Book> book);
+    /// The tile of the book whose screen the author has come back from takes the ring once the tiles are shown.
+    void ComeBackFrom(int bookId) { _cameFrom = bookId; }
     void UpdateBooks();
     static float GetScrollPosition();
 
@@ -52,6 +54,7 @@ private:
     void PlaceBelowTopPanel(const Ref<SceneObject>& content) const;
     void SaveScrollPosition();
     Task<> UpdateScrollPosition(float position);
+    void RingTileCameFrom() const;
 
     /// The top panel's other tools are wired by their own features.
     void OnLanguage();
@@ -89,6 +92,8 @@ private:
     Ref<ScrollView> _scroll;
     std::vector<Ref<BookPanel>> _bookPanels;
     int _currentLanguage = -1;
+    /// The book whose screen was left for this one, or 0.
+    int _cameFrom = 0;
     Ref<TopPanel> _topPanel;
 };
 

@@ -40,6 +40,7 @@ void ExportPngDialog::Init(Ref<SceneObject> characterContainer, QString presetNa
     _cameraFieldView->SetText(QString::number(DEFAULT_FIELD_VIEW));
     _sizeInput->SetText(QString::number(DEFAULT_SIZE_INPUT));
     _offsetInput->SetText(QString::number(DEFAULT_OFFSET_Y));
+    _shown = ShownTexts(Owner());
     _characterContainer = std::move(characterContainer);
     _presetName = std::move(presetName);
     _isCustom = isCustom;
@@ -75,7 +76,7 @@ void ExportPngDialog::OnExportClick() {
 }
 
 void ExportPngDialog::OnCloseButton() {
-    Close();
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void ExportPngDialog::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "engine/characters/model/EmotionType.h"
 #include "ui/Controller.h"
 
@@ -26,6 +27,7 @@ public:
     void Init(Ref<SceneObject> characterContainer, QString presetName, bool isCustom, int bookId, SetUp setUp);
     void SetEmotionType(ViewEmotionType emotion) { _emotion = emotion; }
     void OnExportClick();
+    /// Asks first when a number was changed.
     void OnCloseButton();
     void Close();
 
@@ -64,6 +66,7 @@ private:
     bool _emotionChosen = false;
     bool _hair = false;
     bool _clothes = false;
+    ShownTexts _shown;
 };
 
 } // namespace Taleon::Editor

@@ -324,13 +324,13 @@ void GameNewsItem::OnEditClick() {
 void GameNewsItem::OnDeleteClick() {
     const int id = _news.Id;
     Action<int> onDelete = _onDelete;
-    _dialogManager->ShowModal<Confirm>(_translator->Message("#removeNewsTitle"),
-                                       _translator->Message("#removeNewsDescription"), Action<>([onDelete, id] {
-                                           if (onDelete) {
-                                               onDelete(id);
-                                           }
-                                       }),
-                                       Action<>());
+    _dialogManager->ShowModal<ConfirmKeeping>(_translator->Message("#removeNewsTitle"),
+                                              _translator->Message("#removeNewsDescription"), Action<>([onDelete, id] {
+                                                  if (onDelete) {
+                                                      onDelete(id);
+                                                  }
+                                              }),
+                                              Action<>());
 }
 
 void GameNewsListDialog::Describe(Describer<GameNewsListDialog>& d) {

@@ -5,6 +5,7 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/util/JsonUtils.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/library/model/Book.h"
 #include "editor/library/service/BookService.h"
@@ -189,7 +190,8 @@ void FortuneWardrobeDialog::UpdateLangDropDown() {
 }
 
 void FortuneWardrobeDialog::OnCloseClick() {
-    _dialogManager->Hide(this);
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, !_markedSlots.empty(),
+                    Action<>(Bind(this, [this] { _dialogManager->Hide(this); })));
 }
 
 // The list tells of every opening and closing: only a new choice loads.
@@ -804,10 +806,11 @@ Task<> FortuneWardrobeDialog::OnSaveButton() {
         OnTranslatedSaveNo();
         co_return;
     }
-    _dialogManager->ShowModal<Confirm>(_translator->Message("#fortuneWardrobeSaveConfirmTitle"),
-                                       _translator->Message("#fortuneWardrobeSaveConfirmMessage"),
-                                       Action<>(Bind(this, [this, translated] { OnTranslatedSaveYes(translated); })),
-                                       Action<>(Bind(this, [this] { OnTranslatedSaveNo(); })));
+    _dialogManager->ShowModal<ConfirmKeeping>(
+        _translator->Message("#fortuneWardrobeSaveConfirmTitle"),
+        _translator->Message("#fortuneWardrobeSaveConfirmMessage"),
+        Action<>(Bind(this, [this, translated] { OnTranslatedSaveYes(translated); })),
+        Action<>(Bind(this, [this] { OnTranslatedSaveNo(); })));
 }
 
 Task<std::vector<FortuneWardrobeDialog::DuplicateSlot>> FortuneWardrobeDialog::GetTranslatedBookSlots() {

@@ -38,6 +38,7 @@ public:
     static void Describe(Describer<FortuneWardrobeDialog>& d);
     Task<> Init();
 
+    /// Asks first while a slot holds changes that were not sent.
     void OnCloseClick();
     void OnLanguageChanged(int index, const QString& value);
     void OnBookChanged(int index, const QString& value);

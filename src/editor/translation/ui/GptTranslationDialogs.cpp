@@ -209,6 +209,7 @@ void GptTranslationDialog::ShowState(bool installed, const Ref<SceneObject>& yes
 
 Task<> GptTranslationDialog::UpdateSettings() {
     _aiTranslatorPathInput->SetText(_translationGpt->TranslationGptToolPath());
+    _shown = ShownTexts(_aiTranslatorPathInput->Owner());
     const bool node = co_await _translationGpt->IsNodeInstall();
     const bool tsNode = co_await _translationGpt->IsTsNodeInstall();
     if (IsDestroyed()) {
@@ -225,6 +226,9 @@ void GptTranslationDialog::OnSaveSettingsClick() {
     const QString path = _aiTranslatorPathInput->Text();
     _translationGpt->SetTranslationGptToolPath(path);
     const bool stored = !path.isEmpty() && _translationGpt->TranslationGptToolPath() == path;
+    if (stored) {
+        _shown = ShownTexts(_aiTranslatorPathInput->Owner());
+    }
     _dialogManager->ShowModal<Alert>(_l10n->Message(stored ? "#saveSettingsSuccess" : "#gptToolPathNotSaved"),
                                      Action<>());
 }
@@ -295,8 +299,10 @@ Task<> GptTranslationDialog::OnCleanFieldClick() {
 }
 
 void GptTranslationDialog::OnCloseClick() {
-    _translationGpt->ToIndicationProcess(false);
-    _dialogManager->Hide(this);
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] {
+        _translationGpt->ToIndicationProcess(false);
+        _dialogManager->Hide(this);
+    })));
 }
 
 void GptTranslationDetails::Describe(Describer<GptTranslationDetails>& d) {

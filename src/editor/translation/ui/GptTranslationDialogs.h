@@ -100,6 +100,7 @@ public:
     void OnSaveSettingsClick();
     void OnSelectFolderClick();
     Task<> OnCleanFieldClick();
+    /// Asks first when the folder was typed and not stored.
     void OnCloseClick();
     void OnClickDetails(const Ref<TranslationGptProcess>& process);
 
@@ -124,6 +125,8 @@ private:
     std::vector<Ref<GptTranslationItem>> _currentProcessItemList;
     std::optional<TaskSource<>> _updateProcessesWaiter;
     Ref<SceneObject> _processViewRoot;
+    /// The folder as it is stored.
+    ShownTexts _shown;
 };
 
 /// One run's live log, its log file and folder, and for a glossary run its file and the start of the episode runs.

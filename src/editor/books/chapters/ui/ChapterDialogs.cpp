@@ -166,16 +166,16 @@ Task<> ChapterDescriptionDialog::AskServerAndPublish() {
 }
 
 void ChapterDescriptionDialog::OnDeleteClick() {
-    _dialogManager.Require()->ShowModal<Confirm>(_translator->Message("#removeTitle"),
-                                                 _translator->Message("#removeChapterMessage"),
-                                                 Action<>(Bind(this,
-                                                               [this] {
-                                                                   if (_onDelete) {
-                                                                       _onDelete();
-                                                                   }
-                                                                   Close();
-                                                               })),
-                                                 Action<>());
+    _dialogManager.Require()->ShowModal<ConfirmKeeping>(_translator->Message("#removeTitle"),
+                                                        _translator->Message("#removeChapterMessage"),
+                                                        Action<>(Bind(this,
+                                                                      [this] {
+                                                                          if (_onDelete) {
+                                                                              _onDelete();
+                                                                          }
+                                                                          Close();
+                                                                      })),
+                                                        Action<>());
 }
 
 void ChapterDescriptionDialog::OnCloseClick() {

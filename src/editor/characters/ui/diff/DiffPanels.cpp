@@ -290,15 +290,16 @@ void DiffPresetsPanel<Kind>::OnGroupPanelSelect(const Ref<GroupPanel>& group) {
 
 template <class Kind>
 void DiffPresetsPanel<Kind>::OnReturnButtonClick() {
-    _dialogManager->template ShowModal<Confirm>(_l10n->Message("#attention"), _l10n->Message("#rollbackChange"),
-                                                Action<>(Bind(this, &DiffPresetsPanel::OnConfirmReturn)), Action<>());
+    _dialogManager->template ShowModal<ConfirmKeeping>(_l10n->Message("#attention"), _l10n->Message("#rollbackChange"),
+                                                       Action<>(Bind(this, &DiffPresetsPanel::OnConfirmReturn)),
+                                                       Action<>());
 }
 
 template <class Kind>
 void DiffPresetsPanel<Kind>::OnReturnAllButtonClick() {
-    _dialogManager->template ShowModal<Confirm>(_l10n->Message("#attention"), _l10n->Message("#rollbackAllChanges"),
-                                                Action<>(Bind(this, &DiffPresetsPanel::OnConfirmReturnAll)),
-                                                Action<>());
+    _dialogManager->template ShowModal<ConfirmKeeping>(
+        _l10n->Message("#attention"), _l10n->Message("#rollbackAllChanges"),
+        Action<>(Bind(this, &DiffPresetsPanel::OnConfirmReturnAll)), Action<>());
 }
 
 template <class Kind>
