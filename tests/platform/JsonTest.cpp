@@ -1,6 +1,7 @@
 #include "platform/json/Json.h"
 
 #include "platform/json/JsonText.h"
+#include "support/Growth.h"
 
 namespace Taleon {
 
@@ -45,23 +46,16 @@ TEST(JsonRules, ReadsAnObjectOfManyKeysInTimeInProportionToThem) {
         }
         return text + R"(,"k0":-1})";
     };
-    const auto timeOf = [](const QByteArray& text) {
-        const auto start = std::chrono::steady_clock::now();
-        const JsonValue value = JsonRules::Parse(text);
-        const auto spent = std::chrono::steady_clock::now() - start;
+    const std::map<int, QByteArray> objects{{3, objectOf(3)}, {4'000, objectOf(4'000)}, {40'000, objectOf(40'000)}};
+    const auto read = [&](int keys) {
+        const JsonValue value = JsonRules::Parse(objects.at(keys));
+        ASSERT_EQ(value.size(), std::size_t(keys));
         EXPECT_EQ(value.begin().key(), "k0");
         EXPECT_EQ(value.front(), -1);
-        EXPECT_EQ(value.back(), value.size() - 1);
-        return spent;
+        EXPECT_EQ(value.back(), keys - 1);
     };
-    timeOf(objectOf(3));
-    const QByteArray few = objectOf(4'000);
-    const QByteArray many = objectOf(40'000);
-    const auto fewTime = std::min({timeOf(few), timeOf(few), timeOf(few)});
-    const auto manyTime = std::min({timeOf(many), timeOf(many), timeOf(many)});
-    EXPECT_LT(manyTime, fewTime * 30) << "4,000 keys: " << std::chrono::duration<double, std::milli>(fewTime).count()
-                                      << " ms, 40,000: " << std::chrono::duration<double, std::milli>(manyTime).count()
-                                      << " ms";
+    read(3);
+    EXPECT_LT(TenfoldGrowth(read, 4'000), LINEAR_GROWTH);
 }
 
 // A chapter crosses as a JSON text to the server and back, and to the code page and back: each character stays.

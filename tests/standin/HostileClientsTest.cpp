@@ -23,6 +23,9 @@ constexpr int INVALID_REQUEST_PARAMS = 201;
 constexpr std::size_t MB = std::size_t{1} << 20;
 /// Far longer than any answer takes, so that a busy machine never reaches it.
 constexpr int PATIENCE_MS = 30'000;
+/// For a crowd of requests of megabytes, whose handlers read and write each of those megabytes: the test build takes
+/// seconds over each on a quiet machine, and some ten times as long on a busy one.
+constexpr int CROWD_PATIENCE_MS = 300'000;
 
 /// A raw connection, for what no HTTP client of ours would send.
 class RawClient {
@@ -52,11 +55,11 @@ public:
     }
 
     /// Everything until the server closes, or until it has been silent for the patience.
-    std::string ReadToClose() const {
+    std::string ReadToClose(int patienceMs = PATIENCE_MS) const {
         std::string bytes;
         std::array<char, 65536> buffer{};
         pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
-        while (::poll(&watched, 1, PATIENCE_MS) > 0) {
+        while (::poll(&watched, 1, patienceMs) > 0) {
             const ssize_t count = ::recv(_socket, buffer.data(), buffer.size(), 0);
             if (count <= 0) {
                 _closed = true;
@@ -474,13 +477,13 @@ TEST_F(StandInHostileClients, ABodyWithoutRoomIsAnsweredAtOnceAndToldWhenToSendA
         EXPECT_NE(refusal.find("\r\n\r\n{\"code\":501,\"message\":\"the server has no room"), std::string::npos)
             << refusal.substr(0, 300);
     }
-    // All at once, within the time that a request has to arrive.
+    // All at once, within the time that a request has to arrive; then each handler reads a form of megabytes.
     std::vector<std::string> served(admitted.size());
     std::vector<std::thread> senders;
     for (std::size_t i = 0; i < admitted.size(); ++i) {
         senders.emplace_back([&, i] {
             admitted[i]->Send(form);
-            served[i] = admitted[i]->ReadToClose();
+            served[i] = admitted[i]->ReadToClose(CROWD_PATIENCE_MS);
         });
     }
     for (std::thread& sender : senders) {
@@ -491,7 +494,7 @@ TEST_F(StandInHostileClients, ABodyWithoutRoomIsAnsweredAtOnceAndToldWhenToSendA
     }
     RawClient again(Port());
     ASSERT_TRUE(again.Send(Head("/api/progress/updateStoryState", token, PROMISED) + form));
-    const std::string answer = again.ReadToClose();
+    const std::string answer = again.ReadToClose(CROWD_PATIENCE_MS);
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 ") && !answer.starts_with("HTTP/1.1 503")) << answer.substr(0, 300);
 }
 
@@ -559,15 +562,24 @@ TEST_F(StandInHostileClients, AnswersLeftUnreadAreLetGoOnceTheyFillTheirRoom) {
     const std::string token = VeteranToken();
     ASSERT_EQ(Post("progress/read", {{"bookId", BOOK}}, token).Status, 200);
     const std::string state = R"({"variables":{"v":")" + std::string(STATE - 22, 'x') + "\"}}";
-    ASSERT_EQ(Post("progress/updateStoryState", {{"bookId", BOOK}, {"state", state}}, token).Parsed(), true);
     const std::string form = "bookId=" + std::to_string(BOOK);
+    // The saving and the reading each handle the megabytes of the state.
+    const auto post = [&](const std::string& path, const std::string& sent) {
+        RawClient client(Port());
+        client.Send(Head("/api/progress/" + path, token, sent.size()) + sent);
+        const std::string answer = client.ReadToClose(CROWD_PATIENCE_MS);
+        const std::size_t headEnd = answer.find("\r\n\r\n");
+        return headEnd == std::string::npos ? Json() : Json::parse(answer.substr(headEnd + 4), nullptr, false);
+    };
+    const QByteArray encoded = QUrl::toPercentEncoding(QByteArray::fromStdString(state));
+    ASSERT_EQ(post("updateStoryState", form + "&state=" + encoded.toStdString()), true);
     std::vector<std::unique_ptr<RawClient>> crowd;
     for (int i = 0; i < NOT_READING; ++i) {
         crowd.push_back(std::make_unique<RawClient>(Port(), 4096));
         ASSERT_TRUE(crowd.back()->Send(Head("/api/progress/getBookProgress", token, form.size()) + form));
     }
     const auto begun = [&] { return std::ranges::all_of(crowd, [](const auto& client) { return client->HasData(); }); };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CROWD_PATIENCE_MS);
     while (!begun() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -575,7 +587,8 @@ TEST_F(StandInHostileClients, AnswersLeftUnreadAreLetGoOnceTheyFillTheirRoom) {
     // Unread for longer than a client that reads takes.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const auto asked = std::chrono::steady_clock::now();
-    const Json read = Post("progress/getBookProgress", {{"bookId", BOOK}}, token).Parsed();
+    const Json read = post("getBookProgress", form);
+    ASSERT_TRUE(read.contains("storyState")) << read.dump().substr(0, 300);
     EXPECT_EQ(read["storyState"].dump().size(), state.size());
     // 24 answers of 4 MB are some 100 MB, and the room 64 MB.
     constexpr long LET_GO_AT_LEAST = 5;

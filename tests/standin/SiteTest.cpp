@@ -246,7 +246,7 @@ TEST_F(StandInSite, AFormOfMoreFieldsThanAnyPathTakesIsRefusedAtOnce) {
         const int status = _server.SendForm("GET", "/pyx/purchase/?a=1", fields(count)).Status;
         EXPECT_TRUE(status == 400 || status == 413) << status;
     };
-    EXPECT_LT(TenfoldGrowth(refuse, 4'000), LINEAR_GROWTH);
+    EXPECT_LT(TenfoldGrowth(refuse, 4'000, 3, Timed::ON_THE_CLOCK), LINEAR_GROWTH);
 }
 
 TEST_F(StandInSite, IdleConnectionsHoldNoThreadAndDelayNoRequest) {
