@@ -284,8 +284,13 @@ void DialogKeys::UseControl(int key) const {
             button->OnClick();
         }
     } else if (list) {
-        list->SetValueIndex(
-            std::clamp(list->ValueIndex() + (key == Qt::Key_Down ? 1 : -1), 0, list->OptionCount() - 1));
+        const int before = list->ValueIndex();
+        list->SetValueIndex(std::clamp(before + (key == Qt::Key_Down ? 1 : -1), 0, list->OptionCount() - 1));
+        // An open list tells its choice as it folds; a folded one is chosen at once, and the form follows it, as it
+        // shows the fields of that choice.
+        if (!ListExpanded(ringed) && list->ValueIndex() != before) {
+            list->OnDropdownValueChanged(list->ValueIndex(), list->Value());
+        }
     }
 }
 
