@@ -540,7 +540,10 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         {"ClothesPresetDialog", {RETURN}, "", "save"},
         // Each form's last control is reached by keys, and Escape closes it untyped.
         {"EditBookRatingDialog", {TAB, TAB, ESCAPE}, "SaveButton", nullptr},
-        {"TagsBookDialog", {TAB, TAB, ESCAPE}, "SaveButton", nullptr},
+        // The editors who may work on the book are rows of their own, walked before Save.
+        {"EditBookDialog", {BACKTAB, BACKTAB, ESCAPE}, "Toggle", nullptr},
+        {"TagsBookDialog", {TAB, TAB, ESCAPE}, "DeleteButton", nullptr},
+        {"TagsBookDialog", {TAB, TAB, TAB, ESCAPE}, "SaveButton", nullptr},
         {"EditTranslatedBookDialog", {BACKTAB, ESCAPE}, "SaveButton", nullptr},
         {"EditTranslatedChaptersDialog", {TAB, ESCAPE}, "SaveButton", nullptr},
         {"OpenTranslationDialog", {BACKTAB, ESCAPE}, "StartButton", nullptr},

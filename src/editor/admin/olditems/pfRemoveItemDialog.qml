@@ -9,7 +9,7 @@ DialogFrame {
     glyph: "trash"
     closeName: "CloseButton"
     submitName: "SearchButton"
-    keyControls: "ItemTextInput SearchButton AllButton NullButton RemoveButton"
+    keyControls: "ItemTextInput SearchButton AllButton NullButton Content RemoveButton"
     frameWidth: 1600
 
     Caption { text: "#removeItemId"; centered: false }

@@ -9,7 +9,7 @@ DialogFrame {
     glyph: "book"
     closeName: "CloseButton"
     submitName: "SaveButton"
-    keyControls: "TitleInput DescriptionInput CoverPrefixInput EndEpisodeBackInput WardrobeBackInput BookKeyInput LanguageDropdown StateDropdown ChaptersPlannedInputValue StartBookToggle OldBookToggle SaveButton"
+    keyControls: "TitleInput DescriptionInput CoverPrefixInput EndEpisodeBackInput WardrobeBackInput BookKeyInput LanguageDropdown StateDropdown ChaptersPlannedInputValue StartBookToggle OldBookToggle UserContent SaveButton"
     frameWidth: 2300
 
     RowLayout {

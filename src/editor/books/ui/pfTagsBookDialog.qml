@@ -9,7 +9,7 @@ DialogFrame {
     glyph: "bookmark"
     closeName: "CloseButton"
     submitName: "TagsAddButton"
-    keyControls: "TagInput TagsAddButton SaveButton"
+    keyControls: "TagInput TagsAddButton TagsContent SaveButton"
     frameWidth: 1300
 
     RowLayout {

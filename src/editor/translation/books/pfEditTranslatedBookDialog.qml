@@ -9,7 +9,7 @@ DialogFrame {
     glyph: "globe"
     closeName: "CloseButton"
     submitName: "SaveButton"
-    keyControls: "TitleInput DescriptionInput FolderInput OriginalBookDropdown LanguageDropdown SaveButton"
+    keyControls: "TitleInput DescriptionInput FolderInput OriginalBookDropdown LanguageDropdown UsersContent SaveButton"
     frameWidth: 1800
 
     RowLayout {
