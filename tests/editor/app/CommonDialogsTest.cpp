@@ -553,6 +553,8 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         {"CreateBookOfferDialog", {BACKTAB, BACKTAB, ESCAPE}, "ConfirmButton", nullptr},
         {"RemoveItemDialog", {TAB, ESCAPE}, "SearchButton", nullptr},
         {"GdprStatusDialog", {BACKTAB, ESCAPE}, "SaveButton", nullptr},
+        // A notification goes to players at once: Return in a field leaves it, a Return on the ringed Send sends it.
+        {"CreateNotificationDialog", {TAB, RETURN, BACKTAB, BACKTAB, RETURN}, "SaveButton", "save"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.kind) + " answered " + (test.answer ? test.answer : "nothing"));

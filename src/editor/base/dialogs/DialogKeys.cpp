@@ -279,6 +279,10 @@ void DialogKeys::Submit(bool withControl) const {
     if (focused != fields.end() && IsTextArea(*focused) && !withControl) {
         return;
     }
+    // A form whose sending cannot be taken back (`returnSends: false`) sends only from its ringed button.
+    if (dialog->View().Has("returnSends") && !dialog->View().Read<bool>("returnSends")) {
+        return;
+    }
     if (const Ref<SceneObject> submit = NamedButton(dialog, "submitName")) {
         submit->GetComponent<Button>()->OnClick();
     }
