@@ -237,7 +237,8 @@ protected:
     struct Case {
         const char* kind;
         std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
-        /// The control that holds the focus before the last key, and the answer that the keys give.
+        /// The control that holds the focus before the last key, and the answer that the keys give (null: none, the
+        /// dialog closed unsent).
         const char* focused;
         const char* answer;
         /// Typed into the field that has the keys as the dialog opens.
@@ -333,10 +334,13 @@ protected:
                 CopyCharacterDialog::LinkCopy([this](Ref<Character>) { return Recorded(&Seen, "save"); }));
             WaitForDialog<CopyCharacterDialog>();
         } else if (kind == "EditBookDialog") {
+            // Its summary written: the title is typed.
+            auto book = New<Book>();
+            book->Summary = "Letters from a lighthouse";
             Dialogs()->ShowModal<EditBookDialog>(
-                QString("New book"), New<Book>(),
-                EditBookDialog::SaveCallback(
-                    [this](Ref<Book>, std::optional<QList<int>>) { return Recorded(&Seen, "save"); }));
+                QString("New book"), book, EditBookDialog::SaveCallback([this](Ref<Book>, std::optional<QList<int>>) {
+                    return Recorded(&Seen, "save");
+                }));
             WaitForDialog<EditBookDialog>();
         } else if (kind == "BooksBundlesDialog") {
             Dialogs()->ShowModal<BooksBundlesDialog>();
@@ -418,7 +422,9 @@ protected:
             WaitForDialog<GdprStatusDialog>();
         } else if (kind == "CreateIncreaseRewardDialog") {
             Dialogs()->ShowModal<CreateIncreaseRewardDialog>(
-                Action<EditorCurrencyAccrual>([this](EditorCurrencyAccrual) { Seen << "save"; }));
+                Action<EditorCurrencyAccrual>([this](EditorCurrencyAccrual accrual) {
+                    Seen << "save " + EnumName(accrual.AccrualType) + " to " + QString::number(accrual.PlayerId);
+                }));
             WaitForDialog<CreateIncreaseRewardDialog>();
         } else if (kind == "ProfileDialog") {
             Dialogs()->ShowModal<ProfileDialog>();
@@ -514,9 +520,44 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         {"ChapterDescriptionDialog", {RETURN}, "", "save USUAL"},
         {"ChapterDescriptionDialog", {BACKTAB, BACKTAB, UP, TAB, RETURN}, "SaveButton", "save USUAL"},
         {"ChapterDescriptionDialog", {TAB, TAB, TAB, TAB, DOWN, TAB, RETURN}, "SaveButton", "save FREE"},
+        // A grant asks before it is sent; Return in the form opens the question, whose Cancel goes back to it.
+        {"CreateIncreaseRewardDialog", {RETURN, RETURN}, "AcceptButton", "save KEYS_AND_DIAMONDS to 7", "7"},
+        {"CreateIncreaseRewardDialog",
+         {TAB, TAB, DOWN, TAB, TAB, SPACE, RETURN},
+         "AcceptButton",
+         "save COINS to 7",
+         "7"},
+        {"CreateIncreaseRewardDialog",
+         {BACKTAB, SPACE, TAB, RETURN, RETURN, RETURN},
+         "AcceptButton",
+         "save KEYS_AND_DIAMONDS to 7",
+         "7"},
+        {"CreateIncreaseRewardDialog", {RETURN, ESCAPE, ESCAPE, TAB, RETURN}, "YesButton", nullptr, "7"},
+        {"EditBookDialog", {BACKTAB, SPACE}, "SaveButton", "save", "The Lighthouse"},
+        {"EditBookDialog", {BACKTAB, BACKTAB, SPACE, TAB, RETURN}, "SaveButton", "save", "The Lighthouse"},
+        {"ProfileDialog", {TAB, RETURN}, "SaveButton", nullptr},
+        {"ClothesPresetDialog", {TAB, SPACE, BACKTAB, BACKTAB, RETURN}, "SaveButton", "save"},
+        {"ClothesPresetDialog", {RETURN}, "", "save"},
+        // Each form's last control is reached by keys, and Escape closes it untyped.
+        {"EditBookRatingDialog", {TAB, TAB, ESCAPE}, "SaveButton", nullptr},
+        // The editors who may work on the book are rows of their own, walked before Save.
+        {"EditBookDialog", {BACKTAB, BACKTAB, ESCAPE}, "Toggle", nullptr},
+        {"TagsBookDialog", {TAB, TAB, ESCAPE}, "DeleteButton", nullptr},
+        {"TagsBookDialog", {TAB, TAB, TAB, ESCAPE}, "SaveButton", nullptr},
+        {"EditTranslatedBookDialog", {BACKTAB, ESCAPE}, "SaveButton", nullptr},
+        {"EditTranslatedChaptersDialog", {TAB, ESCAPE}, "SaveButton", nullptr},
+        {"OpenTranslationDialog", {BACKTAB, ESCAPE}, "StartButton", nullptr},
+        {"GptTranslationDialog", {BACKTAB, ESCAPE}, "CleanButton", nullptr},
+        {"CreateNewsDialog", {BACKTAB, BACKTAB, ESCAPE}, "ConfirmButton", nullptr},
+        {"CreatePromoDialog", {BACKTAB, ESCAPE}, "SaveButton", nullptr},
+        {"CreateBookOfferDialog", {BACKTAB, BACKTAB, ESCAPE}, "ConfirmButton", nullptr},
+        {"RemoveItemDialog", {TAB, ESCAPE}, "SearchButton", nullptr},
+        {"GdprStatusDialog", {BACKTAB, ESCAPE}, "SaveButton", nullptr},
+        // A notification goes to players at once: Return in a field leaves it, a Return on the ringed Send sends it.
+        {"CreateNotificationDialog", {TAB, RETURN, BACKTAB, BACKTAB, RETURN}, "SaveButton", "save"},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(std::string(test.kind) + " answered " + test.answer);
+        SCOPED_TRACE(std::string(test.kind) + " answered " + (test.answer ? test.answer : "nothing"));
         Seen.clear();
         Open(test.kind);
         Type(test.typed);
@@ -530,7 +571,7 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         EXPECT_EQ(FocusedButton(), test.focused);
         PressKey(test.keys.back().first, test.keys.back().second);
         WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog(); });
-        EXPECT_EQ(Seen, QStringList{test.answer});
+        EXPECT_EQ(Seen, test.answer ? QStringList{test.answer} : QStringList{});
     }
 }
 

@@ -9,6 +9,8 @@ DialogFrame {
     title: "#bookOfferCreate"
     glyph: "ticket"
     closeName: "CloseButton"
+    submitName: "ConfirmButton"
+    keyControls: "CurrentTimeToggle StartTimeInput EndTimeInput OfferTypeDropdown ChoiceTypeDropdown PercentInput ShowAsBlockToggle BlockNameInput ConfirmButton"
     frameWidth: 2800
 
     RowLayout {

@@ -8,6 +8,8 @@ DialogFrame {
     title: "#removeItemTitle"
     glyph: "trash"
     closeName: "CloseButton"
+    submitName: "SearchButton"
+    keyControls: "ItemTextInput SearchButton AllButton NullButton Content RemoveButton"
     frameWidth: 1600
 
     Caption { text: "#removeItemId"; centered: false }

@@ -10,6 +10,8 @@ DialogFrame {
     titleName: "TitleText"
     glyph: "gift"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "PromoTypeDropdown pfDiamondsInputValue pfKeysInputValue pfCoinsInputValue pfVipInputValue DPBookIdInputValue DPShelfLifeInputValue CPTypeDropdown CPBookIdInputValue pfLimitInputValue pfCountInputValue pfDateInput YourPromocodeToggle pfYourPromocodeInput SaveButton"
     frameWidth: 1500
 
     Caption { text: "#promoType"; centered: false }

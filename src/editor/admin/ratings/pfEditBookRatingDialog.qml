@@ -8,6 +8,8 @@ DialogFrame {
     title: "#ratingEditTitle"
     glyph: "edit"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "RatingInput ViewsInput SaveButton"
 
     Heading { name: "BookText" }
     Caption { text: "#ratingsPreviousRating"; centered: false }

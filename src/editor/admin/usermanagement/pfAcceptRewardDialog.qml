@@ -8,6 +8,7 @@ DialogFrame {
     title: "#acceptRewardTitle"
     glyph: "gift"
     closeName: "CloseButton"
+    defaultName: "AcceptButton"
 
     Body { name: "AcceptTitle" }
     RowLayout {

@@ -8,6 +8,8 @@ DialogFrame {
     title: "#gdprTitle"
     glyph: "profile"
     closeName: "CloseButton"
+    submitName: "SearchButton"
+    keyControls: "SearchPanel SearchButton EditPanel StatusTypeDropdown SaveButton"
     frameWidth: 1300
 
     Caption { text: "#gdprSearchCaption"; centered: false }

@@ -8,6 +8,8 @@ DialogFrame {
     title: "#increaseRewardTitle"
     glyph: "gift"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "PlayerIdInputValue AwardTypeDropdown AccrualTypeDropdown KeysInputValue DiamondsInputValue CoinsInputValue DPBookIdInputValue DPShelfLifeInputValue CPTypeDropdown CPBookIdInputValue SaveButton"
     frameWidth: 1300
 
     Caption { text: "#rewardPlayerId"; centered: false }

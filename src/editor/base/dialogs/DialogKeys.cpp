@@ -93,18 +93,34 @@ bool IsUsable(const Ref<SceneObject>& control) {
     return selectable && selectable->IsInteractable();
 }
 
-/// What a form's view names in `keyControls`, in that order, while it is shown and can be used: fields, and controls
-/// that can show the ring.
+/// A field, or a control that can show the ring, while it is shown and can be used.
+bool IsStop(const Ref<SceneObject>& object) {
+    return object->IsActiveInHierarchy() && IsUsable(object) &&
+           (object->GetComponent<InputField>() || object->View().Has("keyFocus"));
+}
+
+/// What a form's view names in `keyControls`, in that order: its fields and controls, and for a list whose rows the
+/// form makes as it fills, the rows' fields and controls in their order.
 std::vector<Ref<SceneObject>> NamedStops(const Ref<SceneObject>& dialog) {
     std::vector<Ref<SceneObject>> stops;
     if (!dialog->View().Has("keyControls")) {
         return stops;
     }
     for (const QString& name : dialog->View().Read<QString>("keyControls").split(' ', Qt::SkipEmptyParts)) {
-        const Ref<SceneObject> stop = dialog->FindDescendant(name);
-        if (stop && stop->IsActiveInHierarchy() && IsUsable(stop) &&
-            (stop->GetComponent<InputField>() || stop->View().Has("keyFocus"))) {
-            stops.push_back(stop);
+        const Ref<SceneObject> named = dialog->FindDescendant(name);
+        if (!named || !named->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (named->GetComponent<Selectable>() || named->GetComponent<Dropdown>()) {
+            if (IsStop(named)) {
+                stops.push_back(named);
+            }
+            continue;
+        }
+        for (const Ref<Selectable>& inside : named->GetComponentsInChildren<Selectable>()) {
+            if (IsStop(inside->Owner())) {
+                stops.push_back(inside->Owner());
+            }
         }
     }
     return stops;
@@ -263,6 +279,10 @@ void DialogKeys::Submit(bool withControl) const {
     if (focused != fields.end() && IsTextArea(*focused) && !withControl) {
         return;
     }
+    // A form whose sending cannot be taken back (`returnSends: false`) sends only from its ringed button.
+    if (dialog->View().Has("returnSends") && !dialog->View().Read<bool>("returnSends")) {
+        return;
+    }
     if (const Ref<SceneObject> submit = NamedButton(dialog, "submitName")) {
         submit->GetComponent<Button>()->OnClick();
     }
@@ -284,8 +304,13 @@ void DialogKeys::UseControl(int key) const {
             button->OnClick();
         }
     } else if (list) {
-        list->SetValueIndex(
-            std::clamp(list->ValueIndex() + (key == Qt::Key_Down ? 1 : -1), 0, list->OptionCount() - 1));
+        const int before = list->ValueIndex();
+        list->SetValueIndex(std::clamp(before + (key == Qt::Key_Down ? 1 : -1), 0, list->OptionCount() - 1));
+        // An open list tells its choice as it folds; a folded one is chosen at once, and the form follows it, as it
+        // shows the fields of that choice.
+        if (!ListExpanded(ringed) && list->ValueIndex() != before) {
+            list->OnDropdownValueChanged(list->ValueIndex(), list->Value());
+        }
     }
 }
 

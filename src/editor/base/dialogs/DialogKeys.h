@@ -21,8 +21,9 @@ namespace Taleon::Editor {
 /// A form (a dialog whose view names a `submitName`) opens with the keyboard on its first field or list, and goes on
 /// from its fields to what its view names in `keyControls`: controls, each drawn with a ring while it has the keyboard,
 /// and fields, which then take that place in the order. Return, or Ctrl+Return in a wrapping field, presses the submit
-/// button where it can be pressed, or the ringed button; Space presses the ringed button, ticks the ringed box, or
-/// opens and folds the ringed drop-down list, where Up and Down choose and Return takes the choice.
+/// button where it can be pressed (unless the view says `returnSends: false`), or the ringed button; Space presses the
+/// ringed button, ticks the ringed box, or opens and folds the ringed drop-down list, where Up and Down choose and
+/// Return takes the choice.
 class DialogKeys final : public Component {
 public:
     /// The close button, or else the way out, that Escape would press on this dialog, or null.

@@ -2,7 +2,6 @@
 
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/users/UserService.h"
-#include "platform/scene/Input.h"
 
 namespace Taleon::Editor {
 
@@ -23,20 +22,6 @@ void ProfileDialog::Init() {
     _lastNameText->RenderText(user.LastName);
     _emailText->SetText(_userService->WebUserEmail());
     _shown = ShownTexts(Owner());
-}
-
-void ProfileDialog::Start() {
-    Input::KeyPressed().Subscribe(this, &ProfileDialog::OnKey);
-}
-
-void ProfileDialog::OnKey(int key, Qt::KeyboardModifiers /*modifiers*/) {
-    if (!_dialogManager->IsDialogTop(ControllerType::Of<ProfileDialog>())) {
-        return;
-    }
-    // Escape closes it as every dialog of the editor: through its close button.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        OnSaveClick();
-    }
 }
 
 void ProfileDialog::OnSaveClick() {

@@ -19,9 +19,6 @@ public:
     void Close();
 
 private:
-    void Start() override;
-    void OnKey(int key, Qt::KeyboardModifiers modifiers);
-
     Ref<UserService> _userService;
     IoCProvider<DialogManager> _dialogManager;
     Ref<IL10nService> _translator;

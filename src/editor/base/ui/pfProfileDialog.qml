@@ -7,6 +7,8 @@ DialogFrame {
     title: "#eProfileTitle"
     glyph: "profile"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "EmailInput SaveButton"
 
     HBox {
         centered: true

@@ -8,6 +8,8 @@ DialogFrame {
     titleName: "TitleText"
     glyph: "book"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "TitleInput DescriptionInput CoverPrefixInput EndEpisodeBackInput WardrobeBackInput BookKeyInput LanguageDropdown StateDropdown ChaptersPlannedInputValue StartBookToggle OldBookToggle UserContent SaveButton"
     frameWidth: 2300
 
     RowLayout {

@@ -8,6 +8,8 @@ DialogFrame {
     title: "#eLanguageFilter"
     glyph: "globe"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "LanguageDropdown SaveButton"
 
     Select { name: "LanguageDropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }
     ActionButton { name: "SaveButton"; text: "#eApply"; Layout.topMargin: Theme.gapSmall }

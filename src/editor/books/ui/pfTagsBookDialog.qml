@@ -8,6 +8,8 @@ DialogFrame {
     title: "#eTagsTitle"
     glyph: "bookmark"
     closeName: "CloseButton"
+    submitName: "TagsAddButton"
+    keyControls: "TagInput TagsAddButton TagsContent SaveButton"
     frameWidth: 1300
 
     RowLayout {

@@ -8,6 +8,8 @@ DialogFrame {
     title: "#exportPngTitle"
     glyph: "download"
     closeName: "CloseButton"
+    submitName: "ExportButton"
+    keyControls: "CameraFieldView SizeInput OffsetInput CharacterToggle AppearanceToggle EmotionToggle HairToggle ClothesToggle ExportButton"
     frameWidth: 1400
 
     Caption { text: "#exportPngFieldView"; centered: false }

@@ -9,6 +9,8 @@ DialogFrame {
     titleName: "TitleText"
     glyph: "news"
     closeName: "CloseButton"
+    submitName: "ConfirmButton"
+    keyControls: "CurrentTimeToggle ShowTimeInput BannerNameInput SearchButton TitleInput DescriptionInput ConditionTypeDropdown OperatorsDropdown ConditionValueInput CreateConditionButton ConfirmButton"
     frameWidth: 2800
 
     RowLayout {

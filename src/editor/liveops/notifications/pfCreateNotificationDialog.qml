@@ -8,6 +8,10 @@ DialogFrame {
     title: "#createNotification"
     glyph: "bell"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "LocaleDropdown TitleInput DescriptionInput AdminCheckbox LastVisitCheckbox LastVisitInput ScheduleCheckbox MassUpdateCheckbox SaveButton"
+    // It goes to players at once: a Return typed in a field does not send it, only one on the ringed Send.
+    property bool returnSends: false
     frameWidth: 2200
 
     RowLayout {

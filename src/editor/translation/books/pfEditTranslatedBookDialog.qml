@@ -8,6 +8,8 @@ DialogFrame {
     title: "#translatedBookCreate"
     glyph: "globe"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "TitleInput DescriptionInput FolderInput OriginalBookDropdown LanguageDropdown UsersContent SaveButton"
     frameWidth: 1800
 
     RowLayout {

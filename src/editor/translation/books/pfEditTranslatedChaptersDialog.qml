@@ -8,6 +8,8 @@ DialogFrame {
     title: "#translatedChaptersTitle"
     glyph: "globe"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "FolderInput SaveButton"
 
     Caption { text: "#translatedBookFolder"; centered: false }
     TextField { name: "FolderInput"; placeholder: "#translatedBookFolderPlaceholder"; Layout.fillWidth: true }

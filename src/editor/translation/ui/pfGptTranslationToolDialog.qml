@@ -8,6 +8,8 @@ DialogFrame {
     title: "#gptToolTitle"
     glyph: "sparkle"
     closeName: "CloseButton"
+    submitName: "SaveSettingsButton"
+    keyControls: "AiTranslatorPathInput SelectFolderButton SaveSettingsButton CleanButton"
     frameWidth: 2400
 
     SectionHeader { title: "#gptToolSettings" }

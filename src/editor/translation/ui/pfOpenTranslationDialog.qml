@@ -9,6 +9,8 @@ DialogFrame {
     title: "#startTranslateTitle"
     glyph: "sparkle"
     closeName: "CloseButton"
+    submitName: "StartButton"
+    keyControls: "LangTypeDropdown ContextInput GlossaryFolderToggle GlossaryPathInput FolderButton GlossaryAutoToggle EpisodesAutoCheck StartButton"
 
     Caption { text: "#startTranslateLanguage"; centered: false }
     Select { name: "LangTypeDropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }

@@ -8,6 +8,8 @@ DialogFrame {
     titleName: "TitleText"
     glyph: "edit"
     closeName: "CloseButton"
+    submitName: "SaveButton"
+    keyControls: "NameInput DefaultCheckBox RaceCheckBox TypeDropdown SaveButton"
     frameWidth: 1300
 
     Caption { text: "#chName"; centered: false }
