@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace Taleon::Standin {
 namespace {
@@ -14,14 +15,29 @@ constexpr int MAX_JSON_DEPTH = 64;
 /// No path takes more than a few dozen fields. Within the limit, the ordered fields' linear look-up stays cheap.
 constexpr std::ptrdiff_t MAX_FIELDS = 256;
 
+/// The byte that an escape at `at` stands for, where there is a whole one.
+std::optional<unsigned char> EscapedAt(std::string_view encoded, std::size_t at) {
+    const std::string_view digits = encoded.substr(at + 1, 2);
+    unsigned char byte = 0;
+    if (encoded[at] == '%' && digits.size() == 2 &&
+        std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
+        return byte;
+    }
+    return std::nullopt;
+}
+
+/// Sized to the decoded text before it is written: a text grown a byte at a time could hold nearly twice its length
+/// for as long as its request is served.
 std::string Decode(std::string_view encoded) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < encoded.size(); i += EscapedAt(encoded, i) ? 3 : 1) {
+        ++length;
+    }
     std::string text;
+    text.reserve(length);
     for (std::size_t i = 0; i < encoded.size(); ++i) {
-        const std::string_view digits = encoded.substr(i + 1, 2);
-        unsigned char byte = 0;
-        if (encoded[i] == '%' && digits.size() == 2 &&
-            std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
-            text += static_cast<char>(byte);
+        if (const std::optional<unsigned char> byte = EscapedAt(encoded, i)) {
+            text += static_cast<char>(*byte);
             i += 2;
         } else {
             text += encoded[i] == '+' ? ' ' : encoded[i];
