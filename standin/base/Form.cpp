@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 
 namespace Taleon::Standin {
 namespace {
@@ -15,33 +14,33 @@ constexpr int MAX_JSON_DEPTH = 64;
 /// No path takes more than a few dozen fields. Within the limit, the ordered fields' linear look-up stays cheap.
 constexpr std::ptrdiff_t MAX_FIELDS = 256;
 
-/// The byte that an escape at `at` stands for, where there is a whole one.
-std::optional<unsigned char> EscapedAt(std::string_view encoded, std::size_t at) {
-    const std::string_view digits = encoded.substr(at + 1, 2);
-    unsigned char byte = 0;
-    if (encoded[at] == '%' && digits.size() == 2 &&
-        std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
-        return byte;
-    }
-    return std::nullopt;
-}
-
-/// Sized to the decoded text before it is written: a text grown a byte at a time could hold nearly twice its length
-/// for as long as its request is served.
+/// Written into room for the whole encoded text, which is never shorter, and given back what the escapes saved: a
+/// text grown a byte at a time could hold nearly twice its length for as long as its request is served.
 std::string Decode(std::string_view encoded) {
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < encoded.size(); i += EscapedAt(encoded, i) ? 3 : 1) {
-        ++length;
-    }
     std::string text;
-    text.reserve(length);
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (const std::optional<unsigned char> byte = EscapedAt(encoded, i)) {
-            text += static_cast<char>(*byte);
-            i += 2;
-        } else {
-            text += encoded[i] == '+' ? ' ' : encoded[i];
+    text.reserve(encoded.size());
+    for (std::size_t at = 0; at < encoded.size();) {
+        const std::size_t special = std::min(encoded.find_first_of("%+", at), encoded.size());
+        text.append(encoded.substr(at, special - at));
+        at = special;
+        if (at == encoded.size()) {
+            break;
         }
+        const std::string_view digits = encoded.substr(at + 1, 2);
+        unsigned char byte = 0;
+        if (encoded[at] == '+') {
+            text += ' ';
+            ++at;
+        } else if (digits.size() == 2 && std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
+            text += static_cast<char>(byte);
+            at += 3;
+        } else {
+            text += '%';
+            ++at;
+        }
+    }
+    if (text.size() < encoded.size()) {
+        text.shrink_to_fit();
     }
     return text;
 }
