@@ -65,8 +65,8 @@ void Serve(const Options& options) {
         [&](const Request& request) {
             return options.WithTestControls ? controls.Admit(request) : site.Admit(request);
         },
-        [&](const Request& request) {
-            return options.WithTestControls ? controls.Respond(request) : site.Respond(request);
+        [&](Request request) {
+            return options.WithTestControls ? controls.Respond(std::move(request)) : site.Respond(std::move(request));
         },
         [&](const Request& request) {
             return options.WithTestControls ? controls.AnswerAtOnce(request) : site.AnswerAtOnce(request);

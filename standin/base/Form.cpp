@@ -14,18 +14,33 @@ constexpr int MAX_JSON_DEPTH = 64;
 /// No path takes more than a few dozen fields. Within the limit, the ordered fields' linear look-up stays cheap.
 constexpr std::ptrdiff_t MAX_FIELDS = 256;
 
+/// Written into room for the whole encoded text, which is never shorter, and given back what the escapes saved: a
+/// text grown a byte at a time could hold nearly twice its length for as long as its request is served.
 std::string Decode(std::string_view encoded) {
     std::string text;
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        const std::string_view digits = encoded.substr(i + 1, 2);
-        unsigned char byte = 0;
-        if (encoded[i] == '%' && digits.size() == 2 &&
-            std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
-            text += static_cast<char>(byte);
-            i += 2;
-        } else {
-            text += encoded[i] == '+' ? ' ' : encoded[i];
+    text.reserve(encoded.size());
+    for (std::size_t at = 0; at < encoded.size();) {
+        const std::size_t special = std::min(encoded.find_first_of("%+", at), encoded.size());
+        text.append(encoded.substr(at, special - at));
+        at = special;
+        if (at == encoded.size()) {
+            break;
         }
+        const std::string_view digits = encoded.substr(at + 1, 2);
+        unsigned char byte = 0;
+        if (encoded[at] == '+') {
+            text += ' ';
+            ++at;
+        } else if (digits.size() == 2 && std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
+            text += static_cast<char>(byte);
+            at += 3;
+        } else {
+            text += '%';
+            ++at;
+        }
+    }
+    if (text.size() < encoded.size()) {
+        text.shrink_to_fit();
     }
     return text;
 }

@@ -51,7 +51,8 @@ struct Admission {
 /// Decides on a request whose form is still empty.
 using Admitter = std::function<Admission(const Request&)>;
 
-using Responder = std::function<Answer(const Request&)>;
+/// Takes the request: what it has read of the form it may let go while it answers.
+using Responder = std::function<Answer(Request)>;
 
 /// Answers, on the thread that read it, a request that needs neither the database nor a wait; nothing for any other.
 using QuickResponder = std::function<std::optional<Answer>(const Request&)>;

@@ -16,10 +16,13 @@ void CreateTable(Database& database) {
     }
 }
 
-Json Serve(Call& call, const std::string& key, const std::string& body, const std::function<Json()>& act) {
+std::string BodyHash(std::string_view body) {
+    return Sha256Hex(body);
+}
+
+Json Serve(Call& call, const std::string& key, const std::string& bodyHash, const std::function<Json()>& act) {
     // The key holds no secret, but may be long: what is stored is its hash, and so of the body.
     const std::string hashed = Sha256Hex(key);
-    const std::string bodyHash = Sha256Hex(body);
     const std::vector<Database::Row> kept = call.Db.Run("SELECT answer, body FROM replays WHERE key = ?", {hashed});
     if (!kept.empty()) {
         if (!kept.front().at(1).empty() && kept.front().at(1) != bodyHash) {

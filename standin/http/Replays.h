@@ -20,7 +20,10 @@ void CreateTable(Database& database);
 /// Inside the request's transaction: the kept answer of the key, or else `act`'s. It is kept when the request changed
 /// something; a read is as harmless to serve again as it is to resend. A refusal rolls back, so its resend is served
 /// afresh. A key names one request: sent again with another body, it is refused, and nothing is done.
-Json Serve(Call& call, const std::string& key, const std::string& body, const std::function<Json()>& act);
+Json Serve(Call& call, const std::string& key, const std::string& bodyHash, const std::function<Json()>& act);
+
+/// What tells one request's body from another's: its hash, taken before the body is let go.
+std::string BodyHash(std::string_view body);
 
 } // namespace Replays
 

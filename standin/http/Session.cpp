@@ -470,7 +470,7 @@ void Session::RunHandler(std::shared_ptr<Request> request, bool first) {
             if (!self->_front.Answers.MayBegin([self, request] { self->RunHandler(request, true); })) {
                 return;
             }
-            Standin::Answer answer = *Guard([&] { return std::optional(self->_front.Respond(*request)); });
+            Standin::Answer answer = *Guard([&] { return std::optional(self->_front.Respond(std::move(*request))); });
             request.reset();
             self->_front.Answers.Made(self, CountedBytes(answer));
             asio::post(self->_socket.get_executor(),

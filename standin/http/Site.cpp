@@ -134,6 +134,13 @@ const char* ContentTypeOf(const std::string& path) {
                                      : "application/octet-stream";
 }
 
+/// The form of a request, read once: the text as sent is let go as it is read, so that a request that waits for its
+/// turn to write holds its body once, within the room that the body took from the budget.
+Form TakeForm(Request& request) {
+    const std::string encoded = std::move(request.Form);
+    return Form(encoded);
+}
+
 } // namespace
 
 Answer ErrorAnswer(ErrorCode code, const std::string& message) {
@@ -244,7 +251,7 @@ std::optional<Answer> Site::RefusalOf(const Request& request) {
     return checked.Code != 0 ? std::optional(std::move(checked)) : std::nullopt;
 }
 
-Answer Site::Respond(const Request& request) {
+Answer Site::Respond(Request request) {
     if (request.Method != "POST") {
         return Guarded([&] { return Download(request); });
     }
@@ -262,11 +269,13 @@ std::optional<Answer> Site::AnswerAtOnce(const Request& request) {
     return AnswersAtOnce(request) ? std::optional(Guarded([&] { return Download(request); })) : std::nullopt;
 }
 
-Answer Site::CallEditorRoute(const Request& request, const std::string& name) {
+Answer Site::CallEditorRoute(Request& request, const std::string& name) {
     const auto route = _editorRoutes.find(name);
     if (route == _editorRoutes.end()) {
         return ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
     }
+    // A resend is told from another request by its body, of which only the hash is kept.
+    const std::string bodyHash = request.RequestId.empty() ? std::string() : Replays::BodyHash(request.Form);
     const auto handle = [&](Call& base) {
         EditorCall call{.Base = base};
         AdmitEditor(call, route->second, request.Authorization);
@@ -277,12 +286,12 @@ Answer Site::CallEditorRoute(const Request& request, const std::string& name) {
         // A resend of a request that was served gets the same answer: a lost answer makes no second book or revision.
         // The key is the caller's, so that nobody replays another's answer, and it outlives a renewed token.
         const std::string key = std::to_string(call.Caller->Id) + '\n' + name + '\n' + request.RequestId;
-        return Replays::Serve(base, key, request.Form, [&] { return route->second.Handle(call); });
+        return Replays::Serve(base, key, bodyHash, [&] { return route->second.Handle(call); });
     };
-    return Guarded([&] { return Answer{.Body = ToText(_world.Transact(Form(request.Form), handle))}; });
+    return Guarded([&] { return Answer{.Body = ToText(_world.Transact(TakeForm(request), handle))}; });
 }
 
-Answer Site::CallRoute(const Request& request, const std::string& name) {
+Answer Site::CallRoute(Request& request, const std::string& name) {
     const auto route = _routes.find(name);
     if (route == _routes.end()) {
         return ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
@@ -299,7 +308,7 @@ Answer Site::CallRoute(const Request& request, const std::string& name) {
         return result;
     };
     Answer answer = Guarded([&] {
-        Json result = _world.Transact(Form(request.Form), handle);
+        Json result = _world.Transact(TakeForm(request), handle);
         return text ? Answer{.File = text} : Answer{.Body = ToText(result)};
     });
     answer.PlayerId = playerId;

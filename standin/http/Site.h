@@ -33,7 +33,8 @@ public:
     /// The body that the request's path takes, without looking at its token.
     Admission BodyLimit(const Request& request) const;
 
-    Answer Respond(const Request& request);
+    /// Takes the request, and lets its form go once read.
+    Answer Respond(Request request);
     /// The answer to a request that needs neither the database nor a wait, such as `GET /config`, given on the
     /// thread that read it; nothing for any other, which a handler answers.
     std::optional<Answer> AnswerAtOnce(const Request& request);
@@ -47,8 +48,8 @@ public:
     std::size_t FilesKept();
 
 private:
-    Answer CallRoute(const Request& request, const std::string& name);
-    Answer CallEditorRoute(const Request& request, const std::string& name);
+    Answer CallRoute(Request& request, const std::string& name);
+    Answer CallEditorRoute(Request& request, const std::string& name);
     Answer Download(const Request& request);
     std::optional<Answer> RefusalOf(const Request& request);
     /// A file of the content, shared by the answers that are sending it at the time.

@@ -59,22 +59,23 @@ Admission TestControls::Admit(const Request& request) const {
     return request.Path.starts_with(CONTROL_PREFIX) ? TakingUpTo(CONTROL_BODY_BYTES) : _site.BodyLimit(request);
 }
 
-Answer TestControls::Respond(const Request& request) {
+Answer TestControls::Respond(Request request) {
     if (!request.Path.starts_with(CONTROL_PREFIX)) {
-        return RespondAndLog(
-            request, [&] { return _faults.Apply(Site::NameOf(request), [&] { return _site.Respond(request); }); });
+        const std::string name = Site::NameOf(request);
+        return RespondAndLog(request,
+                             [&] { return _faults.Apply(name, [&] { return _site.Respond(std::move(request)); }); });
     }
     return Guarded([&] {
         const Form params(request.Form);
         if (!request.Path.starts_with(DIRECT_CALL_PREFIX)) {
             return Answer{.Body = ToText(Control(request.Path.substr(CONTROL_PREFIX.size()), params))};
         }
-        Request direct = request;
+        Request direct = std::move(request);
         direct.Path.erase(0, CONTROL_PREFIX.size());
         direct.Authorization =
             "Bearer " +
             _world.Transact(params, [this](Call& call) { return IssueToken(call, Subject(call)); }).get<std::string>();
-        return _site.Respond(direct);
+        return _site.Respond(std::move(direct));
     });
 }
 

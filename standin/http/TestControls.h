@@ -18,7 +18,7 @@ public:
     /// too; the controls take the largest overrides.
     Admission Admit(const Request& request) const;
 
-    Answer Respond(const Request& request);
+    Answer Respond(Request request);
     /// What the site answers at once, logged, unless a fault is to hit the request (a hang or a hold waits on a
     /// handler's thread); and the controls of the log and the faults.
     std::optional<Answer> AnswerAtOnce(const Request& request);

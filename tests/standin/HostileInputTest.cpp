@@ -160,6 +160,30 @@ TEST_F(StandInHostileInput, EveryCharacterOfAScriptComesBackAsItWasSaved) {
     EXPECT_EQ(PostEditor("scripts/getScriptsByBook", {{"bookId", 1}}).Parsed()[0]["script"], all);
 }
 
+// A form's text is read as browsers write it, whatever its escapes: a plus is a space, an escape of two hex digits a
+// byte, and a percent sign that begins none stands for itself, at the end of the text too.
+TEST_F(StandInHostileInput, AFormReadsEveryEscapeAsBrowsersWriteIt) {
+    const std::vector<std::pair<QByteArray, std::string>> cases{
+        {"@hero a+b++c", "@hero a b  c"},
+        {"@hero %41%62%2B%25 %c3%a9", "@hero Ab+% \xC3\xA9"},
+        {"@hero 100% sure, %zz %4 %%41", "@hero 100% sure, %zz %4 %A"},
+        {"@hero ends in %4", "@hero ends in %4"},
+        {"@hero ends in %", "@hero ends in %"},
+        {"@hero " + QByteArray(70'000, 'a') + "%21", "@hero " + std::string(70'000, 'a') + "!"},
+    };
+    Json previous = {{"id", 0}, {"index", 0}};
+    for (const auto& [encoded, text] : cases) {
+        const Json saved =
+            SendEditor("scripts/save", "chapterId=101&prevHistoryId=" + QByteArray::number(previous["id"].get<int>()) +
+                                           "&prevIndex=" + QByteArray::number(previous["index"].get<int>()) +
+                                           "&text=" + encoded)
+                .Parsed();
+        ASSERT_TRUE(saved.contains("current")) << encoded.left(40).toStdString() << ": " << saved.dump();
+        EXPECT_EQ(saved["current"]["text"], text) << encoded.left(40).toStdString();
+        previous = saved["current"];
+    }
+}
+
 // A list of versions holds as many as fit into twice the largest script allowed; a larger script is refused.
 TEST_F(StandInHostileInput, AScriptIsHeldToWhatTheGamePlaysAndListsOfVersionsArePagedBySize) {
     constexpr std::size_t LARGEST = std::size_t{4} << 20;
