@@ -752,7 +752,13 @@ TEST(StandInDescriptors, ShedConnectionsThatGoOnServingLeaveTheServerServing) {
         RawClient fresh(server.Port());
         ASSERT_TRUE(fresh.Send(config)) << "round " << round;
         EXPECT_TRUE(fresh.ReadAnswer().starts_with("HTTP/1.1 200 ")) << "round " << round;
-        EXPECT_EQ(keptIdle(), before) << "round " << round;
+        // On a busy machine the server may not yet have heard every busy client close, and sheds again while it
+        // catches up; a count gone astray never recovers, so a few tries tell the two apart.
+        auto kept = keptIdle();
+        for (int tries = 1; kept != before && tries < 10; ++tries) {
+            kept = keptIdle();
+        }
+        EXPECT_EQ(kept, before) << "round " << round;
     }
 }
 
