@@ -3,6 +3,8 @@
 #include "support/Growth.h"
 #include "support/ui/UiTest.h"
 
+#include <QColor>
+
 namespace Taleon {
 
 namespace {
@@ -162,6 +164,39 @@ TEST_F(Kit, APlateDrawnInSlicesLooksAsItsWholeDrawing) {
         EXPECT_LE(worstMiddle, 2);
         EXPECT_NE(QColor(sliced.pixel(middle.center().toPoint())), QColor(Qt::black)) << "the middle is filled";
         sample->DestroyImmediate();
+    }
+}
+
+/// The focus rings drawn under the object: rectangles edged in the ring's colour.
+int RingsUnder(const Ref<SceneObject>& object) {
+    int rings = 0;
+    for (QObject* child : object->View().Get()->findChildren<QObject*>()) {
+        if (child->inherits("QQuickRectangle")) {
+            auto* edge = QmlObject(child).Read<QObject*>("border");
+            rings += edge && QmlObject(edge).Read<QColor>("color") == QColor("#7FD8FF") ? 1 : 0;
+        }
+    }
+    return rings;
+}
+
+// Every control can show the keyboard's ring, and a hidden ring drawn in the software renderer keeps a picture of its
+// own: a screen of many controls held megabytes of them. Only the ringed control makes one.
+TEST_F(Kit, AControlMakesItsFocusRingOnlyWhileItHasTheKeys) {
+    const Ref<SceneObject> question = Open("pfTestQuestion");
+    const QImage plain = Screenshot();
+    EXPECT_EQ(RingsUnder(question), 0);
+
+    for (const char* name : {"YesButton", "CloseButton"}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> control = Find(name);
+        control->View().Write("keyFocus", true);
+        Step();
+        EXPECT_EQ(RingsUnder(question), 1);
+        EXPECT_FALSE(Screenshot() == plain) << "the ring shows";
+        control->View().Write("keyFocus", false);
+        Step();
+        EXPECT_EQ(RingsUnder(question), 0);
+        EXPECT_TRUE(Screenshot() == plain);
     }
 }
 

@@ -2,12 +2,22 @@ import QtQuick
 import Taleon.Kit
 
 // The keyboard's focus on the control it lies in: a ring apart from the control, in a colour that no tone uses.
-Rectangle {
+// Every control holds one and few show it; drawn in software, a rounded ring keeps a picture of itself even while
+// hidden, so the ring is made only while it shows.
+Loader {
+    id: ring
+
     // How far the ring stands out from its parent's edges.
     property real spread: 12
+    property real radius: height / 2
 
     anchors { fill: parent; margins: -spread }
-    radius: height / 2
-    color: "transparent"
-    border { width: 6; color: Theme.sky }
+    active: visible
+    // Qt 6.4's qmllint takes the file's ids for unknown names inside a component.
+    // qmllint disable unqualified
+    sourceComponent: Rectangle {
+        radius: ring.radius
+        color: "transparent"
+        border { width: 6; color: Theme.sky }
+    }
 }
