@@ -20,6 +20,8 @@ Node {
     readonly property bool editing: input.activeFocus
     readonly property bool spriteTags: true
     readonly property int caretPosition: input.cursorPosition
+    // Whether Tab is typed as text; a field whose text needs no tabs leaves Tab and Shift+Tab to walk its form.
+    property bool tabsAsText: true
 
     signal accepted
     signal editingFinished
@@ -41,6 +43,8 @@ Node {
         font.family: "Inter"
         font.pixelSize: 42
         onEditingFinished: root.editingFinished()
+        Keys.onTabPressed: event => event.accepted = !root.tabsAsText
+        Keys.onBacktabPressed: event => event.accepted = !root.tabsAsText
 
         Text {
             anchors.fill: parent

@@ -97,7 +97,7 @@ TEST_F(UserManagement, EachKindOfGrantCarriesOnlyItsOwnValues) {
              SetNumber("CPBookIdInput", 4);
              Choose("CPTypeDropdown", static_cast<int>(ChoicePassType::UNIVERSAL));
          },
-         "0", "0", R"({"id":0,"playerId":0,"type":0,"bookId":0})", "любой"},
+         "0", "0", R"({"id":0,"playerId":0,"type":0,"bookId":0})", "a choice pass for book: any."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.Type).toStdString());

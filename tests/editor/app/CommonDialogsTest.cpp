@@ -555,6 +555,11 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         {"GdprStatusDialog", {BACKTAB, ESCAPE}, "SaveButton", nullptr},
         // A notification goes to players at once: Return in a field leaves it, a Return on the ringed Send sends it.
         {"CreateNotificationDialog", {TAB, RETURN, BACKTAB, BACKTAB, RETURN}, "SaveButton", "save"},
+        // A message needs no tab characters: Tab and Shift+Tab leave its field of several lines for the next control.
+        {"CreateNewsDialog", {TAB, TAB, TAB, TAB, TAB, ESCAPE}, "ConditionTypeDropdown", nullptr},
+        {"CreateNewsDialog", {TAB, TAB, TAB, TAB, BACKTAB, BACKTAB, ESCAPE}, "SearchButton", nullptr},
+        {"CreateNotificationDialog", {TAB, TAB, TAB, ESCAPE}, "AdminCheckbox", nullptr},
+        {"CreateNotificationDialog", {TAB, TAB, BACKTAB, BACKTAB, ESCAPE}, "LocaleDropdown", nullptr},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.kind) + " answered " + (test.answer ? test.answer : "nothing"));

@@ -152,7 +152,7 @@ QString AcceptRewardDialog::ParamsText(const EditorCurrencyAccrual& accrual, con
     case AccrualType::CHOICEPASS: {
         const auto pass = JsonUtils::FromJson<ChoicePass>(accrual.AccrualValue);
         const QString book =
-            pass.Type == ChoicePassType::UNIVERSAL ? QStringLiteral("любой") : QString::number(pass.BookId);
+            pass.Type == ChoicePassType::UNIVERSAL ? l10n.Message("#choicePassAnyBook") : QString::number(pass.BookId);
         return l10n.Message("#choicePassParams", {{"bookId", book}});
     }
     }

@@ -85,6 +85,12 @@ bool IsTextArea(const Ref<InputField>& field) {
     return input && input->inherits("QQuickTextEdit");
 }
 
+/// A field of several lines whose text may hold tabs takes Tab as text; any other leaves it to walk the form.
+bool KeepsTabs(const Ref<InputField>& field) {
+    const QmlObject view = field->Owner()->View();
+    return IsTextArea(field) && (!view.Has("tabsAsText") || view.Read<bool>("tabsAsText"));
+}
+
 bool IsUsable(const Ref<SceneObject>& control) {
     if (const Ref<Dropdown> list = control->GetComponent<Dropdown>()) {
         return list->Interactable() && !list->IsEmpty();
@@ -317,8 +323,7 @@ void DialogKeys::UseControl(int key) const {
 void DialogKeys::MoveFormStop(const Ref<SceneObject>& dialog, bool forward) {
     const std::vector<Ref<InputField>> fields = Fields(dialog);
     const auto focused = std::ranges::find_if(fields, &InputField::IsFocused);
-    // A field of several lines keeps the Tab as text.
-    if (focused != fields.end() && IsTextArea(*focused)) {
+    if (focused != fields.end() && KeepsTabs(*focused)) {
         return;
     }
     const std::vector<Ref<SceneObject>> stops = FormStops(dialog);
@@ -411,8 +416,7 @@ void DialogKeys::MoveFocus(bool forward) const {
     if (fields.empty()) {
         return;
     }
-    // A wrapping field has taken the Tab as text.
-    if (focused != fields.end() && IsTextArea(*focused)) {
+    if (focused != fields.end() && KeepsTabs(*focused)) {
         return;
     }
     const auto count = std::ptrdiff_t(fields.size());

@@ -35,7 +35,7 @@ DialogFrame {
             Caption { text: "#newsTitle"; centered: false }
             TextField { name: "TitleInput"; placeholder: "#newsTitle" }
             Caption { text: "#newsText"; centered: false }
-            SpriteTextField { name: "DescriptionInput"; lines: 4; placeholder: "#newsText"; Attach { type: "SmilePanel" } }
+            SpriteTextField { name: "DescriptionInput"; lines: 4; placeholder: "#newsText"; tabsAsText: false; Attach { type: "SmilePanel" } }
         }
         ColumnLayout {
             spacing: Theme.gapSmall / 2

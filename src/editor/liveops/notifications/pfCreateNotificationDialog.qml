@@ -23,7 +23,7 @@ DialogFrame {
     Caption { text: "#notificationTitle"; centered: false }
     TextField { name: "TitleInput"; placeholder: "#notificationTitle" }
     Caption { text: "#notificationMessage"; centered: false }
-    SpriteTextField { name: "DescriptionInput"; lines: 3; placeholder: "#notificationMessage"; Attach { type: "SmilePanel" } }
+    SpriteTextField { name: "DescriptionInput"; lines: 3; placeholder: "#notificationMessage"; tabsAsText: false; Attach { type: "SmilePanel" } }
     CheckBox { name: "AdminCheckbox"; text: "#notificationAdminOnly" }
     RowLayout {
         Layout.fillWidth: true
