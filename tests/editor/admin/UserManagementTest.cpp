@@ -214,6 +214,40 @@ TEST_F(UserManagement, TheDataProtectionStatusIsLookedUpAndSetByAWholeId) {
     WaitUntilClosed<GdprStatusDialog>();
 }
 
+// The id that a search or a save takes is the one it sent: what is typed while the answer is on its way stays typed,
+// and closing asks before it goes.
+TEST_F(UserManagement, TextTypedWhileASearchOrASaveRunsIsKeptAndAsksBeforeItGoes) {
+    OpenGdpr();
+    for (const char* field : {"SearchPanel", "EditPanel"}) {
+        SCOPED_TRACE(field);
+        const bool search = QString(field) == "SearchPanel";
+        const char* path =
+            search ? "editor-api/userManagement/getPlayer" : "editor-api/userManagement/updateGdprStatus";
+        Server().Hang(path);
+        SetText(field, "2");
+        Tap(search ? "SearchButton" : "SaveButton");
+        WaitFor("the request", [&] { return Server().Count(path) == 1; });
+        SetText(field, "27");
+        Server().Heal(path);
+        if (search) {
+            WaitForText(Translate("#gdprPlayerActive"));
+        } else {
+            WaitForDialog<Alert>();
+            Dialogs()->GetNewestOpenDialog<Alert>()->Close();
+            WaitUntilClosed<Alert>();
+        }
+        EXPECT_EQ(Find(field)->GetComponent<InputField>()->Text(), "27");
+        PressKey(Qt::Key_Escape);
+        WaitForDialog<ConfirmKeeping>();
+        Tap("NoButton");
+        WaitUntilClosed<ConfirmKeeping>();
+        SetText(field, "2");
+        Server().ClearRequests();
+    }
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<GdprStatusDialog>();
+}
+
 TEST_F(UserManagement, OnlyAdministratorsAndContentManagersReachThePlayers) {
     for (const UserRole role : {UserRole::EDITOR, UserRole::REVIEWER, UserRole::LIMITED_EDITOR}) {
         const StandIn::Reply reply =

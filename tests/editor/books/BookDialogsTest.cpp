@@ -186,6 +186,45 @@ TEST_F(BookDialogs, TheTagsAreSavedOnlyWhenTheServerHoldsThemAsSent) {
     }
 }
 
+// A tag added and not saved is typed text: closing asks, and once thrown away nothing is sent and the book keeps the
+// saved list, as opening the dialog again shows. So does a tag deleted and not saved.
+TEST_F(BookDialogs, TagsAddedOrDeletedAndNotSavedAskBeforeTheyGoAndAreNotShownAsTheBooks) {
+    const Ref<BookScreen> books = OpenBooks(UserRole::ADMIN);
+    OpenDescription(books, 2);
+    WaitFor("TagsButton");
+    const QStringList stored = StoredTags();
+    const auto open = [&] {
+        Tap("TagsButton");
+        WaitForDialog<TagsBookDialog>();
+        WaitFor("the rows", [&] { return FindAll("pfTagsBookSlot").size() == size_t(stored.size()); });
+        Step(SETTLE_SECONDS);
+    };
+    const auto throwAway = [&] {
+        PressKey(Qt::Key_Escape);
+        WaitForDialog<ConfirmKeeping>();
+        Step(SETTLE_SECONDS);
+        PressKey(Qt::Key_Tab);
+        PressKey(Qt::Key_Return);
+        WaitUntilClosed<TagsBookDialog>();
+    };
+    Server().ClearRequests();
+    open();
+    Type("Sea");
+    PressKey(Qt::Key_Return);
+    WaitFor("the new row", [&] { return FindAll("pfTagsBookSlot").size() == size_t(stored.size()) + 1; });
+    throwAway();
+    open();
+    EXPECT_FALSE(Shows("Sea"));
+    Tap(FindAll("DeleteButton").front());
+    throwAway();
+    open();
+    EXPECT_EQ(FindAll("pfTagsBookSlot").size(), size_t(stored.size()));
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<TagsBookDialog>();
+    EXPECT_EQ(Server().Count("editor-api/books/updateTags"), 0);
+    EXPECT_EQ(StoredTags(), stored);
+}
+
 TEST_F(BookDialogs, AnEditorOfAnotherBookReadsItsTagsAndChangesNone) {
     const Ref<BookScreen> books = OpenBooks(UserRole::EDITOR);
     OpenDescription(books, 2);

@@ -219,8 +219,10 @@ Task<> GdprStatusDialog::OnSearchButtonClick() {
     }
     // A search that fails must not leave the previous player's status beside the new id.
     _searchResultText->RenderText(QString());
+    // The id looked up is the one used: what is typed while the answer is on its way stays typed.
+    ShownTexts searched(_searchText->Owner());
     const std::optional<PlayerModel> player = co_await _service->GetPlayer(*id);
-    _searchShown = ShownTexts(_searchText->Owner());
+    _searchShown = std::move(searched);
     if (!player) {
         ShowResult("#gdprPlayerNotFound", ERROR_COLOR);
     } else {
@@ -234,9 +236,10 @@ Task<> GdprStatusDialog::OnSaveButtonClick() {
         ShowResult("#gdprIsNotValidateId", ERROR_COLOR);
         co_return;
     }
+    ShownTexts saving(_editIdPanel->Owner());
     const bool updated = co_await _service->UpdateGdprStatus(*id, _statusDropdown->ValueIndex());
     if (updated) {
-        _editShown = ShownTexts(_editIdPanel->Owner());
+        _editShown = std::move(saving);
     }
     _dialogManager->ShowModal<Alert>(_l10n->Message(updated ? "#gdprPlayerStatusUpdated" : "#gdprPlayerNotFound"),
                                      Action<>());

@@ -187,6 +187,7 @@ void TagsBookDialog::Describe(Describer<TagsBookDialog>& d) {
 void TagsBookDialog::Init(int bookId, Ref<Book> book) {
     _bookId = bookId;
     _book = std::move(book);
+    _tags = _book->Tags;
     // A role that may not change the book reads its tags: the server would refuse the save, so nothing that adds,
     // deletes or saves a tag is shown.
     _mayChange = _userService->IsBookAllowed(bookId);
@@ -202,7 +203,7 @@ Action<QString> TagsBookDialog::DeleteAction() {
 
 /// Walks a copy: a tag added or deleted meanwhile has its own row already.
 Task<> TagsBookDialog::FillContent() {
-    const QStringList tags = _book->Tags;
+    const QStringList tags = _tags;
     for (const QString& tag : tags) {
         co_await _uiService->CreateAsync<TagsBookSlot>(_tagsContent, tag, DeleteAction());
     }
@@ -214,7 +215,7 @@ Task<> TagsBookDialog::OnTagsAddButton() {
         ShowAlert("#tagIsNull");
         co_return;
     }
-    if (_book->Tags.contains(tag)) {
+    if (_tags.contains(tag)) {
         ShowAlert("#tagExists");
         co_return;
     }
@@ -223,7 +224,7 @@ Task<> TagsBookDialog::OnTagsAddButton() {
     }
     _isWaiting = true;
     try {
-        _book->Tags.append(tag);
+        _tags.append(tag);
         co_await _uiService->CreateAsync<TagsBookSlot>(_tagsContent, tag, DeleteAction());
         PlayEffectOnStoryEnd(tag);
         _tagInput->SetText(QString());
@@ -248,7 +249,7 @@ Task<> TagsBookDialog::PlayEffectOnStoryEnd(QString newTag) {
 }
 
 void TagsBookDialog::OnDeleteTag(const QString& tag) {
-    if (!_book->Tags.removeOne(tag)) {
+    if (!_tags.removeOne(tag)) {
         ShowAlert("#tagNotRemoved");
     }
 }
@@ -260,8 +261,9 @@ Task<> TagsBookDialog::OnSaveClick() {
     _isWaiting = true;
     QString failure = _translator->Message("#tagsNotSaved");
     bool saved = false;
+    const QStringList sent = _tags;
     try {
-        saved = co_await _bookService.Require()->UpdateTags(_bookId, _book->Tags);
+        saved = co_await _bookService.Require()->UpdateTags(_bookId, sent);
     } catch (const TextNotStored& notStored) {
         failure = RequestFailure::Text(notStored);
     } catch (const std::exception& exception) {
@@ -270,6 +272,7 @@ Task<> TagsBookDialog::OnSaveClick() {
     }
     _isWaiting = false;
     if (saved) {
+        _book->Tags = sent;
         Close();
     } else {
         _dialogManager.Require()->ShowModal<Alert>(failure, Action<>());
@@ -277,9 +280,10 @@ Task<> TagsBookDialog::OnSaveClick() {
 }
 
 void TagsBookDialog::OnCloseClick() {
-    // The field starts empty and is emptied by each add: what it holds was typed and not added.
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, !_tagInput->Text().isEmpty(),
-                    Action<>(Bind(this, [this] { Close(); })));
+    // The field starts empty and is emptied by each add: what it holds was typed and not added. A tag added or
+    // deleted and not saved is typed text too.
+    const bool typed = !_tagInput->Text().isEmpty() || _tags != _book->Tags;
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, typed, Action<>(Bind(this, [this] { Close(); })));
 }
 
 void TagsBookDialog::Close() {

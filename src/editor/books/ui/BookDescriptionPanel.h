@@ -58,7 +58,8 @@ private:
     Action<> _onUpdateTopPanelTitle;
 };
 
-/// Edits a book's tags in place and saves the whole list in one request. Adding the end-of-story tag celebrates.
+/// Edits a book's tags and saves the whole list in one request; the book takes the list once the server has it, so
+/// that a list closed unsaved is not shown as the book's. Adding the end-of-story tag celebrates.
 class TagsBookDialog final : public Component {
 public:
     static constexpr auto STORY_END_TAG = "завершена";
@@ -66,7 +67,7 @@ public:
     static constexpr float EFFECT_SECONDS = 3;
 
     static void Describe(Describer<TagsBookDialog>& d);
-    /// Works on the book's own tag list, so that adds and deletes change the book at once.
+    /// Works on a copy of the book's tag list.
     void Init(int bookId, Ref<Book> book);
 
     bool IsWaiting() const { return _isWaiting; }
@@ -78,7 +79,7 @@ private:
     void OnDeleteTag(const QString& tag);
     Action<QString> DeleteAction();
     Task<> OnSaveClick();
-    /// Asks first when a tag was typed and not added.
+    /// Asks first when a tag was typed and not added, or the list differs from the saved one.
     void OnCloseClick();
     void Close();
     void ShowAlert(const char* key);
@@ -93,6 +94,8 @@ private:
 
     int _bookId = 0;
     Ref<Book> _book;
+    /// The list as edited; the book keeps the saved one.
+    QStringList _tags;
     bool _isWaiting = false;
     bool _mayChange = true;
 };
