@@ -16,7 +16,14 @@ Node {
     Attach { type: "CanvasScaler" }
 
     Rectangle { anchors.fill: parent; color: "#99000000" }
-    Rectangle { anchors.fill: column; anchors.bottomMargin: -radius; radius: 40; color: "#FAFAFC" }
+    Rectangle { id: sheet; anchors.fill: column; anchors.bottomMargin: -radius; radius: 40; color: "#FAFAFC" }
+    // Scaled to a size where the corners come to a fraction of a pixel, the software renderer leaves a thin dark slit
+    // beside each top corner. A plain strip between the corners covers it.
+    Rectangle {
+        x: sheet.x + sheet.radius - 2; y: sheet.y
+        width: sheet.width - 2 * (sheet.radius - 2); height: sheet.radius
+        color: sheet.color
+    }
     ColumnNode {
         id: column
 

@@ -61,6 +61,8 @@ TEST_F(Shop, CancellingIsSilentAndAFailureAlerts) {
 
     Allow("PaymentDeclined");
     Tap(Pack("keys1"));
+    WaitFor("StoreDeclineButton");
+    Shot("TestStore");
     Tap("StoreDeclineButton");
     WaitForText(Translate("#purchaseFail"));
     Tap("OkButton");
