@@ -1,3 +1,4 @@
+#include "core/l10n/IL10nService.h"
 #include "core/l10n/TranslationRepository.h"
 #include "platform/scene/Asset.h"
 #include "support/Paths.h"
@@ -69,6 +70,41 @@ TEST_F(TemplatesAndCode, UseOnlyKeysThatHaveAnEnglishAndARussianText) {
                 ADD_FAILURE() << "#" << key.toStdString() << " in " << path.toStdString();
             }
         }
+    }
+}
+
+/// A plural entry short of a form falls back to its first one, which reads wrong only for some counts.
+TEST_F(TemplatesAndCode, PluralTextsHaveTheFormsOfTheirLanguage) {
+    static const QRegularExpression PLURAL(R"(^(#\S+)\s*\[plural\]\s*=(.*)$)", QRegularExpression::MultilineOption);
+    for (const auto& [language, forms] : {std::pair{"en", 2}, std::pair{"ru", 3}}) {
+        for (const QString& path : SourceFiles({QString(language) + ".txt"})) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QFile::ReadOnly));
+            for (const auto& entry : PLURAL.globalMatch(QString::fromUtf8(file.readAll()))) {
+                EXPECT_EQ(entry.captured(2).count('|') + 1, forms)
+                    << entry.captured(1).toStdString() << " in " << path.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(TemplatesAndCode, CountsReadRightInRussian) {
+    const Ref<IL10nService> texts = Service<IL10nService>();
+    texts->SetLang(Lang::RU);
+    const int counts[] = {0, 1, 2, 5, 11, 21, 22, 25, 101, 111};
+    const std::pair<QString, QStringList> cases[] = {
+        {"#chapterCount", {"глав", "глава", "главы", "глав", "глав", "глава", "главы", "глав", "глава", "глав"}},
+        {"#chapters", {"глав", "главу", "главы", "глав", "глав", "главу", "главы", "глав", "главу", "глав"}},
+        {"#adDummyUntilNumberKeys",
+         {"ключей", "ключа", "ключей", "ключей", "ключей", "ключа", "ключей", "ключей", "ключа", "ключей"}},
+        {"#days", {"дней", "день", "дня", "дней", "дней", "день", "дня", "дней", "день", "дней"}},
+    };
+    for (const auto& [key, expected] : cases) {
+        QStringList shown;
+        for (const int count : counts) {
+            shown << texts->Plural(key, count, {{"count", QString::number(count)}}).split(' ').last();
+        }
+        EXPECT_EQ(shown, expected) << key.toStdString();
     }
 }
 

@@ -68,8 +68,9 @@ TEST_F(BookPage, TheChapterCountIsThatOfThePublishedChaptersAndNeverExceedsTheBo
             GoHome();
         }
         OpenBook(LIGHTHOUSE);
-        const QString shown = whole ? AmountText(*Get<IL10nService>(), "#chapters", count)
-                                    : Translate("#episodeCount", {{"count", QString::number(count)}, {"planned", "3"}});
+        const QString shown = whole ? AmountText(*Get<IL10nService>(), "#chapterCount", count)
+                                    : Get<IL10nService>()->Plural(
+                                          "#episodeCount", 3, {{"count", QString::number(count)}, {"planned", "3"}});
         EXPECT_EQ(Find("EpisodeNumber")->GetComponent<UILabel>()->Text(), shown);
     }
 }

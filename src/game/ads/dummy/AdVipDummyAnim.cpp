@@ -78,7 +78,7 @@ void AdVipDummyAnim::UpdateText() {
     _diamonds360Text->RenderText(AmountText(*_translator, "#diamonds", vip->TotalAward));
     _daysText->RenderText(_translator->Message(
         "#adDummyForNumberDays", {{"count", QString::number(days)}, {"days", _translator->Plural("#days", days)}}));
-    _keysText->RenderText(_translator->Message("#adDummyUntilNumberKeys", {{"count", QString::number(keys)}}));
+    _keysText->RenderText(_translator->Plural("#adDummyUntilNumberKeys", keys, {{"count", QString::number(keys)}}));
     _currencyPerDayText->RenderText(_translator->Message("#adDummyForNumberPerDay", {{"currency", pricePerDay}}));
 }
 

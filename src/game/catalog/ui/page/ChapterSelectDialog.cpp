@@ -130,10 +130,10 @@ void ChapterSelectDialog::UpdateChapterCount() {
     const int count = _pageInfo.Book->ChaptersCount;
     const int planned = _pageInfo.Book->ChaptersPlanned;
     // Chapters published beyond the plan make the book longer than planned, never "4 of 3".
-    _episodeNumber->RenderText(count >= planned
-                                   ? AmountText(*_l10n, "#chapters", count)
-                                   : _l10n->Message("#episodeCount", {{"count", QString::number(count)},
-                                                                      {"planned", QString::number(planned)}}));
+    _episodeNumber->RenderText(
+        count >= planned ? AmountText(*_l10n, "#chapterCount", count)
+                         : _l10n->Plural("#episodeCount", planned,
+                                         {{"count", QString::number(count)}, {"planned", QString::number(planned)}}));
 }
 
 void ChapterSelectDialog::UpdateBottomArea() {
