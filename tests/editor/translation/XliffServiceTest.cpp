@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -186,6 +188,8 @@ TEST(XliffService, KeepsEveryTranslationInsideItsOwnPieceOfTheLine) {
         {"*choice \"%a_1%\"\n", "a | b", "*choice \"Исходник\"",
          "a_1: the text of a choice cannot hold \"|\". The original is kept: a | b"},
         {"%a_1% %b_2%\n", "%b_2%", "%b_2% B", nullptr},
+        // A skeleton written before the chapter's percent signs were doubled is read as it was.
+        {"50%% and %a_1%\n", "Hello", "50%% and Hello", nullptr},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -208,15 +212,18 @@ TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfHolesLeft) {
     const QString xliff = dir.filePath("t.xliff");
     const QString skeleton = dir.filePath("s.xml");
     WriteUnits(xliff, Unit("a_1", "Один", std::nullopt) + Unit("b_2", "Два", QString()) +
-                          "<trans-unit><source>Без id</source><target>x</target></trans-unit>");
-    WriteSkeleton(skeleton, "%a_1%\n%b_2%\n%c_3%\n");
+                          "<trans-unit><source>Без id</source><target>x</target></trans-unit>" +
+                          Unit("_4", "Первый", QString("First")) + Unit("_4", "Второй", QString("Second")));
+    WriteSkeleton(skeleton, "%a_1%\n%b_2%\n%c_3%\n%_4%\n");
     QStringList warnings;
     const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
-    EXPECT_EQ(script, "%a_1%\n\n%c_3%");
+    EXPECT_EQ(script, "%a_1%\n\n%c_3%\nFirst");
     EXPECT_THAT(Lines(warnings.join('\n')),
                 testing::UnorderedElementsAre(
                     "Один", "Два", "%a_1% is left in the chapter as it is: the file has no translation for it.",
-                    "%c_3% is left in the chapter as it is: the file has no translation for it."));
+                    "%c_3% is left in the chapter as it is: the file has no translation for it.",
+                    "_4: the file holds an earlier unit with this id, whose translation is imported; this one is not: "
+                    "Второй"));
 }
 
 TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
@@ -486,6 +493,73 @@ TEST(XliffService, GivesItsOwnExportBackByteForByte) {
                                  &exitCode);
     EXPECT_EQ(exitCode, 0) << text.toStdString();
     EXPECT_THAT(text.toStdString(), HasSubstr(R"(%\r\n*set $mark = "]]>"\r\n\r\n*system)"));
+}
+
+/// Gives every unit a target: "EN " and its source, or the text that `targets` has for its id.
+void Translate(const QString& path, const std::map<std::string, std::string>& targets) {
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(path.toStdString().c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+    for (pugi::xml_node unit : document.document_element().child("file").child("body").children("trans-unit")) {
+        const pugi::xml_node source = unit.child("source");
+        const auto given = targets.find(source.attribute("id").value());
+        unit.insert_child_after("target", source)
+            .text()
+            .set(given != targets.end() ? given->second.c_str() : ("EN " + std::string(source.text().get())).c_str());
+    }
+    ASSERT_TRUE(document.save_file(path.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
+}
+
+// Every translation lands at its text's own place, never in a parameter, a command word or the author's text that
+// looks like a hole; what is not translated comes back as the author wrote it.
+TEST(XliffService, PutsEachTranslationAtItsTextsOwnPlaceAndLeavesTheAuthorsTextAsWritten) {
+    const struct {
+        const char* Name;
+        const char16_t* Script;
+        const char16_t* Translated;
+        std::map<std::string, std::string> Targets;
+    } cases[] = {
+        {"a comment that names a hole",
+         u"// translators: see %author_2% below\n@author Hello there.\n@author Second line.\n",
+         u"// translators: see %author_2% below\n@author EN Hello there.\n@author EN Second line.\n",
+         {}},
+        {"a value that names a hole",
+         u"*set $x = \"%author_2%\"\n@author Hi 100%% %\n",
+         u"*set $x = \"%author_2%\"\n@author EN Hi 100%% %\n",
+         {}},
+        {"an option's condition",
+         u"*set $door = \"Left\"\n*choice Where?\n*option Left | show=($door == \"Left\")\n*end\n",
+         u"*set $door = \"Left\"\n*choice EN Where?\n*option EN Left | show=($door == \"Left\")\n*end\n",
+         {}},
+        {"a choice's condition",
+         u"*choice Hello there | show=(\"Hello there\" != \"\")\n*option A | once=yes\n*end\n",
+         u"*choice EN Hello there | show=(\"Hello there\" != \"\")\n*option EN A | once=yes\n*end\n",
+         {}},
+        {"a title in the command word",
+         u"*choice choice\n*option option | show=(\"option\" != \"\")\n*end\n",
+         u"*choice EN choice\n*option EN option | show=(\"option\" != \"\")\n*end\n",
+         {}},
+        {"an option's title and description",
+         u"*choice Look\n*accessoriesOption Glasses | typeAccessories=GLASSES title=Glasses "
+         u"description=Glasses\n*end\n",
+         u"*choice EN Look\n*accessoriesOption Glasses | typeAccessories=GLASSES title=Очки description=Стёкла\n*end\n",
+         {{"accessories_option_title_2", "Очки"}, {"accessories_option_description_2", "Стёкла"}}},
+        {"a call's parameters by name and place",
+         u"*system title=Saved text=Saved\n*system \"Kept\" title=Kept\n",
+         u"*system title=Title text=Text\n*system \"EN Kept\" title=\"EN Kept\"\n",
+         {{"system_title_1", "Title"}, {"system_text_1", "Text"}}},
+        {"a text that is its actor's name", u"@anna\nanna\n", u"@anna\nEN anna\n", {}},
+    };
+    for (const auto& c : cases) {
+        const QString script = QString::fromUtf16(c.Script);
+        Exported out;
+        Export(out, script);
+        EXPECT_TRUE(out.Warnings.isEmpty()) << c.Name << ": " << out.Warnings.join('\n').toStdString();
+        Translate(out.Xliff, c.Targets);
+        QStringList warnings;
+        EXPECT_EQ(XliffService().CreateStoryScript(out.Xliff, out.Skeleton, warnings), QString::fromUtf16(c.Translated))
+            << c.Name;
+        EXPECT_TRUE(warnings.isEmpty()) << c.Name << ": " << warnings.join('\n').toStdString();
+    }
 }
 
 TEST(XliffService, RefusesToExportAChapterThatXmlCannotCarryNamingTheLineAndCharacter) {

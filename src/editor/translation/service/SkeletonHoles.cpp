@@ -118,8 +118,73 @@ QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizety
     return wrap + target + wrap;
 }
 
+bool IsIdCharacter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+/// Whether `id` ends in "_" and a number, as the id of every unit does ("anna_12", "_3").
+bool EndsInNumber(QStringView id) {
+    qsizetype digits = id.size();
+    while (digits > 0 && id[digits - 1] >= u'0' && id[digits - 1] <= u'9') {
+        --digits;
+    }
+    return digits < id.size() && digits > 0 && id[digits - 1] == u'_';
+}
+
+/// A hole of a line, as the chapter's text holds it between its holes.
+struct HolePlace {
+    qsizetype Start = 0;
+    qsizetype Length = 0;
+    QString Id;
+
+    qsizetype End() const { return Start + Length; }
+    QString Written() const { return u'%' + Id + u'%'; }
+};
+
+/// The skeleton's line as the chapter holds it, its holes still written, with their places.
+struct CutLine {
+    QString Line;
+    std::vector<HolePlace> Holes;
+};
+
+/// A hole is "%", an id that ends in "_" and a number, and "%"; the first such from the left is taken, and the search
+/// goes on after it. Where the skeleton doubles the chapter's own percent signs, "%%" is one of them and never part of
+/// a hole: a text of the author's that looks like a hole is given back as written.
+CutLine Cut(const QString& written, bool percentsDoubled) {
+    CutLine cut;
+    cut.Line.reserve(written.size());
+    for (qsizetype at = 0; at < written.size();) {
+        if (written[at] != u'%') {
+            const qsizetype next = written.indexOf(u'%', at);
+            const qsizetype end = next < 0 ? written.size() : next;
+            cut.Line += QStringView(written).sliced(at, end - at);
+            at = end;
+            continue;
+        }
+        if (percentsDoubled && at + 1 < written.size() && written[at + 1] == u'%') {
+            cut.Line += u'%';
+            at += 2;
+            continue;
+        }
+        qsizetype end = at + 1;
+        while (end < written.size() && IsIdCharacter(written[end])) {
+            ++end;
+        }
+        const QStringView id = QStringView(written).sliced(at + 1, end - at - 1);
+        if (end < written.size() && written[end] == u'%' && EndsInNumber(id)) {
+            cut.Holes.push_back({.Start = cut.Line.size(), .Length = end + 1 - at, .Id = id.toString()});
+            cut.Line += QStringView(written).sliced(at, end + 1 - at);
+            at = end + 1;
+            continue;
+        }
+        cut.Line += u'%';
+        ++at;
+    }
+    return cut;
+}
+
 struct Hole {
-    QRegularExpressionMatch Match;
+    HolePlace Place;
     QString Value;
     /// The unit whose translation fills it; null where the hole stays.
     const ImportedUnit* Translated = nullptr;
@@ -127,21 +192,21 @@ struct Hole {
 
 /// One pass of filling: the line, with the quotes that its holes switched, and its holes. The units of `kept` keep
 /// their originals.
-std::vector<Hole> FillOnce(QString& line, std::map<QString, ImportedUnit>& units, const std::set<QString>& kept,
-                           QStringList& warnings, const XliffImportTexts& texts) {
-    static const QRegularExpression hole(R"(%([A-Za-z0-9_]*_[0-9]+)%)");
+std::vector<Hole> FillOnce(QString& line, const std::vector<HolePlace>& places, std::map<QString, ImportedUnit>& units,
+                           const std::set<QString>& kept, QStringList& warnings, const XliffImportTexts& texts) {
     const LineShape shape = ShapeOf(line);
     std::vector<Hole> holes;
-    for (QRegularExpressionMatchIterator it = hole.globalMatch(line); it.hasNext();) {
-        holes.push_back({.Match = it.next(), .Value = {}, .Translated = nullptr});
+    holes.reserve(places.size());
+    for (const HolePlace& place : places) {
+        holes.push_back({.Place = place, .Value = {}, .Translated = nullptr});
     }
     // Right to left, so that a quote switched for a hole is what the hole before it sees.
     for (auto h = holes.rbegin(); h != holes.rend(); ++h) {
-        const QString id = h->Match.captured(1);
+        const QString& id = h->Place.Id;
         const auto unit = units.find(id);
         if (unit == units.end() || !unit->second.Target) {
             warnings << XliffImportTexts::Fill(texts.HoleLeft, {{u"unit", id}});
-            h->Value = h->Match.captured(0);
+            h->Value = h->Place.Written();
             continue;
         }
         unit->second.Filled = true;
@@ -149,8 +214,7 @@ std::vector<Hole> FillOnce(QString& line, std::map<QString, ImportedUnit>& units
             h->Value = unit->second.Source;
             continue;
         }
-        h->Value =
-            FillHole(shape, line, h->Match.capturedStart(), h->Match.capturedEnd(), id, unit->second, warnings, texts);
+        h->Value = FillHole(shape, line, h->Place.Start, h->Place.End(), id, unit->second, warnings, texts);
         h->Translated = h->Value == unit->second.Source ? nullptr : &unit->second;
     }
     return holes;
@@ -159,7 +223,7 @@ std::vector<Hole> FillOnce(QString& line, std::map<QString, ImportedUnit>& units
 qsizetype LengthOf(const QString& line, const std::vector<Hole>& holes) {
     qsizetype length = line.size();
     for (const Hole& hole : holes) {
-        length += hole.Value.size() - hole.Match.capturedLength();
+        length += hole.Value.size() - hole.Place.Length;
     }
     return length;
 }
@@ -168,9 +232,9 @@ QString Joined(const QString& line, const std::vector<Hole>& holes) {
     QString joined;
     qsizetype written = 0;
     for (const Hole& hole : holes) {
-        joined += QStringView(line).sliced(written, hole.Match.capturedStart() - written);
+        joined += QStringView(line).sliced(written, hole.Place.Start - written);
         joined += hole.Value;
-        written = hole.Match.capturedEnd();
+        written = hole.Place.End();
     }
     joined += QStringView(line).sliced(written);
     return joined;
@@ -178,23 +242,24 @@ QString Joined(const QString& line, const std::vector<Hole>& holes) {
 
 } // namespace
 
-QString SkeletonHoles::FillLine(const QString& line, int number, std::map<QString, ImportedUnit>& units,
-                                QStringList& warnings, const XliffImportTexts& texts) {
+QString SkeletonHoles::FillLine(const QString& written, int number, std::map<QString, ImportedUnit>& units,
+                                QStringList& warnings, const XliffImportTexts& texts, bool percentsDoubled) {
     constexpr qsizetype LIMIT = ScriptLimits::MAX_LINE_LENGTH;
+    const CutLine cut = Cut(written, percentsDoubled);
     // The units kept in their originals for the line's length, and what is said of them.
     std::set<QString> kept;
     QStringList tooLong;
     for (;;) {
-        QString shaped = line;
+        QString shaped = cut.Line;
         QStringList found;
-        const std::vector<Hole> holes = FillOnce(shaped, units, kept, found, texts);
+        const std::vector<Hole> holes = FillOnce(shaped, cut.Holes, units, kept, found, texts);
         const qsizetype length = LengthOf(shaped, holes);
         // By unit, what its translations add to the line: a unit kept keeps its original in all its holes.
         std::map<QString, qsizetype> growth;
         if (length > LIMIT) {
             for (const Hole& hole : holes) {
                 if (hole.Translated) {
-                    growth[hole.Match.captured(1)] += hole.Value.size() - hole.Translated->Source.size();
+                    growth[hole.Place.Id] += hole.Value.size() - hole.Translated->Source.size();
                 }
             }
         }

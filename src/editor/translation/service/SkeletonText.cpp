@@ -61,4 +61,25 @@ QString SkeletonText::WithoutLastLineEnd(QString text) {
     return text;
 }
 
+void SkeletonText::MarkPercentsDoubled(pugi::xml_node& skeleton) {
+    skeleton.append_attribute(VERSION) = PERCENTS_DOUBLED;
+}
+
+bool SkeletonText::PercentsDoubled(const pugi::xml_node& skeleton) {
+    return skeleton.attribute(VERSION).as_int(1) >= PERCENTS_DOUBLED;
+}
+
+void SkeletonText::AppendDoubled(QString& skeleton, QStringView text) {
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype percent = text.indexOf(u'%', at);
+        if (percent < 0) {
+            skeleton += text.sliced(at);
+            return;
+        }
+        skeleton += text.sliced(at, percent + 1 - at);
+        skeleton += u'%';
+        at = percent + 1;
+    }
+}
+
 } // namespace Taleon::Editor

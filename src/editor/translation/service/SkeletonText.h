@@ -25,6 +25,15 @@ struct SkeletonText {
 
     /// Each line of a skeleton is written followed by a line end: the last one is none of the chapter's.
     static QString WithoutLastLineEnd(QString text);
+
+    /// The skeleton's format: from version 2 on, each percent sign of the chapter's own text is written twice, so that
+    /// no text of the author's is taken for a hole. A skeleton without a version is read as it was written before.
+    static constexpr const char* VERSION = "version";
+    static constexpr int PERCENTS_DOUBLED = 2;
+    static void MarkPercentsDoubled(pugi::xml_node& skeleton);
+    static bool PercentsDoubled(const pugi::xml_node& skeleton);
+    /// The chapter's text as a skeleton of version 2 writes it between its holes.
+    static void AppendDoubled(QString& skeleton, QStringView text);
 };
 
 } // namespace Taleon::Editor

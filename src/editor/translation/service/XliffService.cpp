@@ -263,22 +263,140 @@ struct Placed {
     QString Id;
 };
 
-/// Where in its line an item's text stands: the last free occurrence, so that a command word that happens to match
-/// the text is never taken for it.
-std::optional<qsizetype> FindFree(const QString& line, const QString& source, const std::vector<Placed>& taken) {
-    qsizetype from = line.size();
-    while (from >= 0) {
-        const qsizetype at = line.lastIndexOf(source, from);
-        if (at < 0) {
-            return std::nullopt;
+/// Where the command word of a command line ends ("*option" in "  *option Left | show=..."): none of the line's texts
+/// stands before it. 0 for a line that is no command.
+qsizetype CommandWordEnd(const QString& line) {
+    qsizetype at = 0;
+    while (at < line.size() && line[at].isSpace()) {
+        ++at;
+    }
+    if (at == line.size() || line[at] != u'*') {
+        return 0;
+    }
+    ++at;
+    while (at < line.size() && (line[at] == u' ' || line[at] == u'\t')) {
+        ++at;
+    }
+    while (at < line.size() && (line[at].isLetterOrNumber() || line[at] == u'_')) {
+        ++at;
+    }
+    return at;
+}
+
+/// Where the text of a text line begins: after its actor ("@anna"), whose name is no text of the line.
+qsizetype TextStart(const QString& line) {
+    qsizetype at = 0;
+    while (at < line.size() && line[at].isSpace()) {
+        ++at;
+    }
+    if (at < line.size() && line[at] == u'@') {
+        ++at;
+        while (at < line.size() && line[at].isLetter()) {
+            ++at;
         }
-        const bool overlaps = std::any_of(taken.begin(), taken.end(), [&](const Placed& p) {
+    }
+    return at;
+}
+
+bool IsNameCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+/// Where the value of the parameter `name` begins when the line writes it by name ("title=", "title = \""), from
+/// `from` on; nothing when it does not.
+std::optional<qsizetype> NamedValue(const QString& line, const QString& name, qsizetype from) {
+    for (qsizetype at = line.indexOf(name, from); at >= 0; at = line.indexOf(name, at + 1)) {
+        if (at > 0 && IsNameCharacter(line[at - 1])) {
+            continue;
+        }
+        qsizetype value = at + name.size();
+        while (value < line.size() && line[value].isSpace()) {
+            ++value;
+        }
+        if (value == line.size() || line[value] != u'=' || (value + 1 < line.size() && line[value + 1] == u'=')) {
+            continue;
+        }
+        ++value;
+        while (value < line.size() && line[value].isSpace()) {
+            ++value;
+        }
+        if (value < line.size() && (line[value] == u'"' || line[value] == u'\'')) {
+            ++value;
+        }
+        return value;
+    }
+    return std::nullopt;
+}
+
+/// The parameter of a command that holds an item's text; empty for a text that no parameter holds.
+QString ParameterOf(const XliffNode& item) {
+    if (item.Parameter && !item.Parameter->isEmpty()) {
+        return *item.Parameter;
+    }
+    if (item.Id.contains(u"_option_title_")) {
+        return "title";
+    }
+    return item.Id.contains(u"_option_description_") ? QString("description") : QString();
+}
+
+/// Where in its line an item's text may stand: its own place, as the line's reader takes it, never inside the command
+/// word or in another parameter's value.
+struct Spot {
+    qsizetype From = 0;
+    qsizetype To = 0;
+    /// The first free place from `From` (a title, which opens its part of the line), else the last.
+    bool First = false;
+    /// The place is the text's alone (a title, a parameter written by its name): such items are placed before those
+    /// that take what is left.
+    bool Known = false;
+};
+
+Spot SpotOf(const QString& line, const XliffNode& item) {
+    const qsizetype word = CommandWordEnd(line);
+    if (word == 0) {
+        return {.From = TextStart(line), .To = line.size(), .First = false, .Known = false};
+    }
+    // A choice's or an option's title is all that stands between the command word and its parameters.
+    const qsizetype bar = line.indexOf(u'|', word);
+    const qsizetype titleEnd = bar < 0 ? line.size() : bar;
+    if (item.Id.startsWith(u"choice_title_") || item.Id.startsWith(u"option_text_")) {
+        return {.From = word, .To = titleEnd, .First = true, .Known = true};
+    }
+    const qsizetype parameters = item.Id.contains(u"_option_") ? titleEnd : word;
+    if (const QString name = ParameterOf(item); !name.isEmpty()) {
+        if (const std::optional<qsizetype> value = NamedValue(line, name, parameters)) {
+            // An expression there is no text that a hole can take.
+            const bool holds = QStringView(line).sliced(*value).startsWith(item.Source);
+            return {.From = *value, .To = holds ? *value + item.Source.size() : *value, .First = true, .Known = true};
+        }
+    }
+    return {.From = parameters, .To = line.size(), .First = false, .Known = false};
+}
+
+/// A free place of the text within the spot: one that no other item's hole overlaps.
+std::optional<qsizetype> FindFree(const QString& line, const QString& source, const Spot& spot,
+                                  const std::vector<Placed>& taken) {
+    const auto isFree = [&](qsizetype at) {
+        return std::none_of(taken.begin(), taken.end(), [&](const Placed& p) {
             return at < p.Position + p.Length && p.Position < at + source.size();
         });
-        if (!overlaps) {
-            return at;
+    };
+    if (source.isEmpty() || spot.To - spot.From < source.size()) {
+        return std::nullopt;
+    }
+    const QStringView within = QStringView(line).sliced(spot.From, spot.To - spot.From);
+    if (spot.First) {
+        for (qsizetype at = within.indexOf(source); at >= 0; at = within.indexOf(source, at + 1)) {
+            if (isFree(spot.From + at)) {
+                return spot.From + at;
+            }
         }
-        from = at - 1;
+        return std::nullopt;
+    }
+    for (qsizetype at = within.lastIndexOf(source); at >= 0; at = at == 0 ? -1 : within.lastIndexOf(source, at - 1)) {
+        if (isFree(spot.From + at)) {
+            return spot.From + at;
+        }
     }
     return std::nullopt;
 }
@@ -353,6 +471,11 @@ std::map<QString, ImportedUnit> ReadUnits(Loaded& loaded, const QString& prefix,
             warnings << Refused(texts.IdCharacter, FromUtf8(source.attribute("id").value()), *unfitInId);
             continue;
         }
+        if (units.contains(unitId)) {
+            // The first of an id fills its holes; a later one is named, so that no translation is lost unsaid.
+            warnings << XliffImportTexts::Fill(texts.SecondUnit, {{u"unit", unitId}, {u"source", entry.Source}});
+            continue;
+        }
         if (unfitInSource) {
             warnings << Refused(texts.SourceCharacter, unitId, *unfitInSource);
         }
@@ -377,8 +500,8 @@ std::map<QString, ImportedUnit> ReadUnits(Loaded& loaded, const QString& prefix,
     return units;
 }
 
-/// The chapter's text with its holes, as the skeleton holds it.
-QString WorkingText(Loaded& loaded) {
+/// The chapter's text with its holes, as the skeleton holds it, and whether it doubles the chapter's percent signs.
+std::pair<QString, bool> WorkingText(Loaded& loaded) {
     const pugi::xml_document& document = loaded.Document;
     const pugi::xml_node skeleton = FindFirst(document, Qualified(RootPrefix(document), "skeleton"));
     std::optional<Unfit> unfit;
@@ -394,7 +517,7 @@ QString WorkingText(Loaded& loaded) {
                            {{"file", FileName(loaded.Path)}, {"line", line}, {"character", code}},
                            Utf8(loaded.Path + ", line " + line + ": " + code + " cannot be held by a chapter"));
     }
-    return SkeletonText::WithoutLastLineEnd(*text);
+    return {SkeletonText::WithoutLastLineEnd(*text), SkeletonText::PercentsDoubled(skeleton)};
 }
 
 /// An export carries the whole chapter or nothing: a character that XML cannot carry would make no XML file of it,
@@ -445,7 +568,8 @@ XliffImportTexts XliffImportTexts::In(const IL10nService& l10n) {
             .StartsCommand = l10n.Message("#importStartsCommand"),
             .BothQuotes = l10n.Message("#importBothQuotes"),
             .LineTooLong = l10n.Message("#importLineTooLong"),
-            .IdCharacter = l10n.Message("#importIdCharacter")};
+            .IdCharacter = l10n.Message("#importIdCharacter"),
+            .SecondUnit = l10n.Message("#importSecondUnit")};
 }
 
 const QStringList& XliffService::Tags() {
@@ -488,6 +612,7 @@ XliffData XliffService::CreateXliff(const StoryEngine& engine, const QString& sc
         }
     }
     pugi::xml_node skeleton = AddDeclaredRoot(data.Skeleton, "skeleton");
+    SkeletonText::MarkPercentsDoubled(skeleton);
     SkeletonText::Write(skeleton, CreateSkeleton(script, items, warnings));
     return data;
 }
@@ -530,36 +655,55 @@ std::vector<XliffNode> XliffService::GetItems(const StoryEngine& engine, BlockIn
 
 QString XliffService::CreateSkeleton(const QString& script, const std::vector<XliffNode>& items,
                                      QStringList* warnings) {
-    QStringList lines = script.split(u'\n');
+    const QStringList lines = script.split(u'\n');
     std::map<int, std::vector<Placed>> placed;
-    for (const XliffNode& item : items) {
-        bool found = false;
+    const auto place = [&](const XliffNode& item, bool knownOnly) {
         // A text under a bare actor line may be counted from the actor's line.
-        for (int line = item.Line; line <= item.Line + 1 && !found && line >= 1 && line <= lines.size(); ++line) {
+        for (int line = item.Line; line <= item.Line + 1 && line >= 1 && line <= lines.size(); ++line) {
             if (line > item.Line && !lines[item.Line - 1].trimmed().startsWith(u'@')) {
                 break;
             }
+            const Spot spot = SpotOf(lines[line - 1], item);
+            if (spot.Known != knownOnly) {
+                continue;
+            }
             std::vector<Placed>& taken = placed[line];
-            if (const auto at = FindFree(lines[line - 1], item.Source, taken)) {
+            if (const auto at = FindFree(lines[line - 1], item.Source, spot, taken)) {
                 taken.push_back({*at, item.Source.size(), item.Id});
-                found = true;
+                return true;
             }
         }
-        if (!found && warnings) {
-            *warnings << item.Id + ": the text is not written in its line, left as it is: " + item.Source;
+        return false;
+    };
+    // The texts whose place is their own go first; the others take what is left of their lines.
+    std::vector<bool> found(items.size(), false);
+    for (const bool knownOnly : {true, false}) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            found[i] = found[i] || place(items[i], knownOnly);
         }
     }
-    for (auto& [line, holes] : placed) {
-        std::sort(holes.begin(), holes.end(), [](const Placed& a, const Placed& b) { return a.Position > b.Position; });
-        QString& text = lines[line - 1];
-        for (const Placed& hole : holes) {
-            text.replace(hole.Position, hole.Length, u'%' + hole.Id + u'%');
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!found[i] && warnings) {
+            *warnings << items[i].Id + ": the text is not written in its line, left as it is: " + items[i].Source;
         }
     }
-    // A line keeps its CR: a chapter of CR LF lines comes back with them.
+    // A line keeps its CR: a chapter of CR LF lines comes back with them. The chapter's own percent signs are
+    // doubled, so that none of its text is taken for a hole.
     QString skeleton;
-    for (const QString& line : lines) {
-        skeleton += line + u'\n';
+    skeleton.reserve(script.size() + lines.size());
+    for (int number = 1; number <= lines.size(); ++number) {
+        const QString& line = lines[number - 1];
+        const auto cut = placed.find(number);
+        std::vector<Placed> holes = cut == placed.end() ? std::vector<Placed>() : std::move(cut->second);
+        std::sort(holes.begin(), holes.end(), [](const Placed& a, const Placed& b) { return a.Position < b.Position; });
+        qsizetype written = 0;
+        for (const Placed& hole : holes) {
+            SkeletonText::AppendDoubled(skeleton, QStringView(line).sliced(written, hole.Position - written));
+            skeleton += u'%' + hole.Id + u'%';
+            written = hole.Position + hole.Length;
+        }
+        SkeletonText::AppendDoubled(skeleton, QStringView(line).sliced(written));
+        skeleton += u'\n';
     }
     return skeleton;
 }
@@ -573,7 +717,7 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
     std::map<QString, ImportedUnit> units = ReadUnits(xliff, prefix, warnings, texts);
     Loaded skeleton;
     LoadDocument(skeleton, skeletonPath);
-    const QString working = WorkingText(skeleton);
+    const auto [working, percentsDoubled] = WorkingText(skeleton);
 
     // Each hole of an export is filled once, so the script is never much longer than the two files; a skeleton that
     // repeats a hole again and again would make one without end.
@@ -588,7 +732,8 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
         // A line's CR is no part of it: its length is counted as the editor counts it.
         const bool endsInCr = lineEnd > lineStart && working[lineEnd - 1] == u'\r';
         const qsizetype length = lineEnd - lineStart - (endsInCr ? 1 : 0);
-        script += SkeletonHoles::FillLine(working.sliced(lineStart, length), number, units, warnings, texts);
+        script +=
+            SkeletonHoles::FillLine(working.sliced(lineStart, length), number, units, warnings, texts, percentsDoubled);
         if (endsInCr) {
             script += u'\r';
         }

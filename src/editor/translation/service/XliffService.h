@@ -52,6 +52,9 @@ struct XliffImportTexts {
     /// line of the file and the character's code.
     QString IdCharacter = ":unit:: line :line: of the file holds :character: in the unit's id, which a chapter cannot "
                           "hold, so no place of the chapter is this unit's and it is not imported.";
+    /// A unit whose id an earlier unit of the file has; also filled with its original (":source:").
+    QString SecondUnit = ":unit:: the file holds an earlier unit with this id, whose translation is imported; this one "
+                         "is not: :source:";
 
     /// Every text in the language that the editor shows.
     static XliffImportTexts In(const IL10nService& l10n);
