@@ -7,9 +7,10 @@ std::size_t Budget::Held() const {
     return _held;
 }
 
-bool Budget::TryTake(std::size_t bytes) {
+bool Budget::TryTake(std::size_t bytes, bool mayTakeKept) {
+    const std::size_t limit = mayTakeKept ? _limit : _limit - _kept;
     const std::lock_guard lock(_mutex);
-    if (_held > _limit || bytes > _limit - _held) {
+    if (_held > limit || bytes > limit - _held) {
         return false;
     }
     _held += bytes;

@@ -22,6 +22,9 @@ using IoError = boost::system::error_code;
 constexpr const char* LOOPBACK = "127.0.0.1";
 /// Room for a few of the largest bodies that any path takes.
 constexpr std::size_t BODIES_IN_FLIGHT = std::size_t{64} << 20;
+/// Of that, the room that only short bodies take: hundreds of requests of our clients, which a crowd of senders that
+/// promise long bodies and hold them never takes.
+constexpr std::size_t KEPT_FOR_SHORT_BODIES = std::size_t{16} << 20;
 /// Room for five hundred heads of the longest that are read, beside any number of the heads that our clients send.
 constexpr std::size_t HEADS_IN_FLIGHT = std::size_t{32} << 20;
 /// Room for a dozen of the largest answers that a handler makes.
@@ -101,7 +104,7 @@ bool IsOutOfDescriptors(const IoError& error) {
 Listener::Front::Front(int port, std::size_t capacity)
     : Acceptor(Io),
       Open(capacity),
-      Bodies(BODIES_IN_FLIGHT),
+      Bodies(BODIES_IN_FLIGHT, KEPT_FOR_SHORT_BODIES),
       Heads(HEADS_IN_FLIGHT),
       Answers(Io, ANSWERS_IN_FLIGHT),
       Working(asio::make_work_guard(Io)) {

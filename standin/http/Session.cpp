@@ -330,7 +330,7 @@ bool Session::TakeEarlyBody() {
     const auto length = _parser->content_length();
     IoError error;
     if (!length || *length > EARLY_BODY_BYTES || _buffer.size() + _socket.available(error) < *length || error ||
-        !Reserve(static_cast<std::size_t>(*length))) {
+        !Reserve(static_cast<std::size_t>(*length), true)) {
         return false;
     }
     // No more than the body: what follows it is the next request's, read when its turn comes.
@@ -360,8 +360,9 @@ void Session::Admitted(Admission admission) {
             Refuse(_admitted.Oversize);
             return;
         }
-        // Room for the whole body is taken before any of it is read; without room, the client is told at once.
-        if (!Reserve(*length)) {
+        // Room for the whole body is taken before any of it is read; without room, the client is told at once. A
+        // short body may take the room kept for short ones, which the senders of long bodies cannot hold.
+        if (!Reserve(*length, *length <= EARLY_BODY_BYTES)) {
             Refuse(Unavailable());
             return;
         }
@@ -386,11 +387,11 @@ void Session::Admitted(Admission admission) {
                       });
 }
 
-bool Session::Reserve(std::size_t bytes) {
+bool Session::Reserve(std::size_t bytes, bool isShort) {
     if (bytes <= _reserved) {
         return true;
     }
-    if (!_front.Bodies.TryTake(bytes - _reserved)) {
+    if (!_front.Bodies.TryTake(bytes - _reserved, isShort)) {
         return false;
     }
     _reserved = bytes;
@@ -407,7 +408,7 @@ void Session::ReleaseBody() {
 /// A chunk takes its room before it is read.
 void Session::ChunkComes(std::uint64_t size, IoError& error) {
     const std::size_t wanted = _parser->get().body().size() + static_cast<std::size_t>(size);
-    if (wanted > _reserved && !Reserve((wanted / CHUNKED_STEP + 1) * CHUNKED_STEP)) {
+    if (wanted > _reserved && !Reserve((wanted / CHUNKED_STEP + 1) * CHUNKED_STEP, false)) {
         _noRoom = true;
         error = http::error::body_limit;
     }

@@ -62,7 +62,9 @@ private:
     bool TakeEarlyBody();
     void Admitted(Admission admission);
 
-    bool Reserve(std::size_t bytes);
+    /// Takes room for a body of `bytes` in all; a short one, of no more than comes whole with a head, may take the
+    /// room kept for short ones.
+    bool Reserve(std::size_t bytes, bool isShort);
     void ReleaseBody();
     void ChunkComes(std::uint64_t size, boost::system::error_code& error);
     void ReadBody();

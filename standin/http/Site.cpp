@@ -166,11 +166,12 @@ Answer Guarded(const std::function<Answer()>& answer) {
 }
 
 Answer Unavailable() {
-    Answer answer = ErrorAnswer(ErrorCode::INTERNAL, "the server has no room for the request now: send it again in " +
-                                                         std::to_string(RETRY_AFTER_SECONDS) + " s");
-    answer.Status = SERVICE_UNAVAILABLE;
-    answer.RetryAfterSeconds = RETRY_AFTER_SECONDS;
-    return answer;
+    // No API code: a client takes an answer with one as final, and this one asks to be sent again, when its
+    // Retry-After says.
+    return {.Status = SERVICE_UNAVAILABLE,
+            .Body = ToText({{"message", "the server has no room for the request now: send it again in " +
+                                            std::to_string(RETRY_AFTER_SECONDS) + " s"}}),
+            .RetryAfterSeconds = RETRY_AFTER_SECONDS};
 }
 
 Admission TakingUpTo(std::size_t bytes) {

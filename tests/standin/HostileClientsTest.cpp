@@ -434,11 +434,12 @@ TEST_F(StandInHostileClients, BodiesInFlightHaveOneBoundForTheWholeServer) {
     EXPECT_LT(held, 160 * MB) << "resident grew by " << held / MB << " MB";
 }
 
-// Ten clients promise a body of 12 MB at once: the room for bodies holds five, and the others are told at once to send
-// again, never left unanswered; once the five are served, a refused one is taken.
+// Ten clients promise a body of 12 MB at once: the room for long bodies holds four, and the others are told at once to
+// send again, with no API code that would make the client give up, never left unanswered; once the four are served, a
+// refused one is taken.
 TEST_F(StandInHostileClients, ABodyWithoutRoomIsAnsweredAtOnceAndToldWhenToSendAgain) {
     constexpr int CLIENTS = 10;
-    constexpr int ROOM_FOR = 5;
+    constexpr int ROOM_FOR = 4;
     constexpr std::size_t PROMISED = 12 * MB;
     const std::string token = VeteranToken();
     const std::string form = "bookId=1&state=" + std::string(PROMISED - 15, 'a');
@@ -474,7 +475,7 @@ TEST_F(StandInHostileClients, ABodyWithoutRoomIsAnsweredAtOnceAndToldWhenToSendA
     for (const std::string& refusal : refusals) {
         EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503 ")) << refusal.substr(0, 300);
         EXPECT_NE(refusal.find("\r\nRetry-After: 1\r\n"), std::string::npos) << refusal.substr(0, 300);
-        EXPECT_NE(refusal.find("\r\n\r\n{\"code\":501,\"message\":\"the server has no room"), std::string::npos)
+        EXPECT_NE(refusal.find("\r\n\r\n{\"message\":\"the server has no room"), std::string::npos)
             << refusal.substr(0, 300);
     }
     // All at once, within the time that a request has to arrive; then each handler reads a form of megabytes.
@@ -498,30 +499,38 @@ TEST_F(StandInHostileClients, ABodyWithoutRoomIsAnsweredAtOnceAndToldWhenToSendA
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 ") && !answer.starts_with("HTTP/1.1 503")) << answer.substr(0, 300);
 }
 
-// The room for bodies is taken whole by bodies that are promised and not sent: a short body that comes whole with its
-// head takes room as any other, and finds none, until the promised ones let go.
-TEST_F(StandInHostileClients, ABodyThatComesWithItsHeadTakesItsRoomFromTheSameBudget) {
+// Strangers promise long registrations and never send them, holding all the room for bodies that they may: a player's
+// short requests are served all the same, whether their bodies come with their heads or after them, and a stranger's
+// next long body is told to come again.
+TEST_F(StandInHostileClients, StrangersHoldingLongBodiesRefuseNoShortRequest) {
     const std::string token = VeteranToken();
     std::vector<std::unique_ptr<RawClient>> holders;
-    for (const std::size_t promised : {13 * MB, 13 * MB, 13 * MB, 13 * MB, 12 * MB}) {
+    for (int i = 0; i < 70; ++i) {
         holders.push_back(std::make_unique<RawClient>(Port()));
-        ASSERT_TRUE(holders.back()->Send(Head("/api/progress/updateStoryState", token, promised)));
+        ASSERT_TRUE(holders.back()->Send(Head("/api/auth/register", "", MB)));
     }
     // The holders are admitted, and hold their room, once a request after them has been answered.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::string form = "bookId=" + std::to_string(BOOK) + "&pad=" + std::string(60'000, 'a');
-    const auto send = [&] {
+    const auto send = [&](const std::string& path, const std::string& who, const std::string& form, bool split) {
         RawClient client(Port());
-        client.Send(Head("/api/progress/getBookProgress", token, form.size()) + form);
+        client.Send(Head(path, who, form.size()) + (split ? "" : form));
+        if (split) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            client.Send(form);
+        }
         return client.ReadToClose();
     };
-    const std::string refused = send();
+    const std::string book = "bookId=" + std::to_string(BOOK);
+    for (const bool split : {false, true}) {
+        for (const std::string& form : {book, book + "&pad=" + std::string(60'000, 'a')}) {
+            const std::string served = send("/api/progress/getBookProgress", token, form, split);
+            EXPECT_TRUE(served.starts_with("HTTP/1.1 200 ")) << form.size() << " bytes, split " << split << ": "
+                                                             << served.substr(0, 300);
+        }
+    }
+    const std::string refused = send("/api/auth/register", "", std::string(MB, 'a'), true);
     EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 ")) << refused.substr(0, 300);
     EXPECT_NE(refused.find("\r\nRetry-After: 1\r\n"), std::string::npos) << refused.substr(0, 300);
-    holders.clear();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::string served = send();
-    EXPECT_TRUE(served.starts_with("HTTP/1.1 200 ")) << served.substr(0, 300);
 }
 
 // Thousands of heads that never end: each holds what a head's first read takes, and only so many hold more, from the
