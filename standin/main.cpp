@@ -1,3 +1,4 @@
+#include "base/MemoryReserve.h"
 #include "base/Text.h"
 #include "game/World.h"
 #include "http/Listener.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     // would keep them in the arenas of the 64 threads once freed, and a burst of large requests would stay resident.
     constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    MemoryReserve::Install();
     try {
         Serve(ParseOptions({argv + 1, argv + argc}));
     } catch (const std::exception& error) {

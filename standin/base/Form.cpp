@@ -1,6 +1,7 @@
 #include "base/Form.h"
 
 #include "base/ApiError.h"
+#include "base/MemoryReserve.h"
 #include "base/Text.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ Form::Form(std::string_view encoded) {
         encoded.remove_prefix(std::min(encoded.size(), pair.size() + 1));
         if (const auto equals = pair.find('='); equals != std::string_view::npos) {
             _fields[Decode(pair.substr(0, equals))] = Decode(pair.substr(equals + 1));
+            MemoryReserve::MayFailAt("form");
         }
     }
 }

@@ -119,10 +119,12 @@ void World::Turns::Take() {
         _taken = true;
         return;
     }
+    // A request that waits for its turn to write holds no place among those that answer: readers go on meanwhile.
+    // It stands aside before it joins the line, so that a line never names a waiter that memory running short has
+    // taken out of it.
+    const WaitingAside aside;
     Waiter me;
     _waiting.push_back(&me);
-    // A request that waits for its turn to write holds no place among those that answer: readers go on meanwhile.
-    const WaitingAside aside;
     me.Woken.wait(lock, [&] { return me.Given; });
 }
 

@@ -1,6 +1,7 @@
 #include "http/Faults.h"
 
 #include "base/Database.h"
+#include "base/MemoryReserve.h"
 #include "http/Site.h"
 #include "http/WaitingAside.h"
 
@@ -13,7 +14,8 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
 }
 
 void Faults::Add(Fault fault) {
-    if (!std::set<std::string>{"fail", "answer", "hang", "hold", "drop", "refuse", "throw"}.contains(fault.Kind)) {
+    if (!std::set<std::string>{"fail", "answer", "hang", "hold", "drop", "refuse", "throw", "noMemory"}.contains(
+            fault.Kind)) {
         Form::Refuse("kind");
     }
     const std::lock_guard lock(_mutex);
@@ -52,7 +54,12 @@ Answer Faults::Apply(const std::string& name, const std::function<Answer()>& act
     if (fault && fault->Kind == "hold") {
         Database::HoldNextCommit([&] { AwaitHeal(name, taken->Heals); });
     }
+    std::optional<MemoryReserve::FailingAt> failing;
+    if (fault && fault->Kind == "noMemory") {
+        failing.emplace(fault->Body);
+    }
     Answer answer = act();
+    failing.reset();
     Database::HoldNextCommit(nullptr);
     answer.Dropped = fault && fault->Kind == "drop";
     return answer;

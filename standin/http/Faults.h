@@ -16,7 +16,8 @@ struct Fault {
     std::string Path;
     /// "fail" answers the error Code, "answer" the Status and Body, "hang" waits to be healed, "hold" acts and waits
     /// to be healed before its write is committed, keeping the writers' turn meanwhile, "drop" acts and hangs up,
-    /// "refuse" hangs up without acting, "throw" throws out of the handler without acting.
+    /// "refuse" hangs up without acting, "throw" throws out of the handler without acting, "noMemory" fails the
+    /// allocation at the place that Body names ("form", "dispatch") as though memory ran short.
     std::string Kind;
     /// How many more requests it hits; negative for all.
     int Times = -1;

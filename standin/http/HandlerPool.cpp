@@ -1,10 +1,12 @@
 #include "http/HandlerPool.h"
 
+#include "base/MemoryReserve.h"
 #include "http/WaitingAside.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <system_error>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -23,7 +25,8 @@ constexpr std::chrono::seconds SPARE_THREAD_STAYS{10};
 } // namespace
 
 HandlerPool::HandlerPool(std::size_t threads, std::size_t atOnce) : _kept(threads), _atOnce(atOnce) {
-    _idle.reserve(threads);
+    // Room for every thread there may be, so that a thread that is done never needs memory to say so.
+    _idle.reserve(MOST_THREADS);
     for (std::size_t i = 0; i < threads; ++i) {
         // Each thread's record lives as long as the thread.
         auto* worker = new Worker;
@@ -36,7 +39,7 @@ HandlerPool::HandlerPool(std::size_t threads, std::size_t atOnce) : _kept(thread
     }
 }
 
-void HandlerPool::Run(std::function<void()> job, bool first) {
+void HandlerPool::Run(Job job, bool first) {
     Handed handed;
     {
         const std::lock_guard lock(_mutex);
@@ -54,25 +57,35 @@ HandlerPool* HandlerPool::Current() {
     return current;
 }
 
-HandlerPool::Handed HandlerPool::Dispatch() {
+HandlerPool::Handed HandlerPool::Dispatch() noexcept {
     Handed handed;
-    while (!_jobs.empty() && _answering < _atOnce) {
-        Worker* worker = nullptr;
-        if (!_idle.empty()) {
-            worker = _idle.back();
-            _idle.pop_back();
-            handed.Woken.push_back(worker);
-        } else if (_threads < MOST_THREADS) {
-            // Every thread is answering or waits aside for another request, which may be this one.
-            worker = new Worker;
-            ++_threads;
-            handed.Started.push_back(worker);
-        } else {
-            break;
+    const std::size_t room = std::min(_jobs.size(), _atOnce > _answering ? _atOnce - _answering : 0);
+    const std::size_t woken = std::min(room, _idle.size());
+    try {
+        MemoryReserve::MayFailAt("dispatch");
+        // The lists take their room first: nothing is moved that could not be handed.
+        handed.Woken.reserve(woken);
+        handed.Started.reserve(room - woken);
+        while (!_jobs.empty() && _answering < _atOnce) {
+            Worker* worker = nullptr;
+            if (!_idle.empty()) {
+                worker = _idle.back();
+                _idle.pop_back();
+                handed.Woken.push_back(worker);
+            } else if (_threads < MOST_THREADS) {
+                // Every thread is answering or waits aside for another request, which may be this one.
+                worker = new Worker;
+                ++_threads;
+                handed.Started.push_back(worker);
+            } else {
+                break;
+            }
+            worker->Job = std::move(_jobs.front());
+            _jobs.pop_front();
+            ++_answering;
         }
-        worker->Job = std::move(_jobs.front());
-        _jobs.pop_front();
-        ++_answering;
+    } catch (const std::bad_alloc&) {
+        // What was not handed waits for the next thread to be done, or for the next request to dispatch it.
     }
     return handed;
 }
@@ -85,15 +98,28 @@ void HandlerPool::Begin(const Handed& handed) {
     for (Worker* worker : handed.Started) {
         try {
             std::thread([this, worker] { Work(*worker); }).detach();
-        } catch (const std::system_error& error) {
-            // The system has no thread for it now: its job waits for the next thread to be done.
-            std::cerr << "taleon-standin: no handler thread could be started: " << error.what() << '\n';
-            const std::lock_guard lock(_mutex);
-            _jobs.push_front(std::exchange(worker->Job, nullptr));
-            --_answering;
-            --_threads;
+        } catch (const std::exception& error) {
+            // The system has no thread, or no memory for one, now: its client is told to come again, which it would
+            // otherwise wait for in silence while every thread waits aside.
+            Job refused;
+            {
+                const std::lock_guard lock(_mutex);
+                refused = std::exchange(worker->Job, nullptr);
+                --_answering;
+                --_threads;
+            }
             delete worker;
+            Refuse(refused, error);
         }
+    }
+}
+
+void HandlerPool::Refuse(const Job& job, const std::exception& why) {
+    try {
+        std::cerr << "taleon-standin: no handler thread could be started: " << why.what() << '\n';
+        job(false);
+    } catch (const std::exception& error) {
+        std::cerr << "taleon-standin: a request could not be refused: " << error.what() << '\n';
     }
 }
 
@@ -115,10 +141,10 @@ void HandlerPool::Work(Worker& me) {
     current = this;
     std::unique_lock lock(_mutex);
     while (AwaitJob(me, lock)) {
-        std::function<void()> job = std::exchange(me.Job, nullptr);
+        Job job = std::exchange(me.Job, nullptr);
         lock.unlock();
         try {
-            job();
+            job(true);
         } catch (const std::exception& error) {
             // The job's connection goes with it, and the thread serves on.
             std::cerr << "taleon-standin: a handler failed: " << error.what() << '\n';
@@ -126,6 +152,8 @@ void HandlerPool::Work(Worker& me) {
             std::cerr << "taleon-standin: a handler failed\n";
         }
         job = nullptr;
+        // Where memory ran short meanwhile, what was held back for that is taken again, if there is room.
+        MemoryReserve::Restore();
         lock.lock();
         --_answering;
         if (!_jobs.empty() && _answering < _atOnce) {

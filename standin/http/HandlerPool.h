@@ -24,10 +24,14 @@ public:
     HandlerPool(const HandlerPool&) = delete;
     HandlerPool& operator=(const HandlerPool&) = delete;
 
+    /// A handler's work, told whether it runs: where no thread can be started for it, it is called with false, on the
+    /// thread that asked for one, to tell its client at once that the server is busy.
+    using Job = std::function<void(bool runs)>;
+
     /// Runs `job` on a handler thread. A job that goes first is run before those that wait already: a request whose
     /// body has come holds its share of memory, and is answered before new ones are begun. What `job` throws is
     /// logged.
-    void Run(std::function<void()> job, bool first);
+    void Run(Job job, bool first);
 
     /// The pool whose thread this is, or none.
     static HandlerPool* Current();
@@ -39,7 +43,7 @@ private:
     struct Worker {
         std::condition_variable Woken;
         /// Set by whoever hands it a job, with the mutex held.
-        std::function<void()> Job;
+        HandlerPool::Job Job;
     };
     struct Handed {
         std::vector<Worker*> Woken;
@@ -50,15 +54,19 @@ private:
     /// With the mutex held: waits for a job, and tells whether one came; a thread past those kept gives up after a
     /// while, and is then no longer counted.
     bool AwaitJob(Worker& me, std::unique_lock<std::mutex>& lock);
-    /// With the mutex held: hands waiting jobs to idle threads, or to new ones, while there is room.
-    Handed Dispatch();
-    /// Without the mutex: wakes the threads handed jobs, and starts the new ones.
+    /// With the mutex held: hands waiting jobs to idle threads, or to new ones, while there is room. Never throws:
+    /// where memory runs short, what it could not hand waits for the next thread to be done.
+    Handed Dispatch() noexcept;
+    /// Without the mutex: wakes the threads handed jobs, and starts the new ones; the job of a thread that cannot be
+    /// started is refused.
     void Begin(const Handed& handed);
+    /// Tells the job that no thread runs it.
+    static void Refuse(const Job& job, const std::exception& why);
 
     const std::size_t _kept;
     const std::size_t _atOnce;
     std::mutex _mutex;
-    std::deque<std::function<void()>> _jobs;
+    std::deque<Job> _jobs;
     /// The threads without a job, the last one to be done on top: it is the likeliest still to be on a processor.
     std::vector<Worker*> _idle;
     std::size_t _threads = 0;

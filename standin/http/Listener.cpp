@@ -129,11 +129,17 @@ Listener::Front::Front(int port, std::size_t capacity)
 
 void Listener::Front::AcceptAll() {
     while (true) {
-        tcp::socket socket(asio::make_strand(Io));
         IoError error;
-        Acceptor.accept(socket, error);
-        if (!error) {
-            Serve(std::move(socket));
+        try {
+            tcp::socket socket(asio::make_strand(Io));
+            Acceptor.accept(socket, error);
+            if (!error) {
+                Serve(std::move(socket));
+                continue;
+            }
+        } catch (const std::exception& failure) {
+            // What failed was the one connection's, its first request too: the next is accepted as ever.
+            std::cerr << "taleon-standin: a connection failed: " << failure.what() << '\n';
             continue;
         }
         if (!IsPassing(error)) {

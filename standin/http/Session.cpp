@@ -67,6 +67,9 @@ bool IsMalformed(const IoError& error) {
 std::optional<Answer> Guard(const std::function<std::optional<Answer>()>& answer) {
     try {
         return answer();
+    } catch (const std::bad_alloc&) {
+        // Memory ran short for this request alone: its client sends it again.
+        return Unavailable();
     } catch (const std::exception& error) {
         Log("a request failed unanswered: " + std::string(error.what()));
         return ErrorAnswer(ErrorCode::INTERNAL, "internal error");
@@ -307,20 +310,27 @@ void Session::HeadRead(const IoError& error) {
     }
     _stage = Stage::ADMITTING;
     Disarm();
-    _front.Handlers->Run(
-        [self = shared_from_this()] {
-            Admission admission;
-            try {
-                admission = self->_front.Admit(self->_head.Fields);
-            } catch (const std::exception& error) {
-                Log("a request could not be admitted: " + std::string(error.what()));
-                admission.Refusal = ErrorAnswer(ErrorCode::INTERNAL, "internal error");
-            }
-            asio::post(self->_socket.get_executor(),
-                       [self, admission = std::move(admission)]() mutable { self->Admitted(std::move(admission)); });
-        },
-        // Short, and for a client that has begun to send: it goes before requests not yet begun.
-        true);
+    try {
+        _front.Handlers->Run(
+            [self = shared_from_this()](bool runs) {
+                Admission admission;
+                try {
+                    admission = runs ? self->_front.Admit(self->_head.Fields) : Admission{.Refusal = Unavailable()};
+                } catch (const std::bad_alloc&) {
+                    admission.Refusal = Unavailable();
+                } catch (const std::exception& error) {
+                    Log("a request could not be admitted: " + std::string(error.what()));
+                    admission.Refusal = ErrorAnswer(ErrorCode::INTERNAL, "internal error");
+                }
+                asio::post(self->_socket.get_executor(), [self, admission = std::move(admission)]() mutable {
+                    self->Admitted(std::move(admission));
+                });
+            },
+            // Short, and for a client that has begun to send: it goes before requests not yet begun.
+            true);
+    } catch (const std::bad_alloc&) {
+        Refuse(Unavailable());
+    }
 }
 
 bool Session::TakeEarlyBody() {
@@ -464,20 +474,48 @@ void Session::HandOver(bool first) {
     RunHandler(std::move(request), first);
 }
 
-/// A handler begins only where the answers in flight leave room; else it waits for room, holding no thread.
+/// A handler begins only where the answers in flight leave room; else it waits for room, holding no thread. Any
+/// thread may ask: the handler that waited for room asks for its own.
 void Session::RunHandler(std::shared_ptr<Request> request, bool first) {
-    _front.Handlers->Run(
-        [self = shared_from_this(), request]() mutable {
-            if (!self->_front.Answers.MayBegin([self, request] { self->RunHandler(request, true); })) {
-                return;
-            }
-            Standin::Answer answer = *Guard([&] { return std::optional(self->_front.Respond(std::move(*request))); });
-            request.reset();
-            self->_front.Answers.Made(self, CountedBytes(answer));
-            asio::post(self->_socket.get_executor(),
-                       [self, answer = std::move(answer)]() mutable { self->Answered(std::move(answer)); });
-        },
-        first);
+    try {
+        _front.Handlers->Run(
+            [self = shared_from_this(), request](bool runs) mutable {
+                if (!runs) {
+                    self->RefuseOnStrand();
+                    return;
+                }
+                self->Handle(std::move(request));
+            },
+            first);
+    } catch (const std::bad_alloc&) {
+        RefuseOnStrand();
+    }
+}
+
+void Session::Handle(std::shared_ptr<Request> request) {
+    try {
+        if (!_front.Answers.MayBegin([self = shared_from_this(), request] { self->RunHandler(request, true); })) {
+            return;
+        }
+        Standin::Answer answer = *Guard([&] { return std::optional(_front.Respond(std::move(*request))); });
+        request.reset();
+        _front.Answers.Made(shared_from_this(), CountedBytes(answer));
+        asio::post(_socket.get_executor(), [self = shared_from_this(), answer = std::move(answer)]() mutable {
+            self->Answered(std::move(answer));
+        });
+    } catch (const std::bad_alloc&) {
+        RefuseOnStrand();
+    }
+}
+
+/// Tells the client, from any thread, that the server has no room for its request now.
+void Session::RefuseOnStrand() {
+    try {
+        asio::post(_socket.get_executor(), [self = shared_from_this()] { self->Refuse(Unavailable()); });
+    } catch (const std::exception& error) {
+        // Nothing more can be done for it now; the client's own time-out ends the wait.
+        Log("a request could not be refused: " + std::string(error.what()));
+    }
 }
 
 void Session::Answered(Standin::Answer answer) {

@@ -72,6 +72,9 @@ private:
 
     void HandOver(bool first);
     void RunHandler(std::shared_ptr<Request> request, bool first);
+    /// On the handler's thread.
+    void Handle(std::shared_ptr<Request> request);
+    void RefuseOnStrand();
     void Answered(Standin::Answer answer);
     void Refuse(Standin::Answer answer);
     void Write(std::shared_ptr<const Standin::Answer> answer, bool keepAlive);

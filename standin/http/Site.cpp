@@ -156,6 +156,9 @@ Answer Guarded(const std::function<Answer()>& answer) {
         return ErrorAnswer(error.Code(), error.what());
     } catch (const OutOfDescriptors&) {
         return Unavailable();
+    } catch (const std::bad_alloc&) {
+        // Memory ran short for this request, whose transaction is undone: it may be sent again.
+        return Unavailable();
     } catch (const std::filesystem::filesystem_error& error) {
         // Its message names a path of the machine, which stays in the server's log.
         std::cerr << "taleon-standin: " << error.what() << '\n';

@@ -14,7 +14,8 @@ class World;
 Answer ErrorAnswer(ErrorCode code, const std::string& message);
 
 /// The answer to a request that the server has no room for now (memory for its body, a descriptor for its file):
-/// 503, with the seconds after which to send it again, and a message but no API code, so that the client sends it again.
+/// 503, with the seconds after which to send it again, and a message but no API code, so that the client sends it
+/// again.
 Answer Unavailable();
 
 /// Runs `answer`, and turns whatever it throws into an error answer.

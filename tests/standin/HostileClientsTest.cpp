@@ -524,8 +524,8 @@ TEST_F(StandInHostileClients, StrangersHoldingLongBodiesRefuseNoShortRequest) {
     for (const bool split : {false, true}) {
         for (const std::string& form : {book, book + "&pad=" + std::string(60'000, 'a')}) {
             const std::string served = send("/api/progress/getBookProgress", token, form, split);
-            EXPECT_TRUE(served.starts_with("HTTP/1.1 200 ")) << form.size() << " bytes, split " << split << ": "
-                                                             << served.substr(0, 300);
+            EXPECT_TRUE(served.starts_with("HTTP/1.1 200 "))
+                << form.size() << " bytes, split " << split << ": " << served.substr(0, 300);
         }
     }
     const std::string refused = send("/api/auth/register", "", std::string(MB, 'a'), true);

@@ -229,6 +229,58 @@ TEST_F(StandInSite, ReadersAreAnsweredWhileWritersWaitForTheirTurn) {
     EXPECT_EQ(_server.Coins(2), coins + 100);
 }
 
+// Memory that runs short fails the request that met it, with an answer that its client sends again, and nothing else:
+// not the writers' line that it was joining, nor the handlers that answer after it.
+TEST_F(StandInSite, AnAllocationThatFailsFailsItsOwnRequestAlone) {
+    const std::string token = VeteranToken();
+    const auto port = static_cast<quint16>(QUrl(_server.BaseUrl()).port());
+    const auto post = [&](const QByteArray& path, const QByteArray& form, const std::string& bearer = "") {
+        auto client = std::make_unique<QTcpSocket>();
+        client->connectToHost("127.0.0.1", port);
+        client->write(
+            "POST /api/" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+            (bearer.empty() ? QByteArray() : "Authorization: Bearer " + QByteArray::fromStdString(bearer) + "\r\n") +
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(form.size()) +
+            "\r\n\r\n" + form);
+        EXPECT_TRUE(client->waitForBytesWritten());
+        return client;
+    };
+    const auto answer = [](QTcpSocket& client) {
+        EXPECT_TRUE(client.bytesAvailable() > 0 || client.waitForReadyRead());
+        return client.readAll();
+    };
+    _server.FailAllocation("player/get", "form");
+    const StandIn::Reply refused = Post("player/get", {{"lang", "en"}}, token);
+    EXPECT_EQ(refused.Status, 503);
+    EXPECT_FALSE(refused.Parsed().contains("code")) << refused.Body.toStdString();
+    EXPECT_EQ(Post("player/get", {{"lang", "en"}}, token).Status, 200);
+
+    // A sign-in that joins the writers' line behind a held write, and meets no memory as it stands aside.
+    _server.HoldWrite("promo/apply", 1);
+    const std::unique_ptr<QTcpSocket> held = post("promo/apply", "promo=COINS", token);
+    EXPECT_FALSE(held->waitForReadyRead(300));
+    _server.FailAllocation("auth/login", "dispatch");
+    const std::unique_ptr<QTcpSocket> failed = post("auth/login", "userId=2&password=veteran");
+    std::vector<std::unique_ptr<QTcpSocket>> readers;
+    for (int i = 0; i < 100; ++i) {
+        readers.push_back(post("player/get", "", token));
+    }
+    for (const auto& reader : readers) {
+        EXPECT_TRUE(answer(*reader).startsWith("HTTP/1.1 200"));
+    }
+    _server.Heal();
+    EXPECT_TRUE(answer(*held).startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(answer(*failed).startsWith("HTTP/1.1 200"));
+    std::vector<std::unique_ptr<QTcpSocket>> after;
+    for (int i = 0; i < 100; ++i) {
+        after.push_back(
+            post(i % 2 == 0 ? "player/get" : "auth/login", i % 2 == 0 ? "" : "userId=2&password=veteran", token));
+    }
+    for (const auto& client : after) {
+        EXPECT_TRUE(answer(*client).startsWith("HTTP/1.1 200"));
+    }
+}
+
 TEST_F(StandInSite, AFormOfMoreFieldsThanAnyPathTakesIsRefusedAtOnce) {
     const QByteArray authorization = "Authorization: Bearer " + QByteArray::fromStdString(VeteranToken()) + "\r\n";
     const auto fields = [](int count) {

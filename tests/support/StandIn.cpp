@@ -303,6 +303,10 @@ Json StandIn::Control(const QString& name, Json params, int playerId) const {
     return reply.Parsed();
 }
 
+void StandIn::FailAllocation(const QString& path, const QString& place, int times) {
+    AddFault(path, "noMemory", times, {{"body", place.toStdString()}});
+}
+
 void StandIn::AddFault(const QString& path, const char* kind, int times, Json details) {
     details.update({{"path", path.toStdString()}, {"kind", kind}, {"times", times}});
     Control("fault", {{"fault", details}});

@@ -101,6 +101,8 @@ public:
     void Drop(const QString& path, int times = 1);
     /// Closes the connection without acting, as a server that is down would.
     void Refuse(const QString& path, int times = ALWAYS);
+    /// Fails the allocation that the request makes at the named place ("form", "dispatch"), as though memory ran short.
+    void FailAllocation(const QString& path, const QString& place, int times = 1);
     void Heal(const QString& path = "*");
 
     // The server's clock, in Unix seconds.
