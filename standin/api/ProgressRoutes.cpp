@@ -19,13 +19,32 @@ struct SentCutscenes {
     STANDIN_RECORD(Cutscenes)
 };
 
-/// The sent state, refused with a word when it is longer than the server keeps.
-Json SentState(const Call& call) {
+/// A sent state with the text in which the server keeps it.
+struct Sent {
+    Json State;
+    std::string Written;
+
+    void KeepIn(StoredState& kept) && { kept.Set(std::move(State), std::move(Written)); }
+};
+
+[[noreturn]] void RefuseLongState() {
+    throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "the story state is longer than the server keeps: at most " +
+                                                          std::to_string(MAX_STATE_BYTES >> 20) + " MB");
+}
+
+/// The sent state, refused with a word when it is longer than the server keeps, as sent or as the server writes it:
+/// a number may be written longer than it came (1e14 as 100000000000000.0), and it is the written text that is
+/// stored and sent to every reader of the state.
+Sent SentState(const Call& call) {
     if (call.Params.TextOrEmpty("state").size() > MAX_STATE_BYTES) {
-        throw ApiError(ErrorCode::INVALID_REQUEST_PARAMS, "the story state is longer than the server keeps: at most " +
-                                                              std::to_string(MAX_STATE_BYTES >> 20) + " MB");
+        RefuseLongState();
     }
-    return call.Params.Object("state");
+    Json state = call.Params.Object("state");
+    std::string written = ToText(state);
+    if (written.size() > MAX_STATE_BYTES) {
+        RefuseLongState();
+    }
+    return {.State = std::move(state), .Written = std::move(written)};
 }
 
 BookReading& StartedBook(Call& call) {
@@ -192,11 +211,11 @@ void KeepCutscenes(const Call& call, BookReading& reading) {
 /// A save that arrives after its chapter has been finished or left behind changes nothing.
 void SavePosition(const Call& call, BookReading& reading, int chapterId) {
     const int step = call.Params.IntBetween("step", 0, INT32_MAX);
-    Json state = SentState(call);
+    Sent sent = SentState(call);
     ChapterReading* progress = FindChapter(reading, chapterId);
     if (progress && chapterId == reading.CurrentChapterId && progress->Status == ChapterStatus::IN_PROGRESS) {
         progress->CurrentStep = step;
-        reading.StoryState.Set(std::move(state));
+        std::move(sent).KeepIn(reading.StoryState);
     }
 }
 
@@ -217,12 +236,14 @@ Json Stop(Call& call) {
 }
 
 Json UpdateStoryState(Call& call) {
-    StartedBook(call).StoryState.Set(SentState(call));
+    StoredState& kept = StartedBook(call).StoryState;
+    SentState(call).KeepIn(kept);
     return true;
 }
 
 Json UpdateGlobal(Call& call) {
-    Json variables = SentState(call).value("variables", Json::object());
+    // A part of the sent state, so its written text is no longer.
+    Json variables = SentState(call).State.value("variables", Json::object());
     if (!variables.is_object()) {
         Form::Refuse("state");
     }
@@ -244,12 +265,12 @@ void RaiseLevel(Call& call) {
 Json Finish(Call& call) {
     BookReading& reading = StartedBook(call);
     ChapterReading& progress = Require(FindChapter(reading, reading.CurrentChapterId), "chapter progress");
-    Json state = SentState(call);
+    Sent sent = SentState(call);
     KeepCutscenes(call, reading);
     if (progress.Status == ChapterStatus::IN_PROGRESS) {
         progress.Status = ChapterStatus::FINISHED;
         progress.CurrentStep = 0;
-        reading.StoryState.Set(std::move(state));
+        std::move(sent).KeepIn(reading.StoryState);
         CountTask(call, TaskKind::READ_EPISODE);
         if (++progress.TimesFinished == 1) {
             RaiseLevel(call);

@@ -51,6 +51,9 @@ public:
     /// read and bounded, so it is sent as a write of its value would send it.
     Json ForAnswer() const;
     void Set(Json state);
+    /// As Set, with the text that ToText writes of the state, already written to learn its length: it is stored and
+    /// sent as it stands, and not written again.
+    void Set(Json state, std::string written);
 
     /// Where the state is read from once it is used.
     void ReadFrom(Source source);
@@ -70,6 +73,8 @@ private:
     mutable std::optional<Json> _value;
     /// The stored text once read or written. Without a source and without it, what is stored is not known.
     mutable std::optional<std::string> _stored;
+    /// ToText of a state that was set with it.
+    std::optional<std::string> _written;
     bool _set = false;
 
     static std::atomic<std::int64_t> _parsed;

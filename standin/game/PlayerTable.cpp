@@ -37,7 +37,7 @@ Json StoredState::Copy() const {
 
 Json StoredState::ForAnswer() const {
     if (_set) {
-        return JsonText(ToText(*_value));
+        return JsonText(_written ? *_written : ToText(*_value));
     }
     if (_stored) {
         return JsonText(*_stored);
@@ -59,13 +59,20 @@ Json StoredState::Read() const {
 
 void StoredState::Set(Json state) {
     _value = std::move(state);
+    _written.reset();
     _set = true;
+}
+
+void StoredState::Set(Json state, std::string written) {
+    Set(std::move(state));
+    _written = std::move(written);
 }
 
 void StoredState::ReadFrom(Source source) {
     _source = std::move(source);
     _value.reset();
     _stored.reset();
+    _written.reset();
     _set = false;
 }
 
@@ -74,12 +81,13 @@ std::optional<std::string> StoredState::ToStore() const {
     if (!_set && (_source || _stored)) {
         return std::nullopt;
     }
-    std::string text = ToText(Get());
+    std::string text = _written ? *_written : ToText(Get());
     return text == _stored ? std::nullopt : std::optional(std::move(text));
 }
 
 void StoredState::Stored(std::string text) {
     _stored = std::move(text);
+    _written.reset();
     _set = false;
 }
 

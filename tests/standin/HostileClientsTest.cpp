@@ -645,14 +645,60 @@ TEST_F(StandInHostileClients, NoThreadIsHeldByATricklingBodyOrAnUnreadAnswer) {
 TEST_F(StandInHostileClients, AStoryStateIsHeldToWhatTheServerKeepsAndAnOversizedRecordIsRefusedUnread) {
     const std::string token = VeteranToken();
     ASSERT_EQ(Post("progress/read", {{"bookId", BOOK}}, token).Status, 200);
-    const auto save = [&](std::size_t bytes) {
-        const std::string state = R"({"variables":{"v":")" + std::string(bytes - 22, 'x') + "\"}}";
-        return Post("progress/updateStoryState", {{"bookId", BOOK}, {"state", state}}, token).Parsed();
+    // A state padded to `bytes` as sent, its padding after `items`.
+    const auto padded = [](const std::string& items, std::size_t bytes) {
+        const std::string frame = R"({"v":[],"p":""})";
+        return R"({"v":[)" + items + R"(],"p":")" + std::string(bytes - frame.size() - items.size(), 'x') + "\"}";
     };
-    EXPECT_EQ(save(4 * MB), true);
-    const Json refused = save(4 * MB + 1);
-    EXPECT_EQ(refused["code"], INVALID_REQUEST_PARAMS);
-    EXPECT_EQ(refused["message"], "the story state is longer than the server keeps: at most 4 MB");
+    const auto repeated = [](const std::string& item, std::size_t count) {
+        std::string items;
+        for (std::size_t i = 0; i < count; ++i) {
+            items += (i == 0 ? "" : ",") + item;
+        }
+        return items;
+    };
+    // 1e14 is written as 100000000000000.0, 17 bytes for 4; escapes of control bytes stay as long, others shrink.
+    constexpr std::size_t NUMBERS = 100'000;
+    const std::size_t writtenNumbers = NUMBERS * std::string("100000000000000.0,").size() - 1;
+    const std::size_t sentNumbers = NUMBERS * std::string("1e14,").size() - 1;
+    const struct {
+        const char* Name;
+        std::string State;
+        bool Kept;
+    } cases[] = {
+        {"a text of 4 MB", padded("", 4 * MB), true},
+        {"a byte more", padded("", 4 * MB + 1), false},
+        {"numbers written longer", padded(repeated("1e14", (4 * MB - 20) / 5), 4 * MB - 2), false},
+        {"numbers written to 4 MB", padded(repeated("1e14", NUMBERS), 4 * MB - (writtenNumbers - sentNumbers)), true},
+        {"numbers written a byte longer",
+         padded(repeated("1e14", NUMBERS), 4 * MB + 1 - (writtenNumbers - sentNumbers)), false},
+        {"escapes", padded(repeated(R"("\u0001\u00e9\ud83d\ude00\n\/")", 4 * MB / 40), 4 * MB), true},
+    };
+    for (const auto& [name, state, kept] : cases) {
+        const Json answer = Post("progress/updateStoryState", {{"bookId", BOOK}, {"state", state}}, token).Parsed();
+        EXPECT_EQ(answer == true, kept) << name << ": " << answer.dump().substr(0, 200);
+        if (!kept) {
+            EXPECT_EQ(answer["code"], INVALID_REQUEST_PARAMS) << name;
+            EXPECT_EQ(answer["message"], "the story state is longer than the server keeps: at most 4 MB") << name;
+        }
+        // What is kept is what any reader of the state is sent.
+        const std::size_t stored = Post("progress/getBookProgress", {{"bookId", BOOK}}, token).Body.size();
+        EXPECT_LE(stored, 4 * MB + 100) << name;
+    }
+    // Every path that carries a state holds it to the same bound.
+    const std::string& longer = cases[2].State;
+    for (const char* path : {"progress/update", "progress/stop", "progress/finish", "progress/updateGlobal"}) {
+        const Json answer =
+            Post(path,
+                 {{"bookId", BOOK},
+                  {"chapterId", 1},
+                  {"step", 1},
+                  {"canSave", true},
+                  {"state", path == std::string("progress/updateGlobal") ? R"({"variables":)" + longer + "}" : longer}},
+                 token)
+                .Parsed();
+        EXPECT_EQ(answer["code"], INVALID_REQUEST_PARAMS) << path;
+    }
     EXPECT_EQ(Post("player/get", {}, token).Status, 200);
 
     // As a server that kept states of any size could have left it.
