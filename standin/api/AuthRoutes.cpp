@@ -52,8 +52,9 @@ void Bind(Call& call, Player& player, const Account& account) {
 Json IssueTokens(Call& call, int playerId) {
     const Seconds accessEnd = call.Now + call.Rules().AccessTokenSec;
     const Seconds refreshEnd = call.Now + call.Rules().RefreshTokenSec;
-    return {{"accessToken", call.Accounts.IssueSecret(SecretKind::ACCESS_TOKEN, {playerId, accessEnd})},
-            {"refreshToken", call.Accounts.IssueSecret(SecretKind::REFRESH_TOKEN, {playerId, refreshEnd})},
+    IssuedPair pair = call.Accounts.IssuePair(PLAYER_TOKENS, playerId, accessEnd, refreshEnd, call.Now);
+    return {{"accessToken", std::move(pair.AccessToken)},
+            {"refreshToken", std::move(pair.RefreshToken)},
             {"accessExpiresIn", accessEnd},
             {"refreshExpiresIn", refreshEnd}};
 }
@@ -76,7 +77,7 @@ Json SignIn(Call& call, Player& player, const std::string& password) {
 }
 
 Json SignInWithNewPassword(Call& call, Player& player) {
-    return SignIn(call, player, call.Accounts.IssueSecret(SecretKind::PASSWORD, {player.Id, 0}));
+    return SignIn(call, player, call.Accounts.IssuePassword(player.Id));
 }
 
 Json Authenticate(Call& call, const Account& account) {
@@ -118,6 +119,7 @@ Json Refresh(Call& call) {
     if (owner->Expires < call.Now) {
         throw ApiError(ErrorCode::REFRESH_TOKEN_EXPIRED, "refresh token expired");
     }
+    call.Accounts.Renewed(SecretKind::REFRESH_TOKEN, call.Params.Text("refreshToken"));
     return IssueTokens(call, owner->PlayerId);
 }
 

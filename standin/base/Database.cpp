@@ -18,16 +18,28 @@ constexpr const char* SCHEMA = R"(
     PRAGMA journal_mode = WAL;
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, record TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS accounts (type INTEGER, login TEXT, player INTEGER NOT NULL, PRIMARY KEY (type, login));
-    CREATE TABLE IF NOT EXISTS secrets (kind INTEGER, hash TEXT, player INTEGER, expires INTEGER, PRIMARY KEY (kind, hash, player));
+    CREATE INDEX IF NOT EXISTS accountsOfPlayers ON accounts (player, type);
+    CREATE TABLE IF NOT EXISTS secrets (kind INTEGER, hash TEXT, player INTEGER, expires INTEGER, origin TEXT NOT NULL DEFAULT '', PRIMARY KEY (kind, hash, player));
+    CREATE INDEX IF NOT EXISTS secretsOfPlayers ON secrets (player, kind);
     CREATE TABLE IF NOT EXISTS purchases (id TEXT PRIMARY KEY, player INTEGER NOT NULL, product TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
 )";
+
+/// Columns that earlier versions did not have, added to a database that they made.
+constexpr struct {
+    const char* Table;
+    const char* Column;
+    const char* Adding;
+} ADDED_COLUMNS[] = {
+    {"secrets", "origin", "ALTER TABLE secrets ADD COLUMN origin TEXT NOT NULL DEFAULT ''"},
+};
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
 /// Far more than the server's statements, some of which name a table or a limit in their text.
 constexpr std::size_t KEPT_STATEMENTS = 512;
 
 std::atomic<bool> simulatedFullDisk = false;
+std::atomic<std::int64_t> steps = 0;
 thread_local std::function<void()> heldCommit;
 
 namespace fs = std::filesystem;
@@ -113,6 +125,15 @@ Database::Database(const std::filesystem::path& file, Access access)
     Check(sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS));
     if (access == Access::WRITE) {
         Execute(SCHEMA);
+        AddMissingColumns();
+    }
+}
+
+void Database::AddMissingColumns() {
+    for (const auto& [table, column, adding] : ADDED_COLUMNS) {
+        if (!Value("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column})) {
+            Execute(adding);
+        }
     }
 }
 
@@ -134,6 +155,7 @@ sqlite3_stmt* Database::Prepared(const char* sql) {
 std::vector<Database::Row> Database::Run(const char* sql, Values values) {
     sqlite3_stmt* statement = Prepared(sql);
     const auto reset = [](sqlite3_stmt* used) {
+        steps += sqlite3_stmt_status(used, SQLITE_STMTSTATUS_VM_STEP, 1);
         sqlite3_reset(used);
         sqlite3_clear_bindings(used);
         return 0;
@@ -167,6 +189,10 @@ std::optional<std::string> Database::Value(const char* sql, Values values) {
 
 std::int64_t Database::Changes() const {
     return sqlite3_total_changes64(_connection.get());
+}
+
+std::int64_t Database::Steps() {
+    return steps;
 }
 
 void Database::SimulateFullDisk(bool full) {

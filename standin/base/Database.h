@@ -68,6 +68,10 @@ public:
     /// How many rows were inserted, changed or deleted since the database was opened.
     std::int64_t Changes() const;
 
+    /// How many steps the statements of every connection have taken since the server started: what a statement costs,
+    /// whatever the machine.
+    static std::int64_t Steps();
+
     /// For tests: every commit of a connection for writing fails as on a full disk, until this is called with false.
     static void SimulateFullDisk(bool full);
 
@@ -79,6 +83,8 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     void Check(int status) const;
+    /// Brings the tables of a database that an earlier version made to the columns of this one.
+    void AddMissingColumns();
     /// The statement of the text, prepared once for the connection's life.
     sqlite3_stmt* Prepared(const char* sql);
 

@@ -22,6 +22,7 @@ Json Refresh(EditorCall& call) {
     if (owner->Expires < call.Base.Now) {
         throw ApiError(ErrorCode::REFRESH_TOKEN_EXPIRED, "refresh token expired");
     }
+    call.Base.Accounts.Renewed(SecretKind::EDITOR_REFRESH_TOKEN, call.Params().Text("refreshToken"));
     return IssueEditorTokens(call, owner->PlayerId);
 }
 

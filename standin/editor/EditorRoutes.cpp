@@ -80,9 +80,9 @@ std::optional<int> BookOfCharacter(EditorCall& call, int characterId) {
 Json IssueEditorTokens(EditorCall& call, int userId) {
     const Seconds accessEnd = call.Base.Now + call.Base.Rules().AccessTokenSec;
     const Seconds refreshEnd = call.Base.Now + call.Base.Rules().RefreshTokenSec;
-    AccountTable& secrets = call.Base.Accounts;
-    return {{"accessToken", secrets.IssueSecret(SecretKind::EDITOR_ACCESS_TOKEN, {userId, accessEnd})},
-            {"refreshToken", secrets.IssueSecret(SecretKind::EDITOR_REFRESH_TOKEN, {userId, refreshEnd})},
+    IssuedPair pair = call.Base.Accounts.IssuePair(EDITOR_TOKENS, userId, accessEnd, refreshEnd, call.Base.Now);
+    return {{"accessToken", std::move(pair.AccessToken)},
+            {"refreshToken", std::move(pair.RefreshToken)},
             {"accessExpiresIn", accessEnd},
             {"refreshExpiresIn", refreshEnd}};
 }

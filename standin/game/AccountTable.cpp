@@ -4,6 +4,12 @@
 #include "base/Text.h"
 
 namespace Taleon::Standin {
+namespace {
+
+/// The origin of a password issued at a sign-in. One of the configuration has none, and stays.
+const std::string SIGN_IN = "sign-in";
+
+} // namespace
 
 std::optional<int> AccountTable::OwnerOf(const Account& account) {
     const auto owner = _database.Value("SELECT player FROM accounts WHERE type = ? AND login = ?",
@@ -69,22 +75,75 @@ std::vector<std::string> HeldSecrets::PasswordsOf(int playerId) const {
 
 void AccountTable::AddSecret(SecretKind kind, const std::string& secret, SecretOwner owner) {
     // Tokens are random and long, so a plain hash finds them; a password gets a salt.
-    const std::string hash = kind == SecretKind::PASSWORD ? SaltedHash(secret) : Sha256Hex(secret);
+    Keep(kind, kind == SecretKind::PASSWORD ? SaltedHash(secret) : Sha256Hex(secret), owner, "");
+}
+
+void AccountTable::Keep(SecretKind kind, const std::string& hash, SecretOwner owner, const std::string& origin) {
     if (_holding) {
         _held.Add(kind, hash, owner);
         return;
     }
     _wroteSecrets = true;
-    _database.Run("REPLACE INTO secrets VALUES (?, ?, ?, ?)",
-                  {static_cast<int>(kind), hash, owner.PlayerId, owner.Expires});
+    _database.Run("REPLACE INTO secrets (kind, hash, player, expires, origin) VALUES (?, ?, ?, ?, ?)",
+                  {static_cast<int>(kind), hash, owner.PlayerId, owner.Expires, origin});
+}
+
+IssuedPair AccountTable::IssuePair(PairKinds kinds, int ownerId, Seconds accessEnd, Seconds refreshEnd, Seconds now) {
+    IssuedPair issued{.AccessToken = RandomSecret(), .RefreshToken = RandomSecret()};
+    // Each token of the pair names its refresh token as its origin.
+    const std::string pair = Sha256Hex(issued.RefreshToken);
+    Keep(kinds.Access, Sha256Hex(issued.AccessToken), {ownerId, accessEnd}, pair);
+    Keep(kinds.Refresh, pair, {ownerId, refreshEnd}, pair);
+    LetUnusableGo(kinds, ownerId, now);
+    return issued;
+}
+
+void AccountTable::Renewed(SecretKind kind, const std::string& refreshToken) {
+    // A full disk keeps what is stored as it is.
+    if (!_holding) {
+        _database.Run("DELETE FROM secrets WHERE kind = ? AND hash = ?",
+                      {static_cast<int>(kind), Sha256Hex(refreshToken)});
+    }
+}
+
+void AccountTable::LetUnusableGo(PairKinds kinds, int ownerId, Seconds now) {
+    if (_holding) {
+        return;
+    }
+    // An access token of an earlier version names no pair, and goes only with the oldest.
+    _database.Run("DELETE FROM secrets WHERE player = ?1 AND kind = ?2 AND expires < ?3 AND origin <> '' AND NOT "
+                  "EXISTS (SELECT 1 FROM secrets AS refresh WHERE refresh.kind = ?4 AND refresh.hash = secrets.origin "
+                  "AND refresh.player = ?1)",
+                  {ownerId, static_cast<int>(kinds.Access), now, static_cast<int>(kinds.Refresh)});
+    KeepNewest(kinds.Access, ownerId, MOST_TOKENS);
+    KeepNewest(kinds.Refresh, ownerId, MOST_TOKENS);
+}
+
+void AccountTable::KeepNewest(SecretKind kind, int ownerId, int most) {
+    // Rows are numbered as they are written, and no secret is written twice. A password of the configuration stays.
+    _database.Run("DELETE FROM secrets WHERE player = ?1 AND kind = ?2 AND (origin <> '' OR kind <> ?4) AND rowid NOT "
+                  "IN (SELECT rowid FROM secrets WHERE player = ?1 AND kind = ?2 AND (origin <> '' OR kind <> ?4) "
+                  "ORDER BY rowid DESC LIMIT ?3)",
+                  {ownerId, static_cast<int>(kind), most, static_cast<int>(SecretKind::PASSWORD)});
 }
 
 bool AccountTable::HasPassword(int playerId, const std::string& password) {
-    const auto rows = _database.Run("SELECT hash FROM secrets WHERE kind = ? AND player = ?",
-                                    {static_cast<int>(SecretKind::PASSWORD), playerId});
+    // The primary key would serve too, by reading every player's passwords.
+    const auto rows =
+        _database.Run("SELECT hash FROM secrets INDEXED BY secretsOfPlayers WHERE player = ? AND kind = ?",
+                      {playerId, static_cast<int>(SecretKind::PASSWORD)});
     return std::ranges::any_of(rows, [&](const Database::Row& row) { return MatchesSaltedHash(password, row[0]); }) ||
            std::ranges::any_of(_held.PasswordsOf(playerId),
                                [&](const std::string& hash) { return MatchesSaltedHash(password, hash); });
+}
+
+std::string AccountTable::IssuePassword(int playerId) {
+    std::string password = RandomSecret();
+    Keep(SecretKind::PASSWORD, SaltedHash(password), {playerId, 0}, SIGN_IN);
+    if (!_holding) {
+        KeepNewest(SecretKind::PASSWORD, playerId, MOST_PASSWORDS);
+    }
+    return password;
 }
 
 std::string AccountTable::IssueSecret(SecretKind kind, SecretOwner owner) {

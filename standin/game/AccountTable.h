@@ -28,6 +28,21 @@ struct SecretOwner {
     Seconds Expires;
 };
 
+/// The kinds of the two tokens of a pair: an access token that opens the paths, and a refresh token that renews it.
+struct PairKinds {
+    SecretKind Access;
+    SecretKind Refresh;
+};
+
+constexpr PairKinds PLAYER_TOKENS{.Access = SecretKind::ACCESS_TOKEN, .Refresh = SecretKind::REFRESH_TOKEN};
+constexpr PairKinds EDITOR_TOKENS{.Access = SecretKind::EDITOR_ACCESS_TOKEN,
+                                  .Refresh = SecretKind::EDITOR_REFRESH_TOKEN};
+
+struct IssuedPair {
+    std::string AccessToken;
+    std::string RefreshToken;
+};
+
 /// Tokens and a device's passwords issued while the disk was full, kept in memory so that their users can sign in and
 /// read until the server stops. The oldest go first beyond a bound.
 class HeldSecrets {
@@ -49,8 +64,20 @@ private:
 
 /// Which player owns which account, and the players' passwords and tokens. Only hashes of those are kept, passwords
 /// with a salt of their own, so every sign-in through a provider is given a password of its own.
+///
+/// What a client holds is kept as long as it may use it, and no longer, so that sign-ins do not grow the table for
+/// ever: a refresh token goes once it has been renewed, and an access token once it has expired and its refresh token
+/// is gone, since the client of a pair whose access token has expired renews it. Beyond the newest of each kind (more
+/// than any player's devices hold at once), the oldest go.
 class AccountTable {
 public:
+    /// A player's passwords: one for each sign-in through a provider or device, a transfer to another device sharing
+    /// it.
+    static constexpr int MOST_PASSWORDS = 32;
+    /// A player's tokens of each kind: a pair for each sign-in, and one more access token for each renewal in the
+    /// hour that a token lasts.
+    static constexpr int MOST_TOKENS = 100;
+
     AccountTable(Database& database, HeldSecrets& held) : _database(database), _held(held) {}
 
     std::optional<int> OwnerOf(const Account& account);
@@ -65,7 +92,16 @@ public:
     void UnbindAll(int playerId);
 
     void AddSecret(SecretKind kind, const std::string& secret, SecretOwner owner);
+    /// A secret that is kept until the table is cleared: a token of tests, which lasts as long as it says.
     std::string IssueSecret(SecretKind kind, SecretOwner owner);
+    /// A new password for a sign-in; the oldest beyond the newest MOST_PASSWORDS of the player go, but for a password
+    /// of the configuration.
+    std::string IssuePassword(int playerId);
+    /// A new pair for the owner; the owner's tokens that no client can use any more go.
+    IssuedPair IssuePair(PairKinds kinds, int ownerId, Seconds accessEnd, Seconds refreshEnd, Seconds now);
+    /// A refresh token whose pair has been renewed: its client holds the new pair, and it opens nothing more. The
+    /// pair's access token goes once it has expired.
+    void Renewed(SecretKind kind, const std::string& refreshToken);
     /// Not for passwords, whose hashes are salted: see HasPassword.
     std::optional<SecretOwner> FindSecret(SecretKind kind, const std::string& secret);
     bool HasPassword(int playerId, const std::string& password);
@@ -76,6 +112,13 @@ public:
     bool WroteSecrets() const { return _wroteSecrets; }
 
 private:
+    /// `origin` is where the secret comes from: for a token, the hash of the refresh token issued with it.
+    void Keep(SecretKind kind, const std::string& hash, SecretOwner owner, const std::string& origin);
+    /// Lets go of the owner's tokens of a pair's kinds that no client can use any more.
+    void LetUnusableGo(PairKinds kinds, int ownerId, Seconds now);
+    /// Lets go of the owner's oldest secrets of the kind beyond the newest `most`.
+    void KeepNewest(SecretKind kind, int ownerId, int most);
+
     Database& _database;
     HeldSecrets& _held;
     bool _holding = false;

@@ -1,5 +1,6 @@
 #include "http/TestControls.h"
 
+#include "base/Database.h"
 #include "base/Text.h"
 #include "game/World.h"
 
@@ -132,6 +133,9 @@ Json TestControls::Control(const std::string& name, const Form& params) {
     }
     if (name == "statesParsed") {
         return StoredState::Parsed();
+    }
+    if (name == "databaseSteps") {
+        return Database::Steps();
     }
     if (name == "editorRoutes") {
         return EditorRouteTable();

@@ -3,6 +3,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 
+#include <sqlite3.h>
+
+#include <map>
+
 namespace Taleon {
 namespace {
 
@@ -15,7 +19,49 @@ protected:
                 {"deviceToken", token.toStdString()},
                 {"clientTime", NOON - 7}};
     }
+
+    std::string Database() const { return (_server.DataFolder() + "/standin.db").toStdString(); }
+
+    /// How many secrets of each kind the player has.
+    std::map<int, int> SecretsOf(const std::string& playerId) const {
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(Database().c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(database, "SELECT kind, count(*) FROM secrets WHERE player = ? GROUP BY kind", -1, &query,
+                           nullptr);
+        sqlite3_bind_int(query, 1, std::stoi(playerId));
+        std::map<int, int> kinds;
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            kinds[sqlite3_column_int(query, 0)] = sqlite3_column_int(query, 1);
+        }
+        sqlite3_finalize(query);
+        sqlite3_close(database);
+        return kinds;
+    }
+
+    /// Changes the stored database while the server is stopped.
+    void EditDatabase(std::initializer_list<std::string> statements) {
+        _server.Stop();
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(Database().c_str(), &database), SQLITE_OK);
+        for (const std::string& statement : statements) {
+            EXPECT_EQ(sqlite3_exec(database, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(database);
+        }
+        sqlite3_close(database);
+        _server.Start();
+    }
+
+    std::string Password(const Json& signIn) { return signIn["authUser"]["password"]; }
+    int LoginResult(const std::string& id, const std::string& password) {
+        return Login(id.c_str(), password.c_str()).value("resultCode", -1);
+    }
 };
+
+constexpr int PASSWORD = 0;
+constexpr int ACCESS_TOKEN = 1;
+constexpr int REFRESH_TOKEN = 2;
+constexpr int INVALID_PASSWORD = 2;
 
 TEST_F(StandInAccounts, ADeviceRegistersOnceAndLogsInAfterARestart) {
     EXPECT_EQ(Post("auth/authenticate", Device("new")).Parsed()["resultCode"], 2);
@@ -64,9 +110,98 @@ TEST_F(StandInAccounts, TokensAreCheckedAndExpire) {
 
     _server.AdvanceClock(DAY);
     EXPECT_EQ(Post("player/get", {}, pair["accessToken"]).Parsed()["code"], 103);
-    EXPECT_EQ(Post("player/get", {}, Post("auth/refresh", refresh).Parsed()["accessToken"]).Status, 200);
+    const Json renewed = Post("auth/refresh", refresh).Parsed();
+    EXPECT_EQ(Post("player/get", {}, renewed["accessToken"]).Status, 200);
     _server.AdvanceClock(365 * DAY);
-    EXPECT_EQ(Post("auth/refresh", refresh).Parsed()["code"], 104);
+    EXPECT_EQ(Post("auth/refresh", {{"refreshToken", renewed["refreshToken"]}}).Parsed()["code"], 104);
+}
+
+// A player's secrets are kept as long as a client may use them, and no longer: a sign-in leaves the newest of each
+// kind, a renewed refresh token opens nothing, and the access token of its pair serves until it expires, while that of
+// a pair left idle answers as expired, so that its client renews it.
+TEST_F(StandInAccounts, SignInsKeepWhatTheirClientsMayStillUseAndNoMore) {
+    constexpr int SIGN_INS = 150;
+    constexpr int MOST_PASSWORDS = 32;
+    constexpr int MOST_TOKENS = 100;
+    const Json first = Post("auth/register", Device("tablet")).Parsed();
+    const std::string id = first["authUser"]["id"];
+    std::vector<Json> signIns;
+    for (int i = 0; i < SIGN_INS; ++i) {
+        signIns.push_back(Post("auth/authenticate", Device("tablet")).Parsed());
+    }
+    EXPECT_EQ(
+        SecretsOf(id),
+        (std::map<int, int>{{PASSWORD, MOST_PASSWORDS}, {ACCESS_TOKEN, MOST_TOKENS}, {REFRESH_TOKEN, MOST_TOKENS}}));
+    EXPECT_EQ(LoginResult(id, Password(signIns.back())), 0);
+    EXPECT_EQ(LoginResult(id, Password(signIns[SIGN_INS - MOST_PASSWORDS])), 0);
+    EXPECT_EQ(LoginResult(id, Password(signIns[SIGN_INS - MOST_PASSWORDS - 1])), INVALID_PASSWORD);
+    EXPECT_EQ(LoginResult(id, Password(first)), INVALID_PASSWORD);
+    EXPECT_EQ(LoginResult("2", "veteran"), 0) << "a password of the configuration stays";
+
+    const Json renewing = signIns.back()["tokenPair"];
+    const Json idle = signIns[SIGN_INS - 10]["tokenPair"];
+    const auto refresh = [&](const Json& pair) {
+        return Post("auth/refresh", {{"refreshToken", pair["refreshToken"]}}).Parsed();
+    };
+    const auto status = [&](const Json& pair) {
+        const StandIn::Reply reply = Post("player/get", {}, pair["accessToken"]);
+        return reply.Status == 200 ? 0 : reply.Parsed().value("code", -1);
+    };
+    const Json renewed = refresh(renewing);
+    EXPECT_EQ(refresh(renewing)["code"], 102);
+    EXPECT_EQ(status(renewing), 0);
+    _server.AdvanceClock(2 * 3600);
+    EXPECT_EQ(LoginResult(id, Password(signIns.back())), 0);
+    EXPECT_EQ(status(renewing), 101) << "gone with the sign-in after it expired";
+    EXPECT_EQ(status(renewed), 103);
+    EXPECT_EQ(status(idle), 103);
+    EXPECT_EQ(status(refresh(idle)), 0);
+    const std::map<int, int> kept = SecretsOf(id);
+    EXPECT_LE(kept.at(ACCESS_TOKEN), MOST_TOKENS);
+    EXPECT_LE(kept.at(REFRESH_TOKEN), MOST_TOKENS);
+}
+
+// A sign-in finds the player's accounts and secrets by index, so that it costs the same among ten times the players; a
+// database of an earlier version, which had no such index, is brought to it, and its passwords and tokens serve.
+TEST_F(StandInAccounts, ASignInCostsTheSameAmongTenTimesThePlayers) {
+    const Json earlier = Login("2", "veteran")["tokenPair"];
+    // Players with an account and three secrets each, as sign-ins leave them.
+    const auto players = [](int from, int count) {
+        const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT " + std::to_string(from) +
+                                    " UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(from + count - 1) +
+                                    ") ";
+        return numbers + "INSERT INTO players SELECT i, '{}' FROM n; " + numbers +
+               "INSERT INTO accounts SELECT 1, 'bulk' || i, i FROM n; " + numbers +
+               "INSERT INTO secrets (kind, hash, player, expires) SELECT kind, hex(randomblob(16)), i, 0 FROM n, "
+               "(SELECT 0 AS kind UNION ALL SELECT 1 UNION ALL SELECT 2);";
+    };
+    const auto stepsOfSignIns = [&](const std::string& device) {
+        const auto steps = [&] { return _server.Send("POST", "/test/databaseSteps").Parsed().get<std::int64_t>(); };
+        const auto signIn = [&](const std::string& name) {
+            const Json registered = Post("auth/register", Device(QByteArray::fromStdString(name))).Parsed();
+            EXPECT_EQ(LoginResult(registered["authUser"]["id"], Password(registered)), 0);
+            EXPECT_EQ(Post("auth/authenticate", Device(QByteArray::fromStdString(name))).Parsed()["resultCode"], 0);
+        };
+        signIn(device + "-first");
+        const std::int64_t before = steps();
+        signIn(device);
+        return steps() - before;
+    };
+
+    constexpr int FEW = 2'000;
+    EditDatabase({"DROP INDEX accountsOfPlayers", "DROP INDEX secretsOfPlayers",
+                  "ALTER TABLE secrets DROP COLUMN origin", players(10'000'000, FEW)});
+    EXPECT_EQ(Post("player/get", {}, earlier["accessToken"]).Status, 200);
+    EXPECT_EQ(Post("player/get", {},
+                   Post("auth/refresh", {{"refreshToken", earlier["refreshToken"]}}).Parsed()["accessToken"])
+                  .Status,
+              200);
+    EXPECT_EQ(LoginResult("2", "veteran"), 0);
+    const std::int64_t few = stepsOfSignIns("few");
+
+    EditDatabase({players(20'000'000, 9 * FEW)});
+    const std::int64_t many = stepsOfSignIns("many");
+    EXPECT_LT(many, few + few / 10) << few << " steps among " << FEW << " players, " << many << " among ten times";
 }
 
 TEST_F(StandInAccounts, AnOwnedProviderAccountIsRefusedUntilItIsReplaced) {
