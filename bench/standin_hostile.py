@@ -9,7 +9,9 @@ import json
 import multiprocessing
 import pathlib
 import resource
+import os
 import socket
+import sqlite3
 import statistics
 import subprocess
 import tempfile
@@ -494,6 +496,125 @@ def unread_story_states(server, count=200, size=4 * MB - 64, hold_s=10):
             f" {max(waits) * 1000:.0f} ms at worst")
 
 
+def answer_bytes(port, path, fields, token, per_s=None):
+    """Asks once on a connection that closes after the answer, and reads the answer to its end without keeping it,
+    at most `per_s` bytes a second: the status and the bytes after the head, however they are framed."""
+    body = urllib.parse.urlencode(fields).encode()
+    head = post_head(path, len(body), token).replace(b"\r\n\r\n", b"\r\nConnection: close\r\n\r\n")
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=PATIENCE_S) as client:
+            client.sendall(head + body)
+            data = b""
+            while b"\r\n\r\n" not in data:
+                more = client.recv(65536)
+                if not more:
+                    return 0, 0
+                data += more
+            status = int(data.split()[1])
+            length = len(data.partition(b"\r\n\r\n")[2])
+            began = time.monotonic()
+            while more := client.recv(1 << 20):
+                length += len(more)
+                if per_s:
+                    time.sleep(max(0.0, began + length / per_s - time.monotonic()))
+            return status, length
+    except OSError:
+        return 0, 0
+
+
+def numbers_state(size):
+    """A state of `size` bytes as sent, of numbers that the server writes four times as long (1e14 as
+    100000000000000.0)."""
+    count = (size - len('{"v":[]}') + 1) // 5
+    text = '{"v":[' + ",".join(["1e14"] * count) + "]}"
+    return text[:-2] + " " * (size - len(text)) + "]}"
+
+
+def worst_stored_states(programs, data, books=8, at_once=15, paces=(None, 16 * MB)):
+    """A player whose eight books each keep the state that the server stores longest, then 15 `getProgress` at once,
+    read as fast as they come and then at 16 MB/s each. The worst is 4 MB of 1e14 as sent; where the server refuses
+    that, a plain text of 4 MB."""
+    server = Server(programs, data).start()
+    try:
+        idle_mb = server.resident_mb()
+        token = server.register("worst-states")
+        started = [book for book in range(1, 30) if server.post("/api/progress/read", {"bookId": book}, token)[0] == 200]
+        started = started[:books]
+        kinds = []
+        for book in started:
+            status, _ = server.post("/api/progress/updateStoryState",
+                                    {"bookId": book, "state": numbers_state(4 * MB - 2)}, token)
+            if status == 200:
+                kinds.append("numbers")
+                continue
+            plain = json.dumps({"variables": {"v": "x" * (4 * MB - 64 - 20)}})
+            status, _ = server.post("/api/progress/updateStoryState", {"bookId": book, "state": plain}, token)
+            kinds.append("plain" if status == 200 else "none")
+        _, one = answer_bytes(server.port, "/api/progress/getProgress", {}, token)
+        kept = ", ".join(f"{kinds.count(kind)} {kind}" for kind in ("numbers", "plain", "none") if kind in kinds)
+        lines = [f"states kept: {kept}; a getProgress {one / 1e6:.1f} MB (idle {idle_mb:.0f} MB)"]
+        for per_s in paces:
+            server.peak_mb = server.resident_mb()
+            began = time.monotonic()
+            answers = run_threads(at_once, lambda _, pace=per_s: answer_bytes(
+                server.port, "/api/progress/getProgress", {}, token, pace))
+            whole = sum(status == 200 and length >= one for status, length in answers)
+            pace = f"at {per_s // MB} MB/s" if per_s else "as fast as they come"
+            lines.append(f"{at_once} at once read {pace}: peak {server.peak_mb:.0f} MB, {time.monotonic() - began:.1f}"
+                         f" s, {whole} whole")
+        return "; ".join(lines)
+    finally:
+        server.stop()
+
+
+def processor_s(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def add_players(database, first, count):
+    """Players with a device and three secrets each, as a registration leaves them, written while the server is
+    stopped."""
+    with sqlite3.connect(database) as db:
+        ids = range(first, first + count)
+        db.executemany("INSERT INTO players VALUES (?, '{}')", ((i,) for i in ids))
+        db.executemany("INSERT INTO accounts VALUES (1, ?, ?)", ((f"bulk-{i}", i) for i in ids))
+        db.executemany("INSERT INTO secrets (kind, hash, player, expires) VALUES (?, ?, ?, 0)",
+                       ((kind, os.urandom(32).hex(), i) for i in ids for kind in (0, 1, 2)))
+
+
+def sign_ins_among(programs, data, players, count=300):
+    """The server's processor time of a registration and of a sign-in among `players` others."""
+    server = Server(programs, data).start()
+    server.stop()
+    add_players(f"{data}/standin.db", 10_000_000, players)
+    server.start()
+    try:
+        devices = [f"device-{i}" for i in range(count)]
+
+        def timed(path):
+            before = processor_s(server.process.pid)
+            for device in devices:
+                proof = hashlib.md5(f"{device}_{DEVICE_SECRET}".encode()).hexdigest()
+                status, answer = server.post(path, {"accountId": device, "accountType": 1, "deviceToken": proof})
+                assert status == 200 and answer["resultCode"] == 0, (path, status, answer)
+            return (processor_s(server.process.pid) - before) / count * 1000
+        return timed("/api/auth/register"), timed("/api/auth/authenticate")
+    finally:
+        server.stop()
+
+
+def sign_ins(programs, data, players=4_000):
+    """Registrations and sign-ins among n and 10n players."""
+    figures = []
+    for among in (players, 10 * players):
+        with tempfile.TemporaryDirectory() as folder:
+            figures.append((among, *sign_ins_among(programs, folder, among)))
+    return "; ".join(f"among {among:,} players a registration takes {registration:.2f} ms of the server's processor,"
+                     f" a sign-in {sign_in:.2f} ms" for among, registration, sign_in in figures)
+
+
 def idle_keep_alive(server, count=3000, hold_s=12):
     """Connections answered once and kept: how many the server closes before the time its answers announce, and
     whether each serves a POST after the wait."""
@@ -618,9 +739,11 @@ SCENARIOS = {
 }
 # Cases that start a server of their own.
 OWN_SERVER = {"descriptors": out_of_descriptors, "shedding": shedding_under_pressure}
+# Cases measured beside the reference build, when one is given, in the same run.
+COMPARED = {"worststates": worst_stored_states, "signins": sign_ins}
 
 
-def run(programs, only=None):
+def run(programs, only=None, reference=None):
     print("The stand-in under hostile clients (resident memory at the peak; a GET /config every 0.2 s meanwhile)")
     # The crowds of connections need descriptors of their own here.
     _, most = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -643,14 +766,25 @@ def run(programs, only=None):
         if not only or name in only:
             with tempfile.TemporaryDirectory() as data:
                 print(scenario(programs, data))
+    builds = {"this build": programs} | ({"the reference": reference} if reference else {})
+    for name, scenario in COMPARED.items():
+        if only and name not in only:
+            continue
+        print(f"{name} (load {os.getloadavg()[0]:.0f}):")
+        for build, folder in builds.items():
+            with tempfile.TemporaryDirectory() as data:
+                print(f"  {build}: {scenario(folder, data)}")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("programs", type=pathlib.Path, help="the build's bin folder")
-    parser.add_argument("--only", nargs="*", choices=list(SCENARIOS) + list(OWN_SERVER), help="run these alone")
+    parser.add_argument("--only", nargs="*", choices=list(SCENARIOS) + list(OWN_SERVER) + list(COMPARED),
+                        help="run these alone")
+    parser.add_argument("--reference", type=pathlib.Path,
+                        help="an earlier build's bin folder, measured beside this one in the cases that compare")
     options = parser.parse_args()
-    run(options.programs, options.only)
+    run(options.programs, options.only, options.reference)
 
 
 if __name__ == "__main__":
