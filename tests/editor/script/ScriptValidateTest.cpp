@@ -318,8 +318,13 @@ bool ShowsScript(QStringView shown) {
     if (shown.contains(u'\n')) {
         return true;
     }
+    // Fonts draw the Hangul fillers and the blank Braille pattern as nothing; a mark alone has nothing to mark.
+    const auto showsNothing = [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Format || c.isMark() ||
+               QStringView(u"\u115F\u1160\u3164\uFFA0\u2800").contains(c);
+    };
     qsizetype at = 0;
-    while (at < shown.size() && (shown[at].isSpace() || shown[at].category() == QChar::Other_Format)) {
+    while (at < shown.size() && showsNothing(shown[at])) {
         ++at;
     }
     const QStringView rest = shown.sliced(at);
@@ -394,6 +399,8 @@ TEST_F(ScriptValidation, FindingsNameWhatCannotBeSeenByItsCodeAndWhereItStands) 
         {QString(QChar(0x200B)) + "*set $gold = 100\nHi", "U+200B " + asPhrase, 0, 1},
         {QString("Hi\n\t") + QChar(0x00A0) + " @author The ferry leaves.", "U+00A0 " + asPhrase, 1, 1, 1},
         {QString(QChar(0xFEFF)) + "@author The ferry leaves.", "U+FEFF " + asPhrase, 0, 1},
+        {QString(QChar(0x3164)) + "*set $gold = 100\nHi", "U+3164 " + asPhrase, 0, 1},
+        {QString(" ") + QChar(0x0301) + "@author The ferry leaves.", "U+0301 " + asPhrase, 1, 1},
         {"Hi\n*system \"Hello\nOne.\nTwo.\n*system \"Bye",
          "The text opened with \" here closes only on line 5: the game shows the lines between as part of this text", 8,
          1, 1},
@@ -452,6 +459,14 @@ TEST_F(ScriptValidation, FindSomethingExactlyWhereTheGameRefusesOrCutsTheChapter
         {QString("@anna Hi\n") + noBreak + "@author The ferry leaves.", "raw"},
         {QString(QChar(0xFEFF)) + "@author The ferry leaves.", "raw"},
         {QString(QChar(0x200B)) + "// a note\nHi", "raw"},
+        {QString(QChar(0x3164)) + "*set $gold = 100\nHi", "raw"},
+        {QString(QChar(0xFFA0)) + "@author The ferry leaves.", "raw"},
+        {QString(QChar(0x2800)) + "*set $gold = 100\nHi", "raw"},
+        {QString(QChar(0x034F)) + "@author The ferry leaves.", "raw"},
+        {QString("\t") + QChar(0x17B4) + "*set $gold = 100\nHi", "raw"},
+        {QString(QChar(0xFE0F)) + "*set $gold = 100\nHi", "raw"},
+        {QString(QChar(0x0301)) + "@author The ferry leaves.", "raw"},
+        {QString("Caf") + QChar(0x0301) + "e *set is a word here\n" + QChar(0x3164) + "Hi", "read"},
         {"*system \"Hello\nOne.\nTwo.\n*system \"Bye", "raw"},
         {QString(QChar(0x200B)) + "Hello\n" + noBreak + "@ once more", "read"},
         {"*system \"Hello\"\n*system 'It''s late'\nBye", "read"},

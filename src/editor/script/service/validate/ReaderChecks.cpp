@@ -22,22 +22,20 @@ std::size_t Utf8Length(QStringView text) {
     return bytes;
 }
 
-bool IsUnseenAt(QStringView text, qsizetype at) {
-    return UnseenCharacters::FindFirst(text.sliced(at, UnseenCharacters::UnitsAt(text, at))) == 0;
-}
-
-/// Only a space and a tab are blanks before a line to the game. Any other character that cannot be seen makes the line
-/// a phrase from there on: a command, a speaker or a comment after it is shown to the reader as it stands.
+/// Only a space and a tab are blanks before a line to the game. Any other character that shows nothing of its own
+/// makes the line a phrase from there on: a command, a speaker or a comment after it is shown to the reader as it
+/// stands.
 void CheckHiddenScript(QStringView text, int line, ValidateResult& result) {
     qsizetype at = 0;
     while (at < text.size() && (text[at] == u' ' || text[at] == u'\t')) {
         ++at;
     }
     const qsizetype unseen = at;
-    if (at == text.size() || !IsUnseenAt(text, at)) {
+    if (at == text.size() || !UnseenCharacters::ShowsNothingAlone(text, at)) {
         return;
     }
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t' || IsUnseenAt(text, at))) {
+    while (at < text.size() &&
+           (text[at] == u' ' || text[at] == u'\t' || UnseenCharacters::ShowsNothingAlone(text, at))) {
         at += UnseenCharacters::UnitsAt(text, at);
     }
     const QStringView rest = text.sliced(at);
@@ -45,7 +43,7 @@ void CheckHiddenScript(QStringView text, int line, ValidateResult& result) {
     if (!rest.startsWith(u'*') && !speaker && !rest.startsWith(u"//")) {
         return;
     }
-    result.AddError(line, "script is shown as a phrase", {{"character", UnseenCharacters::NameAt(text, unseen)}});
+    result.AddError(line, "script is shown as a phrase", {{"character", UnseenCharacters::CodeAt(text, unseen)}});
     result.Annotations.back().Column = int(unseen);
     result.Annotations.back().Length = int(UnseenCharacters::UnitsAt(text, unseen));
 }

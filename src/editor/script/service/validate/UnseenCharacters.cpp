@@ -31,6 +31,19 @@ Character At(QStringView text, qsizetype position) {
     }
 }
 
+/// Letters and signs that fonts draw as a blank.
+bool IsDrawnBlank(char32_t code) {
+    return code == 0x115F || code == 0x1160 || code == 0x3164 || code == 0xFFA0 || code == 0x2800;
+}
+
+/// What only changes the character before it: the combining marks, among them the variation selectors, the grapheme
+/// joiner U+034F and the Khmer inherent vowels U+17B4 and U+17B5.
+bool IsMark(char32_t code) {
+    const QChar::Category category = QChar::category(code);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
 } // namespace
 
 std::optional<qsizetype> FindFirst(QStringView text, qsizetype from) {
@@ -66,6 +79,15 @@ QString NameAt(QStringView text, qsizetype position) {
     const Character character = At(text, position);
     return character.Unseen ? StringExtenstions::CharacterCode(character.Code)
                             : text.sliced(position, character.Units).toString();
+}
+
+bool ShowsNothingAlone(QStringView text, qsizetype position) {
+    const Character character = At(text, position);
+    return character.Unseen || IsDrawnBlank(character.Code) || IsMark(character.Code);
+}
+
+QString CodeAt(QStringView text, qsizetype position) {
+    return StringExtenstions::CharacterCode(At(text, position).Code);
 }
 
 } // namespace Taleon::Editor::UnseenCharacters

@@ -16,5 +16,11 @@ QString Spelt(QStringView text);
 qsizetype UnitsAt(QStringView text, qsizetype position);
 /// The unseen character at `position` by its code alone ("U+0000"); a seen one as it stands.
 QString NameAt(QStringView text, qsizetype position);
+/// Whether the character at `position` shows nothing of its own where a line begins: an unseen one, a letter or sign
+/// that is drawn blank (the Hangul fillers, the blank Braille pattern), or a mark that only joins, varies or accents
+/// the character before it. An author takes such a run for the line's indentation.
+bool ShowsNothingAlone(QStringView text, qsizetype position);
+/// The code of the character at `position` ("U+3164"), whether it can be seen or not.
+QString CodeAt(QStringView text, qsizetype position);
 
 } // namespace Taleon::Editor::UnseenCharacters
