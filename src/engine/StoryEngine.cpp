@@ -268,7 +268,7 @@ int StoryEngine::ExecuteUntilWaiting(bool executeCurrentFirst) {
         ++executed;
     }
     for (int moves = 0; _pendingMoves > 0; ++moves) {
-        if (moves == MAX_INSTRUCTIONS_IN_STEP) {
+        if (moves == MaxInstructionsInStep) {
             LOG->Error("endless loop: the script never waits, line: " + QString::number(CurrentLine()));
             // Another step would only loop again.
             _started = false;

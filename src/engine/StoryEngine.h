@@ -28,6 +28,8 @@ public:
 
     /// A step that executes this many instructions without waiting is taken for an endless loop and given up.
     static constexpr int MAX_INSTRUCTIONS_IN_STEP = 1'000'000;
+    /// The same bound for this engine; a short chapter played over and over may be given a smaller one.
+    int MaxInstructionsInStep = MAX_INSTRUCTIONS_IN_STEP;
 
     /// Raised when a step ends, once for each instruction that it executed, with the line it ended on.
     Event<int> OnLineChanged;

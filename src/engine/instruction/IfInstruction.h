@@ -14,6 +14,8 @@ public:
 
     BlockInstruction& IfBlockInstruction() { return _ifBlock; }
     BlockInstruction& ElseBlockInstruction() { return _elseBlock; }
+    const BlockInstruction& IfBlockInstruction() const { return _ifBlock; }
+    const BlockInstruction& ElseBlockInstruction() const { return _elseBlock; }
     BlockInstruction* CurrentBlockInstruction() const { return _currentBlock; }
 
     bool ProcessCondition(const IEvalContext& engine) const;

@@ -9,13 +9,15 @@ namespace {
 // Some defaults hold the quote characters themselves; as integers they read 0.
 constexpr auto EMPTY_QUOTES = R"("")";
 
-/// Each command with its parameters, in positional order; `AtOnce` marks those after which the story goes on at once.
+/// Each command with its parameters, in positional order; `AtOnce` marks those after which the story goes on at once,
+/// `ByItself` those after which it goes on once their picture has played, without the reader.
 std::vector<CallRegistration> RegisterCalls() {
     using enum ParamContentType;
     std::vector<CallRegistration> calls;
     const auto add = [&calls](const QString& name) -> CallRegistration& { return calls.emplace_back(name.toLower()); };
 
     add(InstructionType::BACKGROUND)
+        .ByItself()
         .ContentParam("name", BACKGROUND)
         .Param("pan", -1)
         .Param("in", -1)
@@ -23,7 +25,7 @@ std::vector<CallRegistration> RegisterCalls() {
         .Param("todo")
         .Param("shown")
         .Param("hidden");
-    add(InstructionType::CAMERA).Param("pan", 0).Param("duration", 0).Param("outfade", false);
+    add(InstructionType::CAMERA).ByItself().Param("pan", 0).Param("duration", 0).Param("outfade", false);
     add(InstructionType::HERO_NAME).Param("default");
     add(InstructionType::ALT_NAME).AtOnce().Param("name");
     add(InstructionType::ALT_NAME_END).AtOnce();
@@ -93,6 +95,7 @@ std::vector<CallRegistration> RegisterCalls() {
     add(InstructionType::NOTICE).AtOnce().Param("text");
     add(InstructionType::CHANGE_HERO).AtOnce().ContentParam("actor", ACTOR);
     add(InstructionType::ZOOM)
+        .ByItself()
         .ContentParam("background", BACKGROUND, DEFAULT_BACK)
         .Param("posX", 0)
         .Param("posY", 0)
@@ -102,6 +105,7 @@ std::vector<CallRegistration> RegisterCalls() {
     add(InstructionType::GLOBAL_SET).Param("id").Param("value", 0);
     add(InstructionType::SILHOUETTE).AtOnce().Param("actor").Param("isOn", false);
     add(InstructionType::BACKGROUND_SHAKE)
+        .ByItself()
         .Param("type")
         .Param("hideActor", true)
         .Param("duration", 0)

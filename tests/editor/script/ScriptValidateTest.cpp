@@ -146,7 +146,7 @@ TEST_F(ScriptValidation, EveryFindingStandsOnItsRowAndNoneHidesTheOthers) {
         {"*label a\n*if 1 < 2\n*label b\n*end\n*label a\n*set $x = \n*goto b",
          {"5 error mismatched input '\\n' expecting {VarName, '!', '+', '-', '(', BooleanLiteral, StringLiteral, "
           "DecimalLiteral, Ident, Word}",
-          "4 warning label duplicate", "6 warning Missing goto label"}},
+          "4 warning label duplicate", "6 error jump comes round without a line that waits for the reader"}},
     };
     for (const auto& [script, findings] : cases) {
         EXPECT_EQ(Findings(Validate(script)), findings) << script.toStdString();
@@ -193,11 +193,13 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
         {"*label a\n*system \"Hi\"\n*goto a", {}},
         {"*label again\n*vibrStop\n*goto again", {"2 error " + endless}},
         {"*label a\n*music name=mHearth\n*altNameEnd\n*goto a", {"3 error " + endless}},
-        {"*label a\n*camera pan=10\n*goto a", {}},
+        {"*label a\n*camera pan=10\n*goto a", {"2 error " + endless}},
         {"*label a\n*choice Pick\n*option Again\n*goto a\n*end\n*goto a", {}},
         {"*goto a\nHi\n*label a\nBye", {}},
-        // Whether the game finds a label inside a condition depends on the branch taken.
-        {"*if 1 < 2\n*label a\n*end\n*goto a", {"3 warning Missing goto label"}},
+        // The game finds a label inside a condition once the condition has selected its branch.
+        {"*if 1 < 2\n*label a\n*end\n*goto a", {"3 error " + endless}},
+        {"*if $x == 1\n*label a\n*end\n*goto a\nBye", {}},
+        {"*goto a\n*if 1 < 2\n*label a\n*end\nBye", {}},
     };
     for (const auto& [script, findings] : cases) {
         EXPECT_EQ(Findings(Validate(script)), findings) << script.toStdString();
@@ -340,10 +342,21 @@ QString GameReading(const QString& script) {
         return "refused";
     }
     Playthrough story(script, 0, New<StoryState>(), Playthrough::Commands::AS_IN_THE_GAME);
+    // These chapters are a few lines long: a step of ten thousand lines without waiting is one that never ends.
+    story.Engine->MaxInstructionsInStep = 10'000;
     // A system bubble shows its text as the command hands it over, and waits for a tap.
     QStringList systemTexts;
     story.Engine->RequireCall("system").Method([&systemTexts](StoryEngine&, const CallParameters& parameters) {
         systemTexts << parameters.GetString("text");
+    });
+    // A global read sets the variable that it names, or the one named like the global, and goes on.
+    story.Engine->RequireCall("globalGet").Method([](StoryEngine& engine, const CallParameters& parameters) {
+        const QString id = parameters.GetString("id");
+        const QString variable = parameters.GetString("var");
+        engine.SetVarValue(
+            variable.isEmpty() ? id : variable,
+            engine.GetGlobalValue(id).value_or(ExpressionValue::NewString(parameters.GetString("default"))));
+        engine.Next();
     });
     QString reading = "read";
     QStringList shown = story.Run();
@@ -449,7 +462,9 @@ TEST_F(ScriptValidation, FindSomethingExactlyWhereTheGameRefusesOrCutsTheChapter
         {QString("@nad") + nul + "ia Who?\n@hero Me.", "cut"},
         {"@nadia2 Who?", "cut"},
         {"*set $v = true\n" + choiceOf(QString("*option Maybe | show=($v)\n").repeated(5)), "cut"},
-        {"*label a\n*camera pan=10\n*goto a", "read"},
+        {"*label a\n*camera pan=10\n*goto a", "refused"},
+        {"*label a\n*camera pan=10 duration=0\n*goto a", "refused"},
+        {"Start.\n*label a\n*background bHouse\n*goto a", "refused"},
         {"*label a\n*system \"Hi\"\n*vibrStop\n*goto a", "read"},
         {"*label a\nHello\n*goto a", "read"},
         {QString("Hi") + nul + "there\n@nadia" + noBreak + "Hi" + noBreak + "there", "read"},
@@ -479,6 +494,35 @@ TEST_F(ScriptValidation, FindSomethingExactlyWhereTheGameRefusesOrCutsTheChapter
         {"*set $seen = 1\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", "refused"},
         {"*label a\n*choice Pick\n*option A | once=yes\n*goto a\n*option B\n*goto a\n*end\n*goto a", "read"},
         {"*set $seen = 1\n*label a\n*if $seen == 0\nHello\n*end\n*set $seen = 0\n*goto a", "read"},
+        // A label inside a condition is found once its branch has been selected, in any branch and at any depth.
+        {"*if 1 < 2\n*label a\n*end\n*vibrStop\n*goto a", "refused"},
+        {"*set $v = 1\n*if $v == 1\n*label a\n*end\n*vibrStop\n*goto a", "refused"},
+        {"*if 1 > 2\nHi\n*else\n*label a\n*end\n*vibrStop\n*goto a", "refused"},
+        {"*if 1 < 2\n*if 2 < 3\n*label a\n*end\n*end\n*goto a", "refused"},
+        {"*if 1 < 2\n*label a\n*vibrStop\n*goto a\n*end\nBye", "refused"},
+        {"*if 1 > 2\n*label a\n*end\n*label a\n*vibrStop\n*goto a", "refused"},
+        {"*if $x == 1\n*label a\n*end\n*goto a\nBye", "read"},
+        // What every answer of a choice that always shows sets holds after it.
+        {"*choice Pick\n*option A\n*set $seen = 1\n*goto a\n*option B\n*set $seen = 1\n*end\n"
+         "*label a\n*if $seen == 0\nHi\n*end\n*goto a",
+         "refused"},
+        {"*choice Pick\n*option A | show=($x)\n*set $seen = 1\n*end\n*label a\n*if $seen == 0\nHi\n*end\n*goto a",
+         "read"},
+        // A variable read in another case, a constant written as a number and as text, a global one read into it.
+        {"*set $seen = 1\n*label a\n*if $SEEN == 0\nHello\n*end\n*goto a", "refused"},
+        {"*set $Seen = 1\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", "read"},
+        {"*set $seen = 1\n*label a\n*if $seen == 0\nHello\n*end\n*set $seen = \"1\"\n*goto a", "refused"},
+        {"*set $seen = 1\n*label a\n*if $seen == \"1\"\n*vibrStop\n*else\nHello\n*end\n*set $seen = \"01\"\n*goto a",
+         "read"},
+        {"*set $Seen = 1\n*globalGet id=seen\n*label a\n*if $Seen == 0\nHello\n*end\n*goto a", "refused"},
+        {"*set $seen = 1\n*globalGet id=SEEN\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", "read"},
+        // An answer that hides itself once taken.
+        {"*label a\n*choice Pick\n*option Go | show=($done != 1)\n*set $done = 1\n*end\n*goto a", "refused"},
+        {"*label a\n*choice Pick\n*option Go | show=($done != 1)\n*goto b\n*set $done = 1\n*end\n*label b\n"
+         "*goto a",
+         "read"},
+        // A loop that the story never enters holds no reader.
+        {"*goto fin\n*label a\n*goto a\n*label fin\nBye", "read"},
     };
     for (const auto& [script, reading] : cases) {
         const QString spelt = QString(script).replace(nul, "<NUL>").replace(noBreak, "<NBSP>");

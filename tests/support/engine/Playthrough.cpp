@@ -69,7 +69,8 @@ Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state,
     for (const CallRegistration& call : CallRegistrations::All()) {
         Engine->RequireCall(call.Name()).Method([this, &call, commands](StoryEngine& engine, const CallParameters&) {
             _transcript->Shown << "*" + call.Name();
-            if (commands == Commands::GO_ON_AT_ONCE || call.GoesOnAtOnce()) {
+            // A picture that plays by itself takes no time here, and the game's handler then goes on at once.
+            if (commands == Commands::GO_ON_AT_ONCE || !call.WaitsForTheReader()) {
                 engine.Next();
             }
         });

@@ -21,7 +21,7 @@ private:
 
 /// Plays a script the way the story player does, and writes down what a reader would see:
 /// "anna: Hello", "(happy)", "? Question [A, B]", "*music" and "END". Every command goes on at once, or, as in the
-/// game, only those that the command table marks so: the others wait for a tap.
+/// game, only those that the command table marks as going on at once or by themselves: the others wait for a tap.
 class Playthrough {
 public:
     enum class Commands { GO_ON_AT_ONCE, AS_IN_THE_GAME };

@@ -48,12 +48,12 @@ void SceneCalls::BindCalls() {
 
 void SceneCalls::BindBackgroundCalls() {
     using namespace InstructionType;
-    OnHeld(BACKGROUND, Menu::LOCKED, [this](Call call) { return ChangeBackground(ReadBackground(call)); });
-    OnHeld(CAMERA, Menu::LOCKED, [this](Call call) {
+    OnPlayed(BACKGROUND, Menu::LOCKED, [this](Call call) { return ChangeBackground(ReadBackground(call)); });
+    OnPlayed(CAMERA, Menu::LOCKED, [this](Call call) {
         return MoveBackground(call.GetInt("pan"), call.GetInt("duration"), call.GetBoolean("outfade"));
     });
-    OnHeld(ZOOM, Menu::LOCKED, [this](Call call) { return ZoomBackground(call); });
-    OnHeld(BACKGROUND_SHAKE, Menu::FREE, [this](Call call) { return ShakeBackground(call); });
+    OnPlayed(ZOOM, Menu::LOCKED, [this](Call call) { return ZoomBackground(call); });
+    OnPlayed(BACKGROUND_SHAKE, Menu::FREE, [this](Call call) { return ShakeBackground(call); });
     OnImmediate(BLUR, [this](Call call) {
         const bool isOn = call.GetString("value") == "on";
         _stage.State->ChangeBlur(isOn);

@@ -22,8 +22,10 @@ protected:
 
     /// The script goes on as soon as the handler returns.
     void OnImmediate(const QString& command, Action<Call> handler);
-    /// Taps wait until the handler's task has ended; then the script goes on.
+    /// Taps wait until the handler's task has ended; then the script goes on. The task may wait for the reader.
     void OnHeld(const QString& command, Menu menu, std::function<Task<>(Call)> handler);
+    /// The same for a task that plays by itself, such as a picture moving in: the reader has no part in it.
+    void OnPlayed(const QString& command, Menu menu, std::function<Task<>(Call)> handler);
     /// It is for the handler, a view that it starts or the reader's tap to move on.
     void On(const QString& command, Action<Call> handler);
 
@@ -31,9 +33,12 @@ protected:
     static int IntegerIn(Call call, const QString& name);
 
 private:
-    /// The editor's checks read from the command table which commands go on at once; a binding that says otherwise
-    /// is logged as an error.
-    void BindCall(const QString& command, bool goesOnAtOnce, Action<Call> handler);
+    enum class GoesOn : std::uint8_t { AFTER_THE_READER, AT_ONCE, BY_ITSELF };
+
+    /// The editor's checks read from the command table which commands go on at once or by themselves; a binding
+    /// that says otherwise is logged as an error.
+    void BindCall(const QString& command, GoesOn goesOn, Action<Call> handler);
+    void BindHeld(const QString& command, GoesOn goesOn, Menu menu, std::function<Task<>(Call)> handler);
 };
 
 } // namespace Taleon

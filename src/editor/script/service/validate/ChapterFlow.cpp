@@ -31,20 +31,41 @@ using Bits = std::uint64_t;
 constexpr std::size_t BITS = 64;
 
 /// The variables whose value the chapter alone tells: each assignment sets the same constant, under the same name,
-/// and no command sets them. A save may bring back any variable under its name in lower camel case, so names that
-/// differ only there are one variable.
+/// and no command sets them. A constant may be written as a number or a truth in one place and as its text in
+/// another (`1` and `"1"`): the variable then holds either, as it does after a resume, when it comes back as text.
+///
+/// The engine takes a name as it is written, or else in lower camel case when the story holds that (a save brings
+/// variables back so): a read of `$SEEN` finds what `*set $seen` wrote. So names that differ only in case are one
+/// variable where one of them is written in lower camel case and no other spelling is written; a variable written
+/// under another spelling than lower camel case is read under that spelling alone.
 class KnownVariables {
 public:
+    /// How many variables held in two forms one reading may try each way.
+    static constexpr std::size_t MAX_VARIED = 6;
+
     /// What it cannot read: a variable that is not known there, or a function.
     class Reading final : public IEvalContext {
     public:
-        Reading(const KnownVariables& known, const Bits* set) : _known(known), _set(set) {}
+        /// `forms` picks, bit by bit, the form of each variable of two forms in the order of `varied`.
+        Reading(const KnownVariables& known, const Bits* set, unsigned forms = 0, std::vector<int>* varied = nullptr)
+            : _known(known), _set(set), _forms(forms), _varied(varied) {}
 
         mutable bool ReadTheStory = false;
 
         OptionalValue GetVarValue(const QString& name) const override {
             if (const int bit = _known.BitOf(name); bit >= 0 && _set && (_set[bit / BITS] >> (bit % BITS) & 1U)) {
-                return _known._values[std::size_t(bit)];
+                const std::vector<ExpressionValue>& forms = _known._values[std::size_t(bit)];
+                if (forms.size() == 1) {
+                    return forms.front();
+                }
+                if (_varied) {
+                    auto slot = std::ranges::find(*_varied, bit);
+                    if (slot == _varied->end()) {
+                        slot = _varied->insert(slot, bit);
+                    }
+                    const auto at = std::size_t(slot - _varied->begin());
+                    return forms[at < MAX_VARIED ? (_forms >> at) & 1U : 0];
+                }
             }
             ReadTheStory = true;
             return std::nullopt;
@@ -57,18 +78,29 @@ public:
     private:
         const KnownVariables& _known;
         const Bits* _set;
+        unsigned _forms;
+        std::vector<int>* _varied;
     };
 
-    /// The value of `read` where the variables of `set` hold their constants; none when it reads anything else.
+    /// The value of `read` where the variables of `set` hold their constants, in whichever form; none when it reads
+    /// anything else, or when the forms give different values.
     template <class Read>
     std::optional<bool> Value(const Read& read, const Bits* set) const {
-        const Reading reading(*this, set);
-        try {
-            const bool value = read(reading);
-            return reading.ReadTheStory ? std::nullopt : std::optional(value);
-        } catch (const std::exception&) {
-            return std::nullopt;
+        std::vector<int> varied;
+        std::optional<bool> value;
+        for (unsigned forms = 0; forms < (1U << std::min(varied.size(), MAX_VARIED)); ++forms) {
+            const Reading reading(*this, set, forms, &varied);
+            try {
+                const bool result = read(reading);
+                if (reading.ReadTheStory || varied.size() > MAX_VARIED || (value && *value != result)) {
+                    return std::nullopt;
+                }
+                value = result;
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
         }
+        return value;
     }
 
     void Assigned(const SetInstruction& assignment) {
@@ -94,46 +126,56 @@ public:
         if (_anyByCommand) {
             _written.clear();
         }
-        for (auto it = _written.cbegin(); it != _written.cend() && _values.size() < MAX_KNOWN_VARIABLES; ++it) {
-            if (it->Value) {
-                _bits.insert(it.key(), int(_values.size()));
-                _names.push_back(it->Name);
-                _values.push_back(*it->Value);
+        for (auto group = _written.cbegin(); group != _written.cend(); ++group) {
+            for (const Spelling& spelling : *group) {
+                // Under its lower camel case, another spelling of the name may write it too.
+                const bool alone = spelling.Name != group.key() || group->size() == 1;
+                if (spelling.Forms && alone && _values.size() < MAX_KNOWN_VARIABLES) {
+                    _bits.insert(spelling.Name, int(_values.size()));
+                    _values.push_back(*spelling.Forms);
+                }
             }
         }
     }
 
     std::size_t Count() const { return _values.size(); }
 
-    /// The place of a known variable, or -1. Read under another spelling, the variable is another one until a save
-    /// has been loaded, so only the spelling that is assigned is known.
+    /// The place of the known variable that a read of `name` finds, or -1.
     int BitOf(const QString& name) const {
-        const auto found = _bits.constFind(JsonRules::CamelCase(name));
-        return found != _bits.cend() && _names[std::size_t(*found)] == name ? *found : -1;
+        if (const auto found = _bits.constFind(name); found != _bits.cend()) {
+            return *found;
+        }
+        return _bits.value(JsonRules::CamelCase(name), -1);
     }
 
 private:
-    struct Written {
+    struct Spelling {
         QString Name;
-        /// None once it is written otherwise.
-        std::optional<ExpressionValue> Value;
+        /// The forms of its one constant; none once it is written otherwise.
+        std::optional<std::vector<ExpressionValue>> Forms;
     };
 
     void Write(const QString& name, const OptionalValue& value) {
-        const QString key = JsonRules::CamelCase(name);
-        const auto found = _written.find(key);
-        if (found == _written.end()) {
-            _written.insert(key, {name, value});
-        } else if (found->Name != name || found->Value != value) {
-            found->Value.reset();
+        std::vector<Spelling>& group = _written[JsonRules::CamelCase(name)];
+        auto spelling = std::ranges::find(group, name, &Spelling::Name);
+        if (spelling == group.end()) {
+            group.push_back({name, value ? std::optional(std::vector{*value}) : std::nullopt});
+            return;
+        }
+        if (!spelling->Forms) {
+            return;
+        }
+        if (!value || value->AsString() != spelling->Forms->front().AsString()) {
+            spelling->Forms.reset();
+        } else if (std::ranges::find(*spelling->Forms, *value) == spelling->Forms->end()) {
+            spelling->Forms->push_back(*value);
         }
     }
 
-    QHash<QString, struct Written> _written;
+    QHash<QString, std::vector<Spelling>> _written;
     bool _anyByCommand = false;
     QHash<QString, int> _bits;
-    std::vector<QString> _names;
-    std::vector<ExpressionValue> _values;
+    std::vector<std::vector<ExpressionValue>> _values;
 };
 
 /// The lines of a chapter as the engine steps through them. Built in one walk of the tree; then what the chapter
@@ -142,7 +184,7 @@ private:
 class Flow {
 public:
     explicit Flow(const BlockInstruction& root) {
-        Link(root.Instructions(), LEAVES, false);
+        Link(root.Instructions(), LEAVES, -1);
         _variables.Close();
         ResolveJumps();
         if (_variables.Count() > 0) {
@@ -150,6 +192,7 @@ public:
         }
         ReadConditions();
         ReadChoices();
+        FollowBranchLabels();
         LinkAtOnce();
     }
 
@@ -160,10 +203,12 @@ public:
             return {};
         }
         const std::vector<int> cycleSize = CycleSizes(stuck);
+        const std::vector<bool> reached = Reached();
         std::vector<const GotoInstruction*> jumps;
         for (const auto& [node, jump] : _jumps) {
-            // A jump to a missing label is passed over, and reported as missing.
-            if (stuck[node] && cycleSize[node] > 1 && _labels.contains(jump->Name)) {
+            // A jump to a missing label is passed over, and reported as missing; a loop that the story never
+            // enters holds no reader.
+            if (stuck[node] && cycleSize[node] > 1 && reached[node] && _allLabels.contains(jump->Name)) {
                 jumps.push_back(jump);
             }
         }
@@ -190,6 +235,8 @@ private:
         std::optional<int> Taken;
         /// A command that may jump to a label.
         bool MayLeave = false;
+        /// A label's branch of a condition, or -1 outside conditions.
+        int Branch = -1;
         /// A choice's place among the choices.
         int Choice = -1;
         /// The lines that may follow at once, without the reader.
@@ -201,11 +248,20 @@ private:
         /// The first line of each answer, in order.
         std::vector<int> Answers;
         Answering Taken = Answering::WAITS;
+        /// Shown every time with an answer that is shown every time: the reader always takes one of its answers.
+        bool AlwaysAnswered = false;
+    };
+
+    /// One branch of a condition, and the branch that holds the condition.
+    struct Branch {
+        int Condition = 0;
+        bool Else = false;
+        int Outer = -1;
     };
 
     /// Gives the lines of `list` their places, and returns the first one's place (`after` for no line). `after` is
-    /// what follows the list once it has run out.
-    int Link(const List& list, int after, bool inCondition) {
+    /// what follows the list once it has run out, `branch` the branch of a condition that holds it, or -1.
+    int Link(const List& list, int after, int branch) {
         if (list.empty()) {
             return after;
         }
@@ -215,12 +271,12 @@ private:
             const int node = first + int(i);
             _nodes[node].Line = list[i].get();
             _nodes[node].After = i + 1 < list.size() ? node + 1 : after;
-            Read(*list[i], node, inCondition);
+            Read(*list[i], node, branch);
         }
         return first;
     }
 
-    void Read(BaseInstruction& line, int node, bool inCondition) {
+    void Read(BaseInstruction& line, int node, int branch) {
         Node& it = _nodes[node];
         const int after = it.After;
         const std::type_info& type = typeid(line);
@@ -231,14 +287,17 @@ private:
             _jumps.emplace_back(node, &static_cast<const GotoInstruction&>(line));
         } else if (type == typeid(LabelInstruction)) {
             it.Is = Kind::PASSES;
-            AddLabel(static_cast<const LabelInstruction&>(line).Name, node, inCondition);
+            AddLabel(static_cast<const LabelInstruction&>(line).Name, node, branch);
         } else if (type == typeid(SetInstruction)) {
             it.Is = Kind::PASSES;
             _variables.Assigned(static_cast<const SetInstruction&>(line));
         } else if (type == typeid(IfInstruction)) {
             auto& condition = static_cast<IfInstruction&>(line);
-            const int yes = Link(condition.IfBlockInstruction().Instructions(), after, true);
-            const int no = Link(condition.ElseBlockInstruction().Instructions(), after, true);
+            const auto yesBranch = int(_branches.size());
+            _branches.push_back({.Condition = node, .Else = false, .Outer = branch});
+            _branches.push_back({.Condition = node, .Else = true, .Outer = branch});
+            const int yes = Link(condition.IfBlockInstruction().Instructions(), after, yesBranch);
+            const int no = Link(condition.ElseBlockInstruction().Instructions(), after, yesBranch + 1);
             _nodes[node].Is = Kind::CONDITION;
             _nodes[node].First = yes;
             _nodes[node].Else = no;
@@ -248,30 +307,44 @@ private:
             const auto index = _choices.size();
             it.Is = Kind::CHOICE;
             it.Choice = int(index);
-            _choices.push_back({.Node = node});
+            _choices.push_back({.Node = node, .AlwaysAnswered = AlwaysAnswered(choice)});
             for (const ChoiceOptionInstruction* option : choice.Options()) {
-                const int first = Link(option->Instructions(), after, inCondition);
+                const int first = Link(option->Instructions(), after, branch);
                 _choices[index].Answers.push_back(first);
             }
         } else if (type == typeid(CallInstruction)) {
             ReadCall(static_cast<const CallInstruction&>(line), it);
         } else if (BlockInstruction* block = line.AsBlock()) {
-            const int first = Link(block->Instructions(), after, inCondition);
+            const int first = Link(block->Instructions(), after, branch);
             _nodes[node].Is = Kind::BLOCK;
             _nodes[node].First = first;
         }
     }
 
+    /// Whether the constants alone tell that the choice shows, and shows an answer that is not taken once.
+    bool AlwaysAnswered(const ChoiceInstruction& choice) const {
+        const auto always = [this](const auto& read) { return _variables.Value(read, nullptr) == true; };
+        return always([&choice](const IEvalContext& reading) { return choice.CanShow(reading); }) &&
+               std::ranges::any_of(choice.Options(), [&always](const ChoiceOptionInstruction* option) {
+                   return always([option](const IEvalContext& reading) { return option->CanShow(reading); }) &&
+                          always([option](const IEvalContext& reading) { return !option->IsOnce(reading); });
+               });
+    }
+
     void ReadCall(const CallInstruction& call, Node& node) {
-        node.Is = GoesOnAtOnce(call.Method) ? Kind::PASSES : Kind::WAITS;
-        // The look's check jumps to the label that it names when the reader turns the look down.
-        node.MayLeave = call.Method.compare(QLatin1String("confirmLook"), Qt::CaseInsensitive) == 0;
+        node.Is = WaitsForTheReader(call.Method) ? Kind::WAITS : Kind::PASSES;
+        node.MayLeave = MayJump(call);
         _anyLeaves = _anyLeaves || node.MayLeave;
         if (call.Method.compare(QLatin1String("globalGet"), Qt::CaseInsensitive) == 0) {
             // It sets the variable `var`, or without one the variable named like the global one.
             const std::optional<QString> variable = Constant(call, "var", 1);
             _variables.SetByCommand(variable && variable->isEmpty() ? Constant(call, "id", 0) : variable);
         }
+    }
+
+    /// The look's check jumps to the label that it names when the reader turns the look down.
+    static bool MayJump(const CallInstruction& call) {
+        return call.Method.compare(QLatin1String("confirmLook"), Qt::CaseInsensitive) == 0;
     }
 
     /// A parameter, by name or by place, that reads nothing of the story; an empty text when it is not given.
@@ -289,21 +362,23 @@ private:
         return reading.ReadTheStory ? std::nullopt : std::optional(value);
     }
 
-    /// A command that the game does not know is passed over, like one that goes on at once. A chapter uses a few
-    /// commands many times, so each spelling is looked up once.
-    bool GoesOnAtOnce(const QString& method) {
-        auto known = _goesOnAtOnce.constFind(method);
-        if (known == _goesOnAtOnce.cend()) {
+    /// A command that the game does not know is passed over, like one that goes on at once or by itself. A chapter
+    /// uses a few commands many times, so each spelling is looked up once.
+    bool WaitsForTheReader(const QString& method) {
+        auto known = _waitsForTheReader.constFind(method);
+        if (known == _waitsForTheReader.cend()) {
             const CallRegistration* command = CallRegistrations::Get(method);
-            known = _goesOnAtOnce.insert(method, !command || command->GoesOnAtOnce());
+            known = _waitsForTheReader.insert(method, command && command->WaitsForTheReader());
         }
         return *known;
     }
 
-    /// The first label of a name outside conditions is where its jumps go.
-    void AddLabel(const QString& name, int node, bool inCondition) {
+    /// The game takes the first label of a name, in script order, that stands in no condition or only in branches
+    /// that their conditions selected the last time they ran.
+    void AddLabel(const QString& name, int node, int branch) {
         _allLabels[name].push_back(node);
-        if (inCondition) {
+        _nodes[node].Branch = branch;
+        if (branch >= 0) {
             _labelsInConditions.insert(name);
         } else if (!_labels.contains(name)) {
             _labels.insert(name, node);
@@ -361,7 +436,10 @@ private:
             for (const int answer : ChoiceOf(node).Answers) {
                 visit(answer);
             }
-            visit(it.After);
+            // A choice that is passed over, or whose answers run out, goes on after it.
+            if (!ChoiceOf(node).AlwaysAnswered) {
+                visit(it.After);
+            }
             return;
         case Kind::BLOCK: visit(it.First); return;
         }
@@ -457,17 +535,46 @@ private:
             return Answering::PASSED_OVER;
         }
         bool runsOut = false;
-        for (const ChoiceOptionInstruction* option : choice.Options()) {
+        for (std::size_t answer = 0; answer < choice.Options().size(); ++answer) {
+            const ChoiceOptionInstruction* option = choice.Options()[answer];
             if (known([option](const IEvalContext& reading) { return option->CanShow(reading); }) == false) {
                 continue;
             }
             if (!MayBeTakenAtAnyTime(*option) ||
-                known([option](const IEvalContext& reading) { return option->IsOnce(reading); }) != true) {
+                (known([option](const IEvalContext& reading) { return option->IsOnce(reading); }) != true &&
+                 !HidesItself(*option, assigned))) {
                 return Answering::WAITS;
             }
             runsOut = true;
         }
         return runsOut ? Answering::RUNS_OUT : Answering::PASSED_OVER;
+    }
+
+    /// An answer whose first lines set the variables that then hide it is taken only once: what the chapter alone
+    /// tells holds from then on. Its lines are read up to the first that may lead elsewhere.
+    bool HidesItself(const ChoiceOptionInstruction& option, const Bits* assigned) const {
+        if (_variables.Count() == 0) {
+            return false;
+        }
+        std::vector<Bits> set(assigned, assigned + _words);
+        bool sets = false;
+        for (const auto& line : option.Instructions()) {
+            const BaseInstruction& instruction = *line;
+            const std::type_info& type = typeid(instruction);
+            if (type == typeid(SetInstruction)) {
+                if (const int bit = _variables.BitOf(static_cast<const SetInstruction&>(instruction).Property);
+                    bit >= 0) {
+                    set[std::size_t(bit) / BITS] |= Bits(1) << (std::size_t(bit) % BITS);
+                    sets = true;
+                }
+            } else if (type != typeid(TextInstruction) && type != typeid(LabelInstruction) &&
+                       !(type == typeid(CallInstruction) &&
+                         !MayJump(static_cast<const CallInstruction&>(instruction)))) {
+                break;
+            }
+        }
+        return sets && _variables.Value([&option](const IEvalContext& reading) { return option.CanShow(reading); },
+                                        set.data()) == false;
     }
 
     /// An answer that costs diamonds, an advertisement or a relation or property that may be lacking may never be
@@ -611,7 +718,7 @@ private:
             switch (it.Is) {
             case Kind::WAITS: it.Next = {LEAVES, NONE}; break;
             case Kind::PASSES: it.Next = {it.After, NONE}; break;
-            case Kind::JUMP: it.Next = {JumpAtOnce(int(node)), NONE}; break;
+            case Kind::JUMP: it.Next = JumpAtOnce(int(node)); break;
             case Kind::CONDITION:
                 it.Next = it.Taken ? std::array{*it.Taken, NONE} : std::array{it.First, it.Else};
                 break;
@@ -623,12 +730,160 @@ private:
         }
     }
 
-    int JumpAtOnce(int node) const {
+    /// Where a jump may go. More than two places are taken as one that cannot be told, as is a label inside a
+    /// condition when the branches that the story has taken were not followed.
+    std::array<int, 2> JumpAtOnce(int node) const {
+        const std::vector<int>& targets = _jumpTargets[node];
         const QString& name = static_cast<const GotoInstruction&>(*_nodes[node].Line).Name;
-        if (_labelsInConditions.contains(name)) {
-            return LEAVES;
+        if ((!_branchesFollowed && _labelsInConditions.contains(name)) || targets.size() > 2) {
+            return {LEAVES, NONE};
         }
-        return _labels.value(name, _nodes[node].After);
+        return {targets.front(), targets.size() > 1 ? targets[1] : NONE};
+    }
+
+    /// The places of the conditions that hold labels, each with what it may have selected when it last ran.
+    using Selected = std::uint8_t;
+    static constexpr Selected NOT_RUN = 1, IF_BRANCH = 2, ELSE_BRANCH = 4, ANY = 7;
+    /// Beyond this many conditions that hold labels, or lines times those, the branches are not followed: the work
+    /// grows with the lines times the square of the conditions.
+    static constexpr std::size_t MAX_LABELLED_CONDITIONS = 32;
+    static constexpr std::size_t MAX_SELECTIONS = std::size_t(1) << 20;
+
+    /// Follows what each condition that holds a label may have selected when the story stands on each line, and so
+    /// where each jump to such a label may go: the engine finds a label in a branch only while its condition, and
+    /// each one around it, has selected that branch the last time it ran.
+    void FollowBranchLabels() {
+        if (_labelsInConditions.isEmpty()) {
+            return;
+        }
+        QHash<int, int> slots;
+        for (const Node& node : _nodes) {
+            for (int branch = node.Branch; branch >= 0; branch = _branches[std::size_t(branch)].Outer) {
+                slots.insert(_branches[std::size_t(branch)].Condition, int(slots.size()));
+            }
+        }
+        const auto width = std::size_t(slots.size());
+        if (width > MAX_LABELLED_CONDITIONS || width * _nodes.size() > MAX_SELECTIONS) {
+            return;
+        }
+        std::vector<Selected> at(width * _nodes.size(), 0);
+        std::vector<int> open;
+        std::vector<Selected> out(width);
+        const auto flow = [&](int next, const std::vector<Selected>& selected) {
+            if (next < 0) {
+                return;
+            }
+            bool changed = false;
+            for (std::size_t slot = 0; slot < width; ++slot) {
+                Selected& in = at[std::size_t(next) * width + slot];
+                changed = changed || (in | selected[slot]) != in;
+                in |= selected[slot];
+            }
+            if (changed) {
+                open.push_back(next);
+            }
+        };
+        if (!_nodes.empty()) {
+            flow(0, std::vector<Selected>(width, NOT_RUN));
+        }
+        if (_anyLeaves) {
+            for (const auto& labels : _allLabels) {
+                for (const int label : labels) {
+                    flow(label, std::vector<Selected>(width, ANY));
+                }
+            }
+        }
+        while (!open.empty()) {
+            const int node = open.back();
+            open.pop_back();
+            std::copy_n(at.begin() + std::ptrdiff_t(std::size_t(node) * width), width, out.begin());
+            const Node& it = _nodes[node];
+            if (it.Is == Kind::JUMP) {
+                ForEachJumpTarget(node, out, slots,
+                                  [&](int target, const std::vector<Selected>& selected) { flow(target, selected); });
+            } else if (const auto slot = slots.constFind(node); it.Is == Kind::CONDITION && slot != slots.cend()) {
+                const auto select = [&](int next, Selected branch) {
+                    std::vector<Selected> selected = out;
+                    selected[std::size_t(*slot)] = branch;
+                    flow(next, selected);
+                };
+                if (it.Taken) {
+                    // Both branches may be empty and start at the same line: then neither holds a label.
+                    select(*it.Taken, *it.Taken == it.First ? IF_BRANCH : ELSE_BRANCH);
+                } else {
+                    select(it.First, IF_BRANCH);
+                    select(it.Else, ELSE_BRANCH);
+                }
+            } else {
+                ForEachThen(node, [&](int next) { flow(next, out); });
+            }
+        }
+        for (const auto& [node, jump] : _jumps) {
+            std::vector<int>& targets = _jumpTargets[node];
+            targets.clear();
+            std::copy_n(at.begin() + std::ptrdiff_t(std::size_t(node) * width), width, out.begin());
+            ForEachJumpTarget(node, out, slots, [&](int target, const std::vector<Selected>&) {
+                if (std::ranges::find(targets, target) == targets.end()) {
+                    targets.push_back(target);
+                }
+            });
+        }
+        _branchesFollowed = true;
+    }
+
+    /// Calls `visit` with each label that the jump may find where the conditions may have selected `selected`, and
+    /// what they have selected once it is found there; with the line after the jump when it may find none.
+    template <class Visit>
+    void ForEachJumpTarget(int node, const std::vector<Selected>& selected, const QHash<int, int>& slots,
+                           const Visit& visit) const {
+        const QString& name = static_cast<const GotoInstruction&>(*_nodes[node].Line).Name;
+        for (const int label : _allLabels.value(name)) {
+            bool possible = true;
+            bool sure = true;
+            std::vector<Selected> found = selected;
+            for (int branch = _nodes[label].Branch; branch >= 0; branch = _branches[std::size_t(branch)].Outer) {
+                const Branch& it = _branches[std::size_t(branch)];
+                const auto slot = std::size_t(slots.value(it.Condition));
+                const Selected needed = it.Else ? ELSE_BRANCH : IF_BRANCH;
+                possible = possible && (selected[slot] & needed) != 0;
+                sure = sure && selected[slot] == needed;
+                found[slot] = needed;
+            }
+            if (possible) {
+                visit(label, found);
+            }
+            if (sure) {
+                return;
+            }
+        }
+        visit(_nodes[node].After, selected);
+    }
+
+    /// The lines that the story may come to, from the chapter's start or, when a command may jump to any label, from
+    /// those.
+    std::vector<bool> Reached() const {
+        std::vector<bool> reached(_nodes.size(), false);
+        std::vector<int> open;
+        const auto enter = [&](int node) {
+            if (node >= 0 && !reached[std::size_t(node)]) {
+                reached[std::size_t(node)] = true;
+                open.push_back(node);
+            }
+        };
+        if (!_nodes.empty()) {
+            enter(0);
+        }
+        if (_anyLeaves) {
+            for (const auto& labels : _allLabels) {
+                std::ranges::for_each(labels, enter);
+            }
+        }
+        while (!open.empty()) {
+            const int node = open.back();
+            open.pop_back();
+            ForEachThen(node, enter);
+        }
+        return reached;
     }
 
     /// The lines from which no path reaches one that goes on. Every line that follows such a line is one too.
@@ -751,7 +1006,10 @@ private:
     QHash<QString, int> _labels;
     QHash<QString, std::vector<int>> _allLabels;
     QSet<QString> _labelsInConditions;
-    QHash<QString, bool> _goesOnAtOnce;
+    QHash<QString, bool> _waitsForTheReader;
+    std::vector<Branch> _branches;
+    /// Whether the jumps to labels inside conditions go where the branches taken let them.
+    bool _branchesFollowed = false;
     /// Whether a command may jump to a label that cannot be told.
     bool _anyLeaves = false;
     KnownVariables _variables;

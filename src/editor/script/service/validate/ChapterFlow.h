@@ -9,17 +9,19 @@ class GotoInstruction;
 
 namespace Taleon::Editor {
 
-/// The jumps, in script order, that come round to themselves without passing a line that waits for the reader, as
-/// the game steps through the chapter.
+/// The jumps, in script order, that the story may come to and that come round to themselves without passing a line
+/// that waits for the reader, as the game steps through the chapter.
 ///
-/// A phrase, a choice that shows answers and a command that waits for the reader or for work of its own count as
-/// waiting; jumps, labels, assignments, lines without text, the commands that the command table marks as going on
-/// at once and those that the game does not know are passed over at once. A condition takes the branch that its
-/// value selects where the chapter alone tells that value: an expression of constants, or a variable that every
-/// assignment in the chapter sets to the same constant, read where one of them has run on every way there. Else both
-/// branches are possible. A choice is passed over when it is hidden or each of its answers is; one whose answers are
-/// each hidden or taken only once is passed over once they are used up, if every such answer leads back to it. A
-/// jump to a label inside a condition is left alone: whether the game finds that label depends on the branch taken.
+/// A phrase, a choice that shows answers and a command that waits for the reader count as waiting; jumps, labels,
+/// assignments, lines without text, the commands that the command table marks as going on at once or by themselves
+/// (a picture that plays while taps are held) and those that the game does not know are passed over at once. A
+/// condition takes the branch that its value selects where the chapter alone tells that value: an expression of
+/// constants, or a variable that every assignment in the chapter sets to the same constant, read where one of them
+/// has run on every way there. Else both branches are possible. A choice is passed over when it is hidden or each of
+/// its answers is; one whose answers are each hidden, taken only once, or hidden by what their first lines set, is
+/// passed over once they are used up, if every such answer leads back to it; one that always shows an answer that
+/// is always there is never passed over. A jump finds a label inside a condition while the condition has selected
+/// that branch the last time it ran, as the game's does; before that, it finds the next label of the name or none.
 std::vector<const GotoInstruction*> FindEndlessJumps(const BlockInstruction& root);
 
 } // namespace Taleon::Editor

@@ -341,7 +341,8 @@ IInstructionValidator* FindValidator(const BaseInstruction& instruction) {
     return found == VALIDATORS.end() ? nullptr : found->second;
 }
 
-/// The labels outside conditions, as the engine's jumps find them; a second of a name is reported.
+/// The labels, as the engine's jumps find them: one inside a condition too, once the condition has run and selected
+/// its branch. A second of a name is reported.
 void CollectLabels(const BlockInstruction& block, QSet<QString>& labels, ValidateResult& result) {
     for (const auto& child : block.Instructions()) {
         if (const auto* label = child->As<LabelInstruction>()) {
@@ -349,6 +350,9 @@ void CollectLabels(const BlockInstruction& block, QSet<QString>& labels, Validat
                 result.AddWarning(label->Line, "label duplicate");
             }
             labels.insert(label->Name);
+        } else if (const auto* condition = child->As<IfInstruction>()) {
+            CollectLabels(condition->IfBlockInstruction(), labels, result);
+            CollectLabels(condition->ElseBlockInstruction(), labels, result);
         } else if (const auto* nested = child->As<BlockInstruction>()) {
             CollectLabels(*nested, labels, result);
         }
