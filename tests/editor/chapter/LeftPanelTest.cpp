@@ -5,6 +5,7 @@
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
+#include "editor/chapter/ui/SaveScriptDialog.h"
 #include "editor/chapter/ui/left/EditorLeftPanel.h"
 #include "editor/chapter/ui/left/NavigatePanel.h"
 #include "editor/chapter/ui/left/VariablePanel.h"
@@ -181,6 +182,34 @@ TEST_F(ChapterLeftPanel, FindingsOpenAtTheFirstAndTheCloseIconGoesBackClearingTh
     EXPECT_TRUE(Shown("NavigatePanel"));
     EXPECT_FALSE(Shown("ValidatePanel"));
     EXPECT_FALSE(Page()->CallsOf("clearAnnotations").empty());
+}
+
+// The marks and the list show what the newest check found, the save's own as well: a finding of a text that is no
+// longer there goes, and one of the text as it stands comes in its place.
+TEST_F(ChapterLeftPanel, TheSavesOwnCheckReplacesTheFindingsOfTheCheckBefore) {
+    Open();
+    Page()->ReportText("*label ask\nWho?\n*goto lost");
+    Tap("BugCheck");
+    WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
+    EXPECT_EQ(Findings(), QStringList({"[3] The label 'lost' does not exist"}));
+
+    Page()->ReportText("*label ask\nWho?\n*goto ask\n*goto gone");
+    Tap("Save");
+    WaitForDialog<SaveScriptDialog>();
+    EXPECT_EQ(Findings(), QStringList({"[4] The label 'gone' does not exist"}));
+    const auto marked = Page()->CallsOf("showAnnotations").back().Args.at(0);
+    ASSERT_EQ(marked.size(), 1U);
+    EXPECT_EQ(marked.at(0).at("line").get<int>(), 3);
+    Tap("CloseButton");
+    WaitUntilClosed<SaveScriptDialog>();
+
+    Page()->ReportText("*label ask\nWho?\n*goto ask");
+    const std::size_t cleared = Page()->CallsOf("clearAnnotations").size();
+    Tap("Save");
+    WaitForDialog<SaveScriptDialog>();
+    EXPECT_FALSE(Shown("ValidatePanel"));
+    EXPECT_TRUE(Shown("NavigatePanel"));
+    EXPECT_GT(Page()->CallsOf("clearAnnotations").size(), cleared);
 }
 
 // A finding is whole in its row: a long one wraps and its row grows, so that it covers none below it, and no hint is

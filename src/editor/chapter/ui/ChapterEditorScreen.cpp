@@ -504,6 +504,7 @@ Task<> ChapterEditorScreen::ShowSaveDialog(Action<ScriptSaveInfo> callback, bool
     try {
         co_await CatchUpWithPage(false);
         validation = co_await _validateService->Validate(_chapter->BookId, _scriptManager->Text(), _chapter->Index);
+        ShowNewestFindings(validation);
         revision = co_await _editorService->GetCurrentRevision(_chapter->Id);
     } catch (...) {
         // The dialog never opens: the page must not stay without its keys.
@@ -644,6 +645,29 @@ Task<> ChapterEditorScreen::ValidateScript() {
     }
     CodePanel()->ClearAnnotations();
     ShowAlert("#validateOk");
+}
+
+void ChapterEditorScreen::ShowNewestFindings(const ValidateResult& result) {
+    if (!CodePanel()) {
+        return;
+    }
+    // The notes of a phrase-size check, while they are listed, are another check's and stay.
+    const std::optional<ValidatePanel::ShowType> listed =
+        _leftPanel ? _leftPanel->ValidatePanel()->Shown() : std::nullopt;
+    if (listed == ValidatePanel::ShowType::MESSAGES) {
+        return;
+    }
+    if (!result.Failed()) {
+        if (listed) {
+            _leftPanel->ClosePanels();
+        }
+        CodePanel()->ClearAnnotations();
+        return;
+    }
+    CodePanel()->ShowAnnotations(result.Annotations);
+    if (listed) {
+        _leftPanel->ShowValidatePanel(result, ValidatePanel::ShowType::ERRORS);
+    }
 }
 
 void ChapterEditorScreen::OnPhraseSizeClick() {

@@ -35,6 +35,7 @@ class EpisodeCheckingService;
 class ScriptValidateService;
 class TopPanel;
 class UserService;
+struct ValidateResult;
 class VariableService;
 struct RowAnnotation;
 struct XliffLanguages;
@@ -144,6 +145,9 @@ private:
     void LendKeysToAlert(bool shown);
     void OnScriptValidate();
     Task<> ValidateScript();
+    /// The marks on the rows and the open list of findings show what the newest check of the script found, whichever
+    /// check it was: one that found nothing clears them.
+    void ShowNewestFindings(const ValidateResult& result);
     /// Until the script manager has every change that the page made; see `EditorCodePanel::CatchUp`.
     Task<> CatchUpWithPage(bool wholeText);
     void OnPhraseSizeClick();

@@ -15,6 +15,7 @@ void ValidatePanel::Describe(Describer<ValidatePanel>& d) {
 
 void ValidatePanel::Show(const ValidateResult& result, ShowType showType) {
     Owner()->SetActive(true);
+    _shown = showType;
     const bool messages = showType == ShowType::MESSAGES;
     _errorsTitle->SetActive(!messages);
     _messagesTitle->SetActive(messages);
@@ -29,6 +30,7 @@ void ValidatePanel::Show(const ValidateResult& result, ShowType showType) {
 void ValidatePanel::Hide() {
     Input::KeyPressed().Unsubscribe(this);
     Owner()->SetActive(false);
+    _shown.reset();
     _rows.Clear();
 }
 

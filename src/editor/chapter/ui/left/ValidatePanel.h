@@ -36,6 +36,8 @@ public:
     /// The marked finding's index; none while the list is empty.
     std::optional<int> Current() const { return _rows.Marked(); }
     int Count() const { return _rows.Count(); }
+    /// What the list shows while it is open.
+    std::optional<ShowType> Shown() const { return _shown; }
 
 private:
     void OnDestroy() override;
@@ -48,6 +50,7 @@ private:
     Ref<SceneObject> _messagesTitle;
     /// Each finding whole, wrapped in its row.
     FindingRows _rows;
+    std::optional<ShowType> _shown;
 };
 
 } // namespace Taleon::Editor
