@@ -440,11 +440,20 @@ TEST_F(ChapterEditor, ADraftCutShortEmptyHalfACharacterOrUtf16IsSaidAndKept) {
         utf16 += char(unit & 0xFF);
         utf16 += char(unit >> 8);
     }
+    // A draft of a line that no chapter holds, of a text past what the server stores, and of a file past any draft.
+    draft.Text = "*label kept\n*vibr" + QString(" 1").repeated(3'000);
+    Get<ScriptLocalStorage>()->Save(CHAPTER, draft);
+    const QByteArray tokens = Files::ReadAll(path);
+    draft.Text = QString(qsizetype(StoryLimits::MAX_SCRIPT_BYTES) + 1, u'a');
+    Get<ScriptLocalStorage>()->Save(CHAPTER, draft);
+    const QByteArray large = Files::ReadAll(path);
+    const QByteArray huge = QByteArray(ScriptLocalStorage::MAX_DRAFT_BYTES + 1, ' ');
     struct Case {
         const char* name;
         QByteArray bytes;
         const char* key;
         QString opens;
+        const char* length = "";
     };
     const Case cases[] = {
         {"cut short", written.left(written.indexOf("cafX")), "#draftCutShort", saved},
@@ -455,6 +464,12 @@ TEST_F(ChapterEditor, ADraftCutShortEmptyHalfACharacterOrUtf16IsSaidAndKept) {
          QString::fromUtf16(u"*label kept\n*label caf\uFFFD\uFFFD \\ud800")},
         {"UTF-16", utf16, "#draftUtf16", saved},
         {"no snapshot", "\xEF\xBB\xBF[1, 2]", "#draftUnreadable", saved},
+        {"no text", "\xEF\xBB\xBF{\"id\":1}", "#draftNoText", saved},
+        {"a null text", "\xEF\xBB\xBF{\"id\":1,\"text\":null}", "#draftNoText", saved},
+        {"a number for a text", "\xEF\xBB\xBF{\"id\":1,\"text\":5}", "#draftNoText", saved},
+        {"a line of more tokens than the game reads", tokens, "#draftLineTooManyTokens", saved, "6005"},
+        {"a text past what the server stores", large, "#draftTooLarge", saved},
+        {"a file past any draft, never read", huge, "#draftTooLarge", saved},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -468,6 +483,9 @@ TEST_F(ChapterEditor, ADraftCutShortEmptyHalfACharacterOrUtf16IsSaidAndKept) {
         EXPECT_TRUE(Shows(Translate(test.key, {{"line", "2"},
                                                {"byte", escape},
                                                {"size", QString::number(test.bytes.size())},
+                                               {"megabytes", QString::number(test.bytes.size() / 1048576.0, 'f', 1)},
+                                               {"limit", "4"},
+                                               {"length", test.length},
                                                {"file", path + ".damaged"}})))
             << VisibleTexts().join(" | ").toStdString();
         EXPECT_EQ(screen->ScriptManager()->Text(), test.opens);
@@ -483,6 +501,36 @@ TEST_F(ChapterEditor, ADraftCutShortEmptyHalfACharacterOrUtf16IsSaidAndKept) {
         WaitForScreen<BookDetailScreen>();
         QFile::remove(path + ".damaged");
     }
+}
+
+// Each damaged draft is kept under a name of its own: a later one never writes over the copy of an earlier one, and
+// the same draft opened again is not kept twice.
+TEST_F(ChapterEditor, EachDamagedDraftIsKeptUnderANameOfItsOwn) {
+    Ref<ChapterEditorScreen> screen = Open();
+    Tap("BackButton");
+    WaitForScreen<BookDetailScreen>();
+    const QString path = Get<ScriptLocalStorage>()->ResolveFilePath(CHAPTER);
+    const QByteArray first = "\xEF\xBB\xBF{\"id\":1,\"text\":\"cut";
+    const QByteArray second = "\xEF\xBB\xBF{\"id\":1}";
+    const struct {
+        QByteArray Draft;
+        QString KeptAs;
+    } openings[] = {{first, path + ".damaged"}, {second, path + ".damaged.2"}, {second, path + ".damaged.2"}};
+    for (const auto& opening : openings) {
+        Files::WritePrivate(path, opening.Draft);
+        screen = Open();
+        WaitForDialog<Alert>();
+        EXPECT_TRUE(VisibleTexts().join(" ").contains(opening.KeptAs)) << VisibleTexts().join(" | ").toStdString();
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+        Tap("BackButton");
+        WaitForScreen<BookDetailScreen>();
+    }
+    EXPECT_EQ(Files::ReadAll(path + ".damaged"), first);
+    EXPECT_EQ(Files::ReadAll(path + ".damaged.2"), second);
+    EXPECT_FALSE(QFile::exists(path + ".damaged.3"));
+    QFile::remove(path + ".damaged");
+    QFile::remove(path + ".damaged.2");
 }
 
 // Typed and undone back to the saved text, the chapter has no changes: the mark goes, and leaving asks nothing.

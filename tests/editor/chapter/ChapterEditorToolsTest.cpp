@@ -522,9 +522,13 @@ TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
         QByteArray Skeleton;
         int CaretRow; // of the page's text "Hi\n    \nBye"; -1: as the chapter opens
         const char* Length;
+        const char* Key = "#codePageLineTooLong";
     } cases[] = {
         // The skeleton's own line, which no translation makes: the import keeps it, and the page would refuse it.
         {"a long line", "%a_1%\n" + QByteArray(150'000, 'w') + "\n", -1, "150000"},
+        // Short, but the game would refuse the chapter and the editor would never open it again.
+        {"a command of more tokens than the game reads", "%a_1%\n*vibr" + QByteArray(" 1").repeated(3'000) + "\n", -1,
+         "6005", "#codePageLineTooManyTokens"},
         // The page puts the row's indentation before the text's first line.
         {"a line that the indentation makes too long", QByteArray(100'000, 'w') + "\n%a_1%\n", 1, "100004"},
     };
@@ -546,8 +550,7 @@ TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
         Type(dir.filePath("long"));
         Tap("ImportButton");
         WaitForDialog<Alert>();
-        const QString refused =
-            Translate("#codePageLineTooLong", {{"line", "2"}, {"length", c.Length}, {"limit", "100000"}});
+        const QString refused = Translate(c.Key, {{"line", "2"}, {"length", c.Length}, {"limit", "100000"}});
         EXPECT_TRUE(Shows(Translate("#importNotInserted", {{"reason", refused}})))
             << c.Name << ": " << VisibleTexts().join(" | ").toStdString();
         EXPECT_FALSE(Shows(Translate("#importCompleted"))) << c.Name;

@@ -2,7 +2,6 @@
 
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
-#include "core/services/PageText.h"
 #include "core/util/StringExtensions.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
@@ -37,7 +36,6 @@
 #include "editor/translation/check/EpisodeCheckingModel.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "editor/translation/ui/XliffDialogs.h"
-#include "engine/grammar/StoryLexer.h"
 #include "engine/parser/ScriptParser.h"
 #include "engine/xliff/LanguageType.h"
 #include "platform/async/Background.h"
@@ -118,6 +116,13 @@ Task<> ChapterEditorScreen::StartAsync() {
     try {
         tooLong = co_await UnlessCanceled(
             Background::Compute([text = _scriptManager->Text()] { return FindLineTooLong(text); }), DestroyToken());
+        // A draft that cannot open never shuts the chapter: it is kept aside, and the saved text opens.
+        if (tooLong && _scriptManager->EditsDraft()) {
+            _scriptManager->SetDraftAside(*tooLong);
+            tooLong = co_await UnlessCanceled(
+                Background::Compute([text = _scriptManager->Text()] { return FindLineTooLong(text); }),
+                DestroyToken());
+        }
     } catch (const OperationCanceledException&) {
         co_return;
     }
@@ -166,24 +171,23 @@ QString ChapterEditorScreen::DamagedDraftMessage(const DamagedDraft& damaged) co
         {DamagedDraft::Kind::NOT_UTF8, "#draftDamaged"}, {DamagedDraft::Kind::LONE_SURROGATE, "#draftDamagedEscape"},
         {DamagedDraft::Kind::EMPTY, "#draftEmpty"},      {DamagedDraft::Kind::CUT_SHORT, "#draftCutShort"},
         {DamagedDraft::Kind::UTF16, "#draftUtf16"},      {DamagedDraft::Kind::UNREADABLE, "#draftUnreadable"},
+        {DamagedDraft::Kind::NO_TEXT, "#draftNoText"},   {DamagedDraft::Kind::TOO_LARGE, "#draftTooLarge"},
+        {DamagedDraft::Kind::LINE_TOO_LONG, "#draftLineTooLong"},
+        {DamagedDraft::Kind::LINE_TOO_MANY_TOKENS, "#draftLineTooManyTokens"},
     };
-    return _translator->Message(KEYS.at(damaged.Damage), {{"line", QString::number(damaged.Line)},
-                                                          {"byte", damaged.Byte},
-                                                          {"size", QString::number(damaged.Size)},
-                                                          {"file", damaged.KeptAs}});
+    const auto megabytes = [](qint64 bytes) { return QString::number(double(bytes) / (1 << 20), 'f', 1); };
+    return _translator->Message(KEYS.at(damaged.Damage),
+                                {{"line", QString::number(damaged.Line)},
+                                 {"byte", damaged.Byte},
+                                 {"size", QString::number(damaged.Size)},
+                                 {"megabytes", megabytes(damaged.Size)},
+                                 {"limit", QString::number(StoryLimits::MAX_SCRIPT_BYTES >> 20)},
+                                 {"length", QString::number(damaged.Length)},
+                                 {"file", damaged.KeptAs}});
 }
 
 std::optional<ChapterEditorScreen::LineTooLong> ChapterEditorScreen::FindLineTooLong(const QString& script) {
-    // The game's own limit first, so that what it refuses is never written on.
-    const std::optional<int> tooManyTokens = StoryLexer::FirstLineTooLong(script);
-    int line = 1;
-    for (const PageText::Line& each : PageText::LinesOf(script)) {
-        if (line == tooManyTokens || each.Text.size() > ScriptLimits::MAX_LINE_LENGTH) {
-            return LineTooLong{.Line = line, .Length = each.Text.size(), .TooManyTokens = line == tooManyTokens};
-        }
-        ++line;
-    }
-    return std::nullopt;
+    return ScriptLimits::FindLineTooLong(script);
 }
 
 void ChapterEditorScreen::RefuseToOpen(const LineTooLong& line) {

@@ -4,6 +4,7 @@
 #include "editor/library/model/Chapter.h"
 #include "editor/script/model/ChapterEditorSettings.h"
 #include "editor/script/model/IPanelHost.h"
+#include "editor/script/model/ScriptLimits.h"
 #include "editor/script/model/ScriptRecords.h"
 #include "editor/script/service/BackgroundRows.h"
 #include "editor/script/service/PanelRows.h"
@@ -48,14 +49,7 @@ public:
     using Settings = ChapterEditorSettings;
 
     /// A line for which a chapter is not opened.
-    struct LineTooLong {
-        int Line = 0; ///< From 1.
-        qsizetype Length = 0;
-        /// More tokens than the game reads in a line: the game refuses the chapter too.
-        bool TooManyTokens = false;
-
-        bool operator==(const LineTooLong&) const = default;
-    };
+    using LineTooLong = ScriptLimits::LineTooLong;
     /// The first line of the script that keeps it from opening; none for a script that opens. Its time grows with the
     /// script's length.
     static std::optional<LineTooLong> FindLineTooLong(const QString& script);

@@ -55,20 +55,6 @@ constexpr std::pair<const char*, const char*> PAGE_PHRASES[] = {
     {"(Use line:column or scroll% syntax)", "#pageJumpHint"},
 };
 
-/// The first line of `text` longer than the editor takes, with `indent` characters before the first: its index from 0
-/// and its length.
-std::optional<std::pair<int, qsizetype>> FirstLineTooLong(const QString& text, qsizetype indent) {
-    int line = 0;
-    for (const PageText::Line& each : PageText::LinesOf(text)) {
-        const qsizetype length = each.Text.size() + (line == 0 ? indent : 0);
-        if (length > ScriptLimits::MAX_LINE_LENGTH) {
-            return std::pair(line, length);
-        }
-        ++line;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 void EditorCodePanel::Describe(Describer<EditorCodePanel>& d) {
@@ -223,10 +209,16 @@ qsizetype EditorCodePanel::CaretRowIndent() const {
 }
 
 std::optional<QString> EditorCodePanel::RefusalOf(const QString& text) const {
-    if (const auto tooLong = FirstLineTooLong(text, CaretRowIndent())) {
-        return LineTooLongText(std::max(_caretRow, 0) + 1 + tooLong->first, tooLong->second);
+    if (const auto tooLong = ScriptLimits::FindLineTooLong(text, CaretRowIndent())) {
+        return LineTooLongText(LineAtCaret(*tooLong));
     }
     return std::nullopt;
+}
+
+ScriptLimits::LineTooLong EditorCodePanel::LineAtCaret(ScriptLimits::LineTooLong line) const {
+    // The text's first line is put in at the caret's row.
+    line.Line += std::max(_caretRow, 0);
+    return line;
 }
 
 void EditorCodePanel::InsertAtCurrentRow(const QString& text) {
@@ -234,8 +226,8 @@ void EditorCodePanel::InsertAtCurrentRow(const QString& text) {
         return;
     }
     // The page would refuse it too, but only once the whole text had crossed.
-    if (const auto tooLong = FirstLineTooLong(text, CaretRowIndent())) {
-        TellLineTooLong(std::max(_caretRow, 0) + 1 + tooLong->first, tooLong->second);
+    if (const auto tooLong = ScriptLimits::FindLineTooLong(text, CaretRowIndent())) {
+        TellLineTooLong(LineAtCaret(*tooLong));
         return;
     }
     if (text.size() <= PIECE_CHARACTERS) {
@@ -567,24 +559,28 @@ void EditorCodePanel::HandleEditRefused(const JsonValue& args) {
         !args[1].is_number_integer()) {
         return;
     }
-    TellLineTooLong(args[0].get<int>() + 1, args[1].get<qsizetype>());
+    TellLineTooLong({.Line = args[0].get<int>() + 1, .Length = args[1].get<qsizetype>(), .TooManyTokens = false});
 }
 
-QString EditorCodePanel::LineTooLongText(int line, qsizetype length) const {
-    return _texts->Message(
-        "#codePageLineTooLong",
-        {{"line", QString::number(line)}, {"length", QString::number(length)}, {"limit", QString::number(LINE_LIMIT)}});
+QString EditorCodePanel::LineTooLongText(const ScriptLimits::LineTooLong& line) const {
+    return _texts->Message(line.TooManyTokens ? "#codePageLineTooManyTokens" : "#codePageLineTooLong",
+                           {{"line", QString::number(line.Line)},
+                            {"length", QString::number(line.Length)},
+                            {"limit", QString::number(LINE_LIMIT)}});
 }
 
-void EditorCodePanel::TellLineTooLong(int line, qsizetype length) {
-    LOG->Info(QString("an edit that would make line %1 %2 characters long was refused").arg(line).arg(length));
+void EditorCodePanel::TellLineTooLong(const ScriptLimits::LineTooLong& line) {
+    LOG->Info(QString("an edit that would make line %1 %2 characters long%3 was refused")
+                  .arg(line.Line)
+                  .arg(line.Length)
+                  .arg(line.TooManyTokens ? ", more tokens than the game reads," : ""));
     // One word at a time: a held key asks again with every repeat.
     const Ref<DialogManager> dialogs = _dialogs.Get();
     if (_refusalShown || !dialogs) {
         return;
     }
     _refusalShown = true;
-    dialogs->ShowModal<Alert>(LineTooLongText(line, length), Action<>([weak = WeakRef<EditorCodePanel>(this)] {
+    dialogs->ShowModal<Alert>(LineTooLongText(line), Action<>([weak = WeakRef<EditorCodePanel>(this)] {
                                   if (const Ref<EditorCodePanel> self = weak.Lock()) {
                                       self->_refusalShown = false;
                                   }

@@ -2,6 +2,7 @@
 
 #include "core/services/PageText.h"
 #include "editor/library/model/Chapter.h"
+#include "editor/script/model/ScriptLimits.h"
 #include "platform/async/Promise.h"
 #include "platform/base/Event.h"
 #include "platform/json/Json.h"
@@ -63,11 +64,12 @@ public:
 
     void InsertAtCurrentPlace(const QString& text);
     /// A long text (an import) goes in pieces, each sent once the page has taken the one before it, so that no call
-    /// holds the program long; the page puts it in whole, one step to undo. A text with a line longer than the editor
-    /// takes (`ScriptLimits::MAX_LINE_LENGTH`) is refused with an alert, as the page refuses any such edit.
+    /// holds the program long; the page puts it in whole, one step to undo. A text with a line that no chapter holds
+    /// (`ScriptLimits::FindLineTooLong`: longer than the editor takes, or of more tokens than the game reads) is refused
+    /// with an alert, as the page refuses a line too long.
     void InsertAtCurrentRow(const QString& text);
-    /// Why `text` would not be put in at the caret's row, in the author's language (a line longer than the editor
-    /// takes); nothing when it would.
+    /// Why `text` would not be put in at the caret's row, in the author's language (a line that no chapter holds);
+    /// nothing when it would.
     std::optional<QString> RefusalOf(const QString& text) const;
     /// Rewrites the caret's row with `line`, keeping the row's indentation.
     void ReplaceCurrentRow(const QString& line);
@@ -145,9 +147,11 @@ private:
     /// The blanks that open the caret's row: the page puts them before a text that it puts in there.
     qsizetype CaretRowIndent() const;
     /// That line `line` (from 1) would have been `length` characters long, in the author's language.
-    QString LineTooLongText(int line, qsizetype length) const;
+    QString LineTooLongText(const ScriptLimits::LineTooLong& line) const;
+    /// A line of a text put in at the caret's row, counted in the chapter.
+    ScriptLimits::LineTooLong LineAtCaret(ScriptLimits::LineTooLong line) const;
     /// Tells it in an alert.
-    void TellLineTooLong(int line, qsizetype length);
+    void TellLineTooLong(const ScriptLimits::LineTooLong& line);
     void Restart();
     /// While the page is loaded, it covers the plate under it but for its edge.
     void MarkPageShown(bool shown);

@@ -2,7 +2,10 @@
 
 #include "engine/StoryLimits.h"
 
+#include <QStringView>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace Taleon::Editor::ScriptLimits {
 
@@ -12,5 +15,21 @@ namespace Taleon::Editor::ScriptLimits {
 inline constexpr qsizetype MAX_LINE_LENGTH = StoryLimits::MAX_LINE_LENGTH;
 /// The most tokens that the game reads in a command line; the game refuses a script with a line of more.
 inline constexpr int MAX_TOKENS_IN_LINE = StoryLimits::MAX_TOKENS_IN_LINE;
+
+/// A line that no chapter holds: longer than the editor takes, or of more tokens than the game reads.
+struct LineTooLong {
+    int Line = 0; ///< From 1.
+    /// In characters, without its line end.
+    qsizetype Length = 0;
+    /// More tokens than the game reads in a line: the game refuses the chapter too.
+    bool TooManyTokens = false;
+
+    bool operator==(const LineTooLong&) const = default;
+};
+
+/// The first line of `text` that no chapter holds, by the one rule that the opening of a chapter, the code page's
+/// insertions and an import share; none for a text that a chapter holds. `firstIndent` characters stand before its
+/// first line (a text put in at an indented row). Its time grows with the text's length.
+std::optional<LineTooLong> FindLineTooLong(QStringView text, qsizetype firstIndent = 0);
 
 } // namespace Taleon::Editor::ScriptLimits

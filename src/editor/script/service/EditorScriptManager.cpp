@@ -55,6 +55,8 @@ void EditorScriptManager::InitCurrentContext(int chapterId, ChapterEditorSetting
     _savedText.clear();
     _restoredDraftTime = QDateTime();
     _damagedDraft.reset();
+    _draftTaken = nullptr;
+    _serverSnapshot = nullptr;
     _textSource = nullptr;
     _textBehind = false;
     _snapshot = New<ScriptSnapshot>();
@@ -82,6 +84,8 @@ Task<> EditorScriptManager::Load() {
     std::optional<DamagedDraft> damaged;
     const Ref<ScriptSnapshot> local = _localStorage->Load(chapterId, &damaged);
     _savedText = TextOf(remote);
+    _serverSnapshot = remote;
+    _draftTaken = local;
     if (Readonly() || !local) {
         _snapshot = remote;
     } else if (local->Id == remote->Id) {
@@ -100,6 +104,29 @@ Task<> EditorScriptManager::Load() {
     if (_snapshot == local || (!local && !Readonly())) {
         _damagedDraft = damaged;
     }
+}
+
+void EditorScriptManager::SetDraftAside(const ScriptLimits::LineTooLong& line) {
+    if (!EditsDraft()) {
+        return;
+    }
+    using enum DamagedDraft::Kind;
+    _damagedDraft = DamagedDraft{.Damage = line.TooManyTokens ? LINE_TOO_MANY_TOKENS : LINE_TOO_LONG,
+                                 .Line = line.Line,
+                                 .Byte = {},
+                                 .Size = 0,
+                                 .Length = line.Length,
+                                 .KeptAs = _localStorage->Keep(_chapterId)};
+    LOG->Warn(QString("the draft of chapter %1 does not open (line %2, %3 characters%4); kept as %5")
+                  .arg(_chapterId)
+                  .arg(line.Line)
+                  .arg(line.Length)
+                  .arg(line.TooManyTokens ? ", more tokens than the game reads" : "")
+                  .arg(_damagedDraft->KeptAs));
+    _snapshot = _serverSnapshot;
+    _modified = false;
+    _dirty = false;
+    _restoredDraftTime = QDateTime();
 }
 
 Task<bool> EditorScriptManager::Save(QString description) {

@@ -2,6 +2,7 @@
 
 #include "core/ioc/Injection.h"
 #include "editor/script/model/ChapterEditorSettings.h"
+#include "editor/script/model/ScriptLimits.h"
 #include "editor/script/service/ScriptLocalStorage.h"
 #include "platform/async/FrameClock.h"
 
@@ -68,6 +69,12 @@ public:
     const QDateTime& RestoredDraftTime() const { return _restoredDraftTime; }
     /// The damage of the draft that the opening took, when its bytes were not all UTF-8.
     const std::optional<DamagedDraft>& DamagedDraftTaken() const { return _damagedDraft; }
+    /// Whether the text to edit is the draft's, unsaved changes kept from an earlier run, rather than the server's.
+    bool EditsDraft() const { return _draftTaken && _snapshot == _draftTaken; }
+    /// A draft whose text no chapter holds (`line`) is set aside: it is kept beside itself as a damaged one, told of
+    /// as such, and the chapter opens as the server stores it, unmodified. The draft's file stays until the author
+    /// types. Only while `EditsDraft()`.
+    void SetDraftAside(const ScriptLimits::LineTooLong& line);
     bool Dirty() const { return _dirty; }
     bool Readonly() const { return _settings.Readonly; }
     int ChapterId() const { return _chapterId; }
@@ -113,6 +120,9 @@ private:
     QString _savedText;
     QDateTime _restoredDraftTime;
     std::optional<DamagedDraft> _damagedDraft;
+    /// The draft's snapshot and the server's, as the opening read them.
+    Ref<ScriptSnapshot> _draftTaken;
+    Ref<ScriptSnapshot> _serverSnapshot;
     int _chapterId = 0;
     ChapterEditorSettings _settings;
     Ref<ScriptSnapshot> _snapshot = New<ScriptSnapshot>();

@@ -133,14 +133,108 @@ DamagedDraft::Kind WhyUnreadable(const QByteArray& bytes) {
     return EndsShort(bytes) ? DamagedDraft::Kind::CUT_SHORT : DamagedDraft::Kind::UNREADABLE;
 }
 
-/// The snapshot, or null for JSON that holds none.
-Ref<ScriptSnapshot> ReadSnapshot(const QByteArray& json) {
+/// The snapshot, or null for JSON that holds none. A snapshot without a text that is a string holds no chapter:
+/// `noText` says so.
+Ref<ScriptSnapshot> ReadSnapshot(const QByteArray& json, bool& noText) {
     try {
-        return JsonRules::FromText<Ref<ScriptSnapshot>>(QString::fromUtf8(json));
+        // Bytes that are not UTF-8 are read as U+FFFD, as the author is told.
+        const JsonValue value = JsonRules::Parse(QString::fromUtf8(json));
+        const JsonValue* text = value.is_object() ? JsonRules::Detail::FindMember(value, "text") : nullptr;
+        if (value.is_object() && (!text || !text->is_string())) {
+            noText = true;
+            return nullptr;
+        }
+        return JsonRules::FromValue<Ref<ScriptSnapshot>>(value);
     } catch (const JsonException& failure) {
         LOG->Warn("a draft holds no snapshot", failure);
         return nullptr;
     }
+}
+
+/// The bytes that a text takes in UTF-8, as the server counts them.
+qint64 Utf8Size(QStringView text) {
+    qint64 bytes = 0;
+    for (const QChar c : text) {
+        bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    }
+    return bytes;
+}
+
+/// What a draft of these bytes holds, and what is wrong with them.
+Ref<ScriptSnapshot> ReadDraft(const QByteArray& file, std::optional<DamagedDraft>& damage) {
+    QByteArray bytes = file;
+    if (bytes.startsWith(BYTE_ORDER_MARK)) {
+        bytes.remove(0, BYTE_ORDER_MARK.size());
+    }
+    if (const auto fault = StringExtenstions::FindUtf8Fault(bytes)) {
+        damage = DamagedDraft{.Damage = DamagedDraft::Kind::NOT_UTF8,
+                              .Line = LineInText(bytes, fault->Offset),
+                              .Byte = fault->ByteText()};
+    }
+    if (const auto escape = ReplaceLoneSurrogates(bytes); escape && !damage) {
+        damage = DamagedDraft{.Damage = DamagedDraft::Kind::LONE_SURROGATE,
+                              .Line = LineInText(bytes, escape->first),
+                              .Byte = escape->second};
+    }
+    bool noText = false;
+    Ref<ScriptSnapshot> snapshot = bytes.trimmed().isEmpty() ? nullptr : ReadSnapshot(bytes, noText);
+    if (!snapshot) {
+        damage = DamagedDraft{.Damage = noText ? DamagedDraft::Kind::NO_TEXT : WhyUnreadable(bytes)};
+        return nullptr;
+    }
+    if (Utf8Size(*snapshot->Text) > qint64(StoryLimits::MAX_SCRIPT_BYTES)) {
+        damage = DamagedDraft{.Damage = DamagedDraft::Kind::TOO_LARGE};
+        return nullptr;
+    }
+    return snapshot;
+}
+
+/// Whether the two files hold the same bytes, read a piece at a time.
+bool SameBytes(const QString& one, const QString& other) {
+    constexpr qint64 PIECE = 1 << 20;
+    QFile a(one);
+    QFile b(other);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size()) {
+        return false;
+    }
+    while (!a.atEnd()) {
+        if (a.read(PIECE) != b.read(PIECE)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A new file that only its owner may read, with the bytes of `from`, copied a piece at a time: a draft past any
+/// chapter's size is never held whole. False when `to` exists already.
+bool CopyPrivate(const QString& from, const QString& to) {
+    constexpr qint64 PIECE = 1 << 20;
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        throw IOException("the draft " + from + " cannot be read: " + in.errorString());
+    }
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+        if (QFileInfo::exists(to)) {
+            return false;
+        }
+        throw IOException("the draft cannot be kept as " + to + ": " + out.errorString());
+    }
+    while (!in.atEnd()) {
+        const QByteArray piece = in.read(PIECE);
+        if (piece.isEmpty() && in.error() != QFile::NoError) {
+            throw IOException("the draft " + from + " cannot be read: " + in.errorString());
+        }
+        if (out.write(piece) != piece.size()) {
+            out.remove();
+            throw IOException("the draft cannot be kept as " + to + ": " + out.errorString());
+        }
+    }
+    if (!out.flush()) {
+        out.remove();
+        throw IOException("the draft cannot be kept as " + to + ": " + out.errorString());
+    }
+    return true;
 }
 
 } // namespace
@@ -194,45 +288,45 @@ Task<> ScriptLocalStorage::SaveInBackground(int chapterId, ScriptSnapshot snapsh
 
 Ref<ScriptSnapshot> ScriptLocalStorage::Load(int chapterId, std::optional<DamagedDraft>* damaged) const {
     const QString path = ResolveFilePath(chapterId);
-    if (!QFile::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         return nullptr;
     }
-    const QByteArray file = Files::ReadAll(path);
-    QByteArray bytes = file;
-    if (bytes.startsWith(BYTE_ORDER_MARK)) {
-        bytes.remove(0, BYTE_ORDER_MARK.size());
-    }
     std::optional<DamagedDraft> damage;
-    if (const auto fault = StringExtenstions::FindUtf8Fault(bytes)) {
-        damage = DamagedDraft{.Damage = DamagedDraft::Kind::NOT_UTF8,
-                              .Line = LineInText(bytes, fault->Offset),
-                              .Byte = fault->ByteText()};
-    }
-    if (const auto escape = ReplaceLoneSurrogates(bytes); escape && !damage) {
-        damage = DamagedDraft{.Damage = DamagedDraft::Kind::LONE_SURROGATE,
-                              .Line = LineInText(bytes, escape->first),
-                              .Byte = escape->second};
-    }
-    Ref<ScriptSnapshot> snapshot = bytes.trimmed().isEmpty() ? nullptr : ReadSnapshot(bytes);
-    if (!snapshot) {
-        damage = DamagedDraft{.Damage = WhyUnreadable(bytes)};
+    Ref<ScriptSnapshot> snapshot;
+    if (info.size() > MAX_DRAFT_BYTES) {
+        // Never read: such a text would take seconds and gigabytes to open, and no save of it would be stored.
+        damage = DamagedDraft{.Damage = DamagedDraft::Kind::TOO_LARGE};
+    } else {
+        snapshot = ReadDraft(Files::ReadAll(path), damage);
     }
     if (!damage) {
         return snapshot;
     }
     // The next draft replaces the file: the bytes as they were are kept beside it, for the author to look into.
-    damage->Size = file.size();
-    damage->KeptAs = path + DAMAGED_SUFFIX;
-    Files::WritePrivate(damage->KeptAs, file);
-    LOG->Warn(QString("the draft of chapter %1 is damaged (%2, line %3, %4); kept as %5")
+    damage->Size = info.size();
+    damage->KeptAs = Keep(chapterId);
+    LOG->Warn(QString("the draft of chapter %1 is damaged (%2, line %3, %4, %5 bytes); kept as %6")
                   .arg(chapterId)
                   .arg(EnumName(damage->Damage))
                   .arg(damage->Line)
-                  .arg(damage->Byte, damage->KeptAs));
+                  .arg(damage->Byte)
+                  .arg(damage->Size)
+                  .arg(damage->KeptAs));
     if (damaged) {
         *damaged = damage;
     }
     return snapshot;
+}
+
+QString ScriptLocalStorage::Keep(int chapterId) const {
+    const QString path = ResolveFilePath(chapterId);
+    for (int copy = 1;; ++copy) {
+        const QString kept = path + DAMAGED_SUFFIX + (copy == 1 ? QString() : u'.' + QString::number(copy));
+        if (QFileInfo::exists(kept) ? SameBytes(path, kept) : CopyPrivate(path, kept)) {
+            return kept;
+        }
+    }
 }
 
 void ScriptLocalStorage::Delete(int chapterId) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/script/model/ScriptRecords.h"
+#include "engine/StoryLimits.h"
 #include "platform/async/Task.h"
 #include "platform/base/Enums.h"
 
@@ -22,6 +23,13 @@ struct DamagedDraft {
         CUT_SHORT,
         UTF16,
         UNREADABLE,
+        /// JSON whose snapshot has no text, or one that is not a string.
+        NO_TEXT,
+        /// Larger than any chapter that the server stores: not read at all, or with a text past that bound.
+        TOO_LARGE,
+        /// A line that keeps a chapter from opening (`ScriptLimits::FindLineTooLong`), told with its length.
+        LINE_TOO_LONG,
+        LINE_TOO_MANY_TOKENS,
     };
 
     Kind Damage = Kind::NOT_UTF8;
@@ -30,12 +38,15 @@ struct DamagedDraft {
     /// What stands there: "0xE9", or the escape as written, "\ud800".
     QString Byte;
     /// The file's size in bytes.
-    qsizetype Size = 0;
+    qint64 Size = 0;
+    /// The length of the line that keeps the draft from opening, in characters.
+    qsizetype Length = 0;
     /// Where the file is kept, whole.
     QString KeptAs;
 };
 
-ENUM_TABLE(DamagedDraft::Kind, NOT_UTF8, LONE_SURROGATE, EMPTY, CUT_SHORT, UTF16, UNREADABLE)
+ENUM_TABLE(DamagedDraft::Kind, NOT_UTF8, LONE_SURROGATE, EMPTY, CUT_SHORT, UTF16, UNREADABLE, NO_TEXT, TOO_LARGE,
+           LINE_TOO_LONG, LINE_TOO_MANY_TOKENS)
 
 /// The local drafts: one file a chapter, "scripts/<chapter id>" in the persistent data folder, holding the whole
 /// snapshot as JSON in UTF-8 with a byte-order mark. The folder and the files are their owner's alone. Writes and
@@ -54,10 +65,17 @@ public:
     /// As `Save`, with the JSON made and written on a pool thread, since a long chapter takes a while; fails with
     /// IOException. Skipped when a later write or deletion of the chapter's file came first.
     Task<> SaveInBackground(int chapterId, ScriptSnapshot snapshot) const;
+    /// A draft file larger than this holds no chapter that the server stores, whatever its escapes: it is never read.
+    static constexpr qint64 MAX_DRAFT_BYTES = 8 * qint64(StoryLimits::MAX_SCRIPT_BYTES);
+
     /// Null without a file, and for a file that holds no snapshot. A file that is not the draft as written (not all
-    /// UTF-8, an escape of half a character, empty, cut short, UTF-16, no snapshot) is copied whole beside itself
-    /// first, and `damaged`, when given, says what is wrong and where.
+    /// UTF-8, an escape of half a character, empty, cut short, UTF-16, no snapshot, no text, larger than the server
+    /// stores) is kept whole beside itself first (`Keep`), and `damaged`, when given, says what is wrong and where.
     Ref<ScriptSnapshot> Load(int chapterId, std::optional<DamagedDraft>* damaged = nullptr) const;
+    /// Copies the chapter's draft, as it is on disk, to a file of its own beside it ("<id>.damaged", then
+    /// "<id>.damaged.2" and on), so that no copy kept before is written over; a copy that holds the same bytes already
+    /// is not made twice. Gives the copy's path; IOException when it cannot be made.
+    QString Keep(int chapterId) const;
     void Delete(int chapterId) const;
     /// When the chapter's draft was last written; invalid without one.
     QDateTime WrittenAt(int chapterId) const;
