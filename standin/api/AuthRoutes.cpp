@@ -119,7 +119,7 @@ Json Refresh(Call& call) {
     if (owner->Expires < call.Now) {
         throw ApiError(ErrorCode::REFRESH_TOKEN_EXPIRED, "refresh token expired");
     }
-    call.Accounts.Renewed(SecretKind::REFRESH_TOKEN, call.Params.Text("refreshToken"));
+    call.Accounts.Renewed(SecretKind::REFRESH_TOKEN, call.Params.Text("refreshToken"), call.Now);
     return IssueTokens(call, owner->PlayerId);
 }
 

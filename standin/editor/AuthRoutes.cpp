@@ -22,7 +22,7 @@ Json Refresh(EditorCall& call) {
     if (owner->Expires < call.Base.Now) {
         throw ApiError(ErrorCode::REFRESH_TOKEN_EXPIRED, "refresh token expired");
     }
-    call.Base.Accounts.Renewed(SecretKind::EDITOR_REFRESH_TOKEN, call.Params().Text("refreshToken"));
+    call.Base.Accounts.Renewed(SecretKind::EDITOR_REFRESH_TOKEN, call.Params().Text("refreshToken"), call.Base.Now);
     return IssueEditorTokens(call, owner->PlayerId);
 }
 

@@ -8,6 +8,10 @@ namespace {
 
 /// The origin of a password issued at a sign-in. One of the configuration has none, and stays.
 const std::string SIGN_IN = "sign-in";
+/// The origin of a refresh token that has been renewed.
+const std::string RENEWED = "renewed";
+/// How long a client may send a renewal again whose answer it lost: 30 tries of 30 s.
+constexpr Seconds RESENDS_S = 15 * 60;
 
 } // namespace
 
@@ -98,11 +102,11 @@ IssuedPair AccountTable::IssuePair(PairKinds kinds, int ownerId, Seconds accessE
     return issued;
 }
 
-void AccountTable::Renewed(SecretKind kind, const std::string& refreshToken) {
+void AccountTable::Renewed(SecretKind kind, const std::string& refreshToken, Seconds now) {
     // A full disk keeps what is stored as it is.
     if (!_holding) {
-        _database.Run("DELETE FROM secrets WHERE kind = ? AND hash = ?",
-                      {static_cast<int>(kind), Sha256Hex(refreshToken)});
+        _database.Run("UPDATE secrets SET expires = min(expires, ?), origin = ? WHERE kind = ? AND hash = ?",
+                      {now + RESENDS_S, RENEWED, static_cast<int>(kind), Sha256Hex(refreshToken)});
     }
 }
 
@@ -110,6 +114,8 @@ void AccountTable::LetUnusableGo(PairKinds kinds, int ownerId, Seconds now) {
     if (_holding) {
         return;
     }
+    _database.Run("DELETE FROM secrets WHERE player = ? AND kind = ? AND origin = ? AND expires < ?",
+                  {ownerId, static_cast<int>(kinds.Refresh), RENEWED, now});
     // An access token of an earlier version names no pair, and goes only with the oldest.
     _database.Run("DELETE FROM secrets WHERE player = ?1 AND kind = ?2 AND expires < ?3 AND origin <> '' AND NOT "
                   "EXISTS (SELECT 1 FROM secrets AS refresh WHERE refresh.kind = ?4 AND refresh.hash = secrets.origin "

@@ -66,8 +66,9 @@ private:
 /// with a salt of their own, so every sign-in through a provider is given a password of its own.
 ///
 /// What a client holds is kept as long as it may use it, and no longer, so that sign-ins do not grow the table for
-/// ever: a refresh token goes once it has been renewed, and an access token once it has expired and its refresh token
-/// is gone, since the client of a pair whose access token has expired renews it. Beyond the newest of each kind (more
+/// ever: a refresh token goes once it has been renewed (and a resend of the renewal can no longer come), and an access
+/// token once it has expired and its refresh token is gone, since the client of a pair whose access token has expired
+/// renews it. Beyond the newest of each kind (more
 /// than any player's devices hold at once), the oldest go.
 class AccountTable {
 public:
@@ -99,9 +100,10 @@ public:
     std::string IssuePassword(int playerId);
     /// A new pair for the owner; the owner's tokens that no client can use any more go.
     IssuedPair IssuePair(PairKinds kinds, int ownerId, Seconds accessEnd, Seconds refreshEnd, Seconds now);
-    /// A refresh token whose pair has been renewed: its client holds the new pair, and it opens nothing more. The
-    /// pair's access token goes once it has expired.
-    void Renewed(SecretKind kind, const std::string& refreshToken);
+    /// A refresh token whose pair has been renewed: its client holds the new pair, and it renews nothing more once
+    /// the client can no longer be sending the renewal again for a lost answer. The pair's access token goes once it
+    /// has expired and the refresh token is gone.
+    void Renewed(SecretKind kind, const std::string& refreshToken, Seconds now);
     /// Not for passwords, whose hashes are salted: see HasPassword.
     std::optional<SecretOwner> FindSecret(SecretKind kind, const std::string& secret);
     bool HasPassword(int playerId, const std::string& password);

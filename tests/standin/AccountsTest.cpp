@@ -147,11 +147,14 @@ TEST_F(StandInAccounts, SignInsKeepWhatTheirClientsMayStillUseAndNoMore) {
         const StandIn::Reply reply = Post("player/get", {}, pair["accessToken"]);
         return reply.Status == 200 ? 0 : reply.Parsed().value("code", -1);
     };
+    refresh(renewing);
+    // Sent again, as for a lost answer.
     const Json renewed = refresh(renewing);
-    EXPECT_EQ(refresh(renewing)["code"], 102);
+    EXPECT_EQ(status(renewed), 0);
     EXPECT_EQ(status(renewing), 0);
     _server.AdvanceClock(2 * 3600);
     EXPECT_EQ(LoginResult(id, Password(signIns.back())), 0);
+    EXPECT_EQ(refresh(renewing)["code"], 102);
     EXPECT_EQ(status(renewing), 101) << "gone with the sign-in after it expired";
     EXPECT_EQ(status(renewed), 103);
     EXPECT_EQ(status(idle), 103);
