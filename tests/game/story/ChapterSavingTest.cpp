@@ -4,6 +4,7 @@
 #include "game/common/ConnectErrorDialog.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/api/ProgressEndpoint.h"
+#include "game/player/service/KeptProgress.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/context/StoryCharacterService.h"
 #include "game/story/context/StoryContext.h"
@@ -16,6 +17,7 @@
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
 #include "platform/media/AudioSource.h"
+#include "platform/scene/Scene.h"
 #include "resources/audio/AudioManager.h"
 
 namespace Taleon {
@@ -168,6 +170,90 @@ TEST_F(ChapterSaving, AStateTheServerCannotTakeIsKeptAndSentAgainAndTheReaderIsT
     Step(1);
     Shot("ProgressTooLarge");
 }
+
+constexpr auto PLAIN_CHAPTER = R"(@author One.
+@author Two.
+*propUp name=courage value=3
+@author Three.
+@author Four.
+@author Five.
+)";
+
+/// What becomes of a chapter read on while the server is away.
+enum class Away { CLOSED, KILLED, SERVER_BACK_WHILE_READING, ANOTHER_DEVICE_READ_ON };
+ENUM_TABLE(Away, CLOSED, KILLED, SERVER_BACK_WHILE_READING, ANOTHER_DEVICE_READ_ON)
+
+class ReadingWhileAway : public ChapterSaving, public testing::WithParamInterface<Away> {
+protected:
+    StandIn::Json ServerChapter() {
+        const StandIn::Json progress = Server().Call("progress/getProgress");
+        for (const StandIn::Json& chapter : progress.at("chapters")) {
+            if (chapter.at("chapterId") == FIRST_CHAPTER) {
+                return chapter;
+            }
+        }
+        return nullptr;
+    }
+    int ServerCourage() {
+        const StandIn::Json state =
+            Server().Call("progress/getBookProgress", {{"bookId", LIGHTHOUSE}}).at("storyState");
+        return state.contains("properties") ? state.at("properties").value("courage", 0) : 0;
+    }
+};
+
+TEST_P(ReadingWhileAway, IsKeptOnTheDeviceAndSentWhenTheServerAnswersUnlessAnotherDeviceReadOn) {
+    for (const char* record : {"UpdateChapterProgress", "progress/", "Connection refused", "Connection error"}) {
+        Allow(record);
+    }
+    PlayScript(PLAIN_CHAPTER);
+    ReadUntil("Two.");
+    Step(11);
+    const int savedStep = SavedStep();
+    Server().Stop();
+    ReadOn();
+    ReadOn();
+    ASSERT_EQ(LineText(), "Four.");
+    const int keptStep = Controller()->LastStepFromStory();
+    WaitFor("KeptOnDeviceNote");
+    Shot("KeptOnDevice");
+
+    if (GetParam() == Away::SERVER_BACK_WHILE_READING) {
+        Server().Start();
+        WaitFor("the note to go", [] { return !Find("KeptOnDeviceNote"); }, 30);
+        EXPECT_EQ(ServerChapter().at("currentStep"), keptStep);
+        EXPECT_EQ(ServerCourage(), 3);
+        Quit();
+        EXPECT_TRUE(KeptProgress::OfPlayer(Server().Player().at("id")).empty());
+        return;
+    }
+    if (GetParam() == Away::KILLED) {
+        Scene::Close();
+        Scene::Open();
+    } else {
+        Quit();
+    }
+    Server().Start();
+    if (GetParam() == Away::ANOTHER_DEVICE_READ_ON) {
+        Server().Call("progress/update",
+                      {{"bookId", LIGHTHOUSE}, {"chapterId", FIRST_CHAPTER}, {"step", keptStep + 1}, {"state", "{}"}});
+    }
+    Launch();
+    WaitForStartUp();
+    if (GetParam() == Away::ANOTHER_DEVICE_READ_ON) {
+        EXPECT_EQ(ServerChapter().at("currentStep"), keptStep + 1) << "the other device's progress stands";
+        EXPECT_EQ(ServerCourage(), 0);
+        return;
+    }
+    EXPECT_EQ(ServerChapter().at("currentStep"), keptStep) << "it was " << savedStep << " before the server went away";
+    EXPECT_EQ(ServerCourage(), 3);
+    CloseDialogs();
+    OpenChapter();
+    EXPECT_EQ(LineText(), "Four.");
+    EXPECT_FALSE(Find("KeptOnDeviceNote"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadingWhileAway, testing::ValuesIn(EnumValues<Away>()),
+                         [](const auto& test) { return EnumName(test.param).toStdString(); });
 
 TEST_F(ChapterSaving, ASaveWhileLoadingKeepsTheStepAndADeclinedDownloadEndsTheSaving) {
     PlayScript(EVENTFUL_CHAPTER);

@@ -1,5 +1,6 @@
 #include "game/player/service/ProgressService.h"
 
+#include "core/api/ApiException.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/base/navigation/IGameRouter.h"
 #include "game/books/model/BookOffer.h"
@@ -22,6 +23,7 @@ void ProgressService::Describe(Injections<ProgressService>& d) {
 Task<> ProgressService::Init() {
     _hasAnyProgress = co_await _apiClient->Progress()->HasAnyProgress();
     co_await InitProgress();
+    co_await SendKeptProgress();
 }
 
 Task<> ProgressService::InitProgress() {
@@ -181,6 +183,60 @@ Task<> ProgressService::UpdateStoryState(int bookId, Ref<StoryState> storyState)
 
 Task<> ProgressService::UpdateGlobalVariables(const Ref<GlobalVarsState>& state) {
     return _apiClient->Progress()->UpdateGlobalVariables(state);
+}
+
+Task<> ProgressService::SendKeptProgress(int bookId) {
+    const int playerId = PlayerId();
+    for (const KeptChapterProgress& kept : KeptProgress::OfPlayer(playerId)) {
+        if (bookId != 0 && kept.BookId != bookId) {
+            continue;
+        }
+        if (!IsServerWhereKept(kept)) {
+            LOG->Info(QString("the server holds newer progress of book %1 than this device kept").arg(kept.BookId));
+            KeptProgress::Forget(playerId, kept.BookId);
+            continue;
+        }
+        try {
+            co_await UpdateChapterProgress(kept.BookId, kept.ChapterId, kept.Step, kept.State, kept.Cutscenes);
+        } catch (const ApiException& e) {
+            // An answer that refuses it for what it is will refuse it every time.
+            if (e.FromApi() || e.TooLarge()) {
+                KeptProgress::Forget(playerId, kept.BookId);
+            }
+            continue;
+        } catch (const Exception&) {
+            continue;
+        }
+        KeptProgress::Forget(playerId, kept.BookId);
+    }
+}
+
+void ProgressService::KeepOnDevice(KeptChapterProgress progress) {
+    progress.PlayerId = PlayerId();
+    KeptProgress::Keep(progress);
+}
+
+void ProgressService::ForgetKept(int bookId) {
+    KeptProgress::Forget(PlayerId(), bookId);
+}
+
+int ProgressService::PlayerId() const {
+    const Ref<PlayerModel>& player = _playerService->Player();
+    return player ? player->Id : 0;
+}
+
+// The server either still holds what this device last saw, or already took the kept save and its answer was lost.
+bool ProgressService::IsServerWhereKept(const KeptChapterProgress& kept) const {
+    const Ref<BookProgress> book = FindBookProgress(kept.BookId);
+    const Ref<ChapterProgress> chapter = FindChapterProgress(kept.ChapterId);
+    if (!book || !chapter) {
+        return false;
+    }
+    const ServerPosition server{
+        .ChapterId = book->CurrentChapterId, .Step = chapter->CurrentStep, .Status = chapter->Status};
+    return server == kept.Base ||
+           server ==
+               ServerPosition{.ChapterId = kept.ChapterId, .Step = kept.Step, .Status = ChapterProgress::IN_PROGRESS};
 }
 
 Task<> ProgressService::RateChapter(int bookId, int chapterId, int rating) {

@@ -4,6 +4,7 @@
 #include "game/books/model/Book.h"
 #include "game/player/model/Cutscenes.h"
 #include "game/player/model/Progress.h"
+#include "game/player/service/KeptProgress.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {
@@ -78,10 +79,20 @@ public:
                                  CutsceneMap cutscenes);
     Task<> UpdateStoryState(int bookId, Ref<StoryState> storyState);
     Task<> UpdateGlobalVariables(const Ref<GlobalVarsState>& state);
+    /// Sends the saves that this device keeps because the server did not take them, of one book or (0) of all. Where
+    /// the server has moved on since this device last saw it, another device has read on: the server's progress stands
+    /// and the kept one is dropped. Never fails; what does not arrive stays kept.
+    Task<> SendKeptProgress(int bookId = 0);
+    /// Keeps a save that the server has not taken on the device, for the current player; it replaces the book's last.
+    void KeepOnDevice(KeptChapterProgress progress);
+    void ForgetKept(int bookId);
     /// Never fails.
     Task<> RateChapter(int bookId, int chapterId, int rating);
 
 private:
+    bool IsServerWhereKept(const KeptChapterProgress& kept) const;
+    int PlayerId() const;
+
     Ref<GameApiClient> _apiClient;
     Ref<PlayerService> _playerService;
     IoCProvider<BookService> _bookService;

@@ -7,6 +7,7 @@
 #include "engine/state/GlobalVarsState.h"
 #include "engine/state/StoredKeys.h"
 #include "game/common/Alert.h"
+#include "game/player/model/Progress.h"
 #include "game/player/service/ProgressService.h"
 #include "game/story/model/ActorNames.h"
 #include "game/story/model/MetaBackground.h"
@@ -58,6 +59,17 @@ void StoryStateService::Init(Ref<StoryParams> storyParams, Ref<StoryState> state
     // Reading on is progress too, even where it changes nothing else.
     _engine->OnLineChanged.Subscribe(this, &StoryStateService::MarkDirty);
     Timer::Repeat(this, 0, STATE_SAVE_INTERVAL_SEC, [this] { Save(); });
+}
+
+void StoryStateService::MarkDirty() {
+    _dirty = true;
+    if (_kept && !_keepSoon.IsRunning()) {
+        _keepSoon = Timer::Once(this, KEEP_DELAY_SEC, [this] {
+            if (_kept) {
+                KeepOnDevice();
+            }
+        });
+    }
 }
 
 void StoryStateService::AddVariable(const QString& name, const QString& value) {
@@ -252,20 +264,66 @@ Task<> StoryStateService::Save() {
 Task<> StoryStateService::SaveChapterProgress() {
     _dirty = false;
     _saving = true;
+    // The newest goes to the device first, in case the game is killed while the request is under way.
+    if (_kept) {
+        KeepOnDevice();
+    }
     try {
         co_await _progressService->UpdateChapterProgress(_storyParams->BookId, _storyParams->Chapter->Id, CurrentStep(),
                                                          _state, _cutscenes);
         _refusedSaves = 0;
         _readerTold = false;
+        if (!_dirty) {
+            ForgetKept();
+        }
+        SetUnsent(false);
     } catch (const ApiException& e) {
         LOG->Warn(UPDATE_FAILED, e);
         _dirty = true;
+        // An answer that refuses the state for what it is would refuse it at every start too.
+        if (!e.FromApi() && !e.TooLarge()) {
+            KeepOnDevice();
+            SetUnsent(true);
+        }
         KeepUnsaved(e);
     } catch (const Exception& e) {
         LOG->Warn(UPDATE_FAILED, e);
         _dirty = true;
     }
     _saving = false;
+}
+
+void StoryStateService::KeepOnDevice() {
+    if (!_canSave || _finished || _storyParams->IsEditor || !_storyParams->Chapter) {
+        return;
+    }
+    const int bookId = _storyParams->BookId;
+    const int chapterId = _storyParams->Chapter->Id;
+    // The caches follow what the server has taken.
+    const Ref<BookProgress> book = _progressService->FindBookProgress(bookId);
+    const Ref<ChapterProgress> chapter = _progressService->FindChapterProgress(chapterId);
+    _progressService->KeepOnDevice({.BookId = bookId,
+                                    .ChapterId = chapterId,
+                                    .Step = CurrentStep(),
+                                    .State = _state,
+                                    .Cutscenes = _cutscenes,
+                                    .Base = {.ChapterId = book ? book->CurrentChapterId : 0,
+                                             .Step = chapter ? chapter->CurrentStep : 0,
+                                             .Status = chapter ? chapter->Status : ChapterProgress::NEW}});
+    _kept = true;
+}
+
+void StoryStateService::ForgetKept() {
+    if (std::exchange(_kept, false)) {
+        _keepSoon.Stop();
+        _progressService->ForgetKept(_storyParams->BookId);
+    }
+}
+
+void StoryStateService::SetUnsent(bool unsent) {
+    if (std::exchange(_unsent, unsent) != unsent) {
+        OnKeptOnDeviceChanged(unsent);
+    }
 }
 
 void StoryStateService::KeepUnsaved(const ApiException& failure) {
@@ -304,10 +362,19 @@ void StoryStateService::DisableSave() {
 
 Task<> StoryStateService::SaveOnStop() {
     if (_storyParams->IsEditor || _finished) {
-        return {};
+        co_return;
     }
-    return _readingService->StopChapter(_storyParams->BookId, _storyParams->Chapter->Id, CurrentStep(), _canSave,
-                                        _state, _cutscenes);
+    // A close or a kill may come before the answer.
+    if (_kept || _unsent) {
+        KeepOnDevice();
+    }
+    const bool taken = co_await _readingService->StopChapter(_storyParams->BookId, _storyParams->Chapter->Id,
+                                                             CurrentStep(), _canSave, _state, _cutscenes);
+    if (taken && _canSave) {
+        ForgetKept();
+    } else if (!taken) {
+        KeepOnDevice();
+    }
 }
 
 Task<> StoryStateService::UpdateStoryState() {

@@ -25,6 +25,8 @@ public:
     /// After this many saves in a row that a busy server could not take, the reader is told.
     static constexpr int REFUSED_SAVES_TOLD = 3;
     static constexpr int STATE_SAVE_INTERVAL_SEC = 10;
+    /// While saves are kept on the device, a change is written there this long after it is made.
+    static constexpr float KEEP_DELAY_SEC = 1;
 
     static void Describe(Injections<StoryStateService>& d);
 
@@ -34,7 +36,12 @@ public:
     const Ref<StoryState>& State() const { return _state; }
     /// Those seen in this run.
     const CutsceneMap& Cutscenes() const { return _cutscenes; }
-    void MarkDirty() { _dirty = true; }
+    void MarkDirty();
+
+    /// True while the server does not take the saves: they are kept on the device, and sent once it does, at the next
+    /// start if need be.
+    bool IsKeptOnDevice() const { return _unsent; }
+    Event<bool> OnKeptOnDeviceChanged;
 
     // The script's memory.
     void AddVariable(const QString& name, const QString& value);
@@ -114,7 +121,7 @@ private:
     template <class T>
     void Change(T& member, const std::type_identity_t<T>& value) {
         member = value;
-        _dirty = true;
+        MarkDirty();
     }
     Ref<CharacterState> FindActor(const QString& actor) const;
     int CurrentStep() const;
@@ -122,6 +129,10 @@ private:
     /// A server too busy for the state, or one that takes no state this large: the state is kept to send again, after
     /// the wait that the server named, and the reader is told once when it keeps failing.
     void KeepUnsaved(const ApiException& failure);
+    /// Writes the state as it stands to the device, where it waits for the server.
+    void KeepOnDevice();
+    void ForgetKept();
+    void SetUnsent(bool unsent);
     Task<> SaveGlobalVariables();
 
     Ref<ProgressService> _progressService;
@@ -141,6 +152,11 @@ private:
     int _refusedSaves = 0;
     bool _readerTold = false;
     Timer _resend;
+    /// The device holds a save that the server has not taken.
+    bool _kept = false;
+    /// The last save was not taken.
+    bool _unsent = false;
+    Timer _keepSoon;
 };
 
 } // namespace Taleon

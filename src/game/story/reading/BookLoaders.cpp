@@ -25,6 +25,8 @@ Ref<ProgressService> Progress() {
 
 Task<BookLoadingResult> IBookLoader::Load(int bookId) {
     try {
+        // What this device kept of the book goes first, so that the chapter opens where the reader left it.
+        co_await Progress()->SendKeptProgress(bookId);
         co_return BookLoadingResult{.StoryParams = co_await LoadParams(bookId)};
     } catch (...) {
         co_return BookLoadingResult{.Exception = std::current_exception()};

@@ -138,16 +138,17 @@ Task<bool> ReadingService::RequestReadTargetChapter(int bookId, int chapterIndex
     co_return true;
 }
 
-Task<> ReadingService::StopChapter(int bookId, int chapterId, int step, bool canSave, Ref<StoryState> state,
-                                   CutsceneMap cutscenes) {
+Task<bool> ReadingService::StopChapter(int bookId, int chapterId, int step, bool canSave, Ref<StoryState> state,
+                                       CutsceneMap cutscenes) {
     try {
         co_await _apiClient->Progress()->Stop(bookId, step, canSave, state, cutscenes);
     } catch (const Exception&) {
         // The last autosave stands.
-        co_return;
+        co_return false;
     }
     _progressService->UpdateStep(chapterId, step);
     _progressService->UpdateVariables(bookId, state);
+    co_return true;
 }
 
 Task<Ref<FinishChapterResponse>> ReadingService::FinishCurrentChapter(int bookId, Ref<StoryState> state,

@@ -62,8 +62,9 @@ public:
     /// An administrator's jump. False when the book lacks that chapter or the one before it.
     Task<bool> RequestReadTargetChapter(int bookId, int chapterIndex);
 
-    /// Never fails, so that a reader who is offline can leave.
-    Task<> StopChapter(int bookId, int chapterId, int step, bool canSave, Ref<StoryState> state, CutsceneMap cutscenes);
+    /// Never fails, so that a reader who is offline can leave. True when the server took it.
+    Task<bool> StopChapter(int bookId, int chapterId, int step, bool canSave, Ref<StoryState> state,
+                           CutsceneMap cutscenes);
     /// Fails only when the server has not accepted the finish.
     Task<Ref<FinishChapterResponse>> FinishCurrentChapter(int bookId, Ref<StoryState> state, CutsceneMap cutscenes,
                                                           Ref<Chapter> chapter);

@@ -26,6 +26,7 @@ void StoryTopPanel::Describe(Describer<StoryTopPanel>& d) {
     d.Bind("SettingsButton", &Self::_settingButtonObj);
     d.Bind("HomeButton", &Self::_homeButtonObj);
     d.BindController("NetworkErrorPanel", &Self::_networkErrorPanel);
+    d.Bind("KeptOnDeviceNote", &Self::_keptOnDeviceNote);
     d.OnClick("MenuButton", &Self::OnMenuClick);
     d.OnClick("WardrobeButton", &Self::OnInventoryClick);
     d.OnClick("PropertiesButton", &Self::OnCharacteristicsClick);
@@ -41,6 +42,14 @@ void StoryTopPanel::Describe(Describer<StoryTopPanel>& d) {
 void StoryTopPanel::Init(bool backEnabled) {
     _settingButtonObj->SetActive(backEnabled);
     _homeButtonObj->SetActive(backEnabled);
+    if (const Ref<StoryStateService> state = _storyContext->StoryStateService()) {
+        state->OnKeptOnDeviceChanged.Subscribe(this, &StoryTopPanel::ShowKeptOnDevice);
+        ShowKeptOnDevice(state->IsKeptOnDevice());
+    }
+}
+
+void StoryTopPanel::ShowKeptOnDevice(bool kept) const {
+    _keptOnDeviceNote->SetActive(kept);
 }
 
 void StoryTopPanel::CloseMenu() {

@@ -8,7 +8,8 @@ class NetworkErrorPanel;
 class StoryContext;
 class VibratorService;
 
-/// The bar over a chapter: the button that folds out the game menu, and the sign of a lost connection.
+/// The bar over a chapter: the button that folds out the game menu, the sign of a lost connection, and the note that
+/// the progress waits on the device for the server.
 class StoryTopPanel final : public Component {
 public:
     static void Describe(Describer<StoryTopPanel>& d);
@@ -34,6 +35,7 @@ public:
     void UpdateNetworkRetry(bool retrying) const;
 
 private:
+    void ShowKeptOnDevice(bool kept) const;
     void SetLocked(bool locked);
     void ChangeMenuState();
     void OnMenuClick();
@@ -56,6 +58,7 @@ private:
     Ref<SceneObject> _settingButtonObj;
     Ref<SceneObject> _homeButtonObj;
     Ref<NetworkErrorPanel> _networkErrorPanel;
+    Ref<SceneObject> _keptOnDeviceNote;
     bool _menuOpened = false;
     bool _menuIsLocked = false;
     bool _inventoryEnabled = true;
