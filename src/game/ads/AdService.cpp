@@ -67,7 +67,12 @@ Task<> AdService::Init(Ref<IAdService> adProvider, Ref<AdGeneralEndpoint> adGene
     _adSettings = (co_await adGeneralEndpoint->GetAdSettings()).value_or(AdSettingsDescriptor::Default());
     _vip = co_await _vipService->Get(true);
 
-    _mediationSdk->Rewarded->ReceivedReward.Subscribe(this, [this] { _isRewarded = true; });
+    _mediationSdk->Rewarded->ReceivedReward.Subscribe(this, [this] {
+        _isRewarded = true;
+        if (_shownRewarded) {
+            OnRewardEarned(*_shownRewarded);
+        }
+    });
     _vipService->AddOnVipChanged(this, [this](const VipChangedEvent& event) { _vip = event.Vip; });
     _adProvider->OnAdRevenue.Subscribe(
         this, [this](const AdRevenueInfo& info) { _adRevenuePublisher->Publish(AdRevenueEvent::RECEIVED, {info}); });
@@ -183,11 +188,13 @@ Task<AdResult> AdService::ShowRewardedAd(Ref<AdContext> context, CancellationTok
     Report(AdShowEvent::REQUEST, *context);
     Report(AdShowEvent::START, *context);
     std::exception_ptr failure;
+    _shownRewarded = context;
     try {
         co_await IgnoreCancellation(_adProvider->ShowRewardedVideo(context->Info->AdId, token));
     } catch (...) {
         failure = std::current_exception();
     }
+    _shownRewarded = nullptr;
     if (failure) {
         co_return co_await HandleRewardedAdException(failure, context, token);
     }

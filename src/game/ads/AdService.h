@@ -78,6 +78,8 @@ public:
     Event<> OnStartAd;
     /// However the flow ended.
     Event<> OnFinishAd;
+    /// The network has told that the rewarded ad on screen has earned its reward; it closes later, if at all.
+    Event<const AdContext&> OnRewardEarned;
 
 private:
     void OnApplicationPause(bool paused) override;
@@ -122,6 +124,8 @@ private:
     bool _fake = true;
     qint64 _lastShowTime = 0;
     bool _isRewarded = false;
+    /// The rewarded ad of the network on screen, if any.
+    Ref<AdContext> _shownRewarded;
     bool _isAppMinimized = false;
     bool _isAppReturned = false;
     /// The latest loads in the background; while one runs, no other of its kind starts.

@@ -12,6 +12,7 @@
 #include "game/store/billing/PurchaseService.h"
 #include "game/store/offers/ui/OfferDialogs.h"
 #include "game/store/slots/VipStoreSlotsPanel.h"
+#include "game/story/reading/KeptAwardService.h"
 #include "game/story/reading/ReadingService.h"
 #include "platform/async/FrameClock.h"
 #include "resources/packs/ResourcePackManager.h"
@@ -29,7 +30,8 @@ constexpr float OFFER_DELAY = 1;
 void HomeArrival::Describe(Injections<HomeArrival>& d) {
     d.Inject(&HomeArrival::_playerService, &HomeArrival::_readingService, &HomeArrival::_progressService,
              &HomeArrival::_packs, &HomeArrival::_mainMenu, &HomeArrival::_purchaseService, &HomeArrival::_config,
-             &HomeArrival::_dailyRewardService, &HomeArrival::_accrualService, &HomeArrival::_newsService);
+             &HomeArrival::_dailyRewardService, &HomeArrival::_accrualService, &HomeArrival::_newsService,
+             &HomeArrival::_keptAwards);
 }
 
 void HomeArrival::Awake() {
@@ -41,6 +43,8 @@ Task<> HomeArrival::ShowHomeDialogs(HomeScreenArguments args) {
         _readingService->RequestCurrentChapter(args.BookId);
         co_return;
     }
+    // An award that a close, a kill or a refusal left behind comes before anything else.
+    co_await _keptAwards->OfferKept();
     if (TryToShowTargetChapter()) {
         co_return;
     }

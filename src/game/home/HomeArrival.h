@@ -11,6 +11,7 @@ class CurrencyAccrualService;
 class DailyRewardService;
 class GameConfig;
 class GameNewsService;
+class KeptAwardService;
 class MainMenuService;
 class PlayerService;
 class ProgressService;
@@ -40,6 +41,7 @@ private:
     Ref<DailyRewardService> _dailyRewardService;
     Ref<CurrencyAccrualService> _accrualService;
     Ref<GameNewsService> _newsService;
+    Ref<KeptAwardService> _keptAwards;
 };
 
 } // namespace Taleon

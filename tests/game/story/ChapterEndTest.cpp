@@ -3,15 +3,20 @@
 #include "game/ads/ui/AdAlert.h"
 #include "game/ads/ui/HideAdDialog.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
+#include "game/common/ConnectErrorDialog.h"
 #include "game/common/effects/RewardEffectDialog.h"
 #include "game/home/HomeScreen.h"
+#include "game/player/service/PlayerService.h"
 #include "game/story/dialogs/ConfirmStopDialog.h"
 #include "game/story/dialogs/CongratulationDialog.h"
 #include "game/story/dialogs/RateChapterDialog.h"
 #include "game/story/player/StoryController.h"
+#include "game/story/reading/KeptAwardService.h"
 #include "game/story/reading/ReadingService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
+#include "platform/scene/Scene.h"
+#include "platform/vendors/ads/MaxSdk.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 
 namespace Taleon {
@@ -199,9 +204,134 @@ TEST_F(ChapterEnd, NeitherAFailedReloadNorARefusedAwardStopsTheReader) {
     ReadToEnd();
     Tap("pfTakeAwayRewardButton");
 
+    WaitForText(Translate("#chapterAwardRefusedMessage"));
+    Step(1);
+    Shot("award-refused");
+    Tap("pfAlert/OkButton");
     WaitForDialog<RateChapterDialog>();
     EXPECT_EQ(Server().Count("progress/finish"), 1);
 }
+
+/// Where, between the chapter's last line and its award taken, the game is cut short.
+enum class AwardCut {
+    KILLED_BEFORE_THE_FINISH,
+    KILLED_WHILE_THE_FINISH_IS_ANSWERED,
+    KILLED_AT_THE_AWARD,
+    KILLED_DURING_THE_AD,
+    KILLED_AFTER_THE_AD,
+    KILLED_WHILE_TAKING,
+    GIVEN_UP_AND_CLOSED,
+    REFUSED_AND_CLOSED
+};
+ENUM_TABLE(AwardCut, KILLED_BEFORE_THE_FINISH, KILLED_WHILE_THE_FINISH_IS_ANSWERED, KILLED_AT_THE_AWARD,
+           KILLED_DURING_THE_AD, KILLED_AFTER_THE_AD, KILLED_WHILE_TAKING, GIVEN_UP_AND_CLOSED, REFUSED_AND_CLOSED)
+
+/// The sample rules' award for a chapter.
+constexpr int CHAPTER_AWARD = 2;
+
+class ChapterAwardCutShort : public ChapterEnd, public testing::WithParamInterface<AwardCut> {
+protected:
+    static void Kill() {
+        Scene::Close();
+        Scene::Open();
+    }
+
+    /// The network pays for an ad once it has closed: one cut short before that doubles nothing, and may be watched
+    /// again.
+    bool Doubled() const { return GetParam() == AwardCut::KILLED_AFTER_THE_AD; }
+
+    void EndAndBeCutShort() {
+        switch (GetParam()) {
+        case AwardCut::KILLED_BEFORE_THE_FINISH:
+            Server().Hang("progress/finish");
+            TapScenery();
+            WaitFor("the finish", [&] { return Server().Count("progress/finish") == 1; });
+            Kill();
+            // A held request is lost with the server.
+            Server().Restart();
+            return;
+        case AwardCut::KILLED_WHILE_THE_FINISH_IS_ANSWERED:
+            Server().Drop("progress/finish", StandIn::ALWAYS);
+            TapScenery();
+            WaitFor("the question", &HasDialog<ConfirmStopDialog>, 120);
+            Kill();
+            return;
+        default: break;
+        }
+        ReadToEnd();
+        switch (GetParam()) {
+        case AwardCut::KILLED_AT_THE_AWARD: Kill(); return;
+        case AwardCut::KILLED_DURING_THE_AD:
+            Tap("pfDoubleRewardButton");
+            WaitFor("pfStandInAd");
+            Step(MaxFullScreenAds::REWARDED_SECONDS + 0.5);
+            WaitForText("Reward earned.");
+            Kill();
+            return;
+        case AwardCut::KILLED_AFTER_THE_AD:
+            Tap("pfDoubleRewardButton");
+            WatchAd();
+            WaitForText(Translate("#adAwardDescription"));
+            Kill();
+            return;
+        case AwardCut::KILLED_WHILE_TAKING:
+            Server().Drop("progress/takeAward", StandIn::ALWAYS);
+            Tap("pfTakeAwayRewardButton");
+            WaitFor("the connection error", &HasDialog<ConnectErrorDialog>);
+            Kill();
+            return;
+        case AwardCut::GIVEN_UP_AND_CLOSED:
+            Server().FailHttp("progress/takeAward", 503);
+            Tap("pfTakeAwayRewardButton");
+            WaitForDialog<ConnectErrorDialog>();
+            Tap("pfConnectErrorDialog/CancelButton");
+            WaitForDialog<RateChapterDialog>();
+            Quit();
+            return;
+        default:
+            Server().Answer("progress/takeAward", {{"success", false}}, 1);
+            Tap("pfTakeAwayRewardButton");
+            WaitForText(Translate("#chapterAwardRefusedMessage"));
+            Quit();
+            return;
+        }
+    }
+};
+
+TEST_P(ChapterAwardCutShort, IsOfferedAtTheNextStartAndCreditedOnce) {
+    for (const char* record : {"finish", "takeAward", "Connection", "Api Request error"}) {
+        Allow(record);
+    }
+    PlayScript(SHORT_CHAPTER);
+    const int before = Server().Diamonds();
+    EndAndBeCutShort();
+    Server().Heal();
+
+    Launch();
+    WaitForStartUp();
+    if (GetParam() != AwardCut::KILLED_WHILE_TAKING) {
+        WaitForDialog<CongratulationDialog>();
+        Step(1);
+        Shot("kept-award");
+        const int shown = TextOf("DiamondRewardText").toInt();
+        EXPECT_EQ(bool(Find("pfDoubleRewardButton")), !Doubled());
+        TakeAward();
+        EXPECT_EQ(shown, Doubled() ? 2 * CHAPTER_AWARD : CHAPTER_AWARD);
+    }
+    const int credited = Server().Diamonds() - before;
+    EXPECT_EQ(credited, Doubled() ? 2 * CHAPTER_AWARD : CHAPTER_AWARD);
+    CloseDialogs();
+    EXPECT_TRUE(Get<KeptAwardService>()->Kept().empty());
+
+    Relaunch();
+    Step(3);
+    EXPECT_FALSE(HasDialog<CongratulationDialog>()) << "offered twice";
+    EXPECT_EQ(Server().Diamonds(), before + credited);
+    EXPECT_EQ(Get<PlayerService>()->Player()->DiamondCount, before + credited);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChapterAwardCutShort, testing::ValuesIn(EnumValues<AwardCut>()),
+                         [](const auto& test) { return EnumName(test.param).toStdString(); });
 
 } // namespace
 

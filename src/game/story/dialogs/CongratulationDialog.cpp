@@ -18,6 +18,11 @@ namespace {
 const auto LOG = LoggerFactory::GetLogger("StoryPropertyItem");
 constexpr auto SEPARATOR_TEMPLATE = "UI/Dialog/Home/EndEpisode/pfPropertyLine@embededsync";
 
+ChapterAwardClaim ClaimOf(const AdContext& ad) {
+    return {
+        .CanDouble = true, .AdRequestId = ad.RequestId, .IsDummy = ad.AdDiamondType == AdDiamondType::REWARDED_DUMMY};
+}
+
 } // namespace
 
 void EndEpisodePropPanel::Describe(Describer<EndEpisodePropPanel>& d) {
@@ -74,6 +79,10 @@ void CongratulationDialog::Init(const QString& title, ChapterAward award, Action
     _diamondText->Owner()->SetActive(hasAward);
     _adButton->SetActive(hasAward && _award.IsIncreasedAward);
     ShowDiamonds(_award.Diamonds);
+    if (hasAward && _award.Watched) {
+        _isAdTried = true;
+        ApplyClaim(*_award.Watched);
+    }
     FillProperties();
 }
 
@@ -104,7 +113,14 @@ Task<> CongratulationDialog::OnIncreasedAwardButtonClick() {
     }
     AdResult result;
     if (_adService->IsRewardedEnabledByLang()) {
+        // A reward earned is the reader's even if the game ends before the ad closes.
+        _adService->OnRewardEarned.Subscribe(this, [this](const AdContext& ad) {
+            if (_award.OnAdWatched) {
+                _award.OnAdWatched(ClaimOf(ad));
+            }
+        });
         result = co_await _adService->TryShowRewardedGroup(_award.IncreasedAward, _award.Info, true, DestroyToken());
+        _adService->OnRewardEarned.Unsubscribe(this);
     } else {
         co_await _adService->ShowRewardedNotEnabledDialog();
     }
@@ -119,8 +135,15 @@ Task<> CongratulationDialog::OnIncreasedAwardButtonClick() {
 }
 
 void CongratulationDialog::OnRewardCallback(const AdContext& ad) {
-    _claim = {
-        .CanDouble = true, .AdRequestId = ad.RequestId, .IsDummy = ad.AdDiamondType == AdDiamondType::REWARDED_DUMMY};
+    if (_award.OnAdWatched) {
+        _award.OnAdWatched(ClaimOf(ad));
+    }
+    ApplyClaim(ClaimOf(ad));
+}
+
+void CongratulationDialog::ApplyClaim(const ChapterAwardClaim& claim) {
+    _claim = claim;
+    _adButton->SetActive(false);
     _message->SetText("#adAwardDescription");
     ShowDiamonds(_award.IncreasedAward);
 }

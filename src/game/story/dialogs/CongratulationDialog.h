@@ -11,6 +11,16 @@ class ProgressService;
 struct AdContext;
 struct AdInfo;
 
+/// How the reader takes a chapter's award.
+struct ChapterAwardClaim {
+    /// An ad was watched to its end; the other two say which.
+    bool CanDouble = false;
+    int AdRequestId = 0;
+    bool IsDummy = false;
+
+    static constexpr auto FIELDS = Fields(FIELD(CanDouble), FIELD(AdRequestId), FIELD(IsDummy));
+};
+
 /// What a finished chapter has earned.
 struct ChapterAward {
     int BookId = 0;
@@ -19,14 +29,10 @@ struct ChapterAward {
     bool IsIncreasedAward = false;
     int IncreasedAward = 0;
     Ref<AdInfo> Info;
-};
-
-/// How the reader takes it.
-struct ChapterAwardClaim {
-    /// An ad was watched to its end; the other two say which.
-    bool CanDouble = false;
-    int AdRequestId = 0;
-    bool IsDummy = false;
+    /// The ad that has already doubled it, before this dialog opened.
+    std::optional<ChapterAwardClaim> Watched;
+    /// Told as soon as an ad has earned the doubling, before the ad closes.
+    Action<ChapterAwardClaim> OnAdWatched;
 };
 
 /// One property in the list at a chapter's end, with its change over the chapter.
@@ -58,6 +64,7 @@ private:
     Task<> FillProperties();
     Task<> OnIncreasedAwardButtonClick();
     void OnRewardCallback(const AdContext& ad);
+    void ApplyClaim(const ChapterAwardClaim& claim);
     void OnTakeClick();
 
     IoCProvider<DialogManager> _dialogManager;

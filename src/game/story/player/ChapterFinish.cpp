@@ -5,20 +5,18 @@
 #include "core/l10n/LangUtils.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/settings/SettingsData.h"
-#include "core/stats/AdRecords.h"
 #include "game/accounts/rate/RateService.h"
 #include "game/accounts/social/InviteToSocialNetDialog.h"
 #include "game/base/config/GameConfig.h"
 #include "game/books/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
-#include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/story/dialogs/ConfirmStopDialog.h"
-#include "game/story/dialogs/CongratulationDialog.h"
 #include "game/story/dialogs/RateChapterDialog.h"
 #include "game/story/model/StoryParams.h"
+#include "game/story/reading/KeptAwardService.h"
 #include "game/story/reading/ReadingService.h"
 #include "game/story/screen/BookCoverPanel.h"
 #include "game/story/screen/StoryExit.h"
@@ -36,7 +34,8 @@ constexpr float PAUSE_AFTER_APP_RATING = 2;
 void ChapterFinish::Describe(Injections<ChapterFinish>& d) {
     using Self = ChapterFinish;
     d.Inject(&Self::_bookService, &Self::_readingService, &Self::_progressService, &Self::_playerService,
-             &Self::_rateService, &Self::_gameConfig, &Self::_translator, &Self::_uiService, &Self::_dialogManager);
+             &Self::_rateService, &Self::_gameConfig, &Self::_translator, &Self::_uiService, &Self::_dialogManager,
+             &Self::_keptAwards);
 }
 
 void ChapterFinish::Awake() {
@@ -48,12 +47,17 @@ int ChapterFinish::BookId() const {
 }
 
 Task<> ChapterFinish::Run() {
+    // From here until it is taken, the award waits on the device: a close or a kill on the way loses nothing.
+    if (!_stage.Params->ChapterProgress->Awarded) {
+        _keptAwards->KeepEnded(BookId(), _stage.Params->Chapter->Id, _stage.State->State(), _stage.State->Cutscenes());
+    }
     co_await ShowChapterImage();
     const Ref<FinishChapterResponse> response = co_await TryFinish();
     DestroyToken().ThrowIfCancellationRequested();
     if (!response) {
         co_return StoryExit::AfterChapter(HomeScreenArguments::Chapter(BookId())).Forget();
     }
+    _keptAwards->KeepAnswered(_stage.Params->Chapter->Id, *response);
 
     const bool wasRated = response->ChapterProgress->Rating > 0;
     co_await ShowAwardDialog(response);
@@ -106,29 +110,13 @@ Task<Ref<FinishChapterResponse>> ChapterFinish::TryFinish() {
 
 Task<> ChapterFinish::ShowAwardDialog(Ref<FinishChapterResponse> response) {
     const Chapter& chapter = *_stage.Params->Chapter;
-    const ChapterAward award{
-        .BookId = BookId(),
-        .Diamonds = response->Award,
-        .IsIncreasedAward = _gameConfig->AdGeneral().ShowChapterDoubleAward(),
-        .IncreasedAward = response->AdAward,
-        .Info = New<AdInfo>(
-            AdInfo{.Type = AdReasonType::STORY_FINISH, .ChapterId = chapter.Id, .ChapterIndex = chapter.Index})};
-    const auto claim = co_await DialogManagerHelper::Ask<CongratulationDialog, ChapterAwardClaim>(
-        _dialogManager, FinishedTitle(), award);
+    const std::optional<KeptChapterAward> kept = _keptAwards->Find(chapter.Id);
+    const ChapterAwardClaim claim = co_await _keptAwards->Ask(
+        kept.value_or(KeptChapterAward{
+            .BookId = BookId(), .ChapterId = chapter.Id, .Award = response->Award, .AdAward = response->AdAward}),
+        chapter.Index);
     if (response->Award > 0 && !_stage.Params->ChapterProgress->Awarded) {
-        co_await TakeAward(claim, claim.CanDouble ? response->AdAward : response->Award);
-    }
-}
-
-Task<> ChapterFinish::TakeAward(ChapterAwardClaim claim, int diamonds) {
-    const TaskSource<bool> paid;
-    _readingService->TakeChapterAward(
-        BookId(), _stage.Params->Chapter->Id, claim.CanDouble, claim.AdRequestId, claim.IsDummy,
-        [paid] { paid.TrySetResult(true); }, [paid] { paid.TrySetResult(false); });
-    co_await WaitUntil([paid] { return paid.IsCompleted(); }, DestroyToken());
-    if (paid.GetTask().GetResult()) {
-        co_await DialogManagerHelper::ShowAndWait<RewardEffectDialog>(_dialogManager, RewardCurrency::DIAMONDS,
-                                                                      diamonds, QString("#yourAward"));
+        co_await _keptAwards->Take(BookId(), chapter.Id, claim, claim.CanDouble ? response->AdAward : response->Award);
     }
 }
 

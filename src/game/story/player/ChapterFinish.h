@@ -10,12 +10,12 @@ class BookService;
 class DialogManager;
 class GameConfig;
 class IL10nService;
+class KeptAwardService;
 class PlayerService;
 class ProgressService;
 class RateService;
 class ReadingService;
 class UIService;
-struct ChapterAwardClaim;
 struct FinishChapterResponse;
 
 /// The road from a chapter's last line to the home screen: the closing picture, the finish request, the award, the
@@ -36,7 +36,6 @@ private:
     /// Null when the server refuses it or the reader gives up.
     Task<Ref<FinishChapterResponse>> TryFinish();
     Task<> ShowAwardDialog(Ref<FinishChapterResponse> response);
-    Task<> TakeAward(ChapterAwardClaim claim, int diamonds);
     Task<> RateChapter();
     Task<> ShowBookFinishedAlert();
     Task<> InviteToSocialNetwork();
@@ -53,6 +52,7 @@ private:
     Ref<IL10nService> _translator;
     Ref<UIService> _uiService;
     Ref<DialogManager> _dialogManager;
+    Ref<KeptAwardService> _keptAwards;
 };
 
 } // namespace Taleon

@@ -201,6 +201,9 @@ Task<> ReadingService::TakeChapterAward(int bookId, int chapterId, bool doubleAw
         _playerService->Player()->DiamondCount = answer->DiamondCount;
         callback();
     } else {
+        // The server has refused it: the reader hears so, and where it is kept, it stays.
+        co_await DialogManagerHelper::ShowAlert(_dialogManager.Require(), "#chapterAwardRefusedTitle",
+                                                "#chapterAwardRefusedMessage");
         onCancel();
     }
 }

@@ -1,0 +1,193 @@
+#include "game/story/reading/KeptAwardService.h"
+
+#include "core/api/ApiException.h"
+#include "core/l10n/IL10nService.h"
+#include "core/logging/LoggerFactory.h"
+#include "core/stats/AdRecords.h"
+#include "core/util/JsonUtils.h"
+#include "game/base/config/GameConfig.h"
+#include "game/books/service/BookService.h"
+#include "game/common/DialogManagerHelper.h"
+#include "game/common/effects/RewardEffectDialog.h"
+#include "game/player/model/ProgressResponses.h"
+#include "game/player/service/PlayerService.h"
+#include "game/player/service/ProgressService.h"
+#include "game/story/reading/ReadingService.h"
+#include "platform/storage/KeyValueFile.h"
+
+namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("KeptAwardService");
+
+KeyValueFile& File() {
+    static KeyValueFile file(KeptAwardService::FILE_NAME);
+    return file;
+}
+
+std::vector<KeptChapterAward> OfPlayer(int playerId) {
+    return JsonUtils::FromJson<std::vector<KeptChapterAward>>(File().Get(QString::number(playerId)).value_or(""));
+}
+
+void Store(int playerId, const std::vector<KeptChapterAward>& kept) {
+    File().Set(QString::number(playerId), kept.empty() ? std::nullopt : std::optional(JsonUtils::ToJson(kept)));
+}
+
+} // namespace
+
+void KeptAwardService::Describe(Injections<KeptAwardService>& d) {
+    using Self = KeptAwardService;
+    d.Inject(&Self::_progressService, &Self::_playerService, &Self::_readingService, &Self::_bookService,
+             &Self::_dialogManager, &Self::_gameConfig, &Self::_translator);
+}
+
+int KeptAwardService::PlayerId() const {
+    const Ref<PlayerModel>& player = _playerService->Player();
+    return player ? player->Id : 0;
+}
+
+std::vector<KeptChapterAward> KeptAwardService::Kept() const {
+    return OfPlayer(PlayerId());
+}
+
+std::optional<KeptChapterAward> KeptAwardService::Find(int chapterId) const {
+    for (const KeptChapterAward& award : Kept()) {
+        if (award.ChapterId == chapterId) {
+            return award;
+        }
+    }
+    return std::nullopt;
+}
+
+void KeptAwardService::Keep(const KeptChapterAward& award) {
+    std::vector<KeptChapterAward> kept = Kept();
+    std::erase_if(kept, [&](const KeptChapterAward& other) { return other.ChapterId == award.ChapterId; });
+    kept.push_back(award);
+    Store(award.PlayerId, kept);
+}
+
+void KeptAwardService::Forget(int chapterId) {
+    std::vector<KeptChapterAward> kept = Kept();
+    if (std::erase_if(kept, [&](const KeptChapterAward& award) { return award.ChapterId == chapterId; }) > 0) {
+        Store(PlayerId(), kept);
+    }
+}
+
+void KeptAwardService::KeepEnded(int bookId, int chapterId, Ref<StoryState> state, CutsceneMap cutscenes) {
+    Keep({.PlayerId = PlayerId(),
+          .BookId = bookId,
+          .ChapterId = chapterId,
+          .State = std::move(state),
+          .Cutscenes = std::move(cutscenes)});
+}
+
+void KeptAwardService::KeepAnswered(int chapterId, const FinishChapterResponse& response) {
+    std::optional<KeptChapterAward> award = Find(chapterId);
+    if (!award) {
+        return;
+    }
+    if (response.Award <= 0 || (response.ChapterProgress && response.ChapterProgress->Awarded)) {
+        return Forget(chapterId);
+    }
+    award->Answered = true;
+    award->Award = response.Award;
+    award->AdAward = response.AdAward;
+    // The server has the state now.
+    award->State = nullptr;
+    award->Cutscenes = {};
+    Keep(*award);
+}
+
+void KeptAwardService::KeepWatched(int chapterId, ChapterAwardClaim claim) {
+    if (std::optional<KeptChapterAward> award = Find(chapterId)) {
+        award->Watched = claim;
+        Keep(*award);
+    }
+}
+
+Task<ChapterAwardClaim> KeptAwardService::Ask(KeptChapterAward award, int chapterIndex) {
+    _offered.insert(award.ChapterId);
+    const int chapterId = award.ChapterId;
+    const ChapterAward shown{
+        .BookId = award.BookId,
+        .Diamonds = award.Award,
+        .IsIncreasedAward = _gameConfig->AdGeneral().ShowChapterDoubleAward(),
+        .IncreasedAward = award.AdAward,
+        .Info = New<AdInfo>(
+            AdInfo{.Type = AdReasonType::STORY_FINISH, .ChapterId = chapterId, .ChapterIndex = chapterIndex}),
+        .Watched = award.Watched,
+        .OnAdWatched = Bind(this, [this, chapterId](ChapterAwardClaim claim) { KeepWatched(chapterId, claim); })};
+    const QString title = _translator->Message("#chapterFinished", {{"chapter", QString::number(chapterIndex)}});
+    co_return co_await DialogManagerHelper::Ask<CongratulationDialog, ChapterAwardClaim>(_dialogManager.Require(),
+                                                                                         title, shown);
+}
+
+Task<bool> KeptAwardService::Take(int bookId, int chapterId, ChapterAwardClaim claim, int diamonds) {
+    const TaskSource<bool> paid;
+    _readingService->TakeChapterAward(
+        bookId, chapterId, claim.CanDouble, claim.AdRequestId, claim.IsDummy, [paid] { paid.TrySetResult(true); },
+        [paid] { paid.TrySetResult(false); });
+    co_await WaitUntil([paid] { return paid.IsCompleted(); }, _dialogManager->DestroyToken());
+    if (!paid.GetTask().GetResult()) {
+        co_return false;
+    }
+    Forget(chapterId);
+    co_await DialogManagerHelper::ShowAndWait<RewardEffectDialog>(_dialogManager.Require(), RewardCurrency::DIAMONDS,
+                                                                  diamonds, QString("#yourAward"));
+    co_return true;
+}
+
+Task<> KeptAwardService::OfferKept() {
+    for (const KeptChapterAward& award : Kept()) {
+        if (!_offered.contains(award.ChapterId)) {
+            _offered.insert(award.ChapterId);
+            co_await Offer(award);
+        }
+    }
+}
+
+Task<> KeptAwardService::Offer(KeptChapterAward award) {
+    const Ref<ChapterProgress> progress = _progressService->FindChapterProgress(award.ChapterId);
+    if (!progress || progress->Awarded) {
+        co_return Forget(award.ChapterId);
+    }
+    if (!award.Answered) {
+        std::optional<KeptChapterAward> answered = co_await FinishAgain(award);
+        if (!answered) {
+            co_return;
+        }
+        award = std::move(*answered);
+    }
+    const Ref<Chapter> chapter = _bookService->GetChapter(award.BookId, award.ChapterId);
+    const ChapterAwardClaim claim = co_await Ask(award, chapter ? chapter->Index : progress->ChapterIndex);
+    co_await Take(award.BookId, award.ChapterId, claim, claim.CanDouble ? award.AdAward : award.Award);
+}
+
+// The finish may not have reached the server, or its answer may have been lost; either way the server is asked again,
+// while the chapter is still the book's current one.
+Task<std::optional<KeptChapterAward>> KeptAwardService::FinishAgain(KeptChapterAward award) {
+    const Ref<BookProgress> book = _progressService->FindBookProgress(award.BookId);
+    const Ref<Chapter> chapter = _bookService->GetChapter(award.BookId, award.ChapterId);
+    if (!book || book->CurrentChapterId != award.ChapterId || !chapter) {
+        Forget(award.ChapterId);
+        co_return std::nullopt;
+    }
+    try {
+        const Ref<FinishChapterResponse> response =
+            co_await _readingService->FinishCurrentChapter(award.BookId, award.State, award.Cutscenes, chapter);
+        KeepAnswered(award.ChapterId, *response);
+    } catch (const ApiException& e) {
+        LOG->Warn("a chapter's finish sent again failed", e);
+        if (e.FromApi()) {
+            Forget(award.ChapterId);
+        }
+        co_return std::nullopt;
+    } catch (const Exception& e) {
+        LOG->Warn("a chapter's finish sent again failed", e);
+        co_return std::nullopt;
+    }
+    co_return Find(award.ChapterId);
+}
+
+} // namespace Taleon

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/ioc/Injection.h"
+#include "engine/state/StoryState.h"
+#include "game/player/model/Cutscenes.h"
+#include "game/story/dialogs/CongratulationDialog.h"
+#include "platform/async/Task.h"
+
+namespace Taleon {
+
+class BookService;
+class DialogManager;
+class GameConfig;
+class IL10nService;
+class PlayerService;
+class ProgressService;
+class ReadingService;
+struct FinishChapterResponse;
+
+/// A chapter's award, kept on the device from the chapter's end until it is taken.
+struct KeptChapterAward {
+    int PlayerId = 0;
+    int BookId = 0;
+    int ChapterId = 0;
+    /// The server has answered the finish with the two figures below. Until it has, the finish is sent again.
+    bool Answered = false;
+    int Award = 0;
+    int AdAward = 0;
+    /// The ad that has doubled it, once one has.
+    std::optional<ChapterAwardClaim> Watched;
+    /// The chapter's state at its end, which a finish sent again carries.
+    Ref<StoryState> State;
+    CutsceneMap Cutscenes;
+
+    static constexpr auto FIELDS = Fields(FIELD(PlayerId), FIELD(BookId), FIELD(ChapterId), FIELD(Answered),
+                                          FIELD(Award), FIELD(AdAward), FIELD(Watched), FIELD(State), FIELD(Cutscenes));
+};
+
+/// Keeps a chapter's award in the data folder from the chapter's end until it is taken, so that a close, a kill or a
+/// refusal on the way loses nothing: the home screen of the next start offers what is left, doubled where an ad was
+/// watched, and the server credits it once.
+class KeptAwardService : public Object {
+public:
+    static constexpr auto FILE_NAME = "kept-awards.json";
+
+    static void Describe(Injections<KeptAwardService>& d);
+
+    /// The chapter has ended with its award due.
+    void KeepEnded(int bookId, int chapterId, Ref<StoryState> state, CutsceneMap cutscenes);
+    /// The server's answer to the finish. An award of nothing, or one already taken, is not kept.
+    void KeepAnswered(int chapterId, const FinishChapterResponse& response);
+    /// The award dialog, which gives how the reader takes the award. An ad watched there is kept at once.
+    Task<ChapterAwardClaim> Ask(KeptChapterAward award, int chapterIndex);
+    /// Asks the server for it, and shows it arrive. False when it did not: a refusal tells the reader, and the award
+    /// waits for the next start.
+    Task<bool> Take(int bookId, int chapterId, ChapterAwardClaim claim, int diamonds);
+    /// Offers each award that an earlier run left, once a run.
+    Task<> OfferKept();
+
+    std::vector<KeptChapterAward> Kept() const;
+    std::optional<KeptChapterAward> Find(int chapterId) const;
+
+private:
+    void Keep(const KeptChapterAward& award);
+    void Forget(int chapterId);
+    void KeepWatched(int chapterId, ChapterAwardClaim claim);
+    Task<> Offer(KeptChapterAward award);
+    /// The award of a chapter whose finish the server has not answered; none where it is no longer due.
+    Task<std::optional<KeptChapterAward>> FinishAgain(KeptChapterAward award);
+    int PlayerId() const;
+
+    Ref<ProgressService> _progressService;
+    Ref<PlayerService> _playerService;
+    IoCProvider<ReadingService> _readingService;
+    IoCProvider<BookService> _bookService;
+    IoCProvider<DialogManager> _dialogManager;
+    IoCProvider<GameConfig> _gameConfig;
+    IoCProvider<IL10nService> _translator;
+    QSet<int> _offered;
+};
+
+} // namespace Taleon
