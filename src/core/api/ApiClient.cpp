@@ -138,11 +138,12 @@ Task<QString> ApiClient::DoRequest(Ref<ApiRequest> request) {
         }
 
         const auto& failure = std::get<ApiException>(outcome);
-        const bool isRefusal = failure.FromApi() && !request->RetryOnApiError;
+        const bool isRefusal = (failure.FromApi() && !request->RetryOnApiError) || failure.TooLarge();
         if (isRefusal || !request->CanRetry()) {
             DispatchError(request, std::make_exception_ptr(failure));
             throw failure;
         }
+        _retryTrouble = failure.Trouble();
         UpdateRetrying(request);
         // A server that names when to come back is not asked before then; every other resend goes at once.
         if (const int wait = std::min(failure.RetryAfterSec(), MAX_RETRY_AFTER_SEC); wait > 0) {

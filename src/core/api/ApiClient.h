@@ -23,7 +23,8 @@ enum class WebRequestResult { IN_PROGRESS, SUCCESS, CONNECTION_ERROR, PROTOCOL_E
 
 /// The client of the game's web API. It renews the access token when that is due, resends failed requests while their
 /// retries last, and then fails with `ApiException`. A resend goes at once, unless the failed answer named a wait in
-/// Retry-After (a busy server's 503): then it goes after that many seconds. A refusal with an API code is final. An
+/// Retry-After (a busy server's 503): then it goes after that many seconds. A refusal with an API code is final, and so
+/// is a request too large for the server (413), which the same request never gets past. An
 /// answer of the wrong shape gives `T()`, as does every request of an inactive client; one that is not JSON at all
 /// fails.
 class ApiClient : public Object {
@@ -74,6 +75,10 @@ public:
     int TimeDelta() const { return _timeDelta; }
     void SetTimeDelta(int seconds) { _timeDelta = seconds; }
     WebRequestResult LastWebRequestResult() const { return _lastWebRequestResult; }
+    /// A request has been resent since the last successful transfer.
+    bool Retrying() const { return _retryingCount > 0; }
+    /// Why the latest resend went: for the signs that show while requests are being resent.
+    ServerTrouble RetryTrouble() const { return _retryTrouble; }
 
     /// The handler gets the request and its final failure, if the request has `FireEventOnError`.
     template <class Owner, class Function>
@@ -123,6 +128,7 @@ private:
     bool _refreshing = false;
     /// Requests that began to be resent since the last successful transfer.
     int _retryingCount = 0;
+    ServerTrouble _retryTrouble = ServerTrouble::UNREACHABLE;
     WebRequestResult _lastWebRequestResult = WebRequestResult::IN_PROGRESS;
 };
 

@@ -27,6 +27,18 @@ QString ApiException::FormatMessage(const ApiErrorResponse& response, int status
              JsonUtils::PlainText(response.Data));
 }
 
+ServerTrouble ApiException::Trouble() const {
+    if (_fromNetwork) {
+        return ServerTrouble::UNREACHABLE;
+    }
+    return ServerBusy() ? ServerTrouble::BUSY : ServerTrouble::REFUSING;
+}
+
+ServerTrouble TroubleOf(const std::exception_ptr& failure) {
+    const auto* apiFailure = ExceptionAs<ApiException>(failure);
+    return apiFailure ? apiFailure->Trouble() : ServerTrouble::UNREACHABLE;
+}
+
 void RequireJsonAnswer(const QString& answer) {
     if (QStringView(answer).trimmed().isEmpty()) {
         return;

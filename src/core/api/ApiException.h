@@ -35,6 +35,10 @@ constexpr bool IsErrorLoggable(int code) {
 
 } // namespace ApiErrorCodes
 
+/// Why a request failed, or why requests are being sent again: the server could not be reached, it was too busy to take
+/// them, or it answered with a failure of its own.
+enum class ServerTrouble { UNREACHABLE, BUSY, REFUSING };
+
 /// The server's error body. One that was not JSON has code 0 and its whole text as the message.
 struct ApiErrorResponse {
     int Code = 0;
@@ -69,6 +73,7 @@ public:
     bool TooLarge() const { return _statusCode == 413; }
     /// The seconds that the server asked to wait before sending again; 0 where it named none.
     int RetryAfterSec() const { return _retryAfterSec; }
+    ServerTrouble Trouble() const;
 
 private:
     std::optional<ApiErrorResponse> _response;
@@ -76,6 +81,9 @@ private:
     int _retryAfterSec = 0;
     bool _fromNetwork = false;
 };
+
+/// That of an `ApiException`; any other failure is taken for an unreachable server.
+ServerTrouble TroubleOf(const std::exception_ptr& failure);
 
 /// Throws a network `ApiException` for an answer that is not JSON at all: a garbled answer is a failed request, and
 /// must not pass for an empty one. A blank answer passes.

@@ -28,6 +28,22 @@ void LoadingPanel::Animate(Animator& animator) {
 void NetworkErrorPanel::Describe(Describer<NetworkErrorPanel>& d) {
     d.Template("pfWifiError@embededsync");
     d.Base<Indicator>();
+    d.Bind("RetryMessage", &NetworkErrorPanel::_message);
+}
+
+QString NetworkErrorPanel::MessageOf(ServerTrouble trouble) {
+    switch (trouble) {
+    case ServerTrouble::BUSY: return "#serverBusyRetrying";
+    case ServerTrouble::REFUSING: return "#serverRefusingRetrying";
+    case ServerTrouble::UNREACHABLE: break;
+    }
+    return "#reconnecting";
+}
+
+void NetworkErrorPanel::Show(ServerTrouble trouble) {
+    _message->SetText(MessageOf(trouble));
+    Owner()->View().Write("reachable", trouble != ServerTrouble::UNREACHABLE);
+    SetEnabled(true);
 }
 
 void NetworkErrorPanel::Animate(Animator& animator) {

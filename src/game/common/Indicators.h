@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/ApiException.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -32,13 +33,23 @@ private:
     void Animate(Animator& animator) override;
 };
 
-/// The banner that shows while requests are being retried; the kit's OfflineSign gives a child its looks.
+/// The banner that shows while requests are being retried, and says why: "Reconnecting…" only while the server cannot
+/// be reached, for a busy or refusing server is there to hear. The kit's OfflineSign gives a child its looks.
 class NetworkErrorPanel final : public Indicator {
 public:
     static void Describe(Describer<NetworkErrorPanel>& d);
 
+    /// The text key that names the trouble.
+    static QString MessageOf(ServerTrouble trouble);
+
+    /// Shows the banner for this trouble.
+    void Show(ServerTrouble trouble);
+    void Hide() { SetEnabled(false); }
+
 private:
     void Animate(Animator& animator) override;
+
+    Ref<UILabel> _message;
 };
 
 } // namespace Taleon

@@ -11,7 +11,7 @@
 #include "game/base/api/GameApiClient.h"
 #include "game/base/bootstrap/UpdateNewsService.h"
 #include "game/base/config/GameConfig.h"
-#include "game/common/ConnectErrorDialog.h"
+#include "game/common/RequestFailure.h"
 #include "game/home/HomeArrival.h"
 #include "game/home/bars/HomeDownPanel.h"
 #include "game/home/bars/HomePanelManager.h"
@@ -136,7 +136,7 @@ Task<> HomeScreen::UpdateGameNews() {
 
 void HomeScreen::HandleRequestError(const Ref<ApiRequest>& /*request*/, const std::exception_ptr& failure) {
     LOG->Error("api request failed", failure);
-    _dialogs->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString());
+    RequestFailure::Show(_dialogs.Get(), failure);
     _preloader->Hide();
 }
 

@@ -3,8 +3,12 @@ import QtQuick.Layouts
 import Taleon.Scene
 import Taleon.Kit
 
-// The looks of a NetworkErrorPanel: a pill whose glyph pulses.
+// The looks of a NetworkErrorPanel: a pill whose glyph pulses. A server that answers is not out of reach, and its sign
+// says so.
 Node {
+    property bool reachable
+
+
     implicitWidth: row.implicitWidth + 2 * Theme.gap
     implicitHeight: 84
 
@@ -14,8 +18,8 @@ Node {
         anchors.centerIn: parent
         spacing: Theme.gapSmall
 
-        Glyph { id: sign; glyph: "offline"; color: Theme.danger; size: 48 }
-        Strong { text: "#reconnecting"; font.pixelSize: Theme.fontSmall }
+        Glyph { id: sign; glyph: reachable ? "clock" : "offline"; color: Theme.danger; size: 48 }
+        Strong { name: "RetryMessage"; text: "#reconnecting"; font.pixelSize: Theme.fontSmall }
     }
     Animator {
         AnimatorState {

@@ -30,8 +30,10 @@ protected:
         _client->Init(_server.Url(), "16.0", true);
         _client->SetTokenPair(PairOf("old", HOUR));
         _client->AddOnError(this, [this] { ++_errors; });
-        _client->AddOnRetry(
-            this, [this](const Ref<ApiRequest>& /*request*/, bool retrying) { _retries.push_back(retrying); });
+        _client->AddOnRetry(this, [this](const Ref<ApiRequest>& /*request*/, bool retrying) {
+            _retries.push_back(retrying);
+            _troubles.push_back(_client->RetryTrouble());
+        });
     }
 
     static ApiRequest::Builder Get() { return ApiRequest::Create("get"); }
@@ -44,6 +46,8 @@ protected:
     Ref<ApiClient> _client = New<ApiClient>(_resolver);
     int _errors = 0;
     std::vector<bool> _retries;
+    /// What the client named as the cause at each retry event.
+    std::vector<ServerTrouble> _troubles;
 };
 
 TEST_F(Api, PostsTheFormByteForByte) {
@@ -95,6 +99,7 @@ TEST_F(Api, WithTheServerDownADefaultRequestGoesOut31TimesAndRaisesOneError) {
     EXPECT_TRUE(FailureOf<ApiException>(Send(Get())).FromNetwork());
     EXPECT_EQ(_log->Text.count("|Connection error|"), 31);
     EXPECT_EQ(_retries, std::vector(30, true));
+    EXPECT_EQ(_troubles, std::vector(30, ServerTrouble::UNREACHABLE));
     EXPECT_EQ(_errors, 1);
     EXPECT_EQ(_client->LastWebRequestResult(), WebRequestResult::CONNECTION_ERROR);
 }
@@ -112,6 +117,8 @@ TEST_F(Api, ResendsAfterErrorsWithoutACodeButNotAfterARefusal) {
                        {R"({"code":1001,"message":"No keys","data":[1]})", 400}};
     EXPECT_TRUE(Await(Send(Get())));
     EXPECT_THAT(_retries, ElementsAre(true, true, false));
+    EXPECT_THAT(_troubles, ElementsAre(ServerTrouble::REFUSING, ServerTrouble::REFUSING, ServerTrouble::REFUSING))
+        << "a server that answers is not being reconnected to";
 
     const auto refusal = FailureOf<ApiException>(Send(Get()));
     EXPECT_EQ(refusal.Message(), "status: 400, code: 1001, message: No keys, data: [1]");
@@ -157,16 +164,19 @@ TEST_F(Api, ResendsAnAnswerWithoutACodeAtOnceOrAfterTheWaitThatItNames) {
          Get().RetryOnApiError(true).MaxRetryCount(2),
          3,
          2},
-        {"413 without a code", {html, 413, "text/html"}, Get().MaxRetryCount(3), 4, 0},
+        {"413 without a code", {html, 413, "text/html"}, Get().MaxRetryCount(3), 1, 0},
         {"413 with a code", {R"({"code":201,"message":"too large"})", 413}, Get(), 1, 0},
     };
     for (const Case& test : cases) {
         _server.Requests.clear();
+        _troubles.clear();
         _server.Answers = {test.Answer};
         const auto failure = FailureOf<ApiException>(Send(test.Request), 2 * ApiClient::MAX_RETRY_AFTER_SEC);
         EXPECT_EQ(failure.StatusCode(), test.Answer.Status) << test.Name;
         EXPECT_EQ(failure.ServerBusy(), test.Answer.Status == 503) << test.Name;
         EXPECT_EQ(failure.TooLarge(), test.Answer.Status == 413) << test.Name;
+        EXPECT_EQ(failure.Trouble(), failure.ServerBusy() ? ServerTrouble::BUSY : ServerTrouble::REFUSING) << test.Name;
+        EXPECT_EQ(_troubles, std::vector(test.Sends - 1, failure.Trouble())) << test.Name;
         ASSERT_EQ(int(_server.Requests.size()), test.Sends) << test.Name;
         for (int send = 1; send < test.Sends; ++send) {
             const double gap = _server.Requests[send].At - _server.Requests[send - 1].At;

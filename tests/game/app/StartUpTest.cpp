@@ -256,6 +256,21 @@ TEST_F(StartUp, ARemovedAccountIsToldWhereToWrite) {
     ExpectRestartBy("OkButton");
 }
 
+TEST_F(StartUp, TheLoadingLineNamesABusyServerAsBusy) {
+    AllowFailedStartUp();
+    Allow("Out of order");
+    RegisterReader();
+    Server().Answer("progress/hasLangProgress", true);
+    Server().FailHttp("books/*", 503);
+    Launch();
+    WaitFor("an alert", &HasDialog<Alert>, 300);
+    EXPECT_EQ(TextOf("DescriptionText"), Translate("#serverBusyError") + " (30)");
+    Shot("welcome-server-busy");
+    Server().Heal();
+    ExpectRestartBy("OkButton");
+    WaitForStartUp();
+}
+
 TEST_F(StartUp, AFailingTaskGivesItsAlertAndClosingItRestarts) {
     AllowFailedStartUp();
     Allow("AssetLoader");

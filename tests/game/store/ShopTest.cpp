@@ -64,7 +64,7 @@ TEST_F(Shop, CancellingIsSilentAndAFailureAlerts) {
     WaitFor("StoreDeclineButton");
     Shot("TestStore");
     Tap("StoreDeclineButton");
-    WaitForText(Translate("#purchaseFail"));
+    WaitForText(Translate("#purchaseDeclined"));
     Tap("OkButton");
     Step(1);
     EXPECT_EQ(published, (QStringList{"paymentCancelled", "paymentFailed"}));

@@ -162,11 +162,11 @@ TEST_F(ChapterSaving, AStateTheServerCannotTakeIsKeptAndSentAgainAndTheReaderIsT
     EXPECT_EQ(SavedStep(), step);
 
     Server().ClearRequests();
-    Server().FailHttp("progress/update", 413, sendsPerSave);
+    Server().FailHttp("progress/update", 413, 1);
     ReadOn();
     WaitForText(Translate("#progressTooLargeMessage"));
     Step(3);
-    EXPECT_EQ(Server().Count("progress/update"), sendsPerSave) << "a state too large was sent again by the game";
+    EXPECT_EQ(Server().Count("progress/update"), 1) << "a state too large was sent again";
     Step(1);
     Shot("ProgressTooLarge");
 }
@@ -337,6 +337,28 @@ TEST_F(ChapterSaving, LeavingWhileOfflineAsksFirstAndStayingSwallowsOneTap) {
     Server().Heal();
 
     EXPECT_EQ(ReadLines(2), QStringList({"One.", "Two."}));
+}
+
+// "Reconnecting…" only while the server cannot be reached: a server that answers is busy, or in trouble.
+TEST_F(ChapterSaving, TheSignOfResendingNamesWhy) {
+    Allow("Out of order");
+    Allow("Connection closed");
+    PlayScript(EVENTFUL_CHAPTER);
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[this] { Server().Refuse("progress/*"); }, "#reconnecting"},
+        {[this] { Server().FailHttp("progress/*", 503); }, "#serverBusyRetrying"},
+        {[this] { Server().FailHttp("progress/*", 500); }, "#serverRefusingRetrying"},
+    };
+    for (const auto& [fault, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        fault();
+        Controller()->SaveProgress();
+        WaitFor("NetworkErrorPanel");
+        EXPECT_EQ(TextOf("NetworkErrorPanel/RetryMessage"), Translate(message));
+        Shot("retrying-" + message.mid(1));
+        Server().Heal();
+        WaitFor("the sign to go", [] { return !Find("NetworkErrorPanel"); }, 60);
+    }
 }
 
 TEST_F(ChapterSaving, AReaderWithoutAServerStillGetsHome) {

@@ -2,13 +2,14 @@
 
 #include "game/app/bootstrap/GameBootstrap.h"
 #include "game/app/ui/CoverLayers.h"
+#include "game/base/api/GameApiClient.h"
 #include "game/home/HomeScreen.h"
 
 namespace Taleon {
 
 void WelcomePanel::Describe(Describer<WelcomePanel>& d) {
     d.Template("pfWelcomePanel@embededsync");
-    d.Inject(&WelcomePanel::_l10n, &WelcomePanel::_screenManager, &WelcomePanel::_uiService,
+    d.Inject(&WelcomePanel::_l10n, &WelcomePanel::_apiClient, &WelcomePanel::_screenManager, &WelcomePanel::_uiService,
              &WelcomePanel::_screenStructureManager);
     d.Bind("LoadingText", &WelcomePanel::_loadingText);
     d.Bind("DescriptionText", &WelcomePanel::_descriptionText);
@@ -61,10 +62,23 @@ void WelcomePanel::UpdateProgress(float bytes) {
     }
 }
 
+// Downloads are retried too, and those the server's answers never reach: while the API is not being resent, the trouble
+// is a server out of reach.
 void WelcomePanel::UpdateRetrying(bool retrying) {
-    if (retrying) {
-        _descriptionText->SetText(_l10n->Message("#serverNetworkError") + QString(" (%1)").arg(++_retryCount));
+    if (!retrying) {
+        return;
     }
+    const ServerTrouble trouble = _apiClient->Retrying() ? _apiClient->RetryTrouble() : ServerTrouble::UNREACHABLE;
+    _descriptionText->SetText(_l10n->Message(LoadingLineOf(trouble)) + QString(" (%1)").arg(++_retryCount));
+}
+
+QString WelcomePanel::LoadingLineOf(ServerTrouble trouble) {
+    switch (trouble) {
+    case ServerTrouble::BUSY: return "#serverBusyError";
+    case ServerTrouble::REFUSING: return "#serverRefusingError";
+    case ServerTrouble::UNREACHABLE: break;
+    }
+    return "#serverNetworkError";
 }
 
 void WelcomePanel::UpdateLogo() {

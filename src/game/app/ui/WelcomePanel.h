@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/api/ApiException.h"
 #include "game/base/navigation/HomeScreenArguments.h"
 #include "game/story/screen/DownloadMeter.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
 
+class GameApiClient;
 class GameBootstrap;
 class WelcomeCoverPanelNew;
 
@@ -26,10 +28,13 @@ private:
     void UpdateTaskName(const QString& name, const QString& title, int index);
     void UpdateProgress(float bytes);
     void UpdateRetrying(bool retrying);
+    /// The text key of the loading line that names the trouble.
+    static QString LoadingLineOf(ServerTrouble trouble);
     void UpdateLogo();
     void ChangeCover(const Ref<Sprite>& sprite);
 
     Ref<IL10nService> _l10n;
+    IoCProvider<GameApiClient> _apiClient;
     Ref<ScreenManager> _screenManager;
     Ref<UIService> _uiService;
     Ref<ScreenStructureManager> _screenStructureManager;

@@ -36,6 +36,14 @@ bool GameApiClient::Authorized() const {
     return _apiClient && _apiClient->Authorized();
 }
 
+bool GameApiClient::Retrying() const {
+    return _apiClient && _apiClient->Retrying();
+}
+
+ServerTrouble GameApiClient::RetryTrouble() const {
+    return _apiClient ? _apiClient->RetryTrouble() : ServerTrouble::UNREACHABLE;
+}
+
 Task<> GameApiClient::Request(Ref<ApiRequest> request) {
     RequireJsonAnswer(co_await RequestText(request));
 }

@@ -70,6 +70,9 @@ public:
     }
 
     bool Authorized() const;
+    bool Retrying() const;
+    /// Why requests are being resent, for the signs that show meanwhile.
+    ServerTrouble RetryTrouble() const;
 
     /// The handler takes the request and its final failure. A refusal that was repaired is not reported.
     template <class Owner, class Handler>

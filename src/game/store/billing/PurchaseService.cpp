@@ -142,7 +142,10 @@ void PurchaseService::ReportFailure(const PaymentEvent& payment, const std::exce
         LOG->Warn("purchase cancelled. , message: ", failure);
         return;
     }
-    _dialogs->ShowAlert("#attention", "#purchaseFail").Forget();
+    // A declined card has charged nothing, and is not to be awaited at the next start.
+    _dialogs
+        ->ShowAlert("#attention", BillingPurchaseException::IsDeclined(failure) ? "#purchaseDeclined" : "#purchaseFail")
+        .Forget();
     _payments->Publish(PaymentEvent::FAILED, payment);
     LOG->Error("Purchase failed. ", failure);
     if (Application::Platform() == RuntimePlatform::ANDROID && Purchasing::InstallerName() == FAKE_INSTALLER_NAME) {

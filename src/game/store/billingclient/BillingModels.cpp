@@ -26,4 +26,9 @@ bool BillingPurchaseException::IsCancellation(const std::exception_ptr& failure)
     return purchaseFailure && purchaseFailure->Canceled;
 }
 
+bool BillingPurchaseException::IsDeclined(const std::exception_ptr& failure) {
+    const auto* purchaseFailure = ExceptionAs<BillingPurchaseException>(failure);
+    return purchaseFailure && purchaseFailure->Declined;
+}
+
 } // namespace Taleon

@@ -90,8 +90,11 @@ public:
     /// One that the player gave up, or that never began; nobody is alerted.
     static BillingPurchaseException Cancellation(QString message);
     static bool IsCancellation(const std::exception_ptr& failure);
+    /// One that the card's bank turned down: nothing was charged.
+    static bool IsDeclined(const std::exception_ptr& failure);
 
     bool Canceled = false;
+    bool Declined = false;
 };
 
 } // namespace Taleon

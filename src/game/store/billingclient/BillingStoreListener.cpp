@@ -83,6 +83,7 @@ void BillingStoreListener::OnPurchaseFailed(const StoreProduct& product, const S
     // The fake store reports its cancel button as an unavailable store.
     outcome.Canceled = failure.Reason == PurchaseFailureReason::USER_CANCELLED ||
                        (failure.Reason == PurchaseFailureReason::PURCHASING_UNAVAILABLE && _billing->IsFakeUi());
+    outcome.Declined = failure.Reason == PurchaseFailureReason::PAYMENT_DECLINED;
     if (outcome.Canceled) {
         LOG->Info("Purchase cancelled by user: " + productId);
     } else {

@@ -40,7 +40,8 @@ void LoadingScreen::Init(int bookId, Ref<IBookLoader> bookLoader, SavingPropStat
     _bookLoader = std::move(bookLoader);
     _savePropStatus = savePropStatus;
     _readState = readState;
-    _apiClient->AddOnRetry(this, [this](const Ref<ApiRequest>&, bool retrying) { OnRetry(retrying); });
+    _apiClient->AddOnRetry(
+        this, [this](const Ref<ApiRequest>&, bool retrying) { ShowRetrying(retrying, _apiClient->RetryTrouble()); });
 }
 
 // A chapter that was loaded and is not played after all must not go on autosaving.
@@ -82,8 +83,12 @@ void LoadingScreen::StartBootstrapLoading() {
 }
 
 void LoadingScreen::OnRetry(bool retrying) const {
+    ShowRetrying(retrying, ServerTrouble::UNREACHABLE);
+}
+
+void LoadingScreen::ShowRetrying(bool retrying, ServerTrouble trouble) const {
     if (_loadingPanel) {
-        _loadingPanel->UpdateRetrying(retrying);
+        _loadingPanel->UpdateRetrying(retrying, trouble);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/ApiException.h"
 #include "game/player/model/Progress.h"
 #include "game/story/model/StoryEnums.h"
 #include "ui/Controller.h"
@@ -31,7 +32,9 @@ private:
     Task<> ShowLoadingDialog();
     Task<> BootStory();
     void StartBootstrapLoading();
+    /// A download being retried, which the server's answers do not reach.
     void OnRetry(bool retrying) const;
+    void ShowRetrying(bool retrying, ServerTrouble trouble) const;
     void OnBootstrapError(const QString& error);
     void ShowConnectError(Action<> retry) const;
     /// A script that does not parse fails the same way on every retry: the reader goes back to the book.

@@ -1,6 +1,7 @@
 #include "game/story/screen/LoadingScreenViewPanel.h"
 
 #include "core/settings/SettingsData.h"
+#include "game/common/Indicators.h"
 #include "game/story/screen/BookCoverPanel.h"
 #include "resources/AssetManager.h"
 
@@ -13,6 +14,7 @@ void LoadingScreenViewPanel::Describe(Describer<LoadingScreenViewPanel>& d) {
     d.Bind("CoverContainer", &LoadingScreenViewPanel::_coverContainer);
     d.Bind("ProgressBar", &LoadingScreenViewPanel::_progressBar);
     d.Bind("RetryTitle", &LoadingScreenViewPanel::_retryTitle);
+    d.Bind("RetryMessage", &LoadingScreenViewPanel::_retryMessage);
     d.Bind("RetryCountText", &LoadingScreenViewPanel::_retryCountText);
     d.Bind("InfoText", &LoadingScreenViewPanel::_infoText);
     d.Bind("LogoImage", &LoadingScreenViewPanel::_logo);
@@ -40,8 +42,11 @@ void LoadingScreenViewPanel::UpdateProgress(float bytes) {
     }
 }
 
-void LoadingScreenViewPanel::UpdateRetrying(bool retrying) {
+void LoadingScreenViewPanel::UpdateRetrying(bool retrying, ServerTrouble trouble) {
     _retryCount += retrying ? 1 : 0;
+    if (retrying) {
+        _retryMessage->SetText(NetworkErrorPanel::MessageOf(trouble));
+    }
     _retryCountText->SetText(QString("(%1)").arg(_retryCount));
     ShowRetry(retrying);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/ApiException.h"
 #include "game/story/screen/DownloadMeter.h"
 #include "ui/Controller.h"
 
@@ -18,7 +19,7 @@ public:
     void UpdateTaskTitle(const QString& taskName) { SetLoadingText("#g" + taskName); }
     void UpdateDownloadSize(float sizeMb) { _download.SizeMb = sizeMb; }
     void UpdateProgress(float bytes);
-    void UpdateRetrying(bool retrying);
+    void UpdateRetrying(bool retrying, ServerTrouble trouble);
 
 private:
     void SetLoadingText(const QString& text);
@@ -31,6 +32,7 @@ private:
     Ref<SceneObject> _coverContainer;
     Ref<Slider> _progressBar;
     Ref<SceneObject> _retryTitle;
+    Ref<UILabel> _retryMessage;
     Ref<UILabel> _retryCountText;
     Ref<UILabel> _infoText;
     Ref<Image> _logo;

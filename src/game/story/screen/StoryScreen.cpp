@@ -84,7 +84,7 @@ void StoryScreen::DoTap() const {
 
 void StoryScreen::ApiOnRetry(bool retrying) const {
     if (const Ref<StoryTopPanel> topPanel = _storyView ? _storyView->StoryTopPanel() : nullptr) {
-        topPanel->UpdateNetworkRetry(retrying);
+        topPanel->UpdateNetworkRetry(retrying, _apiClient->RetryTrouble());
     }
 }
 

@@ -75,8 +75,12 @@ void StoryTopPanel::EnableInventory(bool enabled) {
     _inventoryButtonObj->View().Write("available", enabled);
 }
 
-void StoryTopPanel::UpdateNetworkRetry(bool retrying) const {
-    _networkErrorPanel->SetEnabled(retrying);
+void StoryTopPanel::UpdateNetworkRetry(bool retrying, ServerTrouble trouble) const {
+    if (retrying) {
+        _networkErrorPanel->Show(trouble);
+    } else {
+        _networkErrorPanel->Hide();
+    }
 }
 
 void StoryTopPanel::SetLocked(bool locked) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/ApiException.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -32,7 +33,8 @@ public:
     void Hide() const;
     void Show() const;
     void EnableInventory(bool enabled);
-    void UpdateNetworkRetry(bool retrying) const;
+    /// Shows or hides the sign that requests are being resent, naming why.
+    void UpdateNetworkRetry(bool retrying, ServerTrouble trouble) const;
 
 private:
     void ShowKeptOnDevice(bool kept) const;

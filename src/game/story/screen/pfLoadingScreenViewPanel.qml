@@ -17,7 +17,7 @@ Panel {
             name: "RetryTitle"; centered: true; active: false
 
             Glyph { glyph: "offline"; color: Theme.danger; size: 40 }
-            Strong { text: "#reconnecting"; font.pixelSize: Theme.fontSmall }
+            Strong { name: "RetryMessage"; text: "#reconnecting"; font.pixelSize: Theme.fontSmall }
             Strong { name: "RetryCountText"; font.pixelSize: Theme.fontSmall }
         }
         Picture { name: "LogoImage"; source: "txLogo"; fillMode: Image.PreserveAspectFit; Layout.fillWidth: true; Layout.preferredHeight: 100 }

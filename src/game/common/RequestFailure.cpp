@@ -1,0 +1,32 @@
+#include "game/common/RequestFailure.h"
+
+#include "core/api/ApiException.h"
+#include "game/common/Alert.h"
+#include "game/common/ConnectErrorDialog.h"
+
+namespace Taleon {
+
+QString RequestFailure::CauseOf(const std::exception_ptr& failure) {
+    switch (TroubleOf(failure)) {
+    case ServerTrouble::BUSY: return "#requestBusy";
+    case ServerTrouble::REFUSING: return "#requestRefused";
+    case ServerTrouble::UNREACHABLE: break;
+    }
+    return "#requestUnreachable";
+}
+
+void RequestFailure::Show(const Ref<DialogManager>& dialogs, const std::exception_ptr& failure) {
+    const ServerTrouble trouble = TroubleOf(failure);
+    if (trouble == ServerTrouble::UNREACHABLE) {
+        return dialogs->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString());
+    }
+    dialogs->ShowModal<Alert>(trouble == ServerTrouble::BUSY ? "#serverBusyTitle" : "#serverErrorTitle",
+                              CauseOf(failure) + " #tryAgainSoon", Action<>());
+}
+
+void RequestFailure::ShowKept(const Ref<DialogManager>& dialogs, const QString& title,
+                              const std::exception_ptr& failure, const QString& keptKey) {
+    dialogs->ShowModal<Alert>(title, CauseOf(failure) + ' ' + keptKey, Action<>());
+}
+
+} // namespace Taleon
