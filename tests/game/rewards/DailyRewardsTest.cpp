@@ -111,6 +111,34 @@ TEST_F(DailyRewards, GiftBannerOpensTheCalendarAndThenCountsDown) {
     EXPECT_FALSE(Dialogs()->HasAnyDialog());
 }
 
+TEST_F(DailyRewards, ARefusedTakeSaysSoAndTheGiftStaysToBeTaken) {
+    Allow("Out of order");
+    RegisterReader();
+    Server().PatchRules({{"news", StandIn::Json::array()}});
+    Server().FailHttp("dailyReward/takeDailyReward", 503);
+    StartAsReturningReader();
+    WaitForDialog<DailyRewardDialog>();
+    const auto balances = [this] {
+        return TextOf("DiamondsLabel") + ' ' + TextOf("KeysLabel") + ' ' + TextOf("CoinLabel");
+    };
+    const QString before = balances();
+    Tap("RewardButton");
+    WaitForText(Translate("#requestBusy #giftKept"));
+    Step(1);
+    Shot("daily-gift-refused");
+    EXPECT_EQ(balances(), before);
+    Tap("OkButton");
+    Server().Heal();
+
+    Tap("GiftToggle");
+    Tap("pfDailyBonusStockBanner");
+    WaitForDialog<DailyRewardDialog>();
+    Tap("RewardButton");
+    DismissReward();
+    EXPECT_NE(balances(), before);
+    EXPECT_EQ(Server().Last("dailyReward/takeDailyReward").Status, 200);
+}
+
 TEST_F(DailyRewards, CalendarCanBeLeftWhenTheVipRecordFails) {
     StartAtHome();
     Allow("failed by a test");

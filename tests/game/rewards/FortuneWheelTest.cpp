@@ -63,6 +63,27 @@ TEST_F(FortuneWheel, StopsAfterFiveSecondsOnEachPrizeThatTheServerDraws) {
     Shot("wheel-countdown");
 }
 
+TEST_F(FortuneWheel, ASpinThatTheServerRefusesSaysSoAndLeavesTheFreeSpinFree) {
+    Allow("Out of order");
+    OpenWheel();
+    ASSERT_EQ(Find("CoinWheelTab")->GetComponentInParent<FortuneWheelPanel>()->Owner()->View().Read<bool>("freeSpin"),
+              true);
+    Server().FailHttp("fortuneWheel/spin", 500);
+    Tap("SpinCoinWheelButton");
+    WaitForText(Translate("#requestRefused #spinKept"));
+    Step(1);
+    Shot("wheel-refused");
+    Tap("OkButton");
+    WaitForUnlock();
+    EXPECT_TRUE(
+        Find("CoinWheelTab")->GetComponentInParent<FortuneWheelPanel>()->Owner()->View().Read<bool>("freeSpin"));
+
+    Server().Heal();
+    Tap("SpinCoinWheelButton");
+    WaitForDialog<RewardEffectDialog>(7);
+    EXPECT_EQ(Server().Last("fortuneWheel/spin").Status, 200);
+}
+
 TEST_F(FortuneWheel, ChargesDiamondsOnceAndRefusesWhenTheyRunOut) {
     Server().SetDiamonds(60);
     OpenWheel();

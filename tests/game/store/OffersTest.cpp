@@ -1,4 +1,5 @@
 #include "core/l10n/LangUtils.h"
+#include "game/common/ConnectErrorDialog.h"
 #include "game/store/AmountText.h"
 #include "game/store/StoreTest.h"
 #include "game/store/choicepass/ChoicePassService.h"
@@ -7,6 +8,7 @@
 #include "game/store/promo/PromoDialogs.h"
 #include "game/store/vip/VipDialog.h"
 #include "game/store/vip/VipService.h"
+#include "platform/scene/Controls.h"
 
 namespace Taleon {
 
@@ -156,6 +158,23 @@ TEST_F(PromoCodes, PayOnce) {
 
     Redeem("COINS");
     EXPECT_EQ(TakeReward(), Reward("#rewardTitle", 100));
+}
+
+TEST_F(PromoCodes, ACodeThatTheServerCouldNotTakeStaysForAnotherTry) {
+    Allow("Out of order");
+    StartAtHome();
+    OpenGiftCentre();
+    Server().FailHttp("promo/apply", 503);
+    Redeem("WELCOME");
+    WaitForText(Translate("#requestBusy #promoKept"));
+    Step(1);
+    Shot("promo-refused");
+    EXPECT_FALSE(HasDialog<ConnectErrorDialog>()) << "a busy server was told as a lost connection";
+    Tap("OkButton");
+    Server().Heal();
+    EXPECT_EQ(Find("PromoCodeInput")->GetComponent<InputField>()->Text(), "WELCOME");
+    Tap("ApplyButton");
+    WaitForDialog<PromoAwardDialog>();
 }
 
 /// A code that an administrator made in the editor, redeemed in the game's gift centre by two readers.

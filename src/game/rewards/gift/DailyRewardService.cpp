@@ -1,7 +1,9 @@
 #include "game/rewards/gift/DailyRewardService.h"
 
+#include "core/api/ApiException.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/RequestFailure.h"
 #include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/rewards/gift/DailyRewardDialog.h"
@@ -59,6 +61,10 @@ Task<> DailyRewardService::TakeDailyAward() {
         for (const DailyRewardModel& gift : taken.Rewards) {
             co_await AccrualReward(gift);
         }
+    } catch (const ApiException&) {
+        LOG->Warn("Daily gift take failed", std::current_exception());
+        // The server has not given the gift, and offers it again: the reader is to know that it waits.
+        RequestFailure::ShowKept(_dialogs.Require(), "#giftNotTakenTitle", std::current_exception(), "#giftKept");
     } catch (...) {
         LOG->Warn("Daily gift take failed", std::current_exception());
     }

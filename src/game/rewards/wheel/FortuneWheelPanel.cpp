@@ -1,8 +1,11 @@
 #include "game/rewards/wheel/FortuneWheelPanel.h"
 
+#include "core/api/ApiException.h"
 #include "core/ioc/AppContext.h"
+#include "core/logging/LoggerFactory.h"
 #include "game/base/navigation/IGameRouter.h"
 #include "game/books/service/MainMenuService.h"
+#include "game/common/RequestFailure.h"
 #include "game/common/WaitScope.h"
 #include "game/rewards/wheel/FortuneWheelService.h"
 #include "game/rewards/wheel/FortuneWheelView.h"
@@ -10,6 +13,8 @@
 namespace Taleon {
 
 namespace {
+
+const auto LOG = LoggerFactory::GetLogger<FortuneWheelPanel>();
 
 constexpr float REINIT_DELAY = 1;
 constexpr float RELOAD_DELAY = 2;
@@ -101,6 +106,8 @@ Task<> FortuneWheelPanel::OnSpinCoinWheel() {
             co_await _wheelService->Spin(FortuneWheelType::COINS, Bind(this, [this] { SetSpinning(false); }));
         timeBeforeFreeSpin = result.TimeBeforeNextReward;
         co_await ShowResult(result, _coinWheel, "#noCoinsDescription");
+    } catch (const ApiException&) {
+        TellRefused(std::current_exception());
     } catch (...) {
         SetSpinning(false);
         throw;
@@ -118,10 +125,18 @@ Task<> FortuneWheelPanel::OnSpinDmdWheel() {
                 FortuneWheelType::DIAMONDS, Bind(this, [this] { OnDmdPrizeSeen().Forget(); }));
             co_await ShowResult(result, _dmdWheel, "#noDiamondsDescription");
         }
+    } catch (const ApiException&) {
+        TellRefused(std::current_exception());
     } catch (...) {
         SetSpinning(false);
         throw;
     }
+}
+
+void FortuneWheelPanel::TellRefused(const std::exception_ptr& failure) {
+    LOG->Warn("Fortune wheel spin failed", failure);
+    SetSpinning(false);
+    RequestFailure::ShowKept(_dialogs, "#spinNotTakenTitle", failure, "#spinKept");
 }
 
 Task<> FortuneWheelPanel::ShowResult(FortuneWheelResult result, Ref<FortuneWheelView> wheel, QString noMoneyText) {

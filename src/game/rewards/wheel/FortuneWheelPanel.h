@@ -35,6 +35,8 @@ private:
     Task<> OnDmdPrizeSeen();
     /// Brings the diamond wheel up to date. False when that takes a restart, which is then on its way.
     Task<bool> CheckDmdWheelStatus();
+    /// A spin that the server did not take: the wheel is free again, and the reader told why.
+    void TellRefused(const std::exception_ptr& failure);
 
     Ref<DialogManager> _dialogs;
     Ref<MainMenuService> _mainMenu;

@@ -110,10 +110,15 @@ Task<FortuneWheelActualType> FortuneWheelService::ActualDmdSlotsState() {
 }
 
 Task<FortuneWheelResult> FortuneWheelService::Spin(FortuneWheelType type, Action<> onClose) {
-    if (type == FortuneWheelType::COINS) {
-        _info->FreeSpin = false;
+    const bool spentFreeSpin = type == FortuneWheelType::COINS && std::exchange(_info->FreeSpin, false);
+    FortuneWheelResult result;
+    try {
+        result = co_await _apiClient->FortuneWheel()->Spin(type);
+    } catch (...) {
+        // A spin that the server did not take has used nothing up.
+        _info->FreeSpin = _info->FreeSpin || spentFreeSpin;
+        throw;
     }
-    const FortuneWheelResult result = co_await _apiClient->FortuneWheel()->Spin(type);
     if (result.Status == FortuneWheelStatus::SUCCESS) {
         ShowRewardedDialog(result, std::move(onClose)).Forget();
     }

@@ -1,6 +1,8 @@
 #include "game/store/promo/PromoDialogs.h"
 
+#include "core/api/ApiException.h"
 #include "core/l10n/IL10nService.h"
+#include "game/common/RequestFailure.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/StoreDialogs.h"
 #include "game/store/choicepass/ChoicePassRewardEffectDialog.h"
@@ -44,11 +46,22 @@ Task<> ApplyPromocodeDialog::OnApplyClick() {
         co_return;
     }
     _storeDialogs->ShowWait();
-    const Finally close(Bind(this, [this] {
-        Close();
+    bool kept = false;
+    const Finally close(Bind(this, [this, &kept] {
+        if (!kept) {
+            Close();
+        }
         _storeDialogs->HideWait();
     }));
-    const Ref<PromoAwardResponse> answer = co_await _promo->ApplyPromo(_promoCodeInput->Text());
+    Ref<PromoAwardResponse> answer;
+    try {
+        answer = co_await _promo->ApplyPromo(_promoCodeInput->Text());
+    } catch (const ApiException&) {
+        kept = true;
+        _canClick = true;
+        RequestFailure::ShowKept(_dialogs.Get(), "#promoNotTakenTitle", std::current_exception(), "#promoKept");
+        co_return;
+    }
     if (answer->OnlyCoins()) {
         UpdatePlayerCoins(answer->Coins).Forget();
     } else if (answer->Success) {

@@ -23,7 +23,8 @@ private:
     IoCProvider<DialogManager> _dialogs;
 };
 
-/// Takes one promo code, closes, and shows what came of it.
+/// Takes one promo code, closes, and shows what came of it. A code that the server did not get to read stays, for
+/// another try.
 class ApplyPromocodeDialog : public Component {
 public:
     static void Describe(Describer<ApplyPromocodeDialog>& d);
