@@ -189,6 +189,8 @@ TEST_F(FortuneWheel, UnlocksAfterEveryKindOfFailure) {
     Allow("failed by a test");
     Server().Fail("fortuneWheel/spin", 501, 1);
     Tap("SpinCoinWheelButton");
+    WaitForText(Translate("#requestRefused #spinKept"));
+    CloseDialogs();
     WaitForUnlock();
 
     Server().Answer("fortuneWheel/spin", {{"status", "NO_DIAMONDS"}}, 1);
@@ -209,6 +211,8 @@ TEST_F(FortuneWheel, UnlocksAfterEveryKindOfFailure) {
     Tap("DmdWheelTab");
     Tap("SpinDmdWheelButton");
     WaitForDialog<WaitDialog>();
+    WaitForText(Translate("#requestRefused #spinKept"));
+    CloseDialogs();
     WaitForUnlock();
     EXPECT_EQ(Server().Count("fortuneWheel/spin"), 0);
 }
