@@ -454,6 +454,7 @@ TEST_F(ChapterEditor, ADraftCutShortEmptyHalfACharacterOrUtf16IsSaidAndKept) {
         const char* key;
         QString opens;
         const char* length = "";
+        const char* megabytes = "";
     };
     const Case cases[] = {
         {"cut short", written.left(written.indexOf("cafX")), "#draftCutShort", saved},
@@ -468,8 +469,8 @@ TEST_F(ChapterEditor, ADraftCutShortEmptyHalfACharacterOrUtf16IsSaidAndKept) {
         {"a null text", "\xEF\xBB\xBF{\"id\":1,\"text\":null}", "#draftNoText", saved},
         {"a number for a text", "\xEF\xBB\xBF{\"id\":1,\"text\":5}", "#draftNoText", saved},
         {"a line of more tokens than the game reads", tokens, "#draftLineTooManyTokens", saved, "6005"},
-        {"a text past what the server stores", large, "#draftTooLarge", saved},
-        {"a file past any draft, never read", huge, "#draftTooLarge", saved},
+        {"a text past what the server stores", large, "#draftTooLarge", saved, "", "4.1"},
+        {"a file past any draft, never read", huge, "#draftTooLarge", saved, "", "32.1"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -477,14 +478,18 @@ TEST_F(ChapterEditor, ADraftCutShortEmptyHalfACharacterOrUtf16IsSaidAndKept) {
         screen = Open();
         WaitForDialog<Alert>();
         Shot(QString("ChapterEditor draft, ") + test.name);
+        // Written with the language's decimal sign.
+        const auto decimal = [](const char* number) {
+            return QString(number).replace(u'.', Get<IL10nService>()->Lang() == Lang::RU ? u',' : u'.');
+        };
         const QString escape = QString(test.key) == "#draftDamagedEscape"
                                    ? QString::fromLatin1(test.bytes.mid(test.bytes.indexOf("caf") + 3, 6))
                                    : QString();
         EXPECT_TRUE(Shows(Translate(test.key, {{"line", "2"},
                                                {"byte", escape},
                                                {"size", QString::number(test.bytes.size())},
-                                               {"megabytes", QString::number(test.bytes.size() / 1048576.0, 'f', 1)},
-                                               {"limit", "4"},
+                                               {"megabytes", decimal(test.megabytes)},
+                                               {"limit", decimal("4.0")},
                                                {"length", test.length},
                                                {"file", path + ".damaged"}})))
             << VisibleTexts().join(" | ").toStdString();

@@ -554,6 +554,7 @@ TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
         EXPECT_TRUE(Shows(Translate("#importNotInserted", {{"reason", refused}})))
             << c.Name << ": " << VisibleTexts().join(" | ").toStdString();
         EXPECT_FALSE(Shows(Translate("#importCompleted"))) << c.Name;
+        Shot(QString("Import refused, ") + c.Name);
         EXPECT_TRUE(Page()->CallsOf("insertAtCurrentRow").empty()) << c.Name;
         EXPECT_TRUE(Page()->CallsOf("gather").empty()) << c.Name;
         Tap("OkButton");

@@ -247,7 +247,7 @@ TEST_F(XliffDialogs, EveryWarningOfAnImportNamesInEachLanguageWhatItsEnglishName
              {&XliffImportTexts::RefusedCharacter, &XliffImportTexts::SourceCharacter, &XliffImportTexts::HoleLeft,
               &XliffImportTexts::NoHole, &XliffImportTexts::LineBreak, &XliffImportTexts::BarInChoice,
               &XliffImportTexts::StartsCommand, &XliffImportTexts::BothQuotes, &XliffImportTexts::LineTooLong,
-              &XliffImportTexts::IdCharacter}) {
+              &XliffImportTexts::IdCharacter, &XliffImportTexts::SecondUnit}) {
             EXPECT_FALSE((texts.*field).startsWith(u'#')) << (texts.*field).toStdString();
             EXPECT_EQ(placeholders(texts.*field), placeholders(english.*field)) << (texts.*field).toStdString();
         }

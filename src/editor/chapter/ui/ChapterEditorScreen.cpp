@@ -49,7 +49,9 @@
 #include "ui/area/ScreenScaler.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QSaveFile>
+#include <cmath>
 #include <map>
 
 namespace Taleon::Editor {
@@ -120,8 +122,7 @@ Task<> ChapterEditorScreen::StartAsync() {
         if (tooLong && _scriptManager->EditsDraft()) {
             _scriptManager->SetDraftAside(*tooLong);
             tooLong = co_await UnlessCanceled(
-                Background::Compute([text = _scriptManager->Text()] { return FindLineTooLong(text); }),
-                DestroyToken());
+                Background::Compute([text = _scriptManager->Text()] { return FindLineTooLong(text); }), DestroyToken());
         }
     } catch (const OperationCanceledException&) {
         co_return;
@@ -168,22 +169,29 @@ void ChapterEditorScreen::TellRestoredDraft() {
 
 QString ChapterEditorScreen::DamagedDraftMessage(const DamagedDraft& damaged) const {
     static const std::map<DamagedDraft::Kind, QString> KEYS = {
-        {DamagedDraft::Kind::NOT_UTF8, "#draftDamaged"}, {DamagedDraft::Kind::LONE_SURROGATE, "#draftDamagedEscape"},
-        {DamagedDraft::Kind::EMPTY, "#draftEmpty"},      {DamagedDraft::Kind::CUT_SHORT, "#draftCutShort"},
-        {DamagedDraft::Kind::UTF16, "#draftUtf16"},      {DamagedDraft::Kind::UNREADABLE, "#draftUnreadable"},
-        {DamagedDraft::Kind::NO_TEXT, "#draftNoText"},   {DamagedDraft::Kind::TOO_LARGE, "#draftTooLarge"},
+        {DamagedDraft::Kind::NOT_UTF8, "#draftDamaged"},
+        {DamagedDraft::Kind::LONE_SURROGATE, "#draftDamagedEscape"},
+        {DamagedDraft::Kind::EMPTY, "#draftEmpty"},
+        {DamagedDraft::Kind::CUT_SHORT, "#draftCutShort"},
+        {DamagedDraft::Kind::UTF16, "#draftUtf16"},
+        {DamagedDraft::Kind::UNREADABLE, "#draftUnreadable"},
+        {DamagedDraft::Kind::NO_TEXT, "#draftNoText"},
+        {DamagedDraft::Kind::TOO_LARGE, "#draftTooLarge"},
         {DamagedDraft::Kind::LINE_TOO_LONG, "#draftLineTooLong"},
         {DamagedDraft::Kind::LINE_TOO_MANY_TOKENS, "#draftLineTooManyTokens"},
     };
-    const auto megabytes = [](qint64 bytes) { return QString::number(double(bytes) / (1 << 20), 'f', 1); };
-    return _translator->Message(KEYS.at(damaged.Damage),
-                                {{"line", QString::number(damaged.Line)},
-                                 {"byte", damaged.Byte},
-                                 {"size", QString::number(damaged.Size)},
-                                 {"megabytes", megabytes(damaged.Size)},
-                                 {"limit", QString::number(StoryLimits::MAX_SCRIPT_BYTES >> 20)},
-                                 {"length", QString::number(damaged.Length)},
-                                 {"file", damaged.KeptAs}});
+    // Rounded up, so that a draft just past the bound never reads as within it; in the language's own digits.
+    const QLocale locale(_translator->Lang() == Lang::RU ? QLocale::Russian : QLocale::English);
+    const auto megabytes = [&locale](qint64 bytes) {
+        return locale.toString(std::ceil(double(bytes) * 10 / (1 << 20)) / 10, 'f', 1);
+    };
+    return _translator->Message(KEYS.at(damaged.Damage), {{"line", QString::number(damaged.Line)},
+                                                          {"byte", damaged.Byte},
+                                                          {"size", QString::number(damaged.Size)},
+                                                          {"megabytes", megabytes(damaged.Size)},
+                                                          {"limit", megabytes(qint64(StoryLimits::MAX_SCRIPT_BYTES))},
+                                                          {"length", QString::number(damaged.Length)},
+                                                          {"file", damaged.KeptAs}});
 }
 
 std::optional<ChapterEditorScreen::LineTooLong> ChapterEditorScreen::FindLineTooLong(const QString& script) {
