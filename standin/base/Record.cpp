@@ -3,16 +3,25 @@
 #include "platform/json/JsonBuilder.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Taleon::Standin {
 namespace {
 
-/// The binary subtype that marks a carried JSON text. Nothing that the server reads makes a binary value: neither JSON
-/// nor a form has one.
+/// The binary subtypes that mark a carried JSON text: one carried as a copy, and one carried by reference, by its
+/// place among the thread's CarriedTexts. Nothing that the server reads makes a binary value: neither JSON nor a form
+/// has one.
 constexpr std::uint8_t JSON_TEXT = 0x4A;
+constexpr std::uint8_t SHARED_JSON_TEXT = 0x4B;
+
+thread_local CarriedTexts* carriedTexts = nullptr;
+
+bool HasSubtype(const Json& value, std::uint8_t subtype) {
+    return value.is_binary() && value.get_binary().has_subtype() && value.get_binary().subtype() == subtype;
+}
 
 bool IsJsonText(const Json& value) {
-    return value.is_binary() && value.get_binary().has_subtype() && value.get_binary().subtype() == JSON_TEXT;
+    return HasSubtype(value, JSON_TEXT) || HasSubtype(value, SHARED_JSON_TEXT);
 }
 
 bool CarriesJsonText(const Json& value) {
@@ -24,14 +33,27 @@ std::string Plain(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::uint64_t PlaceOf(const Json::binary_t& carried) {
+    std::uint64_t place = 0;
+    if (carried.size() != sizeof place) {
+        throw std::logic_error("a carried text without its place");
+    }
+    std::memcpy(&place, carried.data(), sizeof place);
+    return place;
+}
+
 /// Writes a value that carries texts as a plain write would, but for the carried texts, which are put in at their
 /// places once the whole length is known: the text is made in one block of its size, a few megabytes copied once.
 class SplicingWriter {
 public:
     void Write(const Json& value) {
-        if (IsJsonText(value)) {
-            _holes.push_back({_frame.size(), &value.get_binary()});
+        if (HasSubtype(value, JSON_TEXT)) {
+            _holes.push_back({_frame.size(), &value.get_binary(), nullptr});
             _carried += value.get_binary().size();
+        } else if (HasSubtype(value, SHARED_JSON_TEXT)) {
+            const SharedText& text = CarriedTexts::At(PlaceOf(value.get_binary()));
+            _holes.push_back({_frame.size(), nullptr, text});
+            _carried += text->size();
         } else if (!CarriesJsonText(value)) {
             _frame += Plain(value);
         } else if (value.is_object()) {
@@ -57,19 +79,47 @@ public:
         std::string text;
         text.reserve(_frame.size() + _carried);
         std::size_t from = 0;
-        for (const auto& [at, carried] : _holes) {
-            text.append(_frame, from, at - from);
-            text.append(reinterpret_cast<const char*>(carried->data()), carried->size());
-            from = at;
+        for (const Hole& hole : _holes) {
+            text.append(_frame, from, hole.At - from);
+            text.append(hole.Bytes());
+            from = hole.At;
         }
         text.append(_frame, from);
         return text;
     }
 
+    /// The copied texts written into the frame, the shared ones named at their places.
+    SplicedText Spliced() && {
+        SplicedText spliced;
+        std::size_t copied = 0;
+        for (const Hole& hole : _holes) {
+            copied += hole.Copy ? hole.Copy->size() : 0;
+        }
+        spliced.Frame.reserve(_frame.size() + copied);
+        std::size_t from = 0;
+        for (const Hole& hole : _holes) {
+            spliced.Frame.append(_frame, from, hole.At - from);
+            from = hole.At;
+            if (hole.Copy) {
+                spliced.Frame.append(hole.Bytes());
+            } else {
+                spliced.Texts.push_back({.At = spliced.Frame.size(), .Text = hole.Shared});
+            }
+        }
+        spliced.Frame.append(_frame, from);
+        return spliced;
+    }
+
 private:
     struct Hole {
         std::size_t At = 0;
-        const Json::binary_t* Carried = nullptr;
+        const Json::binary_t* Copy = nullptr;
+        SharedText Shared;
+
+        std::string_view Bytes() const {
+            return Copy ? std::string_view(reinterpret_cast<const char*>(Copy->data()), Copy->size())
+                        : std::string_view(*Shared);
+        }
     };
 
     /// The text without the carried texts, and where each goes.
@@ -77,6 +127,11 @@ private:
     std::vector<Hole> _holes;
     std::size_t _carried = 0;
 };
+
+TextHolder& Holder() {
+    static TextHolder holder;
+    return holder;
+}
 
 } // namespace
 
@@ -91,6 +146,56 @@ std::string ToText(const Json& json) {
 
 Json JsonText(std::string_view text) {
     return Json::binary(std::vector<std::uint8_t>(text.begin(), text.end()), JSON_TEXT);
+}
+
+Json JsonText(SharedText text) {
+    const std::optional<std::uint64_t> place = CarriedTexts::Carry(text);
+    if (!place) {
+        return JsonText(std::string_view(*text));
+    }
+    std::vector<std::uint8_t> bytes(sizeof *place);
+    std::memcpy(bytes.data(), &*place, sizeof *place);
+    return Json::binary(std::move(bytes), SHARED_JSON_TEXT);
+}
+
+CarriedTexts::CarriedTexts() : _outer(carriedTexts) {
+    carriedTexts = this;
+}
+
+CarriedTexts::~CarriedTexts() {
+    carriedTexts = _outer;
+}
+
+std::optional<std::uint64_t> CarriedTexts::Carry(SharedText text) {
+    if (!carriedTexts) {
+        return std::nullopt;
+    }
+    carriedTexts->_texts.push_back(std::move(text));
+    return carriedTexts->_texts.size() - 1;
+}
+
+const SharedText& CarriedTexts::At(std::uint64_t place) {
+    if (!carriedTexts || place >= carriedTexts->_texts.size()) {
+        throw std::logic_error("a carried text written outside the answer that carries it");
+    }
+    return carriedTexts->_texts[place];
+}
+
+SplicedText ToSpliced(const Json& json) {
+    if (!CarriesJsonText(json)) {
+        return {.Frame = Plain(json), .Texts = {}};
+    }
+    SplicingWriter writer;
+    writer.Write(json);
+    return std::move(writer).Spliced();
+}
+
+void HoldCarriedTextsWith(TextHolder holder) {
+    Holder() = std::move(holder);
+}
+
+SharedText HeldText(const std::string& name, std::string text) {
+    return Holder() ? Holder()(name, std::move(text)) : std::make_shared<const std::string>(std::move(text));
 }
 
 Json ParseWithin(std::string_view text, JsonLimits limits) {

@@ -4,12 +4,15 @@
 
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// An int is read from JSON as it is written: a number that an int cannot hold, such as an id past 2^31, is refused as
 /// out of range, never wrapped into another id.
@@ -79,6 +82,52 @@ std::string ToText(const Json& json);
 /// another value unread. So a stored story state of megabytes is passed on to its client as stored, never parsed into
 /// a value only to be written out again, which would send the same bytes.
 Json JsonText(std::string_view text);
+
+/// A text that answers send in place, held once for all that send it at once.
+using SharedText = std::shared_ptr<const std::string>;
+
+/// A value that carries `text` by reference while a CarriedTexts lives on this thread, and a copy of it otherwise:
+/// the answer that is made of it sends the text's own bytes, never a copy.
+Json JsonText(SharedText text);
+
+/// While it lives, the values that this thread makes with JsonText of a shared text carry it by reference: for one
+/// answer, which takes its texts with ToSpliced before this ends.
+class CarriedTexts {
+public:
+    CarriedTexts();
+    ~CarriedTexts();
+    CarriedTexts(const CarriedTexts&) = delete;
+    CarriedTexts& operator=(const CarriedTexts&) = delete;
+
+    /// Where a value carries this text, or nothing when none lives on this thread.
+    static std::optional<std::uint64_t> Carry(SharedText text);
+    /// The text carried at `place`; throws for a place of none.
+    static const SharedText& At(std::uint64_t place);
+
+private:
+    std::vector<SharedText> _texts;
+    CarriedTexts* _outer;
+};
+
+/// A value's JSON text as ToText writes it, with the shared texts that it carries left out of the frame and named
+/// with the places where they go, so that they are sent from where they are held.
+struct SplicedText {
+    struct Carried {
+        std::size_t At = 0;
+        SharedText Text;
+    };
+
+    std::string Frame;
+    std::vector<Carried> Texts;
+};
+
+SplicedText ToSpliced(const Json& json);
+
+/// Holds a text that answers carry in place (JsonText) under a name for what it is, such as the stored record that it
+/// was read from: where the server counts what its answers hold, it holds the same text once for all of them.
+using TextHolder = std::function<SharedText(const std::string& name, std::string text)>;
+void HoldCarriedTextsWith(TextHolder holder);
+SharedText HeldText(const std::string& name, std::string text);
 
 /// How deep and how long a JSON text may be. Reading is iterative, but copying, comparing and writing a value recurse,
 /// so every JSON from outside is held to what its use needs before anything else touches it.

@@ -46,17 +46,18 @@ public:
     /// The state as a value of its own, for a record: one not read yet is read straight into it and not kept, so
     /// that a state of megabytes is not held twice.
     Json Copy() const;
-    /// The state for an answer, as its text carried in a value (JsonText): the text as stored, unparsed and not
-    /// kept, while the state is as stored. Every stored text is one that the server wrote from a value that it had
-    /// read and bounded, so it is sent as a write of its value would send it.
+    /// The state for an answer, as its text carried in a value (JsonText): the text as stored, unparsed, and held
+    /// for the answer alone, while the state is as stored. Every stored text is one that the server wrote from a value
+    /// that it had read and bounded, so it is sent as a write of its value would send it.
     Json ForAnswer() const;
     void Set(Json state);
     /// As Set, with the text that ToText writes of the state, already written to learn its length: it is stored and
     /// sent as it stands, and not written again.
     void Set(Json state, std::string written);
 
-    /// Where the state is read from once it is used.
-    void ReadFrom(Source source);
+    /// Where the state is read from once it is used, and the name of what it is read from, under which answers that
+    /// send it at once hold its text once.
+    void ReadFrom(Source source, std::string name = {});
     /// The text to store, or nothing when what is stored is still right.
     std::optional<std::string> ToStore() const;
     /// After a save: what is stored now.
@@ -70,6 +71,7 @@ private:
     Json Read() const;
 
     Source _source;
+    std::string _name;
     mutable std::optional<Json> _value;
     /// The stored text once read or written. Without a source and without it, what is stored is not known.
     mutable std::optional<std::string> _stored;

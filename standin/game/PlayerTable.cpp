@@ -37,13 +37,13 @@ Json StoredState::Copy() const {
 
 Json StoredState::ForAnswer() const {
     if (_set) {
-        return JsonText(_written ? *_written : ToText(*_value));
+        return JsonText(HeldText({}, _written ? *_written : ToText(*_value)));
     }
     if (_stored) {
-        return JsonText(*_stored);
+        return JsonText(HeldText(_name, *_stored));
     }
-    const std::optional<std::string> text = _source ? _source() : std::nullopt;
-    return JsonText(text ? *text : EMPTY_STATE);
+    std::optional<std::string> text = _source ? _source() : std::nullopt;
+    return JsonText(HeldText(_name, text ? std::move(*text) : EMPTY_STATE));
 }
 
 Json StoredState::Read() const {
@@ -68,8 +68,9 @@ void StoredState::Set(Json state, std::string written) {
     _written = std::move(written);
 }
 
-void StoredState::ReadFrom(Source source) {
+void StoredState::ReadFrom(Source source, std::string name) {
     _source = std::move(source);
+    _name = std::move(name);
     _value.reset();
     _stored.reset();
     _written.reset();
@@ -142,12 +143,14 @@ void PlayerTable::ReadStatesLater(Player& player, const Json& record) {
             state.Set(kept->is_object() ? *kept : Json::object());
             return;
         }
-        state.ReadFrom([database = &_database, player = player.Id, book, key]() -> std::optional<std::string> {
-            std::optional<std::string> text = database->Value(
-                "SELECT state FROM storyStates WHERE player = ? AND book = ? AND kind = ?", {player, book, key});
-            _bytesRead += text ? static_cast<std::int64_t>(text->size()) : 0;
-            return text;
-        });
+        state.ReadFrom(
+            [database = &_database, player = player.Id, book, key]() -> std::optional<std::string> {
+                std::optional<std::string> text = database->Value(
+                    "SELECT state FROM storyStates WHERE player = ? AND book = ? AND kind = ?", {player, book, key});
+                _bytesRead += text ? static_cast<std::int64_t>(text->size()) : 0;
+                return text;
+            },
+            "storyStates/" + std::to_string(player.Id) + '/' + std::to_string(book) + '/' + key);
     };
     attach(player.GlobalVariables, record, GLOBAL_VARIABLES, GLOBAL_BOOK);
     const Json& books = record.contains("books") ? record["books"] : Json::array();

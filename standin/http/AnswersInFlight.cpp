@@ -5,56 +5,66 @@
 namespace Taleon::Standin {
 namespace {
 
-/// On loopback a reading client takes the largest answer in a fraction of a second.
+/// A client that reads takes some of its answer far more often than this, however slow its link: one that has taken
+/// nothing for so long has stopped reading.
 constexpr std::chrono::seconds UNREAD_FOR{1};
-/// How long the largest answer made counts for the handlers that begin after it: longer than the answers that a
-/// crowd of clients holds unread are let go after.
-constexpr std::chrono::seconds LARGEST_COUNTS_FOR{5};
 
 } // namespace
+
+struct AnswersInFlight::Kept {
+    std::string Name;
+    std::string Text;
+};
 
 AnswersInFlight::AnswersInFlight(boost::asio::io_context& io, std::size_t limit) : _limit(limit), _timer(io) {}
 
 bool AnswersInFlight::MayBegin(std::function<void()> resume) {
-    std::vector<std::shared_ptr<Session>> letGo;
+    LetGo letGo;
     {
         const std::lock_guard lock(_mutex);
-        const Clock::time_point now = Clock::now();
-        if (HasRoom(0, now)) {
+        if (_waiting.empty() && HasRoom()) {
             ++_making;
             return true;
         }
         _waiting.push_back(std::move(resume));
-        letGo = LetUnreadGo(now);
+        letGo = LetUnreadGo(Clock::now());
     }
-    for (const auto& session : letGo) {
-        session->LetAnswerGo();
+    for (const auto& [session, answer] : letGo) {
+        session->LetAnswerGo(answer);
     }
     return false;
 }
 
-void AnswersInFlight::Made(const std::shared_ptr<Session>& session, std::size_t bytes) {
-    std::vector<std::shared_ptr<Session>> letGo;
+void AnswersInFlight::Made(const std::shared_ptr<Session>& session, std::size_t bytes, bool carries) {
+    LetGo letGo;
     std::vector<std::function<void()>> resumed;
     {
         const std::lock_guard lock(_mutex);
         const Clock::time_point now = Clock::now();
         --_making;
-        if (bytes > 0) {
-            Register(session, bytes, now);
+        if (bytes > 0 || carries) {
+            Register(session, session->NextAnswer(), bytes, now);
         }
         resumed = Resumable(now, letGo);
     }
     Proceed(letGo, resumed);
 }
 
-void AnswersInFlight::Writing(const std::shared_ptr<Session>& session, std::size_t bytes) {
+void AnswersInFlight::Writing(const std::shared_ptr<Session>& session, std::uint64_t answer, std::size_t bytes) {
     const std::lock_guard lock(_mutex);
-    Register(session, bytes, Clock::now());
+    Register(session, answer, bytes, Clock::now());
+}
+
+void AnswersInFlight::Progressed(Session& session) {
+    const std::lock_guard lock(_mutex);
+    if (session.Answering) {
+        (*session.Answering)->Taken = Clock::now();
+        _writing.splice(_writing.end(), _writing, *session.Answering);
+    }
 }
 
 void AnswersInFlight::Written(Session& session) {
-    std::vector<std::shared_ptr<Session>> letGo;
+    LetGo letGo;
     std::vector<std::function<void()>> resumed;
     {
         const std::lock_guard lock(_mutex);
@@ -69,50 +79,85 @@ void AnswersInFlight::Written(Session& session) {
     Proceed(letGo, resumed);
 }
 
-bool AnswersInFlight::HasRoom(std::size_t beginning, Clock::time_point now) const {
-    const std::size_t making = _making + beginning;
-    if (_held >= _limit) {
-        return false;
+AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name, std::string text) {
+    // The texts of the same name are compared outside the lock: a few megabytes each.
+    std::vector<std::shared_ptr<const Kept>> named;
+    if (!name.empty()) {
+        const std::lock_guard lock(_mutex);
+        const auto [first, last] = _texts.equal_range(name);
+        for (auto kept = first; kept != last; ++kept) {
+            if (std::shared_ptr<const Kept> held = kept->second.lock()) {
+                named.push_back(std::move(held));
+            }
+        }
     }
-    // One handler always has room, where the answers in flight leave any.
-    return making == 0 || _held + (making + 1) * Largest(now) <= _limit;
+    for (const auto& held : named) {
+        if (held->Text == text) {
+            return {held, &held->Text};
+        }
+    }
+    std::shared_ptr<const Kept> kept(new Kept{.Name = name, .Text = std::move(text)},
+                                     [this](const Kept* released) { Release(released); });
+    {
+        const std::lock_guard lock(_mutex);
+        _held += kept->Text.size();
+        if (!name.empty()) {
+            _texts.emplace(name, kept);
+        }
+    }
+    // What was looked at is let go with the lock free: it may be the last holder of a text.
+    named.clear();
+    return {kept, &kept->Text};
 }
 
-std::size_t AnswersInFlight::Largest(Clock::time_point now) const {
-    return now < _largestAt + LARGEST_COUNTS_FOR ? _largest : 0;
+void AnswersInFlight::Release(const Kept* kept) {
+    LetGo letGo;
+    std::vector<std::function<void()>> resumed;
+    {
+        const std::lock_guard lock(_mutex);
+        _held -= kept->Text.size();
+        const auto [first, last] = _texts.equal_range(kept->Name);
+        for (auto held = first; held != last;) {
+            held = held->second.expired() ? _texts.erase(held) : std::next(held);
+        }
+        resumed = Resumable(Clock::now(), letGo);
+    }
+    delete kept;
+    Proceed(letGo, resumed);
 }
 
-void AnswersInFlight::Register(const std::shared_ptr<Session>& session, std::size_t bytes, Clock::time_point now) {
+bool AnswersInFlight::HasRoom() const {
+    // Where nothing is made or written, nothing would give room back: the next handler begins.
+    return _held < _limit || (_making == 0 && _writing.empty());
+}
+
+void AnswersInFlight::Register(const std::shared_ptr<Session>& session, std::uint64_t answer, std::size_t bytes,
+                               Clock::time_point now) {
     if (session->Answering) {
         return;
     }
-    session->Answering = _writing.insert(_writing.end(), {session, bytes, now});
+    session->Answering = _writing.insert(_writing.end(), {session, answer, bytes, now});
     _held += bytes;
-    if (bytes >= _largest || now >= _largestAt + LARGEST_COUNTS_FOR) {
-        _largest = bytes;
-        _largestAt = now;
-    }
 }
 
-std::vector<std::shared_ptr<Session>> AnswersInFlight::LetUnreadGo(Clock::time_point now) {
-    std::vector<std::shared_ptr<Session>> letGo;
-    // Until one more answer of the largest made of late would fit.
-    const std::size_t wanted = std::max<std::size_t>(Largest(now), 1);
+AnswersInFlight::LetGo AnswersInFlight::LetUnreadGo(Clock::time_point now) {
+    LetGo letGo;
+    if (_waiting.empty()) {
+        return letGo;
+    }
     Clock::time_point next = now + UNREAD_FOR;
-    std::size_t leaving = 0;
-    for (auto entry = _writing.begin(); entry != _writing.end() && _held - leaving + wanted > _limit; ++entry) {
-        if (entry->Since + UNREAD_FOR > now) {
-            // The rest began later still.
-            next = entry->Since + UNREAD_FOR;
+    for (const Entry& entry : _writing) {
+        if (entry.Taken + UNREAD_FOR > now) {
+            // The rest have been taken from later still.
+            next = entry.Taken + UNREAD_FOR;
             break;
         }
-        if (std::shared_ptr<Session> writer = entry->Writer.lock()) {
-            leaving += entry->Bytes;
-            letGo.push_back(std::move(writer));
+        if (std::shared_ptr<Session> writer = entry.Writer.lock()) {
+            letGo.emplace_back(std::move(writer), entry.Answer);
         }
     }
     // While handlers wait, the answers are looked at again at least once a second, whatever else comes.
-    if (!_armed && !_waiting.empty()) {
+    if (!_armed) {
         _armed = true;
         _timer.expires_at(next);
         _timer.async_wait([this](const boost::system::error_code&) { Check(); });
@@ -120,26 +165,21 @@ std::vector<std::shared_ptr<Session>> AnswersInFlight::LetUnreadGo(Clock::time_p
     return letGo;
 }
 
-std::vector<std::function<void()>> AnswersInFlight::Resumable(Clock::time_point now,
-                                                              std::vector<std::shared_ptr<Session>>& letGo) {
+std::vector<std::function<void()>> AnswersInFlight::Resumable(Clock::time_point now, LetGo& letGo) {
     std::vector<std::function<void()>> resumed;
-    // The newest first: behind a crowd that never reads, the client that asked last is the likeliest to be waiting
-    // still. Each counts as begun once it runs again, and asks for room then.
-    while (!_waiting.empty() && HasRoom(resumed.size(), now)) {
-        resumed.push_back(std::move(_waiting.back()));
-        _waiting.pop_back();
+    // Each counts as begun once it runs again, and asks for room then: where there is room now, every one that waits
+    // goes on, in the order in which they came.
+    if (HasRoom()) {
+        resumed.assign(std::make_move_iterator(_waiting.begin()), std::make_move_iterator(_waiting.end()));
+        _waiting.clear();
     }
-    // Those that still wait, wait for the unread answers to be let go.
-    if (!_waiting.empty()) {
-        letGo = LetUnreadGo(now);
-    }
+    letGo = LetUnreadGo(now);
     return resumed;
 }
 
-void AnswersInFlight::Proceed(const std::vector<std::shared_ptr<Session>>& letGo,
-                              std::vector<std::function<void()>>& resumed) {
-    for (const auto& session : letGo) {
-        session->LetAnswerGo();
+void AnswersInFlight::Proceed(const LetGo& letGo, std::vector<std::function<void()>>& resumed) {
+    for (const auto& [session, answer] : letGo) {
+        session->LetAnswerGo(answer);
     }
     for (auto& resume : resumed) {
         resume();
@@ -147,7 +187,7 @@ void AnswersInFlight::Proceed(const std::vector<std::shared_ptr<Session>>& letGo
 }
 
 void AnswersInFlight::Check() {
-    std::vector<std::shared_ptr<Session>> letGo;
+    LetGo letGo;
     std::vector<std::function<void()>> resumed;
     {
         const std::lock_guard lock(_mutex);

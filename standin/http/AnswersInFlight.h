@@ -10,20 +10,23 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Taleon::Standin {
 
 class Session;
 
-/// The answers being written that hold bytes of their own (a file's bytes are shared by all who read them). Past the
-/// bound, no new handler begins until there is room again, and the answers that their clients have left unread the
-/// longest are let go: a client that reads is answered, one that never reads holds little for long. While large
-/// answers are being made, each handler that runs is counted as one of the largest made of late, so that a crowd of
-/// them does not make more than the bound holds.
+/// The answers being written that hold bytes of their own (a file's bytes are shared by all who read them), and the
+/// stored texts that answers send in place, each held once for all the answers that send it at once. Past the bound,
+/// no new handler begins until there is room again, and the answers whose clients have taken nothing for a while are
+/// let go: a client that reads, however slowly, is answered whole, and one that has stopped reading holds little for
+/// long.
 class AnswersInFlight {
 public:
     using Clock = std::chrono::steady_clock;
+    using SharedText = std::shared_ptr<const std::string>;
 
     AnswersInFlight(boost::asio::io_context& io, std::size_t limit);
     AnswersInFlight(const AnswersInFlight&) = delete;
@@ -31,36 +34,50 @@ public:
 
     /// Whether a handler may begin now; where it may not, `resume` is called, on any thread, once there is room.
     bool MayBegin(std::function<void()> resume);
-    /// A handler that began has made its answer, of `bytes` of its own, which `session` is to write.
-    void Made(const std::shared_ptr<Session>& session, std::size_t bytes);
+    /// A handler that began has made the next answer of `session`: `bytes` of its own, and held texts where it
+    /// `carries` them.
+    void Made(const std::shared_ptr<Session>& session, std::size_t bytes, bool carries);
 
-    /// `session` begins to write an answer of `bytes` of its own; nothing where it is counted already.
-    void Writing(const std::shared_ptr<Session>& session, std::size_t bytes);
+    /// `session` begins to write its answer numbered `answer`, of `bytes` of its own; nothing where it is counted
+    /// already.
+    void Writing(const std::shared_ptr<Session>& session, std::uint64_t answer, std::size_t bytes);
+    /// The client of `session` has taken more of its answer.
+    void Progressed(Session& session);
     /// Its answer is written, or let go; nothing where none is being written.
     void Written(Session& session);
+
+    /// `text`, held while an answer carries it, and counted once for all that carry it: one of the same name and the
+    /// same bytes that is held already is shared. An empty name is never shared.
+    SharedText Hold(const std::string& name, std::string text);
 
     /// Where an answer stands in the registry; kept by the registry alone.
     struct Entry {
         std::weak_ptr<Session> Writer;
+        /// Which of its connection's answers it is: a connection goes on to the next.
+        std::uint64_t Answer = 0;
         std::size_t Bytes = 0;
-        Clock::time_point Since;
+        /// When its client last took some of it, or when it was made.
+        Clock::time_point Taken;
     };
     using Place = std::optional<std::list<Entry>::iterator>;
 
 private:
-    /// With the mutex held: lets go of the answers unread for long enough, the oldest first, while over the bound,
-    /// and arms the timer for the next one where handlers still wait.
-    std::vector<std::shared_ptr<Session>> LetUnreadGo(Clock::time_point now);
+    struct Kept;
+    using LetGo = std::vector<std::pair<std::shared_ptr<Session>, std::uint64_t>>;
+
+    /// With the mutex held: the answers whose clients have taken nothing for long enough, the longest first, while
+    /// handlers wait for room; arms the timer to look again while they do.
+    LetGo LetUnreadGo(Clock::time_point now);
     /// With the mutex held: whether one more handler has room to begin.
-    bool HasRoom(std::size_t beginning, Clock::time_point now) const;
-    /// The largest answer counted of late, as a measure of what a handler that begins may make.
-    std::size_t Largest(Clock::time_point now) const;
-    void Register(const std::shared_ptr<Session>& session, std::size_t bytes, Clock::time_point now);
-    /// With the mutex held: the handlers that wait and have room now; where none has, the answers to let go for
-    /// them.
-    std::vector<std::function<void()>> Resumable(Clock::time_point now, std::vector<std::shared_ptr<Session>>& letGo);
-    static void Proceed(const std::vector<std::shared_ptr<Session>>& letGo,
-                        std::vector<std::function<void()>>& resumed);
+    bool HasRoom() const;
+    void Register(const std::shared_ptr<Session>& session, std::uint64_t answer, std::size_t bytes,
+                  Clock::time_point now);
+    /// With the mutex held: the handlers that wait and have room now, the first come first; where some still wait,
+    /// the answers to let go for them.
+    std::vector<std::function<void()>> Resumable(Clock::time_point now, LetGo& letGo);
+    static void Proceed(const LetGo& letGo, std::vector<std::function<void()>>& resumed);
+    /// Gives back the room of a text that no answer carries any longer.
+    void Release(const Kept* kept);
     void Check();
 
     const std::size_t _limit;
@@ -68,11 +85,11 @@ private:
     std::size_t _held = 0;
     /// Handlers that have begun and not yet made their answers.
     std::size_t _making = 0;
-    /// The largest answer counted of late, and when.
-    std::size_t _largest = 0;
-    Clock::time_point _largestAt;
+    /// The answers being written, by when their clients last took some of them: the longest unread first.
     std::list<Entry> _writing;
     std::deque<std::function<void()>> _waiting;
+    /// The texts held under their names.
+    std::unordered_multimap<std::string, std::weak_ptr<const Kept>> _texts;
     boost::asio::steady_timer _timer;
     bool _armed = false;
 };

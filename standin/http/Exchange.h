@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Taleon::Standin {
 
@@ -22,9 +23,17 @@ struct Request {
 };
 
 struct Answer {
+    /// A text that the answer sends from where it is held, put into the body at its place.
+    struct Inserted {
+        std::size_t At = 0;
+        std::shared_ptr<const std::string> Text;
+    };
+
     int Status = 200;
     std::string ContentType = "application/json";
     std::string Body;
+    /// In the order of their places.
+    std::vector<Inserted> Inserts;
     /// A file's bytes in place of Body, shared by the answers that send it at once.
     std::shared_ptr<const std::string> File;
     /// The connection is to be closed in place of sending the body.
@@ -35,7 +44,31 @@ struct Answer {
     int Code = 0;
     int PlayerId = 0;
 
+    /// The bytes of a file or a body without inserts.
     std::string_view Bytes() const { return File ? std::string_view(*File) : std::string_view(Body); }
+
+    /// The body's length with its inserts.
+    std::size_t Size() const {
+        std::size_t size = Bytes().size();
+        for (const Inserted& inserted : Inserts) {
+            size += inserted.Text->size();
+        }
+        return size;
+    }
+
+    /// The body in the order in which it is sent, from its bytes and its inserts.
+    std::vector<std::string_view> Pieces() const {
+        std::vector<std::string_view> pieces;
+        const std::string_view bytes = Bytes();
+        std::size_t from = 0;
+        for (const Inserted& inserted : Inserts) {
+            pieces.push_back(bytes.substr(from, inserted.At - from));
+            pieces.emplace_back(*inserted.Text);
+            from = inserted.At;
+        }
+        pieces.push_back(bytes.substr(from));
+        return pieces;
+    }
 };
 
 /// Whether a request's body is to be read at all, decided from its head alone.

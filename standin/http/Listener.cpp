@@ -1,5 +1,6 @@
 #include "http/Listener.h"
 
+#include "base/Record.h"
 #include "http/Front.h"
 #include "http/HandlerPool.h"
 #include "http/Session.h"
@@ -108,6 +109,9 @@ Listener::Front::Front(int port, std::size_t capacity)
       Heads(HEADS_IN_FLIGHT),
       Answers(Io, ANSWERS_IN_FLIGHT),
       Working(asio::make_work_guard(Io)) {
+    // The stored texts that answers send in place are held, and counted, with the answers that send them.
+    HoldCarriedTextsWith(
+        [this](const std::string& name, std::string text) { return Answers.Hold(name, std::move(text)); });
     const tcp::endpoint endpoint(asio::ip::make_address(LOOPBACK), static_cast<unsigned short>(port));
     IoError error;
     Acceptor.open(endpoint.protocol(), error);

@@ -207,26 +207,28 @@ RequestHead ReadHead(const http::request_header<>& head, bool chunked, int& refu
 }
 
 Reply ReplyTo(const RequestHead& request, const Answer& answer, bool keepAlive) {
-    const std::string_view bytes = answer.Bytes();
+    const std::size_t size = answer.Size();
     int status = answer.Status;
     std::size_t from = 0;
-    std::size_t count = bytes.size();
+    std::size_t count = size;
     std::string contentRange;
-    if (const auto range =
-            status == OK && !request.Range.empty() ? RangeOf(request.Range, bytes.size()) : std::nullopt) {
+    // Ranges are of files: an answer with inserts is made for a POST.
+    if (const auto range = status == OK && !request.Range.empty() && answer.Inserts.empty()
+                               ? RangeOf(request.Range, size)
+                               : std::nullopt) {
         const bool satisfiable = range->Count > 0;
         status = satisfiable ? PARTIAL_CONTENT : RANGE_NOT_SATISFIABLE;
         from = range->From;
         count = range->Count;
         contentRange = satisfiable ? "bytes " + std::to_string(from) + '-' + std::to_string(from + count - 1) + '/' +
-                                         std::to_string(bytes.size())
-                                   : "bytes */" + std::to_string(bytes.size());
+                                         std::to_string(size)
+                                   : "bytes */" + std::to_string(size);
     }
     Reply reply;
     auto& message = reply.Message;
     message.version(11);
     message.result(static_cast<unsigned>(status));
-    if (!bytes.empty()) {
+    if (size > 0) {
         message.set(http::field::accept_ranges, "bytes");
     }
     if (!keepAlive) {
@@ -247,7 +249,8 @@ Reply ReplyTo(const RequestHead& request, const Answer& answer, bool keepAlive) 
     }
     reply.WithBody = request.Fields.Method != "HEAD" && !answer.Dropped;
     if (reply.WithBody) {
-        message.body() = {bytes.data() + from, count};
+        reply.From = from;
+        reply.Count = count;
     }
     return reply;
 }

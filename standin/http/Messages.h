@@ -28,9 +28,13 @@ RequestHead ReadHead(const http::request_header<>& head, bool chunked, int& refu
 /// An answer as it goes out: its head, and the part of its bytes that follows it. A range is served as HTTP says, on
 /// a GET: one satisfiable range as 206, one past the end as 416, anything else as the whole answer.
 struct Reply {
+    /// The head alone: the body is written from the answer's pieces.
     http::response<http::span_body<const char>> Message;
     /// Whether the body follows the head, which a HEAD and a dropped answer leave out.
     bool WithBody = true;
+    /// The part of the answer's body that is sent.
+    std::size_t From = 0;
+    std::size_t Count = 0;
 };
 
 Reply ReplyTo(const RequestHead& request, const Answer& answer, bool keepAlive);

@@ -8,7 +8,9 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <linux/sockios.h>
 #include <malloc.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -118,9 +120,15 @@ void Session::Shed() {
     });
 }
 
-void Session::LetAnswerGo() {
-    asio::post(_socket.get_executor(), [self = shared_from_this()] {
-        if (self->_stage == Stage::WRITING) {
+void Session::LetAnswerGo(std::uint64_t answer) {
+    asio::post(_socket.get_executor(), [self = shared_from_this(), answer] {
+        if (self->_stage != Stage::WRITING || self->_answers != answer) {
+            return;
+        }
+        // The socket may hold what the client took since its last write: one that reads slowly is kept.
+        if (self->ClientTookMore()) {
+            self->_front.Answers.Progressed(*self);
+        } else {
             self->Abandon();
         }
     });
@@ -499,7 +507,7 @@ void Session::Handle(std::shared_ptr<Request> request) {
         }
         Standin::Answer answer = *Guard([&] { return std::optional(_front.Respond(std::move(*request))); });
         request.reset();
-        _front.Answers.Made(shared_from_this(), CountedBytes(answer));
+        _front.Answers.Made(shared_from_this(), CountedBytes(answer), !answer.Inserts.empty());
         asio::post(_socket.get_executor(), [self = shared_from_this(), answer = std::move(answer)]() mutable {
             self->Answered(std::move(answer));
         });
@@ -538,26 +546,84 @@ void Session::Write(std::shared_ptr<const Standin::Answer> answer, bool keepAliv
     _answer = std::move(answer);
     _reply.emplace(ReplyTo(_head, *_answer, keepAlive));
     _serializer.emplace(_reply->Message);
-    if (const std::size_t counted = CountedBytes(*_answer); counted > 0) {
-        _front.Answers.Writing(shared_from_this(), counted);
+    ++_answers;
+    const std::size_t counted = CountedBytes(*_answer);
+    _counted = counted > 0 || !_answer->Inserts.empty();
+    if (_counted) {
+        _front.Answers.Writing(shared_from_this(), _answers, counted);
     }
     Arm(Clock::now() + ANSWER_WRITE_LIMIT);
-    auto written = [self = shared_from_this(), keepAlive](const IoError& error, std::size_t) {
-        self->_serializer.reset();
-        self->_reply.reset();
-        self->_answer.reset();
-        self->_front.Answers.Written(*self);
-        if (error || !keepAlive) {
-            self->Close();
-        } else {
-            self->AwaitRequest();
-        }
-    };
     // A dropped answer breaks off after its head, as a server that fails would.
-    if (_reply->WithBody) {
-        http::async_write(_socket, *_serializer, std::move(written));
+    http::async_write_header(_socket, *_serializer,
+                             [self = shared_from_this(), keepAlive](const IoError& error, std::size_t written) {
+                                 self->_written += written;
+                                 if (error || !self->_reply->WithBody || self->_reply->Count == 0) {
+                                     self->AnswerWritten(error, keepAlive);
+                                     return;
+                                 }
+                                 self->_pieces = self->_answer->Pieces();
+                                 self->_sent = 0;
+                                 self->WriteBody(keepAlive);
+                             });
+}
+
+void Session::WriteBody(bool keepAlive) {
+    // The pieces of the part still to go: a file's range, or a body and the stored texts that go in it.
+    constexpr std::size_t MOST_PIECES = 16;
+    std::vector<asio::const_buffer> buffers;
+    std::size_t skip = _reply->From + _sent;
+    std::size_t left = _reply->Count - _sent;
+    for (const std::string_view piece : _pieces) {
+        if (left == 0 || buffers.size() == MOST_PIECES) {
+            break;
+        }
+        if (skip >= piece.size()) {
+            skip -= piece.size();
+            continue;
+        }
+        const std::size_t count = std::min(piece.size() - skip, left);
+        buffers.emplace_back(piece.data() + skip, count);
+        left -= count;
+        skip = 0;
+    }
+    _socket.async_write_some(buffers, [self = shared_from_this(), keepAlive](const IoError& error, std::size_t sent) {
+        self->_sent += sent;
+        self->_written += sent;
+        if (sent > 0 && self->_counted) {
+            self->_front.Answers.Progressed(*self);
+        }
+        if (error || self->_sent == self->_reply->Count) {
+            self->AnswerWritten(error, keepAlive);
+        } else {
+            self->WriteBody(keepAlive);
+        }
+    });
+}
+
+bool Session::ClientTookMore() {
+    int unsent = 0;
+    if (::ioctl(_socket.native_handle(), SIOCOUTQ, &unsent) != 0) {
+        return false;
+    }
+    const std::uint64_t taken = _written - std::min<std::uint64_t>(_written, static_cast<std::uint64_t>(unsent));
+    if (taken <= _taken) {
+        return false;
+    }
+    _taken = taken;
+    return true;
+}
+
+void Session::AnswerWritten(const IoError& error, bool keepAlive) {
+    _pieces.clear();
+    _serializer.reset();
+    _reply.reset();
+    _answer.reset();
+    _counted = false;
+    _front.Answers.Written(*this);
+    if (error || !keepAlive) {
+        Close();
     } else {
-        http::async_write_header(_socket, *_serializer, std::move(written));
+        AwaitRequest();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <atomic>
 #include <memory>
 
 namespace Taleon::Standin {
@@ -32,9 +33,11 @@ public:
 
     /// From the registry, on any thread: closes the connection if it still waits for a request and none has come.
     void Shed();
-    /// From the answers in flight, on any thread: drops the answer that the client has left unread, and the
-    /// connection with it.
-    void LetAnswerGo();
+    /// From the answers in flight, on any thread: drops the answer numbered `answer` that the client has left unread,
+    /// and the connection with it; nothing once the connection has gone on past it.
+    void LetAnswerGo(std::uint64_t answer);
+    /// The number of the answer that the connection writes next, or writes now.
+    std::uint64_t NextAnswer() const { return _answers + 1; }
 
     // Kept by the registries, under their mutexes.
     Connections::Place Registered;
@@ -78,6 +81,12 @@ private:
     void Answered(Standin::Answer answer);
     void Refuse(Standin::Answer answer);
     void Write(std::shared_ptr<const Standin::Answer> answer, bool keepAlive);
+    /// Writes what the socket takes of the rest of the body, and goes on as the client takes it.
+    void WriteBody(bool keepAlive);
+    void AnswerWritten(const boost::system::error_code& error, bool keepAlive);
+    /// Whether the client has taken more of what the socket took since this was last asked: what the system still
+    /// holds unsent or unacknowledged is what the client has not taken.
+    bool ClientTookMore();
 
     void Close();
     void Drain();
@@ -110,6 +119,17 @@ private:
     std::shared_ptr<const Standin::Answer> _answer;
     std::optional<Reply> _reply;
     std::optional<http::response_serializer<http::span_body<const char>>> _serializer;
+    /// The answer's body in the order in which it is sent, and how much of the part sent has gone.
+    std::vector<std::string_view> _pieces;
+    std::size_t _sent = 0;
+    /// The answers that the connection has begun to write.
+    std::atomic<std::uint64_t> _answers = 0;
+    /// The bytes that the socket has taken from the connection, and how many of them its client had taken when last
+    /// looked at.
+    std::uint64_t _written = 0;
+    std::uint64_t _taken = 0;
+    /// Whether the answer being written is counted among the answers in flight.
+    bool _counted = false;
 };
 
 } // namespace Taleon::Standin

@@ -312,8 +312,18 @@ Answer Site::CallRoute(Request& request, const std::string& name) {
         return result;
     };
     Answer answer = Guarded([&] {
+        // The stored texts that the answer passes on are sent from where they are held, never copied into it.
+        const CarriedTexts carried;
         Json result = _world.Transact(TakeForm(request), handle);
-        return text ? Answer{.File = text} : Answer{.Body = ToText(result)};
+        if (text) {
+            return Answer{.File = text};
+        }
+        SplicedText spliced = ToSpliced(result);
+        Answer made{.Body = std::move(spliced.Frame)};
+        for (SplicedText::Carried& inserted : spliced.Texts) {
+            made.Inserts.push_back({.At = inserted.At, .Text = std::move(inserted.Text)});
+        }
+        return made;
     });
     answer.PlayerId = playerId;
     return answer;

@@ -91,6 +91,29 @@ public:
         return {};
     }
 
+    /// One answer whole, read a step at a time with a pause after each, as a slow link takes it; empty where the
+    /// connection ends before it.
+    std::string ReadSlowly(std::size_t step, std::chrono::milliseconds pause) const {
+        std::string bytes;
+        std::vector<char> buffer(step);
+        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+        while (::poll(&watched, 1, PATIENCE_MS) > 0) {
+            const ssize_t count = ::recv(_socket, buffer.data(), buffer.size(), 0);
+            if (count <= 0) {
+                return {};
+            }
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+            const std::size_t headEnd = bytes.find("\r\n\r\n");
+            const std::size_t length = bytes.find("Content-Length: ");
+            if (headEnd != std::string::npos && length < headEnd &&
+                bytes.size() >= headEnd + 4 + std::stoul(bytes.substr(length + 16))) {
+                return bytes;
+            }
+            std::this_thread::sleep_for(pause);
+        }
+        return {};
+    }
+
     /// Whether the server has closed or reset the connection, reading what it sent before, without waiting.
     bool ClosedByServer() const {
         std::array<char, 65536> buffer{};
@@ -562,26 +585,17 @@ TEST(StandInHeads, HeadsThatNeverEndHoldOnlyTheRoomForHeads) {
     EXPECT_LT(told, CLIENTS);
 }
 
-// A crowd that asks for a large story state and never reads: their answers, all begun, fill more than the room for
-// answers in flight. A client that reads asks the same: it waits for room, those left unread longest are let go, well
-// before the 30 seconds that an answer has to be read, and it gets the state whole.
-TEST_F(StandInHostileClients, AnswersLeftUnreadAreLetGoOnceTheyFillTheirRoom) {
+// A crowd that asks for a large story state and never reads: the answers hold the one stored text once, so they do
+// not fill the room for answers in flight (24 copies would fill it half again), none of them is let go, and a client
+// that reads gets the state whole.
+TEST_F(StandInHostileClients, AStoredTextThatACrowdLeavesUnreadIsHeldOnce) {
     constexpr int NOT_READING = 24;
     constexpr std::size_t STATE = 4 * MB - 64;
     const std::string token = VeteranToken();
     ASSERT_EQ(Post("progress/read", {{"bookId", BOOK}}, token).Status, 200);
     const std::string state = R"({"variables":{"v":")" + std::string(STATE - 22, 'x') + "\"}}";
     const std::string form = "bookId=" + std::to_string(BOOK);
-    // The saving and the reading each handle the megabytes of the state.
-    const auto post = [&](const std::string& path, const std::string& sent) {
-        RawClient client(Port());
-        client.Send(Head("/api/progress/" + path, token, sent.size()) + sent);
-        const std::string answer = client.ReadToClose(CROWD_PATIENCE_MS);
-        const std::size_t headEnd = answer.find("\r\n\r\n");
-        return headEnd == std::string::npos ? Json() : Json::parse(answer.substr(headEnd + 4), nullptr, false);
-    };
-    const QByteArray encoded = QUrl::toPercentEncoding(QByteArray::fromStdString(state));
-    ASSERT_EQ(post("updateStoryState", form + "&state=" + encoded.toStdString()), true);
+    ASSERT_EQ(Post("progress/updateStoryState", {{"bookId", BOOK}, {"state", state}}, token).Parsed(), true);
     std::vector<std::unique_ptr<RawClient>> crowd;
     for (int i = 0; i < NOT_READING; ++i) {
         crowd.push_back(std::make_unique<RawClient>(Port(), 4096));
@@ -595,18 +609,62 @@ TEST_F(StandInHostileClients, AnswersLeftUnreadAreLetGoOnceTheyFillTheirRoom) {
     ASSERT_TRUE(begun());
     // Unread for longer than a client that reads takes.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const auto asked = std::chrono::steady_clock::now();
-    const Json read = post("getBookProgress", form);
+    const Json read = Post("progress/getBookProgress", {{"bookId", BOOK}}, token).Parsed();
     ASSERT_TRUE(read.contains("storyState")) << read.dump().substr(0, 300);
     EXPECT_EQ(read["storyState"].dump().size(), state.size());
-    // 24 answers of 4 MB are some 100 MB, and the room 64 MB.
-    constexpr long LET_GO_AT_LEAST = 5;
-    long letGo = 0;
-    do {
-        letGo = std::ranges::count_if(crowd, [](const auto& client) { return client->BrokenOff(); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    } while (letGo < LET_GO_AT_LEAST && std::chrono::steady_clock::now() < asked + std::chrono::seconds(10));
-    EXPECT_GE(letGo, LET_GO_AT_LEAST);
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& client) { return client->BrokenOff(); }), 0);
+}
+
+// Two players ask for all their progress, eight books of 4 MB states each: the two answers fill the room for answers
+// in flight. One client reads its answer slowly, as over a phone's link; the other has stopped reading. A third
+// request waits for room: the answer left unread is let go for it, and the slow reader gets every byte.
+TEST_F(StandInHostileClients, OnlyAnAnswerWhoseClientHasStoppedReadingIsLetGo) {
+    constexpr int BOOKS = 8;
+    const std::string state = R"({"variables":{"v":")" + std::string(4 * MB - 22, 'x') + "\"}}";
+    const auto player = [&](const std::string& name) {
+        const QByteArray proof =
+            QCryptographicHash::hash(QByteArray::fromStdString(name + "_standin"), QCryptographicHash::Md5).toHex();
+        const std::string token =
+            Post("auth/register", {{"accountId", name}, {"accountType", 1}, {"deviceToken", proof.toStdString()}})
+                .Parsed()["tokenPair"]["accessToken"];
+        int started = 0;
+        for (int book = 1; book < 100 && started < BOOKS; ++book) {
+            if (Post("progress/read", {{"bookId", book}}, token).Status == 200) {
+                ++started;
+                EXPECT_EQ(Post("progress/updateStoryState", {{"bookId", book}, {"state", state}}, token).Parsed(),
+                          true);
+            }
+        }
+        EXPECT_EQ(started, BOOKS);
+        return token;
+    };
+    const std::string reading = player("slow-reader");
+    const std::string stopped = player("stopped-reader");
+    const std::string form = "withoutState=false";
+
+    RawClient slow(Port(), 64 * 1024);
+    ASSERT_TRUE(slow.Send(Head("/api/progress/getProgress", reading, form.size()) + form));
+    std::string slowAnswer;
+    std::thread slowReader([&] { slowAnswer = slow.ReadSlowly(64 * 1024, std::chrono::milliseconds(20)); });
+    RawClient unread(Port(), 4096);
+    ASSERT_TRUE(unread.Send(Head("/api/progress/getProgress", stopped, form.size()) + form));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CROWD_PATIENCE_MS);
+    while (!unread.HasData() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(unread.HasData());
+    // Unread for longer than a client that reads takes to take some of its answer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(Post("player/get", {}, reading).Status, 200);
+    EXPECT_TRUE(unread.BrokenOff());
+    slowReader.join();
+    const std::size_t headEnd = slowAnswer.find("\r\n\r\n");
+    ASSERT_NE(headEnd, std::string::npos) << "the slow reader was cut off";
+    const Json progress = Json::parse(slowAnswer.substr(headEnd + 4), nullptr, false);
+    ASSERT_EQ(progress["books"].size(), BOOKS);
+    for (const Json& book : progress["books"]) {
+        EXPECT_EQ(book["storyState"].dump().size(), state.size());
+    }
 }
 
 // More clients than the server has threads trickle chunked bodies or leave the largest bundle unread: a plain request
