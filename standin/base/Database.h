@@ -59,6 +59,9 @@ public:
 
     std::vector<Row> Run(const char* sql, Values values = {});
 
+    /// Whether the connection was opened for reading.
+    bool ForReading() const { return _access == Access::READ; }
+
     /// Runs statements that take no values, such as a schema.
     void Execute(const char* statements);
 

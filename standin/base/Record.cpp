@@ -194,8 +194,8 @@ void HoldCarriedTextsWith(TextHolder holder) {
     Holder() = std::move(holder);
 }
 
-SharedText HeldText(const std::string& name, std::string text) {
-    return Holder() ? Holder()(name, std::move(text)) : std::make_shared<const std::string>(std::move(text));
+SharedText HeldText(const std::string& name, const std::function<std::string()>& read) {
+    return Holder() ? Holder()(name, read) : std::make_shared<const std::string>(read());
 }
 
 Json ParseWithin(std::string_view text, JsonLimits limits) {

@@ -123,11 +123,12 @@ struct SplicedText {
 
 SplicedText ToSpliced(const Json& json);
 
-/// Holds a text that answers carry in place (JsonText) under a name for what it is, such as the stored record that it
-/// was read from: where the server counts what its answers hold, it holds the same text once for all of them.
-using TextHolder = std::function<SharedText(const std::string& name, std::string text)>;
+/// Holds a text that answers carry in place (JsonText), which `read` gives, under a name that tells its bytes, such
+/// as the stored record and the count of writes that it was read after: where the server counts what its answers
+/// hold, a text held already under the name is shared and not read again. An empty name is never shared.
+using TextHolder = std::function<SharedText(const std::string& name, const std::function<std::string()>& read)>;
 void HoldCarriedTextsWith(TextHolder holder);
-SharedText HeldText(const std::string& name, std::string text);
+SharedText HeldText(const std::string& name, const std::function<std::string()>& read);
 
 /// How deep and how long a JSON text may be. Reading is iterative, but copying, comparing and writing a value recurse,
 /// so every JSON from outside is held to what its use needs before anything else touches it.

@@ -55,9 +55,11 @@ public:
     /// sent as it stands, and not written again.
     void Set(Json state, std::string written);
 
-    /// Where the state is read from once it is used, and the name of what it is read from, under which answers that
-    /// send it at once hold its text once.
-    void ReadFrom(Source source, std::string name = {});
+    /// What names the stored text's bytes, where anything does, so that answers that send it at once hold it once.
+    using Name = std::function<std::string()>;
+
+    /// Where the state is read from once it is used, and what names what is read.
+    void ReadFrom(Source source, Name name = {});
     /// The text to store, or nothing when what is stored is still right.
     std::optional<std::string> ToStore() const;
     /// After a save: what is stored now.
@@ -71,7 +73,7 @@ private:
     Json Read() const;
 
     Source _source;
-    std::string _name;
+    Name _name;
     mutable std::optional<Json> _value;
     /// The stored text once read or written. Without a source and without it, what is stored is not known.
     mutable std::optional<std::string> _stored;

@@ -37,13 +37,16 @@ Json StoredState::Copy() const {
 
 Json StoredState::ForAnswer() const {
     if (_set) {
-        return JsonText(HeldText({}, _written ? *_written : ToText(*_value)));
+        return JsonText(HeldText({}, [&] { return _written ? *_written : ToText(*_value); }));
     }
+    const std::string name = _name && (_stored || _source) ? _name() : std::string();
     if (_stored) {
-        return JsonText(HeldText(_name, *_stored));
+        return JsonText(HeldText(name, [&] { return *_stored; }));
     }
-    std::optional<std::string> text = _source ? _source() : std::nullopt;
-    return JsonText(HeldText(_name, text ? std::move(*text) : EMPTY_STATE));
+    return JsonText(HeldText(name, [&] {
+        std::optional<std::string> text = _source ? _source() : std::nullopt;
+        return text ? std::move(*text) : EMPTY_STATE;
+    }));
 }
 
 Json StoredState::Read() const {
@@ -68,7 +71,7 @@ void StoredState::Set(Json state, std::string written) {
     _written = std::move(written);
 }
 
-void StoredState::ReadFrom(Source source, std::string name) {
+void StoredState::ReadFrom(Source source, Name name) {
     _source = std::move(source);
     _name = std::move(name);
     _value.reset();
@@ -150,7 +153,16 @@ void PlayerTable::ReadStatesLater(Player& player, const Json& record) {
                 _bytesRead += text ? static_cast<std::int64_t>(text->size()) : 0;
                 return text;
             },
-            "storyStates/" + std::to_string(player.Id) + '/' + std::to_string(book) + '/' + key);
+            [database = &_database, player = player.Id, book, key] {
+                // A reader sees the database as a count of writes left it: under the same count, the same bytes. A
+                // writer may change the state after it has sent it.
+                const std::optional<std::string> writes =
+                    database->ForReading() ? database->Value("SELECT value FROM settings WHERE name = 'writes'")
+                                           : std::nullopt;
+                return writes ? "storyStates/" + std::to_string(player) + '/' + std::to_string(book) + '/' + key + '@' +
+                                    *writes
+                              : std::string();
+            });
     };
     attach(player.GlobalVariables, record, GLOBAL_VARIABLES, GLOBAL_BOOK);
     const Json& books = record.contains("books") ? record["books"] : Json::array();

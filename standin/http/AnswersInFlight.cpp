@@ -1,6 +1,7 @@
 #include "http/AnswersInFlight.h"
 
 #include "http/Session.h"
+#include "http/WaitingAside.h"
 
 namespace Taleon::Standin {
 namespace {
@@ -59,6 +60,7 @@ void AnswersInFlight::Progressed(Session& session) {
     const std::lock_guard lock(_mutex);
     if (session.Answering) {
         (*session.Answering)->Taken = Clock::now();
+        (*session.Answering)->Asked = false;
         _writing.splice(_writing.end(), _writing, *session.Answering);
     }
 }
@@ -79,34 +81,45 @@ void AnswersInFlight::Written(Session& session) {
     Proceed(letGo, resumed);
 }
 
-AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name, std::string text) {
-    // The texts of the same name are compared outside the lock: a few megabytes each.
-    std::vector<std::shared_ptr<const Kept>> named;
+AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name, const std::function<std::string()>& read) {
     if (!name.empty()) {
-        const std::lock_guard lock(_mutex);
-        const auto [first, last] = _texts.equal_range(name);
-        for (auto kept = first; kept != last; ++kept) {
-            if (std::shared_ptr<const Kept> held = kept->second.lock()) {
-                named.push_back(std::move(held));
+        std::unique_lock lock(_mutex);
+        while (true) {
+            const auto [first, last] = _texts.equal_range(name);
+            for (auto kept = first; kept != last; ++kept) {
+                if (std::shared_ptr<const Kept> held = kept->second.lock()) {
+                    return {held, &held->Text};
+                }
             }
+            // A crowd that asks for the same text at once reads it once: the others wait for the first.
+            if (_reading.insert(name).second) {
+                break;
+            }
+            const WaitingAside aside;
+            _textRead.wait(lock);
         }
     }
-    for (const auto& held : named) {
-        if (held->Text == text) {
-            return {held, &held->Text};
-        }
-    }
-    std::shared_ptr<const Kept> kept(new Kept{.Name = name, .Text = std::move(text)},
-                                     [this](const Kept* released) { Release(released); });
-    {
-        const std::lock_guard lock(_mutex);
-        _held += kept->Text.size();
+    const auto done = [&] {
         if (!name.empty()) {
-            _texts.emplace(name, kept);
+            _reading.erase(name);
+            _textRead.notify_all();
         }
+    };
+    std::shared_ptr<const Kept> kept;
+    try {
+        // Read with the lock free: a few megabytes.
+        kept.reset(new Kept{.Name = name, .Text = read()}, [this](const Kept* released) { Release(released); });
+    } catch (...) {
+        const std::lock_guard lock(_mutex);
+        done();
+        throw;
     }
-    // What was looked at is let go with the lock free: it may be the last holder of a text.
-    named.clear();
+    const std::lock_guard lock(_mutex);
+    _held += kept->Text.size();
+    if (!name.empty()) {
+        _texts.emplace(name, kept);
+    }
+    done();
     return {kept, &kept->Text};
 }
 
@@ -146,13 +159,15 @@ AnswersInFlight::LetGo AnswersInFlight::LetUnreadGo(Clock::time_point now) {
         return letGo;
     }
     Clock::time_point next = now + UNREAD_FOR;
-    for (const Entry& entry : _writing) {
+    for (Entry& entry : _writing) {
         if (entry.Taken + UNREAD_FOR > now) {
             // The rest have been taken from later still.
             next = entry.Taken + UNREAD_FOR;
             break;
         }
-        if (std::shared_ptr<Session> writer = entry.Writer.lock()) {
+        // Once: its connection looks at what its client has taken, and lets it go or says that it is read.
+        if (std::shared_ptr<Session> writer = entry.Writer.lock(); writer && !entry.Asked) {
+            entry.Asked = true;
             letGo.emplace_back(std::move(writer), entry.Answer);
         }
     }

@@ -4,6 +4,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <list>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Taleon::Standin {
@@ -46,9 +48,10 @@ public:
     /// Its answer is written, or let go; nothing where none is being written.
     void Written(Session& session);
 
-    /// `text`, held while an answer carries it, and counted once for all that carry it: one of the same name and the
-    /// same bytes that is held already is shared. An empty name is never shared.
-    SharedText Hold(const std::string& name, std::string text);
+    /// The text that `read` gives, held while an answer carries it and counted once for all that carry it: one held
+    /// already under the same name, which tells its bytes, is shared and not read again. An empty name is never
+    /// shared.
+    SharedText Hold(const std::string& name, const std::function<std::string()>& read);
 
     /// Where an answer stands in the registry; kept by the registry alone.
     struct Entry {
@@ -58,6 +61,8 @@ public:
         std::size_t Bytes = 0;
         /// When its client last took some of it, or when it was made.
         Clock::time_point Taken;
+        /// Whether its connection has been asked to let it go, and has not said since that its client took more.
+        bool Asked = false;
     };
     using Place = std::optional<std::list<Entry>::iterator>;
 
@@ -88,8 +93,10 @@ private:
     /// The answers being written, by when their clients last took some of them: the longest unread first.
     std::list<Entry> _writing;
     std::deque<std::function<void()>> _waiting;
-    /// The texts held under their names.
+    /// The texts held under their names, and the names of those being read.
     std::unordered_multimap<std::string, std::weak_ptr<const Kept>> _texts;
+    std::unordered_set<std::string> _reading;
+    std::condition_variable _textRead;
     boost::asio::steady_timer _timer;
     bool _armed = false;
 };

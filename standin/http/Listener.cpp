@@ -111,7 +111,7 @@ Listener::Front::Front(int port, std::size_t capacity)
       Working(asio::make_work_guard(Io)) {
     // The stored texts that answers send in place are held, and counted, with the answers that send them.
     HoldCarriedTextsWith(
-        [this](const std::string& name, std::string text) { return Answers.Hold(name, std::move(text)); });
+        [this](const std::string& name, const std::function<std::string()>& read) { return Answers.Hold(name, read); });
     const tcp::endpoint endpoint(asio::ip::make_address(LOOPBACK), static_cast<unsigned short>(port));
     IoError error;
     Acceptor.open(endpoint.protocol(), error);
