@@ -18,6 +18,7 @@ import urllib.parse
 import urllib.request
 
 import make_chapter
+import standin_answers
 import standin_load
 import standin_hostile
 
@@ -575,6 +576,9 @@ def main():
                              " under hostile clients")
     parser.add_argument("--answers", type=int, default=100_000, help="the answers of the larger hostile choice")
     parser.add_argument("--bare", type=pathlib.Path, help="the bare page's program, if not the one in the bin folder")
+    parser.add_argument("--reference", type=pathlib.Path,
+                        help="with --only standin, an earlier build's bin folder, run by turns with this one for the"
+                             " crowds and the large answers")
     options = parser.parse_args()
     use_own_libraries(options.programs)
     if options.only == "hostile":
@@ -582,7 +586,8 @@ def main():
         return
     if options.only == "standin":
         standin_load.measure(options.programs)
-        standin_load.crowds(options.programs)
+        standin_load.crowds(options.programs, options.reference)
+        standin_answers.run(options.programs, options.reference)
         standin_hostile.run(options.programs)
         return
     if options.only != "game":

@@ -26,7 +26,8 @@ using IoError = boost::system::error_code;
 constexpr std::chrono::seconds IDLE_CONNECTION_LIMIT{120};
 /// Loopback carries the largest body in well under a second; a client that takes longer is holding the server.
 constexpr std::chrono::seconds REQUEST_ARRIVAL_LIMIT{10};
-/// The largest bundle takes a reader on loopback a fraction of a second.
+/// A client that has taken nothing of its answer for so long has stopped reading: the largest bundle takes a reader
+/// on loopback a fraction of a second.
 constexpr std::chrono::seconds ANSWER_WRITE_LIMIT{30};
 /// How long a connection that is closing after its answer reads on: closed at once, with the rest of a request still
 /// unread, it would reset, and the client might lose the answer.
@@ -552,7 +553,8 @@ void Session::Write(std::shared_ptr<const Standin::Answer> answer, bool keepAliv
     if (_counted) {
         _front.Answers.Writing(shared_from_this(), _answers, counted);
     }
-    Arm(Clock::now() + ANSWER_WRITE_LIMIT);
+    _takenAt = Clock::now();
+    Arm(_takenAt + ANSWER_WRITE_LIMIT);
     // A dropped answer breaks off after its head, as a server that fails would.
     http::async_write_header(_socket, *_serializer,
                              [self = shared_from_this(), keepAlive](const IoError& error, std::size_t written) {
@@ -589,8 +591,13 @@ void Session::WriteBody(bool keepAlive) {
     _socket.async_write_some(buffers, [self = shared_from_this(), keepAlive](const IoError& error, std::size_t sent) {
         self->_sent += sent;
         self->_written += sent;
-        if (sent > 0 && self->_counted) {
-            self->_front.Answers.Progressed(*self);
+        // The socket had room for more: its client took what came before.
+        if (sent > 0) {
+            self->ClientTookMore();
+            self->_takenAt = Clock::now();
+            if (self->_counted) {
+                self->_front.Answers.Progressed(*self);
+            }
         }
         if (error || self->_sent == self->_reply->Count) {
             self->AnswerWritten(error, keepAlive);
@@ -671,14 +678,23 @@ void Session::Abandon() {
     Disarm();
 }
 
-/// Closes the connection at `when`, unless armed again or disarmed before. An answer that its client has not read
-/// is dropped.
+/// Closes the connection at `when`, unless armed again or disarmed before. An answer of which its client has taken
+/// nothing since is dropped.
 void Session::Arm(Clock::time_point when) {
     _timer.expires_at(when);
     _timer.async_wait([self = shared_from_this(), generation = ++_generation](const IoError& error) {
         if (!error && generation == self->_generation) {
             if (self->_stage == Stage::WRITING) {
-                self->Abandon();
+                // A client that reads slowly has its answer whole, however long it takes.
+                const Clock::time_point now = Clock::now();
+                if (self->ClientTookMore()) {
+                    self->_takenAt = now;
+                }
+                if (self->_takenAt + ANSWER_WRITE_LIMIT > now) {
+                    self->Arm(self->_takenAt + ANSWER_WRITE_LIMIT);
+                } else {
+                    self->Abandon();
+                }
             } else {
                 IoError ignored;
                 self->_socket.close(ignored);

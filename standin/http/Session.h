@@ -128,6 +128,8 @@ private:
     /// looked at.
     std::uint64_t _written = 0;
     std::uint64_t _taken = 0;
+    /// When the client was last seen to take some of its answer.
+    Clock::time_point _takenAt;
     /// Whether the answer being written is counted among the answers in flight.
     bool _counted = false;
 };
