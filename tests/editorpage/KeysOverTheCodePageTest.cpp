@@ -272,6 +272,30 @@ TEST_F(KeysOverTheCodePage, TheSearchBarTakesTheKeyboardAndCtrlGGoesToALine) {
     EXPECT_EQ(Text(), before);
 }
 
+// F6 lends the keys to the toolbar, where letters type nothing into the text, and takes them back. Escape in the
+// page closes its search bar first; with nothing of the page's open it goes back to the book.
+TEST_F(KeysOverTheCodePage, F6LendsTheKeysToTheToolbarAndEscapeClosesTheBarBeforeItLeaves) {
+    const QString before = Text();
+    TakeTheKeys();
+    Key(Qt::Key_F6);
+    WaitReal("the keys on the toolbar", [this] { return !_screen->CodePanel()->HasKeyboard(); });
+    TypeKeys("qq");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Text(), before);
+    Key(Qt::Key_F6);
+    WaitReal("the page's keys", [this] { return _screen->CodePanel()->HasKeyboard(); });
+    Settle();
+
+    Key(Qt::Key_F, Qt::ControlModifier);
+    Settle();
+    Key(Qt::Key_Escape);
+    Settle(800);
+    EXPECT_TRUE(IsScreen<ChapterEditorScreen>()) << "the bar closed, and nothing else";
+    EXPECT_FALSE(Dialogs()->HasAnyDialog());
+    Key(Qt::Key_Escape);
+    WaitReal("the book", [] { return IsScreen<BookDetailScreen>(); });
+}
+
 // What the author types, undoes, redoes and pastes, and saves with Ctrl+S straight after the last key, is what the
 // server keeps: the program's copy of the text is the page's own at every step, and the save sends it.
 TEST_F(KeysOverTheCodePage, AChapterSavedRightAfterAKeyIsWhatWasTyped) {

@@ -494,7 +494,13 @@
                 "Shift-F3": "findPrev",
                 "Shift-Ctrl-F": "replace",
                 "Ctrl-G": "jumpToLine",
-                "Ctrl-Space": function (cm) { cm.showHint({ hint: hintCharacters, completeSingle: false }); }
+                "Ctrl-Space": function (cm) { cm.showHint({ hint: hintCharacters, completeSingle: false }); },
+                // Escape first folds what the editor has open (the list of names takes it before these keys, a bar
+                // in its own field, several selections here); with nothing open it is the program's, which leaves.
+                "Esc": function (cm) {
+                    if (cm.listSelections().length > 1) { return CodeMirror.Pass; }
+                    send("onEscape", []);
+                }
             }
         });
         // The spelling check reads only what a reader reads: every other piece of a line (a command, its names and

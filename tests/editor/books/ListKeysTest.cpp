@@ -1,3 +1,5 @@
+#include "editor/admin/promo/PromoListDialog.h"
+#include "editor/base/ui/ProfileDialog.h"
 #include "editor/base/ui/ScreenKeys.h"
 #include "editor/base/ui/TopPanel.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
@@ -7,6 +9,7 @@
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/library/model/Book.h"
+#include "editor/liveops/notifications/NotificationScreens.h"
 #include "editor/support/EditorTest.h"
 #include "platform/scene/Controls.h"
 #include "ui/screens/ScreenStructureManager.h"
@@ -183,6 +186,54 @@ TEST_F(ListKeys, AChaptersListIsWalkedAndLeftByKeys) {
     WaitForScreen<BookScreen>();
     WaitFor("the ring on the book left", [&] { return ringsTileOf(DRAFT_BOOK); });
     EXPECT_EQ(RingsShown(), 1);
+}
+
+// The ring comes back to what opened a window or a dialog once it is gone: the promo codes' window, whose controls the
+// ring walked, and the profile, whose row closed the user's menu (the ring goes back to the menu's button). The
+// notifications screen is walked and left by keys as the book list is.
+TEST_F(ListKeys, TheRingComesBackToWhatOpenedAWindowAndTheNotificationsScreenIsLeftByKeys) {
+    StartAs(UserRole::ADMIN);
+    const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+    WaitFor("the tiles", [&] { return books->BookPanels().size() >= 3; });
+    Step(SETTLE_SECONDS);
+    const Ref<SceneObject> promo = Find("PromoButton");
+    ASSERT_TRUE(TabTo(promo));
+    PressKey(Qt::Key_Return);
+    WaitFor("the promo codes", [] { return bool(Find("pfPromoCodeListDialog")); });
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Escape);
+    WaitFor("the window gone", [] { return !Find("pfPromoCodeListDialog"); });
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(Keys()->Ringed(), promo);
+
+    const Ref<SceneObject> menu = Find("DropButton");
+    ASSERT_TRUE(TabTo(menu));
+    PressKey(Qt::Key_Return);
+    Step(SETTLE_SECONDS);
+    ASSERT_TRUE(TabTo(Find("ProfileButton")));
+    PressKey(Qt::Key_Return);
+    WaitForDialog<ProfileDialog>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<ProfileDialog>();
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(Keys()->Ringed(), menu);
+
+    ASSERT_TRUE(TabTo(Find("NotificationButton")));
+    PressKey(Qt::Key_Return);
+    WaitForScreen<NotificationScreen>();
+    WaitFor("CreateButton");
+    Step(SETTLE_SECONDS);
+    ASSERT_TRUE(TabTo(Find("CreateButton")));
+    PressKey(Qt::Key_Escape);
+    WaitForScreen<BookScreen>();
+    Tap("NotificationButton");
+    WaitForScreen<NotificationScreen>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Left, Qt::AltModifier);
+    WaitForScreen<BookScreen>();
 }
 
 } // namespace

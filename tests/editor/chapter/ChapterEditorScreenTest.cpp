@@ -2,6 +2,7 @@
 
 #include "core/l10n/IL10nService.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/ui/ScreenKeys.h"
 #include "editor/base/ui/TopPanel.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/ChapterScreenTest.h"
@@ -9,6 +10,7 @@
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/chapter/ui/common/CharactersDialog.h"
 #include "editor/chapter/ui/left/EditorLeftPanel.h"
 #include "editor/script/model/ScriptLimits.h"
 #include "editor/script/model/instructions/CommandInstructions.h"
@@ -17,6 +19,7 @@
 #include "editor/script/service/ScriptLocalStorage.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "editor/translation/check/EpisodeCheckingModel.h"
+#include "editor/translation/ui/XliffDialogs.h"
 #include "engine/EngineVersionConfig.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Scene.h"
@@ -367,6 +370,120 @@ TEST_F(ChapterEditor, BackWithChangesAsksAndNoDropsTheDraftAndOpensTheBook) {
     Tap("NoButton");
     WaitForScreen<BookDetailScreen>();
     EXPECT_FALSE(Get<EditorScriptManager>()->Modified());
+}
+
+// Each tool that the pointer reaches has a key too, heard wherever the keys are on the screen, and not over a dialog.
+TEST_F(ChapterEditor, TheToolbarsKeysCheckPlayAndOpenTheirDialogs) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->ReportText("*label start\nMary: Hello\nMary: Bye");
+    Page()->MoveCaret(1, "Mary: Hello");
+    PressKey(Qt::Key_F7);
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#validateOk"));
+    PressKey(Qt::Key_F5);
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(screen->Toolbar()->IsPlaying()) << "not over a dialog";
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+    PressKey(Qt::Key_F5);
+    EXPECT_TRUE(screen->Toolbar()->IsPlaying());
+    PressKey(Qt::Key_F5);
+    EXPECT_FALSE(screen->Toolbar()->IsPlaying());
+    PressKey(Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_TRUE(screen->Toolbar()->IsPlaying());
+    PressKey(Qt::Key_F5);
+
+    PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    WaitForDialog<CharactersDialog>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<CharactersDialog>();
+    PressKey(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    WaitForDialog<XliffDialog>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<XliffDialog>();
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_TRUE(IsScreen<ChapterEditorScreen>());
+}
+
+// F6 takes the keys from the page to the toolbar, where Tab walks and Return presses, and gives them back; a dialog
+// opened from the ring gives them back to the ring. Escape in the page (where it closes nothing of the page's) and
+// Escape or Alt+Left on the ring go back to the book, asking about changes; one that folds a list of the toolbar stays.
+TEST_F(ChapterEditor, F6MovesTheKeysBetweenThePageAndTheToolbarAndEscapeLeaves) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    const QString saved = screen->ScriptManager()->Text();
+    const Ref<ScreenKeys> keys = Get<ScreenStructureManager>()->ScreenUiContainer()->GetComponent<ScreenKeys>();
+    ASSERT_TRUE(keys);
+    PressKey(Qt::Key_Tab);
+    EXPECT_FALSE(keys->Ringed()) << "Tab is the page's";
+    PressKey(Qt::Key_F6);
+    Step();
+    EXPECT_FALSE(Page()->Listening);
+    ASSERT_TRUE(keys->Ringed());
+    EXPECT_EQ(keys->Ringed()->Name(), "Save");
+    for (const char* name : {"Background", "Music", "Ambient"}) {
+        PressKey(Qt::Key_Tab);
+        ASSERT_TRUE(keys->Ringed()) << name;
+        EXPECT_EQ(keys->Ringed()->Name(), name);
+    }
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(Qt::Key_Return);
+    WaitForDialog<SaveScriptDialog>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<SaveScriptDialog>();
+    Step();
+    ASSERT_TRUE(keys->Ringed()) << "the ring is back where it was";
+    EXPECT_EQ(keys->Ringed()->Name(), "Save");
+    EXPECT_FALSE(Page()->Listening);
+    PressKey(Qt::Key_F6);
+    Step();
+    EXPECT_TRUE(Page()->Listening);
+    EXPECT_FALSE(keys->Ringed());
+
+    // Escape folds the answers' list first, from the page and from the ring.
+    Page()->ReportText("*label mine");
+    Tap("DropdownOptions");
+    PressKey(Qt::Key_Escape);
+    Page()->Raise("onEscape", JsonValue::array());
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(screen->Toolbar()->Owner()->FindDescendant("ContentContainer")->IsActiveSelf());
+    EXPECT_FALSE(HasDialog<ConfirmWithCancel>());
+    const struct {
+        const char* way;
+        bool ring;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } ways[] = {{"Escape in the page", false, Qt::Key_Escape, {}},
+                {"Escape on the ring", true, Qt::Key_Escape, {}},
+                {"Alt+Left on the ring", true, Qt::Key_Left, Qt::AltModifier}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        if (way.ring) {
+            PressKey(Qt::Key_F6);
+            Step();
+        }
+        PressKey(way.key, way.modifiers);
+        if (!way.ring) {
+            Page()->Raise("onEscape", JsonValue::array());
+        }
+        WaitForDialog<ConfirmWithCancel>();
+        Step(SETTLE_SECONDS);
+        PressKey(Qt::Key_Escape);
+        WaitUntilClosed<ConfirmWithCancel>();
+        EXPECT_TRUE(IsScreen<ChapterEditorScreen>());
+        EXPECT_EQ(Page()->Listening, !way.ring);
+        if (way.ring) {
+            PressKey(Qt::Key_F6);
+            Step();
+        }
+    }
+    Page()->ReportText(saved);
+    Page()->Raise("onEscape", JsonValue::array());
+    WaitForScreen<BookDetailScreen>();
 }
 
 TEST_F(ChapterEditor, BackWithoutChangesLeavesAtOnce) {

@@ -134,10 +134,16 @@ void ScreenKeys::Update() {
     if (ringed && (!ringed->IsActiveInHierarchy() || !IsRingable(ringed))) {
         SetRing(nullptr);
     }
+    // Back on the screen from what lay over it: the ring is where the author left it, as the opener of a dialog or a
+    // menu whose row closed the menu.
+    const Ref<SceneObject> before = _screenRinged.Lock();
+    if (!_ringed.Lock() && before && _armed.Lock() == Owner() && before->IsActiveInHierarchy() && IsRingable(before)) {
+        SetRing(before);
+    }
 }
 
 bool ScreenKeys::HasKeyboard() const {
-    if (!AppContext::Container() || AppContext::Resolve<DialogManager>()->HasAnyDialog()) {
+    if (_held || !AppContext::Container() || AppContext::Resolve<DialogManager>()->HasAnyDialog()) {
         return false;
     }
     return std::ranges::none_of(Owner()->GetComponentsInChildren<DropdownField>(), [](const Ref<DropdownField>& list) {
@@ -200,6 +206,7 @@ void ScreenKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
 void ScreenKeys::OnPointer(const PointerEvent& event) {
     if (event.Phase == PointerPhase::BEGAN) {
         SetRing(nullptr);
+        _screenRinged = nullptr;
     }
 }
 
@@ -293,6 +300,10 @@ void ScreenKeys::SetRing(const Ref<SceneObject>& control) {
     } else {
         control->View().Write("keyFocus", true);
         _ringed = control;
+    }
+    // A field of the screen has the keys now, or a control; one of what lies over the screen leaves the screen's.
+    if (Layer() == Owner()) {
+        _screenRinged = _ringed;
     }
     ScrollIntoView(control);
 }

@@ -13,7 +13,8 @@ namespace Taleon::Editor {
 /// moves the ring to the nearest of them that way, among those of the same scrolling list; Return or Space presses the
 /// ringed one; Escape or Alt+Left runs `Back`, where the screen has a way back. A ringed control out of its list's view
 /// is scrolled into it. A field that has the keyboard keeps its keys, Tab apart; a press of the pointer takes the ring
-/// away. A screen adds one to its container and it goes with the screen.
+/// away. The ring comes back to the screen's control that had it once what lay over the screen (a dialog, a list or a
+/// menu, which the ring may have walked) is gone. A screen adds one to its container and it goes with the screen.
 class ScreenKeys final : public Component {
 public:
     Action<> Back;
@@ -22,8 +23,11 @@ public:
     std::vector<Ref<SceneObject>> Stops() const;
     /// The control that shows the ring, or null.
     Ref<SceneObject> Ringed() const { return _ringed.Lock(); }
-    /// Puts the ring on one of the stops, as the keys would: where the author comes back to.
+    /// Puts the ring on one of the stops, as the keys would: where the author comes back to. Null puts it away.
     void Ring(const Ref<SceneObject>& control) { SetRing(control); }
+    /// While held, the keys are another's (the chapter editor's code page has them): nothing here acts on them.
+    void Hold(bool held) { _held = held; }
+    bool Held() const { return _held; }
 
 private:
     void Awake() override;
@@ -40,8 +44,11 @@ private:
     void SetRing(const Ref<SceneObject>& control);
 
     WeakRef<SceneObject> _ringed;
+    /// The latest control of the screen itself (not of a list or menu over it) that had the ring.
+    WeakRef<SceneObject> _screenRinged;
     /// What had the keys in the latest frame, or null: a key that closed what lay over it does not act here too.
     WeakRef<SceneObject> _armed;
+    bool _held = false;
 };
 
 } // namespace Taleon::Editor

@@ -30,7 +30,7 @@ Node {
             Layout.fillWidth: true
             Layout.rightMargin: userCorner.width + Theme.gap
 
-            IconButton { id: backButton; name: "BackButton"; glyph: "back"; active: false }
+            IconButton { id: backButton; name: "BackButton"; glyph: "back"; active: false; Attach { type: "ToolHint"; property string text: "#hintBack" } }
             // Centred on the bar, not on the room between the back button and the user's corner: it stands as far in
             // from the left edge as the corner reaches in from the right one.
             Title {

@@ -10,6 +10,7 @@
 #include "editor/base/dialogs/RequestFailure.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/base/navigation/IEditorRouter.h"
+#include "editor/base/ui/ScreenKeys.h"
 #include "editor/base/ui/TopPanel.h"
 #include "editor/base/users/UserService.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
@@ -62,6 +63,21 @@ const auto LOG = LoggerFactory::GetLogger("ChapterEditorScreen");
 /// A caret move that the page draws no frame for (the caret stood there already) fills its panel after this.
 constexpr float PAGE_FRAME_WAIT_SECONDS = 0.1F;
 
+/// The toolbar's buttons that a key presses wherever the keys are on the screen: none is a key of the code page's
+/// editor or of the browser. The buttons' hints and the editor's page name them.
+struct ToolKey {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Button;
+};
+const ToolKey TOOL_KEYS[] = {
+    {Qt::Key_F5, Qt::NoModifier, "Play"},
+    {Qt::Key_F5, Qt::ShiftModifier, "PlayLine"},
+    {Qt::Key_F7, Qt::NoModifier, "BugCheck"},
+    {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "Characters"},
+    {Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier, "Xliff"},
+};
+
 } // namespace
 
 void ChapterEditorScreen::Describe(Describer<ChapterEditorScreen>& d) {
@@ -86,17 +102,24 @@ void ChapterEditorScreen::Init(Ref<Chapter> chapter, Settings settings, Ref<Edit
         _scaleFactor = canvas->ScaleFactor();
     }
     _scriptManager->InitCurrentContext(_chapter->Id, std::move(settings));
+    // The code page has the keys first; F6 lends them to the screen's controls.
+    _keys = _container->AddComponent<ScreenKeys>();
+    _keys->Hold(true);
+    _keys->Back = Bind(this, &ChapterEditorScreen::OnBackKey);
     Timer::Repeat(this, CHECK_UNLOAD_ASSETS_INTERVAL, CHECK_UNLOAD_ASSETS_INTERVAL, &Scene::ReleaseUnusedAssets);
 }
 
 void ChapterEditorScreen::Start() {
     EditorTopPanel::OnEnableRightPanel().Subscribe(this, &ChapterEditorScreen::OnEnableRightPanel);
     Input::KeyPressed().Subscribe(this, &ChapterEditorScreen::OnKey);
+    Input::Pointer().Subscribe(this, &ChapterEditorScreen::OnPointer);
     StartAsync().Forget();
 }
 
 void ChapterEditorScreen::OnDestroy() {
     EditorTopPanel::OnEnableRightPanel().Unsubscribe(this);
+    Input::KeyPressed().Unsubscribe(this);
+    Input::Pointer().Unsubscribe(this);
     if (_rightPanel) {
         _rightPanel->OnParseScriptFailed = nullptr;
         _rightPanel->Stop();
@@ -273,6 +296,7 @@ Task<> ChapterEditorScreen::CreateCenterPanel() {
     CodePanel()->onTextChange.Subscribe(this, &ChapterEditorScreen::OnTextChange);
     CodePanel()->onRowPositionChange.Subscribe(this, &ChapterEditorScreen::OnRowPositionChange);
     CodePanel()->onRestarted.Subscribe(this, [this] { ShowAlert("#codePageRestarted"); });
+    CodePanel()->onEscape.Subscribe(this, &ChapterEditorScreen::OnPageEscape);
 }
 
 Task<> ChapterEditorScreen::CreateRightPanel() {
@@ -450,8 +474,19 @@ void ChapterEditorScreen::OnBackClick() {
 }
 
 Task<> ChapterEditorScreen::Leave() {
-    // A key typed just before counts as a change.
-    co_await CatchUpWithPage(false);
+    // A second Escape while the page is asked for its last key asks nothing twice.
+    if (_leaving) {
+        co_return;
+    }
+    _leaving = true;
+    try {
+        // A key typed just before counts as a change.
+        co_await CatchUpWithPage(false);
+    } catch (...) {
+        _leaving = false;
+        throw;
+    }
+    _leaving = false;
     if (!_scriptManager->Modified()) {
         LoadPrevScreen().Forget();
         co_return;
@@ -494,12 +529,56 @@ void ChapterEditorScreen::ShowAlertText(const QString& text) {
 }
 
 void ChapterEditorScreen::OnKey(int key, Qt::KeyboardModifiers modifiers) {
-    // Ctrl+S is the toolbar's save, while the screen has the keyboard: not over a dialog, nor twice while the save
+    if (key == Qt::Key_Escape) {
+        // The page tells its Escape later: one that folded a list of the toolbar's leaves nothing.
+        _escapeFolded = _editorTopPanel && _editorTopPanel->HasOpenList();
+    }
+    // The keys of the toolbar act while the screen has the keyboard: not over a dialog, nor twice while the save
     // dialog is on its way.
+    if (!_listening || !_editorTopPanel || _dialogManager.Require()->HasAnyDialog()) {
+        return;
+    }
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
     // A read-only chapter has no save button, and no key stands in for it.
-    if (key == Qt::Key_S && modifiers.testFlag(Qt::ControlModifier) && _listening && _editorTopPanel &&
-        !_scriptManager->Readonly() && !_dialogManager.Require()->HasAnyDialog()) {
+    if (key == Qt::Key_S && modifiers.testFlag(Qt::ControlModifier) && !_scriptManager->Readonly()) {
         OnSave();
+    } else if (key == Qt::Key_F6 && !held) {
+        MoveKeys(!_keys->Held());
+    } else {
+        for (const ToolKey& tool : TOOL_KEYS) {
+            if (key == tool.Key && held == tool.Modifiers) {
+                _editorTopPanel->Press(tool.Button);
+            }
+        }
+    }
+}
+
+void ChapterEditorScreen::MoveKeys(bool toPage) {
+    if (!CodePanel()) {
+        return;
+    }
+    _keys->Hold(toPage);
+    CodePanel()->SetKeysOnScreen(!toPage);
+    _keys->Ring(toPage ? nullptr : _editorTopPanel->FirstKeyStop(_keys->Stops()));
+}
+
+// A press on the page gives it the keys back, as a click in any text field takes them.
+void ChapterEditorScreen::OnPointer(const PointerEvent& event) {
+    if (event.Phase == PointerPhase::BEGAN && !_keys->Held() && _centerPanel &&
+        _centerPanel->Owner()->WorldRect().Contains(event.Position)) {
+        MoveKeys(true);
+    }
+}
+
+void ChapterEditorScreen::OnPageEscape() {
+    if (_listening && _keys->Held() && !_escapeFolded && !_dialogManager.Require()->HasAnyDialog()) {
+        OnBackClick();
+    }
+}
+
+void ChapterEditorScreen::OnBackKey() {
+    if (!_editorTopPanel || !_editorTopPanel->HasOpenList()) {
+        OnBackClick();
     }
 }
 

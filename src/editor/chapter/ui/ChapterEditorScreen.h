@@ -14,6 +14,7 @@
 namespace Taleon {
 class IL10nService;
 class ScriptParser;
+struct PointerEvent;
 } // namespace Taleon
 
 namespace Taleon::Editor {
@@ -33,6 +34,7 @@ class EditorScriptManager;
 class EditorTopPanel;
 class EditorTranslationInfo;
 class EpisodeCheckingService;
+class ScreenKeys;
 class ScriptValidateService;
 class TopPanel;
 class UserService;
@@ -127,6 +129,13 @@ private:
     Task<> CreateEditorTopPanel();
     void SubscribeToolbar();
     void OnKey(int key, Qt::KeyboardModifiers modifiers);
+    /// The keys go to the code page, or to the screen's controls with the ring on the toolbar's first button.
+    void MoveKeys(bool toPage);
+    void OnPointer(const PointerEvent& event);
+    /// Escape in the page, or Escape or Alt+Left on the screen's controls: back to the book, asking where there are
+    /// changes. An Escape that folded a list of the toolbar goes no further.
+    void OnPageEscape();
+    void OnBackKey();
     void OnSave();
     /// Checks the script and asks how to save it; `callback` gets the answer.
     Task<> ShowSaveDialog(Action<ScriptSaveInfo> callback, bool canPublish);
@@ -206,6 +215,7 @@ private:
     Ref<ContentPreviewService> _previewService;
     Ref<CharacterPreviews> _characterPreviews;
     Ref<SceneObject> _container;
+    Ref<ScreenKeys> _keys;
     Ref<TopPanel> _topPanel;
     Ref<EditorTopPanel> _editorTopPanel;
     Ref<EditorLeftPanel> _leftPanel;
@@ -238,6 +248,8 @@ private:
     bool _canVariableClick = true;
     bool _listeningBeforeAlert = true;
     bool _canTestVariablesClick = true;
+    bool _escapeFolded = false;
+    bool _leaving = false;
 };
 
 } // namespace Taleon::Editor

@@ -98,6 +98,7 @@ Task<> EditorCodePanel::InitBrowser(QString text, QStringList names, float scale
     _browser->RegisterFunction("onRowChange", Listener(&EditorCodePanel::HandleRowChange));
     _browser->RegisterFunction("onRowPositionChange", Listener(&EditorCodePanel::HandleRowPositionChange));
     _browser->RegisterFunction("onEditRefused", Listener(&EditorCodePanel::HandleEditRefused));
+    _browser->RegisterFunction("onEscape", Listener(&EditorCodePanel::HandleEscape));
     _browser->OnRestart([weak = WeakRef<EditorCodePanel>(this)] {
         if (const Ref<EditorCodePanel> panel = weak.Lock()) {
             panel->Restart();
@@ -416,6 +417,15 @@ void EditorCodePanel::ListenInput(bool listen) {
     ApplyKeyboard(true);
 }
 
+void EditorCodePanel::SetKeysOnScreen(bool onScreen) {
+    _keysOnScreen = onScreen;
+    ApplyKeyboard(true);
+}
+
+void EditorCodePanel::HandleEscape(const JsonValue&) {
+    onEscape.Invoke();
+}
+
 bool EditorCodePanel::DialogOpen() const {
     const Ref<DialogManager> dialogs = _dialogs.Get();
     return dialogs && dialogs->HasAnyDialog();
@@ -433,7 +443,7 @@ void EditorCodePanel::ApplyKeyboard(bool force) {
     if (!_browser) {
         return;
     }
-    const bool give = _listening && !DialogOpen();
+    const bool give = _listening && !_keysOnScreen && !DialogOpen();
     if (force || give != _keyboardGiven) {
         _browser->ListenInput(give);
     }

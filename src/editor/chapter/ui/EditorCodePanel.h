@@ -59,6 +59,9 @@ public:
     Event<> onRestarted;
     /// Never raised: the toolbar listens to it.
     Event<> OnInitialize;
+    /// Escape in the text, where the page had nothing of its own to close with it (a bar, a list of names, several
+    /// selections).
+    Event<> onEscape;
 
     Task<> Init(Ref<Chapter> chapter, QString text, bool readOnly, float scaleFactor);
 
@@ -107,6 +110,10 @@ public:
     void ListenInput(bool listen);
     /// Whether the page is to have the keyboard, as last set.
     bool Listening() const { return _listening; }
+    /// While the screen's controls have the keys (the ring walks the toolbar), the page has none; a dialog that
+    /// closes meanwhile gives them back to the controls.
+    void SetKeysOnScreen(bool onScreen);
+    bool KeysOnScreen() const { return _keysOnScreen; }
     /// Whether the page has the keyboard now.
     bool HasKeyboard() const { return _keyboardGiven; }
     void FillBorder(bool isFill);
@@ -144,6 +151,7 @@ private:
     void HandleRowPositionChange(const JsonValue& args);
     /// The page refused an edit that would have made a line longer than the editor takes: [row, length, limit].
     void HandleEditRefused(const JsonValue& args);
+    void HandleEscape(const JsonValue& args);
     /// The blanks that open the caret's row: the page puts them before a text that it puts in there.
     qsizetype CaretRowIndent() const;
     /// That line `line` (from 1) would have been `length` characters long, in the author's language.
@@ -167,6 +175,7 @@ private:
     IoCProvider<DialogManager> _dialogs;
     Ref<BrowserWrapper> _browser;
     bool _listening = true;
+    bool _keysOnScreen = false;
     /// A web view that is made has no keyboard yet: the window's focus stays where it was, as with any new item.
     bool _keyboardGiven = false;
     Ref<Chapter> _chapter;

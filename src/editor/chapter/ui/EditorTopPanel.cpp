@@ -19,6 +19,7 @@
 #include "editor/translation/check/EpisodeCheckingService.h"
 #include "engine/characters/model/Character.h"
 #include "platform/async/FrameClock.h"
+#include "platform/scene/Controls.h"
 #include "platform/scene/Graphics.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/SceneObject.h"
@@ -28,6 +29,8 @@
 #include "resources/audio/AudioManager.h"
 #include "resources/catalogue/AssetType.h"
 #include "ui/dialogs/DialogManager.h"
+
+#include <algorithm>
 
 namespace Taleon::Editor {
 namespace {
@@ -273,6 +276,30 @@ void EditorTopPanel::HoldAnswersHint() {
     }
 }
 
+void EditorTopPanel::Press(const QString& button) {
+    const Ref<SceneObject> found = Owner()->FindDescendant(button);
+    const Ref<Button> control = found && found->IsActiveInHierarchy() ? found->GetComponent<Button>() : nullptr;
+    if (control && control->IsInteractable()) {
+        control->OnClick();
+    }
+}
+
+bool EditorTopPanel::HasOpenList() const {
+    return _optionContainer->IsActiveSelf() || _scaleSliderObject->IsActiveSelf();
+}
+
+Ref<SceneObject> EditorTopPanel::FirstKeyStop(const std::vector<Ref<SceneObject>>& stops) const {
+    const auto first = std::ranges::find_if(stops, [this](const Ref<SceneObject>& stop) {
+        for (Ref<SceneObject> up = stop; up; up = up->Parent()) {
+            if (up == Owner()) {
+                return true;
+            }
+        }
+        return false;
+    });
+    return first != stops.end() ? *first : nullptr;
+}
+
 void EditorTopPanel::OnAnswerText() {
     InsertCommand(OPTION);
     CloseOptionsDropdown();
@@ -301,6 +328,7 @@ void EditorTopPanel::InitCodePanelZoom() {
     Input::KeyPressed().Subscribe(this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Escape) {
             CloseScalePanel();
+            CloseOptionsDropdown();
         }
     });
     Input::Pointer().Subscribe(this, &EditorTopPanel::OnScalePointer);

@@ -72,6 +72,12 @@ public:
     void InsertMusicCommand(AssetType type, const QString& name);
     void CloseOptionsDropdown();
     void HoldAnswersHint();
+    /// Presses the named button as a click would, where it is shown and can be pressed: a key stands for it.
+    void Press(const QString& button);
+    /// Whether the answers' list or the scale control is open, which Escape folds.
+    bool HasOpenList() const;
+    /// The first of the screen's stops that is the toolbar's, where the ring starts; null when none is.
+    Ref<SceneObject> FirstKeyStop(const std::vector<Ref<SceneObject>>& stops) const;
     /// Loads the sprite `iconName` into the first picture of the button.
     void ChangeIcon(const Ref<SceneObject>& buttonObject, const QString& iconName);
     /// Opens a written log with the system's program; an empty path opens nothing.

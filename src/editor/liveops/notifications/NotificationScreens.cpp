@@ -10,6 +10,7 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/FormSubmit.h"
 #include "editor/base/navigation/IEditorRouter.h"
+#include "editor/base/ui/ScreenKeys.h"
 #include "editor/base/ui/TopPanel.h"
 #include "editor/liveops/notifications/NotificationService.h"
 #include "platform/async/FrameClock.h"
@@ -36,6 +37,7 @@ void NotificationScreen::Describe(Describer<NotificationScreen>& d) {
 
 Task<> NotificationScreen::Init() {
     _structure->ScreenUiContainer()->AddComponent<ScreenScaler>();
+    _structure->ScreenUiContainer()->AddComponent<ScreenKeys>()->Back = Bind(this, &NotificationScreen::OnBack);
     _topPanel =
         co_await _uiService->CreateAsync<TopPanel>(ContainerType::SAFE_AREA, _translator->Message("#massNotification"),
                                                    Action<>(Bind(this, &NotificationScreen::OnBack)), true);
