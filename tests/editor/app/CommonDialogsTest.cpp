@@ -11,9 +11,12 @@
 #include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/base/ui/ProfileDialog.h"
 #include "editor/books/chapters/ui/ChapterDialogs.h"
+#include "editor/books/chapters/ui/VersionsDialog.h"
 #include "editor/books/characters/CharacterDialogs.h"
 #include "editor/books/ui/BookDescriptionPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/chapter/ui/common/CharactersDialog.h"
+#include "editor/chapter/ui/statistic/StatisticDialog.h"
 #include "editor/characters/png/ExportPngDialog.h"
 #include "editor/characters/ui/common/PresetDialogs.h"
 #include "editor/library/model/Book.h"
@@ -21,10 +24,13 @@
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/liveops/news/GameNewsDialogs.h"
 #include "editor/liveops/notifications/NotificationScreens.h"
+#include "editor/liveops/wheel/FortuneWardrobeDialog.h"
 #include "editor/panels/ui/bundles/BooksBundlesDialog.h"
 #include "editor/support/EditorTest.h"
 #include "editor/support/NoDesktopOpener.h"
 #include "editor/translation/books/TranslatedBookDialogs.h"
+#include "editor/translation/suggest/SuggestTextDialog.h"
+#include "editor/translation/suggest/SuggestTranslationDialog.h"
 #include "editor/translation/ui/GptTranslationDialogs.h"
 #include "editor/translation/ui/XliffDialogs.h"
 #include "engine/characters/model/Character.h"
@@ -556,8 +562,12 @@ TEST_F(QuestionKeys, ReturnEscapeAndTabAnswerEveryQuestion) {
         // A notification goes to players at once: Return in a field leaves it, a Return on the ringed Send sends it.
         {"CreateNotificationDialog", {TAB, RETURN, BACKTAB, BACKTAB, RETURN}, "SaveButton", "save"},
         // A message needs no tab characters: Tab and Shift+Tab leave its field of several lines for the next control.
-        {"CreateNewsDialog", {TAB, TAB, TAB, TAB, TAB, ESCAPE}, "ConditionTypeDropdown", nullptr},
-        {"CreateNewsDialog", {TAB, TAB, TAB, TAB, BACKTAB, BACKTAB, ESCAPE}, "SearchButton", nullptr},
+        // The banner's browser opens from its field (F4): Tab goes from the field to the title.
+        {"CreateNewsDialog", {TAB, TAB, TAB, TAB, ESCAPE}, "ConditionTypeDropdown", nullptr},
+        {"CreateNewsDialog",
+         {TAB, TAB, TAB, TAB, BACKTAB, BACKTAB, BACKTAB, BACKTAB, BACKTAB, ESCAPE},
+         "CurrentTimeToggle",
+         nullptr},
         {"CreateNotificationDialog", {TAB, TAB, TAB, ESCAPE}, "AdminCheckbox", nullptr},
         {"CreateNotificationDialog", {TAB, TAB, BACKTAB, BACKTAB, ESCAPE}, "LocaleDropdown", nullptr},
     };
@@ -672,6 +682,131 @@ TEST_F(QuestionKeys, OnlyAPlainReturnAfterTheQuestionOpenedAnswersIt) {
     PressKey(Qt::Key_Return);
     WaitUntilClosed<Confirm>();
     EXPECT_EQ(Seen, QStringList{"yes"});
+}
+
+/// The lists and tools that are no forms, by keys alone: each opens with the ring on its first list or none, Tab walks
+/// its controls and its rows' buttons in their order, Return presses the ringed one and Escape leaves.
+class ListDialogKeys : public QuestionKeys {
+protected:
+    void SetUp() override { StartAs(UserRole::ADMIN); }
+
+    /// Tab until the ring is on a control of that name; false when a round never gets there.
+    /// The name of what shows the ring in the topmost dialog, a tile as well as a button; "" for none.
+    static QString Ringed() {
+        QString ringed;
+        const std::function<void(const Ref<SceneObject>&)> walk = [&](const Ref<SceneObject>& object) {
+            if (object->IsActiveInHierarchy() && object->View().Has("keyFocus") &&
+                object->View().Read<bool>("keyFocus")) {
+                ringed = object->Name();
+            }
+            for (const Ref<SceneObject>& child : object->Children()) {
+                walk(child);
+            }
+        };
+        walk(Top());
+        return ringed;
+    }
+
+    bool TabTo(const QString& name) {
+        QStringList seen;
+        for (int i = 0; i < 80; ++i) {
+            if (Ringed() == name) {
+                return true;
+            }
+            seen << Ringed();
+            PressKey(Qt::Key_Tab);
+            Step();
+        }
+        ADD_FAILURE() << "ringed in turn: " << seen.join(' ').toStdString();
+        return false;
+    }
+
+    /// What lies on top once it has opened, or a dialog over it.
+    static Ref<SceneObject> Top() { return Dialogs()->TopOpenDialogObject(); }
+};
+
+TEST_F(ListDialogKeys, EveryListAndToolDialogIsWalkedByTabAndLeftByEscape) {
+    struct Case {
+        const char* kind;
+        /// The controls that Tab reaches in turn; Return presses those marked with a trailing "!".
+        std::vector<QString> stops;
+        /// What shows once its rows are there.
+        const char* loaded = nullptr;
+    };
+    const QString longText = QString("Sea ").repeated(2000);
+    const Case cases[] = {
+        {"BookRatingsDialog", {"LangTypeDropdown", "ResetButton", "EditButton!"}, "EditButton"},
+        {"SuggestTranslationDialog",
+         {"TranslateTypeDropdown", "SearchButton!", "DropdownButton!", "CopyOriginal", "ActualButton"},
+         "DropdownButton"},
+        {"SuggestTextDialog", {"RightButton!", "LeftButton"}},
+        {"FortuneWardrobeDialog", {"LangDropdown", "SlotButton!", "ItemButton", "SaveButton"}, "SlotButton"},
+        {"VersionsDialog", {"EditorButton"}, "EditorButton"},
+        {"CharactersDialog", {"pfCreateNewPersonagePanel", "ClothesButton"}, "ClothesButton"},
+        {"StatisticDialog", {}},
+        {"CreateBookOfferDialog", {"AddButton!", "RemoveButton"}, "AddButton"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.kind);
+        const QString kind = test.kind;
+        if (kind == "BookRatingsDialog") {
+            Dialogs()->ShowModal<BookRatingsDialog>(3000.0F, 2000.0F);
+        } else if (kind == "SuggestTranslationDialog") {
+            Dialogs()->ShowModal<SuggestTranslationDialog>(QString("Suggestions"), Action<>(), 3000.0F, 2000.0F);
+        } else if (kind == "SuggestTextDialog") {
+            Dialogs()->ShowModal<SuggestTextDialog>(QString("Wording"), longText);
+        } else if (kind == "FortuneWardrobeDialog") {
+            Dialogs()->ShowModal<FortuneWardrobeDialog>();
+        } else if (kind == "VersionsDialog") {
+            auto chapter = New<Chapter>();
+            chapter->Id = 101;
+            chapter->BookId = 1;
+            Dialogs()->ShowModal<VersionsDialog>(chapter);
+        } else if (kind == "CharactersDialog") {
+            Dialogs()->ShowModal<CharactersDialog>(1, Action<>());
+        } else if (kind == "StatisticDialog") {
+            Dialogs()->ShowModal<StatisticDialog>(ScriptParser().Parse("Mary: Hello\n").Instruction, Action<>());
+        } else {
+            Dialogs()->ShowModal<CreateBookOfferDialog>(Action<>());
+        }
+        WaitFor("the dialog", [] { return bool(Top()); });
+        const Ref<SceneObject> dialog = Top();
+        if (test.loaded) {
+            WaitFor(test.loaded);
+        }
+        Step(SETTLE_SECONDS);
+        for (const QString& stop : test.stops) {
+            const bool press = stop.endsWith('!');
+            const QString name = press ? stop.chopped(1) : stop;
+            ASSERT_TRUE(TabTo(name)) << name.toStdString() << " is never ringed";
+            if (!press) {
+                continue;
+            }
+            PressKey(Qt::Key_Return);
+            Step(SETTLE_SECONDS);
+            // A button that opens a dialog of its own: Escape leaves it, and the ring is where it was.
+            if (Top() != dialog) {
+                PressKey(Qt::Key_Escape);
+                WaitFor("back on the list", [&] { return Top() == dialog; });
+                Step(SETTLE_SECONDS);
+                EXPECT_EQ(Ringed(), name);
+            }
+        }
+        if (kind == "SuggestTextDialog") {
+            EXPECT_EQ(Dialogs()->GetNewestOpenDialog<SuggestTextDialog>()->Page(), 1) << "Return turned the page";
+        } else if (kind == "CreateBookOfferDialog") {
+            EXPECT_EQ(Find("AddedBookContent")->Children().size(), 1U) << "Return added the book";
+        }
+        PressKey(Qt::Key_Escape);
+        Step(SETTLE_SECONDS);
+        // A book added to the offer is a change: the question keeps it on No, and Tab then Return lets it go.
+        if (HasDialog<ConfirmKeeping>()) {
+            PressKey(Qt::Key_Tab);
+            Step();
+            PressKey(Qt::Key_Return);
+        }
+        WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog(); });
+    }
 }
 
 class TopPanelEscape : public EditorTest {

@@ -1,4 +1,5 @@
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/ui/ScreenKeys.h"
 #include "editor/books/chapters/ui/ChaptersPanel.h"
 #include "editor/books/characters/CharacterDialogs.h"
 #include "editor/books/characters/CharactersPanel.h"
@@ -11,6 +12,7 @@
 #include "engine/characters/model/Character.h"
 #include "game/common/WaitDialog.h"
 #include "ui/forms/Dropdown.h"
+#include "ui/screens/ScreenStructureManager.h"
 
 namespace Taleon::Editor {
 namespace {
@@ -33,7 +35,8 @@ protected:
     }
 
     /// A new book of the administrator's, its cast's tab and the form of a new character over it.
-    void OpenNewCharacterFormOfANewBook() {
+    /// `byKeys`: the tile is reached by Tab from the tab strip and opened by Return, as the pointer's tap would.
+    void OpenNewCharacterFormOfANewBook(bool byKeys = false) {
         const int bookId = PostEditorApi("books/create", EditorToken(UserRole::ADMIN),
                                          {{"title", "Salt"},
                                           {"summary", "Sea."},
@@ -47,7 +50,18 @@ protected:
         Tap("CharactersTab");
         WaitFor("pfCreateNewPersonagePanel");
         Step(SETTLE_SECONDS);
-        Tap("pfCreateNewPersonagePanel");
+        if (byKeys) {
+            const Ref<ScreenKeys> keys = Get<ScreenStructureManager>()->ScreenUiContainer()->GetComponent<ScreenKeys>();
+            const Ref<SceneObject> tile = Find("pfCreateNewPersonagePanel");
+            for (std::size_t i = 0, stops = keys->Stops().size(); i <= stops && keys->Ringed() != tile; ++i) {
+                PressKey(Qt::Key_Tab);
+            }
+            ASSERT_EQ(keys->Ringed(), tile) << "Tab reaches the new character's tile";
+            EXPECT_TRUE(tile->View().Read<bool>("keyFocus"));
+            PressKey(Qt::Key_Return);
+        } else {
+            Tap("pfCreateNewPersonagePanel");
+        }
         WaitForDialog<CreateCharacterDialog>();
         Step(SETTLE_SECONDS);
     }
@@ -181,7 +195,7 @@ TEST_F(CharactersTab, ANewHeroGetsItsPresetsAndAFullCopyIntoItsBookIsAppended) {
 // The new character's form by keys alone: Tab walks the names, the type, both boxes and Save, each ringed in turn,
 // Space opens the list and ticks a box, and Return saves from any place.
 TEST_F(CharactersTab, ANewCharacterIsMadeByKeysAlone) {
-    OpenNewCharacterFormOfANewBook();
+    OpenNewCharacterFormOfANewBook(true);
     const auto ringed = [] {
         QStringList names;
         for (const char* name : {"TypeDropdown", "HeroCheckbox", "RaceDependentCheckbox", "SaveButton"}) {

@@ -206,7 +206,9 @@ TEST_F(GameNews, ARefusedDeletionKeepsItsRowAndSaysSo) {
 
     Tap("EditButton");
     WaitForDialog<CreateNewsDialog>();
-    Tap("SearchButton");
+    // The banner's field opens its browser by a key, as the button beside it does.
+    Tap("BannerNameInput");
+    PressKey(Qt::Key_F4);
     const Ref<SelectBackgroundDialog> banners = WaitForDialog<SelectBackgroundDialog>();
     banners->OnSelect(ContentViewModel{.Id = "newsWinter"});
     WaitUntilClosed<SelectBackgroundDialog>();

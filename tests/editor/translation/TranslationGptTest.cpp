@@ -372,9 +372,16 @@ TEST_F(MachineTranslation, AGlossaryRunWaitsForItsDetailsToStartTheEpisodesAndSk
             {"PathButton", FOLDER, "#folderNotOpened"},
             {"LogButton", glossary->OutputLogPath(), "#fileNotOpened"},
         };
+        // By keys: Tab rings each way in turn and Return takes it.
+        const auto ringed = [](const char* name) { return Find(name)->View().Read<bool>("keyFocus"); };
         for (const auto& way : ways) {
             SCOPED_TRACE(way.Button);
-            Tap(way.Button);
+            for (int i = 0; i < 8 && !ringed(way.Button); ++i) {
+                PressKey(Qt::Key_Tab);
+                Step();
+            }
+            ASSERT_TRUE(ringed(way.Button));
+            PressKey(Qt::Key_Return);
             WaitForDialog<PathAlert>();
             EXPECT_TRUE(Shows(Translate(way.Message))) << VisibleTexts().join(" | ").toStdString();
             EXPECT_TRUE(Shows(QDir::toNativeSeparators(QFileInfo(way.Path).absoluteFilePath())))

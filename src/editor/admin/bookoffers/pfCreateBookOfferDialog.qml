@@ -10,7 +10,7 @@ DialogFrame {
     glyph: "ticket"
     closeName: "CloseButton"
     submitName: "ConfirmButton"
-    keyControls: "CurrentTimeToggle StartTimeInput EndTimeInput OfferTypeDropdown ChoiceTypeDropdown PercentInput ShowAsBlockToggle BlockNameInput ConfirmButton"
+    keyControls: "CurrentTimeToggle StartTimeInput EndTimeInput OfferTypeDropdown ChoiceTypeDropdown PercentInput ShowAsBlockToggle BlockNameInput AllBookContent AddedBookContent ConfirmButton"
     frameWidth: 2800
 
     RowLayout {

@@ -12,6 +12,8 @@ DialogFrame {
     title: "#ratingsTitle"
     glyph: "star"
     closeName: "CloseButton"
+    // Tab walks the language, the reset and each row's edit button.
+    keyControls: "LangTypeDropdown ResetButton Content"
     frameWidth: 3000
 
     RowLayout {

@@ -3,6 +3,7 @@
 #include "core/ioc/AppContext.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Input.h"
+#include "ui/binding/InputComponents.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/screens/ScreenStructureManager.h"
@@ -12,6 +13,18 @@
 namespace Taleon::Editor {
 
 namespace {
+
+/// Room kept between a control scrolled into view and the edge of its list.
+constexpr float SCROLL_MARGIN = 24;
+
+Ref<ScrollView> ScrollOf(const Ref<SceneObject>& object) {
+    for (Ref<SceneObject> up = object->Parent(); up; up = up->Parent()) {
+        if (const Ref<ScrollView> scroll = up->GetComponent<ScrollView>()) {
+            return scroll;
+        }
+    }
+    return nullptr;
+}
 
 /// The dialog's pressable button that its view names by `property` ("closeName", "defaultName"), or null.
 Ref<SceneObject> NamedButton(const Ref<SceneObject>& dialog, const char* property) {
@@ -69,6 +82,13 @@ bool IsForm(const Ref<SceneObject>& dialog) {
     return dialog && dialog->View().Has("submitName") && !dialog->View().Read<QString>("submitName").isEmpty();
 }
 
+/// A form, or a dialog of lists and buttons whose view names the controls that Tab walks (`keyControls`): the ring
+/// goes through them as through a form's, and Return or Space presses the ringed one.
+bool IsWalked(const Ref<SceneObject>& dialog) {
+    return IsForm(dialog) ||
+           (dialog && dialog->View().Has("keyControls") && !dialog->View().Read<QString>("keyControls").isEmpty());
+}
+
 /// The topmost dialog's one-line and wrapping fields that can be typed in, in their order.
 std::vector<Ref<InputField>> Fields(const Ref<SceneObject>& dialog) {
     std::vector<Ref<InputField>> fields;
@@ -95,14 +115,45 @@ bool IsUsable(const Ref<SceneObject>& control) {
     if (const Ref<Dropdown> list = control->GetComponent<Dropdown>()) {
         return list->Interactable() && !list->IsEmpty();
     }
-    const Ref<Selectable> selectable = control->GetComponent<Selectable>();
-    return selectable && selectable->IsInteractable();
+    if (const Ref<Selectable> selectable = control->GetComponent<Selectable>()) {
+        return selectable->IsInteractable();
+    }
+    // A clickable tile, as a cast's.
+    return control->GetComponent<UIClickComponent>() && control->IsInteractable();
+}
+
+/// A control of its own: what Tab stops at as a whole, whatever it holds.
+bool IsControl(const Ref<SceneObject>& object) {
+    return object->GetComponent<Selectable>() || object->GetComponent<Dropdown>() ||
+           object->GetComponent<UIClickComponent>();
 }
 
 /// A field, or a control that can show the ring, while it is shown and can be used.
 bool IsStop(const Ref<SceneObject>& object) {
     return object->IsActiveInHierarchy() && IsUsable(object) &&
            (object->GetComponent<InputField>() || object->View().Has("keyFocus"));
+}
+
+/// The stops inside an object, in their order: a tile and the buttons on it each.
+void CollectStops(const Ref<SceneObject>& object, std::vector<Ref<SceneObject>>& stops) {
+    if (!object->IsActiveSelf()) {
+        return;
+    }
+    if (IsControl(object) && IsStop(object)) {
+        stops.push_back(object);
+    }
+    for (const Ref<SceneObject>& child : object->Children()) {
+        CollectStops(child, stops);
+    }
+}
+
+/// Presses a button or a clickable tile.
+void Press(const Ref<SceneObject>& control) {
+    if (const Ref<Button> button = control->GetComponent<Button>()) {
+        button->OnClick();
+    } else if (const Ref<UIClickComponent> click = control->GetComponent<UIClickComponent>()) {
+        click->OnClick();
+    }
 }
 
 /// What a form's view names in `keyControls`, in that order: its fields and controls, and for a list whose rows the
@@ -117,17 +168,13 @@ std::vector<Ref<SceneObject>> NamedStops(const Ref<SceneObject>& dialog) {
         if (!named || !named->IsActiveInHierarchy()) {
             continue;
         }
-        if (named->GetComponent<Selectable>() || named->GetComponent<Dropdown>()) {
+        if (IsControl(named)) {
             if (IsStop(named)) {
                 stops.push_back(named);
             }
             continue;
         }
-        for (const Ref<Selectable>& inside : named->GetComponentsInChildren<Selectable>()) {
-            if (IsStop(inside->Owner())) {
-                stops.push_back(inside->Owner());
-            }
-        }
+        CollectStops(named, stops);
     }
     return stops;
 }
@@ -180,9 +227,35 @@ void SetFormStop(const Ref<SceneObject>& dialog, const Ref<SceneObject>& stop) {
             field->SetFocused(false);
         }
     }
+    DialogKeys::ScrollIntoView(stop);
 }
 
 } // namespace
+
+void DialogKeys::ScrollIntoView(const Ref<SceneObject>& control) {
+    const Ref<ScrollView> scroll = ScrollOf(control);
+    if (!scroll) {
+        return;
+    }
+    // World space has y up and counts the window's pixels; the offset grows as the content moves up, in its own units.
+    const Rect view = scroll->Owner()->WorldRect();
+    const Rect item = control->WorldRect();
+    const float scale = scroll->Owner()->WorldScale().Y;
+    if (scale <= 0) {
+        return;
+    }
+    Vector2 offset = scroll->Offset();
+    if (item.Y < view.Y) {
+        offset.Y += (view.Y - item.Y) / scale + SCROLL_MARGIN;
+    } else if (item.Y + item.Height > view.Y + view.Height) {
+        offset.Y -= (item.Y + item.Height - (view.Y + view.Height)) / scale + SCROLL_MARGIN;
+    }
+    offset.Y = std::clamp(offset.Y, 0.0F, std::max(0.0F, scroll->MaxOffset().Y));
+    if (offset.Y != scroll->Offset().Y) {
+        scroll->StopMovement();
+        scroll->SetOffset(offset);
+    }
+}
 
 Ref<SceneObject> DialogKeys::CloseButtonOf(const Ref<SceneObject>& dialog) {
     const Ref<SceneObject> close = NamedButton(dialog, "closeName");
@@ -198,10 +271,10 @@ void DialogKeys::Update() {
             SetKeyFocus(top, NamedButton(top, "defaultName"));
         }
     }
-    if (top && top != _armed.Lock() && IsForm(top)) {
+    if (top && top != _armed.Lock() && IsWalked(top)) {
         StartForm(top);
     }
-    if (IsForm(top)) {
+    if (IsWalked(top)) {
         DropRingForField(top);
     }
     _armed = top;
@@ -265,7 +338,7 @@ void DialogKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
 // Only a form that was on top before this key came, as for a question.
 void DialogKeys::Submit(bool withControl) const {
     const Ref<SceneObject> dialog = AppContext::Resolve<DialogManager>()->TopOpenDialogObject();
-    if (!IsForm(dialog) || dialog != _armed.Lock()) {
+    if (!IsWalked(dialog) || dialog != _armed.Lock()) {
         return;
     }
     if (const Ref<SceneObject> ringed = RingedControl(dialog)) {
@@ -274,8 +347,8 @@ void DialogKeys::Submit(bool withControl) const {
             ringed->View().Write("expanded", false);
             return;
         }
-        if (const Ref<Button> button = ringed->GetComponent<Button>()) {
-            button->OnClick();
+        if (ringed->GetComponent<Button>() || ringed->GetComponent<UIClickComponent>()) {
+            Press(ringed);
             return;
         }
     }
@@ -296,7 +369,7 @@ void DialogKeys::Submit(bool withControl) const {
 
 void DialogKeys::UseControl(int key) const {
     const Ref<SceneObject> dialog = AppContext::Resolve<DialogManager>()->TopOpenDialogObject();
-    const Ref<SceneObject> ringed = IsForm(dialog) && dialog == _armed.Lock() ? RingedControl(dialog) : nullptr;
+    const Ref<SceneObject> ringed = IsWalked(dialog) && dialog == _armed.Lock() ? RingedControl(dialog) : nullptr;
     if (!ringed) {
         return;
     }
@@ -306,8 +379,8 @@ void DialogKeys::UseControl(int key) const {
             ringed->View().Write("expanded", !ListExpanded(ringed));
         } else if (const Ref<Toggle> toggle = ringed->GetComponent<Toggle>()) {
             toggle->SetIsOn(!toggle->IsOn());
-        } else if (const Ref<Button> button = ringed->GetComponent<Button>()) {
-            button->OnClick();
+        } else {
+            Press(ringed);
         }
     } else if (list) {
         const int before = list->ValueIndex();
@@ -407,7 +480,7 @@ void DialogKeys::MoveFocus(bool forward) const {
         MoveAnswerFocus(dialog, forward);
         return;
     }
-    if (IsForm(dialog)) {
+    if (IsWalked(dialog)) {
         MoveFormStop(dialog, forward);
         return;
     }

@@ -23,11 +23,15 @@ namespace Taleon::Editor {
 /// and fields, which then take that place in the order. Return, or Ctrl+Return in a wrapping field, presses the submit
 /// button where it can be pressed (unless the view says `returnSends: false`), or the ringed button; Space presses the
 /// ringed button, ticks the ringed box, or opens and folds the ringed drop-down list, where Up and Down choose and
-/// Return takes the choice.
+/// Return takes the choice. A dialog of lists and buttons that names its `keyControls` and no `submitName` is walked
+/// as a form is, Return and Space pressing its ringed button; a ringed control out of its list's view is scrolled
+/// into it.
 class DialogKeys final : public Component {
 public:
     /// The close button, or else the way out, that Escape would press on this dialog, or null.
     static Ref<SceneObject> CloseButtonOf(const Ref<SceneObject>& dialog);
+    /// Scrolls the list that holds the control, if one does, until the whole control is in its view.
+    static void ScrollIntoView(const Ref<SceneObject>& control);
     /// A dialog that moves the keyboard through its fields itself: Tab is left to it.
     void LeaveTabTo(ControllerType dialog) { _ownTab.push_back(dialog); }
 

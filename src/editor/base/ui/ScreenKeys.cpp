@@ -17,8 +17,6 @@ namespace {
 
 /// How much a step aside weighs against a step the arrow's way, when no control lies straight that way.
 constexpr float ASIDE_WEIGHT = 2;
-/// Room kept between a control scrolled into view and the edge of its list.
-constexpr float SCROLL_MARGIN = 24;
 
 bool IsTextArea(const Ref<InputField>& field) {
     auto* input = field->Owner()->View().Read<QObject*>("input");
@@ -73,32 +71,6 @@ Ref<ScrollView> ScrollOf(const Ref<SceneObject>& object) {
         }
     }
     return nullptr;
-}
-
-/// Scrolls the list that holds the control, if one does, until the whole control is in its view.
-void ScrollIntoView(const Ref<SceneObject>& control) {
-    const Ref<ScrollView> scroll = ScrollOf(control);
-    if (!scroll) {
-        return;
-    }
-    // World space has y up and counts the window's pixels; the offset grows as the content moves up, in its own units.
-    const Rect view = scroll->Owner()->WorldRect();
-    const Rect item = control->WorldRect();
-    const float scale = scroll->Owner()->WorldScale().Y;
-    if (scale <= 0) {
-        return;
-    }
-    Vector2 offset = scroll->Offset();
-    if (item.Y < view.Y) {
-        offset.Y += (view.Y - item.Y) / scale + SCROLL_MARGIN;
-    } else if (item.Y + item.Height > view.Y + view.Height) {
-        offset.Y -= (item.Y + item.Height - (view.Y + view.Height)) / scale + SCROLL_MARGIN;
-    }
-    offset.Y = std::clamp(offset.Y, 0.0F, std::max(0.0F, scroll->MaxOffset().Y));
-    if (offset.Y != scroll->Offset().Y) {
-        scroll->StopMovement();
-        scroll->SetOffset(offset);
-    }
 }
 
 /// Whether the two spans overlap: controls in one row, or in one column.
@@ -305,7 +277,7 @@ void ScreenKeys::SetRing(const Ref<SceneObject>& control) {
     if (Layer() == Owner()) {
         _screenRinged = _ringed;
     }
-    ScrollIntoView(control);
+    DialogKeys::ScrollIntoView(control);
 }
 
 } // namespace Taleon::Editor

@@ -8,6 +8,8 @@ DialogFrame {
     titleName: "VersionTitleText"
     glyph: "clock"
     closeName: "CloseButton"
+    // Tab walks the Open buttons of the saved versions, then of the published ones.
+    keyControls: "VersionContent PublishContent"
     frameWidth: 2400
 
     RowLayout {

@@ -12,6 +12,8 @@
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "platform/base/Exception.h"
+#include "platform/scene/Controls.h"
+#include "platform/scene/Input.h"
 #include "ui/UIService.h"
 #include "ui/forms/Dropdown.h"
 
@@ -101,6 +103,15 @@ void CreateNewsDialog::Init(GameNewsModel news, Action<> onSave) {
     }
     _shown = ShownTexts(Owner());
     UpdateNewsConditionsList();
+    Input::KeyPressed().Subscribe(this, &CreateNewsDialog::OnKey);
+}
+
+void CreateNewsDialog::OnKey(int key, Qt::KeyboardModifiers modifiers) {
+    const bool opens = (key == Qt::Key_F4 && !(modifiers & ~Qt::KeypadModifier)) ||
+                       (key == Qt::Key_Down && modifiers.testFlag(Qt::AltModifier));
+    if (opens && _bannerNameInput->IsFocused() && _dialogManager->TopOpenDialogObject() == Owner()) {
+        OnSearchClick();
+    }
 }
 
 void CreateNewsDialog::UpdateOperatorsDropdown() {

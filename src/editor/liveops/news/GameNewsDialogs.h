@@ -43,6 +43,9 @@ public:
     void OnCurrentTimeToggle(bool value);
     /// Opens the banner browser; the chosen banner's id goes into the banner field.
     void OnSearchClick();
+    /// F4 or Alt+Down in the banner field opens the browser, as it opens a drop-down list: Tab goes on from the field
+    /// to the title, never to the browser's button, where typed letters would go nowhere.
+    void OnKey(int key, Qt::KeyboardModifiers modifiers);
     void OnConditionTypeChanged(int index, const QString& value);
     void OnDeleteCondition(std::shared_ptr<NewsCondition> condition);
 

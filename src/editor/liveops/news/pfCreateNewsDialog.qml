@@ -10,7 +10,7 @@ DialogFrame {
     glyph: "news"
     closeName: "CloseButton"
     submitName: "ConfirmButton"
-    keyControls: "CurrentTimeToggle ShowTimeInput BannerNameInput SearchButton TitleInput DescriptionInput ConditionTypeDropdown OperatorsDropdown ConditionValueInput CreateConditionButton ConfirmButton"
+    keyControls: "CurrentTimeToggle ShowTimeInput BannerNameInput TitleInput DescriptionInput ConditionTypeDropdown OperatorsDropdown ConditionValueInput CreateConditionButton ConfirmButton"
     frameWidth: 2800
 
     RowLayout {
@@ -30,7 +30,7 @@ DialogFrame {
             RowLayout {
                 Layout.fillWidth: true
                 TextField { name: "BannerNameInput"; placeholder: "#newsBanner"; Layout.fillWidth: true }
-                IconButton { name: "SearchButton"; glyph: "library"; size: 110 }
+                IconButton { name: "SearchButton"; glyph: "library"; size: 110; Attach { type: "ToolHint"; property string text: "#newsBannerPick" } }
             }
             Caption { text: "#newsTitle"; centered: false }
             TextField { name: "TitleInput"; placeholder: "#newsTitle" }

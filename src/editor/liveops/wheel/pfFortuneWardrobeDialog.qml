@@ -9,6 +9,8 @@ DialogFrame {
     title: "#fortuneWardrobeTitle"
     glyph: "wheel"
     closeName: "CloseButton"
+    // Tab walks the wheel's slots, the language, the chosen slot's prizes with their form, and Save.
+    keyControls: "WardrobeSlot0 WardrobeSlot1 WardrobeSlot2 WardrobeSlot3 WardrobeSlot4 WardrobeSlot5 WardrobeSlot6 WardrobeSlot7 LangDropdown ActiveView SaveButton"
     frameWidth: 3500
 
     RowLayout {

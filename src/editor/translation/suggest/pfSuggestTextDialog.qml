@@ -8,6 +8,7 @@ DialogFrame {
     titleName: "TitleText"
     glyph: "eye"
     closeName: "CloseButton"
+    keyControls: "LeftButton RightButton"
     frameWidth: 2400
 
     ScrollList {

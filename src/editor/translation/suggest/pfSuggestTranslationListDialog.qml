@@ -13,6 +13,8 @@ DialogFrame {
     titleName: "TitleText"
     glyph: "chat"
     closeName: "CloseButton"
+    // Tab walks the filters, the search, each row's buttons and the pages.
+    keyControls: "TranslateTypeDropdown TranslateLangDropdown TranslateBookDropdown TranslateEpisodeDropdown SearchButton AllOpenButton ContentItems LeftButton ScrollPage PageInputField RightButton"
     frameWidth: 3000
 
     RowLayout {

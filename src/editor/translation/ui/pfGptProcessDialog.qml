@@ -9,6 +9,7 @@ DialogFrame {
     title: "#gptProcessTitle"
     glyph: "sparkle"
     closeName: "CloseButton"
+    keyControls: "LogButton PathButton OpenGlossaryButton ContinueButton"
     frameWidth: 2600
 
     Body { name: "ProcessName"; centered: false; Layout.fillWidth: true; maximumLineCount: 1; elide: Text.ElideRight }

@@ -9,7 +9,7 @@ DialogFrame {
     glyph: "sparkle"
     closeName: "CloseButton"
     submitName: "SaveSettingsButton"
-    keyControls: "AiTranslatorPathInput SelectFolderButton SaveSettingsButton CleanButton"
+    keyControls: "AiTranslatorPathInput SelectFolderButton SaveSettingsButton ProcessesContent CleanButton"
     frameWidth: 2400
 
     SectionHeader { title: "#gptToolSettings" }

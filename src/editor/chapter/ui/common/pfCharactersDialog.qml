@@ -8,6 +8,8 @@ DialogFrame {
     title: "#charactersDialogTitle"
     glyph: "friends"
     closeName: "CloseButton"
+    // Tab walks the cast's tiles and their buttons.
+    keyControls: "Container"
     frameWidth: 3400
 
     Node { name: "Container"; clip: true; Layout.fillWidth: true; Layout.preferredHeight: 1500 }
