@@ -68,8 +68,8 @@ public:
     void InsertAtCurrentPlace(const QString& text);
     /// A long text (an import) goes in pieces, each sent once the page has taken the one before it, so that no call
     /// holds the program long; the page puts it in whole, one step to undo. A text with a line that no chapter holds
-    /// (`ScriptLimits::FindLineTooLong`: longer than the editor takes, or of more tokens than the game reads) is refused
-    /// with an alert, as the page refuses a line too long.
+    /// (`ScriptLimits::FindLineTooLong`: longer than the editor takes, or of more tokens than the game reads) is
+    /// refused with an alert, as the page refuses a line too long.
     void InsertAtCurrentRow(const QString& text);
     /// Why `text` would not be put in at the caret's row, in the author's language (a line that no chapter holds);
     /// nothing when it would.
