@@ -71,7 +71,8 @@ void Serve(const Options& options) {
         },
         [&](const Request& request) {
             return options.WithTestControls ? controls.AnswerAtOnce(request) : site.AnswerAtOnce(request);
-        });
+        },
+        [&](const Request& request) { return site.Writes(request); });
 }
 
 } // namespace

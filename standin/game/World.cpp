@@ -80,8 +80,11 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     }
 }
 
-Json World::Transact(const Form& params, const std::function<Json(Call&)>& action) {
+Json World::Transact(const Form& params, const std::function<Json(Call&)>& action, std::atomic<bool>* writes) {
     std::optional<Json> read = TryReading(params, action);
+    if (writes != nullptr) {
+        writes->store(!read, std::memory_order_relaxed);
+    }
     return read ? std::move(*read) : Write(params, action);
 }
 

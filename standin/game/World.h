@@ -3,6 +3,7 @@
 #include "base/Database.h"
 #include "game/Call.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -37,8 +38,9 @@ public:
     World(ContentSource source, const std::filesystem::path& dataFolder, bool staged);
 
     /// Keeps what the action changed, unless it throws. The action runs first as a reader; at its first write it is
-    /// undone and runs again as a writer, so it must not act outside the database before it has written.
-    Json Transact(const Form& params, const std::function<Json(Call&)>& action);
+    /// undone and runs again as a writer, so it must not act outside the database before it has written. `writes`,
+    /// where given, is told whether it wrote, as soon as that is known: before it waits for its turn.
+    Json Transact(const Form& params, const std::function<Json(Call&)>& action, std::atomic<bool>* writes = nullptr);
 
     std::shared_ptr<const Content> CurrentContent();
 

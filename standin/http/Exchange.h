@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,5 +90,8 @@ using Responder = std::function<Answer(Request)>;
 
 /// Answers, on the thread that read it, a request that needs neither the database nor a wait; nothing for any other.
 using QuickResponder = std::function<std::optional<Answer>(const Request&)>;
+
+/// Where a request's path is one of the server's: whether its last request wrote, a flag that its next ones update.
+using WritesOf = std::function<const std::atomic<bool>*(const Request&)>;
 
 } // namespace Taleon::Standin

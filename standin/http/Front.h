@@ -36,6 +36,7 @@ struct Listener::Front {
     Admitter Admit;
     Responder Respond;
     QuickResponder AnswerAtOnce;
+    WritesOf Writes;
     /// The sockets' threads wait for work until the process ends.
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> Working;
 };

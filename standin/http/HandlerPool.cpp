@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <thread>
 #include <utility>
@@ -18,6 +19,12 @@ thread_local HandlerPool* current = nullptr;
 /// Threads in all, waiting aside or not: each keeps a stack, and a crowd of writers in line stops growing the pool
 /// here.
 constexpr std::size_t MOST_THREADS = 1024;
+/// Threads that run writers' jobs, which wait for their turn one after another: the rest are the readers'.
+constexpr std::size_t MOST_WRITER_THREADS = MOST_THREADS * 3 / 4;
+
+bool IsWriters(HandlerPool::WritesHint writes) {
+    return writes != nullptr && writes->load(std::memory_order_relaxed);
+}
 /// How long a thread past those kept stays for the next job: long enough that a steady line of writers does not start
 /// a thread for each.
 constexpr std::chrono::seconds SPARE_THREAD_STAYS{10};
@@ -39,18 +46,45 @@ HandlerPool::HandlerPool(std::size_t threads, std::size_t atOnce) : _kept(thread
     }
 }
 
-void HandlerPool::Run(Job job, bool first) {
+void HandlerPool::Run(Job job, bool first, WritesHint writes) {
     Handed handed;
     {
         const std::lock_guard lock(_mutex);
+        std::deque<Queued>& line = IsWriters(writes) ? _writerJobs : _jobs;
         if (first) {
-            _jobs.push_front(std::move(job));
+            line.push_front({std::move(job), writes});
         } else {
-            _jobs.push_back(std::move(job));
+            line.push_back({std::move(job), writes});
         }
         handed = Dispatch();
     }
     Begin(handed);
+}
+
+std::optional<HandlerPool::Queued> HandlerPool::TakeNext() {
+    const bool writersMay = _writers < MOST_WRITER_THREADS;
+    while (!writersMay && !_jobs.empty() && IsWriters(_jobs.front().Writes)) {
+        _writerJobs.push_back(std::move(_jobs.front()));
+        _jobs.pop_front();
+    }
+    const bool writer = writersMay && !_writerJobs.empty();
+    const bool reader = !_jobs.empty();
+    if (!writer && !reader) {
+        return std::nullopt;
+    }
+    const bool takesWriter = writer && (!reader || _writerNext);
+    _writerNext = !takesWriter;
+    std::deque<Queued>& line = takesWriter ? _writerJobs : _jobs;
+    std::optional<Queued> next(std::move(line.front()));
+    line.pop_front();
+    return next;
+}
+
+void HandlerPool::Hand(Worker& worker, Queued job) noexcept {
+    worker.Writes = IsWriters(job.Writes);
+    _writers += worker.Writes ? 1 : 0;
+    worker.Job = std::move(job.Work);
+    ++_answering;
 }
 
 HandlerPool* HandlerPool::Current() {
@@ -59,30 +93,37 @@ HandlerPool* HandlerPool::Current() {
 
 HandlerPool::Handed HandlerPool::Dispatch() noexcept {
     Handed handed;
-    const std::size_t room = std::min(_jobs.size(), _atOnce > _answering ? _atOnce - _answering : 0);
+    const std::size_t waiting = _jobs.size() + _writerJobs.size();
+    const std::size_t room = std::min(waiting, _atOnce > _answering ? _atOnce - _answering : 0);
     const std::size_t woken = std::min(room, _idle.size());
     try {
         MemoryReserve::MayFailAt("dispatch");
         // The lists take their room first: nothing is moved that could not be handed.
         handed.Woken.reserve(woken);
         handed.Started.reserve(room - woken);
-        while (!_jobs.empty() && _answering < _atOnce) {
-            Worker* worker = nullptr;
-            if (!_idle.empty()) {
+        while (_answering < _atOnce) {
+            std::unique_ptr<Worker> started;
+            if (_idle.empty()) {
+                if (_threads >= MOST_THREADS) {
+                    break;
+                }
+                // Every thread is answering or waits aside for another request, which may be this one.
+                started = std::make_unique<Worker>();
+            }
+            std::optional<Queued> next = TakeNext();
+            if (!next) {
+                break;
+            }
+            Worker* worker = started.get();
+            if (started) {
+                ++_threads;
+                handed.Started.push_back(started.release());
+            } else {
                 worker = _idle.back();
                 _idle.pop_back();
                 handed.Woken.push_back(worker);
-            } else if (_threads < MOST_THREADS) {
-                // Every thread is answering or waits aside for another request, which may be this one.
-                worker = new Worker;
-                ++_threads;
-                handed.Started.push_back(worker);
-            } else {
-                break;
             }
-            worker->Job = std::move(_jobs.front());
-            _jobs.pop_front();
-            ++_answering;
+            Hand(*worker, std::move(*next));
         }
     } catch (const std::bad_alloc&) {
         // What was not handed waits for the next thread to be done, or for the next request to dispatch it.
@@ -105,6 +146,7 @@ void HandlerPool::Begin(const Handed& handed) {
             {
                 const std::lock_guard lock(_mutex);
                 refused = std::exchange(worker->Job, nullptr);
+                _writers -= worker->Writes ? 1 : 0;
                 --_answering;
                 --_threads;
             }
@@ -155,13 +197,20 @@ void HandlerPool::Work(Worker& me) {
         // Where memory ran short meanwhile, what was held back for that is taken again, if there is room.
         MemoryReserve::Restore();
         lock.lock();
+        _writers -= me.Writes ? 1 : 0;
+        me.Writes = false;
         --_answering;
-        if (!_jobs.empty() && _answering < _atOnce) {
+        std::optional<Queued> next;
+        try {
+            next = _answering < _atOnce ? TakeNext() : std::nullopt;
+        } catch (const std::bad_alloc&) {
+            // It waits for the next thread to be done.
+        }
+        if (next) {
             // The next job runs on this thread, which is on a processor already.
-            me.Job = std::move(_jobs.front());
-            _jobs.pop_front();
-            ++_answering;
+            Hand(me, std::move(*next));
         } else {
+            // Within the room that the pool took for every thread.
             _idle.push_back(&me);
         }
     }

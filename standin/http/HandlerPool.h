@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Taleon::Standin {
@@ -28,10 +30,15 @@ public:
     /// thread that asked for one, to tell its client at once that the server is busy.
     using Job = std::function<void(bool runs)>;
 
+    /// Whether a job's request is one that writes, as the last request of its path was: read as the job is handed to
+    /// a thread. None for a job that is not known to write.
+    using WritesHint = const std::atomic<bool>*;
+
     /// Runs `job` on a handler thread. A job that goes first is run before those that wait already: a request whose
-    /// body has come holds its share of memory, and is answered before new ones are begun. What `job` throws is
-    /// logged.
-    void Run(Job job, bool first);
+    /// body has come holds its share of memory, and is answered before new ones are begun. Writers take at most
+    /// three quarters of the threads, as each waits for its turn on one: past that, their jobs wait in a line of
+    /// their own, and readers' jobs go by them, taking turns with them. What `job` throws is logged.
+    void Run(Job job, bool first, WritesHint writes = nullptr);
 
     /// The pool whose thread this is, or none.
     static HandlerPool* Current();
@@ -44,6 +51,12 @@ private:
         std::condition_variable Woken;
         /// Set by whoever hands it a job, with the mutex held.
         HandlerPool::Job Job;
+        /// Whether that job is a writer's.
+        bool Writes = false;
+    };
+    struct Queued {
+        HandlerPool::Job Work;
+        WritesHint Writes = nullptr;
     };
     struct Handed {
         std::vector<Worker*> Woken;
@@ -62,11 +75,22 @@ private:
     void Begin(const Handed& handed);
     /// Tells the job that no thread runs it.
     static void Refuse(const Job& job, const std::exception& why);
+    /// With the mutex held: takes the next job that may begin, where there is one. The readers' line and the
+    /// writers' take turns; a job of the readers' line that has turned out to be a writer's moves to the writers'
+    /// line while the writers hold all the threads that they may. May throw where memory runs short, moving nothing.
+    std::optional<Queued> TakeNext();
+    /// With the mutex held: gives `worker` the job, and counts it.
+    void Hand(Worker& worker, Queued job) noexcept;
 
     const std::size_t _kept;
     const std::size_t _atOnce;
     std::mutex _mutex;
-    std::deque<Job> _jobs;
+    /// The jobs not known to write, and those of writers that wait for a thread that a writer may take.
+    std::deque<Queued> _jobs;
+    std::deque<Queued> _writerJobs;
+    /// The threads running writers' jobs, waiting for their turn or not.
+    std::size_t _writers = 0;
+    bool _writerNext = false;
     /// The threads without a job, the last one to be done on top: it is the likeliest still to be on a processor.
     std::vector<Worker*> _idle;
     std::size_t _threads = 0;

@@ -180,8 +180,10 @@ void Listener::ShutDownListening() {
     ::shutdown(_front->Acceptor.native_handle(), SHUT_RDWR);
 }
 
-void Listener::Serve(const Admitter& admit, const Responder& respond, const QuickResponder& answerAtOnce) {
+void Listener::Serve(const Admitter& admit, const Responder& respond, const QuickResponder& answerAtOnce,
+                     const WritesOf& writes) {
     _front->Admit = admit;
+    _front->Writes = writes;
     _front->Respond = respond;
     _front->AnswerAtOnce = answerAtOnce;
     // The handlers' threads run until the process ends, as the requests that they hold may.

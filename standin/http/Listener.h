@@ -25,7 +25,10 @@ public:
     /// Serves until the process ends; a failure that stops serving ends it, with a line that says why and a status
     /// that is not zero. `admit` sees each request before its body is read; what `answerAtOnce` answers never waits
     /// for a handler, and the rest `respond` answers on a handler's thread.
-    [[noreturn]] void Serve(const Admitter& admit, const Responder& respond, const QuickResponder& answerAtOnce);
+    /// `writes` tells which requests are likely to write, so that writers, who wait for their turns, leave threads to
+    /// the readers.
+    [[noreturn]] void Serve(const Admitter& admit, const Responder& respond, const QuickResponder& answerAtOnce,
+                            const WritesOf& writes);
 
     /// Shuts the listening socket down, as the system may: accepting fails for good, and the server ends. Any thread.
     void ShutDownListening();

@@ -495,7 +495,7 @@ void Session::RunHandler(std::shared_ptr<Request> request, bool first) {
                 }
                 self->Handle(std::move(request));
             },
-            first);
+            first, _front.Writes(*request));
     } catch (const std::bad_alloc&) {
         RefuseOnStrand();
     }

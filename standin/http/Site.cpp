@@ -186,6 +186,12 @@ Admission TakingUpTo(std::size_t bytes) {
 }
 
 Site::Site(World& world) : _world(world) {
+    for (const auto& [name, route] : _routes) {
+        _writes.try_emplace(name);
+    }
+    for (const auto& [name, route] : _editorRoutes) {
+        _writes.try_emplace(std::string(EDITOR_API_PREFIX) + name);
+    }
     _world.Transact(Form(""), [](Call& call) {
         Replays::CreateTable(call.Db);
         return Json();
@@ -194,6 +200,15 @@ Site::Site(World& world) : _world(world) {
 
 std::string Site::NameOf(const Request& request) {
     return request.Path.substr(request.Path.starts_with(API_PREFIX) ? API_PREFIX.size() : 0);
+}
+
+std::string Site::WritesKey(const Request& request) {
+    return request.Path.starts_with(EDITOR_API_PREFIX) ? request.Path : NameOf(request);
+}
+
+const std::atomic<bool>* Site::Writes(const Request& request) const {
+    const auto found = request.Method == "POST" ? _writes.find(WritesKey(request)) : _writes.end();
+    return found != _writes.end() ? &found->second : nullptr;
 }
 
 Admission Site::BodyLimit(const Request& request) const {
@@ -292,7 +307,8 @@ Answer Site::CallEditorRoute(Request& request, const std::string& name) {
         const std::string key = std::to_string(call.Caller->Id) + '\n' + name + '\n' + request.RequestId;
         return Replays::Serve(base, key, bodyHash, [&] { return route->second.Handle(call); });
     };
-    return Guarded([&] { return Answer{.Body = ToText(_world.Transact(TakeForm(request), handle))}; });
+    std::atomic<bool>* writes = &_writes.at(std::string(EDITOR_API_PREFIX) + name);
+    return Guarded([&] { return Answer{.Body = ToText(_world.Transact(TakeForm(request), handle, writes))}; });
 }
 
 Answer Site::CallRoute(Request& request, const std::string& name) {
@@ -314,7 +330,7 @@ Answer Site::CallRoute(Request& request, const std::string& name) {
     Answer answer = Guarded([&] {
         // The stored texts that the answer passes on are sent from where they are held, never copied into it.
         const CarriedTexts carried;
-        Json result = _world.Transact(TakeForm(request), handle);
+        Json result = _world.Transact(TakeForm(request), handle, &_writes.at(name));
         if (text) {
             return Answer{.File = text};
         }

@@ -40,6 +40,8 @@ public:
     /// thread that read it; nothing for any other, which a handler answers.
     std::optional<Answer> AnswerAtOnce(const Request& request);
     bool AnswersAtOnce(const Request& request) const;
+    /// Whether the last request of the path wrote, for a path of the API; none for another.
+    const std::atomic<bool>* Writes(const Request& request) const;
 
     /// The name of a request's target in routes, faults and the log: "progress/read", "pyx/pay", "config",
     /// "assets/meta/...".
@@ -49,6 +51,7 @@ public:
     std::size_t FilesKept();
 
 private:
+    static std::string WritesKey(const Request& request);
     Answer CallRoute(Request& request, const std::string& name);
     Answer CallEditorRoute(Request& request, const std::string& name);
     Answer Download(const Request& request);
@@ -60,6 +63,8 @@ private:
     World& _world;
     const Routes _routes = AllRoutes();
     const EditorRoutes _editorRoutes = AllEditorRoutes();
+    /// By the key of each path of both APIs; made once, and only the flags change.
+    std::map<std::string, std::atomic<bool>> _writes;
 
     struct SharedBytes {
         std::weak_ptr<const Content> Source;

@@ -21,6 +21,16 @@ namespace {
 
 using StandInSite = StandInTest;
 
+int ThreadsOf(qint64 processId) {
+    QFile status("/proc/" + QString::number(processId) + "/status");
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QByteArray text = status.readAll();
+    const qsizetype start = text.indexOf("Threads:") + 8;
+    return text.mid(start, text.indexOf('\n', start) - start).trimmed().toInt();
+}
+
 TEST_F(StandInSite, AnswersEverythingThatAStartUpAsksFor) {
     const std::string token = VeteranToken();
     const Json params = {{"lang", 1},       {"bookId", 1},      {"chapterId", 101}, {"currency", 4},
@@ -185,8 +195,9 @@ TEST_F(StandInSite, TheConfigurationIsAnsweredWhileEveryHandlerIsHeld) {
     }
 }
 
-// A write that keeps its turn holds up the writers behind it, more of them than the server keeps handler threads, and
-// no reader: they wait aside, and readers see the database as the last commit left it until the write goes on.
+// A write that keeps its turn holds up the writers behind it, more of them than the server may have handler threads,
+// and no reader: they wait aside on their share of the threads, or for one, and readers have the rest and see the
+// database as the last commit left it until the write goes on.
 TEST_F(StandInSite, ReadersAreAnsweredWhileWritersWaitForTheirTurn) {
     const std::string token = VeteranToken();
     const int coins = _server.Coins(2);
@@ -206,13 +217,22 @@ TEST_F(StandInSite, ReadersAreAnsweredWhileWritersWaitForTheirTurn) {
     const std::unique_ptr<QTcpSocket> held = post("promo/apply", "promo=COINS", token);
     EXPECT_FALSE(held->waitForReadyRead(300));
     // Each sign-in writes a token pair.
-    constexpr int waiting = 100;
+    constexpr int waiting = 1100;
     std::vector<std::unique_ptr<QTcpSocket>> writers;
     for (int i = 0; i < waiting; ++i) {
         writers.push_back(post("auth/login", "userId=2&password=veteran"));
     }
     EXPECT_FALSE(writers.back()->waitForReadyRead(300));
+    // Until the threads stop growing: every writer that has one waits on it for its turn.
+    for (int threads = 0; threads != ThreadsOf(_server.ProcessId());) {
+        threads = ThreadsOf(_server.ProcessId());
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
 
+    // Come whole, behind the writers' requests.
+    const std::unique_ptr<QTcpSocket> reader = post("player/get", "", token);
+    ASSERT_TRUE(reader->waitForReadyRead());
+    EXPECT_TRUE(reader->readAll().startsWith("HTTP/1.1 200"));
     const StandIn::Reply read = Post("player/get", {}, token);
     EXPECT_EQ(read.Status, 200);
     EXPECT_EQ(read.Parsed()["coinCount"], coins);
