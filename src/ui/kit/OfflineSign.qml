@@ -6,8 +6,8 @@ import Taleon.Kit
 // The looks of a NetworkErrorPanel: a pill whose glyph pulses. A server that answers is not out of reach, and its sign
 // says so.
 Node {
+    id: offlineSign
     property bool reachable
-
 
     implicitWidth: row.implicitWidth + 2 * Theme.gap
     implicitHeight: 84
@@ -18,7 +18,7 @@ Node {
         anchors.centerIn: parent
         spacing: Theme.gapSmall
 
-        Glyph { id: sign; glyph: reachable ? "clock" : "offline"; color: Theme.danger; size: 48 }
+        Glyph { id: sign; glyph: offlineSign.reachable ? "clock" : "offline"; color: Theme.danger; size: 48 }
         Strong { name: "RetryMessage"; text: "#reconnecting"; font.pixelSize: Theme.fontSmall }
     }
     Animator {
