@@ -42,6 +42,10 @@ TEST(PromoFinishDates, TheDayIsReadStrictlyAndEndsAtItsLastSecondCountedAsUtc) {
          }) {
         EXPECT_EQ(CreatePromoDialog::ReadFinishDate(text, today), expected) << text;
     }
+    // In Russian the day is written with dots, and only so.
+    using Read = std::variant<int, QString>;
+    EXPECT_EQ(CreatePromoDialog::ReadFinishDate("29.02.2028", today, "dd.MM.yyyy"), Read(endOf(2028, 2, 29)));
+    EXPECT_EQ(CreatePromoDialog::ReadFinishDate("29/02/2028", today, "dd.MM.yyyy"), Read(QString("#invalidDate")));
     EXPECT_EQ(CreatePromoDialog::FilterCode("ab-c d_Ё9"), "abcd9");
 }
 
@@ -83,6 +87,11 @@ protected:
         WaitUntilClosed<Alert>();
     }
 
+    /// The day of creation that a row shows.
+    static QString CreatedOn(const Ref<PromoItem>& item) {
+        return item->Owner()->FindDescendant("DateStartText")->GetComponent<UILabel>()->Text();
+    }
+
     static QStringList Shown(const Ref<PromoListDialog>& list) {
         QStringList codes;
         for (const Ref<PromoItem>& item : list->PromoItems) {
@@ -95,6 +104,10 @@ protected:
 TEST_F(PromoCodes, TwentyCreatedCodesAreTheWholeListAndACopiedOneStaysTinted) {
     const Ref<PromoListDialog> list = OpenList();
     EXPECT_TRUE(Shown(list).contains("WELCOME"));
+    // A code of the server's rules was never created by anyone: its row shows no day rather than 1970.
+    for (const Ref<PromoItem>& item : list->PromoItems) {
+        EXPECT_EQ(CreatedOn(item), "") << item->PromoCodeText().toStdString();
+    }
     Step(SETTLE_SECONDS);
     Shot("PromoCodeList");
     const Ref<CreatePromoDialog> form = OpenCreate();
@@ -119,6 +132,8 @@ TEST_F(PromoCodes, TwentyCreatedCodesAreTheWholeListAndACopiedOneStaysTinted) {
     EXPECT_EQ(sent["diamonds"], "5");
     EXPECT_EQ(sent["promo"], "");
     WaitFor("the twenty rows", [list] { return list->PromoItems.size() == 20; });
+    EXPECT_EQ(CreatedOn(list->PromoItems.front()),
+              QLocale().toString(QDateTime::currentDateTimeUtc().date(), QLocale::ShortFormat));
     EXPECT_EQ(list->Codes().size(), 20);
     EXPECT_FALSE(Shown(list).contains("WELCOME"));
     EXPECT_FALSE(Log().contains(list->Codes()[0].Promo)) << "the log counts the codes and never names them";

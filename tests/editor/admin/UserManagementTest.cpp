@@ -52,6 +52,17 @@ TEST_F(UserManagement, ADailyPassGrantReachesThePlayerAsAnAccrualOfTheGame) {
     OpenRewards();
     EXPECT_TRUE(Find("KeysDiamondsContainer"));
     EXPECT_FALSE(Find("DailyPassContainer"));
+    // The options are the editor's own words, not the game's texts of the same names (its "#coins" counts coins).
+    const auto optionsOf = [](const QString& name) {
+        const Ref<Dropdown> list = Find(name)->GetComponent<Dropdown>();
+        QStringList texts;
+        for (int index = 0; index < list->OptionCount(); ++index) {
+            texts << list->GetOptionValue(index);
+        }
+        return texts;
+    };
+    EXPECT_EQ(optionsOf("AccrualTypeDropdown"),
+              QStringList({"Keys and diamonds", "Coins", "Daily pass", "Choice pass"}));
     SetNumber("PlayerIdInput", PLAYER);
     Choose("AccrualTypeDropdown", static_cast<int>(AccrualType::DAILYPASS));
     EXPECT_FALSE(Find("KeysDiamondsContainer"));

@@ -1,9 +1,11 @@
 #include "editor/base/dialogs/Alert.h"
+#include "editor/books/chapters/ui/ChapterDialogs.h"
 #include "editor/books/ui/BookDescriptionPanel.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
 #include "editor/library/model/Book.h"
+#include "editor/library/model/Chapter.h"
 #include "editor/library/ui/EditBookDialog.h"
 #include "editor/support/EditorTest.h"
 #include "platform/scene/Controls.h"
@@ -281,6 +283,30 @@ TEST_F(BookDialogs, ABookWhoseWardrobePictureIsClearedSendsNoneAndKeepsNone) {
     EXPECT_FALSE(Server().Requests("editor-api/books/update").back().Params.contains("wardrobeBack"));
     const auto stored = PostEditorApi("books/get", EditorToken(UserRole::ADMIN), {{"id", 2}}).Parsed();
     EXPECT_EQ(stored.value("wardrobeBack", ""), "");
+}
+
+// The question before a chapter goes names the chapter, by its number and its stored title, or its number alone.
+TEST_F(BookDialogs, TheQuestionBeforeAChapterGoesNamesIt) {
+    StartAs(UserRole::ADMIN);
+    for (const auto& [title, question] : {std::pair<QString, QString>{"The Storm", "Delete chapter 7, “The Storm”?"},
+                                          std::pair<QString, QString>{" ", "Delete chapter 7?"}}) {
+        auto chapter = New<Chapter>();
+        chapter->Id = 107;
+        chapter->BookId = 1;
+        chapter->Index = 7;
+        chapter->Title = title;
+        Dialogs()->ShowModal<ChapterDescriptionDialog>(chapter, false, ChapterDescriptionDialog::SaveAction(),
+                                                       Action<>(), Action<>());
+        WaitForDialog<ChapterDescriptionDialog>();
+        Tap("DeleteButton");
+        WaitForDialog<ConfirmKeeping>();
+        EXPECT_TRUE(Shows(question)) << VisibleTexts().join(" | ").toStdString();
+        Shot("DeleteChapterQuestion");
+        Tap("NoButton");
+        WaitUntilClosed<ConfirmKeeping>();
+        Tap("CloseButton");
+        WaitUntilClosed<ChapterDescriptionDialog>();
+    }
 }
 
 } // namespace

@@ -15,15 +15,15 @@
 namespace Taleon::Editor {
 namespace {
 
-constexpr auto DATE_FORMAT = "dd/MM/yyyy";
 constexpr int MIN_CODE_LENGTH = 4;
 constexpr int MIN_YEAR = 1000;
 
-/// Keys as they stand, texts the translations of "#" and the lower-cased name.
+/// Keys as they stand, texts the translations of "#", the lower-cased name and "Option": the game's texts hold some
+/// of the bare names (its "#coins" counts coins), and the editor's would read those.
 Dropdown::Options Options(const QStringList& names, const IL10nService& l10n) {
     Dropdown::Options options;
     for (const QString& name : names) {
-        options.Set(name, l10n.Message("#" + name.toLower()));
+        options.Set(name, l10n.Message("#" + name.toLower() + "Option"));
     }
     return options;
 }
@@ -157,7 +157,7 @@ void CreatePromoDialog::FillForm(const PromoCode& promo) {
     ShowGroups(promo.PromoType);
     _limitInput->SetValue(promo.Limit);
     _dateInput->SetText(
-        QLocale::c().toString(QDateTime::fromSecsSinceEpoch(promo.FinishDate, QTimeZone::utc()).date(), DATE_FORMAT));
+        QLocale::c().toString(QDateTime::fromSecsSinceEpoch(promo.FinishDate, QTimeZone::utc()).date(), DateFormat()));
     _countInput->SetInteractable(false);
     _promocodeToggle->Owner()->SetActive(false);
     _okText->RenderText(_l10n->Message("#saveButton"));
@@ -173,9 +173,15 @@ QString CreatePromoDialog::FilterCode(const QString& text) {
     return filtered;
 }
 
-std::variant<int, QString> CreatePromoDialog::ReadFinishDate(const QString& input, const QDate& today) {
+QString CreatePromoDialog::DateFormat() const {
+    return _l10n->Message("#promoDateFormat");
+}
+
+std::variant<int, QString> CreatePromoDialog::ReadFinishDate(const QString& input, const QDate& today,
+                                                             const QString& format) {
     const QString text = input.trimmed();
-    const QStringList parts = text.split('/');
+    // The day, the month and the year, in that order, between the format's separators.
+    const QStringList parts = text.split(format.at(2));
     std::array<int, 3> numbers{};
     bool read = parts.size() == 3;
     for (qsizetype i = 0; read && i < 3; ++i) {
@@ -188,8 +194,8 @@ std::variant<int, QString> CreatePromoDialog::ReadFinishDate(const QString& inpu
     if (day > 31 || month > 12 || (month >= 1 && day > DaysInMonth(month, year))) {
         return QString("#invalidDateDays");
     }
-    const QDate date = QDate::fromString(text, DATE_FORMAT);
-    if (!date.isValid() || QLocale::c().toString(date, DATE_FORMAT) != text) {
+    const QDate date = QDate::fromString(text, format);
+    if (!date.isValid() || QLocale::c().toString(date, format) != text) {
         return QString("#invalidDate");
     }
     const QTime end(23, 59, 59);
@@ -219,7 +225,7 @@ void CreatePromoDialog::OnCreateClick() {
     if (_request->Busy()) {
         return;
     }
-    const std::variant<int, QString> finish = ReadFinishDate(_dateInput->Text(), QDate::currentDate());
+    const std::variant<int, QString> finish = ReadFinishDate(_dateInput->Text(), QDate::currentDate(), DateFormat());
     if (const QString* refusal = std::get_if<QString>(&finish)) {
         ShowAlert(*refusal, false);
         return;

@@ -41,12 +41,19 @@ public:
     bool IsEdit() const { return _isEdit; }
     bool Sending() const;
 
-    /// The last second of the "dd/MM/yyyy" day counted as UTC, or the key of the alert that refuses the text.
-    static std::variant<int, QString> ReadFinishDate(const QString& text, const QDate& today);
+    /// The English way to write a day; each language of the editor has its own in "#promoDateFormat".
+    static constexpr auto DATE_FORMAT = "dd/MM/yyyy";
+
+    /// The last second of the day, written as `format` ("dd/MM/yyyy", "dd.MM.yyyy") and counted as UTC, or the key of
+    /// the alert that refuses the text.
+    static std::variant<int, QString> ReadFinishDate(const QString& text, const QDate& today,
+                                                     const QString& format = DATE_FORMAT);
     /// Only digits and the letters a-z and A-Z.
     static QString FilterCode(const QString& text);
 
 private:
+    /// How the editor's language writes a day.
+    QString DateFormat() const;
     void ShowGroups(int index);
     void FillChoicePassTypes(ChoicePassType type);
     void FillForm(const PromoCode& promo);

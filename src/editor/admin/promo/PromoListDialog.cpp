@@ -24,7 +24,11 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("PromoListDialog");
 
+/// Nothing for a date that the server does not know: a code of the rules has no day of creation.
 QString DateText(int seconds) {
+    if (seconds <= 0) {
+        return {};
+    }
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).date(), QLocale::ShortFormat);
 }
 

@@ -63,7 +63,7 @@ DialogFrame {
         ColumnLayout { Layout.fillWidth: true; Caption { text: "#promoCountField"; centered: false } AdminNumber { name: "pfCountInput"; startValue: 1; minValue: 0; maxValue: 99 } }
     }
     Caption { text: "#promoFinishDay"; centered: false }
-    TextField { name: "pfDateInput"; placeholder: "dd/MM/yyyy" }
+    TextField { name: "pfDateInput"; placeholder: "#promoDatePlaceholder" }
     CheckBox { name: "YourPromocodeToggle"; text: "#promoOwnCode" }
     TextField { name: "pfYourPromocodeInput"; placeholder: "#promoOwnCodeHint" }
     ActionButton { name: "SaveButton"; labelName: "OkText"; text: "#promoCreateButton"; Layout.topMargin: Theme.gapSmall }

@@ -39,8 +39,8 @@ DialogFrame {
         Head { text: "#rewardKeys"; cellWidth: 170 }
         Head { text: "#rewardCoins"; cellWidth: 170 }
         Head { text: "#promoVip"; cellWidth: 170 }
-        Head { text: "#dailypass"; cellWidth: 250 }
-        Head { text: "#choicepass"; cellWidth: 350 }
+        Head { text: "#dailypassOption"; cellWidth: 250 }
+        Head { text: "#choicepassOption"; cellWidth: 350 }
         Head { text: "#promoStart"; cellWidth: 280 }
         Head { text: "#promoFinish"; cellWidth: 280 }
         Item { Layout.fillWidth: true }

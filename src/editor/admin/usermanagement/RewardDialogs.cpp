@@ -12,11 +12,12 @@
 namespace Taleon::Editor {
 namespace {
 
-/// Keys as they stand, texts the translations of "#" and the lower-cased name.
+/// Keys as they stand, texts the translations of "#", the lower-cased name and "Option": the game's texts hold some
+/// of the bare names (its "#coins" counts coins), and the editor's would read those.
 Dropdown::Options Options(const QStringList& names, const IL10nService& l10n) {
     Dropdown::Options options;
     for (const QString& name : names) {
-        options.Set(name, l10n.Message("#" + name.toLower()));
+        options.Set(name, l10n.Message("#" + name.toLower() + "Option"));
     }
     return options;
 }

@@ -14,7 +14,9 @@ DialogFrame {
     property bool returnSends: false
     frameWidth: 2200
 
+    // A gap between a caption and its field, so that the field's ring covers no letter of it.
     RowLayout {
+        spacing: Theme.gap
         Layout.fillWidth: true
         Caption { text: "#notificationLocale"; centered: false; Layout.fillWidth: false }
         Select { name: "LocaleDropdown"; Layout.preferredWidth: 500; Attach { type: "Dropdown" } }
@@ -26,6 +28,7 @@ DialogFrame {
     SpriteTextField { name: "DescriptionInput"; lines: 3; placeholder: "#notificationMessage"; tabsAsText: false; Attach { type: "SmilePanel" } }
     CheckBox { name: "AdminCheckbox"; text: "#notificationAdminOnly" }
     RowLayout {
+        spacing: Theme.gap
         Layout.fillWidth: true
         CheckBox { name: "LastVisitCheckbox"; text: "#notificationLastVisit"; Layout.fillWidth: false }
         TextField { name: "LastVisitInput"; placeholder: "7"; Layout.preferredWidth: 400; input.inputMethodHints: Qt.ImhDigitsOnly }

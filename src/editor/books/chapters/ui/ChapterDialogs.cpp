@@ -166,8 +166,14 @@ Task<> ChapterDescriptionDialog::AskServerAndPublish() {
 }
 
 void ChapterDescriptionDialog::OnDeleteClick() {
-    _dialogManager.Require()->ShowModal<ConfirmKeeping>(_translator->Message("#removeTitle"),
-                                                        _translator->Message("#removeChapterMessage"),
+    // The question names the chapter as it is stored, so that it is plain which one goes.
+    const QString title = _chapter->Title.value_or(QString()).trimmed();
+    const QString question =
+        title.isEmpty()
+            ? _translator->Message("#removeUntitledChapterMessage", {{"index", QString::number(_chapter->Index)}})
+            : _translator->Message("#removeChapterMessage",
+                                   {{"index", QString::number(_chapter->Index)}, {"title", title}});
+    _dialogManager.Require()->ShowModal<ConfirmKeeping>(_translator->Message("#removeTitle"), question,
                                                         Action<>(Bind(this,
                                                                       [this] {
                                                                           if (_onDelete) {
