@@ -192,16 +192,22 @@ TEST_F(ChapterLeftPanel, TheSavesOwnCheckReplacesTheFindingsOfTheCheckBefore) {
     Tap("BugCheck");
     WaitFor("the findings", [this] { return Shown("ValidatePanel"); });
     EXPECT_EQ(Findings(), QStringList({"[3] The label 'lost' does not exist"}));
+    Step(0.3);
+    Shot("ValidatePanelBeforeSave");
 
-    Page()->ReportText("*label ask\nWho?\n*goto ask\n*goto gone");
+    // A Hangul filler before a command looks like indentation, and the game shows the line as a phrase.
+    Page()->ReportText("*label ask\nWho?\n*goto ask\n\u3164*set $gold = 100");
     Tap("Save");
     WaitForDialog<SaveScriptDialog>();
-    EXPECT_EQ(Findings(), QStringList({"[4] The label 'gone' does not exist"}));
+    ASSERT_EQ(Findings().size(), 1);
+    EXPECT_TRUE(Findings().front().startsWith("[4] U+3164 stands before the script on this line"));
     const auto marked = Page()->CallsOf("showAnnotations").back().Args.at(0);
     ASSERT_EQ(marked.size(), 1U);
     EXPECT_EQ(marked.at(0).at("line").get<int>(), 3);
     Tap("CloseButton");
     WaitUntilClosed<SaveScriptDialog>();
+    Step(0.3);
+    Shot("ValidatePanelAfterSave");
 
     Page()->ReportText("*label ask\nWho?\n*goto ask");
     const std::size_t cleared = Page()->CallsOf("clearAnnotations").size();
