@@ -198,6 +198,7 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
         {"*goto a\nHi\n*label a\nBye", {}},
         // The game finds a label inside a condition once the condition has selected its branch.
         {"*if 1 < 2\n*label a\n*end\n*goto a", {"3 error " + endless}},
+        {"*if 1 < 2\n*label a\n*label b\n*end\n*if 1 > 2\n*label c\n*end\n*goto b\n*goto c", {"7 error " + endless}},
         {"*if $x == 1\n*label a\n*end\n*goto a\nBye", {}},
         {"*goto a\n*if 1 < 2\n*label a\n*end\nBye", {}},
     };

@@ -759,7 +759,9 @@ private:
         QHash<int, int> slots;
         for (const Node& node : _nodes) {
             for (int branch = node.Branch; branch >= 0; branch = _branches[std::size_t(branch)].Outer) {
-                slots.insert(_branches[std::size_t(branch)].Condition, int(slots.size()));
+                if (const int condition = _branches[std::size_t(branch)].Condition; !slots.contains(condition)) {
+                    slots.insert(condition, int(slots.size()));
+                }
             }
         }
         const auto width = std::size_t(slots.size());
