@@ -547,6 +547,23 @@ TEST(XliffService, PutsEachTranslationAtItsTextsOwnPlaceAndLeavesTheAuthorsTextA
          u"*system title=Saved text=Saved\n*system \"Kept\" title=Kept\n",
          u"*system title=Title text=Text\n*system \"EN Kept\" title=\"EN Kept\"\n",
          {{"system_title_1", "Title"}, {"system_text_1", "Text"}}},
+        {"the other options' titles and descriptions",
+         u"*choice Wear\n*clothesOption Dress | title=Dress description=Dress\n*end\n"
+         u"*choice Who\n*characterOption anna | title=anna description=anna\n*end\n",
+         u"*choice EN Wear\n*clothesOption Dress | title=Платье description=Длинное\n*end\n"
+         u"*choice EN Who\n*characterOption anna | title=Анна description=Она\n*end\n",
+         {{"clothes_option_title_2", "Платье"},
+          {"clothes_option_description_2", "Длинное"},
+          {"character_option_title_5", "Анна"},
+          {"character_option_description_5", "Она"}}},
+        {"an item's and a channel's texts",
+         u"*item Key title=Key name=Key button=Key\n*youtube hero channel=News title=News\n",
+         u"*item Key title=Ключ name=Описание button=Взять\n*youtube hero channel=Канал title=Видео\n",
+         {{"item_title_1", "Ключ"},
+          {"item_name_1", "Описание"},
+          {"item_button_1", "Взять"},
+          {"youtube_channel_2", "Канал"},
+          {"youtube_title_2", "Видео"}}},
         {"a text that is its actor's name", u"@anna\nanna\n", u"@anna\nEN anna\n", {}},
     };
     for (const auto& c : cases) {
