@@ -3,6 +3,7 @@
 #include "core/api/ApiException.h"
 #include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
+#include "game/common/DialogManagerHelper.h"
 
 namespace Taleon {
 
@@ -24,9 +25,9 @@ void RequestFailure::Show(const Ref<DialogManager>& dialogs, const std::exceptio
                               CauseOf(failure) + " #tryAgainSoon", Action<>());
 }
 
-void RequestFailure::ShowKept(const Ref<DialogManager>& dialogs, const QString& title,
-                              const std::exception_ptr& failure, const QString& keptKey) {
-    dialogs->ShowModal<Alert>(title, CauseOf(failure) + ' ' + keptKey, Action<>());
+Task<> RequestFailure::ShowKept(Ref<DialogManager> dialogs, QString title, const std::exception_ptr& failure,
+                                const QString& keptKey) {
+    return DialogManagerHelper::ShowAlert(std::move(dialogs), std::move(title), CauseOf(failure) + ' ' + keptKey);
 }
 
 } // namespace Taleon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Task.h"
 #include "platform/base/Ref.h"
 
 namespace Taleon {
@@ -16,9 +17,9 @@ QString CauseOf(const std::exception_ptr& failure);
 /// alert that names a busy or failing server otherwise.
 void Show(const Ref<DialogManager>& dialogs, const std::exception_ptr& failure);
 
-/// An alert with this title whose message names the cause and then what was kept: "#giftKept".
-void ShowKept(const Ref<DialogManager>& dialogs, const QString& title, const std::exception_ptr& failure,
-              const QString& keptKey);
+/// An alert with this title whose message names the cause and then what was kept: "#giftKept". It completes once the
+/// alert has closed.
+Task<> ShowKept(Ref<DialogManager> dialogs, QString title, const std::exception_ptr& failure, const QString& keptKey);
 
 } // namespace RequestFailure
 

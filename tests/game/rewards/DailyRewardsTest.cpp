@@ -114,7 +114,6 @@ TEST_F(DailyRewards, GiftBannerOpensTheCalendarAndThenCountsDown) {
 TEST_F(DailyRewards, ARefusedTakeSaysSoAndTheGiftStaysToBeTaken) {
     Allow("Out of order");
     RegisterReader();
-    Server().PatchRules({{"news", StandIn::Json::array()}});
     Server().FailHttp("dailyReward/takeDailyReward", 503);
     StartAsReturningReader();
     WaitForDialog<DailyRewardDialog>();
@@ -129,6 +128,7 @@ TEST_F(DailyRewards, ARefusedTakeSaysSoAndTheGiftStaysToBeTaken) {
     EXPECT_EQ(balances(), before);
     Tap("OkButton");
     Server().Heal();
+    CloseDialogs();
 
     Tap("GiftToggle");
     Tap("pfDailyBonusStockBanner");

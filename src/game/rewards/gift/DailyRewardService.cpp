@@ -53,6 +53,7 @@ Task<> DailyRewardService::ShowPopup(DailyRewardResponse calendar) {
 }
 
 Task<> DailyRewardService::TakeDailyAward() {
+    std::exception_ptr refusal;
     try {
         const DailyRewardTakenResponse taken = co_await _apiClient->DailyReward()->TakeDailyReward();
         if (!taken.Success) {
@@ -62,11 +63,15 @@ Task<> DailyRewardService::TakeDailyAward() {
             co_await AccrualReward(gift);
         }
     } catch (const ApiException&) {
-        LOG->Warn("Daily gift take failed", std::current_exception());
-        // The server has not given the gift, and offers it again: the reader is to know that it waits.
-        RequestFailure::ShowKept(_dialogs.Require(), "#giftNotTakenTitle", std::current_exception(), "#giftKept");
+        refusal = std::current_exception();
     } catch (...) {
         LOG->Warn("Daily gift take failed", std::current_exception());
+    }
+    if (refusal) {
+        LOG->Warn("Daily gift take failed", refusal);
+        // The server has not given the gift, and offers it again: the reader is to know that it waits, before
+        // whatever comes next.
+        co_await RequestFailure::ShowKept(_dialogs.Require(), "#giftNotTakenTitle", refusal, "#giftKept");
     }
 }
 

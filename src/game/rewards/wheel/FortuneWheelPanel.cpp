@@ -136,7 +136,7 @@ Task<> FortuneWheelPanel::OnSpinDmdWheel() {
 void FortuneWheelPanel::TellRefused(const std::exception_ptr& failure) {
     LOG->Warn("Fortune wheel spin failed", failure);
     SetSpinning(false);
-    RequestFailure::ShowKept(_dialogs, "#spinNotTakenTitle", failure, "#spinKept");
+    RequestFailure::ShowKept(_dialogs, "#spinNotTakenTitle", failure, "#spinKept").Forget();
 }
 
 Task<> FortuneWheelPanel::ShowResult(FortuneWheelResult result, Ref<FortuneWheelView> wheel, QString noMoneyText) {

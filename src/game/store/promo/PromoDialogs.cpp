@@ -59,7 +59,8 @@ Task<> ApplyPromocodeDialog::OnApplyClick() {
     } catch (const ApiException&) {
         kept = true;
         _canClick = true;
-        RequestFailure::ShowKept(_dialogs.Get(), "#promoNotTakenTitle", std::current_exception(), "#promoKept");
+        RequestFailure::ShowKept(_dialogs.Get(), "#promoNotTakenTitle", std::current_exception(), "#promoKept")
+            .Forget();
         co_return;
     }
     if (answer->OnlyCoins()) {
