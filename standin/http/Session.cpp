@@ -29,6 +29,11 @@ constexpr std::chrono::seconds REQUEST_ARRIVAL_LIMIT{10};
 /// A client that has taken nothing of its answer for so long has stopped reading: the largest bundle takes a reader
 /// on loopback a fraction of a second.
 constexpr std::chrono::seconds ANSWER_WRITE_LIMIT{30};
+/// How often a connection that writes an answer looks at what its client has taken of it: what the system holds
+/// unacknowledged says how much, not when.
+constexpr std::chrono::seconds TAKEN_LOOKED_AT_EVERY{1};
+/// The send buffer of a connection's socket, which the system doubles for its own keeping.
+constexpr int SOCKET_SEND_BYTES = 128 * 1024;
 /// How long a connection that is closing after its answer reads on: closed at once, with the rest of a request still
 /// unread, it would reset, and the client might lose the answer.
 constexpr std::chrono::seconds LINGER{2};
@@ -106,6 +111,10 @@ void Session::Start() {
     // The socket's own reads and writes never block, so that what has come is read at once.
     IoError ignored;
     _socket.non_blocking(true, ignored);
+    // What the system holds of an answer for a client stays within this, however much it would grow the buffer to:
+    // a crowd that never reads holds little of the system's memory, and loopback carries it as fast for one that
+    // reads.
+    _socket.set_option(asio::socket_base::send_buffer_size(SOCKET_SEND_BYTES), ignored);
     AwaitRequest();
 }
 
@@ -554,7 +563,7 @@ void Session::Write(std::shared_ptr<const Standin::Answer> answer, bool keepAliv
         _front.Answers.Writing(shared_from_this(), _answers, counted);
     }
     _takenAt = Clock::now();
-    Arm(_takenAt + ANSWER_WRITE_LIMIT);
+    Arm(_takenAt + TAKEN_LOOKED_AT_EVERY);
     // A dropped answer breaks off after its head, as a server that fails would.
     http::async_write_header(_socket, *_serializer,
                              [self = shared_from_this(), keepAlive](const IoError& error, std::size_t written) {
@@ -685,13 +694,14 @@ void Session::Arm(Clock::time_point when) {
     _timer.async_wait([self = shared_from_this(), generation = ++_generation](const IoError& error) {
         if (!error && generation == self->_generation) {
             if (self->_stage == Stage::WRITING) {
-                // A client that reads slowly has its answer whole, however long it takes.
+                // A client that reads slowly has its answer whole, however long it takes: what it has taken is
+                // looked at every second.
                 const Clock::time_point now = Clock::now();
                 if (self->ClientTookMore()) {
                     self->_takenAt = now;
                 }
                 if (self->_takenAt + ANSWER_WRITE_LIMIT > now) {
-                    self->Arm(self->_takenAt + ANSWER_WRITE_LIMIT);
+                    self->Arm(std::min(now + TAKEN_LOOKED_AT_EVERY, self->_takenAt + ANSWER_WRITE_LIMIT));
                 } else {
                     self->Abandon();
                 }
