@@ -578,7 +578,7 @@ def main():
     parser.add_argument("--bare", type=pathlib.Path, help="the bare page's program, if not the one in the bin folder")
     parser.add_argument("--reference", type=pathlib.Path,
                         help="with --only standin, an earlier build's bin folder, run by turns with this one for the"
-                             " crowds and the large answers")
+                             " crowds, the large answers and the stored states and sign-ins")
     options = parser.parse_args()
     use_own_libraries(options.programs)
     if options.only == "hostile":
@@ -588,7 +588,7 @@ def main():
         standin_load.measure(options.programs)
         standin_load.crowds(options.programs, options.reference)
         standin_answers.run(options.programs, options.reference)
-        standin_hostile.run(options.programs)
+        standin_hostile.run(options.programs, reference=options.reference)
         return
     if options.only != "game":
         main_editor(options)
