@@ -5,8 +5,11 @@
 #include "http/TestControls.h"
 
 #include <malloc.h>
+#include <pthread.h>
 
+#include <algorithm>
 #include <iostream>
+#include <thread>
 
 using namespace Taleon::Standin;
 
@@ -75,6 +78,22 @@ void Serve(const Options& options) {
         [&](const Request& request) { return site.Writes(request); });
 }
 
+/// Each thread takes the addresses of its whole stack, and the allocator those of each of its arenas (64 MB), used or
+/// not. With a thousand handler threads waiting for their turns to write, the defaults would take more addresses than
+/// a process is often allowed, and memory would run short with most of it unused: a handler's stack needs far less
+/// than 2 MB, and the allocator keeps to as many arenas as the processor runs threads.
+void KeepAddressesFew() {
+    constexpr std::size_t THREAD_STACK_BYTES = std::size_t{2} << 20;
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) == 0) {
+        if (pthread_attr_setstacksize(&attributes, THREAD_STACK_BYTES) == 0) {
+            pthread_setattr_default_np(&attributes);
+        }
+        pthread_attr_destroy(&attributes);
+    }
+    mallopt(M_ARENA_MAX, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
+}
+
 } // namespace
 
 /// Any signal may end the server: every request is committed before it is answered.
@@ -83,6 +102,7 @@ int main(int argc, char** argv) {
     // would keep them in the arenas of the 64 threads once freed, and a burst of large requests would stay resident.
     constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    KeepAddressesFew();
     MemoryReserve::Install();
     try {
         Serve(ParseOptions({argv + 1, argv + argc}));
