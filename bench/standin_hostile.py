@@ -4,12 +4,13 @@ chunked bodies that trickle, answers that nobody reads, crowds of idle connectio
 descriptors. Prints, for each, what the server held at its peak and how long a plain `GET /config` waited meanwhile."""
 
 import argparse
+import asyncio
 import hashlib
 import json
 import multiprocessing
+import os
 import pathlib
 import resource
-import os
 import socket
 import sqlite3
 import statistics
@@ -18,6 +19,8 @@ import tempfile
 import threading
 import time
 import urllib.parse
+
+import standin_load
 
 MB = 1 << 20
 DEVICE_SECRET = "standin"
@@ -715,6 +718,207 @@ def hung_up(client):
         return True
 
 
+def holders_beside_a_player(programs, data):
+    server = Server(programs, data).start()
+    try:
+        return holders_and_a_player(server)
+    finally:
+        server.stop()
+
+
+def holders_and_a_player(server, holders=70, tries=73):
+    """Connections without a token that promise a registration of 1 MB and never send it, beside a player who asks
+    for one book's progress again and again, each time on a new connection."""
+    token = server.register("holders-player")
+    server.post("/api/progress/read", {"bookId": 1}, token)
+    sockets = []
+    for _ in range(holders):
+        client = server.connect()
+        client.sendall(post_head("/api/auth/register", MB))
+        sockets.append(client)
+    time.sleep(0.5)
+    body = b"bookId=1"
+    statuses = [server.exchange(post_head("/api/progress/getBookProgress", len(body), token), body)[0]
+                for _ in range(tries)]
+    for client in sockets:
+        client.close()
+    return (f"{holders} connections holding the heads of 1 MB registrations without a token; a player's"
+            f" {len(body)}-byte getBookProgress, {tries} tries: {summary(statuses)}")
+
+
+async def read_answers(reader, count):
+    """The statuses of up to `count` answers in a row, until the connection ends."""
+    statuses = []
+    while len(statuses) < count:
+        try:
+            head = await reader.readuntil(b"\r\n\r\n")
+        except (asyncio.IncompleteReadError, asyncio.LimitOverrunError, OSError):
+            break
+        lines = head.split(b"\r\n")
+        length = next((int(line.split(b":")[1]) for line in lines if line.lower().startswith(b"content-length:")), 0)
+        try:
+            await reader.readexactly(length)
+        except (asyncio.IncompleteReadError, OSError):
+            break
+        statuses.append(int(lines[0].split()[1]))
+    return statuses
+
+
+async def pipelined(port, requests, patience_s, resend):
+    """Sends the requests down one connection at once, and reads their answers; with `resend`, those answered 503 or
+    not at all are sent again on a new connection after a second, as our clients do, until the patience runs out.
+    The statuses of the last answers, 0 for none."""
+    left, statuses = list(requests), []
+    deadline = time.monotonic() + patience_s
+    while left and time.monotonic() < deadline:
+        try:
+            reader, writer = await asyncio.open_connection("127.0.0.1", port, limit=1 << 22)
+            writer.write(b"".join(left))
+            await writer.drain()
+            got = await asyncio.wait_for(read_answers(reader, len(left)), max(1.0, deadline - time.monotonic()))
+            writer.close()
+        except (OSError, asyncio.TimeoutError):
+            got = []
+        answered = [status for status in got if status != 503]
+        statuses += answered
+        left = left[len(answered):] if len(answered) == len(got) else left[len(got):]
+        if not resend:
+            break
+        if left:
+            await asyncio.sleep(1)
+    return statuses + [0] * len(left)
+
+
+def run_crowd(port, crowd, patience_s, resend, results):
+    async def all_of_them():
+        return await asyncio.gather(*(pipelined(port, requests, patience_s, resend) for requests in crowd))
+
+    results.send([status for statuses in asyncio.run(all_of_them()) for status in statuses])
+
+
+class Crowd:
+    """Connections that each pipeline their requests, in processes of their own, so that the readers measured beside
+    them are not slowed by this one."""
+
+    def __init__(self, port, crowd, patience_s, resend=True, processes=4):
+        self.pipes, self.processes = [], []
+        for part in range(processes):
+            receiver, sender = multiprocessing.Pipe(duplex=False)
+            process = multiprocessing.Process(target=run_crowd, args=(port, crowd[part::processes], patience_s, resend,
+                                                                      sender), daemon=True)
+            process.start()
+            self.pipes.append(receiver)
+            self.processes.append(process)
+
+    def statuses(self):
+        statuses = [status for pipe in self.pipes for status in pipe.recv()]
+        for process in self.processes:
+            process.join()
+        return statuses
+
+    def stop(self):
+        for process in self.processes:
+            process.kill()
+
+
+def save_requests(token, chapter, count, tag):
+    requests = []
+    for i in range(count):
+        body = urllib.parse.urlencode({"chapterId": chapter, "bookId": standin_load.BOOK, "text": f"@hero {tag} {i}.\n",
+                                       "prevHistoryId": 0, "prevIndex": 0}).encode()
+        requests.append(f"POST /editor-api/scripts/save HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {token}\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\n"
+                        f"Content-Length: {len(body)}\r\n\r\n".encode() + body)
+    return requests
+
+
+def registration_requests(connection, count):
+    requests = []
+    for i in range(count):
+        name = f"flood-{connection}-{i}"
+        proof = hashlib.md5(f"{name}_{DEVICE_SECRET}".encode()).hexdigest()
+        body = urllib.parse.urlencode({"accountId": name, "accountType": 1, "deviceToken": proof}).encode()
+        requests.append(post_head("/api/auth/register", len(body)) + body)
+    return requests
+
+
+def stored_saves(port, token, chapter):
+    status, body, _ = standin_load.post(port, "/editor-api/scripts/currentSnapshot", {"chapterId": chapter}, token)
+    return json.loads(body)["index"] if status == 200 and body and json.loads(body) else 0
+
+
+def books_all_rate(port, reader, seconds):
+    p99, answered, lost = standin_load.Wrk(f"http://127.0.0.1:{port}/api/books/all", standin_load.BOOK_READERS,
+                                           seconds, token=reader).result()
+    return answered / seconds, p99, lost
+
+
+def floods_of_writers(programs, data, connections=2000, saves=100, registrations=20, seconds=15, patience_s=600):
+    """Readers of books/all (wrk) alone, then beside connections that each pipeline saves with one editor's token,
+    then beside connections that each pipeline registrations without a token: their rate, and whether every save was
+    answered and stored."""
+    lines = []
+    server, config_url = standin_load.start_server(programs, data, test_controls=False)
+    try:
+        port = urllib.parse.urlsplit(config_url).port
+        reader = json.loads(standin_load.post(port, "/api/auth/login", {"userId": "2", "password": "veteran"})[1])[
+            "tokenPair"]["accessToken"]
+        editor = standin_load.editor_token(port)
+        chapter = standin_load.new_chapter(port, editor, "Flood")
+        alone, alone_p99, _ = books_all_rate(port, reader, seconds)
+        crowd = Crowd(port, [save_requests(editor, chapter, saves, f"c{i}") for i in range(connections)],
+                      patience_s)
+        time.sleep(2)
+        among, among_p99, lost = books_all_rate(port, reader, seconds)
+        statuses = crowd.statuses()
+        stored = stored_saves(port, editor, chapter)
+        lines.append(f"books/all alone: {alone:,.0f}/s (p99 {alone_p99:.1f} ms); among {connections:,} connections"
+                     f" each pipelining {saves} saves: {among:,.0f}/s (p99 {among_p99:.1f} ms, {lost} lost),"
+                     f" {among / alone:.2f} of the rate (aim 0.33); saves {summary(statuses)}, {stored:,} stored")
+        crowd = Crowd(port, [registration_requests(i, registrations) for i in range(connections)], patience_s,
+                      resend=False)
+        time.sleep(2)
+        among, among_p99, lost = books_all_rate(port, reader, seconds)
+        crowd.stop()
+        lines.append(f"  among {connections:,} connections each pipelining {registrations} registrations without a"
+                     f" token: {among:,.0f}/s (p99 {among_p99:.1f} ms, {lost} lost), {among / alone:.2f} of the"
+                     " rate (aim 0.33)")
+    finally:
+        server.terminate()
+        server.wait()
+    return "\n".join(lines)
+
+
+def saves_under_an_address_cap(programs, data, connections=2000, saves=10, cap_gb=4, patience_s=120):
+    """The server under a cap on its address space, beside connections that each pipeline saves, sent again when
+    answered 503 or not at all: whether it stays up, and how many saves it stores."""
+    with open(f"{data}/errors", "w+") as errors:
+        cap = cap_gb << 30
+        # What the server says goes to a file: a pipe that nobody reads meanwhile would stop it once full.
+        server = subprocess.Popen([programs / "taleon-standin", "--port", "0", "--data-dir", f"{data}/server"],
+                                  stdout=subprocess.PIPE, stderr=errors, text=True,
+                                  preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (cap, cap)))
+        port = urllib.parse.urlsplit(server.stdout.readline().strip()).port
+        try:
+            editor = standin_load.editor_token(port)
+            chapter = standin_load.new_chapter(port, editor, "Capped")
+            began = time.monotonic()
+            statuses = Crowd(port, [save_requests(editor, chapter, saves, f"c{i}") for i in range(connections)],
+                             patience_s).statuses()
+            took = time.monotonic() - began
+            alive = server.poll() is None
+            stored = stored_saves(port, editor, chapter) if alive else "?"
+        finally:
+            server.terminate()
+            server.wait()
+            errors.seek(0)
+            said = errors.read().strip().splitlines()
+    ended = "" if alive else f"; it ended: {said[-1] if said else 'silently'}"
+    return (f"{connections:,} connections of {saves} saves, each sent again after 503 or silence, under a"
+            f" {cap_gb} GB address-space cap: {'up' if alive else 'DOWN'} after {took:.0f} s, answers"
+            f" {summary(statuses)}, {stored} stored, {len(said)} lines logged{ended}")
+
+
 def summary(statuses):
     counts = {}
     for status in statuses:
@@ -740,7 +944,8 @@ SCENARIOS = {
 # Cases that start a server of their own.
 OWN_SERVER = {"descriptors": out_of_descriptors, "shedding": shedding_under_pressure}
 # Cases measured beside the reference build, when one is given, in the same run.
-COMPARED = {"worststates": worst_stored_states, "signins": sign_ins}
+COMPARED = {"worststates": worst_stored_states, "signins": sign_ins, "holders": holders_beside_a_player,
+            "floods": floods_of_writers, "addresscap": saves_under_an_address_cap}
 
 
 def run(programs, only=None, reference=None):
