@@ -71,25 +71,7 @@ public:
     }
 
     /// One answer whole, head and body; empty where the connection ends before it.
-    std::string ReadAnswer() const {
-        std::string bytes;
-        std::array<char, 65536> buffer{};
-        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
-        while (::poll(&watched, 1, PATIENCE_MS) > 0) {
-            const ssize_t count = ::recv(_socket, buffer.data(), buffer.size(), 0);
-            if (count <= 0) {
-                return {};
-            }
-            bytes.append(buffer.data(), static_cast<std::size_t>(count));
-            const std::size_t headEnd = bytes.find("\r\n\r\n");
-            const std::size_t length = bytes.find("Content-Length: ");
-            if (headEnd != std::string::npos && length < headEnd &&
-                bytes.size() >= headEnd + 4 + std::stoul(bytes.substr(length + 16))) {
-                return bytes;
-            }
-        }
-        return {};
-    }
+    std::string ReadAnswer() const { return ReadSlowly(65536, std::chrono::milliseconds(0)); }
 
     /// One answer whole, read a step at a time with a pause after each, as a slow link takes it; empty where the
     /// connection ends before it.
@@ -109,7 +91,9 @@ public:
                 bytes.size() >= headEnd + 4 + std::stoul(bytes.substr(length + 16))) {
                 return bytes;
             }
-            std::this_thread::sleep_for(pause);
+            if (pause.count() > 0) {
+                std::this_thread::sleep_for(pause);
+            }
         }
         return {};
     }
