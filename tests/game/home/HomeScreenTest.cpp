@@ -4,6 +4,7 @@
 #include "game/analytics/news/GameNewsDialog.h"
 #include "game/analytics/news/GameNewsService.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
+#include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/WaitDialog.h"
 #include "game/common/effects/RewardEffectDialog.h"
@@ -263,9 +264,11 @@ TEST_F(Home, GiftCentreListsItsBannersAndSurvivesAFailedOne) {
 
     Allow("api request failed");
     Allow("failed by a test");
+    // A server that answers and fails is named as such, not as one out of reach.
     Server().Fail("referral/get");
     Tap("pfFriendsStockBanner");
-    WaitForDialog<ConnectErrorDialog>();
+    WaitForDialog<Alert>();
+    EXPECT_FALSE(HasDialog<ConnectErrorDialog>());
     WaitUntilClosed<WaitDialog>();
 }
 
