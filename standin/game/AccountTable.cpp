@@ -114,23 +114,22 @@ void AccountTable::LetUnusableGo(PairKinds kinds, int ownerId, Seconds now) {
     if (_holding) {
         return;
     }
-    _database.Run("DELETE FROM secrets WHERE player = ? AND kind = ? AND origin = ? AND expires < ?",
-                  {ownerId, static_cast<int>(kinds.Refresh), RENEWED, now});
-    // An access token of an earlier version names no pair, and goes only with the oldest.
+    // A refresh token renews nothing once it has expired, and a renewed one lasts only while its renewal may be sent
+    // again. Tokens that a client may still use all stay, however many devices share the login.
+    _database.Run("DELETE FROM secrets WHERE player = ? AND kind = ? AND expires < ?",
+                  {ownerId, static_cast<int>(kinds.Refresh), now});
+    // An access token of an earlier version names no pair, so whether its client may renew it is unknown: it stays.
     _database.Run("DELETE FROM secrets WHERE player = ?1 AND kind = ?2 AND expires < ?3 AND origin <> '' AND NOT "
                   "EXISTS (SELECT 1 FROM secrets AS refresh WHERE refresh.kind = ?4 AND refresh.hash = secrets.origin "
                   "AND refresh.player = ?1)",
                   {ownerId, static_cast<int>(kinds.Access), now, static_cast<int>(kinds.Refresh)});
-    KeepNewest(kinds.Access, ownerId, MOST_TOKENS);
-    KeepNewest(kinds.Refresh, ownerId, MOST_TOKENS);
 }
 
-void AccountTable::KeepNewest(SecretKind kind, int ownerId, int most) {
+void AccountTable::KeepNewestPasswords(int playerId) {
     // Rows are numbered as they are written, and no secret is written twice. A password of the configuration stays.
-    _database.Run("DELETE FROM secrets WHERE player = ?1 AND kind = ?2 AND (origin <> '' OR kind <> ?4) AND rowid NOT "
-                  "IN (SELECT rowid FROM secrets WHERE player = ?1 AND kind = ?2 AND (origin <> '' OR kind <> ?4) "
-                  "ORDER BY rowid DESC LIMIT ?3)",
-                  {ownerId, static_cast<int>(kind), most, static_cast<int>(SecretKind::PASSWORD)});
+    _database.Run("DELETE FROM secrets WHERE player = ?1 AND kind = ?2 AND origin <> '' AND rowid NOT IN (SELECT rowid "
+                  "FROM secrets WHERE player = ?1 AND kind = ?2 AND origin <> '' ORDER BY rowid DESC LIMIT ?3)",
+                  {playerId, static_cast<int>(SecretKind::PASSWORD), MOST_PASSWORDS});
 }
 
 bool AccountTable::HasPassword(int playerId, const std::string& password) {
@@ -147,7 +146,7 @@ std::string AccountTable::IssuePassword(int playerId) {
     std::string password = RandomSecret();
     Keep(SecretKind::PASSWORD, SaltedHash(password), {playerId, 0}, SIGN_IN);
     if (!_holding) {
-        KeepNewest(SecretKind::PASSWORD, playerId, MOST_PASSWORDS);
+        KeepNewestPasswords(playerId);
     }
     return password;
 }

@@ -68,16 +68,13 @@ private:
 /// What a client holds is kept as long as it may use it, and no longer, so that sign-ins do not grow the table for
 /// ever: a refresh token goes once it has been renewed (and a resend of the renewal can no longer come), and an access
 /// token once it has expired and its refresh token is gone, since the client of a pair whose access token has expired
-/// renews it. Beyond the newest of each kind (more
-/// than any player's devices hold at once), the oldest go.
+/// renews it. A refresh token that has expired goes too, with the access token of its pair once that has expired. Live
+/// tokens are never let go, so that a sign-in on one device ends no session of another.
 class AccountTable {
 public:
     /// A player's passwords: one for each sign-in through a provider or device, a transfer to another device sharing
     /// it.
     static constexpr int MOST_PASSWORDS = 32;
-    /// A player's tokens of each kind: a pair for each sign-in, and one more access token for each renewal in the
-    /// hour that a token lasts.
-    static constexpr int MOST_TOKENS = 100;
 
     AccountTable(Database& database, HeldSecrets& held) : _database(database), _held(held) {}
 
@@ -118,8 +115,8 @@ private:
     void Keep(SecretKind kind, const std::string& hash, SecretOwner owner, const std::string& origin);
     /// Lets go of the owner's tokens of a pair's kinds that no client can use any more.
     void LetUnusableGo(PairKinds kinds, int ownerId, Seconds now);
-    /// Lets go of the owner's oldest secrets of the kind beyond the newest `most`.
-    void KeepNewest(SecretKind kind, int ownerId, int most);
+    /// Lets go of the player's oldest passwords issued at sign-ins beyond the newest MOST_PASSWORDS.
+    void KeepNewestPasswords(int playerId);
 
     Database& _database;
     HeldSecrets& _held;

@@ -122,24 +122,12 @@ TEST_F(StandInAccounts, TokensAreCheckedAndExpire) {
 TEST_F(StandInAccounts, SignInsKeepWhatTheirClientsMayStillUseAndNoMore) {
     constexpr int SIGN_INS = 150;
     constexpr int MOST_PASSWORDS = 32;
-    constexpr int MOST_TOKENS = 100;
     const Json first = Post("auth/register", Device("tablet")).Parsed();
     const std::string id = first["authUser"]["id"];
     std::vector<Json> signIns;
     for (int i = 0; i < SIGN_INS; ++i) {
         signIns.push_back(Post("auth/authenticate", Device("tablet")).Parsed());
     }
-    EXPECT_EQ(
-        SecretsOf(id),
-        (std::map<int, int>{{PASSWORD, MOST_PASSWORDS}, {ACCESS_TOKEN, MOST_TOKENS}, {REFRESH_TOKEN, MOST_TOKENS}}));
-    EXPECT_EQ(LoginResult(id, Password(signIns.back())), 0);
-    EXPECT_EQ(LoginResult(id, Password(signIns[SIGN_INS - MOST_PASSWORDS])), 0);
-    EXPECT_EQ(LoginResult(id, Password(signIns[SIGN_INS - MOST_PASSWORDS - 1])), INVALID_PASSWORD);
-    EXPECT_EQ(LoginResult(id, Password(first)), INVALID_PASSWORD);
-    EXPECT_EQ(LoginResult("2", "veteran"), 0) << "a password of the configuration stays";
-
-    const Json renewing = signIns.back()["tokenPair"];
-    const Json idle = signIns[SIGN_INS - 10]["tokenPair"];
     const auto refresh = [&](const Json& pair) {
         return Post("auth/refresh", {{"refreshToken", pair["refreshToken"]}}).Parsed();
     };
@@ -147,6 +135,23 @@ TEST_F(StandInAccounts, SignInsKeepWhatTheirClientsMayStillUseAndNoMore) {
         const StandIn::Reply reply = Post("player/get", {}, pair["accessToken"]);
         return reply.Status == 200 ? 0 : reply.Parsed().value("code", -1);
     };
+    // As many devices as sign-ins, each still in its session: none is ended by the sign-ins after it.
+    EXPECT_EQ(
+        SecretsOf(id),
+        (std::map<int, int>{{PASSWORD, MOST_PASSWORDS}, {ACCESS_TOKEN, SIGN_INS + 1}, {REFRESH_TOKEN, SIGN_INS + 1}}));
+    int serving = 0;
+    for (const Json& signIn : signIns) {
+        serving += status(signIn["tokenPair"]) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(serving, SIGN_INS);
+    EXPECT_EQ(LoginResult(id, Password(signIns.back())), 0);
+    EXPECT_EQ(LoginResult(id, Password(signIns[SIGN_INS - MOST_PASSWORDS])), 0);
+    EXPECT_EQ(LoginResult(id, Password(signIns[SIGN_INS - MOST_PASSWORDS - 1])), INVALID_PASSWORD);
+    EXPECT_EQ(LoginResult(id, Password(first)), INVALID_PASSWORD);
+    EXPECT_EQ(LoginResult("2", "veteran"), 0) << "a password of the configuration stays";
+
+    const Json renewing = signIns.back()["tokenPair"];
+    const Json idle = signIns[0]["tokenPair"];
     refresh(renewing);
     // Sent again, as for a lost answer.
     const Json renewed = refresh(renewing);
@@ -159,9 +164,12 @@ TEST_F(StandInAccounts, SignInsKeepWhatTheirClientsMayStillUseAndNoMore) {
     EXPECT_EQ(status(renewed), 103);
     EXPECT_EQ(status(idle), 103);
     EXPECT_EQ(status(refresh(idle)), 0);
-    const std::map<int, int> kept = SecretsOf(id);
-    EXPECT_LE(kept.at(ACCESS_TOKEN), MOST_TOKENS);
-    EXPECT_LE(kept.at(REFRESH_TOKEN), MOST_TOKENS);
+
+    // Once every refresh token has expired, a sign-in leaves only its own pair.
+    _server.AdvanceClock(91 * 24 * 3600);
+    const Json last = Post("auth/authenticate", Device("tablet")).Parsed();
+    EXPECT_EQ(SecretsOf(id), (std::map<int, int>{{PASSWORD, MOST_PASSWORDS}, {ACCESS_TOKEN, 1}, {REFRESH_TOKEN, 1}}));
+    EXPECT_EQ(status(last["tokenPair"]), 0);
 }
 
 // A sign-in finds the player's accounts and secrets by index, so that it costs the same among ten times the players; a
