@@ -311,6 +311,15 @@ TEST_F(ScriptValidation, ReportsAChoiceWithMoreAnswersThanTheGameShows) {
               QString("Up to %1 answers of this choice can be shown at once; the game shows only the first %2")
                   .arg(shown + 5)
                   .arg(shown));
+    // The count reads in the language's plural forms: «до 21 ответа», «до 25 ответов».
+    Get<IL10nService>()->SetLang(Lang::RU);
+    for (const auto& [answers, words] : {std::pair{21, "до 21 ответа"}, std::pair{25, "до 25 ответов"}}) {
+        const QString maybe = QString("*option Maybe | show=($v)\n").repeated(answers - shown);
+        const ValidateResult many = Validate("*set $v = true\n" + choiceOf(shown, maybe));
+        ASSERT_EQ(many.Annotations.size(), 1U);
+        EXPECT_THAT(FindingText(*Get<IL10nService>(), many.Annotations.at(0)).toStdString(), testing::HasSubstr(words));
+    }
+    Get<IL10nService>()->SetLang(Lang::EN);
     EXPECT_EQ(Findings(Validate(choiceOf(shown, "*option Always | show=(1 < 2)\n"))),
               QStringList({"0 warning choice may show more answers than the game shows"}));
 }

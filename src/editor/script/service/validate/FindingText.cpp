@@ -158,9 +158,12 @@ QString FindingText(const IL10nService& texts, const RowAnnotation& finding) {
     for (const auto& [name, word] : finding.Words) {
         words.Set(name, UnseenCharacters::Spelt(word));
     }
+    // A finding that holds a count reads it in the language's plural forms ("до 21 ответа").
+    bool counted = false;
+    const int count = words.Contains(QStringLiteral("count")) ? words.At(QStringLiteral("count")).toInt(&counted) : 0;
     for (const QString& form : forms) {
         if (texts.HasTranslation(form)) {
-            return Capitalised(texts.Message(u'#' + form, words));
+            return Capitalised(counted ? texts.Plural(u'#' + form, count, words) : texts.Message(u'#' + form, words));
         }
     }
     return FindingText(texts, finding.Text);
