@@ -657,9 +657,12 @@ private:
         TouchRowIf(WorksOnTheRow(std::nullopt));
         QStringList tried;
         if (!agreeFirst) {
-            PressKey(Qt::Key_Escape);
-            settle();
-            tried.append("Escape");
+            // An open list of the dialog takes the first Escape, as on any desktop, and the second goes to the dialog.
+            for (int press = 0; press < 2 && IsOpen(dialog) && TopDialog() == dialog; ++press) {
+                PressKey(Qt::Key_Escape);
+                settle();
+                tried.append("Escape");
+            }
         }
         // A button may close a panel of the dialog and bring others into reach: each is tried once.
         std::set<SceneObject*> pressed;
