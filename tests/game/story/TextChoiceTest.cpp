@@ -1,3 +1,4 @@
+#include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/store/choicepass/ChoicePassService.h"
 #include "game/store/promo/PromoService.h"
@@ -90,9 +91,12 @@ TEST_F(TextChoice, EveryRefusalIsExplainedAndTheChoiceComesBack) {
         Tap("OkButton");
     }
 
+    // A server that answers and fails is named as failing, not as out of reach.
     Server().Fail(BUY, 501, 1);
     Tap("Option1");
-    WaitForDialog<ConnectErrorDialog>();
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#serverErrorTitle"));
+    EXPECT_FALSE(HasDialog<ConnectErrorDialog>());
     CloseDialogs();
 
     // Spent on another device.

@@ -1,4 +1,4 @@
-#include "game/common/ConnectErrorDialog.h"
+#include "game/common/Alert.h"
 #include "game/store/choicepass/ChoicePassService.h"
 #include "game/store/promo/PromoService.h"
 #include "game/store/shop/FastBuyDialog.h"
@@ -150,7 +150,8 @@ TEST_F(VisualChoice, AnOutfitComesBackAfterAFailedPurchaseAndIsPaidForOnce) {
     const int diamonds = Server().Diamonds();
     Server().Fail(BUY, 501, 1);
     Tap(Preview(1));
-    WaitForDialog<ConnectErrorDialog>();
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#serverErrorTitle"));
     CloseDialogs();
     EXPECT_EQ(FindAll("pfCarouselChoice").size(), 1U);
     Pick(1);

@@ -1,5 +1,5 @@
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
-#include "game/common/ConnectErrorDialog.h"
+#include "game/common/Alert.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/shop/FastBuyDialog.h"
@@ -134,7 +134,8 @@ TEST_F(WardrobeTest, NothingIsWornWithoutPaymentAndFailedRequestsLeaveItUsable) 
 
     TryOn("ClothesTab", "Starlight");
     Tap(In("PriceActionButton"));
-    WaitForDialog<ConnectErrorDialog>();
+    WaitForDialog<Alert>();
+    WaitForText(Translate("#serverErrorTitle"));
     CloseDialogs();
     EXPECT_FALSE(Wears("Ember") || Wears("Starlight"));
     CloseBy("CloseButton");

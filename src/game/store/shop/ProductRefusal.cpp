@@ -1,8 +1,8 @@
 #include "game/store/shop/ProductRefusal.h"
 
 #include "core/logging/LoggerFactory.h"
-#include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/RequestFailure.h"
 #include "game/store/shop/FastBuyDialog.h"
 
 namespace Taleon {
@@ -14,7 +14,7 @@ const auto LOG = LoggerFactory::GetLogger("ProductRefusal");
 } // namespace
 
 Task<> ExplainProductRefusal(const Ref<DialogManager>& dialogs, ProductFailStatus status, int playerId,
-                             const QString& product, int price) {
+                             const QString& product, int price, const std::exception_ptr& failure) {
     const QString purchase =
         QString("playerId=%1. product=%2, price=%3").arg(QString::number(playerId), product, QString::number(price));
     switch (status) {
@@ -25,7 +25,7 @@ Task<> ExplainProductRefusal(const Ref<DialogManager>& dialogs, ProductFailStatu
     case ProductFailStatus::NO_PRODUCTS:
         LOG->Error("No products for choice. " + purchase);
         return DialogManagerHelper::ShowAlert(dialogs, "#noProductsDmdTitle", "#noProductsDescription");
-    default: dialogs->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString()); return {};
+    default: RequestFailure::Show(dialogs, failure); return {};
     }
 }
 

@@ -5,8 +5,8 @@
 #include "engine/StoryEngine.h"
 #include "engine/model/ChoiceModel.h"
 #include "game/books/model/Book.h"
-#include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/RequestFailure.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/tasks/DailyTaskService.h"
 #include "game/store/diamondshop/ProductService.h"
@@ -189,10 +189,12 @@ Task<std::optional<T>> ChoiceView::AskServer(Task<T> request) {
     const Ref<DialogManager> dialogs = _dialogManager.Require();
     const auto waitDialog = DialogManagerHelper::ShowAndGetLoading(dialogs);
     std::optional<T> answer;
+    _askFailure = nullptr;
     try {
         answer = co_await request;
     } catch (const Exception& failure) {
         LOG->Warn("The answer could not be paid for", failure);
+        _askFailure = std::current_exception();
     }
     DestroyToken().ThrowIfCancellationRequested();
     DialogManagerHelper::HideLoading(dialogs, waitDialog);
@@ -209,7 +211,7 @@ Task<> ChoiceView::BuyChoice(Ref<ChoiceOptionModel> option) {
     }
     const auto status = result ? result->DiamondShopResponse->ProductFailStatus : ProductFailStatus::NONE;
     co_await ExplainProductRefusal(_dialogManager.Get(), status, _playerService->Player()->Id, option->Product,
-                                   option->Price);
+                                   option->Price, _askFailure);
     RebuildChoice();
 }
 
@@ -222,13 +224,13 @@ Task<> ChoiceView::UseChoicePass(Ref<ChoiceOptionModel> option, Ref<ChoicePass> 
     if (status) {
         co_await DialogManagerHelper::ShowAlert(_dialogManager.Get(), "", RefusalText(*status));
     } else {
-        ShowConnectError();
+        ShowRequestFailure();
     }
     RebuildChoice();
 }
 
-void ChoiceView::ShowConnectError() {
-    _dialogManager->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString());
+void ChoiceView::ShowRequestFailure() {
+    RequestFailure::Show(_dialogManager.Get(), _askFailure);
 }
 
 void ChoiceView::RebuildChoice() {

@@ -58,10 +58,11 @@ private:
     void OnOptionWithChoicePassButtonClick(const ChoicePassOptionModel& option);
     Task<> BuyChoice(Ref<ChoiceOptionModel> option);
     Task<> UseChoicePass(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass);
-    /// Waits behind the wait dialog. Empty when the request failed.
+    /// Waits behind the wait dialog. Empty when the request failed, whose failure `_askFailure` then holds.
     template <class T>
     Task<std::optional<T>> AskServer(Task<T> request);
-    void ShowConnectError();
+    /// Names why the last request failed: a server out of reach, busy or failing.
+    void ShowRequestFailure();
     void RebuildChoice();
     void ChooseOption(const Ref<ChoiceOptionModel>& option);
     Task<> PrepareDiamondsPanel(bool isVisible);
@@ -78,6 +79,7 @@ private:
     Ref<Publisher<ChoiceEvent>> _choicePublisher;
 
     WeakRef<StoryController> _storyController;
+    std::exception_ptr _askFailure;
     WeakRef<StoryView> _storyView;
     Ref<StoryEngine> _engine;
     Ref<StoryParams> _storyParams;

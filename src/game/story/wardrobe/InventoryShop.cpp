@@ -35,6 +35,7 @@ Task<bool> InventoryShop::BuyItem(Ref<InventoryItem> item) {
         co_return false;
     }
     auto status = ProductFailStatus::NONE;
+    std::exception_ptr failed;
     try {
         const auto answer = co_await DialogManagerHelper::WhileLoading(
             _dialogManager, _productService->BuyItem(_bookId, _chapterId, item, PlacePurchaseType::INVENTORY));
@@ -48,10 +49,11 @@ Task<bool> InventoryShop::BuyItem(Ref<InventoryItem> item) {
                       .arg(_chapterId)
                       .arg(item->Product),
                   failure);
+        failed = std::current_exception();
     }
     if (_dialogManager) {
-        co_await ExplainProductRefusal(_dialogManager, status, _playerService->Player()->Id, item->Product,
-                                       item->Price);
+        co_await ExplainProductRefusal(_dialogManager, status, _playerService->Player()->Id, item->Product, item->Price,
+                                       failed);
     }
     co_return false;
 }
