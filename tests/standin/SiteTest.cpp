@@ -31,6 +31,20 @@ int ThreadsOf(qint64 processId) {
     return text.mid(start, text.indexOf('\n', start) - start).trimmed().toInt();
 }
 
+/// Sends a form on a connection of its own and leaves its answer unread, so that a test can hold many at once.
+std::unique_ptr<QTcpSocket> PostOnItsOwnConnection(quint16 port, const QByteArray& path, const QByteArray& form,
+                                                   const std::string& bearer) {
+    auto client = std::make_unique<QTcpSocket>();
+    client->connectToHost("127.0.0.1", port);
+    client->write(
+        "POST /api/" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+        (bearer.empty() ? QByteArray() : "Authorization: Bearer " + QByteArray::fromStdString(bearer) + "\r\n") +
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(form.size()) +
+        "\r\n\r\n" + form);
+    EXPECT_TRUE(client->waitForBytesWritten());
+    return client;
+}
+
 TEST_F(StandInSite, AnswersEverythingThatAStartUpAsksFor) {
     const std::string token = VeteranToken();
     const Json params = {{"lang", 1},       {"bookId", 1},      {"chapterId", 101}, {"currency", 4},
@@ -202,16 +216,8 @@ TEST_F(StandInSite, ReadersAreAnsweredWhileWritersWaitForTheirTurn) {
     const std::string token = VeteranToken();
     const int coins = _server.Coins(2);
     const auto port = static_cast<quint16>(QUrl(_server.BaseUrl()).port());
-    const auto post = [&](const QByteArray& path, const QByteArray& form, const std::string& bearer = "") {
-        auto client = std::make_unique<QTcpSocket>();
-        client->connectToHost("127.0.0.1", port);
-        client->write(
-            "POST /api/" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
-            (bearer.empty() ? QByteArray() : "Authorization: Bearer " + QByteArray::fromStdString(bearer) + "\r\n") +
-            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(form.size()) +
-            "\r\n\r\n" + form);
-        EXPECT_TRUE(client->waitForBytesWritten());
-        return client;
+    const auto post = [port](const QByteArray& path, const QByteArray& form, const std::string& bearer = "") {
+        return PostOnItsOwnConnection(port, path, form, bearer);
     };
     _server.HoldWrite("promo/apply", 1);
     const std::unique_ptr<QTcpSocket> held = post("promo/apply", "promo=COINS", token);
@@ -254,16 +260,8 @@ TEST_F(StandInSite, ReadersAreAnsweredWhileWritersWaitForTheirTurn) {
 TEST_F(StandInSite, AnAllocationThatFailsFailsItsOwnRequestAlone) {
     const std::string token = VeteranToken();
     const auto port = static_cast<quint16>(QUrl(_server.BaseUrl()).port());
-    const auto post = [&](const QByteArray& path, const QByteArray& form, const std::string& bearer = "") {
-        auto client = std::make_unique<QTcpSocket>();
-        client->connectToHost("127.0.0.1", port);
-        client->write(
-            "POST /api/" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
-            (bearer.empty() ? QByteArray() : "Authorization: Bearer " + QByteArray::fromStdString(bearer) + "\r\n") +
-            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(form.size()) +
-            "\r\n\r\n" + form);
-        EXPECT_TRUE(client->waitForBytesWritten());
-        return client;
+    const auto post = [port](const QByteArray& path, const QByteArray& form, const std::string& bearer = "") {
+        return PostOnItsOwnConnection(port, path, form, bearer);
     };
     const auto answer = [](QTcpSocket& client) {
         EXPECT_TRUE(client.bytesAvailable() > 0 || client.waitForReadyRead());
