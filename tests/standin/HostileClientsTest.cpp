@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <thread>
 
 namespace Taleon {
@@ -338,11 +339,20 @@ public:
     }
     bool Running() const { return _process.state() == QProcess::Running; }
 
-    /// Ends the server if it still runs, and answers what it wrote on its error output.
-    std::string End() {
+    /// Ends the server if it still runs, and answers what it wrote on its error output. A line that a thread of the
+    /// server writes after its client has its answer is `awaited` a while before the end, so that the kill takes no
+    /// line with it.
+    std::string End(const std::string& awaited = "") {
+        std::string error;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+        while (!awaited.empty() && Running() && error.find(awaited) == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            _process.waitForReadyRead(100);
+            error += _process.readAllStandardError().toStdString();
+        }
         _process.kill();
         _process.waitForFinished(PATIENCE_MS);
-        return _process.readAllStandardError().toStdString();
+        return error + _process.readAllStandardError().toStdString();
     }
 
     std::string PlayerToken() const {
@@ -1001,7 +1011,7 @@ TEST(StandInFailures, AFailureThatStopsServingEndsTheServerAndOneThatMeetsAReque
             EXPECT_TRUE(next.ReadToClose().starts_with("HTTP/1.1 200 ")) << test.Name;
             EXPECT_TRUE(server.Running()) << test.Name;
         }
-        const std::string logged = server.End();
+        const std::string logged = server.End(test.Logged);
         EXPECT_NE(logged.find(test.Logged), std::string::npos) << test.Name << ": " << logged;
     }
 }
