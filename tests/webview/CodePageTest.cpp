@@ -669,6 +669,71 @@ TEST_F(CodePage, TheSpellingCheckReadsOnlyWhatAReaderReads) {
     EXPECT_EQ(Run("probeChecked")[1], "\"Low tide\"");
 }
 
+// Reads each line as the colouring does, token by token; the colouring throws where a token takes nothing from its
+// line.
+constexpr auto TOKEN_PROBE = R"(
+    taleonPage.functions.probeTokens = function () {
+        var cm = document.querySelector(".CodeMirror").CodeMirror;
+        var lines = [];
+        for (var i = 0; i < cm.lineCount(); i++) {
+            lines.push(cm.getLineTokens(i, true).map(function (token) { return token.string; }).join(""));
+        }
+        return lines;
+    };
+)";
+
+// Every kind of line with any character typed after it, the last one above all (a "$" on the way to "*set $seen"), is
+// coloured to its end: a line the colouring cannot read would be drawn no more, and the page would stop taking keys.
+TEST_F(CodePage, TheColouringReadsEveryLineWhateverItsLastCharacter) {
+    const QStringList kinds = {"",
+                               "Mary said ",
+                               "@anna ",
+                               "#",
+                               "// ",
+                               "*set ",
+                               "*set $seen = ",
+                               "*if ",
+                               "*if $seen == 1 ",
+                               "*goto ",
+                               "*label ",
+                               "*choice What now? ",
+                               "*choice What now? | ",
+                               "*option Left | ",
+                               "*option Left | show=",
+                               "*itemOption aSurf | ",
+                               "*itemOption aSurf | title=",
+                               "*system \"Mind\" ",
+                               "*item iKey ",
+                               "*phone ",
+                               "*propSet mKeeper ",
+                               "\t*set "};
+    QString typed = "\t\"'|=()$#@*/\\";
+    for (char16_t ch = 0x20; ch < 0x7F; ++ch) {
+        typed += QChar(ch);
+    }
+    typed += QString(QChar(0xA0)) + QChar(0x2003) + QChar(0x0416);
+    QStringList script;
+    for (const QString& kind : kinds) {
+        for (const QChar ch : typed) {
+            script << kind + ch << kind + ch + "x" << kind + ch + ch;
+        }
+    }
+    _browser->SetSize({800, 600});
+    Init(script.join('\n'));
+    AddProbe(TOKEN_PROBE);
+    const JsonValue read = Run("probeTokens");
+    ASSERT_EQ(read.size(), static_cast<size_t>(script.size()));
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        EXPECT_EQ(read[i], script[i].toStdString()) << "line " << i + 1;
+    }
+    // The page goes on taking what is typed after such a line.
+    const auto row = static_cast<int>(script.indexOf("*set $"));
+    Run("goToRow", {row});
+    ASSERT_TRUE(Run("replaceCurrentRow", {"*set $seen = 1", row}).get<bool>());
+    EXPECT_EQ(Run("probeTokens")[row], "*set $seen = 1");
+    EXPECT_EQ(Copy.Text().split('\n')[row], "*set $seen = 1");
+}
+
 // Counts what changes in the lines' document, and says where the lit row and the caret's row stand on the page.
 constexpr auto ROW_PROBE = R"(
     (function () {

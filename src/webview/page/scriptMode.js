@@ -61,8 +61,11 @@
             }
             return "expression";
         }
-        if (stream.match(/^\$\w+/)) { return "variable"; }
-        stream.match(/^[^\s|]+/);
+        if (stream.match(/^\$\w*/)) { return "variable"; }
+        if (!stream.match(/^[^\s|]+/)) {
+            stream.next();
+            return "separator";
+        }
         return "value";
     }
 
@@ -76,66 +79,77 @@
         return "reading";
     }
 
+    // One token of a line: what it is, and the state that the rest of the line is read in.
+    function lineToken(stream, state) {
+        if (stream.sol()) {
+            state.kind = "text";
+            state.command = "";
+            state.position = 0;
+            state.name = null;
+            stream.eatWhile(BLANKS);
+            if (stream.eol()) { return null; }
+            if (stream.match("//")) { stream.skipToEnd(); return "comment"; }
+            var command = stream.match(/^\*(\w+)/);
+            if (command) {
+                state.command = command[1].toLowerCase();
+                state.kind = CODE_LINES[state.command] ? "code"
+                    : state.command === "choice" || state.command === "option" ? "answer"
+                    : isOption(state.command) ? "picked" : "values";
+                return "command";
+            }
+            if (stream.match(/^#\S+/)) { return "label"; }
+            if (stream.match(/^@\w+/)) { return "speaker"; }
+        }
+        if (stream.eatSpace()) { return null; }
+        switch (state.kind) {
+        case "text":
+            return reading(stream, null);
+        case "answer":
+        case "picked":
+            if (stream.peek() === "|") {
+                stream.next();
+                state.kind = "values";
+                return "separator";
+            }
+            if (state.kind === "answer") { return reading(stream, "|"); }
+            stream.match(/^[^|]+/);
+            return "value";
+        case "values": {
+            var named = stream.match(/^(\w+)=/);
+            if (named) {
+                state.name = named[1];
+                return "parameter";
+            }
+            var name = state.name;
+            if (name === null) {
+                var places = PLACES[state.command];
+                name = places && state.position < places.length ? places[state.position] : "";
+            }
+            state.name = null;
+            state.position++;
+            var style = value(stream);
+            return readValue(state, name) && style !== "expression" && style !== "variable"
+                ? style + " reading" : style;
+        }
+        default:
+            // A "$" alone is a variable's name half typed, as on the way to "*set $seen".
+            if (stream.match(/^\$\w*/)) { return "variable"; }
+            if (stream.match(/^"(?:[^"\\]|\\.)*"?/)) { return "string"; }
+            stream.match(/^[^\s$"]+/);
+            return "value";
+        }
+    }
+
     CodeMirror.defineMode("storyScript", function () {
         return {
             startState: function () { return { kind: "text", command: "", position: 0, name: null }; },
+            // CodeMirror gives up on a mode whose token takes nothing from its line, and then draws the line no more:
+            // whatever the branch below, a token takes at least one character.
             token: function (stream, state) {
-                if (stream.sol()) {
-                    state.kind = "text";
-                    state.command = "";
-                    state.position = 0;
-                    state.name = null;
-                    stream.eatWhile(BLANKS);
-                    if (stream.eol()) { return null; }
-                    if (stream.match("//")) { stream.skipToEnd(); return "comment"; }
-                    var command = stream.match(/^\*(\w+)/);
-                    if (command) {
-                        state.command = command[1].toLowerCase();
-                        state.kind = CODE_LINES[state.command] ? "code"
-                            : state.command === "choice" || state.command === "option" ? "answer"
-                            : isOption(state.command) ? "picked" : "values";
-                        return "command";
-                    }
-                    if (stream.match(/^#\S+/)) { return "label"; }
-                    if (stream.match(/^@\w+/)) { return "speaker"; }
-                }
-                if (stream.eatSpace()) { return null; }
-                switch (state.kind) {
-                case "text":
-                    return reading(stream, null);
-                case "answer":
-                case "picked":
-                    if (stream.peek() === "|") {
-                        stream.next();
-                        state.kind = "values";
-                        return "separator";
-                    }
-                    if (state.kind === "answer") { return reading(stream, "|"); }
-                    stream.match(/^[^|]+/);
-                    return "value";
-                case "values": {
-                    var named = stream.match(/^(\w+)=/);
-                    if (named) {
-                        state.name = named[1];
-                        return "parameter";
-                    }
-                    var name = state.name;
-                    if (name === null) {
-                        var places = PLACES[state.command];
-                        name = places && state.position < places.length ? places[state.position] : "";
-                    }
-                    state.name = null;
-                    state.position++;
-                    var style = value(stream);
-                    return readValue(state, name) && style !== "expression" && style !== "variable"
-                        ? style + " reading" : style;
-                }
-                default:
-                    if (stream.match(/^\$\w+/)) { return "variable"; }
-                    if (stream.match(/^"(?:[^"\\]|\\.)*"?/)) { return "string"; }
-                    stream.match(/^[^\s$"]+/);
-                    return "value";
-                }
+                var start = stream.pos;
+                var style = lineToken(stream, state);
+                if (stream.pos === start && !stream.eol()) { stream.next(); }
+                return style;
             }
         };
     });
