@@ -133,7 +133,8 @@ TEST_F(PromoCodes, TwentyCreatedCodesAreTheWholeListAndACopiedOneStaysTinted) {
     EXPECT_EQ(sent["promo"], "");
     WaitFor("the twenty rows", [list] { return list->PromoItems.size() == 20; });
     EXPECT_EQ(CreatedOn(list->PromoItems.front()),
-              QLocale().toString(QDateTime::currentDateTimeUtc().date(), QLocale::ShortFormat));
+              QLocale::c().toString(QDateTime::currentDateTimeUtc().date(), "dd/MM/yyyy"))
+        << "the list writes a day as its form asks for one";
     EXPECT_EQ(list->Codes().size(), 20);
     EXPECT_FALSE(Shown(list).contains("WELCOME"));
     EXPECT_FALSE(Log().contains(list->Codes()[0].Promo)) << "the log counts the codes and never names them";

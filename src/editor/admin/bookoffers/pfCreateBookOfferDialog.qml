@@ -25,9 +25,9 @@ DialogFrame {
 
             Caption { text: "#bookOfferStart"; centered: false }
             CheckBox { name: "CurrentTimeToggle"; text: "#bookOfferCurrentTime" }
-            TextField { name: "StartTimeInput"; placeholder: "dd.MM.yyyy HH:mm" }
+            TextField { name: "StartTimeInput"; placeholder: "#timeFormatHint" }
             Caption { text: "#bookOfferEnd"; centered: false }
-            TextField { name: "EndTimeInput"; placeholder: "dd.MM.yyyy HH:mm" }
+            TextField { name: "EndTimeInput"; placeholder: "#timeFormatHint" }
             Caption { text: "#bookOfferType"; centered: false }
             Select { name: "OfferTypeDropdown"; Layout.fillWidth: true; Attach { type: "Dropdown" } }
             Caption { text: "#bookOfferChoiceType"; centered: false }

@@ -24,12 +24,13 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("PromoListDialog");
 
-/// Nothing for a date that the server does not know: a code of the rules has no day of creation.
-QString DateText(int seconds) {
+/// The UTC day, written as the code's form asks for one in the editor's language ("#promoDateFormat"), with plain
+/// digits. Nothing for a date that the server does not know: a code of the rules has no day of creation.
+QString DateText(int seconds, const QString& format) {
     if (seconds <= 0) {
         return {};
     }
-    return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).date(), QLocale::ShortFormat);
+    return QLocale::c().toString(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).date(), format);
 }
 
 } // namespace
@@ -101,8 +102,9 @@ void PromoItem::UpdateProperties(PromoCode promo) {
         break;
     default: break;
     }
-    _dateStartText->RenderText(DateText(_promo.StartDate));
-    _dateEndText->RenderText(DateText(_promo.FinishDate));
+    const QString format = _l10n->Message("#promoDateFormat");
+    _dateStartText->RenderText(DateText(_promo.StartDate, format));
+    _dateEndText->RenderText(DateText(_promo.FinishDate, format));
     if (_selected) {
         Highlight();
     }

@@ -25,7 +25,7 @@ DialogFrame {
 
             Caption { text: "#newsShowTime"; centered: false }
             CheckBox { name: "CurrentTimeToggle"; text: "#newsCurrentTime" }
-            TextField { name: "ShowTimeInput"; placeholder: "dd.MM.yyyy HH:mm" }
+            TextField { name: "ShowTimeInput"; placeholder: "#timeFormatHint" }
             Caption { text: "#newsBanner"; centered: false }
             RowLayout {
                 Layout.fillWidth: true

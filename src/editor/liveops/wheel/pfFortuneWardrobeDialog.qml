@@ -126,7 +126,7 @@ DialogFrame {
                             Layout.alignment: Qt.AlignTop
 
                             Caption { text: "#fortuneWardrobeStart"; centered: false }
-                            TextField { name: "StartTimeInput"; placeholder: "dd.MM.yyyy HH:mm"; Layout.fillWidth: true }
+                            TextField { name: "StartTimeInput"; placeholder: "#timeFormatHint"; Layout.fillWidth: true }
                             CheckBox { name: "CurrentTimeToggle"; text: "#fortuneWardrobeCurrentTime" }
                         }
                         ColumnLayout {
@@ -136,7 +136,7 @@ DialogFrame {
                             Layout.alignment: Qt.AlignTop
 
                             Caption { text: "#fortuneWardrobeEnd"; centered: false }
-                            TextField { name: "EndTimeInput"; placeholder: "dd.MM.yyyy HH:mm"; Layout.fillWidth: true }
+                            TextField { name: "EndTimeInput"; placeholder: "#timeFormatHint"; Layout.fillWidth: true }
                         }
                         ColumnLayout {
                             spacing: 0
