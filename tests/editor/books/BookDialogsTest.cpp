@@ -309,5 +309,23 @@ TEST_F(BookDialogs, TheQuestionBeforeAChapterGoesNamesIt) {
     }
 }
 
+// So does the question before a whole book goes, by the book's title.
+TEST_F(BookDialogs, TheQuestionBeforeABookGoesNamesIt) {
+    StartAs(UserRole::ADMIN);
+    const Ref<BookScreen> books = WaitForScreen<BookScreen>();
+    WaitFor("the tiles", [&] { return !books->BookPanels().empty(); });
+    const Ref<BookPanel> panel = books->BookPanels().front();
+    const QString title = panel->GetBook()->Title;
+    ASSERT_FALSE(title.trimmed().isEmpty());
+    Tap(panel->Owner()->FindDescendant("DeleteButton"));
+    WaitForDialog<ConfirmKeeping>();
+    EXPECT_TRUE(Shows("Delete “" + title + "” with all its chapters and its cast?"))
+        << VisibleTexts().join(" | ").toStdString();
+    Shot("DeleteBookQuestion");
+    Tap("NoButton");
+    WaitUntilClosed<ConfirmKeeping>();
+    EXPECT_EQ(Server().Count("editor-api/books/delete"), 0);
+}
+
 } // namespace
 } // namespace Taleon::Editor

@@ -56,8 +56,11 @@ void BookPanel::OnClick() {
 }
 
 void BookPanel::OnDeleteClick() {
-    _dialogManager.Require()->ShowModal<ConfirmKeeping>(_translator->Message("#removeTitle"),
-                                                        _translator->Message("#removeBookMessage"),
+    // The question names the book, as the chapter's names the chapter, so that it is plain which one goes.
+    const QString title = _book->Title.trimmed();
+    const QString question = title.isEmpty() ? _translator->Message("#removeUntitledBookMessage")
+                                             : _translator->Message("#removeBookMessage", {{"title", title}});
+    _dialogManager.Require()->ShowModal<ConfirmKeeping>(_translator->Message("#removeTitle"), question,
                                                         Action<>(Bind(this, [this] { DeleteBook(); })), Action<>());
 }
 
