@@ -45,6 +45,8 @@ Task<> HomeArrival::ShowHomeDialogs(HomeScreenArguments args) {
     }
     // An award that a close, a kill or a refusal left behind comes before anything else.
     co_await _keptAwards->OfferKept();
+    // What the device kept and could not read is told once the awards that it could read have been offered.
+    co_await _progressService->TellSetAsideKept();
     if (TryToShowTargetChapter()) {
         co_return;
     }

@@ -32,13 +32,14 @@ struct KeptChapterProgress {
                                           FIELD(Cutscenes), FIELD(Base));
 };
 
-/// The saves that the server has not taken, kept in the data folder across a close or a kill, one a book and player.
-/// A file that cannot be written keeps them for this run only, with a warning.
+/// The saves that the server has not taken, kept in the player's store on the device (`KeptStore`) across a close or a
+/// kill, one a book.
 namespace KeptProgress {
 
-constexpr auto FILE_NAME = "kept-progress.json";
+constexpr auto KIND = "progress";
 
-void Keep(const KeptChapterProgress& progress);
+/// False where the device could not keep it: a state larger than the server takes, or a file that cannot be written.
+bool Keep(const KeptChapterProgress& progress);
 std::vector<KeptChapterProgress> OfPlayer(int playerId);
 void Forget(int playerId, int bookId);
 

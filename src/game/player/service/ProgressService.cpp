@@ -1,23 +1,27 @@
 #include "game/player/service/ProgressService.h"
 
 #include "core/api/ApiException.h"
+#include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/base/navigation/IGameRouter.h"
 #include "game/books/model/BookOffer.h"
 #include "game/books/service/BookService.h"
+#include "game/common/DialogManagerHelper.h"
 #include "game/player/api/ProgressEndpoint.h"
+#include "game/player/service/KeptStore.h"
 #include "game/player/service/PlayerService.h"
 
 namespace Taleon {
 namespace {
 
 const auto LOG = LoggerFactory::GetLogger("ProgressService");
+constexpr qint64 MEGABYTE = qint64{1} << 20;
 
 } // namespace
 
 void ProgressService::Describe(Injections<ProgressService>& d) {
     d.Inject(&ProgressService::_apiClient, &ProgressService::_playerService, &ProgressService::_bookService,
-             &ProgressService::_router);
+             &ProgressService::_router, &ProgressService::_dialogs, &ProgressService::_translator);
 }
 
 Task<> ProgressService::Init() {
@@ -218,6 +222,19 @@ void ProgressService::KeepOnDevice(KeptChapterProgress progress) {
 
 void ProgressService::ForgetKept(int bookId) {
     KeptProgress::Forget(PlayerId(), bookId);
+}
+
+Task<> ProgressService::TellSetAsideKept() {
+    for (const SetAsideKept& file : KeptStore::TakeSetAside()) {
+        const bool tooLarge = file.Why == SetAsideKept::Reason::TOO_LARGE;
+        // Rounded up, so that a file just past the bound never reads as within it.
+        const auto megabytes = [](qint64 bytes) { return QString::number((bytes + MEGABYTE - 1) / MEGABYTE); };
+        const QString message = _translator->Message(tooLarge ? "#keptTooLargeMessage" : "#keptDamagedMessage",
+                                                     {{"file", file.KeptAs},
+                                                      {"megabytes", megabytes(file.Size)},
+                                                      {"limit", megabytes(KeptStore::MAX_RECORD_BYTES)}});
+        co_await DialogManagerHelper::ShowAlert(_dialogs.Require(), "#keptSetAsideTitle", message);
+    }
 }
 
 int ProgressService::PlayerId() const {

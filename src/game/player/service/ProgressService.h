@@ -10,7 +10,9 @@
 namespace Taleon {
 
 class BookService;
+class DialogManager;
 class GameApiClient;
+class IL10nService;
 class IGameRouter;
 class PlayerService;
 struct BookOffer;
@@ -86,6 +88,9 @@ public:
     /// Keeps a save that the server has not taken on the device, for the current player; it replaces the book's last.
     void KeepOnDevice(KeptChapterProgress progress);
     void ForgetKept(int bookId);
+    /// Tells the reader of each file of the kept store that could not be read and has been set aside, one alert after
+    /// another.
+    Task<> TellSetAsideKept();
     /// Never fails.
     Task<> RateChapter(int bookId, int chapterId, int rating);
 
@@ -97,6 +102,8 @@ private:
     Ref<PlayerService> _playerService;
     IoCProvider<BookService> _bookService;
     IoCProvider<IGameRouter> _router;
+    IoCProvider<DialogManager> _dialogs;
+    IoCProvider<IL10nService> _translator;
     OrderedMap<int, Ref<BookProgress>> _books;
     OrderedMap<int, Ref<ChapterProgress>> _chapters;
     bool _hasAnyProgress = false;

@@ -4,35 +4,21 @@
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/AdRecords.h"
-#include "core/util/JsonUtils.h"
 #include "game/base/config/GameConfig.h"
 #include "game/books/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/model/ProgressResponses.h"
+#include "game/player/service/KeptStore.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
 #include "game/story/reading/ReadingService.h"
-#include "platform/storage/KeyValueFile.h"
 
 namespace Taleon {
 
 namespace {
 
 const auto LOG = LoggerFactory::GetLogger("KeptAwardService");
-
-KeyValueFile& File() {
-    static KeyValueFile file(KeptAwardService::FILE_NAME);
-    return file;
-}
-
-std::vector<KeptChapterAward> OfPlayer(int playerId) {
-    return JsonUtils::FromJson<std::vector<KeptChapterAward>>(File().Get(QString::number(playerId)).value_or(""));
-}
-
-void Store(int playerId, const std::vector<KeptChapterAward>& kept) {
-    File().Set(QString::number(playerId), kept.empty() ? std::nullopt : std::optional(JsonUtils::ToJson(kept)));
-}
 
 } // namespace
 
@@ -48,7 +34,7 @@ int KeptAwardService::PlayerId() const {
 }
 
 std::vector<KeptChapterAward> KeptAwardService::Kept() const {
-    return OfPlayer(PlayerId());
+    return KeptStore::All<KeptChapterAward>(PlayerId(), KIND);
 }
 
 std::optional<KeptChapterAward> KeptAwardService::Find(int chapterId) const {
@@ -61,17 +47,11 @@ std::optional<KeptChapterAward> KeptAwardService::Find(int chapterId) const {
 }
 
 void KeptAwardService::Keep(const KeptChapterAward& award) {
-    std::vector<KeptChapterAward> kept = Kept();
-    std::erase_if(kept, [&](const KeptChapterAward& other) { return other.ChapterId == award.ChapterId; });
-    kept.push_back(award);
-    Store(award.PlayerId, kept);
+    KeptStore::Keep(award.PlayerId, KIND, award.ChapterId, award);
 }
 
 void KeptAwardService::Forget(int chapterId) {
-    std::vector<KeptChapterAward> kept = Kept();
-    if (std::erase_if(kept, [&](const KeptChapterAward& award) { return award.ChapterId == chapterId; }) > 0) {
-        Store(PlayerId(), kept);
-    }
+    KeptStore::Forget(PlayerId(), KIND, chapterId);
 }
 
 void KeptAwardService::KeepEnded(int bookId, int chapterId, Ref<StoryState> state, CutsceneMap cutscenes) {

@@ -36,12 +36,12 @@ struct KeptChapterAward {
                                           FIELD(Award), FIELD(AdAward), FIELD(Watched), FIELD(State), FIELD(Cutscenes));
 };
 
-/// Keeps a chapter's award in the data folder from the chapter's end until it is taken, so that a close, a kill or a
-/// refusal on the way loses nothing: the home screen of the next start offers what is left, doubled where an ad was
-/// watched, and the server credits it once.
+/// Keeps a chapter's award in the player's store on the device (`KeptStore`) from the chapter's end until it is taken,
+/// so that a close, a kill or a refusal on the way loses nothing: the home screen of the next start offers what is
+/// left, doubled where an ad was watched, and the server credits it once.
 class KeptAwardService : public Object {
 public:
-    static constexpr auto FILE_NAME = "kept-awards.json";
+    static constexpr auto KIND = "award";
 
     static void Describe(Injections<KeptAwardService>& d);
 
