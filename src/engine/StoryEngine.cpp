@@ -25,6 +25,7 @@ OptionalValue FindValue(const QHash<QString, ExpressionValue>& values, const QSt
 StoryEngine::StoryEngine(Ref<BlockInstruction> script, int currentStep, Ref<Taleon::StoryState> storyState,
                          const Ref<GlobalVarsState>& globalVarsState)
     : _script(std::move(script)), _labels(*_script), _storyState(std::move(storyState)), _currentStep(currentStep) {
+    _script->Walk([this](BaseInstruction&) { ++_instructionCount; });
     RestoreState(globalVarsState);
     InitProducts();
 }
@@ -262,13 +263,15 @@ int StoryEngine::ExecuteUntilWaiting(bool executeCurrentFirst) {
         _pendingMoves = 0;
     });
 
+    QElapsedTimer running;
+    running.start();
     int executed = 0;
     if (executeCurrentFirst) {
         ExecuteCurrent();
         ++executed;
     }
     for (int moves = 0; _pendingMoves > 0; ++moves) {
-        if (moves == MaxInstructionsInStep) {
+        if (IsEndless(moves, running)) {
             LOG->Error("endless loop: the script never waits, line: " + QString::number(CurrentLine()));
             // Another step would only loop again.
             _started = false;
@@ -282,6 +285,13 @@ int StoryEngine::ExecuteUntilWaiting(bool executeCurrentFirst) {
         }
     }
     return executed;
+}
+
+bool StoryEngine::IsEndless(int moves, const QElapsedTimer& running) const {
+    // The clock is read now and then: most steps end long before they could come round.
+    constexpr int MOVES_BETWEEN_READINGS = 64;
+    return moves == MaxInstructionsInStep || (moves > _instructionCount && moves % MOVES_BETWEEN_READINGS == 0 &&
+                                              running.elapsed() >= MaxStepMilliseconds);
 }
 
 bool StoryEngine::MoveNext() {

@@ -7,6 +7,7 @@
 #include "platform/base/Event.h"
 #include "platform/base/Ref.h"
 
+#include <QElapsedTimer>
 #include <unordered_map>
 
 namespace Taleon {
@@ -30,6 +31,10 @@ public:
     static constexpr int MAX_INSTRUCTIONS_IN_STEP = 1'000'000;
     /// The same bound for this engine; a short chapter played over and over may be given a smaller one.
     int MaxInstructionsInStep = MAX_INSTRUCTIONS_IN_STEP;
+    /// A step that has come round, executing more instructions than the chapter holds, and has run this long is given
+    /// up too: where each pass saves or shows something, a million instructions would hold the reader for minutes.
+    static constexpr int MAX_STEP_MILLISECONDS = 1'000;
+    int MaxStepMilliseconds = MAX_STEP_MILLISECONDS;
 
     /// Raised when a step ends, once for each instruction that it executed, with the line it ended on.
     Event<int> OnLineChanged;
@@ -107,6 +112,8 @@ private:
     void RunStep(bool executeCurrentFirst);
     /// Gives the number of line reports that the step owes.
     int ExecuteUntilWaiting(bool executeCurrentFirst);
+    /// Whether a step that has made this many moves in this time never waits.
+    bool IsEndless(int moves, const QElapsedTimer& running) const;
     bool MoveNext();
     void ExecuteCurrent();
 
@@ -122,6 +129,8 @@ private:
 
     BaseInstruction* _currentInstruction = nullptr;
     int _currentStep;
+    /// A step that makes more moves than this has executed an instruction twice.
+    int _instructionCount = 0;
     int _pendingMoves = 0;
     /// The line of a step given up as an endless loop, until `OnEndlessLoop` is raised.
     int _endlessAt = 0;

@@ -3,6 +3,8 @@
 #include "platform/async/FrameClock.h"
 #include "support/engine/Playthrough.h"
 
+#include <QThread>
+
 namespace Taleon {
 namespace {
 
@@ -201,6 +203,36 @@ TEST(StoryEngine, LongLoopsNeedNoStackAndEndlessOnesAreGivenUp) {
         EXPECT_THAT(endless.Tap(), IsEmpty());
         EXPECT_EQ(endless.Problems.Messages().size(), 1);
     }
+}
+
+// Where each pass takes a while (a global written and saved), a million instructions would hold the reader for
+// minutes: a step that has come round is given up once it has run for its time. One that runs as long without coming
+// round goes on.
+TEST(StoryEngine, ALoopOfSlowPassesIsGivenUpInItsTimeAndALongStepWithoutOneIsNot) {
+    const auto slowly = [](Playthrough& story, int& passes) {
+        story.Engine->MaxStepMilliseconds = 20;
+        story.Engine->RequireCall("globalSet").Method([&passes](StoryEngine& engine, const CallParameters&) {
+            ++passes;
+            QThread::msleep(2);
+            engine.Next();
+        });
+    };
+    int passes = 0;
+    Playthrough endless("Before\n*label a\n*globalSet counter 1\n*goto a\nNever");
+    slowly(endless, passes);
+    endless.Run();
+    EXPECT_THAT(endless.Tap(), IsEmpty());
+    ASSERT_EQ(endless.Problems.Messages().size(), 1);
+    EXPECT_EQ(endless.Problems.Messages().front(), "endless loop: the script never waits, line: 3");
+    EXPECT_LT(passes, 1'000) << "given up by its time, long before a million instructions";
+
+    int straight = 0;
+    Playthrough longStep("Before\n" + QString("*globalSet counter 1\n").repeated(40) + "After");
+    slowly(longStep, straight);
+    longStep.Run();
+    EXPECT_THAT(longStep.Tap(), ElementsAre("After"));
+    EXPECT_EQ(straight, 40);
+    EXPECT_THAT(longStep.Problems.Messages(), IsEmpty());
 }
 
 TEST(StoryEngine, PlayingToAnOptionSkipsTextAndPresentation) {
