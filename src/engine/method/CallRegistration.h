@@ -36,24 +36,8 @@ public:
 
     const QString& Name() const { return _name; }
     const std::vector<CallParam>& Params() const { return _params; }
-    /// Whether the story goes on at once, whatever the parameters: the game's handler moves on before it returns.
-    /// Any other command stops the engine's step, until its work has finished or the reader taps.
-    bool GoesOnAtOnce() const { return _goesOnAtOnce; }
-    /// Whether the story goes on by itself once the command's own work has played (a picture moving in), without the
-    /// reader, whatever the parameters; with no time to play, the game's handler moves on before it returns.
-    bool GoesOnByItself() const { return _goesOnByItself; }
-    /// Whether the reader has a part before the story goes on: a tap, an answer, or whatever the command shows.
-    bool WaitsForTheReader() const { return !_goesOnAtOnce && !_goesOnByItself; }
 
     CallRegistration& Method(CallMethod handler);
-    CallRegistration& AtOnce() {
-        _goesOnAtOnce = true;
-        return *this;
-    }
-    CallRegistration& ByItself() {
-        _goesOnByItself = true;
-        return *this;
-    }
     CallRegistration& Param(const QString& name, const QString& defaultValue = QLatin1String(""));
     CallRegistration& Param(const QString& name, int defaultValue);
     /// A template, so that a text literal does not pass for a boolean.
@@ -73,8 +57,6 @@ private:
     QString _name;
     CallMethod _method;
     std::vector<CallParam> _params;
-    bool _goesOnAtOnce = false;
-    bool _goesOnByItself = false;
 };
 
 } // namespace Taleon

@@ -9,15 +9,14 @@ namespace {
 // Some defaults hold the quote characters themselves; as integers they read 0.
 constexpr auto EMPTY_QUOTES = R"("")";
 
-/// Each command with its parameters, in positional order; `AtOnce` marks those after which the story goes on at once,
-/// `ByItself` those after which it goes on once their picture has played, without the reader.
+/// Each command with its parameters, in positional order. How the story goes on after each is the game's to tell,
+/// beside its handlers (game/story/calls/CommandPaces.h).
 std::vector<CallRegistration> RegisterCalls() {
     using enum ParamContentType;
     std::vector<CallRegistration> calls;
     const auto add = [&calls](const QString& name) -> CallRegistration& { return calls.emplace_back(name.toLower()); };
 
     add(InstructionType::BACKGROUND)
-        .ByItself()
         .ContentParam("name", BACKGROUND)
         .Param("pan", -1)
         .Param("in", -1)
@@ -25,34 +24,33 @@ std::vector<CallRegistration> RegisterCalls() {
         .Param("todo")
         .Param("shown")
         .Param("hidden");
-    add(InstructionType::CAMERA).ByItself().Param("pan", 0).Param("duration", 0).Param("outfade", false);
+    add(InstructionType::CAMERA).Param("pan", 0).Param("duration", 0).Param("outfade", false);
     add(InstructionType::HERO_NAME).Param("default");
-    add(InstructionType::ALT_NAME).AtOnce().Param("name");
-    add(InstructionType::ALT_NAME_END).AtOnce();
+    add(InstructionType::ALT_NAME).Param("name");
+    add(InstructionType::ALT_NAME_END);
     add(InstructionType::CHOOSE_ACTOR_NAME).ContentParam("actor", BACKGROUND).Param("default");
     add(InstructionType::SHOW_AD);
     add(InstructionType::ITEM).ContentParam("id", ITEM).Param("title").Param("name").Param("button");
-    add(InstructionType::MUSIC).AtOnce().ContentParam("name", MUSIC).Param("todo");
-    add(InstructionType::AMBIENT).AtOnce().ContentParam("name", AMBIENT).Param("todo");
-    add(InstructionType::SOUND).AtOnce().ContentParam("name", SOUND).Param("todo");
+    add(InstructionType::MUSIC).ContentParam("name", MUSIC).Param("todo");
+    add(InstructionType::AMBIENT).ContentParam("name", AMBIENT).Param("todo");
+    add(InstructionType::SOUND).ContentParam("name", SOUND).Param("todo");
     add(InstructionType::SYSTEM).Param("text").Param("title").Param("align");
-    add(InstructionType::RELATION_UP).AtOnce().ContentParam("actor", ACTOR).Param("value", 0);
-    add(InstructionType::RELATION_DOWN).AtOnce().ContentParam("actor", ACTOR).Param("value", 0);
-    add(InstructionType::RELATION_SET).AtOnce().ContentParam("actor", ACTOR).Param("value", 0);
+    add(InstructionType::RELATION_UP).ContentParam("actor", ACTOR).Param("value", 0);
+    add(InstructionType::RELATION_DOWN).ContentParam("actor", ACTOR).Param("value", 0);
+    add(InstructionType::RELATION_SET).ContentParam("actor", ACTOR).Param("value", 0);
     add(InstructionType::INSTAGRAM).Param("actor").ContentParam("photo", PHOTO).Param("text").Param("likes", 0);
-    add(InstructionType::BLUR).AtOnce().Param("value", "off");
+    add(InstructionType::BLUR).Param("value", "off");
     add(InstructionType::INVENTORY)
-        .AtOnce()
         .ContentParam("item", CLOTHES)
         .Param("product")
         .Param("price", 0)
         .Param("actor", "hero");
-    add(InstructionType::APPEARANCE).AtOnce().ContentParam("actor", ACTOR).ContentParam("name", APPEARANCE);
-    add(InstructionType::HERO_APPEARANCE).AtOnce().ContentParam("name", APPEARANCE);
-    add(InstructionType::CLOTHES).AtOnce().ContentParam("actor", ACTOR).ContentParam("name", CLOTHES);
-    add(InstructionType::HERO_CLOTHES).AtOnce().ContentParam("name", CLOTHES);
+    add(InstructionType::APPEARANCE).ContentParam("actor", ACTOR).ContentParam("name", APPEARANCE);
+    add(InstructionType::HERO_APPEARANCE).ContentParam("name", APPEARANCE);
+    add(InstructionType::CLOTHES).ContentParam("actor", ACTOR).ContentParam("name", CLOTHES);
+    add(InstructionType::HERO_CLOTHES).ContentParam("name", CLOTHES);
     add(InstructionType::PHONE).Param("title");
-    add(InstructionType::PHONE_END).AtOnce();
+    add(InstructionType::PHONE_END);
     add(InstructionType::CALL_PHONE)
         .ContentParam("left", ACTOR, "hero")
         .ContentParam("right", ACTOR, "hero")
@@ -71,31 +69,30 @@ std::vector<CallRegistration> RegisterCalls() {
         .Param("views", -1)
         .Param("subscribed", false)
         .Param("subscribers", -1);
-    add(InstructionType::YOUTUBE_OFF).AtOnce();
+    add(InstructionType::YOUTUBE_OFF);
     add(InstructionType::TWITCH)
         .ContentParam("actor", ACTOR, "hero")
         .Param("title")
         .Param("views", -1)
         .Param("viewers", -1)
         .Param("subscribed", false);
-    add(InstructionType::TWITCH_OFF).AtOnce();
+    add(InstructionType::TWITCH_OFF);
     add(InstructionType::VIDEO_REC);
-    add(InstructionType::VIDEO_REC_OFF).AtOnce();
+    add(InstructionType::VIDEO_REC_OFF);
     add(InstructionType::VIDEO_PLAYER).Param("title");
-    add(InstructionType::VIDEO_PLAYER_OFF).AtOnce();
-    add(InstructionType::ACTOR_NAME).AtOnce().ContentParam("actor", ACTOR).Param("name");
-    add(InstructionType::EFFECT).AtOnce().ContentParam("effect", EFFECT);
-    add(InstructionType::PROP_SET).AtOnce().ContentParam("name", PROPERTY).Param("value", 0);
-    add(InstructionType::PROP_UP).AtOnce().ContentParam("name", PROPERTY).Param("value", 0);
-    add(InstructionType::PROP_DOWN).AtOnce().ContentParam("name", PROPERTY).Param("value", 0);
+    add(InstructionType::VIDEO_PLAYER_OFF);
+    add(InstructionType::ACTOR_NAME).ContentParam("actor", ACTOR).Param("name");
+    add(InstructionType::EFFECT).ContentParam("effect", EFFECT);
+    add(InstructionType::PROP_SET).ContentParam("name", PROPERTY).Param("value", 0);
+    add(InstructionType::PROP_UP).ContentParam("name", PROPERTY).Param("value", 0);
+    add(InstructionType::PROP_DOWN).ContentParam("name", PROPERTY).Param("value", 0);
     add(InstructionType::PROP_IF).ContentParam("left", PROPERTY).ContentParam("right", PROPERTY).Param("branch", false);
     add(InstructionType::RELATION_IF).Param("left").Param("right").Param("branch", false);
-    add(InstructionType::RELATION_TYPE).AtOnce().ContentParam("actor", ACTOR).Param("type");
+    add(InstructionType::RELATION_TYPE).ContentParam("actor", ACTOR).Param("type");
     add(InstructionType::RELATION_CHANGE).Param("actor").Param("type");
-    add(InstructionType::NOTICE).AtOnce().Param("text");
-    add(InstructionType::CHANGE_HERO).AtOnce().ContentParam("actor", ACTOR);
+    add(InstructionType::NOTICE).Param("text");
+    add(InstructionType::CHANGE_HERO).ContentParam("actor", ACTOR);
     add(InstructionType::ZOOM)
-        .ByItself()
         .ContentParam("background", BACKGROUND, DEFAULT_BACK)
         .Param("posX", 0)
         .Param("posY", 0)
@@ -103,9 +100,8 @@ std::vector<CallRegistration> RegisterCalls() {
         .Param("time", DEFAULT_ZOOM_TIME);
     add(InstructionType::GLOBAL_GET).Param("id").Param("var").Param("default", 0);
     add(InstructionType::GLOBAL_SET).Param("id").Param("value", 0);
-    add(InstructionType::SILHOUETTE).AtOnce().Param("actor").Param("isOn", false);
+    add(InstructionType::SILHOUETTE).Param("actor").Param("isOn", false);
     add(InstructionType::BACKGROUND_SHAKE)
-        .ByItself()
         .Param("type")
         .Param("hideActor", true)
         .Param("duration", 0)
@@ -114,29 +110,23 @@ std::vector<CallRegistration> RegisterCalls() {
         .Param("vibrato", 0)
         .Param("random", 0)
         .Param("fadeOut", false);
-    add(InstructionType::BALLON).AtOnce().Param("actor").Param("posY", 0);
-    add(InstructionType::SAVE_CUTSCENE)
-        .AtOnce()
-        .ContentParam("name", BACKGROUND)
-        .Param("group")
-        .Param("shown")
-        .Param("hidden");
+    add(InstructionType::BALLON).Param("actor").Param("posY", 0);
+    add(InstructionType::SAVE_CUTSCENE).ContentParam("name", BACKGROUND).Param("group").Param("shown").Param("hidden");
     add(InstructionType::NEW_AD).Param("newbe", false).Param("category");
     add(InstructionType::VIBR).Param("line", EMPTY_QUOTES).Param("repeat", R"("1")");
-    add(InstructionType::VIBR_STOP).AtOnce();
+    add(InstructionType::VIBR_STOP);
     add(InstructionType::BEEP)
-        .AtOnce()
         .Param("delay", R"("500")")
         .Param("repeat", R"("1")")
         .Param("android", true)
         .Param("ios", true);
-    add(InstructionType::BEEP_STOP).AtOnce();
-    add(InstructionType::PLAY_ANIM).AtOnce().Param("anim", EMPTY_QUOTES);
-    add(InstructionType::WARDROBE_ADD).AtOnce().Param("name", "hero");
-    add(InstructionType::WARDROBE_REMOVE).AtOnce().Param("name", "hero");
-    add(InstructionType::WARDROBE_SET).AtOnce().Param("name", "hero").Param("active", true);
-    add(InstructionType::SWITCH_ANIM).AtOnce().Param("name", EMPTY_QUOTES).Param("anim", EMPTY_QUOTES);
-    add(InstructionType::VIDBACK_SETTINGS).AtOnce().Param("loop", false).Param("lockTime", 0);
+    add(InstructionType::BEEP_STOP);
+    add(InstructionType::PLAY_ANIM).Param("anim", EMPTY_QUOTES);
+    add(InstructionType::WARDROBE_ADD).Param("name", "hero");
+    add(InstructionType::WARDROBE_REMOVE).Param("name", "hero");
+    add(InstructionType::WARDROBE_SET).Param("name", "hero").Param("active", true);
+    add(InstructionType::SWITCH_ANIM).Param("name", EMPTY_QUOTES).Param("anim", EMPTY_QUOTES);
+    add(InstructionType::VIDBACK_SETTINGS).Param("loop", false).Param("lockTime", 0);
     return calls;
 }
 

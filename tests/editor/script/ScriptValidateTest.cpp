@@ -10,6 +10,7 @@
 #include "editor/support/EditorTest.h"
 #include "engine/StoryLimits.h"
 #include "engine/parser/ScriptParser.h"
+#include "game/story/calls/CommandPaces.h"
 #include "support/Growth.h"
 #include "support/HeldPool.h"
 #include "support/engine/Playthrough.h"
@@ -207,6 +208,41 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
     }
 }
 
+// A command waits for the reader as the game carries it out, with the values that the chapter gives it: where they
+// let it go on at once, or leave that open (an ad, which a device may not have), the loop is endless.
+TEST_F(ScriptValidation, ReadsWhetherACommandWaitsAsTheGameCarriesItOutWithItsValues) {
+    const QString endless = "3 error jump comes round without a line that waits for the reader";
+    const std::pair<QString, bool> cases[] = {
+        {"*vibr 100", true},
+        {"*vibr line=\"100, x\"", false},
+        {"*vibr", false},
+        {"*globalGet counter", true},
+        {"*globalSet counter 1", true},
+        {"*globalSet value=1", false},
+        {"*newAd", true},
+        {"*showAd", true},
+        {"*item", true},
+        {"*item id=$prize", true},
+        {"*item id=iLantern", false},
+        {"*propIf nothing 1", true},
+        {"*propIf courage 1", true},
+        {"*relationIf nobody 1", true},
+        {"*relationIf elias 1", true},
+        {"*relationIf elias nobody", true},
+        {"*callPhoneHide", true},
+        {"*relationChange nobody friend", true},
+        {"*relationChange elias nonsense", true},
+        {"*youtube hero", true},
+        {"*instagram hero", false},
+        {"*system \"Hi\"", false},
+    };
+    for (const auto& [command, loops] : cases) {
+        const QStringList findings = Findings(Validate("@author Start.\n*label a\n" + command + "\n*goto a"));
+        EXPECT_EQ(findings.contains(endless), loops) << command.toStdString() << "\n"
+                                                     << findings.join('\n').toStdString();
+    }
+}
+
 // Choices whose answers run out, each leading round through all the others, and conditions on variables that the
 // chapter sets: the loop check still costs in proportion to the chapter, not to its square.
 TEST_F(ScriptValidation, ReadsLoopsThroughChoicesAndVariablesInTheTimeOfTheChaptersLength) {
@@ -351,7 +387,11 @@ QString GameReading(const QString& script) {
     if (ScriptParser().Parse(script).Failed()) {
         return "refused";
     }
-    Playthrough story(script, 0, New<StoryState>(), Playthrough::Commands::AS_IN_THE_GAME);
+    // Where a command's pace turns on what the device has, it has neither ads nor characters nor properties.
+    const auto waits = [](const QString& command, const CallParameters& parameters) {
+        return CommandPaces::Of(command, KnownCommandFacts(parameters, {})) == GoesOn::AFTER_THE_READER;
+    };
+    Playthrough story(script, 0, New<StoryState>(), waits);
     // These chapters are a few lines long: a step of ten thousand lines without waiting is one that never ends.
     story.Engine->MaxInstructionsInStep = 10'000;
     // A system bubble shows its text as the command hands it over, and waits for a tap.

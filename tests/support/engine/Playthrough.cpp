@@ -51,7 +51,7 @@ struct Playthrough::Transcript final : IStoryEngineListener {
     QStringList Take() { return std::exchange(Shown, {}); }
 };
 
-Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state, Commands commands)
+Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state, Waits waits)
     : State(std::move(state)), _transcript(New<Transcript>()) {
     const ParseResult parsed = ScriptParser().Parse(script);
     if (parsed.Failed()) {
@@ -67,13 +67,14 @@ Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state,
 
     Engine->RegisterCalls(CallRegistrations::All());
     for (const CallRegistration& call : CallRegistrations::All()) {
-        Engine->RequireCall(call.Name()).Method([this, &call, commands](StoryEngine& engine, const CallParameters&) {
-            _transcript->Shown << "*" + call.Name();
-            // A picture that plays by itself takes no time here, and the game's handler then goes on at once.
-            if (commands == Commands::GO_ON_AT_ONCE || !call.WaitsForTheReader()) {
-                engine.Next();
-            }
-        });
+        Engine->RequireCall(call.Name())
+            .Method([this, &call, waits](StoryEngine& engine, const CallParameters& parameters) {
+                _transcript->Shown << "*" + call.Name();
+                // A picture that plays by itself takes no time here, and the game's handler then goes on at once.
+                if (!waits || !waits(call.Name(), parameters)) {
+                    engine.Next();
+                }
+            });
     }
 }
 

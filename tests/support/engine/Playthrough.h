@@ -20,14 +20,15 @@ private:
 };
 
 /// Plays a script the way the story player does, and writes down what a reader would see:
-/// "anna: Hello", "(happy)", "? Question [A, B]", "*music" and "END". Every command goes on at once, or, as in the
-/// game, only those that the command table marks as going on at once or by themselves: the others wait for a tap.
+/// "anna: Hello", "(happy)", "? Question [A, B]", "*music" and "END". Every command goes on at once, or, where
+/// `waits` is given, those that it tells wait for a tap.
 class Playthrough {
 public:
-    enum class Commands { GO_ON_AT_ONCE, AS_IN_THE_GAME };
+    /// Whether the command, with the parameters that the engine has filled, waits for the reader.
+    using Waits = std::function<bool(const QString& command, const CallParameters& parameters)>;
 
     explicit Playthrough(const QString& script, int step = 0, Ref<StoryState> state = New<StoryState>(),
-                         Commands commands = Commands::GO_ON_AT_ONCE);
+                         Waits waits = nullptr);
     ~Playthrough();
 
     /// Each of these gives what has been shown since the last call.

@@ -32,15 +32,24 @@ void DeviceCalls::BindCalls() {
     OnImmediate(BEEP_STOP, [this](Call) { _vibratorService->BeepStop(); });
 }
 
-void DeviceCalls::VibrStart(QString line, int repeat) const {
+std::optional<std::vector<int>> DeviceCalls::VibrationPattern(QString line) {
     std::vector<int> pattern;
     for (const QString& part : line.remove(' ').split(',')) {
         const std::optional<double> milliseconds = Numbers::TryParseDouble(part);
         if (!milliseconds) {
-            return;
+            return std::nullopt;
         }
         pattern.push_back(std::max(Numbers::TruncateToInt(std::abs(*milliseconds)), 0));
     }
+    return pattern;
+}
+
+void DeviceCalls::VibrStart(QString line, int repeat) const {
+    const std::optional<std::vector<int>> read = VibrationPattern(std::move(line));
+    if (!read) {
+        return;
+    }
+    const std::vector<int>& pattern = *read;
     if (pattern.size() > 1) {
         _vibratorService->Vibrate(pattern, repeat);
     } else {

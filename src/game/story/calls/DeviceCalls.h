@@ -16,6 +16,9 @@ public:
 
     void BindCalls() override;
 
+    /// The milliseconds of a vibration's line ("100, 200"), or none when a piece is no number.
+    static std::optional<std::vector<int>> VibrationPattern(QString line);
+
 private:
     void Awake() override;
     void OnDestroy() override;

@@ -16,6 +16,11 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("StoryController");
 
+/// A branch reveal compares with a number, or with nothing, where its right side reads as one.
+bool RightIsNumber(const QString& right) {
+    return right.isEmpty() || Numbers::TryParseInt(right);
+}
+
 /// The command gives the direction, whatever the sign of its value.
 int Shifted(int current, qint64 by, bool isUp) {
     return MathUtils::SaturateToInt(isUp ? current + std::abs(by) : current - std::abs(by));
@@ -100,11 +105,20 @@ Task<> RelationCalls::ShowBranch(Call call, BranchType branchType) const {
     };
     const QString left = call.GetString("left");
     const QString right = call.GetString("right");
-    const bool rightIsNumber = right.isEmpty() || Numbers::TryParseInt(right);
-    if (!isKnown(left) || !(rightIsNumber || isKnown(right))) {
+    if (RevealsBranch(left, right, [&isKnown](const QString& name) { return std::optional(isKnown(name)); }) != true) {
         return {};
     }
-    return _stage.Visuals->ShowBranchPanel(left, right, call.GetBoolean("branch"), rightIsNumber, branchType);
+    return _stage.Visuals->ShowBranchPanel(left, right, call.GetBoolean("branch"), RightIsNumber(right), branchType);
+}
+
+std::optional<bool> RelationCalls::RevealsBranch(const QString& left, const QString& right,
+                                                 const std::function<std::optional<bool>(const QString&)>& isKnown) {
+    const std::optional<bool> leftKnown = isKnown(left);
+    if (leftKnown == false || RightIsNumber(right)) {
+        return leftKnown;
+    }
+    const std::optional<bool> rightKnown = isKnown(right);
+    return rightKnown == false ? rightKnown : leftKnown && rightKnown ? std::optional(true) : std::nullopt;
 }
 
 Task<> RelationCalls::ShowChangeInfo(ChangeInfo notice) {

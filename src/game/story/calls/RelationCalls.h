@@ -21,6 +21,11 @@ public:
 
     void BindCalls() override;
 
+    /// Whether a branch reveal shows its panel: the left name is known, and the right one is a number, none or
+    /// known. Empty where `isKnown` does not know enough to tell.
+    static std::optional<bool> RevealsBranch(const QString& left, const QString& right,
+                                             const std::function<std::optional<bool>(const QString&)>& isKnown);
+
 private:
     /// Shows one notice, and ends when the next may follow.
     using ChangeInfo = std::function<Task<>()>;

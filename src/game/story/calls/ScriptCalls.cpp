@@ -10,10 +10,22 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("StoryController");
 
+/// What a binding knows of a command: none of what decides how it goes on.
+class NothingKnown final : public ICommandFacts {
+public:
+    std::optional<QString> Parameter(const QString&) const override { return std::nullopt; }
+    std::optional<bool> IsCharacter(const QString&) const override { return std::nullopt; }
+    std::optional<bool> IsProperty(const QString&) const override { return std::nullopt; }
+    std::optional<bool> CanShowAd() const override { return std::nullopt; }
+    std::optional<bool> ShowsCallPhone() const override { return std::nullopt; }
+};
+
+const NothingKnown NOTHING_KNOWN;
+
 } // namespace
 
 void ScriptCalls::On(const QString& command, Action<Call> handler) {
-    BindCall(command, GoesOn::AFTER_THE_READER, std::move(handler));
+    BindCall(command, GoesOn::AT_ONCE | GoesOn::BY_ITSELF | GoesOn::AFTER_THE_READER, std::move(handler));
 }
 
 void ScriptCalls::OnImmediate(const QString& command, Action<Call> handler) {
@@ -23,29 +35,26 @@ void ScriptCalls::OnImmediate(const QString& command, Action<Call> handler) {
     });
 }
 
-void ScriptCalls::BindCall(const QString& command, GoesOn goesOn, Action<Call> handler) {
+void ScriptCalls::BindCall(const QString& command, WaysOn bound, Action<Call> handler) {
     CallRegistration& registration = _stage.Engine->RequireCall(command);
-    const GoesOn listed = registration.GoesOnAtOnce()     ? GoesOn::AT_ONCE
-                          : registration.GoesOnByItself() ? GoesOn::BY_ITSELF
-                                                          : GoesOn::AFTER_THE_READER;
-    if (listed != goesOn) {
-        static const QString WAYS[] = {"after the reader", "at once", "by itself"};
-        LOG->Error(QString("the command %1 goes on %2, and the command table says %3")
-                       .arg(command, WAYS[int(goesOn)], WAYS[int(listed)]));
+    if (const WaysOn told = CommandPaces::Of(command, NOTHING_KNOWN); (told | bound) != bound) {
+        LOG->Error(
+            QString("the command %1 goes on %2, and its binding only %3").arg(command, told.Text(), bound.Text()));
     }
     registration.Method(Bind(this, [handler](StoryEngine&, Call call) { handler(call); }));
 }
 
 void ScriptCalls::OnHeld(const QString& command, Menu menu, std::function<Task<>(Call)> handler) {
-    BindHeld(command, GoesOn::AFTER_THE_READER, menu, std::move(handler));
+    // A held task that has already ended goes on at once.
+    BindHeld(command, GoesOn::AT_ONCE | GoesOn::BY_ITSELF | GoesOn::AFTER_THE_READER, menu, std::move(handler));
 }
 
 void ScriptCalls::OnPlayed(const QString& command, Menu menu, std::function<Task<>(Call)> handler) {
-    BindHeld(command, GoesOn::BY_ITSELF, menu, std::move(handler));
+    BindHeld(command, GoesOn::AT_ONCE | GoesOn::BY_ITSELF, menu, std::move(handler));
 }
 
-void ScriptCalls::BindHeld(const QString& command, GoesOn goesOn, Menu menu, std::function<Task<>(Call)> handler) {
-    BindCall(command, goesOn,
+void ScriptCalls::BindHeld(const QString& command, WaysOn bound, Menu menu, std::function<Task<>(Call)> handler) {
+    BindCall(command, bound,
              [=, this](Call call) { _stage.Controller->Hold(command, menu, std::bind_front(handler, call)); });
 }
 

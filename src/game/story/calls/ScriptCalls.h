@@ -2,6 +2,7 @@
 
 #include "engine/method/CallParameters.h"
 #include "engine/method/InstructionType.h"
+#include "game/story/calls/CommandPaces.h"
 #include "game/story/player/StoryController.h"
 
 namespace Taleon {
@@ -33,12 +34,9 @@ protected:
     static int IntegerIn(Call call, const QString& name);
 
 private:
-    enum class GoesOn : std::uint8_t { AFTER_THE_READER, AT_ONCE, BY_ITSELF };
-
-    /// The editor's checks read from the command table which commands go on at once or by themselves; a binding
-    /// that says otherwise is logged as an error.
-    void BindCall(const QString& command, GoesOn goesOn, Action<Call> handler);
-    void BindHeld(const QString& command, GoesOn goesOn, Menu menu, std::function<Task<>(Call)> handler);
+    /// How each command goes on is told in CommandPaces; a binding whose kind says otherwise is logged as an error.
+    void BindCall(const QString& command, WaysOn bound, Action<Call> handler);
+    void BindHeld(const QString& command, WaysOn bound, Menu menu, std::function<Task<>(Call)> handler);
 };
 
 } // namespace Taleon

@@ -37,8 +37,12 @@ void InStoryAds::Awake() {
     AppContext::Inject(*this);
 }
 
+bool InStoryAds::CanShowAd() const {
+    return !_storyParams->IsEditor && _adService->CanShowAnyInterstitialAd();
+}
+
 Task<> InStoryAds::ShowAd() {
-    if (_storyParams->IsEditor || !_adService->CanShowAnyInterstitialAd()) {
+    if (!CanShowAd()) {
         co_return _engine->Next();
     }
     if (_gameConfig->AdGeneral().AdBannerBeforeAdInstruction()) {

@@ -25,6 +25,8 @@ public:
 
     /// Without an ad the story goes on at once. After one comes the offer to hide ads, and then the reader's tap.
     Task<> ShowAd();
+    /// Whether `ShowAd` would show one now: never in the editor's play.
+    bool CanShowAd() const;
     /// Opens one of the category's links, if it is meant for this reader, and goes on.
     void ShowExternalAd(bool newbe, const QString& category);
     /// A full-screen ad for the chapter being played, told why it is shown. A failure only hides the ad's loader:

@@ -49,6 +49,10 @@ Task<> VisualView::ShowAd() {
     return _ads->ShowAd();
 }
 
+bool VisualView::CanShowAd() const {
+    return _ads->CanShowAd();
+}
+
 void VisualView::ShowExternalAd(bool newbe, const QString& category) {
     _ads->ShowExternalAd(newbe, category);
 }

@@ -28,6 +28,8 @@ public:
     /// These two move the interpreter on themselves, or leave that to the reader's next tap.
     Task<> ShowAd();
     void ShowExternalAd(bool newbe, const QString& category);
+    /// Whether `ShowAd` would show one now.
+    bool CanShowAd() const;
     void ShowNotice(const QString& text);
     /// Complete when the panel has closed.
     Task<> ShowBranchPanel(QString left, QString right, bool branch, bool isOnePenta, BranchType branchType);

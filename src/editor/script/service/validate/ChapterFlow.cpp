@@ -6,6 +6,7 @@
 #include "engine/instruction/IfInstruction.h"
 #include "engine/instruction/TextInstruction.h"
 #include "engine/method/CallRegistrations.h"
+#include "game/story/calls/CommandPaces.h"
 #include "platform/json/Json.h"
 
 #include <QHash>
@@ -178,6 +179,39 @@ private:
     std::vector<std::vector<ExpressionValue>> _values;
 };
 
+/// What the chapter tells of a command: the parameters that read nothing of the story, with the command table's
+/// defaults for those left out. The book's names, the ads and the phone call's panel are the game's to tell; with
+/// them, a command only chooses between going on at once and by itself.
+class ChapterCommandFacts final : public ICommandFacts {
+public:
+    explicit ChapterCommandFacts(const CallInstruction& call) : _call(call) {}
+
+    std::optional<QString> Parameter(const QString& name) const override {
+        const CallRegistration* command = CallRegistrations::Get(_call.Method);
+        const std::vector<CallParam> none;
+        const auto& params = command ? command->Params() : none;
+        const auto param = std::ranges::find(params, name, &CallParam::Name);
+        const ExpressionPtr* expression = _call.Parameters.Find(name);
+        if (!expression && param != params.end()) {
+            expression = _call.Parameters.Find(CallParameters::KeyOf(param->Index));
+        }
+        if (!expression || !*expression) {
+            return param != params.end() ? param->DefaultValue.AsString() : QString();
+        }
+        const KnownVariables nothing;
+        const KnownVariables::Reading reading(nothing, nullptr);
+        const QString value = (*expression)->Evaluate(reading).AsString();
+        return reading.ReadTheStory ? std::nullopt : std::optional(value);
+    }
+    std::optional<bool> IsCharacter(const QString&) const override { return std::nullopt; }
+    std::optional<bool> IsProperty(const QString&) const override { return std::nullopt; }
+    std::optional<bool> CanShowAd() const override { return std::nullopt; }
+    std::optional<bool> ShowsCallPhone() const override { return std::nullopt; }
+
+private:
+    const CallInstruction& _call;
+};
+
 /// The lines of a chapter as the engine steps through them. Built in one walk of the tree; then what the chapter
 /// tells of its variables is found, conditions and choices are read by it, and the lines that may follow each one
 /// at once give the cycles that never wait.
@@ -332,7 +366,8 @@ private:
     }
 
     void ReadCall(const CallInstruction& call, Node& node) {
-        node.Is = WaitsForTheReader(call.Method) ? Kind::WAITS : Kind::PASSES;
+        node.Is = CommandPaces::Of(call.Method, ChapterCommandFacts(call)).SurelyWaitsForTheReader() ? Kind::WAITS
+                                                                                                     : Kind::PASSES;
         node.MayLeave = MayJump(call);
         _anyLeaves = _anyLeaves || node.MayLeave;
         if (call.Method.compare(QLatin1String("globalGet"), Qt::CaseInsensitive) == 0) {
@@ -360,17 +395,6 @@ private:
         const KnownVariables::Reading reading(none, nullptr);
         const QString value = (*expression)->Evaluate(reading).AsString();
         return reading.ReadTheStory ? std::nullopt : std::optional(value);
-    }
-
-    /// A command that the game does not know is passed over, like one that goes on at once or by itself. A chapter
-    /// uses a few commands many times, so each spelling is looked up once.
-    bool WaitsForTheReader(const QString& method) {
-        auto known = _waitsForTheReader.constFind(method);
-        if (known == _waitsForTheReader.cend()) {
-            const CallRegistration* command = CallRegistrations::Get(method);
-            known = _waitsForTheReader.insert(method, command && command->WaitsForTheReader());
-        }
-        return *known;
     }
 
     /// The game takes the first label of a name, in script order, that stands in no condition or only in branches
@@ -1008,7 +1032,6 @@ private:
     QHash<QString, int> _labels;
     QHash<QString, std::vector<int>> _allLabels;
     QSet<QString> _labelsInConditions;
-    QHash<QString, bool> _waitsForTheReader;
     std::vector<Branch> _branches;
     /// Whether the jumps to labels inside conditions go where the branches taken let them.
     bool _branchesFollowed = false;

@@ -12,9 +12,10 @@ namespace Taleon::Editor {
 /// The jumps, in script order, that the story may come to and that come round to themselves without passing a line
 /// that waits for the reader, as the game steps through the chapter.
 ///
-/// A phrase, a choice that shows answers and a command that waits for the reader count as waiting; jumps, labels,
-/// assignments, lines without text, the commands that the command table marks as going on at once or by themselves
-/// (a picture that plays while taps are held) and those that the game does not know are passed over at once. A
+/// A phrase, a choice that shows answers and a command that waits for the reader, as the game's `CommandPaces` tell
+/// it from what the chapter fixes, count as waiting; jumps, labels, assignments, lines without text, the commands
+/// that go on at once or by themselves (a picture that plays while taps are held) or may do so with what the chapter
+/// leaves open (an ad, where none can be shown), and those that the game does not know are passed over at once. A
 /// condition takes the branch that its value selects where the chapter alone tells that value: an expression of
 /// constants, or a variable that every assignment in the chapter sets to the same constant, read where one of them
 /// has run on every way there. Else both branches are possible. A choice is passed over when it is hidden or each of

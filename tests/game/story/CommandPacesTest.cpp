@@ -1,0 +1,209 @@
+#include "game/story/calls/CommandPaces.h"
+#include "engine/StoryEngine.h"
+#include "engine/instruction/CallInstruction.h"
+#include "engine/method/CallRegistrations.h"
+#include "engine/parser/ScriptParser.h"
+#include "game/story/context/StoryCharacterService.h"
+#include "game/story/context/StoryContext.h"
+#include "game/story/overlays/OverlayView.h"
+#include "game/story/player/StoryController.h"
+#include "game/story/scene/VisualView.h"
+#include "game/support/StoryTest.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
+
+namespace Taleon {
+
+namespace {
+
+/// Longer than any picture or panel of these commands plays.
+constexpr double LONGEST_PLAY = 8;
+
+/// Every command of the command table with the values that change how it goes on, in an order in which each finds
+/// what it needs (a call panel before the commands that move it).
+const QStringList COMMANDS = {
+    "*background name=bFerry",
+    "*camera pan=60 duration=400",
+    "*zoom scale=150 time=300",
+    "*bShake duration=300 hideActor=false",
+    "*heroName default=Wren",
+    "*altName name=Ren",
+    "*altNameEnd",
+    "*chooseActorName actor=elias default=Eli",
+    "*showAd",
+    "*item",
+    "*item id=iLogbook title=\"You found\" name=\"The keeper's log\" button=\"Open it\"",
+    "*music name=mHearth",
+    "*ambient name=off",
+    "*sound name=sBell",
+    "*system text=\"Your choices matter.\" title=\"Courage\"",
+    "*relationUp actor=elias value=2",
+    "*relationDown actor=elias value=1",
+    "*relationSet actor=osgood value=5",
+    "*instagram actor=elias photo=phBosun text=\"Opening night\" likes=15",
+    "*blur value=on",
+    "*blur value=off",
+    "*inventory item=Starlight product=lh_starlight price=25",
+    "*clothes actor=elias name=Oilskin",
+    "*clothes actor=elias name=off",
+    "*heroClothes name=off",
+    "*appearance actor=elias name=off",
+    "*heroAppearance name=off",
+    "*confirmLook change=look",
+    "*label look",
+    "*youtube actor=elias channel=\"Harbour\" title=\"Knots\" likes=8 views=15 subscribers=15",
+    "*youtubeOff",
+    "*twitch actor=elias title=\"Live\" views=3 viewers=1",
+    "*twitchOff",
+    "*videoRec",
+    "*videoRecOff",
+    "*videoPlayer title=\"Take one\"",
+    "*videoPlayerOff",
+    "*actorName actor=elias name=Eli",
+    "*effect effect=off",
+    "*propSet name=courage value=3",
+    "*propUp name=courage value=1",
+    "*propDown name=courage value=1",
+    "*propIf left=courage right=3",
+    "*propIf nothing 1",
+    "*relationIf left=elias right=osgood",
+    "*relationIf nobody 1",
+    "*relationType actor=elias type=friend",
+    "*relationChange actor=elias type=lover",
+    "*relationChange actor=elias type=nonsense",
+    "*notice text=\"Elias will remember that.\"",
+    "*changeHero actor=off",
+    "*globalGet counter",
+    "*globalGet",
+    "*globalSet counter 1",
+    "*globalSet value=1",
+    "*silhouette actor=elias isOn=false",
+    "*ballon actor=elias posY=0",
+    "*saveCutscene name=bFerry",
+    "*newAd category=unknown",
+    "*vibr 100",
+    "*vibr line=\"100, x\"",
+    "*vibr",
+    "*vibrStop",
+    "*beep delay=100 repeat=1",
+    "*beepStop",
+    "*playAnim anim=fail",
+    "*wardrobeAdd name=elias",
+    "*wardrobeSet name=elias active=false",
+    "*wardrobeRemove name=elias",
+    "*switchAnim name=bCliffNight anim=sweep",
+    "*videoSettings loop=false lockTime=0",
+    "*callphoneHide",
+    "*phone title=\"Elias\"",
+    "*phoneEnd",
+    "*callphone left=hero right=elias background=bHarbourDay incoming=true",
+    "*callphoneHide",
+    "*callphoneShow",
+    "*callphoneEnd",
+    "*callphoneShow",
+    "*callphoneEnd",
+};
+
+/// The command of one line, as the engine fills its parameters.
+class CaseCall {
+public:
+    explicit CaseCall(const QString& line) : _parsed(ScriptParser().Parse(line)) {
+        _parsed.Instruction->Walk(
+            [this](BaseInstruction& instruction) { _call = _call ? _call : instruction.As<CallInstruction>(); });
+    }
+
+    const CallInstruction* Call() const { return _call; }
+    CallParameters Parameters() {
+        _engine = _engine ? _engine : New<StoryEngine>(_parsed.Instruction);
+        return CallRegistrations::BuildParams(*_call, *_engine);
+    }
+
+private:
+    ParseResult _parsed;
+    const CallInstruction* _call = nullptr;
+    Ref<StoryEngine> _engine;
+};
+
+class CommandPacing : public StoryTest {
+protected:
+    /// What decides the commands' pace in the chapter as it stands.
+    static KnownCommandFacts::World World() {
+        return {
+            .IsCharacter =
+                [](const QString& name) { return bool(Get<StoryContext>()->CharacterService()->GetCharacter(name)); },
+            .IsProperty = [](const QString& name) { return Get<AssetDescriptorAccess>()->HasProperty(name); },
+            .CanShowAd = Find("pfVisualView")->GetComponent<VisualView>()->CanShowAd(),
+            .ShowsCallPhone = Find("pfOverlayView")->GetComponent<OverlayView>()->IsCallPhoneVisible(),
+        };
+    }
+
+    /// Taps on past the line before the command and tells how the story then comes to the line after it: answering
+    /// whatever it asks, as often as it asks.
+    std::optional<GoesOn> PlayPast(int lineAfter) {
+        const auto arrived = [lineAfter] { return Controller()->LastStepFromStory() >= lineAfter; };
+        TapScenery();
+        if (arrived()) {
+            return GoesOn::AT_ONCE;
+        }
+        bool asked = false;
+        for (double waited = 0; waited < LONGEST_PLAY; waited += 0.1) {
+            Step(0.1);
+            if (arrived()) {
+                return asked ? GoesOn::AFTER_THE_READER : GoesOn::BY_ITSELF;
+            }
+            if (CurrentPrompt() != Prompt::NONE) {
+                Answer();
+                asked = true;
+                waited = 0;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+// Whether a command waits for the reader is told in one place beside the game's handlers, and the editor's check reads
+// it there. Here every command is carried out by those handlers, in a chapter, between two lines: the story must go
+// on from the one to the other as the place tells, with what the chapter shows at that moment; and never stand still
+// with nothing for the reader to tap.
+TEST_F(CommandPacing, EveryCommandGoesOnAsItsHandlerCarriesItOut) {
+    QSet<QString> played;
+    QString script = "*background name=bFerry\n";
+    for (int index = 0; index < COMMANDS.size(); ++index) {
+        script += QString("@author Case %1.\n%2\n").arg(index).arg(COMMANDS[index]);
+    }
+    PlayScript(script + "@author End.\n");
+
+    QStringList disagreements;
+    // Two lines a case, after the background on line 1.
+    for (int index = 0; index < COMMANDS.size(); ++index) {
+        const QString& line = COMMANDS[index];
+        // The line before it; within a chat it is no bubble's, so it is told by its number.
+        const int before = 2 * index + 2;
+        WaitFor("the line before the command", [before] { return Controller()->LastStepFromStory() == before; });
+        WaitForPrompt();
+        CaseCall command(line);
+        if (!command.Call()) {
+            TapScenery();
+            continue;
+        }
+        played.insert(command.Call()->Method.toLower());
+        const CallParameters parameters = command.Parameters();
+        const KnownCommandFacts::World world = World();
+        const WaysOn told = CommandPaces::Of(command.Call()->Method, KnownCommandFacts(parameters, world));
+        const std::optional<GoesOn> went = PlayPast(before + 2);
+        const bool agrees = went && (told.May(*went) || (*went == GoesOn::AT_ONCE && told.May(GoesOn::BY_ITSELF)));
+        if (!agrees) {
+            disagreements << QString("%1: told %2, went %3")
+                                 .arg(line, told.Text(), went ? WaysOn(*went).Text() : "nowhere, with nothing to tap");
+        }
+    }
+    EXPECT_THAT(disagreements, testing::IsEmpty()) << disagreements.join('\n').toStdString();
+
+    for (const CallRegistration& registration : CallRegistrations::All()) {
+        EXPECT_TRUE(CommandPaces::Knows(registration.Name())) << registration.Name().toStdString();
+        EXPECT_TRUE(played.contains(registration.Name())) << registration.Name().toStdString() << " is not played";
+    }
+}
+
+} // namespace
+
+} // namespace Taleon
