@@ -50,34 +50,30 @@ void HandlerPool::Run(Job job, bool first, WritesHint writes) {
     Handed handed;
     {
         const std::lock_guard lock(_mutex);
-        std::deque<Queued>& line = IsWriters(writes) ? _writerJobs : _jobs;
-        if (first) {
-            line.push_front({std::move(job), writes});
-        } else {
-            line.push_back({std::move(job), writes});
-        }
+        Line& line = IsWriters(writes) ? _writerJobs : _jobs;
+        (first ? line.First : line.Later).push_back({std::move(job), writes});
         handed = Dispatch();
     }
     Begin(handed);
 }
 
-std::optional<HandlerPool::Queued> HandlerPool::TakeNext() {
+bool HandlerPool::TakeNext(Jobs& into) noexcept {
     const bool writersMay = _writers < MOST_WRITER_THREADS;
-    while (!writersMay && !_jobs.empty() && IsWriters(_jobs.front().Writes)) {
-        _writerJobs.push_back(std::move(_jobs.front()));
-        _jobs.pop_front();
+    while (!writersMay && !_jobs.Empty() && IsWriters(_jobs.Next().front().Writes)) {
+        Jobs& from = _jobs.Next();
+        Jobs& to = &from == &_jobs.First ? _writerJobs.First : _writerJobs.Later;
+        to.splice(to.end(), from, from.begin());
     }
-    const bool writer = writersMay && !_writerJobs.empty();
-    const bool reader = !_jobs.empty();
+    const bool writer = writersMay && !_writerJobs.Empty();
+    const bool reader = !_jobs.Empty();
     if (!writer && !reader) {
-        return std::nullopt;
+        return false;
     }
     const bool takesWriter = writer && (!reader || _writerNext);
     _writerNext = !takesWriter;
-    std::deque<Queued>& line = takesWriter ? _writerJobs : _jobs;
-    std::optional<Queued> next(std::move(line.front()));
-    line.pop_front();
-    return next;
+    Jobs& from = (takesWriter ? _writerJobs : _jobs).Next();
+    into.splice(into.end(), from, from.begin());
+    return true;
 }
 
 void HandlerPool::Hand(Worker& worker, Queued job) noexcept {
@@ -93,7 +89,7 @@ HandlerPool* HandlerPool::Current() {
 
 HandlerPool::Handed HandlerPool::Dispatch() noexcept {
     Handed handed;
-    const std::size_t waiting = _jobs.size() + _writerJobs.size();
+    const std::size_t waiting = _jobs.Size() + _writerJobs.Size();
     const std::size_t room = std::min(waiting, _atOnce > _answering ? _atOnce - _answering : 0);
     const std::size_t woken = std::min(room, _idle.size());
     try {
@@ -110,8 +106,8 @@ HandlerPool::Handed HandlerPool::Dispatch() noexcept {
                 // Every thread is answering or waits aside for another request, which may be this one.
                 started = std::make_unique<Worker>();
             }
-            std::optional<Queued> next = TakeNext();
-            if (!next) {
+            Jobs next;
+            if (!TakeNext(next)) {
                 break;
             }
             Worker* worker = started.get();
@@ -123,15 +119,19 @@ HandlerPool::Handed HandlerPool::Dispatch() noexcept {
                 _idle.pop_back();
                 handed.Woken.push_back(worker);
             }
-            Hand(*worker, std::move(*next));
+            Hand(*worker, std::move(next.front()));
         }
     } catch (const std::bad_alloc&) {
-        // What was not handed waits for the next thread to be done, or for the next request to dispatch it.
+        // What there was room for would wait for a thread to be done, or for the next request, and perhaps for
+        // neither: its clients are told at once to send again.
+        const auto given = [&] { return handed.Woken.size() + handed.Started.size() + handed.Refused.size(); };
+        while (given() < room && TakeNext(handed.Refused)) {
+        }
     }
     return handed;
 }
 
-void HandlerPool::Begin(const Handed& handed) {
+void HandlerPool::Begin(Handed& handed) {
     // Woken after the mutex is let go, so that the thread does not wake only to wait for it.
     for (Worker* worker : handed.Woken) {
         worker->Woken.notify_one();
@@ -153,6 +153,9 @@ void HandlerPool::Begin(const Handed& handed) {
             delete worker;
             Refuse(refused, error);
         }
+    }
+    for (Queued& refused : handed.Refused) {
+        Refuse(refused.Work, std::bad_alloc());
     }
 }
 
@@ -200,15 +203,10 @@ void HandlerPool::Work(Worker& me) {
         _writers -= me.Writes ? 1 : 0;
         me.Writes = false;
         --_answering;
-        std::optional<Queued> next;
-        try {
-            next = _answering < _atOnce ? TakeNext() : std::nullopt;
-        } catch (const std::bad_alloc&) {
-            // It waits for the next thread to be done.
-        }
-        if (next) {
+        Jobs next;
+        if (_answering < _atOnce && TakeNext(next)) {
             // The next job runs on this thread, which is on a processor already.
-            Hand(me, std::move(*next));
+            Hand(me, std::move(next.front()));
         } else {
             // Within the room that the pool took for every thread.
             _idle.push_back(&me);

@@ -2,10 +2,9 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 namespace Taleon::Standin {
@@ -34,10 +33,12 @@ public:
     /// a thread. None for a job that is not known to write.
     using WritesHint = const std::atomic<bool>*;
 
-    /// Runs `job` on a handler thread. A job that goes first is run before those that wait already: a request whose
-    /// body has come holds its share of memory, and is answered before new ones are begun. Writers take at most
-    /// three quarters of the threads, as each waits for its turn on one: past that, their jobs wait in a line of
-    /// their own, and readers' jobs go by them, taking turns with them. What `job` throws is logged.
+    /// Runs `job` on a handler thread. A job that goes first is run before those that do not: a request whose body
+    /// has come holds its share of memory, and is answered before new ones are begun. Among the jobs that go first,
+    /// and among the others, the first come run first. Writers take at most three quarters of the threads, as each
+    /// waits for its turn on one: past that, their jobs wait in a line of their own, and readers' jobs go by them,
+    /// taking turns with them. A job that no thread can be given for want of memory is refused at once. What `job`
+    /// throws is logged.
     void Run(Job job, bool first, WritesHint writes = nullptr);
 
     /// The pool whose thread this is, or none.
@@ -58,9 +59,22 @@ private:
         HandlerPool::Job Work;
         WritesHint Writes = nullptr;
     };
+    /// Jobs move between lines, and out to be refused, by their list nodes: nothing needs memory on the way.
+    using Jobs = std::list<Queued>;
+    /// The jobs that go first, then the others, each in the order in which they came.
+    struct Line {
+        Jobs First;
+        Jobs Later;
+
+        bool Empty() const { return First.empty() && Later.empty(); }
+        std::size_t Size() const { return First.size() + Later.size(); }
+        Jobs& Next() { return First.empty() ? Later : First; }
+    };
     struct Handed {
         std::vector<Worker*> Woken;
         std::vector<Worker*> Started;
+        /// What could not be handed for want of memory, to be told so.
+        Jobs Refused;
     };
 
     void Work(Worker& me);
@@ -68,17 +82,18 @@ private:
     /// while, and is then no longer counted.
     bool AwaitJob(Worker& me, std::unique_lock<std::mutex>& lock);
     /// With the mutex held: hands waiting jobs to idle threads, or to new ones, while there is room. Never throws:
-    /// where memory runs short, what it could not hand waits for the next thread to be done.
+    /// where memory runs short, the jobs that there was room for are refused, so that none waits in silence for a
+    /// thread that nothing may come to give it.
     Handed Dispatch() noexcept;
     /// Without the mutex: wakes the threads handed jobs, and starts the new ones; the job of a thread that cannot be
-    /// started is refused.
-    void Begin(const Handed& handed);
+    /// started, and each job refused, is told that it does not run.
+    void Begin(Handed& handed);
     /// Tells the job that no thread runs it.
     static void Refuse(const Job& job, const std::exception& why);
-    /// With the mutex held: takes the next job that may begin, where there is one. The readers' line and the
-    /// writers' take turns; a job of the readers' line that has turned out to be a writer's moves to the writers'
-    /// line while the writers hold all the threads that they may. May throw where memory runs short, moving nothing.
-    std::optional<Queued> TakeNext();
+    /// With the mutex held: moves the next job that may begin to the end of `into`, and says whether there was one.
+    /// The readers' line and the writers' take turns; a job of the readers' line that has turned out to be a writer's
+    /// moves to the writers' line while the writers hold all the threads that they may.
+    bool TakeNext(Jobs& into) noexcept;
     /// With the mutex held: gives `worker` the job, and counts it.
     void Hand(Worker& worker, Queued job) noexcept;
 
@@ -86,8 +101,8 @@ private:
     const std::size_t _atOnce;
     std::mutex _mutex;
     /// The jobs not known to write, and those of writers that wait for a thread that a writer may take.
-    std::deque<Queued> _jobs;
-    std::deque<Queued> _writerJobs;
+    Line _jobs;
+    Line _writerJobs;
     /// The threads running writers' jobs, waiting for their turn or not.
     std::size_t _writers = 0;
     bool _writerNext = false;

@@ -166,8 +166,11 @@ void Listener::Front::Serve(tcp::socket socket) {
         return;
     }
     socket.set_option(tcp::no_delay(true), ignored);
+    // Counted once it is made, so that a connection that memory leaves unmade is not counted open for ever: the
+    // session's end counts it closed.
+    const auto session = std::make_shared<Session>(std::move(socket), *this);
     Open.Opened();
-    std::make_shared<Session>(std::move(socket), *this)->Start();
+    session->Start();
 }
 
 Listener::Listener(int port) : _front(std::make_unique<Front>(port, ConnectionCapacity())) {
