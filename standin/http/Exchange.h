@@ -80,6 +80,9 @@ struct Admission {
     std::optional<Answer> Refusal;
     /// The answer to a body longer than BodyBytes, which is not read further.
     Answer Oversize;
+    /// Whether the request's token opens its path, a player's or an editor user's: only such a request's body may take
+    /// the room kept for short bodies before it has come.
+    bool SignedIn = false;
 };
 
 /// Decides on a request whose form is still empty.

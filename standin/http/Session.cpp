@@ -388,9 +388,10 @@ void Session::Admitted(Admission admission) {
             Refuse(_admitted.Oversize);
             return;
         }
-        // Room for the whole body is taken before any of it is read; without room, the client is told at once. A
-        // short body may take the room kept for short ones, which the senders of long bodies cannot hold.
-        if (!Reserve(*length, *length <= EARLY_BODY_BYTES)) {
+        // Room for the whole body is taken before any of it is read; without room, the client is told at once. The
+        // room kept for short bodies is for those that have come, and for the short bodies of requests whose token
+        // opens their path: a crowd of strangers that promise bodies and hold them, however short, never takes it.
+        if (!Reserve(*length, *length <= EARLY_BODY_BYTES && _admitted.SignedIn)) {
             Refuse(Unavailable());
             return;
         }
@@ -415,11 +416,11 @@ void Session::Admitted(Admission admission) {
                       });
 }
 
-bool Session::Reserve(std::size_t bytes, bool isShort) {
+bool Session::Reserve(std::size_t bytes, bool mayTakeKept) {
     if (bytes <= _reserved) {
         return true;
     }
-    if (!_front.Bodies.TryTake(bytes - _reserved, isShort)) {
+    if (!_front.Bodies.TryTake(bytes - _reserved, mayTakeKept)) {
         return false;
     }
     _reserved = bytes;

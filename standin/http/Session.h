@@ -65,9 +65,8 @@ private:
     bool TakeEarlyBody();
     void Admitted(Admission admission);
 
-    /// Takes room for a body of `bytes` in all; a short one, of no more than comes whole with a head, may take the
-    /// room kept for short ones.
-    bool Reserve(std::size_t bytes, bool isShort);
+    /// Takes room for a body of `bytes` in all, within the room kept for short bodies where it `mayTakeKept`.
+    bool Reserve(std::size_t bytes, bool mayTakeKept);
     void ReleaseBody();
     void ChunkComes(std::uint64_t size, boost::system::error_code& error);
     void ReadBody();

@@ -226,22 +226,23 @@ Admission Site::BodyLimit(const Request& request) const {
 Admission Site::Admit(const Request& request) {
     Admission admission = BodyLimit(request);
     if (request.Method == "POST") {
-        admission.Refusal = RefusalOf(request);
+        Check(request, admission);
     }
     return admission;
 }
 
 /// The same checks as the call itself makes first, on a reading transaction of their own.
-std::optional<Answer> Site::RefusalOf(const Request& request) {
+void Site::Check(const Request& request, Admission& admission) {
     std::function<Json(Call&)> check;
     if (request.Path.starts_with(EDITOR_API_PREFIX)) {
         const std::string name = request.Path.substr(EDITOR_API_PREFIX.size());
         const auto route = _editorRoutes.find(name);
         if (route == _editorRoutes.end()) {
-            return ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
+            admission.Refusal = ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
+            return;
         }
         if (route->second.Needs == Permission::OPEN) {
-            return std::nullopt;
+            return;
         }
         // Which book the call concerns, and so the caller's rights, the body tells.
         check = [&](Call& base) {
@@ -253,10 +254,11 @@ std::optional<Answer> Site::RefusalOf(const Request& request) {
         const std::string name = NameOf(request);
         const auto route = _routes.find(name);
         if (route == _routes.end()) {
-            return ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
+            admission.Refusal = ErrorAnswer(ErrorCode::NOT_FOUND, "no such path: " + name);
+            return;
         }
         if (route->second.Needs == Access::OPEN) {
-            return std::nullopt;
+            return;
         }
         check = [&, needs = route->second.Needs](Call& call) {
             AdmitPlayer(call, needs, request.Authorization);
@@ -267,7 +269,11 @@ std::optional<Answer> Site::RefusalOf(const Request& request) {
         _world.Transact(Form(""), check);
         return Answer{};
     });
-    return checked.Code != 0 ? std::optional(std::move(checked)) : std::nullopt;
+    if (checked.Code != 0) {
+        admission.Refusal = std::move(checked);
+    } else {
+        admission.SignedIn = true;
+    }
 }
 
 Answer Site::Respond(Request request) {

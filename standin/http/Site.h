@@ -55,7 +55,8 @@ private:
     Answer CallRoute(Request& request, const std::string& name);
     Answer CallEditorRoute(Request& request, const std::string& name);
     Answer Download(const Request& request);
-    std::optional<Answer> RefusalOf(const Request& request);
+    /// Refuses the request, or says whether its token opened its path.
+    void Check(const Request& request, Admission& admission);
     /// A file of the content, shared by the answers that are sending it at the time.
     std::shared_ptr<const std::string> SharedFile(const std::shared_ptr<const Content>& content,
                                                   const std::string& path);

@@ -516,18 +516,24 @@ TEST_F(StandInHostileClients, ABodyWithoutRoomIsAnsweredAtOnceAndToldWhenToSendA
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 ") && !answer.starts_with("HTTP/1.1 503")) << answer.substr(0, 300);
 }
 
-// Strangers promise long registrations and never send them, holding all the room for bodies that they may: a player's
-// short requests are served all the same, whether their bodies come with their heads or after them, and a stranger's
-// next long body is told to come again.
-TEST_F(StandInHostileClients, StrangersHoldingLongBodiesRefuseNoShortRequest) {
-    const std::string token = VeteranToken();
-    std::vector<std::unique_ptr<RawClient>> holders;
-    for (int i = 0; i < 70; ++i) {
-        holders.push_back(std::make_unique<RawClient>(Port()));
-        ASSERT_TRUE(holders.back()->Send(Head("/api/auth/register", "", MB)));
+// Strangers promise registrations and never send them, holding all the room for bodies that they may: long ones, short
+// ones (of no more than comes whole with a head), or both. A player's short requests are served all the same, whether
+// their bodies come with their heads or after them, and a stranger's next body is told to come again.
+TEST_F(StandInHostileClients, StrangersHoldingBodiesOfAnyLengthRefuseNoPlayersRequest) {
+    constexpr std::size_t SHORT = 64 * 1024;
+    struct Crowd {
+        int Long = 0;
+        int Short = 0;
+    };
+    const std::vector<Crowd> crowds = {{.Long = 70}, {.Short = 1100}, {.Long = 70, .Short = 300}};
+    rlimit own{};
+    ::getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_max < 1200) {
+        GTEST_SKIP() << "this process may not open 1,200 connections";
     }
-    // The holders are admitted, and hold their room, once a request after them has been answered.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    own.rlim_cur = own.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &own);
+    const std::string token = VeteranToken();
     const auto send = [&](const std::string& path, const std::string& who, const std::string& form, bool split) {
         RawClient client(Port());
         client.Send(Head(path, who, form.size()) + (split ? "" : form));
@@ -538,16 +544,29 @@ TEST_F(StandInHostileClients, StrangersHoldingLongBodiesRefuseNoShortRequest) {
         return client.ReadToClose();
     };
     const std::string book = "bookId=" + std::to_string(BOOK);
-    for (const bool split : {false, true}) {
-        for (const std::string& form : {book, book + "&pad=" + std::string(60'000, 'a')}) {
-            const std::string served = send("/api/progress/getBookProgress", token, form, split);
-            EXPECT_TRUE(served.starts_with("HTTP/1.1 200 "))
-                << form.size() << " bytes, split " << split << ": " << served.substr(0, 300);
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(std::to_string(crowd.Long) + " long, " + std::to_string(crowd.Short) + " short");
+        std::vector<std::unique_ptr<RawClient>> holders;
+        for (int i = 0; i < crowd.Long + crowd.Short; ++i) {
+            holders.push_back(std::make_unique<RawClient>(Port()));
+            ASSERT_TRUE(holders.back()->Send(Head("/api/auth/register", "", i < crowd.Long ? MB : SHORT)));
         }
+        // The holders are admitted, and hold their room, once a request after them has been answered.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (const bool split : {false, true}) {
+            for (const std::string& form : {book, book + "&pad=" + std::string(60'000, 'a')}) {
+                const std::string served = send("/api/progress/getBookProgress", token, form, split);
+                EXPECT_TRUE(served.starts_with("HTTP/1.1 200 "))
+                    << form.size() << " bytes, split " << split << ": " << served.substr(0, 300);
+            }
+        }
+        const std::string refused = send("/api/auth/register", "", std::string(SHORT, 'a'), true);
+        EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 ")) << refused.substr(0, 300);
+        EXPECT_NE(refused.find("\r\nRetry-After: 1\r\n"), std::string::npos) << refused.substr(0, 300);
+        holders.clear();
+        // The room that they held is given back once their connections are seen to close.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    const std::string refused = send("/api/auth/register", "", std::string(MB, 'a'), true);
-    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 ")) << refused.substr(0, 300);
-    EXPECT_NE(refused.find("\r\nRetry-After: 1\r\n"), std::string::npos) << refused.substr(0, 300);
 }
 
 // Thousands of heads that never end: each holds what a head's first read takes, and only so many hold more, from the
