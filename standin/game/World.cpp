@@ -3,6 +3,7 @@
 #include "editor/EditorUsers.h"
 #include "editor/Suggestions.h"
 #include "game/LiveOps.h"
+#include "http/HandlerPool.h"
 #include "http/WaitingAside.h"
 #include "store/NewsTable.h"
 #include "store/Seed.h"
@@ -80,12 +81,17 @@ World::World(ContentSource source, const std::filesystem::path& dataFolder, bool
     }
 }
 
-Json World::Transact(const Form& params, const std::function<Json(Call&)>& action, std::atomic<bool>* writes) {
+Json World::Transact(const Form& params, const std::function<Json(Call&)>& action, PathWrites* writes) {
     std::optional<Json> read = TryReading(params, action);
-    if (writes != nullptr) {
-        writes->store(!read, std::memory_order_relaxed);
+    if (read) {
+        return std::move(*read);
     }
-    return read ? std::move(*read) : Write(params, action);
+    if (writes != nullptr) {
+        writes->Wrote();
+    }
+    // It waits for its turn on its thread as a writer: however it was judged, it counts among them.
+    HandlerPool::CountAsWriter();
+    return Write(params, action);
 }
 
 /// Nothing when the action wants to write.

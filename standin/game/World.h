@@ -16,6 +16,8 @@
 
 namespace Taleon::Standin {
 
+class PathWrites;
+
 /// What a test has changed about the world. It is stored with the players, so it outlives a restart.
 struct Staging {
     Seconds ClockOffset = 0;
@@ -40,7 +42,7 @@ public:
     /// Keeps what the action changed, unless it throws. The action runs first as a reader; at its first write it is
     /// undone and runs again as a writer, so it must not act outside the database before it has written. `writes`,
     /// where given, is told whether it wrote, as soon as that is known: before it waits for its turn.
-    Json Transact(const Form& params, const std::function<Json(Call&)>& action, std::atomic<bool>* writes = nullptr);
+    Json Transact(const Form& params, const std::function<Json(Call&)>& action, PathWrites* writes = nullptr);
 
     std::shared_ptr<const Content> CurrentContent();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "http/PathWrites.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -94,7 +96,7 @@ using Responder = std::function<Answer(Request)>;
 /// Answers, on the thread that read it, a request that needs neither the database nor a wait; nothing for any other.
 using QuickResponder = std::function<std::optional<Answer>(const Request&)>;
 
-/// Where a request's path is one of the server's: whether its last request wrote, a flag that its next ones update.
-using WritesOf = std::function<const std::atomic<bool>*(const Request&)>;
+/// Where a request's path is one of the server's: when its requests last wrote, which its next ones update.
+using WritesOf = std::function<const PathWrites*(const Request&)>;
 
 } // namespace Taleon::Standin

@@ -23,7 +23,7 @@ constexpr std::size_t MOST_THREADS = 1024;
 constexpr std::size_t MOST_WRITER_THREADS = MOST_THREADS * 3 / 4;
 
 bool IsWriters(HandlerPool::WritesHint writes) {
-    return writes != nullptr && writes->load(std::memory_order_relaxed);
+    return writes != nullptr && writes->Writes();
 }
 /// How long a thread past those kept stays for the next job: long enough that a steady line of writers does not start
 /// a thread for each.
@@ -87,6 +87,26 @@ HandlerPool* HandlerPool::Current() {
     return current;
 }
 
+void HandlerPool::CountAsWriter() {
+    if (current != nullptr) {
+        current->CountWorkerAsWriter();
+    }
+}
+
+void HandlerPool::CountWorkerAsWriter() {
+    const std::lock_guard lock(_mutex);
+    Worker* worker = CurrentWorker();
+    if (worker != nullptr && !worker->Writes) {
+        worker->Writes = true;
+        ++_writers;
+    }
+}
+
+HandlerPool::Worker*& HandlerPool::CurrentWorker() {
+    thread_local Worker* worker = nullptr;
+    return worker;
+}
+
 HandlerPool::Handed HandlerPool::Dispatch() noexcept {
     Handed handed;
     const std::size_t waiting = _jobs.Size() + _writerJobs.Size();
@@ -122,10 +142,11 @@ HandlerPool::Handed HandlerPool::Dispatch() noexcept {
             Hand(*worker, std::move(next.front()));
         }
     } catch (const std::bad_alloc&) {
-        // What there was room for would wait for a thread to be done, or for the next request, and perhaps for
-        // neither: its clients are told at once to send again.
+        // A handler that answers takes the next job once it is done. Where none answers, what there was room for would
+        // wait for the next request, or for a handler that waits aside, perhaps for ever: its clients are told at once
+        // to send again.
         const auto given = [&] { return handed.Woken.size() + handed.Started.size() + handed.Refused.size(); };
-        while (given() < room && TakeNext(handed.Refused)) {
+        while (_answering == 0 && given() < room && TakeNext(handed.Refused)) {
         }
     }
     return handed;
@@ -184,6 +205,7 @@ bool HandlerPool::AwaitJob(Worker& me, std::unique_lock<std::mutex>& lock) {
 
 void HandlerPool::Work(Worker& me) {
     current = this;
+    CurrentWorker() = &me;
     std::unique_lock lock(_mutex);
     while (AwaitJob(me, lock)) {
         Job job = std::exchange(me.Job, nullptr);

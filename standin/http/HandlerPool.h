@@ -1,5 +1,7 @@
 #pragma once
 
+#include "http/PathWrites.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -29,20 +31,24 @@ public:
     /// thread that asked for one, to tell its client at once that the server is busy.
     using Job = std::function<void(bool runs)>;
 
-    /// Whether a job's request is one that writes, as the last request of its path was: read as the job is handed to
-    /// a thread. None for a job that is not known to write.
-    using WritesHint = const std::atomic<bool>*;
+    /// Whether a job's request is one that writes, as its path's requests have lately: read as the job is handed to a
+    /// thread. None for a job that is not known to write.
+    using WritesHint = const PathWrites*;
 
     /// Runs `job` on a handler thread. A job that goes first is run before those that do not: a request whose body
     /// has come holds its share of memory, and is answered before new ones are begun. Among the jobs that go first,
     /// and among the others, the first come run first. Writers take at most three quarters of the threads, as each
     /// waits for its turn on one: past that, their jobs wait in a line of their own, and readers' jobs go by them,
-    /// taking turns with them. A job that no thread can be given for want of memory is refused at once. What `job`
-    /// throws is logged.
+    /// taking turns with them. A job that no thread can be given for want of memory, and that no handler is about to
+    /// take, is refused at once. What `job` throws is logged.
     void Run(Job job, bool first, WritesHint writes = nullptr);
 
     /// The pool whose thread this is, or none.
     static HandlerPool* Current();
+    /// The job on this thread, given its thread as a reader's, has turned out to write: it counts among the writers
+    /// until it is done, so that no more of them are given threads than writers may take. Nothing on a thread that is
+    /// not a handler's.
+    static void CountAsWriter();
 
     void StandAside();
     void ComeBack();
@@ -77,13 +83,16 @@ private:
         Jobs Refused;
     };
 
+    /// The worker whose thread this is, or none.
+    static Worker*& CurrentWorker();
+    void CountWorkerAsWriter();
     void Work(Worker& me);
     /// With the mutex held: waits for a job, and tells whether one came; a thread past those kept gives up after a
     /// while, and is then no longer counted.
     bool AwaitJob(Worker& me, std::unique_lock<std::mutex>& lock);
     /// With the mutex held: hands waiting jobs to idle threads, or to new ones, while there is room. Never throws:
-    /// where memory runs short, the jobs that there was room for are refused, so that none waits in silence for a
-    /// thread that nothing may come to give it.
+    /// where memory runs short and no handler answers, which would take the next job once done, the jobs that there
+    /// was room for are refused, so that none waits in silence for a thread that nothing may come to give it.
     Handed Dispatch() noexcept;
     /// Without the mutex: wakes the threads handed jobs, and starts the new ones; the job of a thread that cannot be
     /// started, and each job refused, is told that it does not run.

@@ -206,7 +206,7 @@ std::string Site::WritesKey(const Request& request) {
     return request.Path.starts_with(EDITOR_API_PREFIX) ? request.Path : NameOf(request);
 }
 
-const std::atomic<bool>* Site::Writes(const Request& request) const {
+const PathWrites* Site::Writes(const Request& request) const {
     const auto found = request.Method == "POST" ? _writes.find(WritesKey(request)) : _writes.end();
     return found != _writes.end() ? &found->second : nullptr;
 }
@@ -313,7 +313,7 @@ Answer Site::CallEditorRoute(Request& request, const std::string& name) {
         const std::string key = std::to_string(call.Caller->Id) + '\n' + name + '\n' + request.RequestId;
         return Replays::Serve(base, key, bodyHash, [&] { return route->second.Handle(call); });
     };
-    std::atomic<bool>* writes = &_writes.at(std::string(EDITOR_API_PREFIX) + name);
+    PathWrites* writes = &_writes.at(std::string(EDITOR_API_PREFIX) + name);
     return Guarded([&] { return Answer{.Body = ToText(_world.Transact(TakeForm(request), handle, writes))}; });
 }
 

@@ -40,8 +40,8 @@ public:
     /// thread that read it; nothing for any other, which a handler answers.
     std::optional<Answer> AnswerAtOnce(const Request& request);
     bool AnswersAtOnce(const Request& request) const;
-    /// Whether the last request of the path wrote, for a path of the API; none for another.
-    const std::atomic<bool>* Writes(const Request& request) const;
+    /// When the path's requests last wrote, for a path of the API; none for another.
+    const PathWrites* Writes(const Request& request) const;
 
     /// The name of a request's target in routes, faults and the log: "progress/read", "pyx/pay", "config",
     /// "assets/meta/...".
@@ -64,8 +64,8 @@ private:
     World& _world;
     const Routes _routes = AllRoutes();
     const EditorRoutes _editorRoutes = AllEditorRoutes();
-    /// By the key of each path of both APIs; made once, and only the flags change.
-    std::map<std::string, std::atomic<bool>> _writes;
+    /// By the key of each path of both APIs; made once, and only the times change.
+    std::map<std::string, PathWrites> _writes;
 
     struct SharedBytes {
         std::weak_ptr<const Content> Source;

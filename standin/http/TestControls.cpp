@@ -57,14 +57,7 @@ Json EditorRouteTable() {
 } // namespace
 
 Admission TestControls::Admit(const Request& request) const {
-    if (request.Path.starts_with(CONTROL_PREFIX)) {
-        return TakingUpTo(CONTROL_BODY_BYTES);
-    }
-    // Every body that its path takes is read, so that the log holds the request as sent: its handler refuses it. Its
-    // token still tells which room its body may take.
-    Admission admission = _site.Admit(request);
-    admission.Refusal.reset();
-    return admission;
+    return request.Path.starts_with(CONTROL_PREFIX) ? TakingUpTo(CONTROL_BODY_BYTES) : _site.BodyLimit(request);
 }
 
 Answer TestControls::Respond(Request request) {

@@ -74,9 +74,9 @@ TEST_F(OneAtATime, JobsRunFirstComeFirstAmongThoseThatGoFirstAndAmongTheOthers) 
     EXPECT_EQ(Ran(), (std::vector<std::string>{"first 1", "first 2", "first 3", "later 1", "later 2", "later 3"}));
 }
 
-// The allocation that hands a job to a thread fails as a handler stands aside: the jobs that there was room for are
-// told at once that they do not run, not left in silence until the next request or the next thread that is done,
-// and the pool runs what comes after.
+// The allocation that hands a job to a thread fails as the one handler stands aside, and none answers that would take
+// the job once done: the job is told at once that it does not run, not left in silence until the next request, and
+// the pool runs what comes after.
 TEST_F(OneAtATime, AJobThatMemoryLeavesWithoutAThreadIsRefusedAtOnce) {
     std::promise<void> release;
     std::promise<void> queued;

@@ -519,7 +519,7 @@ TEST_F(StandInHostileClients, ABodyWithoutRoomIsAnsweredAtOnceAndToldWhenToSendA
 // Strangers promise registrations and never send them, holding all the room for bodies that they may: long ones, short
 // ones (of no more than comes whole with a head), or both. A player's short requests are served all the same, whether
 // their bodies come with their heads or after them, and a stranger's next body is told to come again.
-TEST_F(StandInHostileClients, StrangersHoldingBodiesOfAnyLengthRefuseNoPlayersRequest) {
+TEST(StandInBodies, StrangersHoldingBodiesOfAnyLengthRefuseNoPlayersRequest) {
     constexpr std::size_t SHORT = 64 * 1024;
     struct Crowd {
         int Long = 0;
@@ -533,9 +533,11 @@ TEST_F(StandInHostileClients, StrangersHoldingBodiesOfAnyLengthRefuseNoPlayersRe
     }
     own.rlim_cur = own.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &own);
-    const std::string token = VeteranToken();
+    // Without test controls, under which every body is read: a token opens its path here as it does for the game.
+    const PlainServer server;
+    const std::string token = server.PlayerToken();
     const auto send = [&](const std::string& path, const std::string& who, const std::string& form, bool split) {
-        RawClient client(Port());
+        RawClient client(server.Port());
         client.Send(Head(path, who, form.size()) + (split ? "" : form));
         if (split) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -543,12 +545,13 @@ TEST_F(StandInHostileClients, StrangersHoldingBodiesOfAnyLengthRefuseNoPlayersRe
         }
         return client.ReadToClose();
     };
-    const std::string book = "bookId=" + std::to_string(BOOK);
+    const std::string book = "bookId=1";
+    ASSERT_TRUE(send("/api/progress/read", token, book, false).starts_with("HTTP/1.1 200 "));
     for (const Crowd& crowd : crowds) {
         SCOPED_TRACE(std::to_string(crowd.Long) + " long, " + std::to_string(crowd.Short) + " short");
         std::vector<std::unique_ptr<RawClient>> holders;
         for (int i = 0; i < crowd.Long + crowd.Short; ++i) {
-            holders.push_back(std::make_unique<RawClient>(Port()));
+            holders.push_back(std::make_unique<RawClient>(server.Port()));
             ASSERT_TRUE(holders.back()->Send(Head("/api/auth/register", "", i < crowd.Long ? MB : SHORT)));
         }
         // The holders are admitted, and hold their room, once a request after them has been answered.

@@ -3,6 +3,7 @@
 #include "support/Growth.h"
 #include "support/Paths.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QTcpSocket>
 
@@ -253,6 +254,53 @@ TEST_F(StandInSite, ReadersAreAnsweredWhileWritersWaitForTheirTurn) {
     ASSERT_TRUE(held->bytesAvailable() > 0 || held->waitForReadyRead());
     EXPECT_TRUE(held->readAll().startsWith("HTTP/1.1 200"));
     EXPECT_EQ(_server.Coins(2), coins + 100);
+}
+
+// Sign-ins of a device that is registered write a token pair, and those of one that is not only read: however the
+// requests of the path alternate, the writers among them are known before they are given threads, and take no more
+// than theirs, so that while a write keeps its turn, readers still find threads.
+TEST_F(StandInSite, TheWritersShareOfThreadsHoldsHoweverTheirPathsRequestsAlternate) {
+    const std::string token = VeteranToken();
+    const auto port = static_cast<quint16>(QUrl(_server.BaseUrl()).port());
+    _server.HoldWrite("promo/apply", 1);
+    const std::unique_ptr<QTcpSocket> held = PostOnItsOwnConnection(port, "promo/apply", "promo=COINS", token);
+    EXPECT_FALSE(held->waitForReadyRead(300));
+    // More writers than the server may have threads, each between two sign-ins of devices that nobody registered.
+    constexpr int SIGN_INS = 2400;
+    const auto signIn = [&](const QByteArray& device) {
+        const QByteArray proof = QCryptographicHash::hash(device + "_standin", QCryptographicHash::Md5).toHex();
+        return PostOnItsOwnConnection(port, "auth/authenticate",
+                                      "accountId=" + device + "&accountType=1&deviceToken=" + proof, "");
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> writers;
+    std::vector<std::unique_ptr<QTcpSocket>> strangers;
+    for (int i = 0; i < SIGN_INS; ++i) {
+        if (i % 2 == 0) {
+            writers.push_back(signIn("phone"));
+        } else {
+            strangers.push_back(signIn("stranger-" + QByteArray::number(i)));
+        }
+    }
+    for (int threads = 0; threads != ThreadsOf(_server.ProcessId());) {
+        threads = ThreadsOf(_server.ProcessId());
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+
+    const std::unique_ptr<QTcpSocket> reader = PostOnItsOwnConnection(port, "player/get", "", token);
+    ASSERT_TRUE(reader->waitForReadyRead());
+    EXPECT_TRUE(reader->readAll().startsWith("HTTP/1.1 200"));
+
+    _server.Heal();
+    for (const auto& client : writers) {
+        ASSERT_TRUE(client->bytesAvailable() > 0 || client->waitForReadyRead());
+        EXPECT_TRUE(client->readAll().startsWith("HTTP/1.1 200"));
+    }
+    // The strangers' sign-ins, once the path writes, wait in the writers' line, and are answered in turn.
+    for (const auto& client : strangers) {
+        ASSERT_TRUE(client->bytesAvailable() > 0 || client->waitForReadyRead());
+        EXPECT_TRUE(client->readAll().startsWith("HTTP/1.1 200"));
+    }
+    ASSERT_TRUE(held->bytesAvailable() > 0 || held->waitForReadyRead());
 }
 
 // Memory that runs short fails the request that met it, with an answer that its client sends again, and nothing else:
