@@ -112,15 +112,8 @@ Json Migrate(Call& call) {
 }
 
 Json Refresh(Call& call) {
-    const auto owner = call.Accounts.FindSecret(SecretKind::REFRESH_TOKEN, call.Params.Text("refreshToken"));
-    if (!owner) {
-        throw ApiError(ErrorCode::INVALID_REFRESH_TOKEN, "invalid refresh token");
-    }
-    if (owner->Expires < call.Now) {
-        throw ApiError(ErrorCode::REFRESH_TOKEN_EXPIRED, "refresh token expired");
-    }
-    call.Accounts.Renewed(SecretKind::REFRESH_TOKEN, call.Params.Text("refreshToken"), call.Now);
-    return IssueTokens(call, owner->PlayerId);
+    return IssueTokens(
+        call, call.Accounts.Renew(SecretKind::REFRESH_TOKEN, call.Params.Text("refreshToken"), call.Now).PlayerId);
 }
 
 Json Attach(Call& call, const Account& account) {

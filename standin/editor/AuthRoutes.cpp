@@ -14,16 +14,9 @@ Json Login(EditorCall& call) {
 }
 
 Json Refresh(EditorCall& call) {
-    const auto owner =
-        call.Base.Accounts.FindSecret(SecretKind::EDITOR_REFRESH_TOKEN, call.Params().Text("refreshToken"));
-    if (!owner) {
-        throw ApiError(ErrorCode::INVALID_REFRESH_TOKEN, "invalid refresh token");
-    }
-    if (owner->Expires < call.Base.Now) {
-        throw ApiError(ErrorCode::REFRESH_TOKEN_EXPIRED, "refresh token expired");
-    }
-    call.Base.Accounts.Renewed(SecretKind::EDITOR_REFRESH_TOKEN, call.Params().Text("refreshToken"), call.Base.Now);
-    return IssueEditorTokens(call, owner->PlayerId);
+    const SecretOwner owner =
+        call.Base.Accounts.Renew(SecretKind::EDITOR_REFRESH_TOKEN, call.Params().Text("refreshToken"), call.Base.Now);
+    return IssueEditorTokens(call, owner.PlayerId);
 }
 
 EditorRoutes EditorAuthRoutes() {

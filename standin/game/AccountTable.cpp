@@ -1,5 +1,6 @@
 #include "game/AccountTable.h"
 
+#include "base/ApiError.h"
 #include "base/Database.h"
 #include "base/Text.h"
 
@@ -99,15 +100,32 @@ IssuedPair AccountTable::IssuePair(PairKinds kinds, int ownerId, Seconds accessE
     Keep(kinds.Access, Sha256Hex(issued.AccessToken), {ownerId, accessEnd}, pair);
     Keep(kinds.Refresh, pair, {ownerId, refreshEnd}, pair);
     LetUnusableGo(kinds, ownerId, now);
+    if (!_holding) {
+        KeepNewestPairs(kinds, ownerId);
+    }
     return issued;
 }
 
-void AccountTable::Renewed(SecretKind kind, const std::string& refreshToken, Seconds now) {
+SecretOwner AccountTable::Renew(SecretKind kind, const std::string& refreshToken, Seconds now) {
+    const std::string hash = Sha256Hex(refreshToken);
+    const auto rows = _database.Run("SELECT player, expires, origin FROM secrets WHERE kind = ? AND hash = ?",
+                                    {static_cast<int>(kind), hash});
+    const std::optional<SecretOwner> owner =
+        rows.empty() ? _held.Find(kind, hash) : SecretOwner{std::stoi(rows[0][0]), std::stoll(rows[0][1])};
+    // A renewed token that its client may no longer be sending again is no longer its client's: the client holds a
+    // newer pair, or lost it and signs in again, as for a token that the server does not know.
+    if (!owner || (owner->Expires < now && !rows.empty() && rows[0][2] == RENEWED)) {
+        throw ApiError(ErrorCode::INVALID_REFRESH_TOKEN, "invalid refresh token");
+    }
+    if (owner->Expires < now) {
+        throw ApiError(ErrorCode::REFRESH_TOKEN_EXPIRED, "refresh token expired");
+    }
     // A full disk keeps what is stored as it is.
     if (!_holding) {
         _database.Run("UPDATE secrets SET expires = min(expires, ?), origin = ? WHERE kind = ? AND hash = ?",
-                      {now + RESENDS_S, RENEWED, static_cast<int>(kind), Sha256Hex(refreshToken)});
+                      {now + RESENDS_S, RENEWED, static_cast<int>(kind), hash});
     }
+    return *owner;
 }
 
 void AccountTable::LetUnusableGo(PairKinds kinds, int ownerId, Seconds now) {
@@ -123,6 +141,16 @@ void AccountTable::LetUnusableGo(PairKinds kinds, int ownerId, Seconds now) {
                   "EXISTS (SELECT 1 FROM secrets AS refresh WHERE refresh.kind = ?4 AND refresh.hash = secrets.origin "
                   "AND refresh.player = ?1)",
                   {ownerId, static_cast<int>(kinds.Access), now, static_cast<int>(kinds.Refresh)});
+}
+
+void AccountTable::KeepNewestPairs(PairKinds kinds, int ownerId) {
+    // Rows are numbered as they are written, and a renewal rewrites none: the refresh tokens beyond the newest go, and
+    // the access tokens that name them as their pair's.
+    _database.Run(
+        "WITH oldest AS (SELECT hash FROM secrets WHERE player = ?1 AND kind = ?3 ORDER BY rowid DESC LIMIT -1 "
+        "OFFSET ?4) DELETE FROM secrets WHERE player = ?1 AND ((kind = ?3 AND hash IN oldest) OR (kind = ?2 "
+        "AND origin IN oldest))",
+        {ownerId, static_cast<int>(kinds.Access), static_cast<int>(kinds.Refresh), MOST_PAIRS});
 }
 
 void AccountTable::KeepNewestPasswords(int playerId) {

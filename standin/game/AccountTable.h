@@ -68,13 +68,17 @@ private:
 /// What a client holds is kept as long as it may use it, and no longer, so that sign-ins do not grow the table for
 /// ever: a refresh token goes once it has been renewed (and a resend of the renewal can no longer come), and an access
 /// token once it has expired and its refresh token is gone, since the client of a pair whose access token has expired
-/// renews it. A refresh token that has expired goes too, with the access token of its pair once that has expired. Live
-/// tokens are never let go, so that a sign-in on one device ends no session of another.
+/// renews it. A refresh token that has expired goes too, with the access token of its pair once that has expired. An
+/// owner keeps the newest MOST_PAIRS pairs that a client may still use, the oldest going whole beyond them, so that a
+/// sign-in costs the same however many came before it: a sign-in on one device ends no session of another that is
+/// among the newest.
 class AccountTable {
 public:
     /// A player's passwords: one for each sign-in through a provider or device, a transfer to another device sharing
     /// it.
     static constexpr int MOST_PASSWORDS = 32;
+    /// An owner's token pairs: as many devices as passwords stay signed in.
+    static constexpr int MOST_PAIRS = 32;
 
     AccountTable(Database& database, HeldSecrets& held) : _database(database), _held(held) {}
 
@@ -95,12 +99,14 @@ public:
     /// A new password for a sign-in; the oldest beyond the newest MOST_PASSWORDS of the player go, but for a password
     /// of the configuration.
     std::string IssuePassword(int playerId);
-    /// A new pair for the owner; the owner's tokens that no client can use any more go.
+    /// A new pair for the owner; the owner's tokens that no client can use any more go, and its oldest pairs beyond
+    /// the newest MOST_PAIRS.
     IssuedPair IssuePair(PairKinds kinds, int ownerId, Seconds accessEnd, Seconds refreshEnd, Seconds now);
-    /// A refresh token whose pair has been renewed: its client holds the new pair, and it renews nothing more once
-    /// the client can no longer be sending the renewal again for a lost answer. The pair's access token goes once it
-    /// has expired and the refresh token is gone.
-    void Renewed(SecretKind kind, const std::string& refreshToken, Seconds now);
+    /// The owner of a refresh token that renews its pair, which the caller then issues: its client holds the new pair,
+    /// and the token renews again only while the client may be sending the renewal again for a lost answer. The pair's
+    /// access token goes once it has expired and the refresh token is gone. An unknown token, and a renewed one past
+    /// that while, throws error 102, after which the client signs in again; one that has expired, 104.
+    SecretOwner Renew(SecretKind kind, const std::string& refreshToken, Seconds now);
     /// Not for passwords, whose hashes are salted: see HasPassword.
     std::optional<SecretOwner> FindSecret(SecretKind kind, const std::string& secret);
     bool HasPassword(int playerId, const std::string& password);
@@ -115,6 +121,8 @@ private:
     void Keep(SecretKind kind, const std::string& hash, SecretOwner owner, const std::string& origin);
     /// Lets go of the owner's tokens of a pair's kinds that no client can use any more.
     void LetUnusableGo(PairKinds kinds, int ownerId, Seconds now);
+    /// Lets go of the owner's oldest pairs of the kinds beyond the newest MOST_PAIRS, both tokens of each.
+    void KeepNewestPairs(PairKinds kinds, int ownerId);
     /// Lets go of the player's oldest passwords issued at sign-ins beyond the newest MOST_PASSWORDS.
     void KeepNewestPasswords(int playerId);
 

@@ -117,11 +117,13 @@ TEST_F(StandInAccounts, TokensAreCheckedAndExpire) {
 }
 
 // A player's secrets are kept as long as a client may use them, and no longer: a sign-in leaves the newest of each
-// kind, a renewed refresh token opens nothing, and the access token of its pair serves until it expires, while that of
-// a pair left idle answers as expired, so that its client renews it.
+// kind, the oldest pairs going whole beyond them, a renewed refresh token renews again only while its renewal may be
+// sent again, and the access token of its pair serves until it expires, while that of a pair left idle answers as
+// expired, so that its client renews it.
 TEST_F(StandInAccounts, SignInsKeepWhatTheirClientsMayStillUseAndNoMore) {
     constexpr int SIGN_INS = 150;
     constexpr int MOST_PASSWORDS = 32;
+    constexpr int MOST_PAIRS = 32;
     const Json first = Post("auth/register", Device("tablet")).Parsed();
     const std::string id = first["authUser"]["id"];
     std::vector<Json> signIns;
@@ -132,38 +134,54 @@ TEST_F(StandInAccounts, SignInsKeepWhatTheirClientsMayStillUseAndNoMore) {
         return Post("auth/refresh", {{"refreshToken", pair["refreshToken"]}}).Parsed();
     };
     const auto status = [&](const Json& pair) {
-        const StandIn::Reply reply = Post("player/get", {}, pair["accessToken"]);
+        const StandIn::Reply reply = Post("player/get", {}, pair.value("accessToken", ""));
         return reply.Status == 200 ? 0 : reply.Parsed().value("code", -1);
     };
-    // As many devices as sign-ins, each still in its session: none is ended by the sign-ins after it.
-    EXPECT_EQ(
-        SecretsOf(id),
-        (std::map<int, int>{{PASSWORD, MOST_PASSWORDS}, {ACCESS_TOKEN, SIGN_INS + 1}, {REFRESH_TOKEN, SIGN_INS + 1}}));
+    // As many devices as the newest pairs, each still in its session: none is ended by the sign-ins after it.
+    EXPECT_EQ(SecretsOf(id), (std::map<int, int>{
+                                 {PASSWORD, MOST_PASSWORDS}, {ACCESS_TOKEN, MOST_PAIRS}, {REFRESH_TOKEN, MOST_PAIRS}}));
     int serving = 0;
     for (const Json& signIn : signIns) {
         serving += status(signIn["tokenPair"]) == 0 ? 1 : 0;
     }
-    EXPECT_EQ(serving, SIGN_INS);
+    EXPECT_EQ(serving, MOST_PAIRS);
+    const Json& oldestKept = signIns[SIGN_INS - MOST_PAIRS]["tokenPair"];
+    const Json& newestGone = signIns[SIGN_INS - MOST_PAIRS - 1]["tokenPair"];
+    EXPECT_EQ(status(oldestKept), 0);
+    EXPECT_EQ(status(newestGone), 101);
+    EXPECT_EQ(refresh(newestGone)["code"], 102);
     EXPECT_EQ(LoginResult(id, Password(signIns.back())), 0);
     EXPECT_EQ(LoginResult(id, Password(signIns[SIGN_INS - MOST_PASSWORDS])), 0);
     EXPECT_EQ(LoginResult(id, Password(signIns[SIGN_INS - MOST_PASSWORDS - 1])), INVALID_PASSWORD);
     EXPECT_EQ(LoginResult(id, Password(first)), INVALID_PASSWORD);
     EXPECT_EQ(LoginResult("2", "veteran"), 0) << "a password of the configuration stays";
 
-    const Json renewing = signIns.back()["tokenPair"];
-    const Json idle = signIns[0]["tokenPair"];
-    refresh(renewing);
-    // Sent again, as for a lost answer.
-    const Json renewed = refresh(renewing);
-    EXPECT_EQ(status(renewed), 0);
-    EXPECT_EQ(status(renewing), 0);
+    // Renewals of one token, sent again and again within a minute, as for lost answers: the newest pairs stay, and
+    // once the renewed token is among the oldest it goes, and answers as unknown.
+    const Json renewing = Post("auth/authenticate", Device("tablet")).Parsed()["tokenPair"];
+    std::vector<Json> renewals;
+    for (int i = 0; i < MOST_PAIRS + 8; ++i) {
+        renewals.push_back(refresh(renewing));
+    }
+    EXPECT_EQ(status(renewals[MOST_PAIRS - 1]), 0);
+    EXPECT_EQ(renewals[MOST_PAIRS]["code"], 102);
+    EXPECT_EQ(SecretsOf(id)[REFRESH_TOKEN], MOST_PAIRS);
+
+    // Past the while in which a lost answer's renewal is sent again, a renewed token renews nothing: its client signs
+    // in again, as for a token that the server does not know, whether or not a sign-in has let the token go since.
+    const Json idle = renewals[MOST_PAIRS - 1];
+    const Json renewed = refresh(idle);
+    EXPECT_EQ(status(refresh(idle)), 0) << "sent again";
+    _server.AdvanceClock(16 * 60);
+    EXPECT_EQ(refresh(idle)["code"], 102);
+    EXPECT_EQ(status(idle), 0);
     _server.AdvanceClock(2 * 3600);
-    EXPECT_EQ(LoginResult(id, Password(signIns.back())), 0);
-    EXPECT_EQ(refresh(renewing)["code"], 102);
-    EXPECT_EQ(status(renewing), 101) << "gone with the sign-in after it expired";
-    EXPECT_EQ(status(renewed), 103);
     EXPECT_EQ(status(idle), 103);
-    EXPECT_EQ(status(refresh(idle)), 0);
+    EXPECT_EQ(LoginResult(id, Password(signIns.back())), 0);
+    EXPECT_EQ(refresh(idle)["code"], 102);
+    EXPECT_EQ(status(idle), 101) << "gone with the sign-in after it expired";
+    EXPECT_EQ(status(renewed), 103);
+    EXPECT_EQ(status(refresh(renewed)), 0);
 
     // Once every refresh token has expired, a sign-in leaves only its own pair.
     _server.AdvanceClock(91 * 24 * 3600);
@@ -213,6 +231,40 @@ TEST_F(StandInAccounts, ASignInCostsTheSameAmongTenTimesThePlayers) {
     EditDatabase({players(20'000'000, 9 * FEW)});
     const std::int64_t many = stepsOfSignIns("many");
     EXPECT_LT(many, few + few / 10) << few << " steps among " << FEW << " players, " << many << " among ten times";
+}
+
+// A login's sign-ins leave it its newest pairs alone, so that a sign-in costs the same however many came before it: a
+// database that kept thousands of a login's live pairs, as an earlier version did, is brought down to them by the
+// first sign-in.
+TEST_F(StandInAccounts, ASignInCostsTheSameHoweverManyOfItsLoginCameBefore) {
+    const std::string veteran = std::to_string(StandIn::VETERAN);
+    // Pairs whose access tokens have expired and whose refresh tokens live, each naming its refresh token.
+    const auto pairs = [&](int from, int count) {
+        const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT " + std::to_string(from) +
+                                    " UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(from + count - 1) +
+                                    ") ";
+        return numbers +
+               "INSERT INTO secrets (kind, hash, player, expires, origin) SELECT kind, 'pair' || i || '-' || "
+               "kind, " +
+               veteran + ", CASE kind WHEN 1 THEN " + std::to_string(NOON - 1) + " ELSE " +
+               std::to_string(NOON + 90 * DAY) +
+               " END, 'pair' || i || '-2' FROM n, (SELECT 1 AS kind UNION ALL SELECT 2);";
+    };
+    const auto stepsOfASignIn = [&] {
+        const auto steps = [&] { return _server.Send("POST", "/test/databaseSteps").Parsed().get<std::int64_t>(); };
+        EXPECT_EQ(LoginResult(veteran, "veteran"), 0);
+        EXPECT_EQ(SecretsOf(veteran)[REFRESH_TOKEN], 32);
+        const std::int64_t before = steps();
+        EXPECT_EQ(LoginResult(veteran, "veteran"), 0);
+        return steps() - before;
+    };
+
+    constexpr int FEW = 2'000;
+    EditDatabase({pairs(0, FEW)});
+    const std::int64_t few = stepsOfASignIn();
+    EditDatabase({pairs(FEW, 9 * FEW)});
+    const std::int64_t many = stepsOfASignIn();
+    EXPECT_LT(many, few + few / 10) << few << " steps beside " << FEW << " pairs, " << many << " beside ten times";
 }
 
 TEST_F(StandInAccounts, AnOwnedProviderAccountIsRefusedUntilItIsReplaced) {
