@@ -10,6 +10,7 @@
 #include "editor/base/dialogs/DialogKeys.h"
 #include "editor/base/dialogs/RequestFailure.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "platform/base/Failures.h"
 #include "platform/device/Application.h"
 #include "platform/quick/Drawings.h"
@@ -99,6 +100,7 @@ void EditorApplication::InitApp() {
     const Ref<DialogKeys> keys = Owner()->AddComponent<DialogKeys>();
     keys->LeaveTabTo(ControllerType::Of<LoginDialog>());
     keys->LeaveTabTo(ControllerType::Of<SaveScriptDialog>());
+    keys->LeaveTabTo(ControllerType::Of<SelectBackgroundDialog>());
     AppContext::Inject(*this);
     _packManager->AddResourcePack("embededsync", New<EmbededSyncPack>());
     _screenManager->LoadScreen<LoginScreen>(true);

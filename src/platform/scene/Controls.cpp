@@ -354,6 +354,51 @@ bool ScrollView::IsDragging() const {
     return Flickable().Read<bool>("dragging");
 }
 
+namespace {
+
+/// The offset along one axis that shows [start, end) of the content in a view of `size`, moving as little as it can.
+qreal RevealedOffset(qreal offset, qreal start, qreal end, qreal size, qreal contentSize, qreal margin) {
+    if (end - start + 2 * margin > size) {
+        margin = std::max<qreal>(0, (size - (end - start)) / 2);
+    }
+    if (start - margin < offset) {
+        offset = start - margin;
+    } else if (end + margin > offset + size) {
+        offset = end + margin - size;
+    }
+    return std::clamp<qreal>(offset, 0, std::max<qreal>(0, contentSize - size));
+}
+
+} // namespace
+
+void ScrollView::Reveal(const Ref<SceneObject>& control, float margin) {
+    auto* item = qobject_cast<QQuickItem*>(control->View().Get());
+    if (!item) {
+        return;
+    }
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable")) {
+            continue;
+        }
+        auto* content = up->property("contentItem").value<QQuickItem*>();
+        if (!content) {
+            continue;
+        }
+        const QRectF shown = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const qreal x = up->property("contentX").toReal();
+        const qreal y = up->property("contentY").toReal();
+        const qreal toX =
+            RevealedOffset(x, shown.left(), shown.right(), up->width(), up->property("contentWidth").toReal(), margin);
+        const qreal toY = RevealedOffset(y, shown.top(), shown.bottom(), up->height(),
+                                         up->property("contentHeight").toReal(), margin);
+        if (toX != x || toY != y) {
+            QMetaObject::invokeMethod(up, "cancelFlick");
+            up->setProperty("contentX", toX);
+            up->setProperty("contentY", toY);
+        }
+    }
+}
+
 void ScrollView::SetAxes(bool horizontal, bool vertical) {
     Owner()->View().Write("horizontal", horizontal);
     Owner()->View().Write("vertical", vertical);

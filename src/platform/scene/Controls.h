@@ -135,6 +135,10 @@ public:
     void StopMovement();
     bool IsDragging() const;
     void SetAxes(bool horizontal, bool vertical);
+    /// Scrolls each list that holds the control, the innermost first, until the whole control is in its view, with
+    /// `margin` units of the list to spare where there is room. A list of a template that gave it no name, and so no
+    /// component, scrolls too.
+    static void Reveal(const Ref<SceneObject>& control, float margin);
 
     /// With the normalised position.
     Event<Vector2> OnValueChanged;

@@ -1,8 +1,12 @@
 #include "editor/admin/ratings/BookRatingDialogs.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/support/EditorTest.h"
+#include "platform/scene/SceneObject.h"
+
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Taleon::Editor {
 namespace {
@@ -143,6 +147,51 @@ TEST(BookRatingSum, RoundsTheDecimalToTwoPlacesWithTiesToEven) {
                                                    {0.0F, 0},    {0.005F, 0},   {0.015F, 2},   {3.999F, 400}};
     for (const auto& [rating, sum] : cases) {
         EXPECT_EQ(EditBookRatingDialog::RatingSum(rating), sum) << rating;
+    }
+}
+
+// Whichever way the ring comes to a row, Shift+Tab round to the last or Tab past the rows that fit, the row is scrolled
+// into the list's view and that view lies on the window; Return opens the row that can be seen.
+TEST_F(BookRatings, EveryRingedRowIsScrolledIntoSightAndReturnOpensIt) {
+    OpenRatings();
+    WaitFor("every row", [] { return Rows().size() >= 12; });
+    Step(SETTLE_SECONDS);
+    // Inside the list's view, and the view on the window.
+    const auto inSight = [](const Ref<SceneObject>& control) {
+        auto* item = qobject_cast<QQuickItem*>(control->View().Get());
+        QQuickItem* list = item->parentItem();
+        while (list && !list->inherits("QQuickFlickable")) {
+            list = list->parentItem();
+        }
+        const QRectF inList = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+        const QRectF onWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return list && inList.top() >= -1 && inList.bottom() <= list->height() + 1 && onWindow.top() >= -1 &&
+               onWindow.bottom() <= item->window()->height() + 1;
+    };
+    const auto ringedRow = []() -> Ref<BookRatingItem> {
+        for (const Ref<BookRatingItem>& row : Rows()) {
+            if (row->Owner()->FindDescendant("EditButton")->View().Read<bool>("keyFocus")) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    Step(SETTLE_SECONDS);
+    ASSERT_EQ(ringedRow(), Rows().back()) << "Shift+Tab goes round to the last row";
+    EXPECT_TRUE(inSight(Rows().back()->Owner()->FindDescendant("EditButton")));
+    PressKey(Qt::Key_Return);
+    const Ref<EditBookRatingDialog> edit = WaitForDialog<EditBookRatingDialog>();
+    EXPECT_TRUE(Shows(Rows().back()->Rating().BookName));
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<EditBookRatingDialog>();
+
+    for (std::size_t i = 0; i < Rows().size(); ++i) {
+        PressKey(Qt::Key_Tab);
+        Step(SETTLE_SECONDS);
+        if (const Ref<BookRatingItem> row = ringedRow()) {
+            EXPECT_TRUE(inSight(row->Owner()->FindDescendant("EditButton"))) << row->Rating().BookName.toStdString();
+        }
     }
 }
 

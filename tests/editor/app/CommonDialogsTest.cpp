@@ -691,13 +691,13 @@ protected:
     void SetUp() override { StartAs(UserRole::ADMIN); }
 
     /// Tab until the ring is on a control of that name; false when a round never gets there.
-    /// The name of what shows the ring in the topmost dialog, a tile as well as a button; "" for none.
-    static QString Ringed() {
-        QString ringed;
+    /// What shows the ring in the topmost dialog, a tile as well as a button, or null.
+    static Ref<SceneObject> RingedObject() {
+        Ref<SceneObject> ringed;
         const std::function<void(const Ref<SceneObject>&)> walk = [&](const Ref<SceneObject>& object) {
             if (object->IsActiveInHierarchy() && object->View().Has("keyFocus") &&
                 object->View().Read<bool>("keyFocus")) {
-                ringed = object->Name();
+                ringed = object;
             }
             for (const Ref<SceneObject>& child : object->Children()) {
                 walk(child);
@@ -705,6 +705,11 @@ protected:
         };
         walk(Top());
         return ringed;
+    }
+    /// Its name; "" for none.
+    static QString Ringed() {
+        const Ref<SceneObject> ringed = RingedObject();
+        return ringed ? ringed->Name() : QString();
     }
 
     bool TabTo(const QString& name) {
@@ -784,6 +789,16 @@ TEST_F(ListDialogKeys, EveryListAndToolDialogIsWalkedByTabAndLeftByEscape) {
             }
             PressKey(Qt::Key_Return);
             Step(SETTLE_SECONDS);
+            if (kind == "CreateBookOfferDialog") {
+                // The rows are made again: the ring stays at its place, on the book that took the added one's row,
+                // and the next Return adds that book.
+                const Ref<SceneObject> ringed = RingedObject();
+                ASSERT_TRUE(ringed);
+                EXPECT_EQ(ringed->Name(), "AddButton");
+                EXPECT_EQ(ringed->Parent(), Find("AllBookContent")->Children().front());
+                PressKey(Qt::Key_Return);
+                Step(SETTLE_SECONDS);
+            }
             // A button that opens a dialog of its own: Escape leaves it, and the ring is where it was.
             if (Top() != dialog) {
                 PressKey(Qt::Key_Escape);
@@ -795,11 +810,20 @@ TEST_F(ListDialogKeys, EveryListAndToolDialogIsWalkedByTabAndLeftByEscape) {
         if (kind == "SuggestTextDialog") {
             EXPECT_EQ(Dialogs()->GetNewestOpenDialog<SuggestTextDialog>()->Page(), 1) << "Return turned the page";
         } else if (kind == "CreateBookOfferDialog") {
-            EXPECT_EQ(Find("AddedBookContent")->Children().size(), 1U) << "Return added the book";
+            EXPECT_EQ(Find("AddedBookContent")->Children().size(), 2U) << "Return added two books";
         }
         PressKey(Qt::Key_Escape);
         Step(SETTLE_SECONDS);
-        // A book added to the offer is a change: the question keeps it on No, and Tab then Return lets it go.
+        // A book added to the offer is a change: the question keeps it on No, and Tab then Return lets it go. (The
+        // wheel's form asks too: the seed's prize names a book that the Russian wheel's form cannot show.)
+        if (kind == "CreateBookOfferDialog") {
+            ASSERT_TRUE(HasDialog<ConfirmKeeping>());
+            PressKey(Qt::Key_Return);
+            WaitUntilClosed<ConfirmKeeping>();
+            EXPECT_EQ(Find("AddedBookContent")->Children().size(), 2U) << "No keeps the books";
+            PressKey(Qt::Key_Escape);
+            Step(SETTLE_SECONDS);
+        }
         if (HasDialog<ConfirmKeeping>()) {
             PressKey(Qt::Key_Tab);
             Step();

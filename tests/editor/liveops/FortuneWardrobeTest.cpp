@@ -199,6 +199,67 @@ TEST_F(FortuneWardrobe, EscapeAsksBeforeItDropsAnEditedSlot) {
     EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 0);
 }
 
+// What the form holds before it reaches a marked slot is asked about too: a slot just made a wardrobe prize, and a
+// text typed and not yet left. No keeps the text where it was typed; Yes loses it and the server never hears of it.
+TEST_F(FortuneWardrobe, EscapeAsksForANewPrizeAndForATextStillBeingTyped) {
+    const QString prize = R"([{"type":"WARDROBE","prerender":"prRose","bookId":22,"actor":"hero",)"
+                          R"("appearances":["Rose"],"clothes":[""]}])";
+    ASSERT_EQ(PostEditorApi("fortuneWheel/updateWheelSlotByLang", EditorToken(UserRole::ADMIN),
+                            {{"langId", 0},
+                             {"slotsType", 1},
+                             {"slotsNumber", 5},
+                             {"awardType", "WARDROBE"},
+                             {"awardWeight", 3},
+                             {"awardCount", 1},
+                             {"awardInfo", prize.toStdString()},
+                             {"startTime", 0},
+                             {"endTime", OPEN_END}})
+                  .Parsed(),
+              true);
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    const FortuneWheelSlotDescriptor before = Slots()[SLOT];
+    SelectSlot(dialog, SLOT);
+    Tap("NewButton");
+    WaitFor("the first prize", [&] { return dialog->ListItems().size() == 1; });
+    Step(SETTLE_SECONDS);
+    ASSERT_TRUE(dialog->MarkedSlots().empty());
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Tab);
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<FortuneWardrobeDialog>();
+
+    Tap("FortuneWardrobeButton");
+    _dialog = WaitForDialog<FortuneWardrobeDialog>();
+    WaitForWheel(_dialog, 0);
+    EXPECT_TRUE(Slots()[SLOT] == before) << "the new prize was thrown away";
+    SelectSlot(_dialog, 5);
+    WaitFor("the prize's form", [&] { return Input("AppearancesInput")->Text() == "Rose"; });
+    Step(SETTLE_SECONDS);
+    Tap("AppearancesInput");
+    PressKey(Qt::Key_End);
+    Type(", Bob");
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(Input("AppearancesInput")->IsFocused()) << "No gives the keys back to the field";
+    Type("by");
+    EXPECT_EQ(Input("AppearancesInput")->Text(), "Rose, Bobby");
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Tab);
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<FortuneWardrobeDialog>();
+    EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 1) << "only the seeded slot";
+}
+
 TEST_F(FortuneWardrobe, NoSendsOnlyTheRussianSlotAndAnotherWheelAsksNothing) {
     const Ref<FortuneWardrobeDialog> dialog = Open(UserRole::CM);
     MakeWardrobePrize(dialog);

@@ -1,6 +1,7 @@
 #include "core/util/JsonUtils.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/liveops/news/GameNewsDialogs.h"
+#include "editor/panels/ui/content/ContentItemPanel.h"
 #include "editor/panels/ui/content/SelectBackgroundDialog.h"
 #include "editor/support/EditorTest.h"
 #include "platform/scene/Controls.h"
@@ -221,6 +222,61 @@ TEST_F(GameNews, ARefusedDeletionKeepsItsRowAndSaysSo) {
     Tap("ConfirmButton");
     CloseAlert("#editNewsFailedDescription");
     EXPECT_TRUE(HasDialog<CreateNewsDialog>()) << "a refused edit keeps the form";
+}
+
+// The banner browser by keys alone: Tab or Down leave its search field for the tiles, the arrows walk them, Return
+// picks one; Tab goes back to the field; after a pick or Escape the keys are in the banner field again.
+TEST_F(GameNews, TheBannerBrowserIsWorkedByKeysAndGivesTheKeysBackToTheBannerField) {
+    OpenList();
+    Tap("CreateButton");
+    WaitForDialog<CreateNewsDialog>();
+    Step(SETTLE_SECONDS);
+    const Ref<InputField> banner = Find("BannerNameInput")->GetComponent<InputField>();
+    Tap("BannerNameInput");
+    PressKey(Qt::Key_Down, Qt::AltModifier);
+    const Ref<SelectBackgroundDialog> banners = WaitForDialog<SelectBackgroundDialog>();
+    WaitFor("the tiles", [&] { return !banners->ShownTiles().empty(); });
+    Step(SETTLE_SECONDS);
+    ASSERT_GE(banners->CurrentItems().size(), 2U);
+    EXPECT_EQ(banners->RingedItem(), -1) << "the key that opened it moves nothing";
+    const auto ringedTiles = [&] {
+        QStringList ringed;
+        for (const Ref<ContentItemPanel>& tile : banners->ShownTiles()) {
+            if (tile->Owner()->View().Read<bool>("keyFocus")) {
+                ringed << tile->Content()->Id;
+            }
+        }
+        return ringed;
+    };
+    PressKey(Qt::Key_Tab);
+    Step();
+    EXPECT_EQ(banners->RingedItem(), 0);
+    EXPECT_EQ(ringedTiles(), QStringList{banners->CurrentItems()[0].Id});
+    PressKey(Qt::Key_Right);
+    Step();
+    EXPECT_EQ(ringedTiles(), QStringList{banners->CurrentItems()[1].Id});
+    PressKey(Qt::Key_Up);
+    Step();
+    EXPECT_EQ(banners->RingedItem(), -1) << "up from the first row is the search field";
+    EXPECT_TRUE(ringedTiles().isEmpty());
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<SelectBackgroundDialog>();
+    Step(SETTLE_SECONDS);
+    const QString picked = banners->CurrentItems()[1].Id;
+    EXPECT_EQ(banner->Text(), picked);
+    EXPECT_TRUE(banner->IsFocused());
+
+    PressKey(Qt::Key_F4);
+    WaitForDialog<SelectBackgroundDialog>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<SelectBackgroundDialog>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_End);
+    Type("Hello");
+    EXPECT_EQ(banner->Text(), picked + "Hello") << "the keys are back in the banner field";
 }
 
 } // namespace

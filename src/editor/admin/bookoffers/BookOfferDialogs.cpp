@@ -408,8 +408,10 @@ void CreateBookOfferDialog::ShowAlertAddOfferFailed() {
     ShowFailedAlert("#bookOfferCreatingFailedDescription");
 }
 
+// Books added to the offer are the author's work as much as what was typed.
 void CreateBookOfferDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed() || !_addedBooks.isEmpty(),
+                    Action<>(Bind(this, [this] { Close(); })));
 }
 
 void CreateBookOfferDialog::Close() {

@@ -17,15 +17,6 @@ namespace {
 /// Room kept between a control scrolled into view and the edge of its list.
 constexpr float SCROLL_MARGIN = 24;
 
-Ref<ScrollView> ScrollOf(const Ref<SceneObject>& object) {
-    for (Ref<SceneObject> up = object->Parent(); up; up = up->Parent()) {
-        if (const Ref<ScrollView> scroll = up->GetComponent<ScrollView>()) {
-            return scroll;
-        }
-    }
-    return nullptr;
-}
-
 /// The dialog's pressable button that its view names by `property` ("closeName", "defaultName"), or null.
 Ref<SceneObject> NamedButton(const Ref<SceneObject>& dialog, const char* property) {
     if (!dialog || !dialog->View().Has(property)) {
@@ -71,10 +62,17 @@ void SetKeyFocus(const Ref<SceneObject>& dialog, const Ref<SceneObject>& focused
     }
 }
 
+Ref<InputField> FocusedField(const Ref<SceneObject>& dialog) {
+    for (const Ref<InputField>& field : dialog->GetComponentsInChildren<InputField>()) {
+        if (field->Owner()->IsActiveInHierarchy() && field->IsFocused()) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
 bool AnyFieldFocused(const Ref<SceneObject>& dialog) {
-    return std::ranges::any_of(dialog->GetComponentsInChildren<InputField>(), [](const Ref<InputField>& field) {
-        return field->Owner()->IsActiveInHierarchy() && field->IsFocused();
-    });
+    return bool(FocusedField(dialog));
 }
 
 /// A form (a dialog whose view names a `submitName`) has keys of its own: Return presses that button.
@@ -233,28 +231,7 @@ void SetFormStop(const Ref<SceneObject>& dialog, const Ref<SceneObject>& stop) {
 } // namespace
 
 void DialogKeys::ScrollIntoView(const Ref<SceneObject>& control) {
-    const Ref<ScrollView> scroll = ScrollOf(control);
-    if (!scroll) {
-        return;
-    }
-    // World space has y up and counts the window's pixels; the offset grows as the content moves up, in its own units.
-    const Rect view = scroll->Owner()->WorldRect();
-    const Rect item = control->WorldRect();
-    const float scale = scroll->Owner()->WorldScale().Y;
-    if (scale <= 0) {
-        return;
-    }
-    Vector2 offset = scroll->Offset();
-    if (item.Y < view.Y) {
-        offset.Y += (view.Y - item.Y) / scale + SCROLL_MARGIN;
-    } else if (item.Y + item.Height > view.Y + view.Height) {
-        offset.Y -= (item.Y + item.Height - (view.Y + view.Height)) / scale + SCROLL_MARGIN;
-    }
-    offset.Y = std::clamp(offset.Y, 0.0F, std::max(0.0F, scroll->MaxOffset().Y));
-    if (offset.Y != scroll->Offset().Y) {
-        scroll->StopMovement();
-        scroll->SetOffset(offset);
-    }
+    ScrollView::Reveal(control, SCROLL_MARGIN);
 }
 
 Ref<SceneObject> DialogKeys::CloseButtonOf(const Ref<SceneObject>& dialog) {
@@ -276,8 +253,58 @@ void DialogKeys::Update() {
     }
     if (IsWalked(top)) {
         DropRingForField(top);
+        if (top == _armed.Lock()) {
+            KeepRingInPlace(top);
+        }
+    }
+    if (top != _armed.Lock()) {
+        HandOverKeys(top, _armed.Lock());
+        _ringed = {};
+        _ringedPlace = -1;
+        _followingPlace = false;
     }
     _armed = top;
+    _topField = top ? FocusedField(top) : nullptr;
+}
+
+void DialogKeys::HandOverKeys(const Ref<SceneObject>& top, const Ref<SceneObject>& before) {
+    std::erase_if(_coveredFields, [](const auto& covered) { return !covered.first.Lock(); });
+    if (before && top && before->IsActiveInHierarchy()) {
+        _coveredFields.emplace_back(before, _topField);
+    }
+    const auto uncovered =
+        std::ranges::find_if(_coveredFields, [&](const auto& covered) { return top && covered.first.Lock() == top; });
+    if (uncovered == _coveredFields.end()) {
+        return;
+    }
+    const Ref<InputField> field = uncovered->second.Lock();
+    _coveredFields.erase(uncovered);
+    if (field && field->Owner()->IsActiveInHierarchy() && !AnyFieldFocused(top) &&
+        !(IsWalked(top) && RingedControl(top))) {
+        field->SetFocused(true);
+    }
+}
+
+void DialogKeys::KeepRingInPlace(const Ref<SceneObject>& form) {
+    const std::vector<Ref<SceneObject>> stops = FormStops(form);
+    const Ref<SceneObject> ringed = RingedControl(form);
+    const Ref<SceneObject> lost = _ringed.Lock();
+    const bool gone = _ringedPlace >= 0 && !ringed && (!lost || !lost->IsActiveInHierarchy());
+    // Rows made again come over a few frames: the ring follows its place until a key moves it.
+    const bool following = _followingPlace && ringed && ringed == lost;
+    if ((gone || following) && !stops.empty() && !AnyFieldFocused(form)) {
+        const Ref<SceneObject> place = stops[std::size_t(std::min(_ringedPlace, std::ptrdiff_t(stops.size()) - 1))];
+        if (place != ringed) {
+            SetFormStop(form, place);
+        }
+        _ringed = place;
+        _followingPlace = true;
+        return;
+    }
+    const auto at = ringed ? std::ranges::find(stops, ringed) : stops.end();
+    _ringed = ringed;
+    _ringedPlace = at != stops.end() ? at - stops.begin() : -1;
+    _followingPlace = false;
 }
 
 // Once, as it first comes on top: back from a question over it, it keeps where the keyboard was.
@@ -321,6 +348,7 @@ void DialogKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
     if (!AppContext::Container()) {
         return;
     }
+    _followingPlace = false;
     if (key == Qt::Key_Escape) {
         CloseTopmost();
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -5,7 +5,8 @@
 
 namespace Taleon {
 class DialogManager;
-}
+class InputField;
+} // namespace Taleon
 
 namespace Taleon::Editor {
 
@@ -30,7 +31,7 @@ class DialogKeys final : public Component {
 public:
     /// The close button, or else the way out, that Escape would press on this dialog, or null.
     static Ref<SceneObject> CloseButtonOf(const Ref<SceneObject>& dialog);
-    /// Scrolls the list that holds the control, if one does, until the whole control is in its view.
+    /// Scrolls the lists that hold the control, if any do, until the whole control is in their views.
     static void ScrollIntoView(const Ref<SceneObject>& control);
     /// A dialog that moves the keyboard through its fields itself: Tab is left to it.
     void LeaveTabTo(ControllerType dialog) { _ownTab.push_back(dialog); }
@@ -53,11 +54,26 @@ private:
     /// A form that comes on top for the first time opens with the keyboard on its first place.
     void StartForm(const Ref<SceneObject>& form);
     static void DropRingForField(const Ref<SceneObject>& form);
+    /// A ringed control that goes (a row rebuilt by its own button, a button that hides itself) leaves the ring at its
+    /// place in the form's order, on what took that place.
+    void KeepRingInPlace(const Ref<SceneObject>& form);
+    /// As a dialog comes on top: the one that it covers keeps the field that had the keys; one that is uncovered
+    /// gives them back to that field, unless something of its own has them.
+    void HandOverKeys(const Ref<SceneObject>& top, const Ref<SceneObject>& before);
 
     std::vector<ControllerType> _ownTab;
     std::vector<WeakRef<SceneObject>> _startedForms;
     /// The topmost dialog at the latest frame.
     WeakRef<SceneObject> _armed;
+    /// The field that had the keys in each dialog that another now covers, to have them again when it is on top.
+    std::vector<std::pair<WeakRef<SceneObject>, WeakRef<InputField>>> _coveredFields;
+    /// The field of the topmost dialog that had the keys in the latest frame.
+    WeakRef<InputField> _topField;
+    /// The ringed control of the topmost walked dialog at the latest frame, and its place among the dialog's stops.
+    WeakRef<SceneObject> _ringed;
+    std::ptrdiff_t _ringedPlace = -1;
+    /// The ring was put back at its place and follows it while the rows there are still being made.
+    bool _followingPlace = false;
 };
 
 } // namespace Taleon::Editor

@@ -190,8 +190,14 @@ void FortuneWardrobeDialog::UpdateLangDropDown() {
 }
 
 void FortuneWardrobeDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, !_markedSlots.empty(),
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, HoldsUnsavedWork(),
                     Action<>(Bind(this, [this] { _dialogManager->Hide(this); })));
+}
+
+// A field's text reaches its slot only when the field is left, so a text still being typed counts too.
+bool FortuneWardrobeDialog::HoldsUnsavedWork() const {
+    const Ref<FortuneWheelDescriptor> wheel = _wardrobeService->FortuneWheelDescriptor();
+    return (wheel && wheel->DiamondsSlots != _loadedSlots) || (_addContentObj->IsActiveSelf() && _shownForm.Typed());
 }
 
 // The list tells of every opening and closing: only a new choice loads.
@@ -282,6 +288,7 @@ Task<bool> FortuneWardrobeDialog::UpdateWheel(int langId) {
         co_return false;
     }
     _wheel = _wardrobeService->FortuneWheelDescriptor();
+    _loadedSlots = _wheel->DiamondsSlots;
     ShowAddContent(false);
     ShareWheel(FortuneWheelType::COINS);
     TryFillDmdWheel(_currentLang != -1);
@@ -545,6 +552,7 @@ void FortuneWardrobeDialog::OnWardrobeItemClick(int slotIndex, int wardrobeItemI
         // Nothing would be selected, and so nothing would end the filling.
         _wardrobeItemClicking = false;
     }
+    _shownForm = ShownTexts(_addContentObj);
     UpdateActorDropdown(_dropBook->Value().toInt(), prize.Actor);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "game/rewards/wheel/FortuneWheelModels.h"
 #include "ui/Controller.h"
 
@@ -25,7 +26,7 @@ class FortuneWardrobeService;
 
 /// The diamond wheel of each interface language, to put wardrobe prizes into its slots. A slot is edited in place in
 /// the service's wheel and marked; Save sends the marked slots and, on the Russian wheel, offers to copy them into the
-/// wheels of the book's translations. Closing drops what was not saved.
+/// wheels of the book's translations. Closing asks before it drops what was not saved.
 class FortuneWardrobeDialog final : public Component {
 public:
     /// A slot copied into the wheel of a translation, its prizes re-pointed at the translated book.
@@ -38,7 +39,7 @@ public:
     static void Describe(Describer<FortuneWardrobeDialog>& d);
     Task<> Init();
 
-    /// Asks first while a slot holds changes that were not sent.
+    /// Asks first while the wheel holds changes that were not sent.
     void OnCloseClick();
     void OnLanguageChanged(int index, const QString& value);
     void OnBookChanged(int index, const QString& value);
@@ -71,6 +72,8 @@ public:
     const std::vector<Ref<FortuneWardrobeSelectItem>>& ListItems() const { return _listItems; }
     /// Whether the wheel is being drawn or waits to be.
     bool IsDrawing() const { return _wheelUpdating; }
+    /// A slot differs from the wheel as it was loaded, or a field of the slot's form was typed in and not yet left.
+    bool HoldsUnsavedWork() const;
 
 private:
     struct SlotViews {
@@ -144,6 +147,10 @@ private:
     std::vector<Ref<Book>> _allBooks;
     std::map<int, SlotViews> _slots;
     std::set<int> _markedSlots;
+    /// The slots as the server gave them, to tell what the author changed: a new prize marks no slot until edited.
+    FortuneWheelSlots _loadedSlots;
+    /// The texts of the slot's form as the dialog last filled it.
+    ShownTexts _shownForm;
     int _currentSlotIndex = -1;
     int _currentWardrobeItemIndex = 0;
     int _currentLang = -1;

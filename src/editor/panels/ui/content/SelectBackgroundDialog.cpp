@@ -5,6 +5,8 @@
 #include "editor/panels/ui/content/ContentOrder.h"
 #include "editor/panels/ui/content/TagsPanel.h"
 #include "platform/scene/Asset.h"
+#include "platform/scene/Controls.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
 #include "ui/recycling/RecyclingList.h"
 
@@ -33,6 +35,7 @@ void SelectBackgroundDialog::Init(const QString& title, const ContentPreview& co
 }
 
 void SelectBackgroundDialog::Start() {
+    Input::KeyPressed().Subscribe(this, &SelectBackgroundDialog::OnKey);
     CreateTagsPanel().Forget();
 }
 
@@ -41,6 +44,75 @@ Task<> SelectBackgroundDialog::CreateTagsPanel() {
         _tagsContainer, _content->GetTags(), Action<>(Bind(this, &SelectBackgroundDialog::OnTagPanelChange)));
     _tagsPanel->SetSortByDate(true);
     OnTagPanelChange();
+    if (const Ref<InputField> search = SearchField()) {
+        search->SetFocused(true);
+    }
+}
+
+Ref<InputField> SelectBackgroundDialog::SearchField() const {
+    return _tagsContainer->GetComponentInChildren<InputField>();
+}
+
+void SelectBackgroundDialog::LateUpdate() {
+    _keysArmed = _dialogManager->TopOpenDialogObject() == Owner();
+    // Tiles are reused while the grid scrolls: the ring goes with the item, not with the tile.
+    const QString ringed = _ringedItem >= 0 && _ringedItem < int(_currentItems.size())
+                               ? _currentItems[std::size_t(_ringedItem)].Id
+                               : QString();
+    for (const Ref<ContentItemPanel>& tile : ShownTiles()) {
+        const bool shows = !ringed.isEmpty() && tile->Content()->Id == ringed;
+        if (tile->Owner()->View().Read<bool>("keyFocus") != shows) {
+            tile->Owner()->View().Write("keyFocus", shows);
+        }
+    }
+}
+
+bool SelectBackgroundDialog::LeavesSearch(int key) const {
+    const Ref<InputField> search = SearchField();
+    const bool atEnd = !search || search->CaretPosition() >= int(search->Text().size());
+    return key == Qt::Key_Tab || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter ||
+           (key == Qt::Key_Right && atEnd);
+}
+
+void SelectBackgroundDialog::OnKey(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers others = modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (!_keysArmed || others || _dialogManager->TopOpenDialogObject() != Owner()) {
+        return;
+    }
+    const int count = int(_currentItems.size());
+    if (_ringedItem < 0) {
+        if (count > 0 && LeavesSearch(key)) {
+            RingItem(0);
+        }
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (_ringedItem < count) {
+            OnSelect(_currentItems[std::size_t(_ringedItem)]);
+        }
+        return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: RingItem(-1); return;
+    case Qt::Key_Left: RingItem(std::max(0, _ringedItem - 1)); return;
+    case Qt::Key_Right: RingItem(std::min(count - 1, _ringedItem + 1)); return;
+    case Qt::Key_Down: RingItem(std::min(count - 1, _ringedItem + COLUMNS)); return;
+    case Qt::Key_Up: RingItem(_ringedItem < COLUMNS ? -1 : _ringedItem - COLUMNS); return;
+    default: return;
+    }
+}
+
+/// -1 gives the keys back to the search field.
+void SelectBackgroundDialog::RingItem(int item) {
+    _ringedItem = item;
+    if (const Ref<InputField> search = SearchField()) {
+        search->SetFocused(item < 0);
+    }
+    if (item >= 0) {
+        _scroll->ScrollTo(item / COLUMNS);
+    }
 }
 
 void SelectBackgroundDialog::OnTagPanelChange() {
@@ -52,6 +124,7 @@ void SelectBackgroundDialog::OnTagPanelChange() {
         items.push_back(&item);
     }
     _currentItems.clear();
+    _ringedItem = -1;
     for (const std::size_t index : FilterContent(items, *_tagsPanel)) {
         _currentItems.push_back(*items[index]);
     }
