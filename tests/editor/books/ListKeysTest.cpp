@@ -68,6 +68,8 @@ protected:
     }
 
     static constexpr int DRAFT_BOOK = 20;
+    /// "Моя книга 2", a Russian book with chapters to translate.
+    static constexpr int RUSSIAN_BOOK = 30;
 };
 
 // Tab rings each tile in turn and only one at a time; the arrows go from tile to tile by their places in the grid,
@@ -188,6 +190,25 @@ TEST_F(ListKeys, AChaptersListIsWalkedAndLeftByKeys) {
     EXPECT_EQ(RingsShown(), 1);
 }
 
+// The chapters tab's translate mode, started and left by keys: its Cancel goes with the mode, and the ring goes back
+// to the button that started it.
+TEST_F(ListKeys, TheTranslateModesCancelGivesTheRingBackToWhatStartedIt) {
+    StartAs(UserRole::ADMIN);
+    OpenByKeys(RUSSIAN_BOOK);
+    const Ref<SceneObject> translate = Find("pfToTranslateButton");
+    ASSERT_TRUE(translate);
+    ASSERT_TRUE(TabTo(translate));
+    PressKey(Qt::Key_Return);
+    WaitFor("pfSelectCancelButton");
+    Step(SETTLE_SECONDS);
+    ASSERT_TRUE(TabTo(Find("pfSelectCancelButton")));
+    PressKey(Qt::Key_Return);
+    WaitFor("the mode left", [] { return !Find("pfSelectCancelButton"); });
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(Keys()->Ringed(), translate);
+    EXPECT_EQ(RingsShown(), 1);
+}
+
 // The ring comes back to what opened a window or a dialog once it is gone: the promo codes' window, whose controls the
 // ring walked, and the profile, whose row closed the user's menu (the ring goes back to the menu's button). The
 // notifications screen is walked and left by keys as the book list is.
@@ -229,6 +250,9 @@ TEST_F(ListKeys, TheRingComesBackToWhatOpenedAWindowAndTheNotificationsScreenIsL
     ASSERT_TRUE(TabTo(Find("CreateButton")));
     PressKey(Qt::Key_Escape);
     WaitForScreen<BookScreen>();
+    WaitFor("the ring back on what opened the notifications",
+            [] { return Keys() && Keys()->Ringed() && Keys()->Ringed()->Name() == "NotificationButton"; });
+    EXPECT_EQ(RingsShown(), 1);
     Tap("NotificationButton");
     WaitForScreen<NotificationScreen>();
     Step(SETTLE_SECONDS);

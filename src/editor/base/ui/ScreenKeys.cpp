@@ -8,6 +8,7 @@
 #include "ui/binding/InputComponents.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/forms/Elements.h"
+#include "ui/screens/ScreenManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@ namespace {
 
 /// How much a step aside weighs against a step the arrow's way, when no control lies straight that way.
 constexpr float ASIDE_WEIGHT = 2;
+/// How long a screen come back to looks for the control that left it: about ten seconds.
+constexpr int COMING_BACK_FRAMES = 600;
 
 bool IsTextArea(const Ref<InputField>& field) {
     auto* input = field->Owner()->View().Read<QObject*>("input");
@@ -88,6 +91,12 @@ bool IsInsideStop(const Ref<SceneObject>& object) {
     return false;
 }
 
+/// Where the keys left each screen, by the screen's type: the control that was pressed.
+std::map<QString, std::pair<QStringList, int>>& LeftPlaces() {
+    static std::map<QString, std::pair<QStringList, int>> places;
+    return places;
+}
+
 } // namespace
 
 void ScreenKeys::Awake() {
@@ -95,9 +104,65 @@ void ScreenKeys::Awake() {
     Input::Pointer().Subscribe(this, &ScreenKeys::OnPointer);
 }
 
+// The screen's type is known once it has started, not yet as it adds its keys.
+void ScreenKeys::Start() {
+    if (!AppContext::Container()) {
+        return;
+    }
+    _screen = AppContext::Resolve<ScreenManager>()->CurrentScreenType().Name();
+    const auto left = LeftPlaces().find(_screen);
+    if (left != LeftPlaces().end()) {
+        _comingBack = Place{left->second.first, left->second.second};
+        LeftPlaces().erase(left);
+    }
+}
+
 void ScreenKeys::OnDestroy() {
     Input::KeyPressed().Unsubscribe(this);
     Input::Pointer().Unsubscribe(this);
+    // Left by a control that the keys pressed: coming back, the ring is there again.
+    if (_leftBy && !_screen.isEmpty()) {
+        LeftPlaces()[_screen] = {_leftBy->Path, _leftBy->Ordinal};
+    }
+}
+
+Ref<SceneObject> ScreenKeys::LatestPressed() const {
+    for (auto pressed = _pressed.rbegin(); pressed != _pressed.rend(); ++pressed) {
+        const Ref<SceneObject> control = pressed->Lock();
+        if (control && control->IsActiveInHierarchy() && IsRingable(control)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+QStringList ScreenKeys::PathOf(const Ref<SceneObject>& control) const {
+    QStringList path;
+    for (Ref<SceneObject> up = control; up && up != Owner(); up = up->Parent()) {
+        path.prepend(up->Name());
+    }
+    return path;
+}
+
+ScreenKeys::Place ScreenKeys::PlaceOf(const Ref<SceneObject>& control) const {
+    Place place{.Path = PathOf(control)};
+    for (const Ref<SceneObject>& stop : Stops()) {
+        if (stop == control) {
+            break;
+        }
+        place.Ordinal += PathOf(stop) == place.Path ? 1 : 0;
+    }
+    return place;
+}
+
+Ref<SceneObject> ScreenKeys::FindPlace(const Place& place) const {
+    int ordinal = 0;
+    for (const Ref<SceneObject>& stop : Stops()) {
+        if (PathOf(stop) == place.Path && ordinal++ == place.Ordinal) {
+            return IsRingable(stop) ? stop : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 void ScreenKeys::Update() {
@@ -105,6 +170,21 @@ void ScreenKeys::Update() {
     const Ref<SceneObject> ringed = _ringed.Lock();
     if (ringed && (!ringed->IsActiveInHierarchy() || !IsRingable(ringed))) {
         SetRing(nullptr);
+        // A pressed control that went with what it did (a mode's Cancel): the ring goes back to what started it.
+        std::erase_if(_pressed, [](const WeakRef<SceneObject>& pressed) { return !pressed.Lock(); });
+        if (ringed == _screenRinged.Lock() || !_screenRinged.Lock()) {
+            _screenRinged = LatestPressed();
+        }
+    }
+    // The screen's rows may come over many frames; a place that never comes is given up after a while.
+    if (_comingBack && ++_comingBackFrames > COMING_BACK_FRAMES) {
+        _comingBack.reset();
+    }
+    if (_comingBack && !_ringed.Lock() && _armed.Lock() == Owner()) {
+        if (const Ref<SceneObject> back = FindPlace(*_comingBack)) {
+            _comingBack.reset();
+            SetRing(back);
+        }
     }
     // Back on the screen from what lay over it: the ring is where the author left it, as the opener of a dialog or a
     // menu whose row closed the menu.
@@ -150,6 +230,7 @@ void ScreenKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
     if (!HasKeyboard() || Layer() != _armed.Lock()) {
         return;
     }
+    _comingBack.reset();
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     const Ref<InputField> field = FocusedField(Stops());
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
@@ -179,6 +260,9 @@ void ScreenKeys::OnPointer(const PointerEvent& event) {
     if (event.Phase == PointerPhase::BEGAN) {
         SetRing(nullptr);
         _screenRinged = nullptr;
+        _pressed.clear();
+        _comingBack.reset();
+        _leftBy.reset();
     }
 }
 
@@ -235,11 +319,14 @@ void ScreenKeys::MoveToward(int key) {
     }
 }
 
-void ScreenKeys::Press() const {
+void ScreenKeys::Press() {
     const Ref<SceneObject> ringed = _ringed.Lock();
     if (!ringed || !IsRingable(ringed)) {
         return;
     }
+    _pressed.emplace_back(ringed);
+    // Where the screen may be left from; what it was is read while it is still there.
+    _leftBy = PlaceOf(ringed);
     if (const Ref<Button> button = ringed->GetComponent<Button>()) {
         button->OnClick();
     } else if (const Ref<Toggle> toggle = ringed->GetComponent<Toggle>()) {

@@ -2,6 +2,10 @@
 
 #include "platform/scene/Component.h"
 
+#include <QStringList>
+
+#include <optional>
+
 namespace Taleon {
 struct PointerEvent;
 }
@@ -14,7 +18,10 @@ namespace Taleon::Editor {
 /// ringed one; Escape or Alt+Left runs `Back`, where the screen has a way back. A ringed control out of its list's view
 /// is scrolled into it. A field that has the keyboard keeps its keys, Tab apart; a press of the pointer takes the ring
 /// away. The ring comes back to the screen's control that had it once what lay over the screen (a dialog, a list or a
-/// menu, which the ring may have walked) is gone. A screen adds one to its container and it goes with the screen.
+/// menu, which the ring may have walked) is gone, and once a control that the keys pressed and that then went (a mode's
+/// Cancel) is gone, the ring goes back to the control pressed before it (what started the mode). A screen left by a
+/// pressed control has the ring on that control again when the author comes back to it (from the notifications or a
+/// chapter). A screen adds one to its container and it goes with the screen.
 class ScreenKeys final : public Component {
 public:
     Action<> Back;
@@ -31,6 +38,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
     void OnKey(int key, Qt::KeyboardModifiers modifiers);
@@ -40,8 +48,18 @@ private:
     Ref<SceneObject> Layer() const;
     void MoveAlong(bool forward);
     void MoveToward(int key);
-    void Press() const;
+    void Press();
     void SetRing(const Ref<SceneObject>& control);
+    /// The controls pressed by the keys, newest last, for the ring to go back to.
+    Ref<SceneObject> LatestPressed() const;
+    /// Where a control stands on the screen: the names from the screen down, and how many stops before it have them.
+    struct Place {
+        QStringList Path;
+        int Ordinal = 0;
+    };
+    QStringList PathOf(const Ref<SceneObject>& control) const;
+    Place PlaceOf(const Ref<SceneObject>& control) const;
+    Ref<SceneObject> FindPlace(const Place& place) const;
 
     WeakRef<SceneObject> _ringed;
     /// The latest control of the screen itself (not of a list or menu over it) that had the ring.
@@ -49,6 +67,13 @@ private:
     /// What had the keys in the latest frame, or null: a key that closed what lay over it does not act here too.
     WeakRef<SceneObject> _armed;
     bool _held = false;
+    std::vector<WeakRef<SceneObject>> _pressed;
+    /// The screen's type, and where the keys left it last time, to ring again until a key or the pointer is used.
+    QString _screen;
+    std::optional<Place> _comingBack;
+    int _comingBackFrames = 0;
+    /// The place of the control pressed last, which may be what leaves the screen.
+    std::optional<Place> _leftBy;
 };
 
 } // namespace Taleon::Editor
