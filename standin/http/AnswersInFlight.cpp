@@ -6,9 +6,8 @@
 namespace Taleon::Standin {
 namespace {
 
-/// A client that reads takes some of its answer far more often than this, however slow its link: one that has taken
-/// nothing for so long has stopped reading.
-constexpr std::chrono::seconds UNREAD_FOR{1};
+/// The answer that the handler on this thread is making, where it is one.
+thread_local AnswersInFlight::Making* currentMaking = nullptr;
 
 } // namespace
 
@@ -17,79 +16,66 @@ struct AnswersInFlight::Kept {
     std::string Text;
 };
 
-AnswersInFlight::AnswersInFlight(boost::asio::io_context& io, std::size_t limit) : _limit(limit), _timer(io) {}
+AnswersInFlight::AnswersInFlight(std::size_t limit) : _limit(limit) {}
 
-bool AnswersInFlight::MayBegin(std::function<void()> resume) {
-    LetGo letGo;
-    {
-        const std::lock_guard lock(_mutex);
-        if (_waiting.empty() && HasRoom()) {
-            ++_making;
-            return true;
-        }
-        _waiting.push_back(std::move(resume));
-        letGo = LetUnreadGo(Clock::now());
-    }
-    for (const auto& [session, answer] : letGo) {
-        session->LetAnswerGo(answer);
-    }
-    return false;
+AnswersInFlight::Making::Making(AnswersInFlight& answers) : _answers(answers), _outer(currentMaking) {
+    currentMaking = this;
 }
 
-void AnswersInFlight::Made(const std::shared_ptr<Session>& session, std::size_t bytes, bool carries) {
-    LetGo letGo;
-    std::vector<std::function<void()>> resumed;
-    {
-        const std::lock_guard lock(_mutex);
-        const Clock::time_point now = Clock::now();
-        --_making;
-        if (bytes > 0 || carries) {
-            Register(session, session->NextAnswer(), bytes, now);
-        }
-        resumed = Resumable(now, letGo);
-    }
-    Proceed(letGo, resumed);
+AnswersInFlight::Making::~Making() {
+    currentMaking = _outer;
 }
 
-void AnswersInFlight::Writing(const std::shared_ptr<Session>& session, std::uint64_t answer, std::size_t bytes) {
+void AnswersInFlight::Making::Made(Session& session, std::size_t bytes, bool carries) {
+    const std::lock_guard lock(_answers._mutex);
+    if (bytes > 0 || carries) {
+        _answers.Register(session, bytes);
+    }
+}
+
+void AnswersInFlight::Writing(Session& session, std::size_t bytes) {
     const std::lock_guard lock(_mutex);
-    Register(session, answer, bytes, Clock::now());
-}
-
-void AnswersInFlight::Progressed(Session& session) {
-    const std::lock_guard lock(_mutex);
-    if (session.Answering) {
-        (*session.Answering)->Taken = Clock::now();
-        (*session.Answering)->Asked = false;
-        _writing.splice(_writing.end(), _writing, *session.Answering);
-    }
+    Register(session, bytes);
 }
 
 void AnswersInFlight::Written(Session& session) {
-    LetGo letGo;
-    std::vector<std::function<void()>> resumed;
-    {
-        const std::lock_guard lock(_mutex);
-        if (!session.Answering) {
-            return;
-        }
-        _held -= (*session.Answering)->Bytes;
-        _writing.erase(*session.Answering);
-        session.Answering.reset();
-        resumed = Resumable(Clock::now(), letGo);
+    const std::lock_guard lock(_mutex);
+    if (!session.Answering) {
+        return;
     }
-    Proceed(letGo, resumed);
+    _held -= *session.Answering;
+    session.Answering.reset();
+    _roomFreed.notify_all();
 }
 
-AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name, const std::function<std::string()>& read) {
+AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name,
+                                                  const std::function<std::string()>& readText) {
+    Making* const maker = currentMaking != nullptr && &currentMaking->_answers == this ? currentMaking : nullptr;
+    std::unique_lock lock(_mutex);
+    const auto done = [&] {
+        if (!name.empty()) {
+            _reading.erase(name);
+            _textRead.notify_all();
+        }
+    };
     if (!name.empty()) {
-        std::unique_lock lock(_mutex);
+        // Asked for before the text is claimed, so that a handler that holds room already never waits for one that
+        // waits for room.
+        bool roomAsked = maker == nullptr || maker->_holds;
         while (true) {
             const auto [first, last] = _texts.equal_range(name);
             for (auto kept = first; kept != last; ++kept) {
                 if (std::shared_ptr<const Kept> held = kept->second.lock()) {
+                    if (maker != nullptr) {
+                        maker->_holds = true;
+                    }
                     return {held, &held->Text};
                 }
+            }
+            if (!roomAsked) {
+                roomAsked = true;
+                AwaitRoom(lock);
+                continue;
             }
             // A crowd that asks for the same text at once reads it once: the others wait for the first.
             if (_reading.insert(name).second) {
@@ -99,33 +85,66 @@ AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name, const
             _textRead.wait(lock);
         }
     }
-    const auto done = [&] {
-        if (!name.empty()) {
-            _reading.erase(name);
-            _textRead.notify_all();
-        }
-    };
-    std::shared_ptr<const Kept> kept;
+    lock.unlock();
+    std::unique_ptr<Kept> read;
     try {
         // Read with the lock free: a few megabytes.
-        kept.reset(new Kept{.Name = name, .Text = read()}, [this](const Kept* released) { Release(released); });
+        read = std::make_unique<Kept>(Kept{.Name = name, .Text = readText()});
     } catch (...) {
-        const std::lock_guard lock(_mutex);
+        lock.lock();
         done();
         throw;
     }
-    const std::lock_guard lock(_mutex);
-    _held += kept->Text.size();
-    if (!name.empty()) {
-        _texts.emplace(name, kept);
+    lock.lock();
+    // Counted before its owner is made: where that fails, the owner gives the room back as it lets the text go.
+    _held += read->Text.size();
+    lock.unlock();
+    std::shared_ptr<const Kept> kept;
+    try {
+        kept = std::shared_ptr<const Kept>(read.release(), [this](const Kept* released) { Release(released); });
+        lock.lock();
+        if (!name.empty()) {
+            _texts.emplace(name, kept);
+        }
+    } catch (...) {
+        if (!lock.owns_lock()) {
+            lock.lock();
+        }
+        done();
+        // Let go with the lock free: its owner takes the lock to give the room back.
+        lock.unlock();
+        kept.reset();
+        throw;
+    }
+    if (maker != nullptr) {
+        maker->_holds = true;
     }
     done();
     return {kept, &kept->Text};
 }
 
+void AnswersInFlight::AwaitRoom(std::unique_lock<std::mutex>& lock) {
+    // Room held is always given back: by the answers as they are written, and by the handlers that make them, which
+    // never wait here once they hold a text.
+    if (_turn == _nextTurn && _held < _limit) {
+        return;
+    }
+    const WaitingAside aside;
+    const std::uint64_t mine = _nextTurn++;
+    _roomFreed.wait(lock, [&] { return _turn == mine && _held < _limit; });
+    ++_turn;
+    _roomFreed.notify_all();
+}
+
+void AnswersInFlight::Register(Session& session, std::size_t bytes) {
+    if (session.Answering) {
+        return;
+    }
+    session.Answering = bytes;
+    _held += bytes;
+}
+
 void AnswersInFlight::Release(const Kept* kept) {
-    LetGo letGo;
-    std::vector<std::function<void()>> resumed;
     {
         const std::lock_guard lock(_mutex);
         _held -= kept->Text.size();
@@ -133,83 +152,9 @@ void AnswersInFlight::Release(const Kept* kept) {
         for (auto held = first; held != last;) {
             held = held->second.expired() ? _texts.erase(held) : std::next(held);
         }
-        resumed = Resumable(Clock::now(), letGo);
+        _roomFreed.notify_all();
     }
     delete kept;
-    Proceed(letGo, resumed);
-}
-
-bool AnswersInFlight::HasRoom() const {
-    // Where nothing is made or written, nothing would give room back: the next handler begins.
-    return _held < _limit || (_making == 0 && _writing.empty());
-}
-
-void AnswersInFlight::Register(const std::shared_ptr<Session>& session, std::uint64_t answer, std::size_t bytes,
-                               Clock::time_point now) {
-    if (session->Answering) {
-        return;
-    }
-    session->Answering = _writing.insert(_writing.end(), {session, answer, bytes, now});
-    _held += bytes;
-}
-
-AnswersInFlight::LetGo AnswersInFlight::LetUnreadGo(Clock::time_point now) {
-    LetGo letGo;
-    if (_waiting.empty()) {
-        return letGo;
-    }
-    Clock::time_point next = now + UNREAD_FOR;
-    for (Entry& entry : _writing) {
-        if (entry.Taken + UNREAD_FOR > now) {
-            // The rest have been taken from later still.
-            next = entry.Taken + UNREAD_FOR;
-            break;
-        }
-        // Once: its connection looks at what its client has taken, and lets it go or says that it is read.
-        if (std::shared_ptr<Session> writer = entry.Writer.lock(); writer && !entry.Asked) {
-            entry.Asked = true;
-            letGo.emplace_back(std::move(writer), entry.Answer);
-        }
-    }
-    // While handlers wait, the answers are looked at again at least once a second, whatever else comes.
-    if (!_armed) {
-        _armed = true;
-        _timer.expires_at(next);
-        _timer.async_wait([this](const boost::system::error_code&) { Check(); });
-    }
-    return letGo;
-}
-
-std::vector<std::function<void()>> AnswersInFlight::Resumable(Clock::time_point now, LetGo& letGo) {
-    std::vector<std::function<void()>> resumed;
-    // Each counts as begun once it runs again, and asks for room then: where there is room now, every one that waits
-    // goes on, in the order in which they came.
-    if (HasRoom()) {
-        resumed.assign(std::make_move_iterator(_waiting.begin()), std::make_move_iterator(_waiting.end()));
-        _waiting.clear();
-    }
-    letGo = LetUnreadGo(now);
-    return resumed;
-}
-
-void AnswersInFlight::Proceed(const LetGo& letGo, std::vector<std::function<void()>>& resumed) {
-    for (const auto& [session, answer] : letGo) {
-        session->LetAnswerGo(answer);
-    }
-    for (auto& resume : resumed) {
-        resume();
-    }
-}
-
-void AnswersInFlight::Check() {
-    LetGo letGo;
-    std::vector<std::function<void()>> resumed;
-    {
-        const std::lock_guard lock(_mutex);
-        _armed = false;
-        resumed = Resumable(Clock::now(), letGo);
-    }
-    Proceed(letGo, resumed);
 }
 
 } // namespace Taleon::Standin

@@ -1,104 +1,86 @@
 #pragma once
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/steady_timer.hpp>
-
-#include <chrono>
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 namespace Taleon::Standin {
 
 class Session;
 
-/// The answers being written that hold bytes of their own (a file's bytes are shared by all who read them), and the
-/// stored texts that answers send in place, each held once for all the answers that send it at once. Past the bound,
-/// no new handler begins until there is room again, and the answers whose clients have taken nothing for a while are
-/// let go: a client that reads, however slowly, is answered whole, and one that has stopped reading holds little for
-/// long.
+/// The answers being made and written that hold bytes of their own (a file's bytes are shared by all who read them),
+/// and the stored texts that answers send in place, each held once for all the answers that send it at once. The one
+/// rule: a handler that is to read a stored text that nobody holds while these hold the bound already waits for room
+/// before its first text, the first come first, and then reads all that its answer needs; nothing else waits for
+/// room, and no answer is cut for it.
 class AnswersInFlight {
 public:
-    using Clock = std::chrono::steady_clock;
     using SharedText = std::shared_ptr<const std::string>;
 
-    AnswersInFlight(boost::asio::io_context& io, std::size_t limit);
+    explicit AnswersInFlight(std::size_t limit);
     AnswersInFlight(const AnswersInFlight&) = delete;
     AnswersInFlight& operator=(const AnswersInFlight&) = delete;
 
-    /// Whether a handler may begin now; where it may not, `resume` is called, on any thread, once there is room.
-    bool MayBegin(std::function<void()> resume);
-    /// A handler that began has made the next answer of `session`: `bytes` of its own, and held texts where it
-    /// `carries` them.
-    void Made(const std::shared_ptr<Session>& session, std::size_t bytes, bool carries);
+    /// While it lives, the handler on this thread makes an answer: once it holds a text, it reads the rest that the
+    /// answer needs without waiting, so that the room that it holds is given back once the answer is written.
+    class Making {
+    public:
+        explicit Making(AnswersInFlight& answers);
+        ~Making();
+        Making(const Making&) = delete;
+        Making& operator=(const Making&) = delete;
 
-    /// `session` begins to write its answer numbered `answer`, of `bytes` of its own; nothing where it is counted
-    /// already.
-    void Writing(const std::shared_ptr<Session>& session, std::uint64_t answer, std::size_t bytes);
-    /// The client of `session` has taken more of its answer.
-    void Progressed(Session& session);
-    /// Its answer is written, or let go; nothing where none is being written.
+        /// The answer of `session` is made: `bytes` of its own, and held texts where it `carries` them.
+        void Made(Session& session, std::size_t bytes, bool carries);
+
+    private:
+        friend class AnswersInFlight;
+
+        AnswersInFlight& _answers;
+        Making* _outer;
+        /// Whether it holds a text, its own or one that it shares.
+        bool _holds = false;
+    };
+
+    /// `session` begins to write an answer of `bytes` of its own; nothing where it is counted already.
+    void Writing(Session& session, std::size_t bytes);
+    /// Its answer is written, or let go; nothing where none is counted.
     void Written(Session& session);
 
-    /// The text that `read` gives, held while an answer carries it and counted once for all that carry it: one held
+    /// The text that `readText` gives, held while an answer carries it and counted once for all that carry it: one held
     /// already under the same name, which tells its bytes, is shared and not read again. An empty name is never
-    /// shared.
-    SharedText Hold(const std::string& name, const std::function<std::string()>& read);
+    /// shared, and its text (a writer's own) never waits for room: a writer keeps the writers' turn.
+    SharedText Hold(const std::string& name, const std::function<std::string()>& readText);
 
-    /// Where an answer stands in the registry; kept by the registry alone.
-    struct Entry {
-        std::weak_ptr<Session> Writer;
-        /// Which of its connection's answers it is: a connection goes on to the next.
-        std::uint64_t Answer = 0;
-        std::size_t Bytes = 0;
-        /// When its client last took some of it, or when it was made.
-        Clock::time_point Taken;
-        /// Whether its connection has been asked to let it go, and has not said since that its client took more.
-        bool Asked = false;
-    };
-    using Place = std::optional<std::list<Entry>::iterator>;
+    /// The bytes of its own that a connection's answer holds, while it is counted; kept by the registry alone.
+    using Place = std::optional<std::size_t>;
 
 private:
     struct Kept;
-    using LetGo = std::vector<std::pair<std::shared_ptr<Session>, std::uint64_t>>;
 
-    /// With the mutex held: the answers whose clients have taken nothing for long enough, the longest first, while
-    /// handlers wait for room; arms the timer to look again while they do.
-    LetGo LetUnreadGo(Clock::time_point now);
-    /// With the mutex held: whether one more handler has room to begin.
-    bool HasRoom() const;
-    void Register(const std::shared_ptr<Session>& session, std::uint64_t answer, std::size_t bytes,
-                  Clock::time_point now);
-    /// With the mutex held: the handlers that wait and have room now, the first come first; where some still wait,
-    /// the answers to let go for them.
-    std::vector<std::function<void()>> Resumable(Clock::time_point now, LetGo& letGo);
-    static void Proceed(const LetGo& letGo, std::vector<std::function<void()>>& resumed);
+    /// With the mutex held: waits, the first come first, until the texts and answers held are within the bound.
+    void AwaitRoom(std::unique_lock<std::mutex>& lock);
+    void Register(Session& session, std::size_t bytes);
     /// Gives back the room of a text that no answer carries any longer.
     void Release(const Kept* kept);
-    void Check();
 
     const std::size_t _limit;
     std::mutex _mutex;
     std::size_t _held = 0;
-    /// Handlers that have begun and not yet made their answers.
-    std::size_t _making = 0;
-    /// The answers being written, by when their clients last took some of them: the longest unread first.
-    std::list<Entry> _writing;
-    std::deque<std::function<void()>> _waiting;
+    /// The handlers that wait for room take turns by the order in which they came.
+    std::uint64_t _nextTurn = 0;
+    std::uint64_t _turn = 0;
+    std::condition_variable _roomFreed;
     /// The texts held under their names, and the names of those being read.
     std::unordered_multimap<std::string, std::weak_ptr<const Kept>> _texts;
     std::unordered_set<std::string> _reading;
     std::condition_variable _textRead;
-    boost::asio::steady_timer _timer;
-    bool _armed = false;
 };
 
 } // namespace Taleon::Standin

@@ -107,7 +107,7 @@ Listener::Front::Front(int port, std::size_t capacity)
       Open(capacity),
       Bodies(BODIES_IN_FLIGHT, KEPT_FOR_SHORT_BODIES),
       Heads(HEADS_IN_FLIGHT),
-      Answers(Io, ANSWERS_IN_FLIGHT),
+      Answers(ANSWERS_IN_FLIGHT),
       Working(asio::make_work_guard(Io)) {
     // The stored texts that answers send in place are held, and counted, with the answers that send them.
     HoldCarriedTextsWith(

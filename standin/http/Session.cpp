@@ -5,8 +5,9 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/http/read.hpp>
-#include <boost/beast/http/write.hpp>
+#include <boost/beast/http/serializer.hpp>
 
 #include <linux/sockios.h>
 #include <malloc.h>
@@ -89,6 +90,25 @@ std::size_t CountedBytes(const Answer& answer) {
     return !answer.File && answer.Body.size() >= COUNTED_ANSWER_BYTES ? answer.Body.size() : 0;
 }
 
+/// The head of an answer as it goes out, status line and fields, with the blank line that ends it.
+std::string HeadText(const http::response<http::span_body<const char>>& message) {
+    http::response_serializer<http::span_body<const char>> serializer(message);
+    serializer.split(true);
+    std::string head;
+    IoError error;
+    while (!serializer.is_header_done() && !error) {
+        std::size_t taken = 0;
+        serializer.next(error, [&](IoError&, const auto& buffers) {
+            for (const asio::const_buffer buffer : boost::beast::buffers_range_ref(buffers)) {
+                head.append(static_cast<const char*>(buffer.data()), buffer.size());
+                taken += buffer.size();
+            }
+        });
+        serializer.consume(taken);
+    }
+    return head;
+}
+
 } // namespace
 
 Session::Session(tcp::socket socket, Listener::Front& front)
@@ -126,20 +146,6 @@ void Session::Shed() {
             self->_socket.close(ignored);
         } else {
             self->_front.Open.Kept(*self);
-        }
-    });
-}
-
-void Session::LetAnswerGo(std::uint64_t answer) {
-    asio::post(_socket.get_executor(), [self = shared_from_this(), answer] {
-        if (self->_stage != Stage::WRITING || self->_answers != answer) {
-            return;
-        }
-        // The socket may hold what the client took since its last write: one that reads slowly is kept.
-        if (self->ClientTookMore()) {
-            self->_front.Answers.Progressed(*self);
-        } else {
-            self->Abandon();
         }
     });
 }
@@ -513,12 +519,10 @@ void Session::RunHandler(std::shared_ptr<Request> request, bool first) {
 
 void Session::Handle(std::shared_ptr<Request> request) {
     try {
-        if (!_front.Answers.MayBegin([self = shared_from_this(), request] { self->RunHandler(request, true); })) {
-            return;
-        }
+        AnswersInFlight::Making making(_front.Answers);
         Standin::Answer answer = *Guard([&] { return std::optional(_front.Respond(std::move(*request))); });
         request.reset();
-        _front.Answers.Made(shared_from_this(), CountedBytes(answer), !answer.Inserts.empty());
+        making.Made(*this, CountedBytes(answer), !answer.Inserts.empty());
         asio::post(_socket.get_executor(), [self = shared_from_this(), answer = std::move(answer)]() mutable {
             self->Answered(std::move(answer));
         });
@@ -555,65 +559,66 @@ void Session::Refuse(Standin::Answer answer) {
 void Session::Write(std::shared_ptr<const Standin::Answer> answer, bool keepAlive) {
     _stage = Stage::WRITING;
     _answer = std::move(answer);
-    _reply.emplace(ReplyTo(_head, *_answer, keepAlive));
-    _serializer.emplace(_reply->Message);
-    ++_answers;
-    const std::size_t counted = CountedBytes(*_answer);
-    _counted = counted > 0 || !_answer->Inserts.empty();
-    if (_counted) {
-        _front.Answers.Writing(shared_from_this(), _answers, counted);
-    }
-    _takenAt = Clock::now();
-    Arm(_takenAt + TAKEN_LOOKED_AT_EVERY);
-    // A dropped answer breaks off after its head, as a server that fails would.
-    http::async_write_header(_socket, *_serializer,
-                             [self = shared_from_this(), keepAlive](const IoError& error, std::size_t written) {
-                                 self->_written += written;
-                                 if (error || !self->_reply->WithBody || self->_reply->Count == 0) {
-                                     self->AnswerWritten(error, keepAlive);
-                                     return;
-                                 }
-                                 self->_pieces = self->_answer->Pieces();
-                                 self->_sent = 0;
-                                 self->WriteBody(keepAlive);
-                             });
-}
-
-void Session::WriteBody(bool keepAlive) {
-    // The pieces of the part still to go: a file's range, or a body and the stored texts that go in it.
-    constexpr std::size_t MOST_PIECES = 16;
-    std::vector<asio::const_buffer> buffers;
-    std::size_t skip = _reply->From + _sent;
-    std::size_t left = _reply->Count - _sent;
-    for (const std::string_view piece : _pieces) {
-        if (left == 0 || buffers.size() == MOST_PIECES) {
+    const Reply reply = ReplyTo(_head, *_answer, keepAlive);
+    _headText = HeadText(reply.Message);
+    // The head and the part of the body that is sent go out together: a small answer in one write. A dropped answer
+    // breaks off after its head, as a server that fails would.
+    _pieces.assign(1, _headText);
+    _total = _headText.size();
+    std::size_t skip = reply.From;
+    std::size_t left = reply.WithBody ? reply.Count : 0;
+    for (const std::string_view piece : _answer->Pieces()) {
+        if (left == 0) {
             break;
         }
         if (skip >= piece.size()) {
             skip -= piece.size();
             continue;
         }
-        const std::size_t count = std::min(piece.size() - skip, left);
-        buffers.emplace_back(piece.data() + skip, count);
-        left -= count;
+        const std::string_view part = piece.substr(skip, left);
+        _pieces.push_back(part);
+        _total += part.size();
+        left -= part.size();
+        skip = 0;
+    }
+    _sent = 0;
+    const std::size_t counted = CountedBytes(*_answer);
+    if (counted > 0 || !_answer->Inserts.empty()) {
+        _front.Answers.Writing(*this, counted);
+    }
+    _takenAt = Clock::now();
+    Arm(_takenAt + TAKEN_LOOKED_AT_EVERY);
+    WriteSome(keepAlive);
+}
+
+void Session::WriteSome(bool keepAlive) {
+    // The pieces still to go: the head, then a file's range, or a body and the stored texts that go in it.
+    constexpr std::size_t MOST_PIECES = 16;
+    std::vector<asio::const_buffer> buffers;
+    std::size_t skip = _sent;
+    for (const std::string_view piece : _pieces) {
+        if (buffers.size() == MOST_PIECES) {
+            break;
+        }
+        if (skip >= piece.size()) {
+            skip -= piece.size();
+            continue;
+        }
+        buffers.emplace_back(piece.data() + skip, piece.size() - skip);
         skip = 0;
     }
     _socket.async_write_some(buffers, [self = shared_from_this(), keepAlive](const IoError& error, std::size_t sent) {
         self->_sent += sent;
         self->_written += sent;
-        // The socket had room for more: its client took what came before.
-        if (sent > 0) {
-            self->ClientTookMore();
-            self->_takenAt = Clock::now();
-            if (self->_counted) {
-                self->_front.Answers.Progressed(*self);
-            }
-        }
-        if (error || self->_sent == self->_reply->Count) {
+        if (error || self->_sent == self->_total) {
             self->AnswerWritten(error, keepAlive);
-        } else {
-            self->WriteBody(keepAlive);
+            return;
         }
+        // The socket had room for more: its client took what came before. How much, the timer looks at.
+        if (sent > 0) {
+            self->_takenAt = Clock::now();
+        }
+        self->WriteSome(keepAlive);
     });
 }
 
@@ -632,10 +637,8 @@ bool Session::ClientTookMore() {
 
 void Session::AnswerWritten(const IoError& error, bool keepAlive) {
     _pieces.clear();
-    _serializer.reset();
-    _reply.reset();
+    _headText = {};
     _answer.reset();
-    _counted = false;
     _front.Answers.Written(*this);
     if (error || !keepAlive) {
         Close();

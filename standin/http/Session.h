@@ -9,10 +9,8 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/string_body.hpp>
 
-#include <atomic>
 #include <memory>
 
 namespace Taleon::Standin {
@@ -33,12 +31,6 @@ public:
 
     /// From the registry, on any thread: closes the connection if it still waits for a request and none has come.
     void Shed();
-    /// From the answers in flight, on any thread: drops the answer numbered `answer` that the client has left unread,
-    /// and the connection with it; nothing once the connection has gone on past it.
-    void LetAnswerGo(std::uint64_t answer);
-    /// The number of the answer that the connection writes next, or writes now.
-    std::uint64_t NextAnswer() const { return _answers + 1; }
-
     // Kept by the registries, under their mutexes.
     Connections::Place Registered;
     AnswersInFlight::Place Answering;
@@ -80,8 +72,8 @@ private:
     void Answered(Standin::Answer answer);
     void Refuse(Standin::Answer answer);
     void Write(std::shared_ptr<const Standin::Answer> answer, bool keepAlive);
-    /// Writes what the socket takes of the rest of the body, and goes on as the client takes it.
-    void WriteBody(bool keepAlive);
+    /// Writes what the socket takes of the rest of the answer, and goes on as the client takes it.
+    void WriteSome(bool keepAlive);
     void AnswerWritten(const boost::system::error_code& error, bool keepAlive);
     /// Whether the client has taken more of what the socket took since this was last asked: what the system still
     /// holds unsent or unacknowledged is what the client has not taken.
@@ -116,21 +108,17 @@ private:
     std::size_t _reserved = 0;
     bool _noRoom = false;
     std::shared_ptr<const Standin::Answer> _answer;
-    std::optional<Reply> _reply;
-    std::optional<http::response_serializer<http::span_body<const char>>> _serializer;
-    /// The answer's body in the order in which it is sent, and how much of the part sent has gone.
+    std::string _headText;
+    /// What goes out of the answer, its head first, in order; how much that is, and how much of it has gone.
     std::vector<std::string_view> _pieces;
+    std::size_t _total = 0;
     std::size_t _sent = 0;
-    /// The answers that the connection has begun to write.
-    std::atomic<std::uint64_t> _answers = 0;
     /// The bytes that the socket has taken from the connection, and how many of them its client had taken when last
     /// looked at.
     std::uint64_t _written = 0;
     std::uint64_t _taken = 0;
     /// When the client was last seen to take some of its answer.
     Clock::time_point _takenAt;
-    /// Whether the answer being written is counted among the answers in flight.
-    bool _counted = false;
 };
 
 } // namespace Taleon::Standin

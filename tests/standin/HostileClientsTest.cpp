@@ -172,6 +172,14 @@ std::string Head(const std::string& path, const std::string& token, std::size_t 
 class StandInHostileClients : public StandInTest {
 protected:
     int Port() const { return QUrl(_server.BaseUrl()).port(); }
+
+    /// The access token of a new player on the device `name`.
+    std::string Register(const std::string& name) {
+        const QByteArray proof =
+            QCryptographicHash::hash(QByteArray::fromStdString(name + "_standin"), QCryptographicHash::Md5).toHex();
+        return Post("auth/register", {{"accountId", name}, {"accountType", 1}, {"deviceToken", proof.toStdString()}})
+            .Parsed()["tokenPair"]["accessToken"];
+    }
 };
 
 TEST_F(StandInHostileClients, ARequestThatHttpDoesNotReadOneWayIsRefusedAndItsConnectionClosed) {
@@ -632,17 +640,15 @@ TEST_F(StandInHostileClients, AStoredTextThatACrowdLeavesUnreadIsHeldOnce) {
 }
 
 // Two players ask for all their progress, eight books of 4 MB states each: the two answers fill the room for answers
-// in flight. One client reads its answer slowly, as over a phone's link; the other has stopped reading. A third
-// request waits for room: the answer left unread is let go for it, and the slow reader gets every byte.
-TEST_F(StandInHostileClients, OnlyAnAnswerWhoseClientHasStoppedReadingIsLetGo) {
+// in flight. One client reads its answer slowly, as over a phone's link; the other has stopped reading, for less time
+// than an answer is left unread before it is dropped, and is not cut for those that wait. A third player's progress
+// waits for room, while his plain request goes by at once; once the slow reader has all of his, the third has all of
+// his too.
+TEST_F(StandInHostileClients, ALargeAnswerWaitsForRoomAndNoOtherRequestWaitsBehindIt) {
     constexpr int BOOKS = 8;
     const std::string state = R"({"variables":{"v":")" + std::string(4 * MB - 22, 'x') + "\"}}";
     const auto player = [&](const std::string& name) {
-        const QByteArray proof =
-            QCryptographicHash::hash(QByteArray::fromStdString(name + "_standin"), QCryptographicHash::Md5).toHex();
-        const std::string token =
-            Post("auth/register", {{"accountId", name}, {"accountType", 1}, {"deviceToken", proof.toStdString()}})
-                .Parsed()["tokenPair"]["accessToken"];
+        const std::string token = Register(name);
         int started = 0;
         for (int book = 1; book < 100 && started < BOOKS; ++book) {
             if (Post("progress/read", {{"bookId", book}}, token).Status == 200) {
@@ -654,33 +660,48 @@ TEST_F(StandInHostileClients, OnlyAnAnswerWhoseClientHasStoppedReadingIsLetGo) {
         EXPECT_EQ(started, BOOKS);
         return token;
     };
+    const auto wholeProgress = [&](const std::string& answer) {
+        const std::size_t headEnd = answer.find("\r\n\r\n");
+        if (headEnd == std::string::npos) {
+            return false;
+        }
+        const Json progress = Json::parse(answer.substr(headEnd + 4), nullptr, false);
+        return progress.contains("books") && progress["books"].size() == BOOKS &&
+               std::ranges::all_of(progress["books"],
+                                   [&](const Json& book) { return book["storyState"].dump().size() == state.size(); });
+    };
+    const auto waitForData = [](const RawClient& client) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CROWD_PATIENCE_MS);
+        while (!client.HasData() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return client.HasData();
+    };
     const std::string reading = player("slow-reader");
     const std::string stopped = player("stopped-reader");
+    const std::string third = player("third-reader");
     const std::string form = "withoutState=false";
 
     RawClient slow(Port(), 64 * 1024);
     ASSERT_TRUE(slow.Send(Head("/api/progress/getProgress", reading, form.size()) + form));
+    ASSERT_TRUE(waitForData(slow));
     std::string slowAnswer;
     std::thread slowReader([&] { slowAnswer = slow.ReadSlowly(64 * 1024, std::chrono::milliseconds(20)); });
     RawClient unread(Port(), 4096);
     ASSERT_TRUE(unread.Send(Head("/api/progress/getProgress", stopped, form.size()) + form));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CROWD_PATIENCE_MS);
-    while (!unread.HasData() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(unread.HasData());
+    ASSERT_TRUE(waitForData(unread));
+    RawClient waiting(Port());
+    ASSERT_TRUE(waiting.Send(Head("/api/progress/getProgress", third, form.size()) + form));
     // Unread for longer than a client that reads takes to take some of its answer.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_EQ(Post("player/get", {}, reading).Status, 200);
-    EXPECT_TRUE(unread.BrokenOff());
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(Post("player/get", {}, third).Status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+    EXPECT_FALSE(waiting.HasData()) << "the third progress was made past the room for answers";
+    EXPECT_FALSE(unread.BrokenOff()) << "an answer was cut for another that waits";
     slowReader.join();
-    const std::size_t headEnd = slowAnswer.find("\r\n\r\n");
-    ASSERT_NE(headEnd, std::string::npos) << "the slow reader was cut off";
-    const Json progress = Json::parse(slowAnswer.substr(headEnd + 4), nullptr, false);
-    ASSERT_EQ(progress["books"].size(), BOOKS);
-    for (const Json& book : progress["books"]) {
-        EXPECT_EQ(book["storyState"].dump().size(), state.size());
-    }
+    EXPECT_TRUE(wholeProgress(slowAnswer)) << "the slow reader was cut off";
+    EXPECT_TRUE(wholeProgress(waiting.ReadAnswer()));
 }
 
 // More clients than the server has threads trickle chunked bodies or leave the largest bundle unread: a plain request
