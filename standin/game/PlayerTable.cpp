@@ -100,8 +100,14 @@ std::int64_t StoredState::Parsed() {
 }
 
 void PlayerTable::CreateTable(Database& database) {
+    // "written" is the count of writes that last wrote the state: a state keeps it, and its name among the texts that
+    // answers share, until it is itself written again.
     database.Execute("CREATE TABLE IF NOT EXISTS storyStates (player INTEGER, book INTEGER, kind TEXT, state TEXT NOT "
-                     "NULL, PRIMARY KEY (player, book, kind))");
+                     "NULL, written INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player, book, kind))");
+    if (!database.Value("SELECT 1 FROM pragma_table_info('storyStates') WHERE name = 'written'")) {
+        // Kept by an earlier version: each state is as it was when this version first read it.
+        database.Execute("ALTER TABLE storyStates ADD COLUMN written INTEGER NOT NULL DEFAULT 0");
+    }
 }
 
 void PlayerTable::MoveStatesApart(Database& database) {
@@ -154,14 +160,15 @@ void PlayerTable::ReadStatesLater(Player& player, const Json& record) {
                 return text;
             },
             [database = &_database, player = player.Id, book, key] {
-                // A reader sees the database as a count of writes left it: under the same count, the same bytes. A
-                // writer may change the state after it has sent it.
-                const std::optional<std::string> writes =
-                    database->ForReading() ? database->Value("SELECT value FROM settings WHERE name = 'writes'")
-                                           : std::nullopt;
-                return writes ? "storyStates/" + std::to_string(player) + '/' + std::to_string(book) + '/' + key + '@' +
-                                    *writes
-                              : std::string();
+                // A state bears the count of the write that last wrote it: under the same count, the same bytes,
+                // whatever was written elsewhere since. A writer may change the state after it has sent it.
+                if (!database->ForReading()) {
+                    return std::string();
+                }
+                const std::optional<std::string> written = database->Value(
+                    "SELECT written FROM storyStates WHERE player = ? AND book = ? AND kind = ?", {player, book, key});
+                return "storyStates/" + std::to_string(player) + '/' + std::to_string(book) + '/' + key + '@' +
+                       written.value_or("none");
             });
     };
     attach(player.GlobalVariables, record, GLOBAL_VARIABLES, GLOBAL_BOOK);
@@ -211,7 +218,9 @@ void PlayerTable::Save() {
 void PlayerTable::SaveStates(Player& player, bool recordChanged) {
     const auto save = [&](StoredState& state, int book, const char* kind) {
         if (std::optional<std::string> text = state.ToStore()) {
-            _database.Run("REPLACE INTO storyStates VALUES (?, ?, ?, ?)", {player.Id, book, kind, *text});
+            _database.Run("REPLACE INTO storyStates (player, book, kind, state, written) VALUES (?, ?, ?, ?, (SELECT "
+                          "value + 1 FROM settings WHERE name = 'writes'))",
+                          {player.Id, book, kind, *text});
             state.Stored(std::move(*text));
         }
     };

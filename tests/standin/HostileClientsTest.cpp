@@ -639,6 +639,45 @@ TEST_F(StandInHostileClients, AStoredTextThatACrowdLeavesUnreadIsHeldOnce) {
     EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& client) { return client->BrokenOff(); }), 0);
 }
 
+// A state held for a client that has not read it yet is shared by the next reader however much another player writes
+// meanwhile, and read afresh once it is itself written: the server reads it from the database once for each write of
+// it.
+TEST_F(StandInHostileClients, AStoredTextIsSharedUntilItIsItselfWritten) {
+    constexpr std::size_t STATE = 4 * MB - 64;
+    const std::string token = VeteranToken();
+    const std::string other = Register("other-writer");
+    ASSERT_EQ(Post("progress/read", {{"bookId", BOOK}}, token).Status, 200);
+    ASSERT_EQ(Post("progress/read", {{"bookId", BOOK}}, other).Status, 200);
+    const auto stateOf = [](char letter) {
+        return R"({"variables":{"v":")" + std::string(STATE - 22, letter) + "\"}}";
+    };
+    ASSERT_EQ(Post("progress/updateStoryState", {{"bookId", BOOK}, {"state", stateOf('x')}}, token).Parsed(), true);
+    const std::string form = "bookId=" + std::to_string(BOOK);
+    RawClient unread(Port(), 4096);
+    ASSERT_TRUE(unread.Send(Head("/api/progress/getBookProgress", token, form.size()) + form));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CROWD_PATIENCE_MS);
+    while (!unread.HasData() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(unread.HasData());
+    const auto bytesRead = [&] { return _server.Send("POST", "/test/playerBytesRead").Parsed().get<std::int64_t>(); };
+    const auto readState = [&](char letter) {
+        const std::int64_t before = bytesRead();
+        const Json read = Post("progress/getBookProgress", {{"bookId", BOOK}}, token).Parsed();
+        EXPECT_EQ(read["storyState"].dump(), Json::parse(stateOf(letter)).dump()) << letter;
+        return static_cast<std::size_t>(bytesRead() - before);
+    };
+    for (int save = 0; save < 3; ++save) {
+        ASSERT_EQ(Post("progress/updateStoryState",
+                       {{"bookId", BOOK}, {"state", R"({"n":)" + std::to_string(save) + "}"}}, other)
+                      .Parsed(),
+                  true);
+    }
+    EXPECT_LT(readState('x'), STATE) << "a write of another player's renamed the held state";
+    ASSERT_EQ(Post("progress/updateStoryState", {{"bookId", BOOK}, {"state", stateOf('y')}}, token).Parsed(), true);
+    EXPECT_GE(readState('y'), STATE);
+}
+
 // Two players ask for all their progress, eight books of 4 MB states each: the two answers fill the room for answers
 // in flight. One client reads its answer slowly, as over a phone's link; the other has stopped reading, for less time
 // than an answer is left unread before it is dropped, and is not cut for those that wait. A third player's progress
