@@ -161,12 +161,174 @@ def unread_states_beside_readers(server, count=200):
             f"{readers_text(rate, p99, lost, alone)}; peak {server.peak_mb:.0f} MB")
 
 
+def read_for(port, sent, bytes_a_second, seconds=None, receive_buffer=64 * KB):
+    """Sends one request and reads its answer at the given pace for at most `seconds`: "whole", "reading" where the
+    time ran out first, or "reset" where the connection broke off, with when it did."""
+    began = time.monotonic()
+    try:
+        with socket.socket() as client:
+            client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
+            client.settimeout(standin_hostile.PATIENCE_S)
+            client.connect(("127.0.0.1", port))
+            client.sendall(sent)
+            head, length, body, read, first = b"", None, 0, 0, None
+            while length is None or body < length:
+                if seconds and time.monotonic() - began > seconds:
+                    return "reading", time.monotonic() - began
+                more = client.recv(16 * KB)
+                if not more:
+                    return "reset", time.monotonic() - began
+                first = first or time.monotonic()
+                read += len(more)
+                if length is None:
+                    head += more
+                    if b"\r\n\r\n" in head:
+                        end = head.index(b"\r\n\r\n") + 4
+                        length = next(int(line.split(b":")[1]) for line in head[:end].split(b"\r\n")
+                                      if line.lower().startswith(b"content-length:"))
+                        body = len(head) - end
+                else:
+                    body += len(more)
+                time.sleep(max(0.0, read / bytes_a_second - (time.monotonic() - first)))
+            return "whole", time.monotonic() - began
+    except OSError:
+        return "reset", time.monotonic() - began
+
+
+def asked_every(server, sent, every_s, stop):
+    """Asks again and again on one connection each time, every `every_s`: how long each answer took, in ms, and how
+    many failed."""
+    waits, failed = [], 0
+    while not stop.is_set():
+        began = time.monotonic()
+        status, _ = standin_hostile.exchange(server.port, sent)
+        waits.append((time.monotonic() - began) * 1000)
+        failed += status != 200
+        stop.wait(every_s)
+    return waits, failed
+
+
+def waits_text(name, waits, failed):
+    if not waits:
+        return f"{name} never answered"
+    waits = sorted(waits)
+    return (f"{name} p90 {waits[int(len(waits) * 0.9)]:,.0f} ms, worst {waits[-1]:,.0f} ms of {len(waits)}, "
+            f"{failed} failed")
+
+
+def books_all_request(server):
+    _, answer = server.post("/api/auth/login", {"userId": "2", "password": "veteran"})
+    return request("/api/books/all", {}, answer["tokenPair"]["accessToken"])
+
+
+def outcomes_text(outcomes):
+    counts = {}
+    for outcome, at in outcomes:
+        counts.setdefault(outcome, []).append(at)
+    return ", ".join(f"{len(ats)} {outcome}" + (f" (at {min(ats):.1f}-{max(ats):.1f} s)" if outcome == "reset" else "")
+                     for outcome, ats in sorted(counts.items()))
+
+
+def paced_progresses(server, per_s, seconds=None, receive_buffer=64 * KB, players=4, slow_paces=()):
+    """Four players each ask their 33.6 MB progress on one connection and read it at `per_s`, for at most `seconds`,
+    while a fifth asks "books/all" every 0.2 s; `slow_paces` adds readers of a 4 MB state at those paces."""
+    tokens = [player_with_states(server, f"paced-{i}")[0] for i in range(players)]
+    slow_token, slow_books = player_with_states(server, "paced-slow", books=1) if slow_paces else (None, [])
+    books_all = books_all_request(server)
+    stop = threading.Event()
+    asker_result = {}
+    asker = threading.Thread(target=lambda: asker_result.update(result=asked_every(server, books_all, 0.2, stop)))
+    server.peak_mb = server.resident_mb()
+    asker.start()
+    paces = [per_s] * players + list(slow_paces)
+    sent = [request("/api/progress/getProgress", {}, token) for token in tokens] + \
+        [request("/api/progress/getBookProgress", {"bookId": slow_books[0]}, slow_token) for _ in slow_paces]
+    outcomes = standin_hostile.run_threads(len(sent), lambda i: read_for(server.port, sent[i], paces[i], seconds,
+                                                                         receive_buffer))
+    stop.set()
+    asker.join()
+    pace = f"{per_s // KB:,} KB/s" + (f" for {seconds} s" if seconds else "")
+    slow = f" and 4 MB states at {', '.join(f'{p // KB} KB/s' for p in slow_paces)}" if slow_paces else ""
+    return (f"{players} progresses of 33.6 MB read at {pace}{slow} ({receive_buffer // KB} KB receive buffers): "
+            f"{outcomes_text(outcomes[:players])}" + (f"; slow readers {outcomes_text(outcomes[players:])}"
+                                                       if slow_paces else "") +
+            f"; {waits_text('books/all every 0.2 s', *asker_result['result'])}; peak {server.peak_mb:.0f} MB")
+
+
+def four_progresses_at_1_mb(server):
+    return paced_progresses(server, MB)
+
+
+def four_progresses_at_100_kb(server):
+    return paced_progresses(server, 100 * KB, seconds=15, slow_paces=(16 * KB, 32 * KB))
+
+
+def readers_beside_writes(server, readers=READERS, saves_a_second=5):
+    """Forty clients read one player's 4 MB state at 512 KB/s, one coming with each save, while another player saves a
+    small state five times a second, and "books/all" is asked every 0.2 s."""
+    token, books = player_with_states(server, "shared-state", books=1)
+    writer = server.register("small-saver")
+    server.post("/api/progress/read", {"bookId": books[0]}, writer)
+    books_all = books_all_request(server)
+    stop = threading.Event()
+    saves = []
+
+    def save():
+        count = 0
+        while not stop.is_set():
+            status, _ = server.post("/api/progress/updateStoryState",
+                                    {"bookId": books[0], "state": json.dumps({"n": count})}, writer)
+            saves.append(status == 200)
+            count += 1
+            stop.wait(1 / saves_a_second)
+
+    asker_result = {}
+    threads = [threading.Thread(target=save),
+               threading.Thread(target=lambda: asker_result.update(result=asked_every(server, books_all, 0.2, stop)))]
+    server.peak_mb = server.resident_mb()
+    for thread in threads:
+        thread.start()
+    sent = request("/api/progress/getBookProgress", {"bookId": books[0]}, token)
+    # One after another, a save or more apart: each finds the state as another's save left the database.
+    outcomes = standin_hostile.run_threads(readers, lambda i: (time.sleep(i / saves_a_second),
+                                                               read_for(server.port, sent, 512 * KB))[1])
+    stop.set()
+    for thread in threads:
+        thread.join()
+    return (f"{readers} readers of one 4 MB state at 512 KB/s, coming beside {saves_a_second} saves a second of another "
+            f"player's: {outcomes_text(outcomes)}; {sum(saves)} of {len(saves)} saves; "
+            f"{waits_text('books/all every 0.2 s', *asker_result['result'])}; peak {server.peak_mb:.0f} MB")
+
+
+def small_answers_alone(server, seconds=ALONE_SECONDS):
+    """wrk alone, reading "books/all", then a player's small `getBookProgress`: reads a second and the 99th
+    percentile."""
+    _, answer = server.post("/api/auth/login", {"userId": "2", "password": "veteran"})
+    veteran = answer["tokenPair"]["accessToken"]
+    token = server.register("small-state")
+    server.post("/api/progress/read", {"bookId": 1}, token)
+    server.post("/api/progress/updateStoryState", {"bookId": 1, "state": json.dumps({"v": "x" * 200})}, token)
+    texts = []
+    for name, path, body, caller in (("books/all", "books/all", "", veteran),
+                                     ("getBookProgress", "progress/getBookProgress", "bookId=1", token)):
+        url = f"http://127.0.0.1:{server.port}/api/{path}"
+        p99, answered, lost = standin_load.Wrk(url, READERS, seconds, token=caller, body=body).result()
+        texts.append(f"{name} {answered / seconds:,.0f} reads/s, 99th percentile {p99:,.1f} ms, {lost} lost")
+    return "; ".join(texts)
+
+
 CASES = {
     "slowreaders": slow_readers,
     "twoprogresses": two_large_progresses,
     "progressevery2s": progress_every_two_seconds,
     "unreadbeside": unread_states_beside_readers,
+    "progresses1mb": four_progresses_at_1_mb,
+    "progresses100kb": four_progresses_at_100_kb,
+    "besidewrites": readers_beside_writes,
+    "smallalone": small_answers_alone,
 }
+# Cases whose figures are close between the builds: the builds take turns this many times.
+ROUNDS = {"smallalone": 3}
 
 
 def peak_of_process(server):
@@ -180,7 +342,7 @@ def run(programs, reference=None, only=None):
     for name, case in CASES.items():
         if only and name not in only:
             continue
-        for build, folder in builds.items():
+        for build, folder in [turn for _ in range(ROUNDS.get(name, 1)) for turn in builds.items()]:
             with tempfile.TemporaryDirectory() as data:
                 server = standin_hostile.Server(folder, data).start()
                 try:
