@@ -26,6 +26,7 @@
 #include "game/story/model/MetaBackground.h"
 #include "game/story/model/StoryParams.h"
 #include "game/story/scene/StoryView.h"
+#include "platform/async/FrameClock.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
 #include "resources/audio/AudioManager.h"
@@ -384,6 +385,7 @@ void EditorRightPanel::OnBootstrapComplete(int run, const Ref<StoryParams>& para
 Task<> EditorRightPanel::ShowPlayer(int run, Ref<StoryParams> params, Ref<StoryEngine> engine,
                                     Action<int> showLineMarker) {
     _storyEngine = engine;
+    engine->OnEndlessLoop.Subscribe(this, [this, run](int line) { StopEndlessRun(run, line).Forget(); });
     if (engine->StartStep() > 0 && params->BookProgress && params->BookProgress->StoryState) {
         // A reader who came to this line sees the background set before it.
         CarryBackground(*params->BookProgress->StoryState, *engine, engine->StartStep());
@@ -398,6 +400,20 @@ Task<> EditorRightPanel::ShowPlayer(int run, Ref<StoryParams> params, Ref<StoryE
     }
     _storyView = view;
     _storyView->ShowLineMarker = std::move(showLineMarker);
+}
+
+Task<> EditorRightPanel::StopEndlessRun(int run, int line) {
+    // The engine is still telling of the step that it gave up.
+    co_await NextFrame();
+    if (!IsRun(run)) {
+        co_return;
+    }
+    ValidateResult stopped;
+    stopped.AddError(line, "story comes round here again and again without a line that waits for the reader");
+    FailRun(run);
+    if (_screen) {
+        _screen->TellPlayStoppers(stopped.Annotations);
+    }
 }
 
 void EditorRightPanel::Stop() {

@@ -101,6 +101,8 @@ private:
     Task<> LoadBootstrap(int run, Ref<BlockInstruction> block, std::vector<Ref<Character>> characters, int line,
                          Action<int> showLineMarker, BundlesCollector collector);
     Task<> ShowPlayer(int run, Ref<StoryParams> params, Ref<StoryEngine> engine, Action<int> showLineMarker);
+    /// Where the game would give the chapter up, the run ends and says which line it stopped on.
+    Task<> StopEndlessRun(int run, int line);
     void OnBootstrapComplete(int run, const Ref<StoryParams>& params, const Ref<StoryEngine>& engine,
                              const Action<int>& showLineMarker, bool collecting);
     bool IsRun(int run) const { return run == _run && Owner(); }
