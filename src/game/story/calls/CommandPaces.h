@@ -21,7 +21,8 @@ enum class GoesOn : std::uint8_t {
 class WaysOn {
 public:
     constexpr WaysOn() = default;
-    constexpr WaysOn(GoesOn way) : _ways(std::uint8_t(way)) {} // NOLINT(google-explicit-constructor)
+    /// Implicit, so that a single way reads as the set of it.
+    constexpr WaysOn(GoesOn way) : _ways(std::uint8_t(way)) {}
 
     constexpr WaysOn operator|(WaysOn other) const { return FromBits(_ways | other._ways); }
     constexpr bool operator==(const WaysOn&) const = default;
