@@ -8,6 +8,8 @@
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
+#include "editor/chapter/ui/ChapterEditorScreen.h"
+#include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/library/model/Book.h"
 #include "editor/liveops/notifications/NotificationScreens.h"
 #include "editor/support/EditorTest.h"
@@ -187,6 +189,28 @@ TEST_F(ListKeys, AChaptersListIsWalkedAndLeftByKeys) {
     PressKey(Qt::Key_Left, Qt::AltModifier);
     WaitForScreen<BookScreen>();
     WaitFor("the ring on the book left", [&] { return ringsTileOf(DRAFT_BOOK); });
+    EXPECT_EQ(RingsShown(), 1);
+}
+
+// A chapter opened by keys and left: back on the book's screen, the ring is on the Open of the chapter's row.
+TEST_F(ListKeys, BackFromAChapterTheRingIsOnItsRowsOpen) {
+    StartAs(UserRole::ADMIN);
+    const Ref<ChaptersPanel> tab = OpenByKeys(DRAFT_BOOK);
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tab->ChapterPanels().size(), 2U);
+    ASSERT_TRUE(TabTo(tab->ChapterPanels()[1]->Owner()->FindDescendant("EditorButton")));
+    PressKey(Qt::Key_Return);
+    const Ref<ChapterEditorScreen> chapter = WaitForScreen<ChapterEditorScreen>();
+    WaitFor("the chapter's panels", [&] { return chapter->CodePanel() && !chapter->CodePanel()->Initializing(); });
+    Step(SETTLE_SECONDS);
+    Tap("BackButton");
+    WaitForScreen<BookDetailScreen>();
+    WaitFor("the rows", [] { return FindAll("EditorButton").size() >= 2; });
+    const Ref<ChaptersPanel> back = Find("ChaptersContent")->GetComponentInChildren<ChaptersPanel>();
+    WaitFor("the ring on the chapter's Open", [&] {
+        return back && back->ChapterPanels().size() == 2 &&
+               Keys()->Ringed() == back->ChapterPanels()[1]->Owner()->FindDescendant("EditorButton");
+    });
     EXPECT_EQ(RingsShown(), 1);
 }
 

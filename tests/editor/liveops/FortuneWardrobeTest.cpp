@@ -283,6 +283,36 @@ TEST_F(FortuneWardrobe, NoSendsOnlyTheRussianSlotAndAnotherWheelAsksNothing) {
     EXPECT_EQ(Server().Last("editor-api/fortuneWheel/updateWheelSlotByLang").Param("langId"), "1");
 }
 
+// Another language's wheel would drop the slots changed here: No keeps the wheel, its language and the change.
+TEST_F(FortuneWardrobe, AnotherLanguageAsksBeforeItDropsAChangedSlot) {
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    MakeWardrobePrize(dialog);
+    const QString path = "editor-api/fortuneWheel/getWheelDescriptorByLang";
+    Dropdown("LangDropdown")->SetValueIndex(1);
+    dialog->OnLanguageChanged(1, "english");
+    WaitForDialog<ConfirmKeeping>();
+    EXPECT_TRUE(Shows(Translate("#fortuneWardrobeLanguageDiscardTitle")));
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(Dropdown("LangDropdown")->ValueIndex(), 0);
+    EXPECT_EQ(dialog->CurrentLang(), 0);
+    EXPECT_TRUE(dialog->MarkedSlots().contains(SLOT));
+    EXPECT_EQ(Server().Count(path), 1);
+
+    Dropdown("LangDropdown")->SetValueIndex(1);
+    dialog->OnLanguageChanged(1, "english");
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    PressKey(Qt::Key_Tab);
+    Step();
+    PressKey(Qt::Key_Return);
+    WaitForWheel(dialog, 1);
+    EXPECT_EQ(Dropdown("LangDropdown")->ValueIndex(), 1);
+    EXPECT_TRUE(dialog->MarkedSlots().empty());
+}
+
 TEST_F(FortuneWardrobe, OnlyTheLatestChoiceOfLanguageIsApplied) {
     const StandIn::Json germanSlot = {{"langId", 4},         {"slotsType", 1},   {"slotsNumber", 2},
                                       {"awardType", "KEYS"}, {"awardWeight", 3}, {"awardCount", 99},

@@ -200,11 +200,27 @@ bool FortuneWardrobeDialog::HoldsUnsavedWork() const {
     return (wheel && wheel->DiamondsSlots != _loadedSlots) || (_addContentObj->IsActiveSelf() && _shownForm.Typed());
 }
 
-// The list tells of every opening and closing: only a new choice loads.
+// The list tells of every opening and closing: only a new choice loads. Another wheel would drop the slots changed
+// here, so the author is asked first; No keeps this wheel and its language.
 void FortuneWardrobeDialog::OnLanguageChanged(int index, const QString& /*value*/) {
-    if (DropdownUtils::TakeNewChoice(_requestedLang, index)) {
-        UpdateBooksDropdown(index);
+    if (index == _requestedLang) {
+        return;
     }
+    if (!HoldsUnsavedWork()) {
+        _requestedLang = index;
+        UpdateBooksDropdown(index);
+        return;
+    }
+    _dropLang->SetValueIndex(_requestedLang);
+    _dialogManager->ShowModal<ConfirmKeeping>(_translator->Message("#fortuneWardrobeLanguageDiscardTitle"),
+                                              _translator->Message("#fortuneWardrobeLanguageDiscardMessage"),
+                                              Action<>(Bind(this,
+                                                            [this, index] {
+                                                                _requestedLang = index;
+                                                                _dropLang->SetValueIndex(index);
+                                                                UpdateBooksDropdown(index);
+                                                            })),
+                                              Action<>());
 }
 
 void FortuneWardrobeDialog::OnBookChanged(int /*index*/, const QString& value) {
