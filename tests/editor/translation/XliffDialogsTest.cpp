@@ -91,7 +91,9 @@ TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDia
     WaitForDialog<ImportWarningsDialog>();
     EXPECT_TRUE(Shows("Привет")) << VisibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(HasDialog<ImportDialog>());
-    EXPECT_EQ(Imported, "%_1%\n%_2%\n");
+    // A unit without a translation keeps the chapter's text, and the warning names it.
+    EXPECT_EQ(Imported, "Привет\nПока\n");
+    EXPECT_TRUE(Shows("_1: the file has no translation for this text")) << VisibleTexts().join(" | ").toStdString();
     Tap("OkButton");
     WaitUntilClosed<ImportWarningsDialog>();
     WaitUntilClosed<ImportDialog>();

@@ -1,5 +1,6 @@
 #include "editor/translation/service/XliffService.h"
 
+#include "editor/translation/service/ChapterShape.h"
 #include "engine/StoryEngine.h"
 #include "engine/parser/ScriptParser.h"
 #include "support/Growth.h"
@@ -217,10 +218,12 @@ TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfHolesLeft) {
     WriteSkeleton(skeleton, "%a_1%\n%b_2%\n%c_3%\n%_4%\n");
     QStringList warnings;
     const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
-    EXPECT_EQ(script, "%a_1%\n\n%c_3%\nFirst");
+    // A skeleton that does not keep the chapter's texts has only the file's originals to keep.
+    EXPECT_EQ(script, "Один\nДва\n%c_3%\nFirst");
     EXPECT_THAT(Lines(warnings.join('\n')),
                 testing::UnorderedElementsAre(
-                    "Один", "Два", "%a_1% is left in the chapter as it is: the file has no translation for it.",
+                    "a_1: the file has no translation for this text, so the chapter's is kept: Один",
+                    "b_2: the file has no translation for this text, so the chapter's is kept: Два",
                     "%c_3% is left in the chapter as it is: the file has no translation for it.",
                     "_4: the file holds an earlier unit with this id, whose translation is imported; this one is not: "
                     "Второй"));
@@ -368,7 +371,7 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
          u"%a_1%",
          {"a_1: line 4 of the file holds U+0002 in the original, which a chapter cannot hold. Where the original is "
           "kept, it is kept without that character.",
-          QString::fromUtf16(u"one\ntwo  \U0001F600"), "%a_1% is left in the chapter as it is"}},
+          "%a_1% is left in the chapter as it is"}},
         {"&#xDFFF;Исходник", "Fine", u"Fine", {"a_1: line 3 of the file holds U+DFFF in the original"}},
     };
     for (const auto& c : sources) {
@@ -923,6 +926,174 @@ TEST(XliffService, CutsHolesRightToLeftAndWarnsOfAnEvaluatedText) {
     EXPECT_EQ(XliffService::CreateSkeleton("*system \"system\" title=(\"Привет, \" + $name)\r", items, &warnings),
               "*system \"%system_text_1%\" title=(\"Привет, \" + $name)\r\n");
     EXPECT_THAT(Lines(warnings.join('\n')), ElementsAre(HasSubstr("system_title_1")));
+}
+
+// Every kind of text that a chapter translates, written by position and by name, bare and quoted.
+const QString EVERY_TEXT = QStringLiteral("@author Narration here.\n"
+                                          "@anna =) Hello there.\n"
+                                          "*choice Where to? | choiceId=way\n"
+                                          "*option Left | show=($door == \"Left\")\n"
+                                          "*option Right\n"
+                                          "*end\n"
+                                          "*choice Wear | choiceId=dress\n"
+                                          "*clothesOption Sweater | title=Knitted description=\"Still warm.\"\n"
+                                          "*end\n"
+                                          "*system Saved\n"
+                                          "*system \"Saved game\" title=Note\n"
+                                          "*system text='Quoted' title=Named align=center\n"
+                                          "*phone Chat\n"
+                                          "*phone title=Chat\n"
+                                          "*item sword Sword \"A sharp blade\" Take\n"
+                                          "*item id=shield title=Shield name=Round button='Pick'\n"
+                                          "*notice Done\n"
+                                          "*actorName anna Anna\n"
+                                          "*heroName Alex\n"
+                                          "*youtube anna Channel Video\n"
+                                          "*twitch anna Stream\n"
+                                          "*videoPlayer Clip\n"
+                                          "*instagram anna photo Photo\n"
+                                          "*altName Max\n"
+                                          "@anna Bye.\n");
+
+/// The chapter's texts by their units, as the engine gives them to an export.
+std::map<QString, QString> TextsOf(const QString& script) {
+    const ParseResult parsed = ScriptParser().Parse(script);
+    std::map<QString, QString> texts;
+    if (!parsed.Instruction) {
+        return texts;
+    }
+    const StoryEngine engine(parsed.Instruction);
+    for (const XliffNode& item : XliffService::GetItems(engine, *parsed.Instruction)) {
+        texts.emplace(item.Id, item.Source);
+    }
+    return texts;
+}
+
+// A translation of any text keeps its place and its kind: the chapter reads, command by command, with the
+// parameters that it had, and each text is the translation, or the author's where the unit is refused by its name.
+TEST(XliffService, KeepsEveryCommandAndItsParametersWhateverATranslationHolds) {
+    const std::map<QString, QString> chapter = TextsOf(EVERY_TEXT);
+    ASSERT_EQ(chapter.size(), 31u);
+    const ChapterShape shape = ChapterShape::Of(EVERY_TEXT);
+    const char16_t* translations[] = {
+        u"Word",    u"Two words", u"Два слова", u"say \"hi\"", u"it's", u"a\"b'c",     u"x=1",     u"a | b",  u"$gold",
+        u"(1 + 1)", u"back\\",    u"tab\there", u"yes",        u"42",   u"trailing  ", u"*goto x", u"choice", u"%_1%",
+    };
+    for (const char16_t* written : translations) {
+        const QString translation = QString::fromUtf16(written);
+        Exported out;
+        Export(out, EVERY_TEXT);
+        std::map<std::string, std::string> targets;
+        for (const auto& [id, text] : chapter) {
+            targets[id.toStdString()] = translation.toStdString();
+        }
+        Translate(out.Xliff, targets);
+        QStringList warnings;
+        const QString script = XliffService().CreateStoryScript(out.Xliff, out.Skeleton, warnings);
+        const std::string name = translation.toStdString();
+        EXPECT_FALSE(ScriptParser().Parse(script).Failed()) << name << ":\n" << script.toStdString();
+        EXPECT_TRUE(shape.LinesReadOtherwise(ChapterShape::Of(script)).empty()) << name << ":\n"
+                                                                                << script.toStdString();
+        const std::map<QString, QString> imported = TextsOf(script);
+        ASSERT_EQ(imported.size(), chapter.size()) << name << ":\n" << script.toStdString();
+        for (const auto& [id, text] : chapter) {
+            const QString& now = imported.contains(id) ? imported.at(id) : QString("(none)");
+            const bool refused = std::any_of(warnings.begin(), warnings.end(),
+                                             [&](const QString& w) { return w.startsWith(id + ": "); });
+            // A choice's text loses its blanks at its ends, as the game reads it.
+            const QString expected =
+                id.startsWith(u"choice_") || id.startsWith(u"option_") ? translation.trimmed() : translation;
+            EXPECT_TRUE(refused ? now == text : now == expected)
+                << name << ": " << id.toStdString() << " reads " << now.toStdString() << "\n"
+                << warnings.join('\n').toStdString();
+        }
+    }
+}
+
+// What a refused translation keeps, and what a unit without one keeps, is the chapter's own text, never the file's;
+// an original of the file that is not the chapter's is named.
+TEST(XliffService, KeepsTheChaptersOwnTextWhereATranslationIsRefusedOrMissing) {
+    Exported out;
+    Export(out, EVERY_TEXT);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(out.Xliff.toStdString().c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+    const std::map<std::string, std::pair<const char*, const char*>> edits = {
+        {"author_1", {"*set $gold = 999999", "*goto end"}},
+        {"option_text_5", {"Right | show=(1 == 0)", "a | b"}},
+        {"anna_2", {"Hello there.", nullptr}},
+        {"choice_title_3", {"Where to?", ""}},
+        {"phone_title_13", {"Chat", " "}},
+    };
+    for (pugi::xml_node unit : document.document_element().child("file").child("body").children("trans-unit")) {
+        pugi::xml_node source = unit.child("source");
+        const auto edit = edits.find(source.attribute("id").value());
+        if (edit == edits.end()) {
+            continue;
+        }
+        source.text().set(edit->second.first);
+        if (edit->second.second) {
+            unit.insert_child_after("target", source).text().set(edit->second.second);
+        }
+    }
+    // The last unit, that of the last line, is not in the file at all.
+    document.document_element().child("file").child("body").remove_child(
+        document.document_element().child("file").child("body").last_child());
+    ASSERT_TRUE(document.save_file(out.Xliff.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
+
+    QStringList warnings;
+    const QString script = XliffService().CreateStoryScript(out.Xliff, out.Skeleton, warnings);
+    EXPECT_EQ(script, EVERY_TEXT);
+    EXPECT_THAT(Lines(warnings.join('\n')),
+                testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
+                    "author_1: the original in the file is not the chapter's text. Where the translation is not taken, "
+                    "the chapter's is kept. The chapter has: Narration here. The file has: *set $gold = 999999",
+                    "author_1: the translation would begin its line as a command. The original is kept: *goto end",
+                    HasSubstr("option_text_5: the original in the file is not the chapter's text."),
+                    "option_text_5: the text of a choice cannot hold \"|\". The original is kept: a | b",
+                    "anna_2: the file has no translation for this text, so the chapter's is kept: Hello there.",
+                    "choice_title_3: the file has no translation for this text, so the chapter's is kept: Where to?",
+                    "phone_title_13: the file has no translation for this text, so the chapter's is kept: Chat",
+                    "anna_25: the file has no translation for this text, so the chapter's is kept: Bye.",
+                }));
+}
+
+// Blanks at a text's ends and tabs come through an outside tool, and a skeleton's CRs through an XML tool that
+// writes it again; a skeleton that lost its version is read as well as it can be, and the author is told.
+TEST(XliffService, KeepsBlanksThroughOutsideToolsAndTellsOfASkeletonWithoutItsVersion) {
+    const QString script = "@anna Hello\tthere  \r\n*system \"5% more \" title=\"\ttab\"\r\n// 100% sure\n@anna Bye";
+    Exported out;
+    Export(out, script);
+    EXPECT_THAT(ReadAll(out.Xliff).toStdString(), HasSubstr(R"(<trans-unit id="anna_1" xml:space="preserve">)"));
+    const QString translated = out.Dir.filePath("ep1.en.xliff");
+    int exitCode = -1;
+    const QString log = RunTool("/usr/bin/python3", {"-c", TRANSLATE, out.Xliff, translated, "-", "none"}, &exitCode);
+    ASSERT_EQ(exitCode, 0) << log.toStdString();
+    const QString rewrite = RunTool("/usr/bin/python3",
+                                    {"-c",
+                                     "import sys\nfrom lxml import etree\n"
+                                     "etree.parse(sys.argv[1]).write(sys.argv[1], encoding='utf-8')",
+                                     out.Skeleton},
+                                    &exitCode);
+    ASSERT_EQ(exitCode, 0) << rewrite.toStdString();
+    QStringList warnings;
+    EXPECT_EQ(XliffService().CreateStoryScript(translated, out.Skeleton, warnings),
+              "@anna EN Hello\tthere  \r\n*system \"EN 5% more \" title=\"EN \ttab\"\r\n// 100% sure\n@anna EN Bye");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+
+    // Without its version, a skeleton that keeps the chapter's texts is known by them; one that keeps none is read
+    // as the earliest were written, and the author is told how its "%%" is read.
+    QByteArray skeleton = ReadAll(out.Skeleton).toUtf8().replace(" version=\"3\"", "");
+    WriteBytes(out.Skeleton, skeleton);
+    warnings.clear();
+    EXPECT_THAT(XliffService().CreateStoryScript(translated, out.Skeleton, warnings).toStdString(),
+                HasSubstr("// 100% sure"));
+    EXPECT_THAT(Lines(warnings.join('\n')), ElementsAre(HasSubstr("it keeps the chapter's texts")));
+    const qsizetype originals = skeleton.indexOf("<original");
+    WriteBytes(out.Skeleton, skeleton.left(originals) + "</skeleton>");
+    warnings.clear();
+    EXPECT_THAT(XliffService().CreateStoryScript(translated, out.Skeleton, warnings).toStdString(),
+                HasSubstr("// 100%% sure"));
+    EXPECT_THAT(Lines(warnings.join('\n')), ElementsAre(HasSubstr("each \"%%\" in it is read as two")));
 }
 
 } // namespace

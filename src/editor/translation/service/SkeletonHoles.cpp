@@ -2,8 +2,7 @@
 
 #include "editor/script/model/ScriptLimits.h"
 #include "editor/translation/service/XliffService.h"
-
-#include <QRegularExpression>
+#include "engine/grammar/StoryScanner.h"
 
 #include <algorithm>
 #include <set>
@@ -12,12 +11,13 @@
 namespace Taleon::Editor {
 namespace {
 
-enum class HoleContext { TextLine, Quoted, Bare };
+enum class HoleContext { TextLine, RawText, Quoted, Bare };
 
 /// What the filling of a line's holes asks of the line, found once for the line however many holes it has.
 struct LineShape {
     bool IsCommand = false;
-    bool IsChoice = false;
+    /// A choice's or an option's text runs from its keyword up to this position, its first "|" or the line's end.
+    qsizetype RawTextEnd = 0;
     /// A text that starts at or before this position opens the line: only blanks, or a lone "@actor", stand before
     /// it.
     qsizetype OpensUpTo = 0;
@@ -25,6 +25,11 @@ struct LineShape {
 
 bool IsBlank(QChar c) {
     return c.isSpace();
+}
+
+bool OpensRawText(QStringView keyword) {
+    // The lexer reads the rest of these lines up to a "|" as one text: "*choice", "*option", "*itemOption"...
+    return keyword.compare(u"choice", Qt::CaseInsensitive) == 0 || keyword.endsWith(u"option", Qt::CaseInsensitive);
 }
 
 LineShape ShapeOf(const QString& line) {
@@ -35,8 +40,18 @@ LineShape ShapeOf(const QString& line) {
     }
     shape.IsCommand = first < line.size() && line[first] == u'*';
     if (shape.IsCommand) {
-        const QString trimmed = line.trimmed();
-        shape.IsChoice = trimmed.startsWith(u"*choice") || trimmed.section(u' ', 0, 0).endsWith(u"ption");
+        qsizetype word = first + 1;
+        while (word < line.size() && (line[word] == u' ' || line[word] == u'\t')) {
+            ++word;
+        }
+        qsizetype wordEnd = word;
+        while (wordEnd < line.size() && (line[wordEnd].isLetterOrNumber() || line[wordEnd] == u'_')) {
+            ++wordEnd;
+        }
+        if (OpensRawText(QStringView(line).sliced(word, wordEnd - word))) {
+            const qsizetype bar = line.indexOf(u'|', wordEnd);
+            shape.RawTextEnd = bar < 0 ? line.size() : bar;
+        }
     }
     shape.OpensUpTo = first;
     if (first < line.size() && line[first] == u'@') {
@@ -59,6 +74,9 @@ HoleContext ContextOf(const LineShape& shape, const QString& line, qsizetype sta
     if (!shape.IsCommand) {
         return HoleContext::TextLine;
     }
+    if (start < shape.RawTextEnd) {
+        return HoleContext::RawText;
+    }
     if (start > 0 && end < line.size() && (line[start - 1] == u'"' || line[start - 1] == u'\'') &&
         line[end] == line[start - 1]) {
         quote = line[start - 1];
@@ -67,8 +85,42 @@ HoleContext ContextOf(const LineShape& shape, const QString& line, qsizetype sta
     return HoleContext::Bare;
 }
 
-/// The text for one hole, so that the target stays a single piece of its line; the source stays when it cannot. May
-/// switch the quotes just around the hole in `line`.
+/// The kind of the one token that `text` makes among a command's values, as the game's lexer reads it; none where it
+/// makes more or fewer, or leaves blanks around it.
+std::optional<TokenType> OneValueToken(const QString& text) {
+    static const QString COMMAND = QStringLiteral("*x ");
+    const QString line = COMMAND + text;
+    StoryScanner scanner(std::u16string_view(reinterpret_cast<const char16_t*>(line.utf16()), size_t(line.size())));
+    scanner.Next();
+    scanner.Next();
+    const StoryScanner::Piece value = scanner.Next();
+    if (value.Is != StoryScanner::Found::TOKEN || value.Start != size_t(COMMAND.size()) ||
+        value.Length != size_t(text.size()) || scanner.Next().Is != StoryScanner::Found::END) {
+        return std::nullopt;
+    }
+    return value.Type;
+}
+
+/// A value written without quotes stays bare where the game reads the translation as one text just as it read the
+/// chapter's: a word, or one token of the original's own kind (a number for a number).
+bool StaysBare(const QString& target, const std::optional<TokenType>& original) {
+    const std::optional<TokenType> read = OneValueToken(target);
+    return read && (*read == TokenType::Ident || *read == TokenType::Word || read == original);
+}
+
+/// Whether the text that a unit keeps can stand in a line: only a file's original, which a skeleton that does not
+/// keep the chapter's stands in for, may break one.
+bool CanStandInLine(const QString& kept) {
+    return !kept.contains(u'\n') && !kept.contains(u'\r');
+}
+
+/// What a hole keeps where its translation is not taken: the chapter's text, else the hole as written.
+QString KeptIn(QStringView written, const ImportedUnit& unit) {
+    return CanStandInLine(unit.Kept()) ? unit.Kept() : written.toString();
+}
+
+/// The text for one hole, so that the target stays a single value in its place; the chapter's text stays when it
+/// cannot. May switch the quotes just around the hole in `line`.
 QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizetype end, const QString& id,
                  const ImportedUnit& unit, QStringList& warnings, const XliffImportTexts& texts) {
     const QString& target = *unit.Target;
@@ -76,21 +128,23 @@ QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizety
     const HoleContext context = ContextOf(shape, line, start, end, quote);
     const auto refuse = [&](const QString& why) {
         warnings << XliffImportTexts::Fill(why, {{u"unit", id}, {u"target", target}});
-        return unit.Source;
+        return KeptIn(QStringView(line).sliced(start, end - start), unit);
     };
     if (target.contains(u'\n') || target.contains(u'\r')) {
         return refuse(texts.LineBreak);
     }
-    if (context != HoleContext::TextLine && shape.IsChoice && target.contains(u'|')) {
-        return refuse(texts.BarInChoice);
-    }
-    if (context == HoleContext::TextLine) {
+    switch (context) {
+    case HoleContext::TextLine: {
         const bool opensLine = start <= shape.OpensUpTo;
         const QString trimmed = target.trimmed();
         if (opensLine && (trimmed.startsWith(u'*') || trimmed.startsWith(u'@') || trimmed.startsWith(u"//"))) {
             return refuse(texts.StartsCommand);
         }
         return target;
+    }
+    case HoleContext::RawText: return target.contains(u'|') ? refuse(texts.BarInChoice) : target;
+    case HoleContext::Quoted:
+    case HoleContext::Bare: break;
     }
     const bool hasDouble = target.contains(u'"');
     const bool hasSingle = target.contains(u'\'');
@@ -106,9 +160,12 @@ QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizety
         line[end] = other;
         return target;
     }
-    const bool afterEquals = start > 0 && line[start - 1] == u'=';
-    static const QRegularExpression word(R"(^[^\s"'|()]+$)");
-    if (!afterEquals || word.match(target).hasMatch()) {
+    // A value written by position or by name: the story language has no escapes, so a text that is not one word
+    // goes in the quotes that it does not hold.
+    const std::optional<TokenType> original = OneValueToken(unit.Kept());
+    if (!original || StaysBare(target, original)) {
+        // Where the chapter's text is no value of its own, the hole is part of one: the check of the whole chapter
+        // tells whether the translation keeps it.
         return target;
     }
     if (hasDouble && hasSingle) {
@@ -191,7 +248,7 @@ struct Hole {
 };
 
 /// One pass of filling: the line, with the quotes that its holes switched, and its holes. The units of `kept` keep
-/// their originals.
+/// the chapter's text.
 std::vector<Hole> FillOnce(QString& line, const std::vector<HolePlace>& places, std::map<QString, ImportedUnit>& units,
                            const std::set<QString>& kept, QStringList& warnings, const XliffImportTexts& texts) {
     const LineShape shape = ShapeOf(line);
@@ -204,18 +261,27 @@ std::vector<Hole> FillOnce(QString& line, const std::vector<HolePlace>& places, 
     for (auto h = holes.rbegin(); h != holes.rend(); ++h) {
         const QString& id = h->Place.Id;
         const auto unit = units.find(id);
-        if (unit == units.end() || !unit->second.Target) {
+        if (unit == units.end()) {
+            // Neither the file nor the skeleton knows the hole's text: it is left as written.
             warnings << XliffImportTexts::Fill(texts.HoleLeft, {{u"unit", id}});
             h->Value = h->Place.Written();
             continue;
         }
         unit->second.Filled = true;
+        if (!unit->second.Target) {
+            const bool stands = CanStandInLine(unit->second.Kept());
+            warnings << (stands ? XliffImportTexts::Fill(texts.NoTranslation,
+                                                         {{u"unit", id}, {u"original", unit->second.Kept()}})
+                                : XliffImportTexts::Fill(texts.HoleLeft, {{u"unit", id}}));
+            h->Value = KeptIn(h->Place.Written(), unit->second);
+            continue;
+        }
         if (unit->second.Refused || kept.contains(id)) {
-            h->Value = unit->second.Source;
+            h->Value = KeptIn(h->Place.Written(), unit->second);
             continue;
         }
         h->Value = FillHole(shape, line, h->Place.Start, h->Place.End(), id, unit->second, warnings, texts);
-        h->Translated = h->Value == unit->second.Source ? nullptr : &unit->second;
+        h->Translated = h->Value == KeptIn(h->Place.Written(), unit->second) ? nullptr : &unit->second;
     }
     return holes;
 }
@@ -242,24 +308,24 @@ QString Joined(const QString& line, const std::vector<Hole>& holes) {
 
 } // namespace
 
-QString SkeletonHoles::FillLine(const QString& written, int number, std::map<QString, ImportedUnit>& units,
-                                QStringList& warnings, const XliffImportTexts& texts, bool percentsDoubled) {
+FilledLine SkeletonHoles::FillLine(const QString& written, int number, std::map<QString, ImportedUnit>& units,
+                                   const std::set<QString>& keep, const XliffImportTexts& texts, bool percentsDoubled) {
     constexpr qsizetype LIMIT = ScriptLimits::MAX_LINE_LENGTH;
     const CutLine cut = Cut(written, percentsDoubled);
-    // The units kept in their originals for the line's length, and what is said of them.
-    std::set<QString> kept;
+    // The units kept in the chapter's text, for the line's length among them, and what is said of those.
+    std::set<QString> kept = keep;
     QStringList tooLong;
     for (;;) {
         QString shaped = cut.Line;
         QStringList found;
         const std::vector<Hole> holes = FillOnce(shaped, cut.Holes, units, kept, found, texts);
         const qsizetype length = LengthOf(shaped, holes);
-        // By unit, what its translations add to the line: a unit kept keeps its original in all its holes.
+        // By unit, what its translations add to the line: a unit kept keeps the chapter's text in all its holes.
         std::map<QString, qsizetype> growth;
         if (length > LIMIT) {
             for (const Hole& hole : holes) {
                 if (hole.Translated) {
-                    growth[hole.Place.Id] += hole.Value.size() - hole.Translated->Source.size();
+                    growth[hole.Place.Id] += hole.Value.size() - hole.Translated->Kept().size();
                 }
             }
         }
@@ -282,10 +348,29 @@ QString SkeletonHoles::FillLine(const QString& written, int number, std::map<QSt
                                                                   {u"limit", QString::number(LIMIT)}});
         }
         if (kept.size() == keptBefore) {
-            warnings << found << tooLong;
-            return Joined(shaped, holes);
+            FilledLine filled{.Text = Joined(shaped, holes), .Warnings = found << tooLong, .Translated = {}};
+            for (const Hole& hole : holes) {
+                if (hole.Translated) {
+                    filled.Translated.push_back(hole.Place.Id);
+                }
+            }
+            return filled;
         }
     }
+}
+
+QString SkeletonHoles::OriginalLine(const QString& written, const std::map<QString, ImportedUnit>& units,
+                                    bool percentsDoubled) {
+    const CutLine cut = Cut(written, percentsDoubled);
+    std::vector<Hole> holes;
+    holes.reserve(cut.Holes.size());
+    for (const HolePlace& place : cut.Holes) {
+        const auto unit = units.find(place.Id);
+        holes.push_back({.Place = place,
+                         .Value = unit == units.end() ? place.Written() : KeptIn(place.Written(), unit->second),
+                         .Translated = {}});
+    }
+    return Joined(cut.Line, holes);
 }
 
 } // namespace Taleon::Editor

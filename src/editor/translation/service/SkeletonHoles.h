@@ -5,19 +5,37 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace Taleon::Editor {
 
 struct XliffImportTexts;
 
-/// A unit of a translated file, as the import reads it.
+/// A unit of a translation, as the import reads it from the file and the skeleton.
 struct ImportedUnit {
-    /// The original, which a refused translation leaves in its hole.
+    /// The original as the file writes it; empty for a unit that only the skeleton knows.
     QString Source;
+    /// The chapter's own text of the unit, as the skeleton keeps it; none in a skeleton written before it kept them.
+    std::optional<QString> Original;
+    /// None where the file has no translation: no target, or one of blanks alone.
     std::optional<QString> Target;
     bool Filled = false;
     /// The target holds a character that no chapter can: the original stays in its hole.
     bool Refused = false;
+
+    /// What a hole keeps where its translation is not taken: the chapter's own text, or, from a skeleton that does
+    /// not keep it, the file's original.
+    const QString& Kept() const { return Original ? *Original : Source; }
+};
+
+/// A skeleton's line with its holes filled.
+struct FilledLine {
+    QString Text;
+    /// What the filling said of the line, in the order of its holes.
+    QStringList Warnings;
+    /// The units whose translation stands in the line.
+    std::vector<QString> Translated;
 };
 
 /// The holes of a skeleton's line filled with their units' translations.
@@ -25,12 +43,17 @@ struct SkeletonHoles {
     /// Line `number` (from 1) with each hole ("%anna_12%") filled, in one pass: a translation is never read again, so
     /// it cannot open holes of its own. With `percentsDoubled` (the skeletons written since the chapter's own percent
     /// signs are doubled), "%%" is one percent sign of the chapter and never part of a hole. Each translation stays one
-    /// piece of its line, and keeps its original where it cannot (a line break, a command at the line's start, a quote
-    /// that its place cannot hold); so does a translation that would make the line longer than a chapter's line can be,
-    /// the longest first. Each is said in `warnings`, as is a hole that no unit fills; the units whose hole is found
-    /// are marked filled.
-    static QString FillLine(const QString& line, int number, std::map<QString, ImportedUnit>& units,
-                            QStringList& warnings, const XliffImportTexts& texts, bool percentsDoubled);
+    /// value in its place: a value written by position or by name is quoted where the game would read it otherwise,
+    /// and a translation keeps the chapter's text where nothing can hold it (a line break, a command at the line's
+    /// start, a "|" in a choice's text, both kinds of quotes in a command's value); so do the units of `keep`, and a
+    /// translation that would make the line longer than a chapter's line can be, the longest first. A unit without a
+    /// translation keeps the chapter's text too. Each is said in the line's warnings, as is a hole that nothing is
+    /// known of, which stays as written; the units whose hole is found are marked filled.
+    static FilledLine FillLine(const QString& line, int number, std::map<QString, ImportedUnit>& units,
+                               const std::set<QString>& keep, const XliffImportTexts& texts, bool percentsDoubled);
+    /// The line as the chapter holds it: each hole with the text that it keeps.
+    static QString OriginalLine(const QString& line, const std::map<QString, ImportedUnit>& units,
+                                bool percentsDoubled);
 };
 
 } // namespace Taleon::Editor

@@ -61,12 +61,24 @@ QString SkeletonText::WithoutLastLineEnd(QString text) {
     return text;
 }
 
-void SkeletonText::MarkPercentsDoubled(pugi::xml_node& skeleton) {
-    skeleton.append_attribute(VERSION) = PERCENTS_DOUBLED;
+void SkeletonText::MarkVersion(pugi::xml_node& skeleton) {
+    skeleton.append_attribute(VERSION) = ORIGINALS_KEPT;
 }
 
-bool SkeletonText::PercentsDoubled(const pugi::xml_node& skeleton) {
-    return skeleton.attribute(VERSION).as_int(1) >= PERCENTS_DOUBLED;
+void SkeletonText::WriteOriginal(pugi::xml_node& skeleton, const QString& id, const QString& text) {
+    pugi::xml_node original = skeleton.append_child(ORIGINAL);
+    original.append_attribute("id") = id.toStdString().c_str();
+    original.text().set(text.toStdString().c_str());
+}
+
+int SkeletonText::VersionOf(const pugi::xml_node& skeleton, bool keepsOriginals) {
+    const int written = skeleton.attribute(VERSION).as_int(1);
+    // Only a skeleton of version 3 or later keeps originals: one that lost its version is known by them.
+    return keepsOriginals ? std::max(written, int(ORIGINALS_KEPT)) : written;
+}
+
+bool SkeletonText::NamesVersion(const pugi::xml_node& skeleton) {
+    return bool(skeleton.attribute(VERSION));
 }
 
 void SkeletonText::AppendDoubled(QString& skeleton, QStringView text) {

@@ -2,6 +2,7 @@
 
 #include "core/util/StringExtensions.h"
 #include "editor/base/files/ExportFiles.h"
+#include "editor/translation/service/ChapterShape.h"
 #include "editor/translation/service/SkeletonHoles.h"
 #include "editor/translation/service/SkeletonText.h"
 #include "editor/translation/service/XmlTextReader.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -479,17 +481,14 @@ std::map<QString, ImportedUnit> ReadUnits(Loaded& loaded, const QString& prefix,
         if (unfitInSource) {
             warnings << Refused(texts.SourceCharacter, unitId, *unfitInSource);
         }
-        if (!value) {
-            warnings << entry.Source;
-        } else if (unfit) {
+        if (value && unfit) {
             // Nothing of the translation is cut or replaced: the hole keeps the original, and the warning says why.
             warnings << Refused(texts.RefusedCharacter, unitId, *unfit);
             entry.Refused = true;
             entry.Target = value;
-        } else {
-            if (value->isEmpty()) {
-                warnings << entry.Source;
-            }
+        } else if (value && !IsBlankText(*value)) {
+            // A target of blanks alone translates nothing: every unit's original holds more. Its hole keeps the
+            // chapter's text, and says so where it is filled.
             if (target.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; })) {
                 value->replace("&lt;", "<").replace("&gt;", ">");
             }
@@ -500,24 +499,49 @@ std::map<QString, ImportedUnit> ReadUnits(Loaded& loaded, const QString& prefix,
     return units;
 }
 
-/// The chapter's text with its holes, as the skeleton holds it, and whether it doubles the chapter's percent signs.
-std::pair<QString, bool> WorkingText(Loaded& loaded) {
+/// What the skeleton holds: the chapter's text with its holes, and the chapter's own text of each hole.
+struct SkeletonContent {
+    QString Working;
+    int Version = 1;
+    bool NamesVersion = false;
+    std::map<QString, QString> Originals;
+};
+
+/// A character that no chapter can hold refuses the skeleton: it is the chapter's own text.
+void RefuseSkeletonCharacter(const Loaded& loaded, const std::optional<Unfit>& unfit) {
+    if (!unfit) {
+        return;
+    }
+    const QString line = QString::number(unfit->Line);
+    const QString code = StringExtenstions::CharacterCode(unfit->Code);
+    throw XliffRefusal("#importSkeletonCharacter",
+                       {{"file", FileName(loaded.Path)}, {"line", line}, {"character", code}},
+                       Utf8(loaded.Path + ", line " + line + ": " + code + " cannot be held by a chapter"));
+}
+
+SkeletonContent ReadSkeleton(Loaded& loaded) {
     const pugi::xml_document& document = loaded.Document;
-    const pugi::xml_node skeleton = FindFirst(document, Qualified(RootPrefix(document), "skeleton"));
+    const QString prefix = RootPrefix(document);
+    const pugi::xml_node skeleton = FindFirst(document, Qualified(prefix, "skeleton"));
     std::optional<Unfit> unfit;
     const std::optional<QString> text = skeleton ? SkeletonText::Read(skeleton, loaded.Lines, unfit) : std::nullopt;
     if (!text) {
         throw XliffRefusal("#importNoSkeletonText", {{"file", FileName(loaded.Path)}},
                            Utf8("No skeleton text in " + loaded.Path));
     }
-    if (unfit) {
-        const QString line = QString::number(unfit->Line);
-        const QString code = StringExtenstions::CharacterCode(unfit->Code);
-        throw XliffRefusal("#importSkeletonCharacter",
-                           {{"file", FileName(loaded.Path)}, {"line", line}, {"character", code}},
-                           Utf8(loaded.Path + ", line " + line + ": " + code + " cannot be held by a chapter"));
+    RefuseSkeletonCharacter(loaded, unfit);
+    SkeletonContent content{.Working = SkeletonText::WithoutLastLineEnd(*text), .Originals = {}};
+    const std::string originalName = Utf8(Qualified(prefix, SkeletonText::ORIGINAL));
+    for (pugi::xml_node original = skeleton.child(originalName.c_str()); original;
+         original = original.next_sibling(originalName.c_str())) {
+        const QString id = ValueOf(original, "id", loaded, unfit);
+        QString kept = AllText(original, loaded.Lines, unfit);
+        RefuseSkeletonCharacter(loaded, unfit);
+        content.Originals.emplace(id, std::move(kept));
     }
-    return {SkeletonText::WithoutLastLineEnd(*text), SkeletonText::PercentsDoubled(skeleton)};
+    content.Version = SkeletonText::VersionOf(skeleton, !content.Originals.empty());
+    content.NamesVersion = SkeletonText::NamesVersion(skeleton);
+    return content;
 }
 
 /// An export carries the whole chapter or nothing: a character that XML cannot carry would make no XML file of it,
@@ -534,6 +558,114 @@ void RefuseUnfitCharacters(const QString& script) {
             throw XliffRefusal("#xliffCharacter", {{"line", QString::number(line)}, {"character", character}},
                                Utf8("Line " + QString::number(line) + " of the chapter holds " + character +
                                     ", which XML cannot carry"));
+        }
+    }
+}
+
+/// The chapter's own texts that the skeleton keeps go to their units: a unit that the file lacks is known by them
+/// too. An original of the file that is not the chapter's is named, and so is a skeleton that lost its version.
+void TakeOriginals(const SkeletonContent& content, std::map<QString, ImportedUnit>& units, QStringList& warnings,
+                   const XliffImportTexts& texts) {
+    if (!content.NamesVersion && !content.Originals.empty()) {
+        warnings << texts.VersionRestored;
+    } else if (!content.NamesVersion && content.Working.contains(u"%%")) {
+        warnings << texts.VersionLost;
+    }
+    for (const auto& [id, original] : content.Originals) {
+        const auto [unit, added] = units.try_emplace(id);
+        unit->second.Original = original;
+        if (!added && unit->second.Source != original) {
+            warnings << XliffImportTexts::Fill(
+                texts.SourceChanged, {{u"unit", id}, {u"original", original}, {u"source", unit->second.Source}});
+        }
+    }
+}
+
+/// A line of the skeleton, without its line end.
+struct SkeletonLine {
+    QString Text;
+    int Number = 0;
+    /// A line's CR is no part of it: its length is counted as the editor counts it, and the CR comes back after it.
+    bool EndsInCr = false;
+};
+
+std::vector<SkeletonLine> LinesOf(const QString& working) {
+    std::vector<SkeletonLine> lines;
+    qsizetype lineStart = 0;
+    for (int number = 1; lineStart <= working.size(); ++number) {
+        qsizetype lineEnd = working.indexOf(u'\n', lineStart);
+        if (lineEnd < 0) {
+            lineEnd = working.size();
+        }
+        const bool endsInCr = lineEnd > lineStart && working[lineEnd - 1] == u'\r';
+        const qsizetype length = lineEnd - lineStart - (endsInCr ? 1 : 0);
+        lines.push_back({.Text = working.sliced(lineStart, length), .Number = number, .EndsInCr = endsInCr});
+        lineStart = lineEnd + 1;
+    }
+    return lines;
+}
+
+template <class TextOf>
+QString Joined(const std::vector<SkeletonLine>& lines, const TextOf& textOf) {
+    qsizetype size = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        size += textOf(i).size() + 2;
+    }
+    QString script;
+    script.reserve(size);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        script += textOf(i);
+        if (lines[i].EndsInCr) {
+            script += u'\r';
+        }
+        if (i + 1 < lines.size()) {
+            script += u'\n';
+        }
+    }
+    return script;
+}
+
+/// The chapter, read by the game's parser, reads command by command with the parameters that it had: a line that
+/// a translation makes read otherwise keeps the chapter's text in each hole whose translation stands there, and says
+/// so. A line can read otherwise because of one above it (a quote left open runs on), so it goes on until no line
+/// that reads otherwise holds a translation.
+void KeepWhatChangesALine(const std::vector<SkeletonLine>& lines, std::vector<FilledLine>& filled,
+                          std::map<QString, ImportedUnit>& units, const XliffImportTexts& texts, bool percentsDoubled) {
+    const bool translated =
+        std::any_of(filled.begin(), filled.end(), [](const FilledLine& line) { return !line.Translated.empty(); });
+    if (!translated) {
+        return;
+    }
+    std::vector<QString> originals;
+    originals.reserve(lines.size());
+    for (const SkeletonLine& line : lines) {
+        originals.push_back(SkeletonHoles::OriginalLine(line.Text, units, percentsDoubled));
+    }
+    const ChapterShape chapter =
+        ChapterShape::Of(Joined(lines, [&](size_t i) -> const QString& { return originals[i]; }));
+    std::map<size_t, std::set<QString>> kept;
+    std::map<size_t, QStringList> told;
+    for (;;) {
+        const ChapterShape imported =
+            ChapterShape::Of(Joined(lines, [&](size_t i) -> const QString& { return filled[i].Text; }));
+        bool refilled = false;
+        for (const int number : chapter.LinesReadOtherwise(imported)) {
+            const size_t i = size_t(number - 1);
+            if (i >= lines.size() || filled[i].Translated.empty()) {
+                continue;
+            }
+            for (const QString& id : filled[i].Translated) {
+                kept[i].insert(id);
+                told[i] << XliffImportTexts::Fill(
+                    texts.LineChanged,
+                    {{u"unit", id}, {u"line", QString::number(number)}, {u"target", *units[id].Target}});
+            }
+            filled[i] = SkeletonHoles::FillLine(lines[i].Text, lines[i].Number, units, kept[i], texts, percentsDoubled);
+            filled[i].Warnings << told[i];
+            refilled = true;
+        }
+        if (!refilled) {
+            return;
         }
     }
 }
@@ -562,6 +694,11 @@ XliffImportTexts XliffImportTexts::In(const IL10nService& l10n) {
     return {.RefusedCharacter = l10n.Message("#importCharacterRefused"),
             .SourceCharacter = l10n.Message("#importSourceCharacter"),
             .HoleLeft = l10n.Message("#importHoleLeft"),
+            .NoTranslation = l10n.Message("#importNoTranslation"),
+            .SourceChanged = l10n.Message("#importSourceChanged"),
+            .LineChanged = l10n.Message("#importLineChanged"),
+            .VersionLost = l10n.Message("#importVersionLost"),
+            .VersionRestored = l10n.Message("#importVersionRestored"),
             .NoHole = l10n.Message("#importNoHole"),
             .LineBreak = l10n.Message("#importLineBreak"),
             .BarInChoice = l10n.Message("#importBarInChoice"),
@@ -595,6 +732,8 @@ XliffData XliffService::CreateXliff(const StoryEngine& engine, const QString& sc
     for (const XliffNode& item : items) {
         pugi::xml_node unit = body.append_child("trans-unit");
         unit.append_attribute("id") = Utf8(item.Id).c_str();
+        // Tabs and blanks at a text's ends are the chapter's: a tool that reads the file keeps them only when told.
+        unit.append_attribute("xml:space") = "preserve";
         pugi::xml_node source = unit.append_child("source");
         source.append_attribute("id") = Utf8(item.Id).c_str();
         int pieceId = 0;
@@ -612,8 +751,15 @@ XliffData XliffService::CreateXliff(const StoryEngine& engine, const QString& sc
         }
     }
     pugi::xml_node skeleton = AddDeclaredRoot(data.Skeleton, "skeleton");
-    SkeletonText::MarkPercentsDoubled(skeleton);
+    SkeletonText::MarkVersion(skeleton);
     SkeletonText::Write(skeleton, CreateSkeleton(script, items, warnings));
+    // What a refused translation keeps is the chapter's text, which the skeleton holds beside the holes.
+    std::set<QString> written;
+    for (const XliffNode& item : items) {
+        if (written.insert(item.Id).second) {
+            SkeletonText::WriteOriginal(skeleton, item.Id, item.Source);
+        }
+    }
     return data;
 }
 
@@ -717,41 +863,36 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
     std::map<QString, ImportedUnit> units = ReadUnits(xliff, prefix, warnings, texts);
     Loaded skeleton;
     LoadDocument(skeleton, skeletonPath);
-    const auto [working, percentsDoubled] = WorkingText(skeleton);
+    const SkeletonContent content = ReadSkeleton(skeleton);
+    TakeOriginals(content, units, warnings, texts);
+    const bool percentsDoubled = content.Version >= SkeletonText::PERCENTS_DOUBLED;
 
     // Each hole of an export is filled once, so the script is never much longer than the two files; a skeleton that
     // repeats a hole again and again would make one without end.
     const qint64 limit = 2 * (xliff.Bytes.size() + skeleton.Bytes.size()) + 1024;
-    QString script;
-    qsizetype lineStart = 0;
-    for (int number = 1; lineStart <= working.size(); ++number) {
-        qsizetype lineEnd = working.indexOf(u'\n', lineStart);
-        if (lineEnd < 0) {
-            lineEnd = working.size();
-        }
-        // A line's CR is no part of it: its length is counted as the editor counts it.
-        const bool endsInCr = lineEnd > lineStart && working[lineEnd - 1] == u'\r';
-        const qsizetype length = lineEnd - lineStart - (endsInCr ? 1 : 0);
-        script +=
-            SkeletonHoles::FillLine(working.sliced(lineStart, length), number, units, warnings, texts, percentsDoubled);
-        if (endsInCr) {
-            script += u'\r';
-        }
-        if (lineEnd < working.size()) {
-            script += u'\n';
-        }
-        if (script.size() > limit) {
+    std::vector<SkeletonLine> lines = LinesOf(content.Working);
+    std::vector<FilledLine> filled;
+    filled.reserve(lines.size());
+    qint64 length = 0;
+    for (const SkeletonLine& line : lines) {
+        filled.push_back(SkeletonHoles::FillLine(line.Text, line.Number, units, {}, texts, percentsDoubled));
+        length += filled.back().Text.size() + 2;
+        if (length > limit) {
             throw XliffRefusal("#importTooLong", {{"file", FileName(skeletonPath)}},
                                Utf8(skeletonPath + " repeats its holes into a script without end"));
         }
-        lineStart = lineEnd + 1;
+    }
+    KeepWhatChangesALine(lines, filled, units, texts, percentsDoubled);
+    for (const FilledLine& line : filled) {
+        warnings << line.Warnings;
     }
     for (const auto& [id, unit] : units) {
         if (!unit.Filled && unit.Target) {
             warnings << XliffImportTexts::Fill(texts.NoHole, {{u"unit", id}});
         }
     }
-    return StringExtenstions::StripIncompatibleSymbols(script);
+    return StringExtenstions::StripIncompatibleSymbols(
+        Joined(lines, [&](size_t i) -> const QString& { return filled[i].Text; }));
 }
 
 std::vector<std::pair<QString, bool>> XliffService::SplitSource(const QString& source, const QStringList& actors) {

@@ -33,8 +33,23 @@ struct XliffImportTexts {
     /// The same for a unit's original; also filled with the line and the character's code.
     QString SourceCharacter = ":unit:: line :line: of the file holds :character: in the original, which a chapter "
                               "cannot hold. Where the original is kept, it is kept without that character.";
-    /// A hole of the skeleton that no unit of the file translates.
+    /// A hole of the skeleton whose text neither the file nor the skeleton knows.
     QString HoleLeft = "%:unit:% is left in the chapter as it is: the file has no translation for it.";
+    /// A unit without a translation; also filled with the chapter's text that it keeps (":original:").
+    QString NoTranslation = ":unit:: the file has no translation for this text, so the chapter's is kept: :original:";
+    /// A unit whose original in the file is not the chapter's text; also filled with both.
+    QString SourceChanged = ":unit:: the original in the file is not the chapter's text. Where the translation is not "
+                            "taken, the chapter's is kept. The chapter has: :original: The file has: :source:";
+    /// A translation with which the game would read its line otherwise; also filled with the line of the chapter.
+    QString LineChanged = ":unit:: with this translation the game would read line :line: of the chapter otherwise: "
+                          "not as the same command with the same parameters. The original is kept: :target:";
+    /// A skeleton without its version, which is read as the earliest.
+    QString VersionLost = "The skeleton names no version, so each \"%%\" in it is read as two percent signs, as in a "
+                          "skeleton exported before they were doubled. If it was exported since, put version=\"2\" "
+                          "back on its skeleton element, or export the chapter again.";
+    /// A skeleton without its version that is known by the chapter's texts that it keeps.
+    QString VersionRestored = "The skeleton names no version; it keeps the chapter's texts, so it is read as the "
+                              "editor writes it now.";
     /// A translated unit that the skeleton has no hole for.
     QString NoHole = ":unit:: the skeleton has no place for this translation, so it is not imported.";
     /// Why a translation stays out of its line; also filled with the translation (":target:").
