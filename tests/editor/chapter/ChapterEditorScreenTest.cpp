@@ -30,8 +30,10 @@
 #include "ui/forms/Inputs.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
 
 namespace Taleon::Editor {
 namespace {
@@ -653,6 +655,74 @@ TEST_F(ChapterEditor, EachDamagedDraftIsKeptUnderANameOfItsOwn) {
     EXPECT_FALSE(QFile::exists(path + ".damaged.3"));
     QFile::remove(path + ".damaged");
     QFile::remove(path + ".damaged.2");
+}
+
+/// Holds every file that the process writes to `bytes` while it lives, as a full disk would hold a copy part way.
+class FileSizeBound {
+public:
+    explicit FileSizeBound(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        // A write past the bound fails with EFBIG rather than ending the process.
+        _signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit bound{.rlim_cur = bytes, .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &bound);
+    }
+    ~FileSizeBound() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _signal);
+    }
+    FileSizeBound(const FileSizeBound&) = delete;
+    FileSizeBound& operator=(const FileSizeBound&) = delete;
+
+private:
+    rlimit _before{};
+    void (*_signal)(int) = nullptr;
+};
+
+// A draft that cannot be copied aside never keeps its chapter from opening: the chapter opens as saved, the author is
+// told where the draft still is and why it could not be kept, and no half-made copy is left behind.
+TEST_F(ChapterEditor, ADraftThatCannotBeKeptAsideOpensTheChapterAsSavedAndSaysWhy) {
+    Ref<ChapterEditorScreen> screen = Open();
+    const QString saved = screen->ScriptManager()->Text();
+    ScriptSnapshot draft = *screen->ScriptManager()->Snapshot();
+    Tap("BackButton");
+    WaitForScreen<BookDetailScreen>();
+    const QString path = Get<ScriptLocalStorage>()->ResolveFilePath(CHAPTER);
+    // One that does not read, and one that reads but whose line no chapter holds, each larger than the disk takes.
+    draft.Text = "*label kept\n*label " + QString(1'500'000, u'a');
+    Get<ScriptLocalStorage>()->Save(CHAPTER, draft);
+    const QByteArray longLine = Files::ReadAll(path);
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Key;
+    } cases[] = {
+        {"cut short", longLine.left(longLine.size() - 4), "#draftCutShort"},
+        {"a line too long", longLine, "#draftLineTooLong"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Files::WritePrivate(path, c.Bytes);
+        {
+            const FileSizeBound full(1 << 20);
+            screen = Open();
+            WaitForDialog<Alert>();
+        }
+        const QString text = VisibleTexts().join(" ");
+        EXPECT_TRUE(text.contains(Translate(
+            c.Key, {{"line", "2"}, {"size", QString::number(c.Bytes.size())}, {"length", "1500007"}, {"file", path}})))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(Translate("#draftNotKept", {{"reason", "File too large"}}))) << text.toStdString();
+        EXPECT_EQ(screen->ScriptManager()->Text(), saved);
+        EXPECT_FALSE(QFile::exists(path + ".damaged")) << "no copy made in part";
+        EXPECT_EQ(Files::ReadAll(path), c.Bytes) << "the draft stays where it was";
+        Shot(QString("ChapterEditor draft not kept, ") + c.Name);
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+        Tap("BackButton");
+        WaitForScreen<BookDetailScreen>();
+    }
+    QFile::remove(path);
 }
 
 // Typed and undone back to the saved text, the chapter has no changes: the mark goes, and leaving asks nothing.

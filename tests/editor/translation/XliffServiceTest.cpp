@@ -189,6 +189,11 @@ TEST(XliffService, KeepsEveryTranslationInsideItsOwnPieceOfTheLine) {
         {"*choice \"%a_1%\"\n", "a | b", "*choice \"Исходник\"",
          "a_1: the text of a choice cannot hold \"|\". The original is kept: a | b"},
         {"%a_1% %b_2%\n", "%b_2%", "%b_2% B", nullptr},
+        {"*phone %a_1%\n", "Group chat", "*phone \"Group chat\"", nullptr},
+        {"*phone %a_1%\n", "(1 + 1)", "*phone \"(1 + 1)\"", nullptr},
+        // Where a hole is part of a value, the chapter read again tells whether the translation keeps it one.
+        {"*phone %a_1%s\n", "x=1", "*phone Исходникs",
+         "a_1: with this translation the game would read line 1 of the chapter otherwise"},
         // A skeleton written before the chapter's percent signs were doubled is read as it was.
         {"50%% and %a_1%\n", "Hello", "50%% and Hello", nullptr},
     };

@@ -208,13 +208,18 @@ QString ChapterEditorScreen::DamagedDraftMessage(const DamagedDraft& damaged) co
     const auto megabytes = [&locale](qint64 bytes) {
         return locale.toString(std::ceil(double(bytes) * 10 / (1 << 20)) / 10, 'f', 1);
     };
-    return _translator->Message(KEYS.at(damaged.Damage), {{"line", QString::number(damaged.Line)},
-                                                          {"byte", damaged.Byte},
-                                                          {"size", QString::number(damaged.Size)},
-                                                          {"megabytes", megabytes(damaged.Size)},
-                                                          {"limit", megabytes(qint64(StoryLimits::MAX_SCRIPT_BYTES))},
-                                                          {"length", QString::number(damaged.Length)},
-                                                          {"file", damaged.KeptAs}});
+    const QString said =
+        _translator->Message(KEYS.at(damaged.Damage), {{"line", QString::number(damaged.Line)},
+                                                       {"byte", damaged.Byte},
+                                                       {"size", QString::number(damaged.Size)},
+                                                       {"megabytes", megabytes(damaged.Size)},
+                                                       {"limit", megabytes(qint64(StoryLimits::MAX_SCRIPT_BYTES))},
+                                                       {"length", QString::number(damaged.Length)},
+                                                       {"file", damaged.KeptAs}});
+    // A draft that could not be copied aside is still its own file, until the next draft replaces it.
+    return damaged.NotKept.isEmpty()
+               ? said
+               : said + u' ' + _translator->Message("#draftNotKept", {{"reason", damaged.NotKept}});
 }
 
 std::optional<ChapterEditorScreen::LineTooLong> ChapterEditorScreen::FindLineTooLong(const QString& script) {

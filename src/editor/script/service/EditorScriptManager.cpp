@@ -116,7 +116,9 @@ void EditorScriptManager::SetDraftAside(const ScriptLimits::LineTooLong& line) {
                                  .Byte = {},
                                  .Size = 0,
                                  .Length = line.Length,
-                                 .KeptAs = _localStorage->Keep(_chapterId)};
+                                 .KeptAs = {},
+                                 .NotKept = {}};
+    _localStorage->KeepAside(_chapterId, *_damagedDraft);
     LOG->Warn(QString("the draft of chapter %1 does not open (line %2, %3 characters%4); kept as %5")
                   .arg(_chapterId)
                   .arg(line.Line)

@@ -206,33 +206,36 @@ bool SameBytes(const QString& one, const QString& other) {
 }
 
 /// A new file that only its owner may read, with the bytes of `from`, copied a piece at a time: a draft past any
-/// chapter's size is never held whole. False when `to` exists already.
+/// chapter's size is never held whole. False when `to` exists already. A copy that fails part way is removed: what
+/// stands under a kept name is always a whole draft.
 bool CopyPrivate(const QString& from, const QString& to) {
     constexpr qint64 PIECE = 1 << 20;
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
-        throw IOException("the draft " + from + " cannot be read: " + in.errorString());
+        throw IOException(in.errorString());
     }
     QFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
         if (QFileInfo::exists(to)) {
             return false;
         }
-        throw IOException("the draft cannot be kept as " + to + ": " + out.errorString());
+        throw IOException(out.errorString());
     }
+    const auto fail = [&out](const QString& why) {
+        out.remove();
+        throw IOException(why);
+    };
     while (!in.atEnd()) {
         const QByteArray piece = in.read(PIECE);
         if (piece.isEmpty() && in.error() != QFile::NoError) {
-            throw IOException("the draft " + from + " cannot be read: " + in.errorString());
+            fail(in.errorString());
         }
         if (out.write(piece) != piece.size()) {
-            out.remove();
-            throw IOException("the draft cannot be kept as " + to + ": " + out.errorString());
+            fail(out.errorString());
         }
     }
     if (!out.flush()) {
-        out.remove();
-        throw IOException("the draft cannot be kept as " + to + ": " + out.errorString());
+        fail(out.errorString());
     }
     return true;
 }
@@ -305,7 +308,7 @@ Ref<ScriptSnapshot> ScriptLocalStorage::Load(int chapterId, std::optional<Damage
     }
     // The next draft replaces the file: the bytes as they were are kept beside it, for the author to look into.
     damage->Size = info.size();
-    damage->KeptAs = Keep(chapterId);
+    KeepAside(chapterId, *damage);
     LOG->Warn(QString("the draft of chapter %1 is damaged (%2, line %3, %4, %5 bytes); kept as %6")
                   .arg(chapterId)
                   .arg(EnumName(damage->Damage))
@@ -326,6 +329,18 @@ QString ScriptLocalStorage::Keep(int chapterId) const {
         if (QFileInfo::exists(kept) ? SameBytes(path, kept) : CopyPrivate(path, kept)) {
             return kept;
         }
+    }
+}
+
+void ScriptLocalStorage::KeepAside(int chapterId, DamagedDraft& damage) const {
+    try {
+        damage.KeptAs = Keep(chapterId);
+        damage.NotKept.clear();
+    } catch (const IOException& failure) {
+        // The chapter opens all the same: the draft is still in its own file, and the author is told why.
+        damage.KeptAs = ResolveFilePath(chapterId);
+        damage.NotKept = failure.Message();
+        LOG->Warn(QString("the draft of chapter %1 could not be kept aside: %2").arg(chapterId).arg(damage.NotKept));
     }
 }
 

@@ -41,8 +41,10 @@ struct DamagedDraft {
     qint64 Size = 0;
     /// The length of the line that keeps the draft from opening, in characters.
     qsizetype Length = 0;
-    /// Where the file is kept, whole.
+    /// Where the file is kept, whole: the draft's own file where it could not be copied aside.
     QString KeptAs;
+    /// Why the draft could not be copied aside, so that the next draft replaces it; empty where it was.
+    QString NotKept;
 };
 
 ENUM_TABLE(DamagedDraft::Kind, NOT_UTF8, LONE_SURROGATE, EMPTY, CUT_SHORT, UTF16, UNREADABLE, NO_TEXT, TOO_LARGE,
@@ -74,8 +76,12 @@ public:
     Ref<ScriptSnapshot> Load(int chapterId, std::optional<DamagedDraft>* damaged = nullptr) const;
     /// Copies the chapter's draft, as it is on disk, to a file of its own beside it ("<id>.damaged", then
     /// "<id>.damaged.2" and on), so that no copy kept before is written over; a copy that holds the same bytes already
-    /// is not made twice. Gives the copy's path; IOException when it cannot be made.
+    /// is not made twice. Gives the copy's path; IOException with the system's reason when it cannot be made, and then
+    /// no part of a copy is left.
     QString Keep(int chapterId) const;
+    /// `Keep` for a damaged draft, which never stops a chapter from opening: where the copy is made, or, where it
+    /// cannot be, the draft's own file and why (`NotKept`), logged.
+    void KeepAside(int chapterId, DamagedDraft& damage) const;
     void Delete(int chapterId) const;
     /// When the chapter's draft was last written; invalid without one.
     QDateTime WrittenAt(int chapterId) const;
