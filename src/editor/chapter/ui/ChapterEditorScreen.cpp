@@ -219,7 +219,7 @@ QString ChapterEditorScreen::DamagedDraftMessage(const DamagedDraft& damaged) co
     // A draft that could not be copied aside is still its own file, until the next draft replaces it.
     return damaged.NotKept.isEmpty()
                ? said
-               : said + u' ' + _translator->Message("#draftNotKept", {{"reason", damaged.NotKept}});
+               : said + u'\n' + _translator->Message("#draftNotKept", {{"reason", damaged.NotKept}});
 }
 
 std::optional<ChapterEditorScreen::LineTooLong> ChapterEditorScreen::FindLineTooLong(const QString& script) {
