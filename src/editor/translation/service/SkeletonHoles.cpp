@@ -28,8 +28,12 @@ bool IsBlank(QChar c) {
 }
 
 bool OpensRawText(QStringView keyword) {
-    // The lexer reads the rest of these lines up to a "|" as one text: "*choice", "*option", "*itemOption"...
-    return keyword.compare(u"choice", Qt::CaseInsensitive) == 0 || keyword.endsWith(u"option", Qt::CaseInsensitive);
+    // The lexer reads the rest of these lines up to a "|" as one text, in any letter case.
+    static const QStringView KEYWORDS[] = {
+        u"choice",     u"option",      u"itemOption", u"hairOption",        u"clothesOption",
+        u"backOption", u"actorOption", u"heroOption", u"accessoriesOption", u"characterOption"};
+    return std::any_of(std::begin(KEYWORDS), std::end(KEYWORDS),
+                       [&](QStringView known) { return keyword.compare(known, Qt::CaseInsensitive) == 0; });
 }
 
 LineShape ShapeOf(const QString& line) {
