@@ -3,6 +3,8 @@
 #include "engine/instruction/CallInstruction.h"
 #include "engine/method/CallRegistrations.h"
 #include "engine/parser/ScriptParser.h"
+#include "game/ads/ui/AdAlert.h"
+#include "game/ads/ui/HideAdDialog.h"
 #include "game/story/context/StoryCharacterService.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/overlays/OverlayView.h"
@@ -202,6 +204,25 @@ TEST_F(CommandPacing, EveryCommandGoesOnAsItsHandlerCarriesItOut) {
         EXPECT_TRUE(CommandPaces::Knows(registration.Name())) << registration.Name().toStdString();
         EXPECT_TRUE(played.contains(registration.Name())) << registration.Name().toStdString() << " is not played";
     }
+}
+
+// Where an ad can be shown, the ad break waits for the reader: the ad is closed, the offer after it too, and then the
+// reader taps on.
+TEST_F(CommandPacing, AnAdBreakWaitsForTheReaderWhereAnAdCanBeShown) {
+    Server().SetConfig("adGeneral.fakeAd", "false");
+    PlayScript("@author Before.\n*showAd\n@author After.\n");
+    const CallParameters none;
+    EXPECT_EQ(CommandPaces::Of("showAd", KnownCommandFacts(none, World())), GoesOn::AFTER_THE_READER);
+    TapScenery();
+    WaitForDialog<AdAlert>();
+    Tap("CloseStandInAd");
+    WaitForDialog<HideAdDialog>();
+    Tap("pfHideAdDialog/CloseButton");
+    Step(2);
+    EXPECT_EQ(WaitForPrompt(), Prompt::TAP);
+    EXPECT_EQ(Controller()->LastStepFromStory(), 2) << "the reader taps on";
+    ReadOn();
+    EXPECT_EQ(LineText(), "After.");
 }
 
 } // namespace
