@@ -243,8 +243,9 @@ TEST_F(ScriptValidation, ReadsWhetherACommandWaitsAsTheGameCarriesItOutWithItsVa
     }
 }
 
-// Choices whose answers run out, each leading round through all the others, and conditions on variables that the
-// chapter sets: the loop check still costs in proportion to the chapter, not to its square.
+// Choices whose answers run out, each leading round through all the others, conditions on variables that the
+// chapter sets, a label written many times in one branch and many jumps into labels in branches: the loop check still
+// costs in proportion to the chapter, not to its square.
 TEST_F(ScriptValidation, ReadsLoopsThroughChoicesAndVariablesInTheTimeOfTheChaptersLength) {
     const auto loop = [](int count) {
         QString script;
@@ -259,11 +260,35 @@ TEST_F(ScriptValidation, ReadsLoopsThroughChoicesAndVariablesInTheTimeOfTheChapt
     };
     EXPECT_EQ(Findings(Validate(loop(3))),
               QStringList({"25 error jump comes round without a line that waits for the reader"}));
-    const auto check = [&loop](int count) {
-        ValidateResult result;
-        CheckEndlessJumps(*ScriptParser().Parse(loop(count)).Instruction, result);
+    // A label written many times in a branch, and routes of labels in branches with many jumps into them.
+    const auto labels = [](int count) {
+        return "*if $x == 1\n" + QString("*label a\n").repeated(count) + "*end\n" +
+               QString("Hi\n*goto a\n").repeated(count);
     };
-    EXPECT_LT(TenfoldGrowth(check, 300), LINEAR_GROWTH);
+    const auto routes = [](int jumps) {
+        constexpr int ROUTES = 30;
+        constexpr int LABELS = 10;
+        QString script;
+        for (int route = 0; route < ROUTES; ++route) {
+            script += QString("*if $route == %1\n").arg(route);
+            for (int label = 0; label < LABELS; ++label) {
+                script += QString("*label r%1l%2\nHi\n").arg(route).arg(label);
+            }
+            script += "*end\n";
+        }
+        for (int jump = 0; jump < jumps; ++jump) {
+            script += QString("Hi\n*goto r%1l%2\n").arg(jump % ROUTES).arg(jump % LABELS);
+        }
+        return script;
+    };
+    const std::pair<std::function<QString(int)>, int> shapes[] = {{loop, 300}, {labels, 200}, {routes, 300}};
+    for (const auto& [shape, count] : shapes) {
+        const auto check = [&shape](int n) {
+            ValidateResult result;
+            CheckEndlessJumps(*ScriptParser().Parse(shape(n)).Instruction, result);
+        };
+        EXPECT_LT(TenfoldGrowth(check, count), LINEAR_GROWTH) << shape(2).toStdString();
+    }
 }
 
 // What the server would refuse or the editor would not open again is reported on the line where it happens.

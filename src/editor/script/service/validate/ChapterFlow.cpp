@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <queue>
 #include <typeinfo>
 
 namespace Taleon::Editor {
@@ -242,7 +243,7 @@ public:
         for (const auto& [node, jump] : _jumps) {
             // A jump to a missing label is passed over, and reported as missing; a loop that the story never
             // enters holds no reader.
-            if (stuck[node] && cycleSize[node] > 1 && reached[node] && _allLabels.contains(jump->Name)) {
+            if (stuck[node] && cycleSize[node] > 1 && reached[node] && _labels.contains(jump->Name)) {
                 jumps.push_back(jump);
             }
         }
@@ -301,6 +302,7 @@ private:
         }
         const int first = int(_nodes.size());
         _nodes.resize(_nodes.size() + list.size());
+        _scriptOrder.resize(_nodes.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
             const int node = first + int(i);
             _nodes[node].Line = list[i].get();
@@ -311,6 +313,7 @@ private:
     }
 
     void Read(BaseInstruction& line, int node, int branch) {
+        _scriptOrder[std::size_t(node)] = _read++;
         Node& it = _nodes[node];
         const int after = it.After;
         const std::type_info& type = typeid(line);
@@ -398,34 +401,42 @@ private:
     }
 
     /// The game takes the first label of a name, in script order, that stands in no condition or only in branches
-    /// that their conditions selected the last time they ran.
+    /// that their conditions selected the last time they ran. So a label in the branch of an earlier one of its name,
+    /// or in a branch inside that one, is never found: it is left out, and a name written a thousand times in one
+    /// branch costs what one label does.
     void AddLabel(const QString& name, int node, int branch) {
-        _allLabels[name].push_back(node);
         _nodes[node].Branch = branch;
+        LabelsOfName& labels = _labels[name];
+        for (int outer = branch;; outer = _branches[std::size_t(outer)].Outer) {
+            if (labels.Branches.contains(outer)) {
+                return;
+            }
+            if (outer < 0) {
+                break;
+            }
+        }
+        labels.Found.push_back(node);
+        labels.Branches.insert(branch);
         if (branch >= 0) {
             _labelsInConditions.insert(name);
-        } else if (!_labels.contains(name)) {
-            _labels.insert(name, node);
         }
+    }
+
+    /// The labels of a name that a jump may find, in script order.
+    const std::vector<int>& LabelsNamed(const QString& name) const {
+        static const std::vector<int> NONE_FOUND;
+        const auto labels = _labels.constFind(name);
+        return labels == _labels.cend() ? NONE_FOUND : labels->Found;
     }
 
     void ResolveJumps() {
         _jumpTargets.resize(_nodes.size());
         for (const auto& [node, jump] : _jumps) {
             std::vector<int>& targets = _jumpTargets[node];
-            if (!_labelsInConditions.contains(jump->Name)) {
-                if (const auto label = _labels.constFind(jump->Name); label != _labels.cend()) {
-                    targets.push_back(*label);
-                }
-            } else {
-                // The game takes the first label whose branch is taken, and goes on after the jump without one.
-                targets = _allLabels.value(jump->Name);
-                if (!_labels.contains(jump->Name)) {
-                    targets.push_back(_nodes[node].After);
-                }
-            }
-            if (targets.empty()) {
-                targets.push_back(_nodes[node].After); // A jump to a missing label goes on after the jump.
+            targets = LabelsNamed(jump->Name);
+            // Without a label outside conditions, or any label, a jump that finds none goes on after it.
+            if (targets.empty() || _nodes[std::size_t(targets.back())].Branch >= 0) {
+                targets.push_back(_nodes[node].After);
             }
         }
     }
@@ -488,10 +499,8 @@ private:
             enter(0);
         }
         if (_anyLeaves) {
-            for (const auto& labels : _allLabels) {
-                for (const int label : labels) {
-                    enter(label);
-                }
+            for (const LabelsOfName& labels : _labels) {
+                std::ranges::for_each(labels.Found, enter);
             }
         }
         std::vector<Bits> out(words);
@@ -765,81 +774,92 @@ private:
         return {targets.front(), targets.size() > 1 ? targets[1] : NONE};
     }
 
-    /// The places of the conditions that hold labels, each with what it may have selected when it last ran.
-    using Selected = std::uint8_t;
-    static constexpr Selected NOT_RUN = 1, IF_BRANCH = 2, ELSE_BRANCH = 4, ANY = 7;
-    /// Beyond this many conditions that hold labels, or lines times those, the branches are not followed: the work
-    /// grows with the lines times the square of the conditions.
+    /// What the conditions that hold labels may have selected the last time they ran: a bit for each such condition
+    /// in each of the three masks, so that a line's record is three words.
+    struct Selection {
+        std::uint32_t NotRun = 0;
+        std::uint32_t If = 0;
+        std::uint32_t Else = 0;
+
+        bool operator==(const Selection&) const = default;
+        /// Takes in what `other` may hold too; true when that adds anything.
+        bool Widen(const Selection& other) {
+            const Selection before = *this;
+            NotRun |= other.NotRun;
+            If |= other.If;
+            Else |= other.Else;
+            return *this != before;
+        }
+        /// The conditions of `chain` have selected the branches of `needed` (If or Else bits).
+        Selection Selecting(std::uint32_t chain, const Selection& needed) const {
+            return {.NotRun = NotRun & ~chain, .If = (If & ~chain) | needed.If, .Else = (Else & ~chain) | needed.Else};
+        }
+    };
+    /// Beyond this many conditions that hold labels, the branches are not followed: each is a bit of a word.
     static constexpr std::size_t MAX_LABELLED_CONDITIONS = 32;
-    static constexpr std::size_t MAX_SELECTIONS = std::size_t(1) << 20;
 
     /// Follows what each condition that holds a label may have selected when the story stands on each line, and so
     /// where each jump to such a label may go: the engine finds a label in a branch only while its condition, and
-    /// each one around it, has selected that branch the last time it ran.
+    /// each one around it, has selected that branch the last time it ran. A line's record only grows, by a bit at a
+    /// time, so each line is read again at most three times for each such condition.
     void FollowBranchLabels() {
         if (_labelsInConditions.isEmpty()) {
             return;
         }
-        QHash<int, int> slots;
-        for (const Node& node : _nodes) {
-            for (int branch = node.Branch; branch >= 0; branch = _branches[std::size_t(branch)].Outer) {
-                if (const int condition = _branches[std::size_t(branch)].Condition; !slots.contains(condition)) {
-                    slots.insert(condition, int(slots.size()));
+        _slotOf.assign(_nodes.size(), -1);
+        int width = 0;
+        for (const LabelsOfName& labels : _labels) {
+            for (const int label : labels.Found) {
+                for (int branch = _nodes[label].Branch; branch >= 0; branch = _branches[std::size_t(branch)].Outer) {
+                    if (int& slot = _slotOf[std::size_t(_branches[std::size_t(branch)].Condition)]; slot < 0) {
+                        slot = width++;
+                    }
                 }
             }
         }
-        const auto width = std::size_t(slots.size());
-        if (width > MAX_LABELLED_CONDITIONS || width * _nodes.size() > MAX_SELECTIONS) {
+        if (std::size_t(width) > MAX_LABELLED_CONDITIONS) {
             return;
         }
-        std::vector<Selected> at(width * _nodes.size(), 0);
-        std::vector<int> open;
-        std::vector<Selected> out(width);
-        const auto flow = [&](int next, const std::vector<Selected>& selected) {
-            if (next < 0) {
-                return;
-            }
-            bool changed = false;
-            for (std::size_t slot = 0; slot < width; ++slot) {
-                Selected& in = at[std::size_t(next) * width + slot];
-                changed = changed || (in | selected[slot]) != in;
-                in |= selected[slot];
-            }
-            if (changed) {
-                open.push_back(next);
+        const std::uint32_t all = width == 32 ? ~std::uint32_t(0) : (std::uint32_t(1) << width) - 1;
+        std::vector<Selection> at(_nodes.size());
+        std::vector<bool> open(_nodes.size(), false);
+        // Lines are read in script order, which the story mostly follows: a line is mostly read once the lines
+        // before it have been, and again only when a jump back has widened what it may hold.
+        const auto later = [this](int a, int b) { return _scriptOrder[std::size_t(a)] > _scriptOrder[std::size_t(b)]; };
+        std::priority_queue<int, std::vector<int>, decltype(later)> toRead(later);
+        const auto flow = [&](int next, const Selection& selected) {
+            if (next >= 0 && at[std::size_t(next)].Widen(selected) && !open[std::size_t(next)]) {
+                open[std::size_t(next)] = true;
+                toRead.push(next);
             }
         };
         if (!_nodes.empty()) {
-            flow(0, std::vector<Selected>(width, NOT_RUN));
+            flow(0, {.NotRun = all});
         }
         if (_anyLeaves) {
-            for (const auto& labels : _allLabels) {
-                for (const int label : labels) {
-                    flow(label, std::vector<Selected>(width, ANY));
+            for (const LabelsOfName& labels : _labels) {
+                for (const int label : labels.Found) {
+                    flow(label, {.NotRun = all, .If = all, .Else = all});
                 }
             }
         }
-        while (!open.empty()) {
-            const int node = open.back();
-            open.pop_back();
-            std::copy_n(at.begin() + std::ptrdiff_t(std::size_t(node) * width), width, out.begin());
+        while (!toRead.empty()) {
+            const int node = toRead.top();
+            toRead.pop();
+            open[std::size_t(node)] = false;
+            const Selection out = at[std::size_t(node)];
             const Node& it = _nodes[node];
-            if (it.Is == Kind::JUMP) {
-                ForEachJumpTarget(node, out, slots,
-                                  [&](int target, const std::vector<Selected>& selected) { flow(target, selected); });
-            } else if (const auto slot = slots.constFind(node); it.Is == Kind::CONDITION && slot != slots.cend()) {
-                const auto select = [&](int next, Selected branch) {
-                    std::vector<Selected> selected = out;
-                    selected[std::size_t(*slot)] = branch;
-                    flow(next, selected);
-                };
-                if (it.Taken) {
-                    // Both branches may be empty and start at the same line: then neither holds a label.
-                    select(*it.Taken, *it.Taken == it.First ? IF_BRANCH : ELSE_BRANCH);
-                } else {
-                    select(it.First, IF_BRANCH);
-                    select(it.Else, ELSE_BRANCH);
+            if (const int slot = _slotOf[std::size_t(node)]; it.Is == Kind::CONDITION && slot >= 0) {
+                const std::uint32_t bit = std::uint32_t(1) << slot;
+                // Both branches may be empty and start at the same line: then neither holds a label.
+                if (!it.Taken || *it.Taken == it.First) {
+                    flow(it.First, out.Selecting(bit, {.If = bit}));
                 }
+                if (!it.Taken || *it.Taken != it.First) {
+                    flow(it.Else, out.Selecting(bit, {.Else = bit}));
+                }
+            } else if (it.Is == Kind::JUMP) {
+                ForEachJumpTarget(node, out, flow);
             } else {
                 ForEachThen(node, [&](int next) { flow(next, out); });
             }
@@ -847,8 +867,7 @@ private:
         for (const auto& [node, jump] : _jumps) {
             std::vector<int>& targets = _jumpTargets[node];
             targets.clear();
-            std::copy_n(at.begin() + std::ptrdiff_t(std::size_t(node) * width), width, out.begin());
-            ForEachJumpTarget(node, out, slots, [&](int target, const std::vector<Selected>&) {
+            ForEachJumpTarget(node, at[std::size_t(node)], [&targets](int target, const Selection&) {
                 if (std::ranges::find(targets, target) == targets.end()) {
                     targets.push_back(target);
                 }
@@ -857,27 +876,31 @@ private:
         _branchesFollowed = true;
     }
 
+    /// The branches, as If and Else bits, that must be selected for the game to find `label`.
+    Selection Needs(int label) const {
+        Selection needed;
+        for (int branch = _nodes[label].Branch; branch >= 0; branch = _branches[std::size_t(branch)].Outer) {
+            const Branch& it = _branches[std::size_t(branch)];
+            const std::uint32_t bit = std::uint32_t(1) << _slotOf[std::size_t(it.Condition)];
+            (it.Else ? needed.Else : needed.If) |= bit;
+        }
+        return needed;
+    }
+
     /// Calls `visit` with each label that the jump may find where the conditions may have selected `selected`, and
     /// what they have selected once it is found there; with the line after the jump when it may find none.
     template <class Visit>
-    void ForEachJumpTarget(int node, const std::vector<Selected>& selected, const QHash<int, int>& slots,
-                           const Visit& visit) const {
+    void ForEachJumpTarget(int node, const Selection& selected, const Visit& visit) const {
         const QString& name = static_cast<const GotoInstruction&>(*_nodes[node].Line).Name;
-        for (const int label : _allLabels.value(name)) {
-            bool possible = true;
-            bool sure = true;
-            std::vector<Selected> found = selected;
-            for (int branch = _nodes[label].Branch; branch >= 0; branch = _branches[std::size_t(branch)].Outer) {
-                const Branch& it = _branches[std::size_t(branch)];
-                const auto slot = std::size_t(slots.value(it.Condition));
-                const Selected needed = it.Else ? ELSE_BRANCH : IF_BRANCH;
-                possible = possible && (selected[slot] & needed) != 0;
-                sure = sure && selected[slot] == needed;
-                found[slot] = needed;
-            }
+        for (const int label : LabelsNamed(name)) {
+            const Selection needed = Needs(label);
+            const std::uint32_t chain = needed.If | needed.Else;
+            const bool possible = (needed.If & ~selected.If) == 0 && (needed.Else & ~selected.Else) == 0;
             if (possible) {
-                visit(label, found);
+                visit(label, selected.Selecting(chain, needed));
             }
+            const bool sure = possible && (chain & selected.NotRun) == 0 && (needed.If & selected.Else) == 0 &&
+                              (needed.Else & selected.If) == 0;
             if (sure) {
                 return;
             }
@@ -900,8 +923,8 @@ private:
             enter(0);
         }
         if (_anyLeaves) {
-            for (const auto& labels : _allLabels) {
-                std::ranges::for_each(labels, enter);
+            for (const LabelsOfName& labels : _labels) {
+                std::ranges::for_each(labels.Found, enter);
             }
         }
         while (!open.empty()) {
@@ -1023,16 +1046,26 @@ private:
     }
 
     std::vector<Node> _nodes;
+    /// Each line's place in the script, counted in lines read.
+    std::vector<int> _scriptOrder;
+    int _read = 0;
     /// Each jump with its place, in script order.
     std::vector<std::pair<int, const GotoInstruction*>> _jumps;
     /// For each jump's place, the labels that it may go to.
     std::vector<std::vector<int>> _jumpTargets;
     /// In script order, so by place.
     std::vector<ChoiceLines> _choices;
-    QHash<QString, int> _labels;
-    QHash<QString, std::vector<int>> _allLabels;
+    struct LabelsOfName {
+        /// The labels that a jump may find, in script order.
+        std::vector<int> Found;
+        /// The branches that hold them, -1 for none.
+        QSet<int> Branches;
+    };
+    QHash<QString, LabelsOfName> _labels;
     QSet<QString> _labelsInConditions;
     std::vector<Branch> _branches;
+    /// For each condition that holds a label, its bit in a `Selection`; -1 for any other line.
+    std::vector<int> _slotOf;
     /// Whether the jumps to labels inside conditions go where the branches taken let them.
     bool _branchesFollowed = false;
     /// Whether a command may jump to a label that cannot be told.

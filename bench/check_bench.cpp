@@ -1,0 +1,72 @@
+// check_bench [FILE]: times the editor's loop check of a chapter, best of five runs, and prints
+// {"name":..,"check_ms":..,"findings":..} a line. Without a file it checks chapters of the shapes that once made it
+// slow: a label written many times in one branch with as many jumps to it, and routes of labels in branches with
+// many jumps into them.
+
+#include "editor/script/service/validate/ReaderChecks.h"
+#include "editor/script/service/validate/ValidateResult.h"
+#include "engine/parser/ScriptParser.h"
+#include "platform/storage/Files.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace Taleon::Editor {
+namespace {
+
+constexpr int RUNS = 5;
+
+QString Labels(int count) {
+    return "*if $x == 1\n" + QString("*label a\n").repeated(count) + "*end\n" +
+           QString("Hi\n*goto a\n").repeated(count);
+}
+
+QString Routes(int routes, int labels, int jumps) {
+    QString script;
+    for (int route = 0; route < routes; ++route) {
+        script += QString("*if $route == %1\n").arg(route);
+        for (int label = 0; label < labels; ++label) {
+            script += QString("*label r%1l%2\nHi\n").arg(route).arg(label);
+        }
+        script += "*end\n";
+    }
+    for (int jump = 0; jump < jumps; ++jump) {
+        script += QString("Hi\n*goto r%1l%2\n").arg(jump % routes).arg(jump % labels);
+    }
+    return script;
+}
+
+void Report(const char* name, const QString& script) {
+    const ParseResult parsed = ScriptParser().Parse(script);
+    if (!parsed.Instruction) {
+        std::printf("{\"name\":\"%s\",\"error\":\"does not parse\"}\n", name);
+        return;
+    }
+    double best = std::numeric_limits<double>::infinity();
+    std::size_t findings = 0;
+    for (int run = 0; run < RUNS; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        ValidateResult result;
+        CheckEndlessJumps(*parsed.Instruction, result);
+        best =
+            std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        findings = result.Annotations.size();
+    }
+    std::printf("{\"name\":\"%s\",\"check_ms\":%.2f,\"findings\":%zu}\n", name, best, findings);
+}
+
+} // namespace
+} // namespace Taleon::Editor
+
+int main(int argc, char** argv) {
+    using namespace Taleon::Editor;
+    if (argc > 1) {
+        Report(argv[1], QString::fromUtf8(Taleon::Files::ReadAll(QString::fromLocal8Bit(argv[1]))));
+        return 0;
+    }
+    Report("labels_250", Labels(250));
+    Report("labels_1000", Labels(1000));
+    Report("labels_2000", Labels(2000));
+    Report("routes_30x10_2000", Routes(30, 10, 2000));
+    return 0;
+}
