@@ -1,7 +1,7 @@
 // check_bench [FILE]: times the editor's loop check of a chapter, best of five runs, and prints
 // {"name":..,"check_ms":..,"findings":..} a line. Without a file it checks chapters of the shapes that once made it
-// slow: a label written many times in one branch with as many jumps to it, and routes of labels in branches with
-// many jumps into them.
+// slow: a label written many times in one branch with as many jumps to it, routes of labels in branches with many
+// jumps into them, and a counter that the check follows as far as the game does.
 
 #include "editor/script/service/validate/ReaderChecks.h"
 #include "editor/script/service/validate/ValidateResult.h"
@@ -68,5 +68,8 @@ int main(int argc, char** argv) {
     Report("labels_1000", Labels(1000));
     Report("labels_2000", Labels(2000));
     Report("routes_30x10_2000", Routes(30, 10, 2000));
+    // A counter that runs out long after the game gives the loop up: the check takes the game's million lines.
+    Report("counter_past_the_limit",
+           "@author Start.\n*set $i = 0\n*label a\n*set $i = $i + 1\n*if $i < 2000000\n*goto a\n*end\n@author Out.");
     return 0;
 }

@@ -90,9 +90,13 @@ TEST(ScriptParser, RefusesAHugeLineAtOnce) {
 }
 
 TEST(ScriptParser, ReportsTheFirstUseOfEachUndefinedVariable) {
-    const std::vector<ChapterVariables> earlier = {{1, {"known"}}};
+    const std::vector<ChapterVariables> earlier = {{1, {"known", "Door"}}};
     const Cases cases = {
         {"*set $x = $known\n*set $y = $x", ""},
+        // The game finds a name that it does not hold under its lower camel case, and an earlier chapter's
+        // variables come back so.
+        {"*set $seen = 1\n*set $y = $SEEN + $door + $Known", ""},
+        {"*set $Seen = 1\n*set $y = $seen", "[Error 2:10] Variable '$seen' is not defined."},
         {"*set $y = $x + $x\n*set $x = 1", "[Error 1:10] Variable '$x' is not defined."},
         {"$money is not everything", ""},
         {"*globalGet gold purse\n*globalGet id=a var=\"b\"\n*GLOBALSET c 1\n*set $y = $purse + $b + $c", ""},

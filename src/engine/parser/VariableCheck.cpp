@@ -2,6 +2,7 @@
 
 #include "engine/grammar/StoryVisitor.h"
 #include "engine/method/InstructionType.h"
+#include "platform/json/Json.h"
 
 namespace Taleon {
 namespace {
@@ -48,11 +49,18 @@ void AddGlobalNames(std::span<const Token> fromCommand, QSet<QString>& names) {
 
 std::vector<ErrorMessage> FindUndefinedVariables(std::span<const Token> tokens,
                                                  const std::vector<ChapterVariables>& chapters) {
-    // The names that need no report: those that are defined, and those reported already.
+    // The names that need no report: those that are defined, and those reported already. An earlier chapter's
+    // variables come back from the server in lower camel case, and the game reads a name that it does not hold under
+    // its lower camel case: a read of `$SEEN` finds `$seen`, a read of `$seen` does not find `$Seen`.
     QSet<QString> settled;
     for (const ChapterVariables& chapter : chapters) {
-        settled.unite({chapter.Variables.begin(), chapter.Variables.end()});
+        for (const QString& name : chapter.Variables) {
+            settled.insert(JsonRules::CamelCase(name));
+        }
     }
+    const auto isSettled = [&settled](const QString& name) {
+        return settled.contains(name) || settled.contains(JsonRules::CamelCase(name));
+    };
 
     std::vector<ErrorMessage> errors;
     for (std::size_t i = 1; i < tokens.size(); ++i) {
@@ -63,7 +71,7 @@ std::vector<ErrorMessage> FindUndefinedVariables(std::span<const Token> tokens,
             AddGlobalNames(tokens.subspan(i), settled);
         } else if (token.Type == TokenType::VarName) {
             const QString name = token.Text.sliced(1).toString();
-            if (previous != TokenType::Set && !settled.contains(name)) {
+            if (previous != TokenType::Set && !isSettled(name)) {
                 errors.push_back({token.Line, token.Column, "Variable '$" + name + "' is not defined."});
             }
             settled.insert(name);

@@ -598,11 +598,58 @@ TEST_F(ScriptValidation, FindSomethingExactlyWhereTheGameRefusesOrCutsTheChapter
          "read"},
         // A loop that the story never enters holds no reader.
         {"*goto fin\n*label a\n*goto a\n*label fin\nBye", "read"},
+        // Spellings of a variable are one where the engine finds one under another: in the order of the writes.
+        {"*set $door = 1\n*set $Door = 2\n*set $door = 3\n*label top\n*if $Door == 3\n@author Out.\n*else\n"
+         "*goto top\n*end",
+         "read"},
+        {"*set $door = 1\n*set $Door = 2\n*set $door = 1\n*label top\n*if $Door == 2\n@author Out.\n*else\n"
+         "*goto top\n*end",
+         "refused"},
+        {"*set $Seen = 1\n*label top\n*if $seen == 1\n@author Out.\n*else\n*goto top\n*end", "refused"},
+        {"*set $seen = 1\n*label top\n*if $SEEN == 1\n@author Out.\n*else\n*goto top\n*end", "read"},
+        // An answer that hides itself, and jumps back to a choice that then shows nothing.
+        {"@author Start.\n*set $seen = 0\n*label top\n*choice Pick\n*option Look | show=($seen == 0)\n*set $seen = 1\n"
+         "*goto top\n*end\n*goto top",
+         "refused"},
+        {"@author Start.\n*set $seen = 2\n*label top\n*choice Pick\n*option Look | show=($seen != 1)\n*set $seen = 1\n"
+         "*goto top\n*end\n*goto top",
+         "refused"},
+        {"@author Start.\n*set $seen = 0\n*label top\n*choice Pick\n*option Look | show=($seen == 0)\n*set $seen = 1\n"
+         "*goto top\n*end\n@author Out.",
+         "read"},
+        // What the chapter alone fixes: a variable that nothing sets, two constants.
+        {"@author Start.\n*label a\n*if $never == 1\n@author Hi.\n*end\n*goto a", "refused"},
+        {"@author Start.\n*label a\n*if $never == 0\n@author Hi.\n*end\n*goto a", "read"},
+        {"@author Start.\n*label a\n*if 2 == 1 + 1\n*else\n@author Hi.\n*end\n*goto a", "refused"},
     };
     for (const auto& [script, reading] : cases) {
         const QString spelt = QString(script).replace(nul, "<NUL>").replace(noBreak, "<NBSP>");
         ASSERT_EQ(GameReading(script), reading) << spelt.toStdString();
         EXPECT_EQ(Findings(Validate(script)).isEmpty(), reading == "read") << spelt.toStdString();
+    }
+}
+
+// A counter that runs out long after the engine's limit of lines without waiting is given up by the game, and found;
+// one that runs out before it plays on. Both are read with the game's own limit.
+TEST_F(ScriptValidation, FindsACounterThatRunsOutOnlyAfterTheGamesLimit) {
+    Allow("endless loop: the script never waits");
+    const auto counter = [](int passes) {
+        return QString("@author Start.\n*set $i = 0\n*label a\n*set $i = $i + 1\n*if $i < %1\n*goto a\n*end\n"
+                       "@author Out.")
+            .arg(passes);
+    };
+    for (const auto& [passes, endless] : {std::pair{20'000, false}, std::pair{2'000'000, true}}) {
+        Playthrough story(counter(passes));
+        QStringList shown = story.Run();
+        for (int tap = 0; tap < 3 && !story.Finished(); ++tap) {
+            shown += story.Tap();
+        }
+        EXPECT_EQ(story.Problems.Messages().join(u'\n').contains("endless loop"), endless) << passes;
+        EXPECT_EQ(shown.contains("author: Out."), !endless) << passes;
+        EXPECT_EQ(Findings(Validate(counter(passes))),
+                  endless ? QStringList({"5 error jump comes round without a line that waits for the reader"})
+                          : QStringList())
+            << passes;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/script/service/validate/ChapterFlow.h"
 
+#include "engine/StoryEngine.h"
 #include "engine/instruction/CallInstruction.h"
 #include "engine/instruction/ChoiceInstruction.h"
 #include "engine/instruction/FlowInstructions.h"
@@ -37,11 +38,16 @@ constexpr std::size_t BITS = 64;
 /// another (`1` and `"1"`): the variable then holds either, as it does after a resume, when it comes back as text.
 ///
 /// The engine takes a name as it is written, or else in lower camel case when the story holds that (a save brings
-/// variables back so): a read of `$SEEN` finds what `*set $seen` wrote. So names that differ only in case are one
-/// variable where one of them is written in lower camel case and no other spelling is written; a variable written
-/// under another spelling than lower camel case is read under that spelling alone.
+/// variables back so): a read of `$SEEN` finds what `*set $seen` wrote, a read of `$seen` does not find `$Seen`, and
+/// `*set $Door` after `*set $door` writes `$door`. Which spellings are one variable then follows the order of the
+/// writes, so a variable written under two spellings is not known here; the steps that the game takes at once
+/// (`ChapterSteps`) follow that order. Where the earlier chapters are known, a variable that neither they nor any
+/// line of this chapter can set reads as never set.
 class KnownVariables {
 public:
+    /// `earlier`: what the earlier chapters may set, in lower camel case; none when that is not known.
+    explicit KnownVariables(std::optional<QSet<QString>> earlier = std::nullopt) : _earlier(std::move(earlier)) {}
+
     /// How many variables held in two forms one reading may try each way.
     static constexpr std::size_t MAX_VARIED = 6;
 
@@ -68,6 +74,9 @@ public:
                     const auto at = std::size_t(slot - _varied->begin());
                     return forms[at < MAX_VARIED ? (_forms >> at) & 1U : 0];
                 }
+            }
+            if (_known.NeverSet(name)) {
+                return std::nullopt;
             }
             ReadTheStory = true;
             return std::nullopt;
@@ -125,20 +134,48 @@ public:
 
     /// Gives each known variable its place in the records of the lines.
     void Close() {
+        _closed = true;
         if (_anyByCommand) {
-            _written.clear();
+            return;
         }
         for (auto group = _written.cbegin(); group != _written.cend(); ++group) {
-            for (const Spelling& spelling : *group) {
-                // Under its lower camel case, another spelling of the name may write it too.
-                const bool alone = spelling.Name != group.key() || group->size() == 1;
-                if (spelling.Forms && alone && _values.size() < MAX_KNOWN_VARIABLES) {
-                    _bits.insert(spelling.Name, int(_values.size()));
-                    _values.push_back(*spelling.Forms);
-                }
+            const Spelling& spelling = group->front();
+            if (group->size() == 1 && spelling.Forms && _values.size() < MAX_KNOWN_VARIABLES) {
+                _bits.insert(spelling.Name, int(_values.size()));
+                _values.push_back(*spelling.Forms);
             }
         }
     }
+
+    /// Whether a read of `name` finds nothing wherever the story stands: neither an earlier chapter nor a line of this
+    /// one sets it, nor a spelling that it is read under.
+    bool NeverSet(const QString& name) const {
+        if (!_closed || !_earlier || _anyByCommand) {
+            return false;
+        }
+        const QString saved = JsonRules::CamelCase(name);
+        if (_earlier->contains(saved)) {
+            return false;
+        }
+        const auto group = _written.constFind(saved);
+        return group == _written.cend() || std::ranges::none_of(*group, [&](const Spelling& spelling) {
+                   return spelling.Name == name || spelling.Name == saved;
+               });
+    }
+
+    /// The spellings that the chapter writes, with the lower camel case of each.
+    std::vector<std::pair<QString, QString>> Spellings() const {
+        std::vector<std::pair<QString, QString>> spellings;
+        for (auto group = _written.cbegin(); group != _written.cend(); ++group) {
+            for (const Spelling& spelling : *group) {
+                spellings.emplace_back(spelling.Name, group.key());
+            }
+        }
+        return spellings;
+    }
+
+    bool AnyByCommand() const { return _anyByCommand; }
+    const std::optional<QSet<QString>>& Earlier() const { return _earlier; }
 
     std::size_t Count() const { return _values.size(); }
 
@@ -174,8 +211,10 @@ private:
         }
     }
 
+    std::optional<QSet<QString>> _earlier;
     QHash<QString, std::vector<Spelling>> _written;
     bool _anyByCommand = false;
+    bool _closed = false;
     QHash<QString, int> _bits;
     std::vector<std::vector<ExpressionValue>> _values;
 };
@@ -218,7 +257,7 @@ private:
 /// at once give the cycles that never wait.
 class Flow {
 public:
-    explicit Flow(const BlockInstruction& root) {
+    Flow(const BlockInstruction& root, std::optional<QSet<QString>> earlier) : _variables(std::move(earlier)) {
         Link(root.Instructions(), LEAVES, -1);
         _variables.Close();
         ResolveJumps();
@@ -234,16 +273,18 @@ public:
     /// The jumps, in script order, that come round to themselves without reaching a line that goes on.
     std::vector<const GotoInstruction*> EndlessJumps() const {
         const std::vector<bool> stuck = Stuck();
-        if (std::ranges::none_of(_jumps, [&stuck](const auto& jump) { return bool(stuck[jump.first]); })) {
+        const std::vector<int> cycleSize = CycleSizes(stuck);
+        const std::vector<bool> stepped = Steps(*this).Endless();
+        if (std::ranges::none_of(_jumps, [&](const auto& jump) { return stuck[jump.first] || stepped[jump.first]; })) {
             return {};
         }
-        const std::vector<int> cycleSize = CycleSizes(stuck);
         const std::vector<bool> reached = Reached();
         std::vector<const GotoInstruction*> jumps;
         for (const auto& [node, jump] : _jumps) {
             // A jump to a missing label is passed over, and reported as missing; a loop that the story never
             // enters holds no reader.
-            if (stuck[node] && cycleSize[node] > 1 && reached[node] && _labels.contains(jump->Name)) {
+            const bool endless = (stuck[node] && cycleSize[node] > 1) || stepped[node];
+            if (endless && reached[node] && _labels.contains(jump->Name)) {
                 jumps.push_back(jump);
             }
         }
@@ -874,6 +915,7 @@ private:
             });
         }
         _branchesFollowed = true;
+        _selectedAt = std::move(at);
     }
 
     /// The branches, as If and Else bits, that must be selected for the game to find `label`.
@@ -907,6 +949,454 @@ private:
         }
         visit(_nodes[node].After, selected);
     }
+
+    /// Takes the steps that the game takes without the reader, from each place where a step starts: the chapter's
+    /// start, the line after each line that waits and the first line of each answer. What the chapter tells there is
+    /// known: at the start, that nothing is set but what earlier chapters may have set, and everywhere what no line
+    /// changes; on the way, what the lines set, each condition's branch and which spelling of a variable the engine
+    /// writes. A step stops where it reads what is not known, and comes round for ever where it comes back to a jump
+    /// with all that it knows as before, or runs past the engine's limit of lines without waiting, as a counter that
+    /// runs out long after it does. Those steps' jumps are the loops that the game gives up.
+    class Steps {
+    public:
+        explicit Steps(const Flow& flow) : _flow(flow) {
+            for (const auto& [name, saved] : flow._variables.Spellings()) {
+                SlotOf(saved);
+                SlotOf(name);
+            }
+            _endless.assign(flow._nodes.size(), false);
+            _budget = 2 * std::size_t(StoryEngine::MAX_INSTRUCTIONS_IN_STEP) + 32 * flow._nodes.size();
+            _does.assign(flow._nodes.size(), Does::GO_ON);
+            for (std::size_t node = 0; node < flow._nodes.size(); ++node) {
+                const BaseInstruction* line = flow._nodes[node].Line;
+                if (flow._nodes[node].Is != Kind::PASSES || !line) {
+                    continue;
+                }
+                if (typeid(*line) == typeid(SetInstruction)) {
+                    _does[node] = Does::SET;
+                } else if (const auto* call = dynamic_cast<const CallInstruction*>(line);
+                           call && call->Method.compare(QLatin1String("globalGet"), Qt::CaseInsensitive) == 0) {
+                    _does[node] = Does::GLOBAL_GET;
+                    _globalReads.insert(int(node), GlobalReadInto(*call));
+                }
+            }
+        }
+
+        /// The jumps of the loops found, by place.
+        const std::vector<bool>& Endless() {
+            if (_flow._nodes.empty() || _flow._variables.AnyByCommand()) {
+                return _endless;
+            }
+            FromTheStart();
+            const std::vector<Slot> unknown(_slots.size());
+            std::vector<bool> taken(_flow._nodes.size(), false);
+            // A step that starts on a line that waits ends there.
+            const auto startsStep = [this](int first) {
+                return first >= 0 && _flow._nodes[std::size_t(first)].Is != Kind::WAITS;
+            };
+            for (const Node& node : _flow._nodes) {
+                if (node.Is == Kind::WAITS && startsStep(node.After) && !node.MayLeave && !taken[node.After]) {
+                    taken[node.After] = true;
+                    Take(node.After, unknown);
+                }
+            }
+            for (const ChoiceLines& choice : _flow._choices) {
+                for (std::size_t answer = 0; answer < choice.Answers.size(); ++answer) {
+                    if (startsStep(choice.Answers[answer]) && MayBeShown(choice, answer)) {
+                        _answered = {choice.Node, int(answer)};
+                        Take(choice.Answers[answer], unknown);
+                    }
+                }
+            }
+            return _endless;
+        }
+
+    private:
+        /// What a line that goes on at once does to the variables.
+        enum class Does : std::uint8_t { GO_ON, SET, GLOBAL_GET };
+        /// UNKNOWN: either nothing or anything; SOME: a value that is not known.
+        enum class Holds : std::uint8_t { UNKNOWN, NOTHING, SOME, VALUE };
+        /// What one spelling of a variable holds in the engine's record.
+        struct Slot {
+            Holds Is = Holds::UNKNOWN;
+            ExpressionValue Value;
+            bool operator==(const Slot&) const = default;
+        };
+        struct Spelling {
+            /// The slot of its lower camel case, which may be its own.
+            int Saved = 0;
+        };
+
+        /// Reads the variables as the engine does where the steps stand; `Unknown` once it has read what they do not
+        /// know.
+        class Reading final : public IEvalContext {
+        public:
+            explicit Reading(const Steps& steps) : _steps(steps) {}
+            mutable bool Unknown = false;
+
+            OptionalValue GetVarValue(const QString& name) const override {
+                const int slot = _steps.Resolve(name);
+                if (slot == NOT_WRITTEN) {
+                    if (_steps._flow._variables.NeverSet(name)) {
+                        return std::nullopt;
+                    }
+                    Unknown = true;
+                    return std::nullopt;
+                }
+                const Slot& held = slot >= 0 ? _steps._state[std::size_t(slot)] : Slot{};
+                if (slot < 0 || held.Is == Holds::UNKNOWN || held.Is == Holds::SOME) {
+                    Unknown = true;
+                    return std::nullopt;
+                }
+                return held.Is == Holds::VALUE ? OptionalValue(held.Value) : std::nullopt;
+            }
+            const IScriptFunction* GetScriptFunction(const QString&) const override {
+                Unknown = true;
+                return nullptr;
+            }
+
+        private:
+            const Steps& _steps;
+        };
+
+        /// No spelling of the name is written in the chapter.
+        static constexpr int NOT_WRITTEN = -2;
+        /// It cannot be told which spelling the engine takes.
+        static constexpr int UNTOLD = -1;
+
+        int SlotOf(const QString& name) {
+            const auto found = _slotOf.constFind(name);
+            if (found != _slotOf.cend()) {
+                return *found;
+            }
+            const int slot = int(_spellings.size());
+            _slotOf.insert(name, slot);
+            _spellings.push_back({.Saved = _slotOf.value(JsonRules::CamelCase(name), slot)});
+            _slots.emplace_back();
+            return slot;
+        }
+
+        /// The slot that a read or write of `name` takes: its own when it is held, else its lower camel case's when
+        /// that is held, else its own.
+        int Resolve(const QString& name) const {
+            auto places = _places.constFind(name);
+            if (places == _places.cend()) {
+                const auto own = _slotOf.constFind(name);
+                const int saved = own != _slotOf.cend() ? _spellings[std::size_t(*own)].Saved
+                                                        : _slotOf.value(JsonRules::CamelCase(name), -1);
+                places = _places.insert(name, {own != _slotOf.cend() ? *own : -1, saved});
+            }
+            const auto [own, saved] = *places;
+            if (saved < 0) {
+                return NOT_WRITTEN;
+            }
+            if (own < 0 || own == saved) {
+                return saved;
+            }
+            const Holds ownHolds = _state[std::size_t(own)].Is;
+            const Holds savedHolds = _state[std::size_t(saved)].Is;
+            const bool held = ownHolds == Holds::VALUE || ownHolds == Holds::SOME;
+            if (held || (ownHolds == Holds::NOTHING && savedHolds == Holds::NOTHING)) {
+                return own;
+            }
+            const bool savedHeld = savedHolds == Holds::VALUE || savedHolds == Holds::SOME;
+            return ownHolds == Holds::NOTHING && savedHeld ? saved : UNTOLD;
+        }
+
+        /// The variable that a global read sets: `var`, or without one the one named like the global; none when the
+        /// line does not tell.
+        static std::optional<QString> GlobalReadInto(const CallInstruction& call) {
+            const std::optional<QString> variable = Constant(call, "var", 1);
+            return variable && variable->isEmpty() ? Constant(call, "id", 0) : variable;
+        }
+
+        /// Whether the answer may be offered where the chapter alone tells its condition.
+        bool MayBeShown(const ChoiceLines& choice, std::size_t answer) const {
+            const ChoiceOptionInstruction* option =
+                static_cast<const ChoiceInstruction&>(*_flow._nodes[std::size_t(choice.Node)].Line).Options()[answer];
+            return _flow._variables.Value([option](const IEvalContext& reading) { return option->CanShow(reading); },
+                                          _flow.AssignedAt(choice.Node)) != false;
+        }
+
+        /// At the chapter's start the engine holds only what earlier chapters set, in lower camel case.
+        std::vector<Slot> Start() const {
+            std::vector<Slot> start(_slots.size());
+            const std::optional<QSet<QString>>& earlier = _flow._variables.Earlier();
+            for (auto slot = _slotOf.cbegin(); slot != _slotOf.cend(); ++slot) {
+                const bool saved = _spellings[std::size_t(*slot)].Saved == *slot;
+                if (!saved || (earlier && !earlier->contains(slot.key()))) {
+                    start[std::size_t(*slot)].Is = Holds::NOTHING;
+                }
+            }
+            return start;
+        }
+
+        /// Writes the value, or a value that is not known.
+        void Write(const QString& name, const OptionalValue& value) {
+            const int slot = Resolve(name);
+            if (slot >= 0) {
+                _state[std::size_t(slot)] = value ? Slot{Holds::VALUE, *value} : Slot{Holds::SOME, {}};
+                return;
+            }
+            // Either spelling may take it.
+            if (const auto own = _slotOf.constFind(name); own != _slotOf.cend()) {
+                _state[std::size_t(*own)] = {};
+                _state[std::size_t(_spellings[std::size_t(*own)].Saved)] = {};
+            }
+        }
+
+        /// What the steps know of the conditions that hold labels, and of the variables, where a jump runs.
+        struct Seen {
+            int Jump = -1;
+            /// How many jumps the step had taken before.
+            std::size_t Jumps = 0;
+            Selection Selected;
+            std::vector<Slot> State;
+        };
+
+        /// Takes one step from `first`, knowing `start`.
+        /// The first steps of the chapter, the reader tapping through the lines that wait, up to the first choice
+        /// that shows answers: each step knows what the ones before it set.
+        void FromTheStart() {
+            _fromStart = true;
+            std::vector<bool> waited(_flow._nodes.size(), false);
+            std::vector<Slot> state = Start();
+            Selection selected{.NotRun = ~std::uint32_t(0)};
+            for (int first = 0; first >= 0;) {
+                const std::optional<int> waits = Take(first, state, &selected);
+                if (!waits || waited[std::size_t(*waits)] || _flow._nodes[std::size_t(*waits)].MayLeave) {
+                    break;
+                }
+                waited[std::size_t(*waits)] = true;
+                state = _state;
+                if (_does[std::size_t(*waits)] == Does::GLOBAL_GET || IsGlobalRead(*waits)) {
+                    const std::optional<QString> variable =
+                        GlobalReadInto(static_cast<const CallInstruction&>(*_flow._nodes[std::size_t(*waits)].Line));
+                    if (!variable) {
+                        break;
+                    }
+                    _state = state;
+                    Write(*variable, std::nullopt);
+                    state = _state;
+                }
+                first = _flow._nodes[std::size_t(*waits)].After;
+            }
+            _fromStart = false;
+        }
+
+        bool IsGlobalRead(int node) const {
+            const auto* call = dynamic_cast<const CallInstruction*>(_flow._nodes[std::size_t(node)].Line);
+            return call && call->Method.compare(QLatin1String("globalGet"), Qt::CaseInsensitive) == 0;
+        }
+
+        /// Takes one step from `first`, knowing `start` and, where given, what the conditions selected (which it
+        /// updates). Gives the line that waits where it ended, if it ended on one.
+        std::optional<int> Take(int first, const std::vector<Slot>& start, Selection* known = nullptr) {
+            _state = start;
+            Selection selected = _flow._branchesFollowed ? _flow._selectedAt[std::size_t(first)] : Selection{};
+            if (known) {
+                selected = *known;
+            }
+            std::optional<int> waits;
+            // Each jump is compared with one seen before, which is put aside again after twice as many jumps each
+            // time: a step that comes back to where it was, knowing the same, comes round for ever, and is found
+            // within about twice the jumps of its loop.
+            Seen seen;
+            std::size_t nextAside = 1;
+            _jumps.clear();
+            int node = first;
+            for (std::size_t moves = 0; node >= 0; ++moves) {
+                if (moves == std::size_t(StoryEngine::MAX_INSTRUCTIONS_IN_STEP)) {
+                    // The engine gives the step up here, in a loop that the later half of its jumps went round.
+                    Mark(_jumps.size() / 2);
+                    break;
+                }
+                if (_budget == 0) {
+                    break;
+                }
+                --_budget;
+                const std::optional<int> next = StepFrom(node, selected);
+                if (!next) {
+                    if (_flow._nodes[std::size_t(node)].Is == Kind::WAITS) {
+                        waits = node;
+                    }
+                    break;
+                }
+                if (_flow._nodes[std::size_t(node)].Is == Kind::JUMP) {
+                    if (seen.Jump == node && seen.Selected == selected && seen.State == _state) {
+                        Mark(seen.Jumps);
+                        break;
+                    }
+                    if (_jumps.size() + 1 == nextAside) {
+                        seen = {node, _jumps.size(), selected, _state};
+                        nextAside *= 2;
+                    }
+                    _jumps.push_back(node);
+                }
+                node = *next;
+            }
+            _answered = {-1, -1};
+            if (known) {
+                *known = selected;
+            }
+            return waits;
+        }
+
+        /// The jumps that the step took from the `from`th on go round for ever.
+        void Mark(std::size_t from) {
+            for (std::size_t at = from; at < _jumps.size(); ++at) {
+                _endless[std::size_t(_jumps[at])] = true;
+            }
+        }
+
+        /// The line after `node`, taking its step; none where the step ends or cannot be told.
+        std::optional<int> StepFrom(int node, Selection& selected) {
+            const Node& it = _flow._nodes[std::size_t(node)];
+            const Reading reading(*this);
+            try {
+                switch (it.Is) {
+                case Kind::WAITS: return std::nullopt;
+                case Kind::BLOCK: return it.First;
+                case Kind::PASSES: return PassFrom(node, reading) ? std::optional(it.After) : std::nullopt;
+                case Kind::CONDITION: {
+                    const bool holds = static_cast<const IfInstruction&>(*it.Line).ProcessCondition(reading);
+                    if (reading.Unknown) {
+                        return std::nullopt;
+                    }
+                    if (const int slot = _flow._branchesFollowed ? _flow._slotOf[std::size_t(node)] : -1; slot >= 0) {
+                        const std::uint32_t bit = std::uint32_t(1) << slot;
+                        selected = selected.Selecting(bit, holds ? Selection{.If = bit} : Selection{.Else = bit});
+                    }
+                    return holds ? it.First : it.Else;
+                }
+                case Kind::JUMP: return JumpFrom(node, selected);
+                case Kind::CHOICE:
+                    if (PassesOver(node, reading) == true) {
+                        return it.After;
+                    }
+                    return std::nullopt;
+                }
+            } catch (const std::exception&) {
+            }
+            return std::nullopt;
+        }
+
+        /// Takes a line that goes on at once; false where what it does cannot be told.
+        bool PassFrom(int node, const Reading& reading) {
+            switch (_does[std::size_t(node)]) {
+            case Does::GO_ON: return true;
+            case Does::SET: {
+                const auto& assignment = static_cast<const SetInstruction&>(*_flow._nodes[std::size_t(node)].Line);
+                const OptionalValue value = assignment.Value ? assignment.Value->GetValue(reading) : std::nullopt;
+                if (reading.Unknown) {
+                    return false;
+                }
+                // As in the engine, a value that holds nothing is not written.
+                if (value) {
+                    Write(assignment.Property, value);
+                }
+                return true;
+            }
+            case Does::GLOBAL_GET: {
+                const std::optional<QString>& variable = _globalReads.value(node);
+                if (variable && !variable->isEmpty()) {
+                    Write(*variable, std::nullopt);
+                }
+                return bool(variable);
+            }
+            }
+            return false;
+        }
+
+        std::optional<int> JumpFrom(int node, Selection& selected) const {
+            const QString& name = static_cast<const GotoInstruction&>(*_flow._nodes[std::size_t(node)].Line).Name;
+            if (_flow._labelsInConditions.contains(name) && !_flow._branchesFollowed) {
+                return std::nullopt;
+            }
+            for (const int label : _flow.LabelsNamed(name)) {
+                const Selection needed = _flow.Needs(label);
+                const std::uint32_t chain = needed.If | needed.Else;
+                const bool found = (needed.If & ~selected.If) == 0 && (needed.Else & ~selected.Else) == 0;
+                const bool sure = (chain & selected.NotRun) == 0 && (needed.If & selected.Else) == 0 &&
+                                  (needed.Else & selected.If) == 0;
+                if (found != sure) {
+                    return std::nullopt;
+                }
+                if (found) {
+                    selected = selected.Selecting(chain, needed);
+                    return label;
+                }
+            }
+            return _flow._nodes[std::size_t(node)].After;
+        }
+
+        /// Whether the choice is passed over: it is hidden, or shows no answer. None when that cannot be told.
+        std::optional<bool> PassesOver(int node, const Reading& reading) const {
+            const auto& choice = static_cast<const ChoiceInstruction&>(*_flow._nodes[std::size_t(node)].Line);
+            const bool shown = choice.CanShow(reading);
+            if (reading.Unknown) {
+                return std::nullopt;
+            }
+            if (!shown) {
+                return true;
+            }
+            // As the engine, an answer's condition is read only while it has not been taken once.
+            for (std::size_t answer = 0; answer < choice.Options().size(); ++answer) {
+                const ChoiceOptionInstruction& option = *choice.Options()[answer];
+                const std::optional<bool> taken = TakenOnce(option, node, int(answer));
+                if (taken == true) {
+                    continue;
+                }
+                const bool shows = option.CanShow(reading);
+                if (reading.Unknown) {
+                    return std::nullopt;
+                }
+                if (shows) {
+                    return taken ? std::optional(false) : std::nullopt;
+                }
+            }
+            return true;
+        }
+
+        /// Whether the answer is gone, taken once: not at the chapter's start, surely after it has been taken, and
+        /// never when it is not taken once; none when that cannot be told.
+        std::optional<bool> TakenOnce(const ChoiceOptionInstruction& option, int choice, int answer) const {
+            if (!option.Parameters.Contains("once")) {
+                return false;
+            }
+            const KnownVariables none;
+            const KnownVariables::Reading constant(none, nullptr);
+            const bool once = option.IsOnce(constant);
+            if (constant.ReadTheStory) {
+                return std::nullopt;
+            }
+            if (!once) {
+                return false;
+            }
+            if (_answered == std::pair{choice, answer}) {
+                return true;
+            }
+            return _fromStart ? std::optional(false) : std::nullopt;
+        }
+
+        const Flow& _flow;
+        std::vector<Does> _does;
+        QHash<int, std::optional<QString>> _globalReads;
+        QHash<QString, int> _slotOf;
+        /// For each name read or written, its own slot and its lower camel case's; -1 for none.
+        mutable QHash<QString, std::pair<int, int>> _places;
+        std::vector<Spelling> _spellings;
+        std::vector<Slot> _slots;
+        std::vector<Slot> _state;
+        /// The jumps of the step so far.
+        std::vector<int> _jumps;
+        /// The choice and the answer that the step starts in, if any.
+        std::pair<int, int> _answered{-1, -1};
+        bool _fromStart = false;
+        std::vector<bool> _endless;
+        /// The lines that all the steps together may take: a few times the engine's limit, and a few for each line.
+        std::size_t _budget = 0;
+    };
 
     /// The lines that the story may come to, from the chapter's start or, when a command may jump to any label, from
     /// those.
@@ -1066,6 +1556,8 @@ private:
     std::vector<Branch> _branches;
     /// For each condition that holds a label, its bit in a `Selection`; -1 for any other line.
     std::vector<int> _slotOf;
+    /// For each line, what the conditions that hold labels may have selected there, once the branches are followed.
+    std::vector<Selection> _selectedAt;
     /// Whether the jumps to labels inside conditions go where the branches taken let them.
     bool _branchesFollowed = false;
     /// Whether a command may jump to a label that cannot be told.
@@ -1078,8 +1570,9 @@ private:
 
 } // namespace
 
-std::vector<const GotoInstruction*> FindEndlessJumps(const BlockInstruction& root) {
-    return Flow(root).EndlessJumps();
+std::vector<const GotoInstruction*> FindEndlessJumps(const BlockInstruction& root,
+                                                     std::optional<QSet<QString>> earlier) {
+    return Flow(root, std::move(earlier)).EndlessJumps();
 }
 
 } // namespace Taleon::Editor

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSet>
+#include <QString>
+#include <optional>
 #include <vector>
 
 namespace Taleon {
@@ -23,6 +26,15 @@ namespace Taleon::Editor {
 /// passed over once they are used up, if every such answer leads back to it; one that always shows an answer that
 /// is always there is never passed over. A jump finds a label inside a condition while the condition has selected
 /// that branch the last time it ran, as the game's does; before that, it finds the next label of the name or none.
-std::vector<const GotoInstruction*> FindEndlessJumps(const BlockInstruction& root);
+///
+/// Beside that reading of every way, the steps that the game takes without the reader are taken as the engine takes
+/// them, from the chapter's start, after each line that waits and from each answer, knowing what the lines on the way
+/// set and under which spelling the engine holds each variable: a step that comes back to a jump knowing the same as
+/// before, or that runs past the engine's limit of lines, comes round for ever.
+///
+/// `earlier` holds the variables that earlier chapters may set, in lower camel case, as the game has them back at the
+/// chapter's start; none when they are not known. A variable that neither they nor this chapter set reads as unset.
+std::vector<const GotoInstruction*> FindEndlessJumps(const BlockInstruction& root,
+                                                     std::optional<QSet<QString>> earlier = std::nullopt);
 
 } // namespace Taleon::Editor

@@ -124,8 +124,8 @@ void CheckStringsOverLines(const QString& script, ValidateResult& result) {
     }
 }
 
-void CheckEndlessJumps(const BlockInstruction& root, ValidateResult& result) {
-    for (const GotoInstruction* jump : FindEndlessJumps(root)) {
+void CheckEndlessJumps(const BlockInstruction& root, ValidateResult& result, std::optional<QSet<QString>> earlier) {
+    for (const GotoInstruction* jump : FindEndlessJumps(root, std::move(earlier))) {
         result.AddError(jump->Line, "jump comes round without a line that waits for the reader",
                         {{"label", jump->Name}});
     }

@@ -1,6 +1,8 @@
 #pragma once
 
-class QString;
+#include <QSet>
+#include <QString>
+#include <optional>
 
 namespace Taleon {
 class BlockInstruction;
@@ -24,6 +26,8 @@ void CheckStringsOverLines(const QString& script, ValidateResult& result);
 
 /// Each jump that comes round to itself again without passing a line that waits for the reader (`FindEndlessJumps`).
 /// The game gives such a step up and the reader is left on the line before it, so it is an error on the jump's row.
-void CheckEndlessJumps(const BlockInstruction& root, ValidateResult& result);
+/// `earlier` as `FindEndlessJumps` takes it.
+void CheckEndlessJumps(const BlockInstruction& root, ValidateResult& result,
+                       std::optional<QSet<QString>> earlier = std::nullopt);
 
 } // namespace Taleon::Editor

@@ -23,6 +23,7 @@
 #include "engine/state/StoryState.h"
 #include "platform/async/Background.h"
 #include "platform/async/FrameClock.h"
+#include "platform/json/Json.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 
 #include <QElapsedTimer>
@@ -408,10 +409,26 @@ void AddFindings(ValidateResult& result, ValidateResult&& found) {
     }
 }
 
-CheckedTree ReadTree(const BlockInstruction& root, ValidateResult& result) {
+/// The variables that the chapters before the one checked may set, as the game has them back at its start; none where
+/// they are not known.
+std::optional<QSet<QString>> SetBefore(int chapterIndex, const std::optional<std::vector<ChapterVariables>>& earlier) {
+    if (chapterIndex > 1 && !earlier) {
+        return std::nullopt;
+    }
+    QSet<QString> names;
+    for (const ChapterVariables& chapter : earlier.value_or(std::vector<ChapterVariables>{})) {
+        for (const QString& name : chapter.Variables) {
+            names.insert(JsonRules::CamelCase(name));
+        }
+    }
+    return names;
+}
+
+CheckedTree ReadTree(const BlockInstruction& root, ValidateResult& result,
+                     std::optional<QSet<QString>> earlier = std::nullopt) {
     CheckedTree tree;
     CollectLabels(root, tree.Labels, result);
-    CheckEndlessJumps(root, tree.Endless);
+    CheckEndlessJumps(root, tree.Endless, std::move(earlier));
     CollectChecked(root, tree.Checked);
     return tree;
 }
@@ -445,7 +462,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         ValidateResult Found;
         CheckedTree Tree;
     };
-    Read read = co_await Background::Compute([script, variables] {
+    Read read = co_await Background::Compute([script, variables, chapterIndex] {
         Read read{.Parsed = ScriptParser().Parse(script, variables)};
         read.Found.AddParseErrors(read.Parsed.Errors, script);
         CheckScriptLimits(script, read.Found);
@@ -453,7 +470,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         CheckStringsOverLines(script, strings);
         AddFindings(read.Found, std::move(strings));
         if (read.Parsed.Instruction) {
-            read.Tree = ReadTree(*read.Parsed.Instruction, read.Found);
+            read.Tree = ReadTree(*read.Parsed.Instruction, read.Found, SetBefore(chapterIndex, variables));
         }
         return read;
     });
