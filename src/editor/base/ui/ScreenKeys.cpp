@@ -18,6 +18,8 @@ namespace {
 
 /// How much a step aside weighs against a step the arrow's way, when no control lies straight that way.
 constexpr float ASIDE_WEIGHT = 2;
+/// The presses that the ring may go back to.
+constexpr std::size_t MAX_PRESSED = 8;
 /// How long a screen come back to looks for the control that left it: about ten seconds.
 constexpr int COMING_BACK_FRAMES = 600;
 
@@ -126,10 +128,12 @@ void ScreenKeys::OnDestroy() {
     }
 }
 
-Ref<SceneObject> ScreenKeys::LatestPressed() const {
+// Only a control that went away once pressed and is back (a mode's button, while its mode lasted): one that opened a
+// question or a window stayed, and the ring has no business going back to it from elsewhere.
+Ref<SceneObject> ScreenKeys::ModeStarter() const {
     for (auto pressed = _pressed.rbegin(); pressed != _pressed.rend(); ++pressed) {
-        const Ref<SceneObject> control = pressed->Lock();
-        if (control && control->IsActiveInHierarchy() && IsRingable(control)) {
+        const Ref<SceneObject> control = pressed->Control.Lock();
+        if (control && pressed->WentAway && control->IsActiveInHierarchy() && IsRingable(control)) {
             return control;
         }
     }
@@ -167,13 +171,17 @@ Ref<SceneObject> ScreenKeys::FindPlace(const Place& place) const {
 
 void ScreenKeys::Update() {
     _armed = HasKeyboard() ? Layer() : nullptr;
+    std::erase_if(_pressed, [](const Pressed& pressed) { return !pressed.Control.Lock(); });
+    for (Pressed& pressed : _pressed) {
+        pressed.WentAway = pressed.WentAway || !pressed.Control.Lock()->IsActiveInHierarchy();
+    }
     const Ref<SceneObject> ringed = _ringed.Lock();
     if (ringed && (!ringed->IsActiveInHierarchy() || !IsRingable(ringed))) {
         SetRing(nullptr);
         // A pressed control that went with what it did (a mode's Cancel): the ring goes back to what started it.
-        std::erase_if(_pressed, [](const WeakRef<SceneObject>& pressed) { return !pressed.Lock(); });
-        if (ringed == _screenRinged.Lock() || !_screenRinged.Lock()) {
-            _screenRinged = LatestPressed();
+        if (!_pressed.empty() && _pressed.back().Control.Lock() == ringed &&
+            (ringed == _screenRinged.Lock() || !_screenRinged.Lock())) {
+            _screenRinged = ModeStarter();
         }
     }
     // The screen's rows may come over many frames; a place that never comes is given up after a while.
@@ -324,7 +332,11 @@ void ScreenKeys::Press() {
     if (!ringed || !IsRingable(ringed)) {
         return;
     }
-    _pressed.emplace_back(ringed);
+    std::erase_if(_pressed, [&](const Pressed& pressed) { return pressed.Control.Lock() == ringed; });
+    _pressed.push_back({ringed, false});
+    if (_pressed.size() > MAX_PRESSED) {
+        _pressed.erase(_pressed.begin());
+    }
     // Where the screen may be left from; what it was is read while it is still there.
     _leftBy = PlaceOf(ringed);
     if (const Ref<Button> button = ringed->GetComponent<Button>()) {

@@ -50,8 +50,8 @@ private:
     void MoveToward(int key);
     void Press();
     void SetRing(const Ref<SceneObject>& control);
-    /// The controls pressed by the keys, newest last, for the ring to go back to.
-    Ref<SceneObject> LatestPressed() const;
+    /// The newest control pressed by the keys that went away and is back, for the ring to go back to.
+    Ref<SceneObject> ModeStarter() const;
     /// Where a control stands on the screen: the names from the screen down, and how many stops before it have them.
     struct Place {
         QStringList Path;
@@ -67,7 +67,12 @@ private:
     /// What had the keys in the latest frame, or null: a key that closed what lay over it does not act here too.
     WeakRef<SceneObject> _armed;
     bool _held = false;
-    std::vector<WeakRef<SceneObject>> _pressed;
+    /// The controls pressed by the keys, newest last, and whether each went away since.
+    struct Pressed {
+        WeakRef<SceneObject> Control;
+        bool WentAway = false;
+    };
+    std::vector<Pressed> _pressed;
     /// The screen's type, and where the keys left it last time, to ring again until a key or the pointer is used.
     QString _screen;
     std::optional<Place> _comingBack;
