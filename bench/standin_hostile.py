@@ -618,6 +618,117 @@ def sign_ins(programs, data, players=4_000):
                      f" a sign-in {sign_in:.2f} ms" for among, registration, sign_in in figures)
 
 
+def add_pairs(database, player, count, now):
+    """Live token pairs of one player, as sign-ins of an earlier version left them: each access token expired, naming
+    its refresh token, which lives."""
+    with sqlite3.connect(database) as db:
+        rows = []
+        for _ in range(count):
+            refresh = os.urandom(32).hex()
+            rows += [(1, os.urandom(32).hex(), player, now - 1, refresh), (2, refresh, player, now + 90 * 86400, refresh)]
+        db.executemany("INSERT INTO secrets (kind, hash, player, expires, origin) VALUES (?, ?, ?, ?, ?)", rows)
+
+
+def sign_ins_beside_pairs(programs, data, pairs, count=100):
+    """The server's processor time of a sign-in of a device whose login holds `pairs` live pairs."""
+    server = Server(programs, data).start()
+    device = "paired"
+    proof = hashlib.md5(f"{device}_{DEVICE_SECRET}".encode()).hexdigest()
+    fields = {"accountId": device, "accountType": 1, "deviceToken": proof}
+    player = int(server.post("/api/auth/register", fields)[1]["authUser"]["id"])
+    server.stop()
+    add_pairs(f"{data}/standin.db", player, pairs, int(time.time()))
+    server.start()
+    try:
+        # The first lets go of what it may; the rest are timed.
+        server.post("/api/auth/authenticate", fields)
+        before = processor_s(server.process.pid)
+        for _ in range(count):
+            status, answer = server.post("/api/auth/authenticate", fields)
+            assert status == 200 and answer["resultCode"] == 0, (status, answer)
+        return (processor_s(server.process.pid) - before) / count * 1000
+    finally:
+        server.stop()
+
+
+def login_pairs(programs, data, pairs=2_000):
+    """Sign-ins of a login that holds n and 10n live pairs."""
+    figures = []
+    for among in (pairs, 10 * pairs):
+        with tempfile.TemporaryDirectory() as folder:
+            figures.append((among, sign_ins_beside_pairs(programs, folder, among)))
+    return "; ".join(f"beside {among:,} pairs of its login a sign-in takes {ms:.2f} ms of the server's processor"
+                     for among, ms in figures)
+
+
+def keep_large_states(server, name, books=8, size=4 * MB - 64):
+    """A new player who keeps the largest state that the server takes in each of `books` books: the token."""
+    token = server.register(name)
+    started = [book for book in range(1, 60) if server.post("/api/progress/read", {"bookId": book}, token)[0] == 200]
+    state = json.dumps({"variables": {"v": "x" * (size - 20)}})
+    for book in started[:books]:
+        server.post("/api/progress/updateStoryState", {"bookId": book, "state": state}, token)
+    return token
+
+
+def read_slowly(port, sent, per_s, stop):
+    """Sends one request and reads its answer at `per_s` bytes a second until it ends or `stop` is set."""
+    try:
+        with socket.socket() as client:
+            client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 64 * 1024)
+            client.settimeout(PATIENCE_S)
+            client.connect(("127.0.0.1", port))
+            client.sendall(sent)
+            began, read = time.monotonic(), 0
+            while not stop.is_set():
+                more = client.recv(64 * 1024)
+                if not more:
+                    return
+                read += len(more)
+                time.sleep(max(0.0, read / per_s - (time.monotonic() - began)))
+    except OSError:
+        pass
+
+
+def order_behind_large_answers(programs, data, count=40, apart_s=0.025, per_s=MB, large_answers=4):
+    """Players' 33.6 MB progresses, more than the answers in flight hold, each read at 1 MB/s, and behind them small
+    requests of another player, each on a connection of its own, sent 25 ms apart: the order in which they are
+    answered."""
+    server = Server(programs, data).start()
+    try:
+        large = [keep_large_states(server, f"large-{i}") for i in range(large_answers)]
+        small = server.register("small")
+        stop = threading.Event()
+        readers = [threading.Thread(target=read_slowly, args=(server.port, post_head("/api/progress/getProgress", 0,
+                                                                                     token), per_s, stop), daemon=True)
+                   for token in large]
+        for reader in readers:
+            reader.start()
+        time.sleep(1)
+        began = time.monotonic()
+        done = [0.0] * count
+        statuses = [0] * count
+
+        def ask(i):
+            time.sleep(max(0.0, began + i * apart_s - time.monotonic()))
+            statuses[i] = server.post("/api/player/get", {}, small)[0]
+            done[i] = time.monotonic()
+
+        run_threads(count, ask)
+        stop.set()
+        order = sorted(range(count), key=lambda i: done[i])
+        inverted = sum(done[i] > done[j] for i in range(count) for j in range(i + 1, count))
+        waits = sorted(done[i] - began - i * apart_s for i in range(count))
+        return (f"{count} player/get sent {apart_s * 1000:.0f} ms apart behind {large_answers} 33.6 MB progresses read at"
+                f" {per_s // MB} MB/s: answered in the order {' '.join(map(str, order[:12]))} ..., {inverted} of"
+                f" {count * (count - 1) // 2} pairs inverted, the first sent answered {order.index(0) + 1}th and the"
+                f" last {order.index(count - 1) + 1}th, each at most {max(abs(order.index(i) - i) for i in range(count))}"
+                f" places from where it was sent; waits median {waits[count // 2] * 1000:.0f} ms, worst"
+                f" {waits[-1] * 1000:.0f} ms; answers {summary(statuses)}")
+    finally:
+        server.stop()
+
+
 def idle_keep_alive(server, count=3000, hold_s=12):
     """Connections answered once and kept: how many the server closes before the time its answers announce, and
     whether each serves a POST after the wait."""
@@ -719,22 +830,24 @@ def hung_up(client):
 
 
 def holders_beside_a_player(programs, data):
+    """Crowds of strangers that promise registrations and hold them: long ones, short ones (64 KB, no more than comes
+    whole with a head), and both."""
     server = Server(programs, data).start()
     try:
-        return holders_and_a_player(server)
+        return "; ".join(holders_and_a_player(server, long, short) for long, short in ((70, 0), (0, 1100), (70, 300)))
     finally:
         server.stop()
 
 
-def holders_and_a_player(server, holders=70, tries=73):
-    """Connections without a token that promise a registration of 1 MB and never send it, beside a player who asks
-    for one book's progress again and again, each time on a new connection."""
-    token = server.register("holders-player")
+def holders_and_a_player(server, long, short, tries=56):
+    """Connections without a token that promise registrations of 1 MB (`long`) or 64 KB (`short`) and never send
+    them, beside a player who asks for one book's progress again and again, each time on a new connection."""
+    token = server.register(f"holders-player-{long}-{short}")
     server.post("/api/progress/read", {"bookId": 1}, token)
     sockets = []
-    for _ in range(holders):
+    for i in range(long + short):
         client = server.connect()
-        client.sendall(post_head("/api/auth/register", MB))
+        client.sendall(post_head("/api/auth/register", MB if i < long else 64 * 1024))
         sockets.append(client)
     time.sleep(0.5)
     body = b"bookId=1"
@@ -742,7 +855,8 @@ def holders_and_a_player(server, holders=70, tries=73):
                 for _ in range(tries)]
     for client in sockets:
         client.close()
-    return (f"{holders} connections holding the heads of 1 MB registrations without a token; a player's"
+    time.sleep(0.5)
+    return (f"{long} holders of 1 MB and {short} of 64 KB registrations without a token: a player's"
             f" {len(body)}-byte getBookProgress, {tries} tries: {summary(statuses)}")
 
 
@@ -840,6 +954,73 @@ def registration_requests(connection, count):
         body = urllib.parse.urlencode({"accountId": name, "accountType": 1, "deviceToken": proof}).encode()
         requests.append(post_head("/api/auth/register", len(body)) + body)
     return requests
+
+
+def authentication_requests(connection, count, known):
+    """Sign-ins that alternate between devices that are registered, which write a token pair, and devices that are
+    not, which only read."""
+    requests = []
+    for i in range(count):
+        name = known[(connection * count + i) % len(known)] if i % 2 == 0 else f"unknown-{connection}-{i}"
+        proof = hashlib.md5(f"{name}_{DEVICE_SECRET}".encode()).hexdigest()
+        body = urllib.parse.urlencode({"accountId": name, "accountType": 1, "deviceToken": proof}).encode()
+        requests.append(post_head("/api/auth/authenticate", len(body)) + body)
+    return requests
+
+
+def threads_of(pid):
+    with open(f"/proc/{pid}/status") as status:
+        return next(int(line.split()[1]) for line in status if line.startswith("Threads:"))
+
+
+class PeakThreads:
+    """The most threads that a process has had while this sampled it."""
+
+    def __init__(self, pid):
+        self.pid, self.peak, self.sampling = pid, 0, True
+        self.sampler = threading.Thread(target=self.sample, daemon=True)
+        self.sampler.start()
+
+    def sample(self):
+        while self.sampling:
+            try:
+                self.peak = max(self.peak, threads_of(self.pid))
+            except OSError:
+                return
+            time.sleep(0.05)
+
+    def stop(self):
+        self.sampling = False
+        self.sampler.join()
+        return self.peak
+
+
+def alternating_sign_ins(programs, data, connections=2000, sign_ins=100, known=200, seconds=15):
+    """Readers of books/all alone, then beside connections that each pipeline sign-ins alternating between registered
+    devices and unknown ones: their rate, and the most handler threads that the server started."""
+    server, config_url = standin_load.start_server(programs, data, test_controls=False)
+    try:
+        port = urllib.parse.urlsplit(config_url).port
+        reader = json.loads(standin_load.post(port, "/api/auth/login", {"userId": "2", "password": "veteran"})[1])[
+            "tokenPair"]["accessToken"]
+        devices = [f"known-{i}" for i in range(known)]
+        for device in devices:
+            proof = hashlib.md5(f"{device}_{DEVICE_SECRET}".encode()).hexdigest()
+            standin_load.post(port, "/api/auth/register", {"accountId": device, "accountType": 1, "deviceToken": proof})
+        alone, alone_p99, _ = books_all_rate(port, reader, seconds)
+        peak = PeakThreads(server.pid)
+        crowd = Crowd(port, [authentication_requests(i, sign_ins, devices) for i in range(connections)], 600,
+                      resend=False)
+        time.sleep(2)
+        among, among_p99, lost = books_all_rate(port, reader, seconds)
+        crowd.stop()
+        threads = peak.stop()
+        return (f"books/all alone: {alone:,.0f}/s (p99 {alone_p99:.1f} ms); among {connections:,} connections each"
+                f" pipelining {sign_ins} sign-ins, registered and unknown devices in turn: {among:,.0f}/s (p99"
+                f" {among_p99:.1f} ms, {lost} lost), {among / alone:.2f} of the rate; {threads:,} threads at the peak")
+    finally:
+        server.terminate()
+        server.wait()
 
 
 def stored_saves(port, token, chapter):
@@ -944,8 +1125,9 @@ SCENARIOS = {
 # Cases that start a server of their own.
 OWN_SERVER = {"descriptors": out_of_descriptors, "shedding": shedding_under_pressure}
 # Cases measured beside the reference build, when one is given, in the same run.
-COMPARED = {"worststates": worst_stored_states, "signins": sign_ins, "holders": holders_beside_a_player,
-            "floods": floods_of_writers, "addresscap": saves_under_an_address_cap}
+COMPARED = {"worststates": worst_stored_states, "signins": sign_ins, "loginpairs": login_pairs,
+            "holders": holders_beside_a_player, "floods": floods_of_writers, "alternating": alternating_sign_ins,
+            "order": order_behind_large_answers, "addresscap": saves_under_an_address_cap}
 
 
 def run(programs, only=None, reference=None):
