@@ -94,12 +94,15 @@ void HandlerPool::CountAsWriter() {
 }
 
 void HandlerPool::CountWorkerAsWriter() {
-    const std::lock_guard lock(_mutex);
+    // Only the worker's own thread changes its flag while it runs a job, which it was handed under the mutex: the
+    // writers that were judged so, nearly all of them, take no lock here.
     Worker* worker = CurrentWorker();
-    if (worker != nullptr && !worker->Writes) {
-        worker->Writes = true;
-        ++_writers;
+    if (worker == nullptr || worker->Writes) {
+        return;
     }
+    const std::lock_guard lock(_mutex);
+    worker->Writes = true;
+    ++_writers;
 }
 
 HandlerPool::Worker*& HandlerPool::CurrentWorker() {
