@@ -205,6 +205,15 @@ void StoryEngine::GoToNextLineForSave() {
     }
 }
 
+void StoryEngine::GiveUpAsEndless(int line) {
+    LOG->Error("endless loop: the story comes round without the reader, line: " + QString::number(line));
+    _started = false;
+    _endlessAt = std::max(line, 1);
+    if (!_stepping) {
+        OnEndlessLoop(std::exchange(_endlessAt, 0));
+    }
+}
+
 void StoryEngine::Pause() {
     _started = false;
     _stopped = true;

@@ -90,6 +90,9 @@ public:
     /// Moves on to the next instruction, if there is one, without executing it, so that a save lies past this one.
     void GoToNextLineForSave();
     void Pause();
+    /// Gives the chapter up as an endless loop that its listener found: the story comes round without the reader, one
+    /// step at a time. Raised as `OnEndlessLoop` once the running step, if any, has ended.
+    void GiveUpAsEndless(int line);
     /// Ends the run: as soon as there is a listener, it is told `Finish` and `callback` is called.
     void Stop(std::function<void()> callback = {});
     void Finish();

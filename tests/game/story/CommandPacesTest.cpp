@@ -5,11 +5,13 @@
 #include "engine/parser/ScriptParser.h"
 #include "game/ads/ui/AdAlert.h"
 #include "game/ads/ui/HideAdDialog.h"
+#include "game/common/Alert.h"
 #include "game/story/context/StoryCharacterService.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/overlays/OverlayView.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/scene/VisualView.h"
+#include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 
@@ -204,6 +206,28 @@ TEST_F(CommandPacing, EveryCommandGoesOnAsItsHandlerCarriesItOut) {
         EXPECT_TRUE(CommandPaces::Knows(registration.Name())) << registration.Name().toStdString();
         EXPECT_TRUE(played.contains(registration.Name())) << registration.Name().toStdString() << " is not played";
     }
+}
+
+// A loop of pictures and panels that play by themselves leaves the reader nothing to tap for ever: once the story
+// comes to such a command again as it was, with no touch in between, the chapter is given up as one that never waits.
+TEST_F(CommandPacing, ALoopThatGoesOnByItselfAsItWasIsGivenUp) {
+    Allow("endless loop: the story comes round without the reader, line: 3");
+    PlayScript("@author Start.\n*label a\n*relationChange nobody friend\n*goto a\n@author Never.\n");
+    TapScenery();
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#chapterUnreadableTitle")));
+    EXPECT_EQ(State()->RelationTypes.Get("nobody"), "friend");
+    Tap("OkButton");
+    WaitFor("the book's page", [] { return !IsScreen<StoryScreen>(); });
+}
+
+// A loop that counts its passes comes round changed each time, and ends.
+TEST_F(CommandPacing, ALoopThatGoesOnByItselfAndCountsItsPassesEnds) {
+    PlayScript("@author Start.\n*set $i = 0\n*label a\n*relationChange elias friend\n*camera pan=20 duration=200\n"
+               "*set $i = $i + 1\n*if $i < 3\n*goto a\n*end\n@author Done.\n");
+    TapScenery();
+    WaitFor("the line after the loop", [] { return LineText() == "Done."; }, 30);
+    EXPECT_FALSE(HasDialog<Alert>());
 }
 
 // Where an ad can be shown, the ad break waits for the reader: the ad is closed, the offer after it too, and then the

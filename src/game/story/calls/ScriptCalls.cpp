@@ -22,6 +22,27 @@ public:
 
 const NothingKnown NOTHING_KNOWN;
 
+/// What a command's parameters tell, as the engine filled them: enough to know whether it goes on by itself.
+class ParametersKnown final : public ICommandFacts {
+public:
+    explicit ParametersKnown(const CallParameters& call) : _call(call) {}
+
+    std::optional<QString> Parameter(const QString& name) const override { return _call.GetString(name); }
+    std::optional<bool> IsCharacter(const QString&) const override { return std::nullopt; }
+    std::optional<bool> IsProperty(const QString&) const override { return std::nullopt; }
+    std::optional<bool> CanShowAd() const override { return std::nullopt; }
+    std::optional<bool> ShowsCallPhone() const override { return std::nullopt; }
+
+private:
+    const CallParameters& _call;
+};
+
+/// A picture or a panel that plays by itself; never a command that may wait for the reader.
+bool GoesOnByItself(const QString& command, const CallParameters& call) {
+    const WaysOn ways = CommandPaces::Of(command, ParametersKnown(call));
+    return ways.May(GoesOn::BY_ITSELF) && !ways.May(GoesOn::AFTER_THE_READER);
+}
+
 } // namespace
 
 void ScriptCalls::On(const QString& command, Action<Call> handler) {
@@ -41,7 +62,12 @@ void ScriptCalls::BindCall(const QString& command, WaysOn bound, Action<Call> ha
         LOG->Error(
             QString("the command %1 goes on %2, and its binding only %3").arg(command, told.Text(), bound.Text()));
     }
-    registration.Method(Bind(this, [handler](StoryEngine&, Call call) { handler(call); }));
+    registration.Method(Bind(this, [this, command, handler](StoryEngine&, Call call) {
+        if (GoesOnByItself(command, call) && _stage.Controller->ComesRoundByItself()) {
+            return;
+        }
+        handler(call);
+    }));
 }
 
 void ScriptCalls::OnHeld(const QString& command, Menu menu, std::function<Task<>(Call)> handler) {

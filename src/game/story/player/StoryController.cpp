@@ -19,6 +19,8 @@
 #include "game/story/player/EngineCallsHandler.h"
 #include "game/story/scene/StoryView.h"
 #include "game/story/screen/StoryExit.h"
+#include "platform/json/Json.h"
+#include "platform/scene/Input.h"
 
 namespace Taleon {
 
@@ -55,6 +57,7 @@ void StoryController::Init(const Ref<StoryParams>& storyParams, const Ref<StoryE
     _console->OnShow.Subscribe(this, [this] { OnConsoleToggled(true); });
     _console->OnHide.Subscribe(this, [this] { OnConsoleToggled(false); });
     _apiClient->AddOnRetry(this, [this](const Ref<ApiRequest>&, bool retrying) { _retrying = retrying; });
+    Input::Pointer().Subscribe(this, [this](const PointerEvent&) { _byItselfSinceTouch.clear(); });
 }
 
 void StoryController::Run() {
@@ -183,6 +186,17 @@ Task<> StoryController::Hold(QString operation, Menu menu, std::function<Task<>(
         UnlockMenu();
     }
     _stage.Engine->Next();
+}
+
+bool StoryController::ComesRoundByItself() {
+    const int line = LastStepFromStory();
+    const std::size_t seen = qHashMulti(0, line, JsonRules::Dump(JsonRules::ToValue(*_stage.State->State())));
+    if (_byItselfSinceTouch.contains(seen)) {
+        _stage.Engine->GiveUpAsEndless(line);
+        return true;
+    }
+    _byItselfSinceTouch.insert(seen);
+    return false;
 }
 
 void StoryController::LockMenu() {

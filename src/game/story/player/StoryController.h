@@ -5,6 +5,7 @@
 #include "game/story/player/StoryStage.h"
 #include "platform/async/Task.h"
 
+#include <QSet>
 #include <typeindex>
 
 namespace Taleon {
@@ -60,6 +61,9 @@ public:
     void SuspendTaps(bool suspended) { _isSuspended = suspended; }
     /// Runs `work` with taps held, and then goes on with the script, also when it has failed.
     Task<> Hold(QString operation, Menu menu, std::function<Task<>()> work);
+    /// Told before a command that goes on by itself. Where the story comes to it again as it was, with no touch of the
+    /// reader's in between, it would come round for ever: the chapter is given up as endless, and true is returned.
+    bool ComesRoundByItself();
 
     void LockMenu();
     void UnlockMenu();
@@ -101,6 +105,8 @@ private:
     bool _consoleOpened = false;
     bool _retrying = false;
     bool _ignoreNextTap = false;
+    /// The line and the state at each command that went on by itself since the reader last touched the screen.
+    QSet<std::size_t> _byItselfSinceTouch;
 };
 
 } // namespace Taleon
