@@ -692,12 +692,13 @@ def read_slowly(port, sent, per_s, stop):
 
 def order_behind_large_answers(programs, data, count=40, apart_s=0.025, per_s=MB, large_answers=4):
     """Players' 33.6 MB progresses, more than the answers in flight hold, each read at 1 MB/s, and behind them small
-    requests of another player, each on a connection of its own, sent 25 ms apart: the order in which they are
-    answered."""
+    requests of another player that each pass a stored state on, each on a connection of its own, sent 25 ms apart:
+    the order in which they are answered."""
     server = Server(programs, data).start()
     try:
         large = [keep_large_states(server, f"large-{i}") for i in range(large_answers)]
         small = server.register("small")
+        server.post("/api/progress/read", {"bookId": 1}, small)
         stop = threading.Event()
         readers = [threading.Thread(target=read_slowly, args=(server.port, post_head("/api/progress/getProgress", 0,
                                                                                      token), per_s, stop), daemon=True)
@@ -711,7 +712,7 @@ def order_behind_large_answers(programs, data, count=40, apart_s=0.025, per_s=MB
 
         def ask(i):
             time.sleep(max(0.0, began + i * apart_s - time.monotonic()))
-            statuses[i] = server.post("/api/player/get", {}, small)[0]
+            statuses[i] = server.post("/api/progress/getBookProgress", {"bookId": 1}, small)[0]
             done[i] = time.monotonic()
 
         run_threads(count, ask)
@@ -719,7 +720,7 @@ def order_behind_large_answers(programs, data, count=40, apart_s=0.025, per_s=MB
         order = sorted(range(count), key=lambda i: done[i])
         inverted = sum(done[i] > done[j] for i in range(count) for j in range(i + 1, count))
         waits = sorted(done[i] - began - i * apart_s for i in range(count))
-        return (f"{count} player/get sent {apart_s * 1000:.0f} ms apart behind {large_answers} 33.6 MB progresses read at"
+        return (f"{count} getBookProgress of a small state sent {apart_s * 1000:.0f} ms apart behind {large_answers} 33.6 MB progresses read at"
                 f" {per_s // MB} MB/s: answered in the order {' '.join(map(str, order[:12]))} ..., {inverted} of"
                 f" {count * (count - 1) // 2} pairs inverted, the first sent answered {order.index(0) + 1}th and the"
                 f" last {order.index(count - 1) + 1}th, each at most {max(abs(order.index(i) - i) for i in range(count))}"
