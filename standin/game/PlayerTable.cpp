@@ -108,6 +108,8 @@ void PlayerTable::CreateTable(Database& database) {
         // Kept by an earlier version: each state is as it was when this version first read it.
         database.Execute("ALTER TABLE storyStates ADD COLUMN written INTEGER NOT NULL DEFAULT 0");
     }
+    // Read from the index alone: in the table it lies past the state's megabytes, which reading it would walk.
+    database.Execute("CREATE INDEX IF NOT EXISTS storyStateWrites ON storyStates (player, book, kind, written)");
 }
 
 void PlayerTable::MoveStatesApart(Database& database) {
@@ -165,8 +167,10 @@ void PlayerTable::ReadStatesLater(Player& player, const Json& record) {
                 if (!database->ForReading()) {
                     return std::string();
                 }
-                const std::optional<std::string> written = database->Value(
-                    "SELECT written FROM storyStates WHERE player = ? AND book = ? AND kind = ?", {player, book, key});
+                const std::optional<std::string> written =
+                    database->Value("SELECT written FROM storyStates INDEXED BY storyStateWrites WHERE player = ? AND "
+                                    "book = ? AND kind = ?",
+                                    {player, book, key});
                 return "storyStates/" + std::to_string(player) + '/' + std::to_string(book) + '/' + key + '@' +
                        written.value_or("none");
             });
