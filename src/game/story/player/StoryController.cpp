@@ -57,7 +57,12 @@ void StoryController::Init(const Ref<StoryParams>& storyParams, const Ref<StoryE
     _console->OnShow.Subscribe(this, [this] { OnConsoleToggled(true); });
     _console->OnHide.Subscribe(this, [this] { OnConsoleToggled(false); });
     _apiClient->AddOnRetry(this, [this](const Ref<ApiRequest>&, bool retrying) { _retrying = retrying; });
-    Input::Pointer().Subscribe(this, [this](const PointerEvent&) { _byItselfSinceTouch.clear(); });
+    // Only a press is the reader's: a touch that a panel's grab cancels, or that ends, is not.
+    Input::Pointer().Subscribe(this, [this](const PointerEvent& touch) {
+        if (touch.Phase == PointerPhase::BEGAN) {
+            _byItselfSinceTouch.clear();
+        }
+    });
 }
 
 void StoryController::Run() {
