@@ -260,17 +260,19 @@ private:
     void AddLabel(const QString& name, int node, int branch) {
         _nodes[node].Branch = branch;
         LabelsOfName& labels = _labels[name];
-        for (int outer = branch;; outer = _branches[std::size_t(outer)].Outer) {
+        if (labels.Outside) {
+            return;
+        }
+        for (int outer = branch; outer >= 0; outer = _branches[std::size_t(outer)].Outer) {
             if (labels.Branches.contains(outer)) {
                 return;
             }
-            if (outer < 0) {
-                break;
-            }
         }
         labels.Found.push_back(node);
-        labels.Branches.insert(branch);
-        if (branch >= 0) {
+        if (branch < 0) {
+            labels.Outside = true;
+        } else {
+            labels.Branches.insert(branch);
             _labelsInConditions.insert(name);
         }
     }
@@ -1360,8 +1362,9 @@ private:
     struct LabelsOfName {
         /// The labels that a jump may find, in script order.
         std::vector<int> Found;
-        /// The branches that hold them, -1 for none.
+        /// The branches that hold them, and whether one stands outside conditions.
         QSet<int> Branches;
+        bool Outside = false;
     };
     QHash<QString, LabelsOfName> _labels;
     QSet<QString> _labelsInConditions;
