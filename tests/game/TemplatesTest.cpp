@@ -73,6 +73,33 @@ TEST_F(TemplatesAndCode, UseOnlyKeysThatHaveAnEnglishAndARussianText) {
     }
 }
 
+/// A text missing from a language shows its English one there. The game's languages are those of its common texts.
+TEST_F(TemplatesAndCode, GameTextsHaveEveryLanguageOfTheGame) {
+    static const QRegularExpression KEY(R"(^(#\S+?)\s*(\[\w+\])?\s*=)", QRegularExpression::MultilineOption);
+    const auto keysOf = [](const QString& path) {
+        QFile file(path);
+        QStringList keys;
+        if (file.open(QFile::ReadOnly)) {
+            for (const auto& entry : KEY.globalMatch(QString::fromUtf8(file.readAll()))) {
+                keys += entry.captured(1);
+            }
+        }
+        return keys;
+    };
+    const QStringList languages = QDir(SourcePath("src/game/common/texts")).entryList({"*.txt"});
+    ASSERT_GE(languages.size(), 11);
+    for (const QString& english : GameSourceFiles({"en.txt"})) {
+        const QDir folder = QFileInfo(english).dir();
+        for (const QString& language : languages) {
+            const QStringList there = keysOf(folder.filePath(language));
+            for (const QString& key : keysOf(english)) {
+                EXPECT_TRUE(there.contains(key))
+                    << key.toStdString() << " in " << folder.filePath(language).toStdString();
+            }
+        }
+    }
+}
+
 /// A plural entry short of a form falls back to its first one, which reads wrong only for some counts.
 TEST_F(TemplatesAndCode, PluralTextsHaveTheFormsOfTheirLanguage) {
     static const QRegularExpression PLURAL(R"(^(#\S+)\s*\[plural\]\s*=(.*)$)", QRegularExpression::MultilineOption);

@@ -31,7 +31,12 @@ ServerTrouble ApiException::Trouble() const {
     if (_fromNetwork) {
         return ServerTrouble::UNREACHABLE;
     }
-    return ServerBusy() ? ServerTrouble::BUSY : ServerTrouble::REFUSING;
+    if (ServerBusy()) {
+        return ServerTrouble::BUSY;
+    }
+    // A code of the server's own below 500, other than its internal failure, says what is wrong with the request.
+    const bool refusal = FromApi() && ResponseCode() != ApiErrorCodes::INTERNAL && _statusCode < 500;
+    return TooLarge() || refusal ? ServerTrouble::REFUSING : ServerTrouble::FAILING;
 }
 
 ServerTrouble TroubleOf(const std::exception_ptr& failure) {

@@ -35,9 +35,9 @@ constexpr bool IsErrorLoggable(int code) {
 
 } // namespace ApiErrorCodes
 
-/// Why a request failed, or why requests are being sent again: the server could not be reached, it was too busy to take
-/// them, or it answered with a failure of its own.
-enum class ServerTrouble { UNREACHABLE, BUSY, REFUSING };
+/// What the server did with a request that failed, or with the requests being sent again: no answer came, it was too
+/// busy to take them, it failed on them, or it refused them as they stand (sending them again changes nothing).
+enum class ServerTrouble { UNREACHABLE, BUSY, FAILING, REFUSING };
 
 /// The server's error body. One that was not JSON has code 0 and its whole text as the message.
 struct ApiErrorResponse {

@@ -1,5 +1,7 @@
 #include "game/common/ConnectErrorDialog.h"
 
+#include "game/common/TroubleWords.h"
+
 namespace Taleon {
 
 void ConnectErrorDialog::Describe(Describer<ConnectErrorDialog>& d) {
@@ -15,9 +17,13 @@ void ConnectErrorDialog::Describe(Describer<ConnectErrorDialog>& d) {
     d.Created(&ConnectErrorDialog::Init);
 }
 
-void ConnectErrorDialog::Init(Action<> onRetry, Action<> onCancel, const QString& message) {
-    _title->RenderText(_l10n->Message("#connectionErrorTitle"));
-    _message->RenderText(message.isEmpty() ? _l10n->Message("#connectionErrorMessage") : message);
+void ConnectErrorDialog::Init(Action<> onRetry, Action<> onCancel, const QString& message, ServerTrouble trouble) {
+    const bool reachable = trouble != ServerTrouble::UNREACHABLE;
+    const QString usual = reachable ? _l10n->Message(TroubleWords::Cause(trouble) + " #tryAgainSoon")
+                                    : _l10n->Message("#connectionErrorMessage");
+    _title->RenderText(_l10n->Message(TroubleWords::Title(trouble)));
+    _message->RenderText(message.isEmpty() ? usual : message);
+    Owner()->View().Write("reachable", reachable);
     _retryButton->SetActive(bool(onRetry));
     _cancelButton->SetActive(!onRetry || onCancel);
     _onRetry = std::move(onRetry);

@@ -1,5 +1,7 @@
 #include "game/common/Indicators.h"
 
+#include "game/common/TroubleWords.h"
+
 namespace Taleon {
 
 void Indicator::Describe(Describer<Indicator>& d) {
@@ -31,17 +33,8 @@ void NetworkErrorPanel::Describe(Describer<NetworkErrorPanel>& d) {
     d.Bind("RetryMessage", &NetworkErrorPanel::_message);
 }
 
-QString NetworkErrorPanel::MessageOf(ServerTrouble trouble) {
-    switch (trouble) {
-    case ServerTrouble::BUSY: return "#serverBusyRetrying";
-    case ServerTrouble::REFUSING: return "#serverRefusingRetrying";
-    case ServerTrouble::UNREACHABLE: break;
-    }
-    return "#reconnecting";
-}
-
 void NetworkErrorPanel::Show(ServerTrouble trouble) {
-    _message->SetText(MessageOf(trouble));
+    _message->SetText(TroubleWords::Retrying(trouble));
     Owner()->View().Write("reachable", trouble != ServerTrouble::UNREACHABLE);
     SetEnabled(true);
 }

@@ -39,9 +39,6 @@ class NetworkErrorPanel final : public Indicator {
 public:
     static void Describe(Describer<NetworkErrorPanel>& d);
 
-    /// The text key that names the trouble.
-    static QString MessageOf(ServerTrouble trouble);
-
     /// Shows the banner for this trouble.
     void Show(ServerTrouble trouble);
     void Hide() { SetEnabled(false); }

@@ -1,28 +1,18 @@
 #include "game/common/RequestFailure.h"
 
 #include "core/api/ApiException.h"
-#include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/TroubleWords.h"
 
 namespace Taleon {
 
 QString RequestFailure::CauseOf(const std::exception_ptr& failure) {
-    switch (TroubleOf(failure)) {
-    case ServerTrouble::BUSY: return "#requestBusy";
-    case ServerTrouble::REFUSING: return "#requestRefused";
-    case ServerTrouble::UNREACHABLE: break;
-    }
-    return "#requestUnreachable";
+    return TroubleWords::Cause(TroubleOf(failure));
 }
 
 void RequestFailure::Show(const Ref<DialogManager>& dialogs, const std::exception_ptr& failure) {
-    const ServerTrouble trouble = TroubleOf(failure);
-    if (trouble == ServerTrouble::UNREACHABLE) {
-        return dialogs->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString());
-    }
-    dialogs->ShowModal<Alert>(trouble == ServerTrouble::BUSY ? "#serverBusyTitle" : "#serverErrorTitle",
-                              CauseOf(failure) + " #tryAgainSoon", Action<>());
+    dialogs->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString(), TroubleOf(failure));
 }
 
 Task<> RequestFailure::ShowKept(Ref<DialogManager> dialogs, QString title, const std::exception_ptr& failure,

@@ -4,8 +4,11 @@ import Taleon.Scene
 import Taleon.Kit
 
 DialogFrame {
+    // A server that answers busy or failing is there to hear: only one out of reach is shown offline.
+    property bool reachable
+
     titleName: "TitleText"
-    glyph: "offline"
+    glyph: reachable ? "info" : "offline"
 
     Body { name: "MessageText" }
     HBox {

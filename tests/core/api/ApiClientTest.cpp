@@ -117,11 +117,12 @@ TEST_F(Api, ResendsAfterErrorsWithoutACodeButNotAfterARefusal) {
                        {R"({"code":1001,"message":"No keys","data":[1]})", 400}};
     EXPECT_TRUE(Await(Send(Get())));
     EXPECT_THAT(_retries, ElementsAre(true, true, false));
-    EXPECT_THAT(_troubles, ElementsAre(ServerTrouble::REFUSING, ServerTrouble::REFUSING, ServerTrouble::REFUSING))
+    EXPECT_THAT(_troubles, ElementsAre(ServerTrouble::FAILING, ServerTrouble::FAILING, ServerTrouble::FAILING))
         << "a server that answers is not being reconnected to";
 
     const auto refusal = FailureOf<ApiException>(Send(Get()));
     EXPECT_EQ(refusal.Message(), "status: 400, code: 1001, message: No keys, data: [1]");
+    EXPECT_EQ(refusal.Trouble(), ServerTrouble::REFUSING);
     EXPECT_EQ(refusal.ResponseCode(), ApiErrorCodes::NOT_ENOUGH_KEYS);
     EXPECT_EQ(_server.Requests.size(), 4U);
 
@@ -175,7 +176,8 @@ TEST_F(Api, ResendsAnAnswerWithoutACodeAtOnceOrAfterTheWaitThatItNames) {
         EXPECT_EQ(failure.StatusCode(), test.Answer.Status) << test.Name;
         EXPECT_EQ(failure.ServerBusy(), test.Answer.Status == 503) << test.Name;
         EXPECT_EQ(failure.TooLarge(), test.Answer.Status == 413) << test.Name;
-        EXPECT_EQ(failure.Trouble(), failure.ServerBusy() ? ServerTrouble::BUSY : ServerTrouble::REFUSING) << test.Name;
+        const ServerTrouble answered = failure.TooLarge() ? ServerTrouble::REFUSING : ServerTrouble::FAILING;
+        EXPECT_EQ(failure.Trouble(), failure.ServerBusy() ? ServerTrouble::BUSY : answered) << test.Name;
         EXPECT_EQ(_troubles, std::vector(test.Sends - 1, failure.Trouble())) << test.Name;
         ASSERT_EQ(int(_server.Requests.size()), test.Sends) << test.Name;
         for (int send = 1; send < test.Sends; ++send) {

@@ -265,6 +265,8 @@ TEST_F(StartUp, TheLoadingLineNamesABusyServerAsBusy) {
     Launch();
     WaitFor("an alert", &HasDialog<Alert>, 300);
     EXPECT_EQ(TextOf("DescriptionText"), Translate("#serverBusyError") + " (30)");
+    EXPECT_EQ(TextOf("pfAlert/TitleText"), Translate("#serverBusyTitle")) << "the alert names the same cause";
+    Step(1);
     Shot("welcome-server-busy");
     Server().Heal();
     ExpectRestartBy("OkButton");

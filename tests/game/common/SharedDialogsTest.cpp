@@ -1,9 +1,11 @@
+#include "core/l10n/IL10nService.h"
 #include "core/util/Progress.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/ContainerFadeTween.h"
 #include "game/common/CustomToggleComponent.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/TextInputDialog.h"
+#include "game/common/TroubleWords.h"
 #include "support/ui/UiTest.h"
 
 namespace Taleon {
@@ -41,19 +43,23 @@ TEST_F(SharedDialogs, TheTimedQuestionTakesAYesOnlyAfterItsCountdown) {
     EXPECT_TRUE(Await(agreed));
 }
 
-TEST_F(SharedDialogs, AConnectionErrorOffersWhatItHasActionsFor) {
+TEST_F(SharedDialogs, AConnectionErrorOffersWhatItHasActionsForAndNamesWhatTheServerDid) {
     QString ran;
     const Action<> retry = [&] { ran += "retry"; };
     const Action<> cancel = [&] { ran += "cancel"; };
-    const std::tuple<Action<>, Action<>, int, QString, QString> cases[] = {
-        {retry, nullptr, 1, "RetryButton", "retry"},
-        {nullptr, nullptr, 1, "CancelButton", ""},
-        {retry, cancel, 2, "CancelButton", "cancel"}};
-    for (const auto& [onRetry, onCancel, buttons, tapped, expected] : cases) {
+    const std::tuple<Action<>, Action<>, ServerTrouble, int, QString, QString, QString> cases[] = {
+        {retry, nullptr, ServerTrouble::UNREACHABLE, 1, "RetryButton", "retry", "#connectionErrorMessage"},
+        {nullptr, nullptr, ServerTrouble::BUSY, 1, "CancelButton", "", "#requestBusy #tryAgainSoon"},
+        {retry, cancel, ServerTrouble::FAILING, 2, "CancelButton", "cancel", "#requestFailed #tryAgainSoon"},
+        {nullptr, cancel, ServerTrouble::REFUSING, 1, "CancelButton", "cancel", "#requestRefused #tryAgainSoon"}};
+    for (const auto& [onRetry, onCancel, trouble, buttons, tapped, expected, message] : cases) {
         ran.clear();
-        Dialogs()->ShowModal<ConnectErrorDialog>(onRetry, onCancel, QString());
+        Dialogs()->ShowModal<ConnectErrorDialog>(onRetry, onCancel, QString(), trouble);
         Step(0.4);
-        Shot("connection-error");
+        Shot("connection-error-" + QString::number(int(trouble)));
+        const Ref<IL10nService> texts = Service<IL10nService>();
+        EXPECT_EQ(VisibleTexts(Find("TitleText")).join(""), texts->Message(TroubleWords::Title(trouble)));
+        EXPECT_EQ(VisibleTexts(Find("MessageText")).join(""), texts->Message(message));
         EXPECT_EQ(bool(Find("RetryButton")) + bool(Find("CancelButton")), buttons);
         Tap(tapped);
         WaitFor("the closing", [] { return !Dialogs()->HasAnyDialog(); });

@@ -1,6 +1,7 @@
 #include "core/l10n/LangUtils.h"
 #include "game/common/WaitDialog.h"
 #include "game/common/effects/RewardEffectDialog.h"
+#include "game/player/service/PlayerService.h"
 #include "game/rewards/wheel/FortuneWheelPanel.h"
 #include "game/rewards/wheel/WardrobeDialogs.h"
 #include "game/support/GameTest.h"
@@ -39,6 +40,27 @@ protected:
     }
 };
 
+// The server took the free spin and paid its prize; the reader sees what it holds, and the spin is not free again.
+TEST_F(FortuneWheel, ASpinWhoseAnswerIsLostIsNotFreeAgainAndIsNotSentTwice) {
+    Allow("Connection closed");
+    OpenWheel();
+    const auto panel = [] { return Find("CoinWheelTab")->GetComponentInParent<FortuneWheelPanel>()->Owner(); };
+    ASSERT_TRUE(panel()->View().Read<bool>("freeSpin"));
+    Server().Drop("fortuneWheel/spin");
+    Tap("SpinCoinWheelButton");
+    WaitForText(Translate("#requestUnreachable #spinMaybeTaken"));
+    Step(1);
+    Shot("wheel-answer-lost");
+    Tap("OkButton");
+    WaitForUnlock();
+    EXPECT_EQ(Server().Count("fortuneWheel/spin"), 1);
+    EXPECT_FALSE(panel()->View().Read<bool>("freeSpin"));
+    const Ref<PlayerModel> player = Get<PlayerService>()->Player();
+    EXPECT_EQ(player->CoinCount, Server().Coins());
+    EXPECT_EQ(player->DiamondCount, Server().Diamonds());
+    EXPECT_EQ(player->KeyCount, Server().Keys());
+}
+
 TEST_F(FortuneWheel, StopsAfterFiveSecondsOnEachPrizeThatTheServerDraws) {
     Server().SetCoins(2000);
     OpenWheel();
@@ -70,7 +92,7 @@ TEST_F(FortuneWheel, ASpinThatTheServerRefusesSaysSoAndLeavesTheFreeSpinFree) {
               true);
     Server().FailHttp("fortuneWheel/spin", 500);
     Tap("SpinCoinWheelButton");
-    WaitForText(Translate("#requestRefused #spinKept"));
+    WaitForText(Translate("#requestFailed #spinKept"));
     Step(1);
     Shot("wheel-refused");
     Tap("OkButton");
@@ -189,7 +211,7 @@ TEST_F(FortuneWheel, UnlocksAfterEveryKindOfFailure) {
     Allow("failed by a test");
     Server().Fail("fortuneWheel/spin", 501, 1);
     Tap("SpinCoinWheelButton");
-    WaitForText(Translate("#requestRefused #spinKept"));
+    WaitForText(Translate("#requestFailed #spinKept"));
     CloseDialogs();
     WaitForUnlock();
 
@@ -211,7 +233,7 @@ TEST_F(FortuneWheel, UnlocksAfterEveryKindOfFailure) {
     Tap("DmdWheelTab");
     Tap("SpinDmdWheelButton");
     WaitForDialog<WaitDialog>();
-    WaitForText(Translate("#requestRefused #spinKept"));
+    WaitForText(Translate("#requestFailed #spinKept"));
     CloseDialogs();
     WaitForUnlock();
     EXPECT_EQ(Server().Count("fortuneWheel/spin"), 0);

@@ -212,6 +212,46 @@ TEST_F(ChapterEnd, NeitherAFailedReloadNorARefusedAwardStopsTheReader) {
     EXPECT_EQ(Server().Count("progress/finish"), 1);
 }
 
+// A take that did not go through names what the server did; one that it refused as it stands is not offered again
+// now, and the award waits for the next start.
+TEST_F(ChapterEnd, ATakeThatFailsNamesWhatTheServerDid) {
+    for (const char* record : {"takeAward", "Out of order", "Connection closed"}) {
+        Allow(record);
+    }
+    PlayScript(SHORT_CHAPTER);
+    ReadToEnd();
+    const std::tuple<std::function<void()>, QString, QString> cases[] = {
+        {[this] { Server().Refuse("progress/takeAward"); }, "#connectionErrorTitle", "#chapterAwardError"},
+        {[this] { Server().FailHttp("progress/takeAward", 503); }, "#serverBusyTitle",
+         "#requestBusy #chapterAwardTryOrKeep"},
+        {[this] { Server().Fail("progress/takeAward", 501); }, "#serverErrorTitle",
+         "#requestFailed #chapterAwardTryOrKeep"},
+    };
+    Tap("pfTakeAwayRewardButton");
+    for (const auto& [fault, title, message] : cases) {
+        SCOPED_TRACE(title.toStdString());
+        Server().Heal();
+        fault();
+        if (HasDialog<ConnectErrorDialog>()) {
+            Tap("pfConnectErrorDialog/RetryButton");
+            WaitUntilClosed<ConnectErrorDialog>();
+        }
+        WaitForDialog<ConnectErrorDialog>();
+        Step(0.5);
+        Shot("award-take-" + title.mid(1));
+        EXPECT_EQ(TextOf("pfConnectErrorDialog/TitleText"), Translate(title));
+        EXPECT_EQ(TextOf("pfConnectErrorDialog/MessageText"), Translate(message));
+    }
+    Server().Heal();
+    Server().FailHttp("progress/takeAward", 413);
+    Tap("pfConnectErrorDialog/RetryButton");
+    WaitForText(Translate("#chapterAwardRefusedMessage"));
+    EXPECT_FALSE(HasDialog<ConnectErrorDialog>()) << "a refusal is not offered to be tried again";
+    Tap("pfAlert/OkButton");
+    WaitForDialog<RateChapterDialog>();
+    EXPECT_EQ(Get<KeptAwardService>()->Kept().size(), 1U);
+}
+
 /// Where, between the chapter's last line and its award taken, the game is cut short.
 enum class AwardCut {
     KILLED_BEFORE_THE_FINISH,

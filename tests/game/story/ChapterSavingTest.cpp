@@ -324,18 +324,32 @@ TEST_F(ChapterSaving, AFailedLoadCanBeRetriedAtEitherStage) {
     EXPECT_EQ(Server().Count("progress/read"), 2);
 }
 
+// The question names what the server did, and tells that the progress waits on the device.
 TEST_F(ChapterSaving, LeavingWhileOfflineAsksFirstAndStayingSwallowsOneTap) {
     Allow("Out of order");
+    Allow("Connection closed");
     PlayScript(EVENTFUL_CHAPTER);
-    Server().FailHttp("progress/*");
-    Controller()->SaveProgress();
-    WaitFor("NetworkErrorPanel");
-    TapMenuEntry("HomeButton");
-    WaitForDialog<ConfirmStopDialog>();
-    Tap("pfConfirmStopDialog/CancelButton");
-    WaitUntilClosed<ConfirmStopDialog>();
-    Server().Heal();
-
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[this] { Server().FailHttp("progress/*", 503); }, "#serverBusyTitle"},
+        {[this] { Server().Refuse("progress/*"); }, "#connectionErrorTitle"},
+        {[this] { Server().FailHttp("progress/*"); }, "#serverErrorTitle"},
+    };
+    for (const auto& [fault, title] : cases) {
+        SCOPED_TRACE(title.toStdString());
+        fault();
+        Controller()->SaveProgress();
+        WaitFor("NetworkErrorPanel");
+        TapMenuEntry("HomeButton");
+        WaitForDialog<ConfirmStopDialog>();
+        Step(0.5);
+        Shot("confirm-stop-" + title.mid(1));
+        EXPECT_EQ(TextOf("pfConfirmStopDialog/TitleText"), Translate(title));
+        EXPECT_EQ(TextOf("pfConfirmStopDialog/MessageText"), Translate("#confirmStopKeptMessage"));
+        Tap("pfConfirmStopDialog/CancelButton");
+        WaitUntilClosed<ConfirmStopDialog>();
+        Server().Heal();
+        WaitFor("the sign to go", [] { return !Find("NetworkErrorPanel"); }, 60);
+    }
     EXPECT_EQ(ReadLines(2), QStringList({"One.", "Two."}));
 }
 
@@ -347,7 +361,7 @@ TEST_F(ChapterSaving, TheSignOfResendingNamesWhy) {
     const std::pair<std::function<void()>, QString> cases[] = {
         {[this] { Server().Refuse("progress/*"); }, "#reconnecting"},
         {[this] { Server().FailHttp("progress/*", 503); }, "#serverBusyRetrying"},
-        {[this] { Server().FailHttp("progress/*", 500); }, "#serverRefusingRetrying"},
+        {[this] { Server().FailHttp("progress/*", 500); }, "#serverFailingRetrying"},
     };
     for (const auto& [fault, message] : cases) {
         SCOPED_TRACE(message.toStdString());

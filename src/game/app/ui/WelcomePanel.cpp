@@ -3,6 +3,7 @@
 #include "game/app/bootstrap/GameBootstrap.h"
 #include "game/app/ui/CoverLayers.h"
 #include "game/base/api/GameApiClient.h"
+#include "game/common/TroubleWords.h"
 #include "game/home/HomeScreen.h"
 
 namespace Taleon {
@@ -69,16 +70,7 @@ void WelcomePanel::UpdateRetrying(bool retrying) {
         return;
     }
     const ServerTrouble trouble = _apiClient->Retrying() ? _apiClient->RetryTrouble() : ServerTrouble::UNREACHABLE;
-    _descriptionText->SetText(_l10n->Message(LoadingLineOf(trouble)) + QString(" (%1)").arg(++_retryCount));
-}
-
-QString WelcomePanel::LoadingLineOf(ServerTrouble trouble) {
-    switch (trouble) {
-    case ServerTrouble::BUSY: return "#serverBusyError";
-    case ServerTrouble::REFUSING: return "#serverRefusingError";
-    case ServerTrouble::UNREACHABLE: break;
-    }
-    return "#serverNetworkError";
+    _descriptionText->SetText(_l10n->Message(TroubleWords::Line(trouble)) + QString(" (%1)").arg(++_retryCount));
 }
 
 void WelcomePanel::UpdateLogo() {

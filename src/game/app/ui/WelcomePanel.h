@@ -28,8 +28,6 @@ private:
     void UpdateTaskName(const QString& name, const QString& title, int index);
     void UpdateProgress(float bytes);
     void UpdateRetrying(bool retrying);
-    /// The text key of the loading line that names the trouble.
-    static QString LoadingLineOf(ServerTrouble trouble);
     void UpdateLogo();
     void ChangeCover(const Ref<Sprite>& sprite);
 

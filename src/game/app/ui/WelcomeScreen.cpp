@@ -15,6 +15,7 @@
 #include "game/base/bootstrap/GameBootstrapException.h"
 #include "game/books/service/BookService.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/TroubleWords.h"
 #include "game/home/TermsOfServiceDialog.h"
 #include "game/player/model/PlayerModel.h"
 #include "game/player/service/LocalPlayerStorage.h"
@@ -124,8 +125,14 @@ void WelcomeScreen::ShowErrorAlert(const std::exception_ptr& failure) {
         GameApplication::AlertAndRestart("#storageWriteError");
     } else {
         LOG->Error("GameBootstrap failed.", failure);
-        GameApplication::AlertAndRestart("#welcomeLoadingError");
+        GameApplication::AlertAndRestart("#welcomeLoadingError", TitleOf(failure));
     }
+}
+
+// A start that the server held up names what the server did, as its loading line did.
+QString WelcomeScreen::TitleOf(const std::exception_ptr& failure) {
+    const std::optional<ServerTrouble> trouble = TroubleWords::Of(failure);
+    return trouble ? TroubleWords::Title(*trouble) : "#error";
 }
 
 void WelcomeScreen::HandleBootstrapError(const GameBootstrapException& failure) {
@@ -139,7 +146,8 @@ void WelcomeScreen::HandleBootstrapError(const GameBootstrapException& failure) 
     const WebRequestResult last = _apiClient->LastWebRequestResult();
     const bool unreachable = last == WebRequestResult::CONNECTION_ERROR || last == WebRequestResult::PROTOCOL_ERROR;
     GameApplication::AlertAndRestart(
-        PrepareDescription(unreachable ? ErrorStatus::SERVER_NETWORK_ERROR_START : failure.Status));
+        PrepareDescription(unreachable ? ErrorStatus::SERVER_NETWORK_ERROR_START : failure.Status),
+        unreachable ? TroubleWords::Title(ServerTrouble::UNREACHABLE) : TitleOf(std::make_exception_ptr(failure)));
 }
 
 QString WelcomeScreen::PrepareDescription(ErrorStatus status) const {

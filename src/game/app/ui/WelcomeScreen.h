@@ -40,6 +40,7 @@ private:
     void ShowErrorAlert(const std::exception_ptr& failure);
     void HandleBootstrapError(const GameBootstrapException& failure);
     QString PrepareDescription(ErrorStatus status) const;
+    static QString TitleOf(const std::exception_ptr& failure);
 
     Ref<UIService> _uiService;
     Ref<ScreenManager> _screenManager;

@@ -13,8 +13,10 @@ public:
     Task<Ref<FortuneWheelInfo>> GetSlots() {
         return Request<Ref<FortuneWheelInfo>>(To("fortuneWheel/getSlots").Build());
     }
+    /// Sent once: the server cannot tell a resend from another spin, which it would charge and pay out again.
     Task<FortuneWheelResult> Spin(FortuneWheelType type) {
-        return Request<FortuneWheelResult>(To("fortuneWheel/spin").AddParam("fortuneWheelType", type).Build());
+        return Request<FortuneWheelResult>(
+            To("fortuneWheel/spin").AddParam("fortuneWheelType", type).MaxRetryCount(0).Build());
     }
 
 private:

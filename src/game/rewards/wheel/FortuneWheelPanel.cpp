@@ -6,6 +6,7 @@
 #include "game/base/navigation/IGameRouter.h"
 #include "game/books/service/MainMenuService.h"
 #include "game/common/RequestFailure.h"
+#include "game/common/TroubleWords.h"
 #include "game/common/WaitScope.h"
 #include "game/rewards/wheel/FortuneWheelService.h"
 #include "game/rewards/wheel/FortuneWheelView.h"
@@ -107,6 +108,7 @@ Task<> FortuneWheelPanel::OnSpinCoinWheel() {
         timeBeforeFreeSpin = result.TimeBeforeNextReward;
         co_await ShowResult(result, _coinWheel, "#noCoinsDescription");
     } catch (const ApiException&) {
+        timeBeforeFreeSpin = _wheelService->Info()->TimeBeforeNextReward;
         TellRefused(std::current_exception());
     } catch (...) {
         SetSpinning(false);
@@ -136,7 +138,12 @@ Task<> FortuneWheelPanel::OnSpinDmdWheel() {
 void FortuneWheelPanel::TellRefused(const std::exception_ptr& failure) {
     LOG->Warn("Fortune wheel spin failed", failure);
     SetSpinning(false);
-    RequestFailure::ShowKept(_dialogs, "#spinNotTakenTitle", failure, "#spinKept").Forget();
+    // Without an answer nobody knows whether the wheel turned on the server: the balances that it holds say.
+    const bool answered = TroubleOf(failure) != ServerTrouble::UNREACHABLE;
+    RequestFailure::ShowKept(_dialogs,
+                             answered ? "#spinNotTakenTitle" : TroubleWords::Title(ServerTrouble::UNREACHABLE), failure,
+                             answered ? "#spinKept" : "#spinMaybeTaken")
+        .Forget();
 }
 
 Task<> FortuneWheelPanel::ShowResult(FortuneWheelResult result, Ref<FortuneWheelView> wheel, QString noMoneyText) {

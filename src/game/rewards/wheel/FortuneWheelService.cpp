@@ -1,5 +1,7 @@
 #include "game/rewards/wheel/FortuneWheelService.h"
 
+#include "core/api/ApiException.h"
+#include "core/logging/LoggerFactory.h"
 #include "core/util/JsonUtils.h"
 #include "core/util/StringExtensions.h"
 #include "game/player/service/PlayerService.h"
@@ -11,6 +13,7 @@
 namespace Taleon {
 
 namespace {
+const auto LOG = LoggerFactory::GetLogger("FortuneWheelService");
 // A moment longer than the panel turns the wheel.
 constexpr float ROTATION_DURATION = 5.1F;
 } // namespace
@@ -112,17 +115,35 @@ Task<FortuneWheelActualType> FortuneWheelService::ActualDmdSlotsState() {
 Task<FortuneWheelResult> FortuneWheelService::Spin(FortuneWheelType type, Action<> onClose) {
     const bool spentFreeSpin = type == FortuneWheelType::COINS && std::exchange(_info->FreeSpin, false);
     FortuneWheelResult result;
+    std::exception_ptr failure;
     try {
         result = co_await _apiClient->FortuneWheel()->Spin(type);
     } catch (...) {
-        // A spin that the server did not take has used nothing up.
-        _info->FreeSpin = _info->FreeSpin || spentFreeSpin;
-        throw;
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // A spin that the server answered with a failure has used nothing up. One whose answer never came may have
+        // been taken, and paid out, all the same: what the server holds is asked, and meanwhile the spin is not free.
+        if (TroubleOf(failure) == ServerTrouble::UNREACHABLE) {
+            co_await CatchUpWithServer();
+        } else {
+            _info->FreeSpin = _info->FreeSpin || spentFreeSpin;
+        }
+        std::rethrow_exception(failure);
     }
     if (result.Status == FortuneWheelStatus::SUCCESS) {
         ShowRewardedDialog(result, std::move(onClose)).Forget();
     }
     co_return result;
+}
+
+Task<> FortuneWheelService::CatchUpWithServer() {
+    try {
+        co_await UpdateSlots();
+        co_await _playerService->ReloadPlayer();
+    } catch (const Exception& e) {
+        LOG->Warn("the wheel's state after a lost spin could not be read", e);
+    }
 }
 
 Task<> FortuneWheelService::ShowRewardedDialog(FortuneWheelResult result, Action<> onClose) {

@@ -35,10 +35,12 @@ public:
     Task<FortuneWheelActualType> ActualDmdSlotsState();
     /// Completes with the server's answer. After a won spin `onClose` runs when the prize's dialog has closed, or as
     /// soon as it is clear that there is none.
+    /// A spin whose answer never came may have been taken: the free spin and the balances are then read again.
     Task<FortuneWheelResult> Spin(FortuneWheelType type, Action<> onClose);
 
 private:
     void InitPrerenderNames();
+    Task<> CatchUpWithServer();
     Task<> ShowRewardedDialog(FortuneWheelResult result, Action<> onClose);
     void Charge(const FortuneWheelResult& result);
     Task<bool> ShowAwardDialogForWardrobe(FortuneWheelResult result, Action<> onClose);

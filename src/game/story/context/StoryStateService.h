@@ -109,6 +109,8 @@ public:
     /// Saves once more, and then not until `EnableSave`.
     void DisableSave();
     void EnableSave() { _canSave = true; }
+    /// False during a chat or a call, which start again.
+    bool CanSave() const { return _canSave; }
     /// The finish request carries the state, so from here on only global variables are sent.
     void MarkFinished() { _finished = true; }
     Task<> SaveOnStop();

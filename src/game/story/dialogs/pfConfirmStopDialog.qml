@@ -4,9 +4,9 @@ import Taleon.Scene
 import Taleon.Kit
 
 DialogFrame {
-    title: "#confirmStopTitle"; glyph: "offline"
+    titleName: "TitleText"; glyph: "offline"
 
-    Body { text: "#confirmStopMessage" }
+    Body { name: "MessageText" }
     ActionButton { name: "CancelButton"; text: "#confirmStopStay" }
     ActionButton { name: "ConfirmButton"; text: "#confirmStopLeave"; tone: "ink" }
 }

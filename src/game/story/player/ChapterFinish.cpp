@@ -92,6 +92,7 @@ Task<> ChapterFinish::ShowChapterImage() {
 
 Task<Ref<FinishChapterResponse>> ChapterFinish::TryFinish() {
     while (true) {
+        ServerTrouble trouble = ServerTrouble::UNREACHABLE;
         try {
             co_return co_await _readingService->FinishCurrentChapter(BookId(), _stage.State->State(),
                                                                      _stage.State->Cutscenes(), _stage.Params->Chapter);
@@ -101,8 +102,11 @@ Task<Ref<FinishChapterResponse>> ChapterFinish::TryFinish() {
             if (!failedRequest || failedRequest->FromApi()) {
                 co_return nullptr;
             }
+            trouble = failedRequest->Trouble();
         }
-        if (co_await DialogManagerHelper::Ask<ConfirmStopDialog>(_dialogManager)) {
+        // The chapter's end waits on the device with its award, and its finish is sent again at the next start.
+        const bool kept = _keptAwards->Find(_stage.Params->Chapter->Id).has_value();
+        if (co_await DialogManagerHelper::Ask<ConfirmStopDialog>(_dialogManager, trouble, kept)) {
             co_return nullptr;
         }
     }

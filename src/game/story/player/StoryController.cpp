@@ -263,7 +263,9 @@ void StoryController::TryStopChapter() {
         return StopChapter().Forget();
     }
     SuspendTaps(true);
-    _dialogManager->ShowModal<ConfirmStopDialog>(Bind(this, &StoryController::OnStopAnswered));
+    // A stop that does not reach the server leaves the progress on the device, unless nothing may be saved just now.
+    _dialogManager->ShowModal<ConfirmStopDialog>(_apiClient->RetryTrouble(), _stage.State->CanSave(),
+                                                 Bind(this, &StoryController::OnStopAnswered));
 }
 
 void StoryController::OnStopAnswered(bool isConfirmed) {

@@ -7,6 +7,7 @@
 #include "game/books/service/BookService.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/TroubleWords.h"
 #include "game/common/WaitDialog.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/PlayerService.h"
@@ -185,23 +186,29 @@ Task<> ReadingService::TakeChapterAward(int bookId, int chapterId, bool doubleAw
                                         Action<> callback, Action<> onCancel) {
     _dialogManager->ShowModal<WaitDialog>();
     Ref<ChapterAwardResponse> answer;
+    std::optional<ServerTrouble> trouble;
     try {
         answer =
             co_await _apiClient->Progress()->TakeChapterAward(bookId, chapterId, doubleAward, adRequestId, isDummy);
     } catch (const Exception&) {
         // The endpoint has logged it.
+        trouble = TroubleOf(std::current_exception());
     }
     CloseWaitDialog();
-    if (!answer) {
+    if (answer && answer->Success) {
+        _playerService->Player()->DiamondCount = answer->DiamondCount;
+        callback();
+    } else if (!answer && trouble != ServerTrouble::REFUSING) {
+        // Another try may reach the server, or find it less busy; what is kept stays meanwhile.
         const auto retry = Bind(this, [=, this] {
             TakeChapterAward(bookId, chapterId, doubleAward, adRequestId, isDummy, callback, onCancel);
         });
-        _dialogManager->ShowModal<ConnectErrorDialog>(retry, onCancel, _translator->Message("#chapterAwardError"));
-    } else if (answer->Success) {
-        _playerService->Player()->DiamondCount = answer->DiamondCount;
-        callback();
+        const QString message = *trouble == ServerTrouble::UNREACHABLE
+                                    ? "#chapterAwardError"
+                                    : TroubleWords::Cause(*trouble) + " #chapterAwardTryOrKeep";
+        _dialogManager->ShowModal<ConnectErrorDialog>(retry, onCancel, _translator->Message(message), *trouble);
     } else {
-        // The server has refused it: the reader hears so, and where it is kept, it stays.
+        // The server has refused it, and would refuse it again: the reader hears so, and where it is kept, it stays.
         co_await DialogManagerHelper::ShowAlert(_dialogManager.Require(), "#chapterAwardRefusedTitle",
                                                 "#chapterAwardRefusedMessage");
         onCancel();

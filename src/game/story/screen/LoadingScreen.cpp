@@ -106,7 +106,8 @@ void LoadingScreen::ShowUnreadableChapter() const {
 
 void LoadingScreen::ShowConnectError(Action<> retry) const {
     _dialogManager->ShowModal<ConnectErrorDialog>(
-        std::move(retry), [] { StoryExit::ToHome(HomeScreenArguments::Normal()); }, QString());
+        std::move(retry), [] { StoryExit::ToHome(HomeScreenArguments::Normal()); }, QString(),
+        ServerTrouble::UNREACHABLE);
 }
 
 void LoadingScreen::OnComplete(const Ref<StoryEngine>& engine) {

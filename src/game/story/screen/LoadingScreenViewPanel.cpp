@@ -1,7 +1,7 @@
 #include "game/story/screen/LoadingScreenViewPanel.h"
 
 #include "core/settings/SettingsData.h"
-#include "game/common/Indicators.h"
+#include "game/common/TroubleWords.h"
 #include "game/story/screen/BookCoverPanel.h"
 #include "resources/AssetManager.h"
 
@@ -45,7 +45,7 @@ void LoadingScreenViewPanel::UpdateProgress(float bytes) {
 void LoadingScreenViewPanel::UpdateRetrying(bool retrying, ServerTrouble trouble) {
     _retryCount += retrying ? 1 : 0;
     if (retrying) {
-        _retryMessage->SetText(NetworkErrorPanel::MessageOf(trouble));
+        _retryMessage->SetText(TroubleWords::Retrying(trouble));
     }
     _retryCountText->SetText(QString("(%1)").arg(_retryCount));
     ShowRetry(retrying);

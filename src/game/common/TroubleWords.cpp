@@ -1,0 +1,56 @@
+#include "game/common/TroubleWords.h"
+
+namespace Taleon {
+
+namespace {
+
+struct Words {
+    const char* Title;
+    const char* Cause;
+    const char* Retrying;
+    const char* Line;
+};
+
+const Words& WordsOf(ServerTrouble trouble) {
+    static const Words UNREACHABLE{"#connectionErrorTitle", "#requestUnreachable", "#reconnecting",
+                                   "#serverNetworkError"};
+    static const Words BUSY{"#serverBusyTitle", "#requestBusy", "#serverBusyRetrying", "#serverBusyError"};
+    static const Words FAILING{"#serverErrorTitle", "#requestFailed", "#serverFailingRetrying", "#serverFailingError"};
+    static const Words REFUSING{"#serverRefusedTitle", "#requestRefused", "#serverRefusedRetrying",
+                                "#serverRefusedError"};
+    switch (trouble) {
+    case ServerTrouble::BUSY: return BUSY;
+    case ServerTrouble::FAILING: return FAILING;
+    case ServerTrouble::REFUSING: return REFUSING;
+    case ServerTrouble::UNREACHABLE: break;
+    }
+    return UNREACHABLE;
+}
+
+} // namespace
+
+QString TroubleWords::Title(ServerTrouble trouble) {
+    return WordsOf(trouble).Title;
+}
+
+QString TroubleWords::Cause(ServerTrouble trouble) {
+    return WordsOf(trouble).Cause;
+}
+
+QString TroubleWords::Retrying(ServerTrouble trouble) {
+    return WordsOf(trouble).Retrying;
+}
+
+QString TroubleWords::Line(ServerTrouble trouble) {
+    return WordsOf(trouble).Line;
+}
+
+std::optional<ServerTrouble> TroubleWords::Of(const std::exception_ptr& failure) {
+    if (const auto* request = ExceptionAs<ApiException>(failure)) {
+        return request->Trouble();
+    }
+    const auto* wrapper = ExceptionAs<Exception>(failure);
+    return wrapper && wrapper->InnerException() ? Of(wrapper->InnerException()) : std::nullopt;
+}
+
+} // namespace Taleon
