@@ -1,6 +1,7 @@
 #include "game/common/RequestFailure.h"
 
 #include "core/api/ApiException.h"
+#include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/TroubleWords.h"
@@ -12,7 +13,11 @@ QString RequestFailure::CauseOf(const std::exception_ptr& failure) {
 }
 
 void RequestFailure::Show(const Ref<DialogManager>& dialogs, const std::exception_ptr& failure) {
-    dialogs->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString(), TroubleOf(failure));
+    const ServerTrouble trouble = TroubleOf(failure);
+    if (trouble == ServerTrouble::UNREACHABLE) {
+        return dialogs->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString(), trouble);
+    }
+    dialogs->ShowModal<Alert>(TroubleWords::Title(trouble), CauseOf(failure) + " #tryAgainSoon", Action<>());
 }
 
 Task<> RequestFailure::ShowKept(Ref<DialogManager> dialogs, QString title, const std::exception_ptr& failure,
