@@ -262,12 +262,17 @@ void RaiseLevel(Call& call) {
     CountReferralChapter(call);
 }
 
+/// The chapter named, or else the current one. Only the current one in progress is finished: a finish sent again after
+/// its answer was lost, when the reader has read on, answers its chapter's award and finishes nothing else.
 Json Finish(Call& call) {
     BookReading& reading = StartedBook(call);
-    ChapterReading& progress = Require(FindChapter(reading, reading.CurrentChapterId), "chapter progress");
+    const int chapterId = call.Params.Has("chapterId") ? call.Params.Int("chapterId") : reading.CurrentChapterId;
+    ChapterReading& progress = Require(FindChapter(reading, chapterId), "chapter progress");
     Sent sent = SentState(call);
-    KeepCutscenes(call, reading);
-    if (progress.Status == ChapterStatus::IN_PROGRESS) {
+    if (chapterId == reading.CurrentChapterId) {
+        KeepCutscenes(call, reading);
+    }
+    if (progress.Status == ChapterStatus::IN_PROGRESS && chapterId == reading.CurrentChapterId) {
         progress.Status = ChapterStatus::FINISHED;
         progress.CurrentStep = 0;
         std::move(sent).KeepIn(reading.StoryState);
@@ -276,7 +281,7 @@ Json Finish(Call& call) {
             RaiseLevel(call);
         }
     }
-    const int award = progress.Awarded ? 0 : call.Rules().ChapterAward;
+    const int award = progress.Awarded || progress.TimesFinished == 0 ? 0 : call.Rules().ChapterAward;
     return {{"bookProgress", BookProgressJson(reading)},
             {"chapterProgress", ChapterProgress(progress)},
             {"award", award},

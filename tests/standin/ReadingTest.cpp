@@ -149,6 +149,25 @@ TEST_F(StandInReading, ResentRequestsChargeAndPayOnce) {
     EXPECT_EQ(_server.Player()["level"], 1);
 }
 
+// The reader has read on since: the finish sent again names its chapter, answers its award, and leaves the chapter
+// being read, and the state, alone.
+TEST_F(StandInReading, AFinishSentAgainAfterReadingOnFinishesOnlyItsOwnChapter) {
+    CallBook("progress/read");
+    CallBook("progress/finish", {{"chapterId", 5001}, {"state", {{"n", 1}}}});
+    CallBook("progress/read");
+    Save(5002, 4, {{"n", 2}});
+
+    const Json again = CallBook("progress/finish", {{"chapterId", 5001}, {"state", {{"n", 1}}}});
+    EXPECT_EQ(again["award"], 2);
+    EXPECT_EQ(again["chapterProgress"]["chapterId"], 5001);
+    const Json book = CallBook("progress/getBookProgress");
+    EXPECT_EQ(book["currentChapterId"], 5002);
+    EXPECT_EQ(book["storyState"], Json({{"n", 2}}));
+    EXPECT_EQ(_server.Player()["level"], 1);
+    EXPECT_EQ(CallBook("progress/finish", {{"chapterId", 5002}, {"state", {{"n", 3}}}})["chapterProgress"]["status"], 0)
+        << "the current chapter is finished as before";
+}
+
 TEST_F(StandInReading, RefusedRequestsChangeNothing) {
     const std::string token = VeteranToken();
     _server.FinishChapters(BOOK);

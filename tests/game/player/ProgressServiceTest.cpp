@@ -47,8 +47,9 @@ TEST_F(Progress, AChapterIsReadSavedFinishedAndAwarded) {
     Await(progress->UpdateBookProgressById(BOOK));
     EXPECT_EQ(progress->FindBookProgress(BOOK)->StoryState->HeroName, state->HeroName);
 
-    EXPECT_EQ(Await(api->Progress()->FinishChapter(BOOK, false, state, {}))->Award, 2);
+    EXPECT_EQ(Await(api->Progress()->FinishChapter(BOOK, chapterId, false, state, {}))->Award, 2);
     EXPECT_EQ(Server().Last("progress/finish").Param("cutscenes"), R"({"cutscenes":{}})");
+    EXPECT_EQ(Server().Last("progress/finish").Param("chapterId"), QString::number(chapterId));
     EXPECT_EQ(Await(api->Progress()->TakeChapterAward(BOOK, chapterId, false, 0, false))->DiamondCount, 52);
     EXPECT_EQ(SentTo("progress/takeAward"), "bookId=1&chapterId=101&isDouble=False&adRequestId=0&dummy=False");
     Await(progress->RateChapter(BOOK, chapterId, 5));

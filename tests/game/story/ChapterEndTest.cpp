@@ -212,6 +212,30 @@ TEST_F(ChapterEnd, NeitherAFailedReloadNorARefusedAwardStopsTheReader) {
     EXPECT_EQ(Server().Count("progress/finish"), 1);
 }
 
+// The ad has earned the doubling when the network drops: the view's check gets no answer, and the ad counts as watched.
+TEST_F(ChapterEnd, AnAdWatchedAsTheNetworkDropsStillDoublesTheAward) {
+    Allow("Connection closed");
+    Allow("ad/check");
+    PlayScript(SHORT_CHAPTER);
+    const int before = Server().Diamonds();
+    ReadToEnd();
+    Tap("pfDoubleRewardButton");
+    WaitFor("pfStandInAd");
+    Server().Refuse("ad/check");
+    Step(MaxFullScreenAds::REWARDED_SECONDS + 0.5);
+    WaitForText("Reward earned.");
+    Tap("CloseStandInAd");
+    WaitForText(Translate("#adAwardDescription"));
+    EXPECT_FALSE(Shows(Translate("#adInvalidTitle")));
+    EXPECT_EQ(TextOf("DiamondRewardText"), "4");
+    ASSERT_EQ(Get<KeptAwardService>()->Kept().size(), 1U);
+    EXPECT_TRUE(Get<KeptAwardService>()->Kept().front().Watched);
+
+    Server().Heal();
+    TakeAward();
+    EXPECT_EQ(Server().Diamonds() - before, 4);
+}
+
 // A take that did not go through names what the server did; one that it refused as it stands is not offered again
 // now, and the award waits for the next start.
 TEST_F(ChapterEnd, ATakeThatFailsNamesWhatTheServerDid) {
@@ -256,6 +280,7 @@ TEST_F(ChapterEnd, ATakeThatFailsNamesWhatTheServerDid) {
 enum class AwardCut {
     KILLED_BEFORE_THE_FINISH,
     KILLED_WHILE_THE_FINISH_IS_ANSWERED,
+    FINISH_ANSWER_LOST_AND_READ_ON,
     KILLED_AT_THE_AWARD,
     KILLED_DURING_THE_AD,
     KILLED_AFTER_THE_AD,
@@ -263,8 +288,9 @@ enum class AwardCut {
     GIVEN_UP_AND_CLOSED,
     REFUSED_AND_CLOSED
 };
-ENUM_TABLE(AwardCut, KILLED_BEFORE_THE_FINISH, KILLED_WHILE_THE_FINISH_IS_ANSWERED, KILLED_AT_THE_AWARD,
-           KILLED_DURING_THE_AD, KILLED_AFTER_THE_AD, KILLED_WHILE_TAKING, GIVEN_UP_AND_CLOSED, REFUSED_AND_CLOSED)
+ENUM_TABLE(AwardCut, KILLED_BEFORE_THE_FINISH, KILLED_WHILE_THE_FINISH_IS_ANSWERED, FINISH_ANSWER_LOST_AND_READ_ON,
+           KILLED_AT_THE_AWARD, KILLED_DURING_THE_AD, KILLED_AFTER_THE_AD, KILLED_WHILE_TAKING, GIVEN_UP_AND_CLOSED,
+           REFUSED_AND_CLOSED)
 
 /// The sample rules' award for a chapter.
 constexpr int CHAPTER_AWARD = 2;
@@ -294,6 +320,18 @@ protected:
             Server().Drop("progress/finish", StandIn::ALWAYS);
             TapScenery();
             WaitFor("the question", &HasDialog<ConfirmStopDialog>, 120);
+            Kill();
+            return;
+        case AwardCut::FINISH_ANSWER_LOST_AND_READ_ON:
+            // The server has finished the chapter; the reader leaves and reads on into the next one.
+            Server().Drop("progress/finish", StandIn::ALWAYS);
+            TapScenery();
+            WaitFor("the question", &HasDialog<ConfirmStopDialog>, 120);
+            Tap("pfConfirmStopDialog/ConfirmButton");
+            WaitForScreen<HomeScreen>();
+            Step(2);
+            EXPECT_EQ(Server().Call("progress/read", {{"bookId", LIGHTHOUSE}}).at("nextChapter").at("id"),
+                      FIRST_CHAPTER + 1);
             Kill();
             return;
         default: break;

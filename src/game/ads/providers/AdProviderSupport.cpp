@@ -1,5 +1,6 @@
 #include "game/ads/providers/AdProviderSupport.h"
 
+#include "core/api/ApiException.h"
 #include "platform/async/FrameClock.h"
 #include "platform/base/Numbers.h"
 
@@ -16,6 +17,15 @@ Task<> AdProviderSupport::ReportFailedView(Ref<IAdValidator> validator, QString 
     } catch (...) {
         log->Warn("Error at fail ad viewId=" + viewId, std::current_exception());
     }
+}
+
+Task<bool> AdProviderSupport::CountsAsWatched(Ref<IAdValidator> validator, QString viewId, Ref<IPellarLogger> log) {
+    try {
+        co_return co_await validator->Check(viewId);
+    } catch (const ApiException& e) {
+        log->Warn("The check of a rewarded view did not get through, and the reward stands. viewId=" + viewId, e);
+    }
+    co_return true;
 }
 
 bool AdProviderSupport::RefusedAsDisabled(const IAdService& provider, const Ref<IPellarLogger>& log,

@@ -14,6 +14,11 @@ QString CreateViewId(const QString& userId, const QString& projectId, const QStr
 /// Tells the validator that a view came to nothing. Never fails.
 Task<> ReportFailedView(Ref<IAdValidator> validator, QString viewId, Ref<IPellarLogger> log);
 
+/// Asks the validator whether a view whose reward the network has paid counts. False only where the server says no: a
+/// check that gets no answer, or meets a busy or failing server, leaves the reward to the reader, as a close of the
+/// game would, and the server has the last word when the reward is taken.
+Task<bool> CountsAsWatched(Ref<IAdValidator> validator, QString viewId, Ref<IPellarLogger> log);
+
 /// Whether `provider` is disabled; then the log says that it cannot do `action`.
 bool RefusedAsDisabled(const IAdService& provider, const Ref<IPellarLogger>& log, const QString& action);
 

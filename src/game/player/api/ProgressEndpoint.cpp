@@ -108,10 +108,12 @@ Task<> ProgressEndpoint::SetCurrentChapter(int bookId, int chapterId, int chapte
                        .Build());
 }
 
-Task<Ref<FinishChapterResponse>>
-ProgressEndpoint::FinishChapter(int bookId, bool useDraft, const Ref<StoryState>& state, const CutsceneMap& cutscenes) {
+Task<Ref<FinishChapterResponse>> ProgressEndpoint::FinishChapter(int bookId, int chapterId, bool useDraft,
+                                                                 const Ref<StoryState>& state,
+                                                                 const CutsceneMap& cutscenes) {
     return Request<Ref<FinishChapterResponse>>(ApiRequest::Create("progress/finish")
                                                    .AddParam("bookId", bookId)
+                                                   .AddParam("chapterId", chapterId)
                                                    .AddParam("useDraft", useDraft)
                                                    .AddParam("state", state)
                                                    .AddParam("cutscenes", CutsceneDictResponse{cutscenes})

@@ -27,8 +27,10 @@ public:
     Task<> UpdateStoryState(int bookId, const Ref<StoryState>& state);
     Task<> UpdateGlobalVariables(const Ref<GlobalVarsState>& globalVarsState);
     Task<> SetCurrentChapter(int bookId, int chapterId, int chapterIndex);
-    Task<Ref<FinishChapterResponse>> FinishChapter(int bookId, bool useDraft, const Ref<StoryState>& state,
-                                                   const CutsceneMap& cutscenes);
+    /// Finishes the chapter named, where it is the book's current one in progress, and answers its award either way: a
+    /// finish sent again after its answer was lost, when the reader has read on, finishes nothing else.
+    Task<Ref<FinishChapterResponse>> FinishChapter(int bookId, int chapterId, bool useDraft,
+                                                   const Ref<StoryState>& state, const CutsceneMap& cutscenes);
     /// `isDummy` when the doubling ad was the game's own.
     Task<Ref<ChapterAwardResponse>> TakeChapterAward(int bookId, int chapterId, bool isDouble, int adRequestId,
                                                      bool isDummy);

@@ -115,6 +115,7 @@ Task<> CongratulationDialog::OnIncreasedAwardButtonClick() {
     if (_adService->IsRewardedEnabledByLang()) {
         // A reward earned is the reader's even if the game ends before the ad closes.
         _adService->OnRewardEarned.Subscribe(this, [this](const AdContext& ad) {
+            _adEarned = true;
             if (_award.OnAdWatched) {
                 _award.OnAdWatched(ClaimOf(ad));
             }
@@ -131,6 +132,9 @@ Task<> CongratulationDialog::OnIncreasedAwardButtonClick() {
     _adButton->SetActive(false);
     if (result.IsShowed && result.CanTakeReward) {
         OnRewardCallback(*result.Context);
+    } else if (_adEarned && _award.OnAdWatched) {
+        // The server has refused the view that the network paid for: the award is not doubled, now or later.
+        _award.OnAdWatched(std::nullopt);
     }
 }
 

@@ -31,8 +31,9 @@ struct ChapterAward {
     Ref<AdInfo> Info;
     /// The ad that has already doubled it, before this dialog opened.
     std::optional<ChapterAwardClaim> Watched;
-    /// Told as soon as an ad has earned the doubling, before the ad closes.
-    Action<ChapterAwardClaim> OnAdWatched;
+    /// Told as soon as an ad has earned the doubling, before the ad closes; told none where the server then refuses the
+    /// view.
+    Action<std::optional<ChapterAwardClaim>> OnAdWatched;
 };
 
 /// One property in the list at a chapter's end, with its change over the chapter.
@@ -84,6 +85,7 @@ private:
     ChapterAwardClaim _claim;
     Action<ChapterAwardClaim> _takeCallback;
     bool _isAdTried = false;
+    bool _adEarned = false;
 };
 
 } // namespace Taleon

@@ -79,7 +79,7 @@ void KeptAwardService::KeepAnswered(int chapterId, const FinishChapterResponse& 
     Keep(*award);
 }
 
-void KeptAwardService::KeepWatched(int chapterId, ChapterAwardClaim claim) {
+void KeptAwardService::KeepWatched(int chapterId, std::optional<ChapterAwardClaim> claim) {
     if (std::optional<KeptChapterAward> award = Find(chapterId)) {
         award->Watched = claim;
         Keep(*award);
@@ -97,7 +97,8 @@ Task<ChapterAwardClaim> KeptAwardService::Ask(KeptChapterAward award, int chapte
         .Info = New<AdInfo>(
             AdInfo{.Type = AdReasonType::STORY_FINISH, .ChapterId = chapterId, .ChapterIndex = chapterIndex}),
         .Watched = award.Watched,
-        .OnAdWatched = Bind(this, [this, chapterId](ChapterAwardClaim claim) { KeepWatched(chapterId, claim); })};
+        .OnAdWatched =
+            Bind(this, [this, chapterId](std::optional<ChapterAwardClaim> claim) { KeepWatched(chapterId, claim); })};
     const QString title = _translator->Message("#chapterFinished", {{"chapter", QString::number(chapterIndex)}});
     co_return co_await DialogManagerHelper::Ask<CongratulationDialog, ChapterAwardClaim>(_dialogManager.Require(),
                                                                                          title, shown);
@@ -144,12 +145,12 @@ Task<> KeptAwardService::Offer(KeptChapterAward award) {
     co_await Take(award.BookId, award.ChapterId, claim, claim.CanDouble ? award.AdAward : award.Award);
 }
 
-// The finish may not have reached the server, or its answer may have been lost; either way the server is asked again,
-// while the chapter is still the book's current one.
+// The finish may not have reached the server, or its answer may have been lost while the reader went on into the next
+// chapter; either way it is sent again, naming the award's chapter, which the server finishes only where it is still
+// the current one, and answers the award of in any case.
 Task<std::optional<KeptChapterAward>> KeptAwardService::FinishAgain(KeptChapterAward award) {
-    const Ref<BookProgress> book = _progressService->FindBookProgress(award.BookId);
     const Ref<Chapter> chapter = _bookService->GetChapter(award.BookId, award.ChapterId);
-    if (!book || book->CurrentChapterId != award.ChapterId || !chapter) {
+    if (!_progressService->FindBookProgress(award.BookId) || !chapter) {
         Forget(award.ChapterId);
         co_return std::nullopt;
     }

@@ -63,7 +63,7 @@ public:
 private:
     void Keep(const KeptChapterAward& award);
     void Forget(int chapterId);
-    void KeepWatched(int chapterId, ChapterAwardClaim claim);
+    void KeepWatched(int chapterId, std::optional<ChapterAwardClaim> claim);
     Task<> Offer(KeptChapterAward award);
     /// The award of a chapter whose finish the server has not answered; none where it is no longer due.
     Task<std::optional<KeptChapterAward>> FinishAgain(KeptChapterAward award);

@@ -154,8 +154,8 @@ Task<bool> ReadingService::StopChapter(int bookId, int chapterId, int step, bool
 
 Task<Ref<FinishChapterResponse>> ReadingService::FinishCurrentChapter(int bookId, Ref<StoryState> state,
                                                                       CutsceneMap cutscenes, Ref<Chapter> chapter) {
-    const auto response =
-        co_await _apiClient->Progress()->FinishChapter(bookId, AdminSwitches::DraftEnabled(), state, cutscenes);
+    const auto response = co_await _apiClient->Progress()->FinishChapter(
+        bookId, chapter->Id, AdminSwitches::DraftEnabled(), state, cutscenes);
     Dispatch(ReadEpisodeEvent(chapter->Id, _bookService->GetBook(bookId)->BookKey, chapter->Index));
     try {
         co_await _playerService->ReloadPlayer();

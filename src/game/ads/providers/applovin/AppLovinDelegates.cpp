@@ -185,7 +185,7 @@ Task<> RewardedAppLovinDelegate::CompletePlay() {
     }
     std::exception_ptr failure;
     try {
-        if (!co_await _setup.Validator->Check(_currentAdViewId)) {
+        if (!co_await AdProviderSupport::CountsAsWatched(_setup.Validator, _currentAdViewId, _log)) {
             failure = AdFailure(AdError::VALIDATION_FAULT, "Check fail");
         }
     } catch (...) {

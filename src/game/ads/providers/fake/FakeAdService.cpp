@@ -117,7 +117,7 @@ Task<> FakeAdService::DoShow(QString adId, CancellationToken token) {
         ReportFailedView(_adValidator, viewId, LOG).Forget();
         throw;
     }
-    const bool counts = co_await _adValidator->Check(viewId);
+    const bool counts = co_await CountsAsWatched(_adValidator, viewId, LOG);
     token.ThrowIfCancellationRequested();
     if (!counts) {
         throw AdException(AdError::VALIDATION_FAULT, "reward check error");
