@@ -28,6 +28,10 @@ Item {
     readonly property bool sliced: frame <= 0 && width * height > slicedFrom
     // How far in the strips reach: the whole edge and its corners, and the smoothing beside them.
     readonly property real stripDepth: frame > 0 ? frame : Math.max(radius, bottomRadius) + edgeWidth + bleed
+    // How far a sliced plate's middle reaches in under its strips. Where the window is drawn again only around an item
+    // that changed, the middle's clip and a strip's picture are each cut to whole pixels on their own, and a pixel that
+    // both touch at a fraction could be left out of both: a see-through slit beside a button.
+    readonly property real seam: Math.min(4, Math.max(0, stripDepth - edgeWidth - bleed))
 
     function outline(wide: int, high: int): string {
         const inset = edgeWidth / 2, right = wide - inset, bottom = high - inset;
@@ -82,14 +86,14 @@ Item {
                 readonly property real stretchY: (plate.height + 2 * plate.bleed) / (Math.round(plate.height) + 2 * plate.bleed)
                 visible: plate.sliced
                 clip: true
-                x: -plate.bleed + (depth + plate.bleed) * stretchX
-                y: -plate.bleed + (depth + plate.bleed) * stretchY
-                width: (Math.round(plate.width) - 2 * depth) * stretchX
-                height: (Math.round(plate.height) - 2 * depth) * stretchY
+                x: -plate.bleed + (depth + plate.bleed - plate.seam) * stretchX
+                y: -plate.bleed + (depth + plate.bleed - plate.seam) * stretchY
+                width: (Math.round(plate.width) - 2 * depth + 2 * plate.seam) * stretchX
+                height: (Math.round(plate.height) - 2 * depth + 2 * plate.seam) * stretchY
 
                 Rectangle {
                     width: middle.width
-                    y: (plate.edgeWidth / 2 - middle.depth) * middle.stretchY
+                    y: (plate.edgeWidth / 2 - middle.depth + plate.seam) * middle.stretchY
                     height: (Math.round(plate.height) - plate.edgeWidth) * middle.stretchY
                     gradient: Gradient {
                         GradientStop { position: 0; color: plate.topColor }

@@ -216,6 +216,14 @@ TEST_P(ReadingWhileAway, IsKeptOnTheDeviceAndSentWhenTheServerAnswersUnlessAnoth
     const int keptStep = Controller()->LastStepFromStory();
     WaitFor("KeptOnDeviceNote");
     Shot("KeptOnDevice");
+    // The game menu covers the note while it is open.
+    Tap("MenuButton");
+    Step(1);
+    Shot("KeptOnDeviceUnderTheMenu");
+    EXPECT_FALSE(Find("KeptOnDeviceNote")->View().Read<bool>("visible") &&
+                 Find("KeptOnDeviceNote")->View().Read<double>("opacity") > 0);
+    Tap("MenuButton");
+    Step(1);
 
     if (GetParam() == Away::SERVER_BACK_WHILE_READING) {
         Server().Start();

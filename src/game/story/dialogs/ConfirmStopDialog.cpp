@@ -17,6 +17,7 @@ void ConfirmStopDialog::Describe(Describer<ConfirmStopDialog>& d) {
 
 void ConfirmStopDialog::Init(ServerTrouble trouble, bool kept, Action<bool> onAnswer) {
     _title->SetText(TroubleWords::Title(trouble));
+    Owner()->View().Write("reachable", trouble != ServerTrouble::UNREACHABLE);
     _message->SetText(kept ? "#confirmStopKeptMessage" : "#confirmStopMessage");
     _onAnswer = std::move(onAnswer);
 }

@@ -4,7 +4,10 @@ import Taleon.Scene
 import Taleon.Kit
 
 DialogFrame {
-    titleName: "TitleText"; glyph: "offline"
+    // A server that answers busy or failing is there to hear: only one out of reach is shown offline.
+    property bool reachable
+
+    titleName: "TitleText"; glyph: reachable ? "info" : "offline"
 
     Body { name: "MessageText" }
     ActionButton { name: "CancelButton"; text: "#confirmStopStay" }

@@ -4,6 +4,33 @@ import Taleon.Scene
 import Taleon.Kit
 
 Panel {
+    // Beside the sign of a lost connection, and in its looks: what happens to the progress meanwhile. Under the menu,
+    // which covers it while open.
+    Node {
+        name: "KeptOnDeviceNote"
+        active: false
+        opacity: 1 - motion.shown
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.topBarHeight + Theme.gapSmall
+        width: Math.min(880, parent.width - 2 * Theme.gap)
+        height: keptText.implicitHeight + 2 * Theme.gapSmall
+
+        Plate { tone: "glass"; radius: 42; edgeColor: Theme.alpha(Theme.gold, 0.8) }
+        RowLayout {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gap
+            spacing: Theme.gapSmall
+
+            Glyph { glyph: "device"; color: Theme.gold; size: 48 }
+            Body {
+                id: keptText
+                text: "#progressKeptOnDevice"
+                centered: false
+                font.pixelSize: Theme.fontTiny
+                Layout.fillWidth: true
+            }
+        }
+    }
     Node {
         x: Theme.gap
         y: Theme.topBarHeight
@@ -37,31 +64,6 @@ Panel {
         x: Theme.gap - 10
         y: (Theme.topBarHeight - height) / 2
         glyph: motion.shown > 0.5 ? "close" : "menu"
-    }
-    // Beside the sign of a lost connection, and in its looks: what happens to the progress meanwhile.
-    Node {
-        name: "KeptOnDeviceNote"
-        active: false
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.topBarHeight + Theme.gapSmall
-        width: Math.min(880, parent.width - 2 * Theme.gap)
-        height: keptText.implicitHeight + 2 * Theme.gapSmall
-
-        Plate { tone: "glass"; radius: 42; edgeColor: Theme.alpha(Theme.gold, 0.8) }
-        RowLayout {
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.gap
-            spacing: Theme.gapSmall
-
-            Glyph { glyph: "device"; color: Theme.gold; size: 48 }
-            Body {
-                id: keptText
-                text: "#progressKeptOnDevice"
-                centered: false
-                font.pixelSize: Theme.fontTiny
-                Layout.fillWidth: true
-            }
-        }
     }
     OfflineSign { name: "NetworkErrorPanel"; anchors.horizontalCenter: parent.horizontalCenter; y: (Theme.topBarHeight - height) / 2 }
     OpenClose { id: motion; autoOpen: false; openState: "anOpen"; closeState: "anClose" }
