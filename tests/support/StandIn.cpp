@@ -169,6 +169,10 @@ void StandIn::Heal(const QString& path) {
     Control("heal", {{"path", path.toStdString()}});
 }
 
+void StandIn::FillDisk(bool full) {
+    Control("disk", {{"full", full}});
+}
+
 qint64 StandIn::Now() const {
     return Control("clock", Json::object());
 }

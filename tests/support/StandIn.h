@@ -104,6 +104,8 @@ public:
     /// Fails the allocation that the request makes at the named place ("form", "dispatch"), as though memory ran short.
     void FailAllocation(const QString& path, const QString& place, int times = 1);
     void Heal(const QString& path = "*");
+    /// Every save fails as on a full disk (error 501), also after a restart, until this is called with false.
+    void FillDisk(bool full = true);
 
     // The server's clock, in Unix seconds.
 

@@ -1,8 +1,13 @@
+#include "core/api/ApiException.h"
+#include "game/catalog/ui/page/ChapterSelectDialog.h"
+#include "game/common/Alert.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/service/KeptProgress.h"
 #include "game/player/service/KeptStore.h"
+#include "game/player/service/ProgressService.h"
 #include "game/story/player/StoryController.h"
 #include "game/support/StoryTest.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,19 +47,26 @@ protected:
                QString::number(LIGHTHOUSE) + ".json";
     }
 
-    /// Reads to "Two.", which the server stores, and on to "Four." without it; gives the server's step.
-    int ReadOnWhileTheServerIsAway() {
+    /// Reads to "Two.", which the server stores; gives its step.
+    int ReadToTheSavedLine() {
         PlayScript(PLAIN_CHAPTER);
         ReadUntil("Two.");
         Step(11);
-        const int savedStep = ServerStep();
         PlayerId();
+        return ServerStep();
+    }
+
+    /// Reads on to "Four." without the server, which stores "Two."; gives the server's step.
+    int ReadOnWhileTheServerIsAway() {
+        const int savedStep = ReadToTheSavedLine();
         Server().Stop();
         ReadOn();
         ReadOn();
         WaitFor("KeptOnDeviceNote");
         return savedStep;
     }
+
+    bool HasKept() { return !KeptProgress::OfPlayer(PlayerId()).empty(); }
 
     int ServerStep() {
         const StandIn::Json progress = Server().Call("progress/getProgress");
@@ -134,6 +146,199 @@ TEST_F(KeptReading, AnEarlierBuildsKeptFileIsTakenInAndSent) {
     WaitFor("the kept save sent", [&] { return ServerStep() == keptStep; });
     EXPECT_FALSE(QFile::exists(DataDir() + "/kept-progress.json"));
     EXPECT_TRUE(KeptProgress::OfPlayer(PlayerId()).empty());
+}
+
+namespace {
+
+/// What becomes of the answer to the saves of a chapter read on from "Two." to "Four.".
+enum class Fate {
+    ANSWERED,
+    /// The server takes a save and its answer is lost; then it goes away, and the reader reads on.
+    LOST,
+    /// Every save is refused as on a full disk, with error 501, at the next start too.
+    FAILED_WITH_CODE,
+    /// A gateway's error page, at the next start too.
+    FAILED_WITHOUT_CODE,
+    /// The server refuses the save itself, as it does a state too long.
+    REFUSED,
+    /// The server goes away, and another device reads on further before it is back.
+    ANOTHER_DEVICE_AHEAD,
+};
+ENUM_TABLE(Fate, ANSWERED, LOST, FAILED_WITH_CODE, FAILED_WITHOUT_CODE, REFUSED, ANOTHER_DEVICE_AHEAD)
+
+enum class Ending { CLOSED, KILLED };
+ENUM_TABLE(Ending, CLOSED, KILLED)
+
+/// Which step the server holds.
+enum class Holds { SAVED_LINE, READERS_LINE, OTHER_DEVICES };
+
+struct Outcome {
+    Fate Answer;
+    /// The story's bar says that the device keeps the reading.
+    bool Told;
+    /// What the device keeps once the run has ended, and after the next start.
+    bool KeptAfterTheRun;
+    bool KeptAfterTheStart;
+    Holds ServerAfterTheStart;
+    /// The line at which the chapter opens once the server is sound again.
+    const char* OpensAt;
+};
+
+const Outcome OUTCOMES[] = {
+    {Fate::ANSWERED, false, false, false, Holds::READERS_LINE, "Four."},
+    {Fate::LOST, true, true, false, Holds::READERS_LINE, "Four."},
+    {Fate::FAILED_WITH_CODE, true, true, true, Holds::SAVED_LINE, "Four."},
+    {Fate::FAILED_WITHOUT_CODE, true, true, true, Holds::SAVED_LINE, "Four."},
+    {Fate::REFUSED, false, false, false, Holds::SAVED_LINE, "Two."},
+    {Fate::ANOTHER_DEVICE_AHEAD, true, true, false, Holds::OTHER_DEVICES, nullptr},
+};
+
+class AnswersFate : public KeptReading, public testing::WithParamInterface<std::tuple<Outcome, Ending>> {
+protected:
+    const Outcome& Expected() const { return std::get<0>(GetParam()); }
+    Fate Answer() const { return Expected().Answer; }
+
+    void Befall() {
+        switch (Answer()) {
+        case Fate::ANSWERED: break;
+        case Fate::LOST:
+            for (const char* path : {"progress/update", "progress/stop"}) {
+                Server().Drop(path, StandIn::ALWAYS);
+            }
+            break;
+        case Fate::FAILED_WITH_CODE: Server().FillDisk(); break;
+        case Fate::FAILED_WITHOUT_CODE:
+            for (const char* path : {"progress/update", "progress/stop"}) {
+                Server().FailHttp(path, 500);
+            }
+            break;
+        case Fate::REFUSED:
+            for (const char* path : {"progress/update", "progress/stop"}) {
+                Server().Fail(path, ApiErrorCodes::INVALID_REQUEST_PARAMS);
+            }
+            break;
+        case Fate::ANOTHER_DEVICE_AHEAD: Server().Stop(); break;
+        }
+    }
+
+    void Heal() {
+        Server().FillDisk(false);
+        Server().Heal();
+    }
+};
+
+std::string FateName(const testing::TestParamInfo<std::tuple<Outcome, Ending>>& info) {
+    return (EnumName(std::get<0>(info.param).Answer) + "_" + EnumName(std::get<1>(info.param))).toStdString();
+}
+
+} // namespace
+
+// What the server and the device hold after the run and after the next start, for each fate of the answer.
+TEST_P(AnswersFate, DecidesWhatTheServerAndTheDeviceHold) {
+    for (const char* record : {"progress/", "501", "500", "201", "ProgressEndpoint", "ApiClient", "disk", "failed"}) {
+        Allow(record);
+    }
+    const int savedStep = ReadToTheSavedLine();
+    Befall();
+    ReadOn();
+    if (Answer() == Fate::LOST) {
+        // The save of "Three." reaches the server, and no answer comes back.
+        WaitFor("a save without its answer", [&] { return Server().Count("progress/update") > 0; });
+        WaitFor("KeptOnDeviceNote");
+        Server().Stop();
+    }
+    ReadOn();
+    ASSERT_EQ(LineText(), "Four.");
+    const int readersStep = Controller()->LastStepFromStory();
+    Step(11);
+    EXPECT_EQ(bool(Find("KeptOnDeviceNote")), Expected().Told);
+    Shot("Kept" + EnumName(Answer()));
+
+    if (std::get<1>(GetParam()) == Ending::KILLED) {
+        Scene::Close();
+        Scene::Open();
+    } else {
+        Quit();
+    }
+    EXPECT_EQ(HasKept(), Expected().KeptAfterTheRun);
+    if (Answer() == Fate::LOST || Answer() == Fate::ANOTHER_DEVICE_AHEAD) {
+        Server().Start();
+    }
+    if (Answer() == Fate::ANOTHER_DEVICE_AHEAD) {
+        Server().Call(
+            "progress/update",
+            {{"bookId", LIGHTHOUSE}, {"chapterId", FIRST_CHAPTER}, {"step", readersStep + 1}, {"state", "{}"}});
+    }
+    Launch();
+    WaitForStartUp();
+    WaitFor("home", &IsScreen<HomeScreen>);
+    Step(1);
+
+    const std::map<Holds, int> steps = {
+        {Holds::SAVED_LINE, savedStep}, {Holds::READERS_LINE, readersStep}, {Holds::OTHER_DEVICES, readersStep + 1}};
+    EXPECT_EQ(ServerStep(), steps.at(Expected().ServerAfterTheStart));
+    EXPECT_EQ(HasKept(), Expected().KeptAfterTheStart);
+    CloseDialogs();
+    if (Expected().KeptAfterTheStart) {
+        // While the server still fails, the chapter opens where the device keeps it, and the save is sent once the
+        // server is sound.
+        OpenChapter();
+        EXPECT_EQ(LineText(), "Four.");
+        Heal();
+        WaitFor("the kept save", [&] { return ServerStep() == readersStep; }, 30);
+        WaitFor("the note to go", [] { return !Find("KeptOnDeviceNote"); }, 30);
+        WaitFor("the kept save forgotten", [&] { return !HasKept(); }, 30);
+    } else if (Expected().OpensAt) {
+        Heal();
+        OpenChapter();
+        EXPECT_EQ(LineText(), Expected().OpensAt);
+        EXPECT_FALSE(HasKept());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnswersFate,
+                         testing::Combine(testing::ValuesIn(OUTCOMES), testing::ValuesIn(EnumValues<Ending>())),
+                         FateName);
+
+// Within a running chapter too, a server that comes back with another device's further reading keeps it, and the
+// reader is told and led to the book's page, where the chapter goes on from the other device's line.
+TEST_F(KeptReading, AnotherDevicesReadingStandsWithinARunningChapter) {
+    ReadOnWhileTheServerIsAway();
+    const int readersStep = Controller()->LastStepFromStory();
+    Server().Start();
+    Server().Call("progress/update", {{"bookId", LIGHTHOUSE},
+                                      {"chapterId", FIRST_CHAPTER},
+                                      {"step", readersStep + 1},
+                                      {"state", R"({"choices": {"door": "1"}})"}});
+    Server().ClearRequests();
+    WaitForText(Translate("#progressReadOnElsewhereMessage"), 30);
+    Step(1);
+    Shot("ReadOnElsewhere");
+    EXPECT_EQ(Server().Count("progress/update"), 0) << "the other device's reading was written over";
+    EXPECT_EQ(ServerStep(), readersStep + 1);
+    EXPECT_FALSE(HasKept());
+    Tap("pfAlert/OkButton");
+    WaitForDialog<ChapterSelectDialog>();
+    EXPECT_EQ(ServerStep(), readersStep + 1);
+    EXPECT_EQ(Server().Count("progress/stop"), 0);
+}
+
+// A save that hangs at the start holds it only a while: the start goes home, and the kept save is sent behind it.
+TEST_F(KeptReading, AHangingSaveHoldsTheStartOnlyAWhile) {
+    ReadOnWhileTheServerIsAway();
+    const int readersStep = Controller()->LastStepFromStory();
+    Quit();
+    Server().Start();
+    Server().Hang("progress/update");
+    const double started = FrameClock::Time();
+    Launch();
+    WaitForStartUp();
+    EXPECT_LT(FrameClock::Time() - started, 2 * ProgressService::KEPT_SEND_WAIT_SEC + 10);
+    WaitFor("home", &IsScreen<HomeScreen>);
+    EXPECT_TRUE(HasKept());
+    Server().Heal();
+    WaitFor("the kept save", [&] { return ServerStep() == readersStep; });
+    WaitFor("the kept save forgotten", [&] { return !HasKept(); });
 }
 
 } // namespace Taleon

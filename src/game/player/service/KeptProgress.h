@@ -5,6 +5,8 @@
 
 namespace Taleon {
 
+class ApiException;
+
 /// Where the server stands in a book, as far as this device has seen it.
 struct ServerPosition {
     int ChapterId = 0;
@@ -24,12 +26,19 @@ struct KeptChapterProgress {
     int Step = 0;
     Ref<StoryState> State;
     CutsceneMap Cutscenes;
-    /// What the server held when this device last saw it: where it holds anything else, another device has read on,
-    /// and its progress stands.
+    /// What the server held when this device last saw it: where it holds anything else, and neither this save nor one
+    /// of `Sent`, another device has read on, and its progress stands.
     ServerPosition Base;
+    /// The saves that this device sent since without an answer: the server may have taken any of them.
+    std::vector<ServerPosition> Sent;
 
     static constexpr auto FIELDS = Fields(FIELD(PlayerId), FIELD(BookId), FIELD(ChapterId), FIELD(Step), FIELD(State),
-                                          FIELD(Cutscenes), FIELD(Base));
+                                          FIELD(Cutscenes), FIELD(Base), FIELD(Sent));
+
+    /// Where the server stands once it has taken this save.
+    ServerPosition Position() const {
+        return {.ChapterId = ChapterId, .Step = Step, .Status = ChapterProgress::IN_PROGRESS};
+    }
 };
 
 /// The saves that the server has not taken, kept in the player's store on the device (`KeptStore`) across a close or a
@@ -42,6 +51,13 @@ constexpr auto KIND = "progress";
 bool Keep(const KeptChapterProgress& progress);
 std::vector<KeptChapterProgress> OfPlayer(int playerId);
 void Forget(int playerId, int bookId);
+
+/// Whether the server stands where this device left it: where it last saw the server, at a save that it sent and heard
+/// nothing of, or at the kept save itself. Anywhere else another device has read on.
+bool IsServerWhereKept(const KeptChapterProgress& kept, const ServerPosition& server);
+/// A refusal of the save itself (too large, or a request that the server says is wrong), which would come again at
+/// every try: the save is dropped. A server that is busy, failing or away keeps it waiting on the device.
+bool RefusesSave(const ApiException& failure);
 
 } // namespace KeptProgress
 

@@ -27,7 +27,9 @@ void ProgressService::Describe(Injections<ProgressService>& d) {
 Task<> ProgressService::Init() {
     _hasAnyProgress = co_await _apiClient->Progress()->HasAnyProgress();
     co_await InitProgress();
-    co_await SendKeptProgress();
+    // A server that takes its time, or hangs, holds the start no longer than this: the kept saves go on behind it.
+    const Task<> sending = SendKeptProgress();
+    co_await CompletesWithin(sending, KEPT_SEND_WAIT_SEC);
 }
 
 Task<> ProgressService::InitProgress() {
@@ -190,38 +192,84 @@ Task<> ProgressService::UpdateGlobalVariables(const Ref<GlobalVarsState>& state)
 }
 
 Task<> ProgressService::SendKeptProgress(int bookId) {
+    // One sending at a time, so that no save goes twice and none overtakes a newer one.
+    while (_sendingKept && !_sendingKept->IsCompleted()) {
+        co_await *_sendingKept;
+    }
+    _sendingKept = SendKept(bookId);
+    co_await *_sendingKept;
+}
+
+Task<> ProgressService::SendKept(int bookId) {
     const int playerId = PlayerId();
-    for (const KeptChapterProgress& kept : KeptProgress::OfPlayer(playerId)) {
-        if (bookId != 0 && kept.BookId != bookId) {
-            continue;
-        }
-        if (!IsServerWhereKept(kept)) {
-            LOG->Info(QString("the server holds newer progress of book %1 than this device kept").arg(kept.BookId));
-            KeptProgress::Forget(playerId, kept.BookId);
+    std::vector<KeptChapterProgress> kept = KeptProgress::OfPlayer(playerId);
+    std::erase_if(kept, [bookId](const KeptChapterProgress& save) { return bookId != 0 && save.BookId != bookId; });
+    if (kept.empty()) {
+        co_return;
+    }
+    ProgressResponse server;
+    try {
+        server = co_await _apiClient->Progress()->GetProgress(/*isWithoutState=*/true);
+    } catch (const Exception& e) {
+        LOG->Warn("where the server stands could not be asked; the kept saves wait", e);
+        co_return;
+    }
+    for (const KeptChapterProgress& save : kept) {
+        if (!KeptProgress::IsServerWhereKept(save, PositionIn(server, save.BookId, save.ChapterId))) {
+            LOG->Info(QString("the server holds newer progress of book %1 than this device kept").arg(save.BookId));
+            KeptProgress::Forget(playerId, save.BookId);
             continue;
         }
         try {
-            co_await UpdateChapterProgress(kept.BookId, kept.ChapterId, kept.Step, kept.State, kept.Cutscenes);
+            co_await UpdateChapterProgress(save.BookId, save.ChapterId, save.Step, save.State, save.Cutscenes);
         } catch (const ApiException& e) {
-            // An answer that refuses it for what it is will refuse it every time.
-            if (e.FromApi() || e.TooLarge()) {
-                KeptProgress::Forget(playerId, kept.BookId);
+            if (KeptProgress::RefusesSave(e)) {
+                KeptProgress::Forget(playerId, save.BookId);
             }
             continue;
         } catch (const Exception&) {
             continue;
         }
-        KeptProgress::Forget(playerId, kept.BookId);
+        KeptProgress::Forget(playerId, save.BookId);
     }
 }
 
-void ProgressService::KeepOnDevice(KeptChapterProgress progress) {
+Task<ServerPosition> ProgressService::FetchServerPosition(int bookId, int chapterId) {
+    co_return PositionIn(co_await _apiClient->Progress()->GetProgress(/*isWithoutState=*/true), bookId, chapterId);
+}
+
+ServerPosition ProgressService::PositionIn(const ProgressResponse& progress, int bookId, int chapterId) {
+    ServerPosition position;
+    for (const Ref<BookProgress>& book : progress.Books) {
+        if (book && book->BookId == bookId) {
+            position.ChapterId = book->CurrentChapterId;
+        }
+    }
+    for (const Ref<ChapterProgress>& chapter : progress.Chapters) {
+        if (chapter && chapter->ChapterId == chapterId) {
+            position.Step = chapter->CurrentStep;
+            position.Status = chapter->Status;
+        }
+    }
+    return position;
+}
+
+bool ProgressService::KeepOnDevice(KeptChapterProgress progress) {
     progress.PlayerId = PlayerId();
-    KeptProgress::Keep(progress);
+    return KeptProgress::Keep(progress);
 }
 
 void ProgressService::ForgetKept(int bookId) {
     KeptProgress::Forget(PlayerId(), bookId);
+}
+
+std::optional<KeptChapterProgress> ProgressService::FindKept(int bookId) const {
+    for (KeptChapterProgress& kept : KeptProgress::OfPlayer(PlayerId())) {
+        if (kept.BookId == bookId) {
+            return std::move(kept);
+        }
+    }
+    return std::nullopt;
 }
 
 Task<> ProgressService::TellSetAsideKept() {
@@ -240,20 +288,6 @@ Task<> ProgressService::TellSetAsideKept() {
 int ProgressService::PlayerId() const {
     const Ref<PlayerModel>& player = _playerService->Player();
     return player ? player->Id : 0;
-}
-
-// The server either still holds what this device last saw, or already took the kept save and its answer was lost.
-bool ProgressService::IsServerWhereKept(const KeptChapterProgress& kept) const {
-    const Ref<BookProgress> book = FindBookProgress(kept.BookId);
-    const Ref<ChapterProgress> chapter = FindChapterProgress(kept.ChapterId);
-    if (!book || !chapter) {
-        return false;
-    }
-    const ServerPosition server{
-        .ChapterId = book->CurrentChapterId, .Step = chapter->CurrentStep, .Status = chapter->Status};
-    return server == kept.Base ||
-           server ==
-               ServerPosition{.ChapterId = kept.ChapterId, .Step = kept.Step, .Status = ChapterProgress::IN_PROGRESS};
 }
 
 Task<> ProgressService::RateChapter(int bookId, int chapterId, int rating) {

@@ -4,6 +4,7 @@
 #include "game/books/model/Book.h"
 #include "game/player/model/Cutscenes.h"
 #include "game/player/model/Progress.h"
+#include "game/player/model/ProgressResponses.h"
 #include "game/player/service/KeptProgress.h"
 #include "platform/async/Task.h"
 
@@ -30,6 +31,9 @@ struct ChapterShortfall {
 /// Queries hand out the cached records themselves, so a holder sees later changes until its record is replaced.
 class ProgressService : public Object {
 public:
+    /// How long a start waits for the server to take the kept saves before it goes on, and sends them on behind it.
+    static constexpr float KEPT_SEND_WAIT_SEC = 5;
+
     static void Describe(Injections<ProgressService>& d);
 
     Task<> Init();
@@ -81,13 +85,18 @@ public:
                                  CutsceneMap cutscenes);
     Task<> UpdateStoryState(int bookId, Ref<StoryState> storyState);
     Task<> UpdateGlobalVariables(const Ref<GlobalVarsState>& state);
-    /// Sends the saves that this device keeps because the server did not take them, of one book or (0) of all. Where
-    /// the server has moved on since this device last saw it, another device has read on: the server's progress stands
-    /// and the kept one is dropped. Never fails; what does not arrive stays kept.
+    /// Sends the saves that this device keeps because the server did not take them, of one book or (0) of all, after
+    /// any such sending under way. Where the server stands anywhere but where this device left it, another device has
+    /// read on: the server's progress stands and the kept one is dropped. Never fails; what does not arrive stays kept.
     Task<> SendKeptProgress(int bookId = 0);
+    /// Where the server stands in the book now, as far as its progress says; fails as the request does.
+    Task<ServerPosition> FetchServerPosition(int bookId, int chapterId);
     /// Keeps a save that the server has not taken on the device, for the current player; it replaces the book's last.
-    void KeepOnDevice(KeptChapterProgress progress);
+    /// False where it could not be kept (`KeptProgress::Keep`).
+    bool KeepOnDevice(KeptChapterProgress progress);
     void ForgetKept(int bookId);
+    /// The save of the book that this device keeps for the server, if any.
+    std::optional<KeptChapterProgress> FindKept(int bookId) const;
     /// Tells the reader of each file of the kept store that could not be read and has been set aside, one alert after
     /// another.
     Task<> TellSetAsideKept();
@@ -95,7 +104,8 @@ public:
     Task<> RateChapter(int bookId, int chapterId, int rating);
 
 private:
-    bool IsServerWhereKept(const KeptChapterProgress& kept) const;
+    static ServerPosition PositionIn(const ProgressResponse& progress, int bookId, int chapterId);
+    Task<> SendKept(int bookId);
     int PlayerId() const;
 
     Ref<GameApiClient> _apiClient;
@@ -107,6 +117,7 @@ private:
     OrderedMap<int, Ref<BookProgress>> _books;
     OrderedMap<int, Ref<ChapterProgress>> _chapters;
     bool _hasAnyProgress = false;
+    std::optional<Task<>> _sendingKept;
 };
 
 } // namespace Taleon

@@ -14,6 +14,7 @@
 #include "game/story/model/PropertyNames.h"
 #include "game/story/model/StoryParams.h"
 #include "game/story/reading/ReadingService.h"
+#include "game/story/screen/StoryExit.h"
 #include "platform/async/FrameClock.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 #include "ui/dialogs/DialogManager.h"
@@ -56,9 +57,23 @@ void StoryStateService::Init(Ref<StoryParams> storyParams, Ref<StoryState> state
     _state = std::move(state);
     _global = std::move(global);
     _engine = std::move(engine);
+    AdoptKept();
     // Reading on is progress too, even where it changes nothing else.
     _engine->OnLineChanged.Subscribe(this, &StoryStateService::MarkDirty);
     Timer::Repeat(this, 0, STATE_SAVE_INTERVAL_SEC, [this] { Save(); });
+}
+
+// The chapter may open at a save that the device keeps from an earlier run: this run keeps it from here on, and forgets
+// it once the server has taken a newer one.
+void StoryStateService::AdoptKept() {
+    if (_storyParams->IsEditor || !_storyParams->Chapter) {
+        return;
+    }
+    if (const std::optional<KeptChapterProgress> kept = _progressService->FindKept(_storyParams->BookId);
+        kept && kept->ChapterId == _storyParams->Chapter->Id) {
+        _kept = true;
+        _sent = kept->Sent;
+    }
 }
 
 void StoryStateService::MarkDirty() {
@@ -249,7 +264,7 @@ int StoryStateService::CurrentStep() const {
 }
 
 Task<> StoryStateService::Save() {
-    if (!_canSave || _storyParams->IsEditor) {
+    if (!_canSave || _storyParams->IsEditor || _readOnElsewhere) {
         co_return;
     }
     if (_dirty && !_saving && !_finished && _storyParams->Chapter) {
@@ -264,13 +279,21 @@ Task<> StoryStateService::Save() {
 Task<> StoryStateService::SaveChapterProgress() {
     _dirty = false;
     _saving = true;
+    const int step = CurrentStep();
+    CountAsSent(step);
     // The newest goes to the device first, in case the game is killed while the request is under way.
     if (_kept) {
         KeepOnDevice();
     }
     try {
-        co_await _progressService->UpdateChapterProgress(_storyParams->BookId, _storyParams->Chapter->Id, CurrentStep(),
-                                                         _state, _cutscenes);
+        if (_kept && !co_await IsServerWhereKept()) {
+            _saving = false;
+            GiveWayToAnotherDevice();
+            co_return StoryExit::ToBookReadOnElsewhere(_storyParams->BookId);
+        }
+        co_await _progressService->UpdateChapterProgress(_storyParams->BookId, _storyParams->Chapter->Id, step, _state,
+                                                         _cutscenes);
+        _sent.clear();
         _refusedSaves = 0;
         _readerTold = false;
         if (!_dirty) {
@@ -280,8 +303,8 @@ Task<> StoryStateService::SaveChapterProgress() {
     } catch (const ApiException& e) {
         LOG->Warn(UPDATE_FAILED, e);
         _dirty = true;
-        // An answer that refuses the state for what it is would refuse it at every start too.
-        if (!e.FromApi() && !e.TooLarge()) {
+        // A server that is away, busy or failing may take it later; one that refuses the save itself never will.
+        if (!KeptProgress::RefusesSave(e)) {
             KeepOnDevice();
             SetUnsent(true);
         }
@@ -293,24 +316,49 @@ Task<> StoryStateService::SaveChapterProgress() {
     _saving = false;
 }
 
-void StoryStateService::KeepOnDevice() {
-    if (!_canSave || _finished || _storyParams->IsEditor || !_storyParams->Chapter) {
-        return;
+void StoryStateService::CountAsSent(int step) {
+    const ServerPosition sent{
+        .ChapterId = _storyParams->Chapter->Id, .Step = step, .Status = ChapterProgress::IN_PROGRESS};
+    if (std::ranges::find(_sent, sent) == _sent.end()) {
+        _sent.push_back(sent);
     }
+}
+
+KeptChapterProgress StoryStateService::KeptRecord() const {
     const int bookId = _storyParams->BookId;
     const int chapterId = _storyParams->Chapter->Id;
     // The caches follow what the server has taken.
     const Ref<BookProgress> book = _progressService->FindBookProgress(bookId);
     const Ref<ChapterProgress> chapter = _progressService->FindChapterProgress(chapterId);
-    _progressService->KeepOnDevice({.BookId = bookId,
-                                    .ChapterId = chapterId,
-                                    .Step = CurrentStep(),
-                                    .State = _state,
-                                    .Cutscenes = _cutscenes,
-                                    .Base = {.ChapterId = book ? book->CurrentChapterId : 0,
-                                             .Step = chapter ? chapter->CurrentStep : 0,
-                                             .Status = chapter ? chapter->Status : ChapterProgress::NEW}});
-    _kept = true;
+    return {.BookId = bookId,
+            .ChapterId = chapterId,
+            .Step = CurrentStep(),
+            .State = _state,
+            .Cutscenes = _cutscenes,
+            .Base = {.ChapterId = book ? book->CurrentChapterId : 0,
+                     .Step = chapter ? chapter->CurrentStep : 0,
+                     .Status = chapter ? chapter->Status : ChapterProgress::NEW},
+            .Sent = _sent};
+}
+
+void StoryStateService::KeepOnDevice() {
+    if (!_canSave || _finished || _readOnElsewhere || _storyParams->IsEditor || !_storyParams->Chapter) {
+        return;
+    }
+    _kept = _progressService->KeepOnDevice(KeptRecord()) || _kept;
+}
+
+Task<bool> StoryStateService::IsServerWhereKept() {
+    const KeptChapterProgress kept = KeptRecord();
+    co_return KeptProgress::IsServerWhereKept(
+        kept, co_await _progressService->FetchServerPosition(kept.BookId, kept.ChapterId));
+}
+
+void StoryStateService::GiveWayToAnotherDevice() {
+    LOG->Info(QString("the server holds newer progress of book %1 than this device kept").arg(_storyParams->BookId));
+    ForgetKept();
+    SetUnsent(false);
+    _readOnElsewhere = true;
 }
 
 void StoryStateService::ForgetKept() {
@@ -361,19 +409,31 @@ void StoryStateService::DisableSave() {
 }
 
 Task<> StoryStateService::SaveOnStop() {
-    if (_storyParams->IsEditor || _finished) {
+    if (_storyParams->IsEditor || _finished || _readOnElsewhere) {
         co_return;
     }
     // A close or a kill may come before the answer.
     if (_kept || _unsent) {
         KeepOnDevice();
     }
-    const bool taken = co_await _readingService->StopChapter(_storyParams->BookId, _storyParams->Chapter->Id,
-                                                             CurrentStep(), _canSave, _state, _cutscenes);
-    if (taken && _canSave) {
-        ForgetKept();
-    } else if (!taken) {
+    // The stop carries the state too, and must not write over what another device has read meanwhile.
+    if (_kept) {
+        try {
+            if (!co_await IsServerWhereKept()) {
+                co_return GiveWayToAnotherDevice();
+            }
+        } catch (const Exception& e) {
+            LOG->Warn("where the server stands could not be asked; the kept save waits", e);
+            co_return;
+        }
+    }
+    const StopOutcome stop = co_await _readingService->StopChapter(_storyParams->BookId, _storyParams->Chapter->Id,
+                                                                   CurrentStep(), _canSave, _state, _cutscenes);
+    if (stop == StopOutcome::NOT_TAKEN) {
         KeepOnDevice();
+    } else if (_canSave) {
+        // Taken, or refused for what it is, as it would be at every start.
+        ForgetKept();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/ioc/Injection.h"
 #include "engine/state/StoryState.h"
 #include "game/player/model/Cutscenes.h"
+#include "game/player/service/KeptProgress.h"
 #include "platform/async/FrameClock.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
@@ -125,6 +126,7 @@ private:
         member = value;
         MarkDirty();
     }
+    void AdoptKept();
     Ref<CharacterState> FindActor(const QString& actor) const;
     int CurrentStep() const;
     Task<> SaveChapterProgress();
@@ -133,6 +135,15 @@ private:
     void KeepUnsaved(const ApiException& failure);
     /// Writes the state as it stands to the device, where it waits for the server.
     void KeepOnDevice();
+    KeptChapterProgress KeptRecord() const;
+    /// Asks the server whether it stands where this device left it, before a kept save is sent over what another
+    /// device may have read since. Fails as the request does.
+    Task<bool> IsServerWhereKept();
+    /// Another device has read on while this one kept its saves: the server's progress stands, and nothing more of
+    /// this run is sent.
+    void GiveWayToAnotherDevice();
+    /// The server may take a save and its answer be lost: until one is answered, each counts as one that it may hold.
+    void CountAsSent(int step);
     void ForgetKept();
     void SetUnsent(bool unsent);
     Task<> SaveGlobalVariables();
@@ -158,6 +169,10 @@ private:
     bool _kept = false;
     /// The last save was not taken.
     bool _unsent = false;
+    /// The saves sent since the server last answered one.
+    std::vector<ServerPosition> _sent;
+    /// Another device has read on: this run sends nothing more.
+    bool _readOnElsewhere = false;
     Timer _keepSoon;
 };
 

@@ -21,6 +21,25 @@ Ref<ProgressService> Progress() {
     return AppContext::Resolve<ProgressService>();
 }
 
+/// A save that the device still keeps, since the server could not take it yet, is where the reader is: the chapter
+/// opens there, and the caches keep what the server holds.
+void OpenAtKeptSave(ReadChapterResponse& response) {
+    if (!response.NextChapter || !response.BookProgress || !response.ChapterProgress) {
+        return;
+    }
+    const std::optional<KeptChapterProgress> kept = Progress()->FindKept(response.NextChapter->BookId);
+    const ServerPosition server{.ChapterId = response.BookProgress->CurrentChapterId,
+                                .Step = response.ChapterProgress->CurrentStep,
+                                .Status = response.ChapterProgress->Status};
+    if (!kept || kept->ChapterId != response.NextChapter->Id || !KeptProgress::IsServerWhereKept(*kept, server)) {
+        return;
+    }
+    response.ChapterProgress = New<ChapterProgress>(*response.ChapterProgress);
+    response.ChapterProgress->CurrentStep = kept->Step;
+    response.BookProgress = New<BookProgress>(*response.BookProgress);
+    response.BookProgress->StoryState = kept->State;
+}
+
 } // namespace
 
 Task<BookLoadingResult> IBookLoader::Load(int bookId) {
@@ -45,6 +64,7 @@ Task<Ref<StoryParams>> ReadingBookLoader::LoadParams(int bookId) {
     Progress()->UpdateBookProgress(response->BookProgress);
     Progress()->UpdateChapterProgress(response->ChapterProgress);
     AppContext::Resolve<ProductService>()->LogSpentRealDiamonds(response->RealDiamondsSpent);
+    OpenAtKeptSave(*response);
     co_return StoryParams::Builder().FromResponse(*response, script, characters).IsFirstInstall(isFirstInstall).Build();
 }
 

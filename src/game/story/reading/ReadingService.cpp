@@ -1,5 +1,7 @@
 #include "game/story/reading/ReadingService.h"
 
+#include "core/api/ApiException.h"
+
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
 #include "game/base/admin/AdminSwitches.h"
@@ -10,6 +12,7 @@
 #include "game/common/TroubleWords.h"
 #include "game/common/WaitDialog.h"
 #include "game/player/api/ProgressEndpoint.h"
+#include "game/player/service/KeptProgress.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
 #include "game/player/tasks/DailyTaskService.h"
@@ -139,17 +142,19 @@ Task<bool> ReadingService::RequestReadTargetChapter(int bookId, int chapterIndex
     co_return true;
 }
 
-Task<bool> ReadingService::StopChapter(int bookId, int chapterId, int step, bool canSave, Ref<StoryState> state,
-                                       CutsceneMap cutscenes) {
+Task<StopOutcome> ReadingService::StopChapter(int bookId, int chapterId, int step, bool canSave, Ref<StoryState> state,
+                                              CutsceneMap cutscenes) {
+    // The last autosave stands where it fails.
     try {
         co_await _apiClient->Progress()->Stop(bookId, step, canSave, state, cutscenes);
+    } catch (const ApiException& e) {
+        co_return KeptProgress::RefusesSave(e) ? StopOutcome::REFUSED : StopOutcome::NOT_TAKEN;
     } catch (const Exception&) {
-        // The last autosave stands.
-        co_return false;
+        co_return StopOutcome::NOT_TAKEN;
     }
     _progressService->UpdateStep(chapterId, step);
     _progressService->UpdateVariables(bookId, state);
-    co_return true;
+    co_return StopOutcome::TAKEN;
 }
 
 Task<Ref<FinishChapterResponse>> ReadingService::FinishCurrentChapter(int bookId, Ref<StoryState> state,

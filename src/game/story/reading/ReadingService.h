@@ -39,6 +39,10 @@ public:
     const int EpisodeIndex;
 };
 
+/// What became of a chapter's stop: the server took it, refused the save for what it is (which it would do every
+/// time), or did not take it (away, busy, failing, or its answer lost).
+enum class StopOutcome { TAKEN, REFUSED, NOT_TAKEN };
+
 /// The one place where chapters are opened, replayed, left and finished.
 class ReadingService : public GameEventDispatcher {
 public:
@@ -62,9 +66,9 @@ public:
     /// An administrator's jump. False when the book lacks that chapter or the one before it.
     Task<bool> RequestReadTargetChapter(int bookId, int chapterIndex);
 
-    /// Never fails, so that a reader who is offline can leave. True when the server took it.
-    Task<bool> StopChapter(int bookId, int chapterId, int step, bool canSave, Ref<StoryState> state,
-                           CutsceneMap cutscenes);
+    /// Never fails, so that a reader who is offline can leave.
+    Task<StopOutcome> StopChapter(int bookId, int chapterId, int step, bool canSave, Ref<StoryState> state,
+                                  CutsceneMap cutscenes);
     /// Fails only when the server has not accepted the finish.
     Task<Ref<FinishChapterResponse>> FinishCurrentChapter(int bookId, Ref<StoryState> state, CutsceneMap cutscenes,
                                                           Ref<Chapter> chapter);

@@ -19,6 +19,12 @@ void StoryExit::ToBookOfUnreadableChapter(int bookId) {
                                                            [bookId] { ToHome(HomeScreenArguments::Chapter(bookId)); });
 }
 
+void StoryExit::ToBookReadOnElsewhere(int bookId) {
+    AppContext::Resolve<DialogManager>()->ShowModal<Alert>("#progressReadOnElsewhereTitle",
+                                                           "#progressReadOnElsewhereMessage",
+                                                           [bookId] { ToHome(HomeScreenArguments::Chapter(bookId)); });
+}
+
 Task<> StoryExit::AfterChapter(HomeScreenArguments arguments) {
     if (AppContext::Resolve<StoryContext>()->IsInstall()) {
         AppContext::Resolve<IGameRouter>()->OpenCoversLoading(arguments);
