@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -48,7 +50,10 @@ pugi::xml_node AddDeclaredRoot(pugi::xml_document& document, const char* name) {
 /// XML reads a CR, and a CR LF, as a line feed: only a reference carries one. The writer leaves a CR in a text as it
 /// stands; the documents hold no CR elsewhere (the skeleton keeps its CDATA sections free of them), so each one that
 /// is written stands in a text.
-std::string WithCarriageReturnsReferenced(const std::string& written) {
+std::string WithCarriageReturnsReferenced(std::string written) {
+    if (written.find('\r') == std::string::npos) {
+        return written;
+    }
     std::string bytes;
     bytes.reserve(written.size());
     for (const char c : written) {
@@ -209,6 +214,11 @@ QString Refused(const QString& text, const QString& unit, const Unfit& unfit) {
 
 /// All text inside the node, in document order. Walks without recursion: a file may nest elements a million deep.
 QString AllText(const pugi::xml_node& node, LineCounter& lines, std::optional<Unfit>& unfit) {
+    const pugi::xml_node first = node.first_child();
+    if (first && !first.next_sibling() && first.type() == pugi::node_pcdata) {
+        // The usual text of one piece.
+        return XmlTextReader(first.value(), first.offset_debug(), lines, unfit).Decoded();
+    }
     QString text;
     for (pugi::xml_node child = node.first_child(); child;) {
         if (child.type() == pugi::node_pcdata) {
@@ -504,7 +514,8 @@ struct SkeletonContent {
     QString Working;
     int Version = 1;
     bool NamesVersion = false;
-    std::map<QString, QString> Originals;
+    /// By unit, in the skeleton's order.
+    std::vector<std::pair<QString, QString>> Originals;
 };
 
 /// A character that no chapter can hold refuses the skeleton: it is the chapter's own text.
@@ -537,7 +548,7 @@ SkeletonContent ReadSkeleton(Loaded& loaded) {
         const QString id = ValueOf(original, "id", loaded, unfit);
         QString kept = AllText(original, loaded.Lines, unfit);
         RefuseSkeletonCharacter(loaded, unfit);
-        content.Originals.emplace(id, std::move(kept));
+        content.Originals.emplace_back(id, std::move(kept));
     }
     content.Version = SkeletonText::VersionOf(skeleton, !content.Originals.empty());
     content.NamesVersion = SkeletonText::NamesVersion(skeleton);
@@ -674,10 +685,20 @@ void KeepWhatChangesALine(const std::vector<SkeletonLine>& lines, std::vector<Fi
 
 QString XliffImportTexts::Fill(const QString& text, std::initializer_list<std::pair<QStringView, QString>> values) {
     QString filled;
+    filled.reserve(text.size() + std::accumulate(values.begin(), values.end(), qsizetype(0),
+                                                 [](qsizetype sum, const auto& v) { return sum + v.second.size(); }));
     for (qsizetype at = 0; at < text.size();) {
+        // Only a colon can begin a placeholder: the text up to the next one goes as it stands.
+        const qsizetype colon = text.indexOf(u':', at);
+        if (colon < 0) {
+            filled += QStringView(text).sliced(at);
+            break;
+        }
+        filled += QStringView(text).sliced(at, colon - at);
+        at = colon;
         const auto value = std::find_if(values.begin(), values.end(), [&](const auto& v) {
             const qsizetype end = at + v.first.size() + 1;
-            return text[at] == u':' && end < text.size() && text[end] == u':' &&
+            return end < text.size() && text[end] == u':' &&
                    QStringView(text).sliced(at + 1, v.first.size()) == v.first;
         });
         if (value == values.end()) {
@@ -754,9 +775,12 @@ XliffData XliffService::CreateXliff(const StoryEngine& engine, const QString& sc
     SkeletonText::MarkVersion(skeleton);
     SkeletonText::Write(skeleton, CreateSkeleton(script, items, warnings));
     // What a refused translation keeps is the chapter's text, which the skeleton holds beside the holes.
-    std::set<QString> written;
+    QSet<QString> written;
+    written.reserve(qsizetype(items.size()));
     for (const XliffNode& item : items) {
-        if (written.insert(item.Id).second) {
+        const qsizetype before = written.size();
+        written.insert(item.Id);
+        if (written.size() > before) {
             SkeletonText::WriteOriginal(skeleton, item.Id, item.Source);
         }
     }
