@@ -617,6 +617,13 @@ TEST_F(ScriptValidation, FindSomethingExactlyWhereTheGameRefusesOrCutsTheChapter
         {"@author Start.\n*set $seen = 0\n*label top\n*choice Pick\n*option Look | show=($seen == 0)\n*set $seen = 1\n"
          "*goto top\n*end\n@author Out.",
          "read"},
+        // What the lines before a choice set holds after each of its answers.
+        {"*set $x = 1\n*set $x = 2\n*choice Pick\n*option A\nHi\n*option B\nHo\n*end\n*label a\n*if $x == 1\n"
+         "Out\n*else\n*goto a\n*end",
+         "refused"},
+        {"*set $x = 1\n*set $x = 2\n*choice Pick\n*option A\n*set $x = 1\n*end\n*label a\n*if $x == 1\nOut\n*else\n"
+         "*goto a\n*end",
+         "read"},
         // What the chapter alone fixes: a variable that nothing sets, two constants.
         {"@author Start.\n*label a\n*if $never == 1\n@author Hi.\n*end\n*goto a", "refused"},
         {"@author Start.\n*label a\n*if $never == 0\n@author Hi.\n*end\n*goto a", "read"},

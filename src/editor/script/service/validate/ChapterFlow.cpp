@@ -802,7 +802,6 @@ private:
                 return _endless;
             }
             FromTheStart();
-            const std::vector<Slot> unknown(_slots.size());
             std::vector<bool> taken(_flow._nodes.size(), false);
             // A step that starts on a line that waits ends there.
             const auto startsStep = [this](int first) {
@@ -811,14 +810,14 @@ private:
             for (const Node& node : _flow._nodes) {
                 if (node.Is == Kind::WAITS && startsStep(node.After) && !node.MayLeave && !taken[node.After]) {
                     taken[node.After] = true;
-                    Take(node.After, unknown);
+                    Take(node.After);
                 }
             }
             for (const ChoiceLines& choice : _flow._choices) {
                 for (std::size_t answer = 0; answer < choice.Answers.size(); ++answer) {
                     if (startsStep(choice.Answers[answer]) && MayBeShown(choice, answer)) {
                         _answered = {choice.Node, int(answer)};
-                        Take(choice.Answers[answer], unknown);
+                        Take(choice.Answers[answer]);
                     }
                 }
             }
@@ -949,14 +948,32 @@ private:
         void Write(const QString& name, const OptionalValue& value) {
             const int slot = Resolve(name);
             if (slot >= 0) {
-                _state[std::size_t(slot)] = value ? Slot{Holds::VALUE, *value} : Slot{Holds::SOME, {}};
+                Set(slot, value ? Slot{Holds::VALUE, *value} : Slot{Holds::SOME, {}});
                 return;
             }
             // Either spelling may take it.
             if (const auto own = _slotOf.constFind(name); own != _slotOf.cend()) {
-                _state[std::size_t(*own)] = {};
-                _state[std::size_t(_spellings[std::size_t(*own)].Saved)] = {};
+                Set(*own, {});
+                Set(_spellings[std::size_t(*own)].Saved, {});
             }
+        }
+
+        void Set(int slot, Slot held) {
+            _state[std::size_t(slot)] = std::move(held);
+            _touched.push_back(slot);
+        }
+
+        /// Makes every variable unknown again, in the time of the slots that the last steps wrote where they could.
+        void ForgetAll() {
+            if (!_onlyTouched) {
+                _state.assign(_slots.size(), Slot{});
+            } else {
+                for (const int slot : _touched) {
+                    _state[std::size_t(slot)] = {};
+                }
+            }
+            _touched.clear();
+            _onlyTouched = true;
         }
 
         /// What the steps know of the conditions that hold labels, and of the variables, where a jump runs.
@@ -969,33 +986,75 @@ private:
         };
 
         /// Takes one step from `first`, knowing `start`.
-        /// The first steps of the chapter, the reader tapping through the lines that wait, up to the first choice
-        /// that shows answers: each step knows what the ones before it set.
+        /// A way of the reader's from the chapter's start: where its next step starts, what it knows there, and
+        /// the answers that it has taken.
+        struct Way {
+            int First = 0;
+            std::vector<Slot> State;
+            Selection Selected;
+            std::vector<std::pair<int, int>> Taken;
+        };
+        /// How many times the ways from the start may stop on one line that waits, each knowing something else.
+        static constexpr int MAX_STOPS = 2;
+
+        /// The steps of the chapter from its start, along each way that the reader may take: tapping through the
+        /// lines that wait and taking each answer that a choice offers. Each step knows what the ones before it set.
         void FromTheStart() {
             _fromStart = true;
-            std::vector<bool> waited(_flow._nodes.size(), false);
-            std::vector<Slot> state = Start();
-            Selection selected{.NotRun = ~std::uint32_t(0)};
-            for (int first = 0; first >= 0;) {
-                const std::optional<int> waits = Take(first, state, &selected);
-                if (!waits || waited[std::size_t(*waits)] || _flow._nodes[std::size_t(*waits)].MayLeave) {
-                    break;
+            std::vector<int> stops(_flow._nodes.size(), 0);
+            std::vector<Way> open;
+            open.push_back({.First = 0, .State = Start(), .Selected = {.NotRun = ~std::uint32_t(0)}, .Taken = {}});
+            // Each way copies what it knows: their number is bounded so that the copies cost a few times the
+            // chapter's lines.
+            std::size_t ways = 64 + 4 * _flow._nodes.size() / (1 + _slots.size());
+            while (!open.empty() && _budget > 0 && ways-- > 0) {
+                Way way = std::move(open.back());
+                open.pop_back();
+                _taken = std::move(way.Taken);
+                const std::optional<int> waits = Take(way.First, &way.State, &way.Selected);
+                if (!waits || stops[std::size_t(*waits)]++ >= MAX_STOPS) {
+                    continue;
                 }
-                waited[std::size_t(*waits)] = true;
-                state = _state;
-                if (_does[std::size_t(*waits)] == Does::GLOBAL_GET || IsGlobalRead(*waits)) {
-                    const std::optional<QString> variable =
-                        GlobalReadInto(static_cast<const CallInstruction&>(*_flow._nodes[std::size_t(*waits)].Line));
-                    if (!variable) {
-                        break;
+                const Node& it = _flow._nodes[std::size_t(*waits)];
+                if (it.Is == Kind::CHOICE) {
+                    const ChoiceLines& choice = _flow.ChoiceOf(*waits);
+                    for (std::size_t answer = 0; answer < choice.Answers.size(); ++answer) {
+                        if (choice.Answers[answer] >= 0 && Offered(*waits, int(answer))) {
+                            std::vector<std::pair<int, int>> taken = _taken;
+                            taken.emplace_back(*waits, int(answer));
+                            open.push_back({choice.Answers[answer], _state, way.Selected, std::move(taken)});
+                        }
                     }
-                    _state = state;
-                    Write(*variable, std::nullopt);
-                    state = _state;
+                } else if (!it.MayLeave && it.After >= 0) {
+                    if (IsGlobalRead(*waits)) {
+                        const std::optional<QString> variable =
+                            GlobalReadInto(static_cast<const CallInstruction&>(*it.Line));
+                        if (!variable) {
+                            continue;
+                        }
+                        Write(*variable, std::nullopt);
+                    }
+                    open.push_back({it.After, _state, way.Selected, _taken});
                 }
-                first = _flow._nodes[std::size_t(*waits)].After;
             }
+            _taken.clear();
             _fromStart = false;
+        }
+
+        /// Whether the choice that the steps stand on surely offers the answer.
+        bool Offered(int node, int answer) const {
+            const auto& choice = static_cast<const ChoiceInstruction&>(*_flow._nodes[std::size_t(node)].Line);
+            const ChoiceOptionInstruction& option = *choice.Options()[std::size_t(answer)];
+            // An answer behind a price, an ad, a relation or a property may never be taken.
+            if (!MayBeTakenAtAnyTime(option) || TakenOnce(option, node, answer) != false) {
+                return false;
+            }
+            const Reading reading(*this);
+            try {
+                return option.CanShow(reading) && !reading.Unknown;
+            } catch (const std::exception&) {
+                return false;
+            }
         }
 
         bool IsGlobalRead(int node) const {
@@ -1005,8 +1064,14 @@ private:
 
         /// Takes one step from `first`, knowing `start` and, where given, what the conditions selected (which it
         /// updates). Gives the line that waits where it ended, if it ended on one.
-        std::optional<int> Take(int first, const std::vector<Slot>& start, Selection* known = nullptr) {
-            _state = start;
+        std::optional<int> Take(int first, const std::vector<Slot>* start = nullptr, Selection* known = nullptr) {
+            if (start) {
+                _state = *start;
+                _touched.clear();
+                _onlyTouched = false;
+            } else {
+                ForgetAll();
+            }
             Selection selected = _flow._branchesFollowed ? _flow._selectedAt[std::size_t(first)] : Selection{};
             if (known) {
                 selected = *known;
@@ -1029,14 +1094,18 @@ private:
                     break;
                 }
                 --_budget;
+                _waitsHere = false;
                 const std::optional<int> next = StepFrom(node, selected);
                 if (!next) {
-                    if (_flow._nodes[std::size_t(node)].Is == Kind::WAITS) {
+                    if (_waitsHere) {
                         waits = node;
                     }
                     break;
                 }
                 if (_flow._nodes[std::size_t(node)].Is == Kind::JUMP) {
+                    if (_endless[std::size_t(node)]) {
+                        break; // Found already: the step goes round a loop that is reported.
+                    }
                     if (seen.Jump == node && seen.Selected == selected && seen.State == _state) {
                         Mark(seen.Jumps);
                         break;
@@ -1069,7 +1138,7 @@ private:
             const Reading reading(*this);
             try {
                 switch (it.Is) {
-                case Kind::WAITS: return std::nullopt;
+                case Kind::WAITS: _waitsHere = true; return std::nullopt;
                 case Kind::BLOCK: return it.First;
                 case Kind::PASSES: return PassFrom(node, reading) ? std::optional(it.After) : std::nullopt;
                 case Kind::CONDITION: {
@@ -1084,11 +1153,11 @@ private:
                     return holds ? it.First : it.Else;
                 }
                 case Kind::JUMP: return JumpFrom(node, selected);
-                case Kind::CHOICE:
-                    if (PassesOver(node, reading) == true) {
-                        return it.After;
-                    }
-                    return std::nullopt;
+                case Kind::CHOICE: {
+                    const std::optional<bool> passes = PassesOver(node, reading);
+                    _waitsHere = passes == false;
+                    return passes == true ? std::optional(it.After) : std::nullopt;
+                }
                 }
             } catch (const std::exception&) {
             }
@@ -1187,7 +1256,8 @@ private:
             if (!once) {
                 return false;
             }
-            if (_answered == std::pair{choice, answer}) {
+            if (_answered == std::pair{choice, answer} ||
+                std::ranges::find(_taken, std::pair{choice, answer}) != _taken.end()) {
                 return true;
             }
             return _fromStart ? std::optional(false) : std::nullopt;
@@ -1206,6 +1276,13 @@ private:
         std::vector<int> _jumps;
         /// The choice and the answer that the step starts in, if any.
         std::pair<int, int> _answered{-1, -1};
+        /// The choices and answers taken on the way from the start that the steps follow.
+        std::vector<std::pair<int, int>> _taken;
+        /// Whether the line that the last step stood on waits for the reader.
+        bool _waitsHere = false;
+        /// The slots written since every variable was last made unknown, and whether those are all that differ.
+        std::vector<int> _touched;
+        bool _onlyTouched = false;
         bool _fromStart = false;
         std::vector<bool> _endless;
         /// The lines that all the steps together may take: a few times the engine's limit, and a few for each line.

@@ -28,9 +28,10 @@ namespace Taleon::Editor {
 /// that branch the last time it ran, as the game's does; before that, it finds the next label of the name or none.
 ///
 /// Beside that reading of every way, the steps that the game takes without the reader are taken as the engine takes
-/// them, from the chapter's start, after each line that waits and from each answer, knowing what the lines on the way
-/// set and under which spelling the engine holds each variable: a step that comes back to a jump knowing the same as
-/// before, or that runs past the engine's limit of lines, comes round for ever.
+/// them: along the reader's ways from the chapter's start (tapping on, and taking each answer that a choice offers
+/// and that no price, ad, relation or property keeps), after each line that waits and from each answer, knowing what
+/// the lines on the way set and under which spelling the engine holds each variable: a step that comes back to a jump
+/// knowing the same as before, or that runs past the engine's limit of lines, comes round for ever.
 ///
 /// `earlier` holds the variables that earlier chapters may set, in lower camel case, as the game has them back at the
 /// chapter's start; none when they are not known. A variable that neither they nor this chapter set reads as unset.
