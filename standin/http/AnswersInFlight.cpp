@@ -9,6 +9,10 @@ namespace {
 /// The answer that the handler on this thread is making, where it is one.
 thread_local AnswersInFlight::Making* currentMaking = nullptr;
 
+/// Each handler that waits for room keeps its thread, standing aside: past so many, the next is told to send its
+/// request again, so that those that wait leave most of the readers' threads to the requests that need no room.
+constexpr std::uint64_t MOST_WAITING = 128;
+
 } // namespace
 
 struct AnswersInFlight::Kept {
@@ -52,6 +56,22 @@ AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name,
                                                   const std::function<std::string()>& readText) {
     Making* const maker = currentMaking != nullptr && &currentMaking->_answers == this ? currentMaking : nullptr;
     std::unique_lock lock(_mutex);
+    // A handler that waited for room keeps its turn until its text is counted, so that the next one does not find the
+    // same room.
+    struct TurnKept {
+        AnswersInFlight& Answers;
+        std::unique_lock<std::mutex>& Lock;
+        bool Kept = false;
+        ~TurnKept() {
+            if (Kept) {
+                if (!Lock.owns_lock()) {
+                    Lock.lock();
+                }
+                ++Answers._turn;
+                Answers._roomFreed.notify_all();
+            }
+        }
+    } turn{.Answers = *this, .Lock = lock};
     const auto done = [&] {
         if (!name.empty()) {
             _reading.erase(name);
@@ -74,7 +94,7 @@ AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name,
             }
             if (!roomAsked) {
                 roomAsked = true;
-                AwaitRoom(lock);
+                turn.Kept = AwaitRoom(lock);
                 continue;
             }
             // A crowd that asks for the same text at once reads it once: the others wait for the first.
@@ -123,17 +143,19 @@ AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name,
     return {kept, &kept->Text};
 }
 
-void AnswersInFlight::AwaitRoom(std::unique_lock<std::mutex>& lock) {
+bool AnswersInFlight::AwaitRoom(std::unique_lock<std::mutex>& lock) {
     // Room held is always given back: by the answers as they are written, and by the handlers that make them, which
     // never wait here once they hold a text.
     if (_turn == _nextTurn && _held < _limit) {
-        return;
+        return false;
+    }
+    if (_nextTurn - _turn >= MOST_WAITING) {
+        throw NoRoomForAnswers();
     }
     const WaitingAside aside;
     const std::uint64_t mine = _nextTurn++;
     _roomFreed.wait(lock, [&] { return _turn == mine && _held < _limit; });
-    ++_turn;
-    _roomFreed.notify_all();
+    return true;
 }
 
 void AnswersInFlight::Register(Session& session, std::size_t bytes) {

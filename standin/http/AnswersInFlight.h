@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -14,11 +15,18 @@ namespace Taleon::Standin {
 
 class Session;
 
+/// Memory for the answers in flight is short, and too many wait for it already: the request is answered as one that
+/// memory left short, and sent again.
+class NoRoomForAnswers : public std::bad_alloc {
+public:
+    const char* what() const noexcept override { return "no room for the answers in flight"; }
+};
+
 /// The answers being made and written that hold bytes of their own (a file's bytes are shared by all who read them),
 /// and the stored texts that answers send in place, each held once for all the answers that send it at once. The one
 /// rule: a handler that is to read a stored text that nobody holds while these hold the bound already waits for room
 /// before its first text, the first come first, and then reads all that its answer needs; nothing else waits for
-/// room, and no answer is cut for it.
+/// room, and no answer is cut for it. Past 128 waiting, the next is told to send its request again.
 class AnswersInFlight {
 public:
     using SharedText = std::shared_ptr<const std::string>;
@@ -64,8 +72,10 @@ public:
 private:
     struct Kept;
 
-    /// With the mutex held: waits, the first come first, until the texts and answers held are within the bound.
-    void AwaitRoom(std::unique_lock<std::mutex>& lock);
+    /// With the mutex held: waits, the first come first, until the texts and answers held are within the bound;
+    /// throws NoRoomForAnswers where too many wait already. Whether it waited: then the turn is the caller's until
+    /// it ends it.
+    bool AwaitRoom(std::unique_lock<std::mutex>& lock);
     void Register(Session& session, std::size_t bytes);
     /// Gives back the room of a text that no answer carries any longer.
     void Release(const Kept* kept);
