@@ -73,6 +73,8 @@ void StoryStateService::AdoptKept() {
         kept && kept->ChapterId == _storyParams->Chapter->Id) {
         _kept = true;
         _sent = kept->Sent;
+        // Those of the earlier run have not reached the server yet either.
+        _cutscenes = kept->Cutscenes;
     }
 }
 

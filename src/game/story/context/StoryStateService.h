@@ -35,7 +35,7 @@ public:
               Ref<StoryEngine> engine);
 
     const Ref<StoryState>& State() const { return _state; }
-    /// Those seen in this run.
+    /// Those seen in this run, and those of the kept save that it opened at.
     const CutsceneMap& Cutscenes() const { return _cutscenes; }
     void MarkDirty();
 
