@@ -214,17 +214,31 @@ TEST_F(ListKeys, BackFromAChapterTheRingIsOnItsRowsOpen) {
     EXPECT_EQ(RingsShown(), 1);
 }
 
-// The chapters tab's translate mode, started and left by keys: its Cancel goes with the mode, and the ring goes back
-// to the button that started it.
+// The chapters tab's translate mode, started and left by keys: the button that starts it gives the ring to the mode's
+// Start in its place, from which Tab goes on through the mode's buttons; its Cancel goes with the mode, and the ring
+// goes back to the button that started it. The check mode starts the same way.
 TEST_F(ListKeys, TheTranslateModesCancelGivesTheRingBackToWhatStartedIt) {
     StartAs(UserRole::ADMIN);
     OpenByKeys(RUSSIAN_BOOK);
+    ASSERT_TRUE(TabTo(Find("pfCheckButton")));
+    PressKey(Qt::Key_Return);
+    WaitFor("pfCheckStartButton");
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(Keys()->Ringed(), Find("pfCheckStartButton"));
+    ASSERT_TRUE(TabTo(Find("pfSelectCancelButton")));
+    PressKey(Qt::Key_Return);
+    WaitFor("the check mode left", [] { return !Find("pfSelectCancelButton"); });
+    Step(SETTLE_SECONDS);
     const Ref<SceneObject> translate = Find("pfToTranslateButton");
     ASSERT_TRUE(translate);
     ASSERT_TRUE(TabTo(translate));
     PressKey(Qt::Key_Return);
     WaitFor("pfSelectCancelButton");
     Step(SETTLE_SECONDS);
+    EXPECT_EQ(Keys()->Ringed(), Find("pfToTranslateStartButton"));
+    EXPECT_EQ(RingsShown(), 1);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Keys()->Ringed(), Find("pfSelectAllButton"));
     ASSERT_TRUE(TabTo(Find("pfSelectCancelButton")));
     PressKey(Qt::Key_Return);
     WaitFor("the mode left", [] { return !Find("pfSelectCancelButton"); });

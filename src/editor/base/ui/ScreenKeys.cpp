@@ -93,6 +93,29 @@ bool IsInsideStop(const Ref<SceneObject>& object) {
     return false;
 }
 
+/// What took the place of a control that hid itself, as a mode's Start takes the place of the button that began the
+/// mode: the nearest control beside it, after it else before it, that can show the ring now. Null where what held it
+/// went too, as a mode's row of buttons goes with its Cancel.
+Ref<SceneObject> HeirOf(const Ref<SceneObject>& gone) {
+    const Ref<SceneObject> parent = gone->Parent();
+    if (!parent || !parent->IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    const std::vector<Ref<SceneObject>> siblings = parent->Children();
+    const auto at = std::ranges::find(siblings, gone);
+    if (at == siblings.end()) {
+        return nullptr;
+    }
+    const auto takesTheRing = [](const Ref<SceneObject>& sibling) {
+        return sibling->IsActiveInHierarchy() && IsRingable(sibling);
+    };
+    if (const auto after = std::find_if(at + 1, siblings.end(), takesTheRing); after != siblings.end()) {
+        return *after;
+    }
+    const auto before = std::find_if(std::make_reverse_iterator(at), siblings.rend(), takesTheRing);
+    return before != siblings.rend() ? *before : nullptr;
+}
+
 /// Where the keys left each screen, by the screen's type: the control that was pressed.
 std::map<QString, std::pair<QStringList, int>>& LeftPlaces() {
     static std::map<QString, std::pair<QStringList, int>> places;
@@ -178,10 +201,14 @@ void ScreenKeys::Update() {
     const Ref<SceneObject> ringed = _ringed.Lock();
     if (ringed && (!ringed->IsActiveInHierarchy() || !IsRingable(ringed))) {
         SetRing(nullptr);
-        // A pressed control that went with what it did (a mode's Cancel): the ring goes back to what started it.
-        if (!_pressed.empty() && _pressed.back().Control.Lock() == ringed &&
-            (ringed == _screenRinged.Lock() || !_screenRinged.Lock())) {
-            _screenRinged = ModeStarter();
+        if (ringed == _screenRinged.Lock() || !_screenRinged.Lock()) {
+            if (const Ref<SceneObject> heir = HeirOf(ringed)) {
+                _screenRinged = heir;
+            } else if (!_pressed.empty() && _pressed.back().Control.Lock() == ringed) {
+                // A pressed control that went with what it did (a mode's Cancel): the ring goes back to what started
+                // it.
+                _screenRinged = ModeStarter();
+            }
         }
     }
     // The screen's rows may come over many frames; a place that never comes is given up after a while.

@@ -18,8 +18,10 @@ namespace Taleon::Editor {
 /// ringed one; Escape or Alt+Left runs `Back`, where the screen has a way back. A ringed control out of its list's view
 /// is scrolled into it. A field that has the keyboard keeps its keys, Tab apart; a press of the pointer takes the ring
 /// away. The ring comes back to the screen's control that had it once what lay over the screen (a dialog, a list or a
-/// menu, which the ring may have walked) is gone, and once a control that the keys pressed and that then went (a mode's
-/// Cancel) is gone, the ring goes back to the control pressed before it (what started the mode). A screen left by a
+/// menu, which the ring may have walked) is gone. A ringed control that hides itself for another beside it (the button
+/// that starts a mode, for the mode's Start) leaves the ring on that one; once a control that the keys pressed and
+/// that then went with what held it (a mode's Cancel) is gone, the ring goes back to the control pressed before it
+/// (what started the mode). A screen left by a
 /// pressed control has the ring on that control again when the author comes back to it (from the notifications or a
 /// chapter). A screen adds one to its container and it goes with the screen.
 class ScreenKeys final : public Component {
