@@ -61,6 +61,7 @@ void StoryController::Init(const Ref<StoryParams>& storyParams, const Ref<StoryE
     Input::Pointer().Subscribe(this, [this](const PointerEvent& touch) {
         if (touch.Phase == PointerPhase::BEGAN) {
             _byItselfSinceTouch.clear();
+            _statesSinceTouch.clear();
         }
     });
 }
@@ -194,13 +195,19 @@ Task<> StoryController::Hold(QString operation, Menu menu, std::function<Task<>(
 }
 
 bool StoryController::ComesRoundByItself() {
+    // A line met for the first time since the last press costs nothing more: the story's state is read only where it
+    // comes round, and a loop is told at its third pass.
     const int line = LastStepFromStory();
+    if (!_byItselfSinceTouch.contains(line)) {
+        _byItselfSinceTouch.insert(line);
+        return false;
+    }
     const std::size_t seen = qHashMulti(0, line, JsonRules::Dump(JsonRules::ToValue(*_stage.State->State())));
-    if (_byItselfSinceTouch.contains(seen)) {
+    if (_statesSinceTouch.contains(seen)) {
         _stage.Engine->GiveUpAsEndless(line);
         return true;
     }
-    _byItselfSinceTouch.insert(seen);
+    _statesSinceTouch.insert(seen);
     return false;
 }
 

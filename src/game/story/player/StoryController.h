@@ -105,8 +105,10 @@ private:
     bool _consoleOpened = false;
     bool _retrying = false;
     bool _ignoreNextTap = false;
-    /// The line and the state at each command that went on by itself since the reader last touched the screen.
-    QSet<std::size_t> _byItselfSinceTouch;
+    /// The lines of the commands that went on by itself since the reader last pressed on the screen, and the line
+    /// and the state at each that came round among them.
+    QSet<int> _byItselfSinceTouch;
+    QSet<std::size_t> _statesSinceTouch;
 };
 
 } // namespace Taleon
