@@ -79,7 +79,8 @@ TEST_F(Reading, AFailedAwardCanBeAskedForAgain) {
 
     Get<ReadingService>()->TakeChapterAward(
         LIGHTHOUSE, FIRST_CHAPTER, false, 0, false, [&] { outcome = "paid"; }, [&] { outcome = "given up"; });
-    WaitForText(Translate("#chapterAwardError"));
+    // The server failed it rather than went away: the question says so, and that the award is kept meanwhile.
+    WaitForText(Translate("#requestFailed #chapterAwardTryOrKeep"));
     Tap("RetryButton");
 
     WaitFor("an outcome", [&] { return !outcome.isEmpty(); });
