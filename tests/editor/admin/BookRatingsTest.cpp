@@ -5,8 +5,6 @@
 
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
-#include <QQuickItem>
-#include <QQuickWindow>
 
 namespace Taleon::Editor {
 namespace {
@@ -156,18 +154,6 @@ TEST_F(BookRatings, EveryRingedRowIsScrolledIntoSightAndReturnOpensIt) {
     OpenRatings();
     WaitFor("every row", [] { return Rows().size() >= 12; });
     Step(SETTLE_SECONDS);
-    // Inside the list's view, and the view on the window.
-    const auto inSight = [](const Ref<SceneObject>& control) {
-        auto* item = qobject_cast<QQuickItem*>(control->View().Get());
-        QQuickItem* list = item->parentItem();
-        while (list && !list->inherits("QQuickFlickable")) {
-            list = list->parentItem();
-        }
-        const QRectF inList = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
-        const QRectF onWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return list && inList.top() >= -1 && inList.bottom() <= list->height() + 1 && onWindow.top() >= -1 &&
-               onWindow.bottom() <= item->window()->height() + 1;
-    };
     const auto ringedRow = []() -> Ref<BookRatingItem> {
         for (const Ref<BookRatingItem>& row : Rows()) {
             if (row->Owner()->FindDescendant("EditButton")->View().Read<bool>("keyFocus")) {
@@ -179,7 +165,7 @@ TEST_F(BookRatings, EveryRingedRowIsScrolledIntoSightAndReturnOpensIt) {
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     Step(SETTLE_SECONDS);
     ASSERT_EQ(ringedRow(), Rows().back()) << "Shift+Tab goes round to the last row";
-    EXPECT_TRUE(inSight(Rows().back()->Owner()->FindDescendant("EditButton")));
+    EXPECT_TRUE(InSight(Rows().back()->Owner()->FindDescendant("EditButton")));
     PressKey(Qt::Key_Return);
     const Ref<EditBookRatingDialog> edit = WaitForDialog<EditBookRatingDialog>();
     EXPECT_TRUE(Shows(Rows().back()->Rating().BookName));
@@ -190,7 +176,7 @@ TEST_F(BookRatings, EveryRingedRowIsScrolledIntoSightAndReturnOpensIt) {
         PressKey(Qt::Key_Tab);
         Step(SETTLE_SECONDS);
         if (const Ref<BookRatingItem> row = ringedRow()) {
-            EXPECT_TRUE(inSight(row->Owner()->FindDescendant("EditButton"))) << row->Rating().BookName.toStdString();
+            EXPECT_TRUE(InSight(row->Owner()->FindDescendant("EditButton"))) << row->Rating().BookName.toStdString();
         }
     }
 }

@@ -796,6 +796,7 @@ TEST_F(ListDialogKeys, EveryListAndToolDialogIsWalkedByTabAndLeftByEscape) {
                 ASSERT_TRUE(ringed);
                 EXPECT_EQ(ringed->Name(), "AddButton");
                 EXPECT_EQ(ringed->Parent(), Find("AllBookContent")->Children().front());
+                EXPECT_TRUE(InSight(ringed)) << "the ringed book is scrolled out of the list's view";
                 PressKey(Qt::Key_Return);
                 Step(SETTLE_SECONDS);
             }

@@ -7,6 +7,9 @@
 #include "platform/device/Application.h"
 #include "platform/scene/Scene.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 namespace Taleon::Editor {
 
 EditorTest::EditorTest() : AppTest("editor", 60) {
@@ -54,6 +57,21 @@ void EditorTest::StartAs(UserRole role) {
 void EditorTest::Relaunch() {
     Quit();
     Launch();
+}
+
+bool EditorTest::InSight(const Ref<SceneObject>& control) {
+    auto* item = qobject_cast<QQuickItem*>(control->View().Get());
+    QQuickItem* list = item ? item->parentItem() : nullptr;
+    while (list && !list->inherits("QQuickFlickable")) {
+        list = list->parentItem();
+    }
+    if (!list) {
+        return false;
+    }
+    const QRectF inList = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+    const QRectF onWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return inList.top() >= -1 && inList.bottom() <= list->height() + 1 && onWindow.top() >= -1 &&
+           onWindow.bottom() <= item->window()->height() + 1;
 }
 
 QString EditorTest::EditorToken(UserRole role) const {

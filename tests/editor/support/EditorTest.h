@@ -27,6 +27,9 @@ protected:
 
     /// What a role's login and password are at the stand-in.
     static QString LoginOf(UserRole role) { return EnumName(role).toLower(); }
+    /// Whether the whole control lies inside the view of the list that holds it, and that view on the window: a ring
+    /// on it can be seen.
+    static bool InSight(const Ref<SceneObject>& control);
     /// Logs in at the stand-in's editor API with a plain HTTP client, and returns the access token.
     QString EditorToken(UserRole role) const;
     /// One plain POST to the editor's API, with a bearer token where one is given.
