@@ -266,9 +266,10 @@ void RaiseLevel(Call& call) {
 /// its answer was lost, when the reader has read on, answers its chapter's award and finishes nothing else.
 Json Finish(Call& call) {
     BookReading& reading = StartedBook(call);
+    // A state too long for the server is refused as on every path that carries one, whichever chapter it names.
+    Sent sent = SentState(call);
     const int chapterId = call.Params.Has("chapterId") ? call.Params.Int("chapterId") : reading.CurrentChapterId;
     ChapterReading& progress = Require(FindChapter(reading, chapterId), "chapter progress");
-    Sent sent = SentState(call);
     if (chapterId == reading.CurrentChapterId) {
         KeepCutscenes(call, reading);
     }
