@@ -17,35 +17,42 @@ public:
     const IScriptFunction* GetScriptFunction(const QString&) const override { return nullptr; }
 };
 
+/// Folds one more piece into a line's shape.
+void Mix(size_t& shape, size_t piece) {
+    shape ^= piece + 0x9E3779B97F4A7C15ULL + (shape << 6) + (shape >> 2);
+}
+
 /// A value by its kind: a constant by the kind of what it holds (a word and a quoted text are both texts), anything
 /// else by what it computes with.
-std::string KindOf(const Expression& expression) {
+size_t KindOf(const Expression& expression) {
     if (const auto* constant = dynamic_cast<const ConstExpression*>(&expression)) {
         const OptionalValue value = constant->GetValue(NoContext());
-        return "=" + std::to_string(value ? int(value->ValueType()) : -1);
+        return value ? size_t(value->ValueType()) + 1 : 0;
     }
-    return typeid(expression).name();
+    return typeid(expression).hash_code();
 }
 
-std::string ParametersOf(const ParameterExpressions& parameters) {
-    std::string shape;
+void MixParameters(size_t& shape, const ParameterExpressions& parameters) {
     for (const auto& [name, expression] : parameters) {
-        shape += ' ' + name.toStdString() + (expression ? KindOf(*expression) : std::string("-"));
+        Mix(shape, qHash(name));
+        Mix(shape, expression ? KindOf(*expression) : 0);
     }
-    return shape;
 }
 
-std::string ShapeOf(const BaseInstruction& instruction) {
-    std::string shape = typeid(instruction).name();
-    shape += instruction.WaitTap ? "+" : "-";
+size_t ShapeOf(const BaseInstruction& instruction) {
+    size_t shape = typeid(instruction).hash_code();
+    Mix(shape, instruction.WaitTap ? 1 : 2);
     if (const auto* text = instruction.As<TextInstruction>()) {
-        shape += text->Actor.toStdString();
+        Mix(shape, qHash(text->Actor));
     } else if (const auto* call = instruction.As<CallInstruction>()) {
-        shape += call->Method.toStdString() + ParametersOf(call->Parameters);
+        Mix(shape, qHash(call->Method));
+        MixParameters(shape, call->Parameters);
     } else if (const auto* choice = instruction.As<ChoiceInstruction>()) {
-        shape += std::to_string(int(choice->Type)) + ParametersOf(choice->Parameters);
+        Mix(shape, size_t(choice->Type));
+        MixParameters(shape, choice->Parameters);
     } else if (const auto* option = instruction.As<ChoiceOptionInstruction>()) {
-        shape += std::to_string(int(option->Type)) + ParametersOf(option->Parameters);
+        Mix(shape, size_t(option->Type));
+        MixParameters(shape, option->Parameters);
     }
     return shape;
 }
@@ -58,13 +65,13 @@ ChapterShape ChapterShape::Of(const QString& script) {
     if (parsed.Instruction) {
         parsed.Instruction->Walk([&](const BaseInstruction& instruction) {
             if (instruction.Line > 0) {
-                shape._lines[instruction.Line] += ShapeOf(instruction) + '\n';
+                Mix(shape._lines[instruction.Line], ShapeOf(instruction));
             }
         });
     }
     // The message names what stands there, which a translation changes: a failing line is told by its place.
     for (const ErrorMessage& error : parsed.Errors) {
-        shape._lines[error.Row] += "!\n";
+        Mix(shape._lines[error.Row], 1);
     }
     return shape;
 }

@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <numeric>
 #include <set>
@@ -647,20 +648,26 @@ void KeepWhatChangesALine(const std::vector<SkeletonLine>& lines, std::vector<Fi
     if (!translated) {
         return;
     }
-    std::vector<QString> originals;
-    originals.reserve(lines.size());
-    for (const SkeletonLine& line : lines) {
-        originals.push_back(SkeletonHoles::OriginalLine(line.Text, units, percentsDoubled));
-    }
-    const ChapterShape chapter =
-        ChapterShape::Of(Joined(lines, [&](size_t i) -> const QString& { return originals[i]; }));
+    // The chapter as the skeleton holds it is read beside the first reading of the import, which only reads too.
+    std::future<ChapterShape> original = std::async(std::launch::async, [&lines, &units, percentsDoubled] {
+        std::vector<QString> originals;
+        originals.reserve(lines.size());
+        for (const SkeletonLine& line : lines) {
+            originals.push_back(SkeletonHoles::OriginalLine(line.Text, units, percentsDoubled));
+        }
+        return ChapterShape::Of(Joined(lines, [&](size_t i) -> const QString& { return originals[i]; }));
+    });
+    std::optional<ChapterShape> chapter;
     std::map<size_t, std::set<QString>> kept;
     std::map<size_t, QStringList> told;
     for (;;) {
         const ChapterShape imported =
             ChapterShape::Of(Joined(lines, [&](size_t i) -> const QString& { return filled[i].Text; }));
+        if (!chapter) {
+            chapter = original.get();
+        }
         bool refilled = false;
-        for (const int number : chapter.LinesReadOtherwise(imported)) {
+        for (const int number : chapter->LinesReadOtherwise(imported)) {
             const size_t i = size_t(number - 1);
             if (i >= lines.size() || filled[i].Translated.empty()) {
                 continue;
