@@ -319,6 +319,7 @@ TEST_F(ChapterSaving, AFailedLoadCanBeRetriedAtEitherStage) {
     Shot("chapter-loading");
 
     WaitForDialog<ConnectErrorDialog>();
+    EXPECT_EQ(TextOf("pfConnectErrorDialog/TitleText"), Translate("#serverErrorTitle")) << "the server answered";
     Tap("RetryButton");
     WaitUntilClosed<ConnectErrorDialog>();
     WaitFor("the second failure", &HasDialog<ConnectErrorDialog>, 120);

@@ -10,6 +10,7 @@
 #include "game/books/service/BookService.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/TroubleWords.h"
 #include "game/common/WaitDialog.h"
 #include "game/story/bootstrap/StoryBootstrap.h"
 #include "game/story/context/StoryContext.h"
@@ -65,7 +66,8 @@ Task<> LoadingScreen::BootStory() {
     if (result.Success()) {
         StartBootstrapLoading();
     } else {
-        ShowConnectError(Bind(this, &LoadingScreen::BootStory));
+        ShowConnectError(Bind(this, &LoadingScreen::BootStory),
+                         TroubleWords::Of(result.Exception).value_or(ServerTrouble::UNREACHABLE));
     }
 }
 
@@ -97,17 +99,17 @@ void LoadingScreen::OnBootstrapError(const QString& error) {
     if (_bootstrap->ScriptUnreadable()) {
         return ShowUnreadableChapter();
     }
-    ShowConnectError(Bind(_bootstrap.Get(), &StoryBootstrap::Retry));
+    // The chapter's files come from the server's downloads, which give no answer of the API to read a cause from.
+    ShowConnectError(Bind(_bootstrap.Get(), &StoryBootstrap::Retry), ServerTrouble::UNREACHABLE);
 }
 
 void LoadingScreen::ShowUnreadableChapter() const {
     StoryExit::ToBookOfUnreadableChapter(_bookId);
 }
 
-void LoadingScreen::ShowConnectError(Action<> retry) const {
+void LoadingScreen::ShowConnectError(Action<> retry, ServerTrouble trouble) const {
     _dialogManager->ShowModal<ConnectErrorDialog>(
-        std::move(retry), [] { StoryExit::ToHome(HomeScreenArguments::Normal()); }, QString(),
-        ServerTrouble::UNREACHABLE);
+        std::move(retry), [] { StoryExit::ToHome(HomeScreenArguments::Normal()); }, QString(), trouble);
 }
 
 void LoadingScreen::OnComplete(const Ref<StoryEngine>& engine) {

@@ -36,7 +36,7 @@ private:
     void OnRetry(bool retrying) const;
     void ShowRetrying(bool retrying, ServerTrouble trouble) const;
     void OnBootstrapError(const QString& error);
-    void ShowConnectError(Action<> retry) const;
+    void ShowConnectError(Action<> retry, ServerTrouble trouble) const;
     /// A script that does not parse fails the same way on every retry: the reader goes back to the book.
     void ShowUnreadableChapter() const;
     void OnComplete(const Ref<StoryEngine>& engine);
