@@ -83,9 +83,13 @@ TEST_F(Api, ALongFormIsMadeOnAPoolThreadByteForByteAndLoggedCut) {
     {
         const HeldPool held;
         sent = Send(Get().AddParam("id", 7).AddParam("text", text));
+        // The held pool's work never ends while it is held: the clock waits for it only a moment, and then waits
+        // again for the request in flight once the pool goes on, so that no time-out passes while the form is sent.
+        SetPatience(0.2);
         Step(3);
         EXPECT_TRUE(_server.Requests.empty()) << "the form was made on the main thread";
     }
+    SetPatience(15);
     EXPECT_TRUE(Await(sent));
     ASSERT_EQ(_server.Requests.size(), 1U);
     EXPECT_EQ(_server.Requests[0].Body, "id=7&text=" + Http::Encode(text));
