@@ -50,33 +50,7 @@ def request(path, fields, token):
 def read_at(port, sent, bytes_a_second, receive_buffer=64 * KB):
     """Sends one request and reads its answer at the given pace, or as fast as it comes for none: whether it came
     whole."""
-    try:
-        with socket.socket() as client:
-            client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
-            client.settimeout(standin_hostile.PATIENCE_S)
-            client.connect(("127.0.0.1", port))
-            client.sendall(sent)
-            began, head, length, body, read = time.monotonic(), b"", None, 0, 0
-            while length is None or body < length:
-                more = client.recv(16 * KB)
-                if not more:
-                    break
-                read += len(more)
-                if length is None:
-                    head += more
-                    if b"\r\n\r\n" in head:
-                        end = head.index(b"\r\n\r\n") + 4
-                        length = next(int(line.split(b":")[1]) for line in head[:end].split(b"\r\n")
-                                      if line.lower().startswith(b"content-length:"))
-                        body = len(head) - end
-                else:
-                    body += len(more)
-                if bytes_a_second:
-                    # No faster than the link: the next read waits until the bytes so far are due.
-                    time.sleep(max(0.0, read / bytes_a_second - (time.monotonic() - began)))
-            return length is not None and body == length
-    except OSError:
-        return False
+    return read_for(port, sent, bytes_a_second, receive_buffer=receive_buffer)[0] == "whole"
 
 
 def slow_readers(server):
@@ -162,8 +136,8 @@ def unread_states_beside_readers(server, count=200):
 
 
 def read_for(port, sent, bytes_a_second, seconds=None, receive_buffer=64 * KB):
-    """Sends one request and reads its answer at the given pace for at most `seconds`: "whole", "reading" where the
-    time ran out first, or "reset" where the connection broke off, with when it did."""
+    """Sends one request and reads its answer at the given pace (as fast as it comes for none) for at most `seconds`:
+    "whole", "reading" where the time ran out first, or "reset" where the connection broke off, with when it did."""
     began = time.monotonic()
     try:
         with socket.socket() as client:
@@ -189,7 +163,9 @@ def read_for(port, sent, bytes_a_second, seconds=None, receive_buffer=64 * KB):
                         body = len(head) - end
                 else:
                     body += len(more)
-                time.sleep(max(0.0, read / bytes_a_second - (time.monotonic() - first)))
+                if bytes_a_second:
+                    # No faster than the link: the next read waits until the bytes so far are due.
+                    time.sleep(max(0.0, read / bytes_a_second - (time.monotonic() - first)))
             return "whole", time.monotonic() - began
     except OSError:
         return "reset", time.monotonic() - began
