@@ -354,6 +354,22 @@
             editor.focus();
             reportRow(true);
         },
+        // The whole text in place of the chapter's, one step to undo; the caret stays on its row where the text has
+        // one, so that the author is where they were.
+        replaceText: function (text, id) {
+            text = withGathered(text, id);
+            if (text === null || editor.getOption("readOnly")) { return false; }
+            var row = caretRow();
+            var last = editor.lastLine();
+            var refused = refusals;
+            editor.replaceRange(text, CodeMirror.Pos(0, 0), CodeMirror.Pos(last, editor.getLine(last).length));
+            if (refusals !== refused) { return false; }
+            editor.setCursor(CodeMirror.Pos(clampRow(row), 0));
+            editor.scrollIntoView(CodeMirror.Pos(clampRow(row), 0), 120);
+            editor.focus();
+            reportRow(true);
+            return true;
+        },
         getCurrentRow: function () { return editor.getLine(caretRow()); },
         // The whole text, for the program to start its copy from again, and the batches that it holds.
         getText: function () {

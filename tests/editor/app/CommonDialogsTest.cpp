@@ -356,11 +356,9 @@ protected:
             Dialogs()->ShowModal<XliffDialog>(block, QString("Hello\n"), answer("close"), 1);
             WaitForDialog<XliffDialog>();
         } else if (kind == "ImportDialog") {
-            Dialogs()->ShowModal<ImportDialog>(ImportDialog::ImportCallback([this](const QString&) {
-                                                   Seen << "save";
-                                                   return std::optional<QString>();
-                                               }),
-                                               answer("close"), XliffLanguages{});
+            ImportChapter chapter;
+            chapter.Put = [this](const QString&, const ImportPlace&) { Seen << "save"; };
+            Dialogs()->ShowModal<ImportDialog>(chapter, answer("close"));
             WaitForDialog<ImportDialog>();
         } else if (kind == "CreatePromoDialog") {
             Dialogs()->ShowModal<CreatePromoDialog>(

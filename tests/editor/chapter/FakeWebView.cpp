@@ -127,13 +127,11 @@ JsonValue FakeWebView::ActAsPage(const QString& name, const std::vector<JsonValu
     if (name == "insertAtCurrentPlace") {
         ReplaceSelection(TextOf(args, 0));
     } else if (name == "insertAtCurrentRow") {
-        QString text = TextOf(args, 0);
-        if (args.size() > 1 && args[1].is_number_integer()) {
-            if (_gathered.first != args[1].get<int>()) {
-                return false;
-            }
-            text = std::exchange(_gathered, {}).second.join("") + text;
+        const std::optional<QString> taken = WithGathered(args);
+        if (!taken) {
+            return false;
         }
+        const QString& text = *taken;
         Row& current = _rows[size_t(_caret)];
         const QString indent = IndentationOf(current.Text);
         if (current.Text.trimmed().isEmpty()) {
@@ -147,6 +145,22 @@ JsonValue FakeWebView::ActAsPage(const QString& name, const std::vector<JsonValu
         _selection.reset();
         ReportChange();
         ReportRow(true);
+    } else if (name == "replaceText") {
+        const std::optional<QString> taken = WithGathered(args);
+        if (!taken) {
+            return false;
+        }
+        const QString& text = *taken;
+        _rows.clear();
+        for (const QString& row : text.split(_separator)) {
+            _rows.push_back(Row{row, -1, true});
+        }
+        _caret = std::min(_caret, int(_rows.size()) - 1);
+        _column = 0;
+        _selection.reset();
+        ReportChange();
+        ReportRow(true);
+        return true;
     } else if (name == "replaceCurrentRow") {
         const QString line = TextOf(args, 0);
         if (args.size() > 1 && args[1].is_number() && args[1].get<int>() != _caret) {
@@ -165,6 +179,17 @@ JsonValue FakeWebView::ActAsPage(const QString& name, const std::vector<JsonValu
         return true;
     }
     return {};
+}
+
+std::optional<QString> FakeWebView::WithGathered(const std::vector<JsonValue>& args) {
+    const QString text = TextOf(args, 0);
+    if (args.size() < 2 || !args[1].is_number_integer()) {
+        return text;
+    }
+    if (_gathered.first != args[1].get<int>()) {
+        return std::nullopt;
+    }
+    return std::exchange(_gathered, {}).second.join("") + text;
 }
 
 void FakeWebView::ReportRow(bool force) {

@@ -103,6 +103,9 @@ private:
     /// The pieces of a long text that "gather" took so far, and its id.
     std::pair<int, QStringList> _gathered;
     JsonValue ActAsPage(const QString& name, const std::vector<JsonValue>& args);
+    /// The text of a call that puts a text in, with the pieces gathered before it where it names them; nothing where
+    /// it names pieces that were not gathered.
+    std::optional<QString> WithGathered(const std::vector<JsonValue>& args);
     void ReportRow(bool force);
     void ReportChange();
     /// Replaces the selection, or inserts at the caret, at the user's wish: the rows it changes are touched.

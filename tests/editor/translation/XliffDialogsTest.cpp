@@ -1,6 +1,7 @@
 #include "editor/translation/ui/XliffDialogs.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/FileChooser.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/support/EditorTest.h"
 #include "engine/parser/ScriptParser.h"
@@ -35,20 +36,40 @@ protected:
         Tap("ConvertButton");
         WaitForDialog<ExportedAlert>();
     }
-    /// Opens the import dialog, types both paths and imports; the imported script lands in `Imported`, and the
-    /// chapter answers `Refusal`.
-    void Import(const QString& skeleton, const QString& xliff) {
-        Dialogs()->ShowModal<ImportDialog>(ImportDialog::ImportCallback([this](const QString& s) {
-                                               Imported = s;
-                                               return Refusal;
-                                           }),
-                                           Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
+    /// Opens the import dialog on a chapter of `chapter` with the caret on `caretRow`, whose exports are in the book's
+    /// folder. What is put in lands in `Imported`, at `Placed`; the chapter answers `Refusal`.
+    void OpenImport(const QString& chapter = {}, int caretRow = 0, XliffLanguages languages = {}) {
+        ImportChapter into;
+        into.Text = chapter;
+        into.CaretRow = caretRow;
+        into.Languages = std::move(languages);
+        into.Folders = {Folder()};
+        into.Refusal = [this](const QString&, const ImportPlace&) { return Refusal; };
+        into.Put = [this](const QString& script, const ImportPlace& place) {
+            Imported = script;
+            Placed = place;
+        };
+        Dialogs()->ShowModal<ImportDialog>(into, Action<>([this] { Seen << "import closed"; }));
         WaitForDialog<ImportDialog>();
+    }
+    /// Types both names and imports.
+    void TypeAndImport(const QString& skeleton, const QString& xliff) {
         Tap("SkeletonPathInput");
         Type(skeleton);
         Tap("XliffPathInput");
         Type(xliff);
         Tap("ImportButton");
+    }
+    /// Opens the import dialog, types both paths and imports.
+    void Import(const QString& skeleton, const QString& xliff) {
+        OpenImport();
+        TypeAndImport(skeleton, xliff);
+    }
+    /// Says Yes to the question before the text goes in.
+    void PutItIn() {
+        WaitFor("the question", [] { return HasDialog<Confirm>() || HasDialog<ConfirmKeeping>(); });
+        Step(SETTLE_SECONDS);
+        Tap("YesButton");
     }
     /// Where the book's exports go.
     static QString Folder() { return ExportFiles::BookFolder(2); }
@@ -57,6 +78,7 @@ protected:
     QString _previous;
     QStringList Seen;
     QString Imported;
+    std::optional<ImportPlace> Placed;
     std::optional<QString> Refusal;
 };
 
@@ -88,6 +110,7 @@ TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDia
     Tap("OkButton");
     WaitUntilClosed<ExportedAlert>();
     Import(QDir(Folder()).filePath("skeleton"), QDir(Folder()).filePath("xliff"));
+    PutItIn();
     WaitForDialog<ImportWarningsDialog>();
     EXPECT_TRUE(Shows("Привет")) << VisibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(HasDialog<ImportDialog>());
@@ -108,22 +131,12 @@ TEST_F(XliffDialogs, AnImportOfAFileThatCannotBeReadSaysWhyAndImportsNothing) {
     };
     write("bad.xliff", R"(<?xml version="1.0"?><!DOCTYPE x [<!ENTITY e "e">]><xliff>&e;</xliff>)");
     write("badSkeleton.xml", R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%]]></skeleton>)");
-    bool called = false;
-    Dialogs()->ShowModal<ImportDialog>(ImportDialog::ImportCallback([&](const QString&) {
-                                           called = true;
-                                           return std::nullopt;
-                                       }),
-                                       Action<>([this] { Seen << "import closed"; }), XliffLanguages{});
-    WaitForDialog<ImportDialog>();
-    Tap("SkeletonPathInput");
-    Type("badSkeleton");
-    Tap("XliffPathInput");
-    Type("bad");
-    Tap("ImportButton");
+    // A name that is in no export folder is the working folder's, where the machine translation writes its files.
+    Import("badSkeleton", "bad");
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows("A document type declaration is not allowed in bad.xliff"))
         << VisibleTexts().join(" | ").toStdString();
-    EXPECT_FALSE(called);
+    EXPECT_FALSE(Placed);
     Tap("OkButton");
     WaitUntilClosed<Alert>();
     EXPECT_TRUE(HasDialog<ImportDialog>());
@@ -142,22 +155,12 @@ TEST_F(XliffDialogs, AnImportInAnotherLanguageNamesBothAndImportsNothing) {
     ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
     skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%]]></skeleton>)");
     skeleton.close();
-    bool called = false;
-    Dialogs()->ShowModal<ImportDialog>(ImportDialog::ImportCallback([&](const QString&) {
-                                           called = true;
-                                           return std::nullopt;
-                                       }),
-                                       Action<>(), XliffLanguages{.Source = "ru", .Target = "en"});
-    WaitForDialog<ImportDialog>();
-    Tap("SkeletonPathInput");
-    Type("deSkeleton");
-    Tap("XliffPathInput");
-    Type("de");
-    Tap("ImportButton");
+    OpenImport({}, 0, XliffLanguages{.Source = "ru", .Target = "en"});
+    TypeAndImport("deSkeleton", "de");
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows(Translate("#importWrongTarget", {{"file", "German (de)"}, {"chapter", "English (en)"}})))
         << VisibleTexts().join(" | ").toStdString();
-    EXPECT_FALSE(called);
+    EXPECT_FALSE(Placed);
     Tap("OkButton");
     WaitUntilClosed<Alert>();
     EXPECT_TRUE(HasDialog<ImportDialog>());
@@ -189,6 +192,7 @@ TEST_P(XliffImportInLanguage, NamesEachCharacterThatAChapterCannotHoldWholeAndKe
                    "\n%b_2%\n%c_3%\n%d_4%\n%e_5%\n%f_6%\n]]></skeleton>");
     skeleton.close();
     Import("nulSkeleton", "nul");
+    PutItIn();
     WaitForDialog<ImportWarningsDialog>();
     EXPECT_EQ(Imported, QString::fromUtf16(u"Раз\nДва\nThree \U0001F600\nЧетыре\n%e_5%\nШесть"));
     for (const auto& [unit, line, character] : {std::tuple("a_1", "3", "U+0000"), std::tuple("b_2", "4", "U+D800")}) {
@@ -220,7 +224,9 @@ TEST_P(XliffImportInLanguage, AnImportThatTheChapterRefusesSaysWhyAndNeverThatIt
     EXPECT_TRUE(Shows(Translate("#importNotInserted", {{"reason", *Refusal}})))
         << VisibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(HasDialog<ImportWarningsDialog>());
+    EXPECT_FALSE(HasDialog<Confirm>()) << "nothing is asked of a text that cannot go in";
     EXPECT_FALSE(Shows(Translate("#importCompleted")));
+    EXPECT_FALSE(Placed);
     Tap("OkButton");
     WaitUntilClosed<Alert>();
     EXPECT_TRUE(HasDialog<ImportDialog>());

@@ -736,6 +736,11 @@ TEST_F(OneRoad, AnAuthorsBookAndItsGermanTranslationArePlayedToTheEnd) {
     Fill("SkeletonPathInput", QString("TranslatedBooks/") + FOLDER + "/Cottage_01Skeleton");
     Fill("XliffPathInput", QString("TranslatedBooks/") + FOLDER + "/Cottage_01.de");
     Tap("ImportButton");
+    // The new chapter is empty: the question says that the translation goes in at its first line.
+    WaitForDialog<Editor::Confirm>();
+    Step(SETTLE);
+    EXPECT_TRUE(Shows(Translate("#importIntoEmpty", {{"row", "1"}}))) << VisibleTexts().join(" | ").toStdString();
+    Tap("YesButton");
     WaitFor("the import", [] { return HasDialog<Editor::Alert>() || HasDialog<Editor::ImportWarningsDialog>(); });
     EXPECT_FALSE(HasDialog<Editor::ImportWarningsDialog>()) << VisibleTexts().join(" | ").toStdString();
     Tap("OkButton");

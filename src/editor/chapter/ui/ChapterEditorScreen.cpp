@@ -930,13 +930,29 @@ void ChapterEditorScreen::OnImportClick() {
 
 Task<> ChapterEditorScreen::OpenImport() {
     try {
-        const XliffLanguages languages = co_await ChapterLanguages();
-        _dialogManager.Require()->ShowModal<ImportDialog>(
-            ImportDialog::ImportCallback([weak = WeakRef<ChapterEditorScreen>(this)](const QString& text) {
-                const Ref<ChapterEditorScreen> screen = weak.Lock();
-                return screen ? screen->InsertImported(text) : std::nullopt;
-            }),
-            Action<>(Bind(this, [this] { ListenInput(true); })), languages);
+        // The dialog says where the text goes from the chapter as the page holds it now.
+        co_await CatchUpWithPage(false);
+        ImportChapter chapter;
+        chapter.Languages = co_await ChapterLanguages();
+        chapter.Text = _scriptManager->Text();
+        chapter.CaretRow = CodePanel() ? std::max(CodePanel()->CaretRow(), 0) : 0;
+        chapter.Folders = ImportFolders();
+        const WeakRef<ChapterEditorScreen> weak(this);
+        chapter.Refusal = [weak](const QString& text, const ImportPlace& place) -> std::optional<QString> {
+            const Ref<ChapterEditorScreen> screen = weak.Lock();
+            if (!screen || !screen->CodePanel()) {
+                return std::nullopt;
+            }
+            return place.How == ImportPlace::Way::InPlaceOfText ? screen->CodePanel()->ReplacementRefusalOf(text)
+                                                                : screen->CodePanel()->RefusalOf(text);
+        };
+        chapter.Put = [weak](const QString& text, const ImportPlace& place) {
+            if (const Ref<ChapterEditorScreen> screen = weak.Lock()) {
+                screen->PutImported(text, place);
+            }
+        };
+        _dialogManager.Require()->ShowModal<ImportDialog>(std::move(chapter),
+                                                          Action<>(Bind(this, [this] { ListenInput(true); })));
     } catch (...) {
         // The page must not stay without its keys when the dialog cannot open.
         ListenInput(true);
@@ -944,15 +960,33 @@ Task<> ChapterEditorScreen::OpenImport() {
     }
 }
 
-std::optional<QString> ChapterEditorScreen::InsertImported(const QString& text) {
+QStringList ChapterEditorScreen::ImportFolders() const {
+    // A translation's files were exported from its original, into the original's book folder.
+    std::vector<int> books{_chapter->BookId};
+    if (_translationInfo && _translationInfo->OriginalChapter()) {
+        books.push_back(_translationInfo->OriginalChapter()->BookId);
+    }
+    QStringList folders;
+    for (const int book : books) {
+        try {
+            folders << ExportFiles::BookFolder(book);
+        } catch (const ExportFiles::FolderNotMade& failure) {
+            // Nothing was exported there: a name is looked for in the folders that are.
+            LOG->Warn("the export folder " + failure.Path + " could not be made");
+        }
+    }
+    return folders;
+}
+
+void ChapterEditorScreen::PutImported(const QString& text, const ImportPlace& place) {
     if (!CodePanel()) {
-        return std::nullopt;
+        return;
     }
-    if (std::optional<QString> refused = CodePanel()->RefusalOf(text)) {
-        return refused;
+    if (place.How == ImportPlace::Way::InPlaceOfText) {
+        CodePanel()->ReplaceText(text);
+    } else {
+        CodePanel()->InsertAtCurrentRow(text);
     }
-    CodePanel()->InsertAtCurrentRow(text);
-    return std::nullopt;
 }
 
 Task<XliffLanguages> ChapterEditorScreen::ChapterLanguages() {

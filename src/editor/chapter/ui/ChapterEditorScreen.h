@@ -41,6 +41,7 @@ class UserService;
 struct ValidateResult;
 class VariableService;
 struct RowAnnotation;
+struct ImportPlace;
 struct XliffLanguages;
 
 /// The screen on which the script of one chapter is edited: the top bar, the code page in the middle and the
@@ -185,8 +186,10 @@ private:
     void OnXliffClick();
     void OnImportClick();
     Task<> OpenImport();
-    /// Puts an imported text in at the caret's row; answers why not where the code page would refuse it.
-    std::optional<QString> InsertImported(const QString& text);
+    /// Where a name typed into the import is looked for: the chapter's book's export folder, and its original's.
+    QStringList ImportFolders() const;
+    /// Puts an imported text in as the import dialog said: in place of the chapter's text, or at the caret's row.
+    void PutImported(const QString& text, const ImportPlace& place);
     /// The chapter's language as the target of an import, and its original's as the source when it is a translation.
     Task<XliffLanguages> ChapterLanguages();
     void OnFdxClick();

@@ -231,14 +231,36 @@ void EditorCodePanel::InsertAtCurrentRow(const QString& text) {
         TellLineTooLong(LineAtCaret(*tooLong));
         return;
     }
-    if (text.size() <= PIECE_CHARACTERS) {
-        Call("insertAtCurrentRow", {JsonText(text)});
-        return;
-    }
-    InsertLongText(text).Forget();
+    SendText(text, "insertAtCurrentRow");
 }
 
-Task<> EditorCodePanel::InsertLongText(QString text) {
+std::optional<QString> EditorCodePanel::ReplacementRefusalOf(const QString& text) const {
+    if (const auto tooLong = ScriptLimits::FindLineTooLong(text, 0)) {
+        return LineTooLongText(*tooLong);
+    }
+    return std::nullopt;
+}
+
+void EditorCodePanel::ReplaceText(const QString& text) {
+    if (_readonly) {
+        return;
+    }
+    if (const auto tooLong = ScriptLimits::FindLineTooLong(text, 0)) {
+        TellLineTooLong(*tooLong);
+        return;
+    }
+    SendText(text, "replaceText");
+}
+
+void EditorCodePanel::SendText(const QString& text, const QString& function) {
+    if (text.size() <= PIECE_CHARACTERS) {
+        Call(function, {JsonText(text)});
+        return;
+    }
+    SendLongText(text, function).Forget();
+}
+
+Task<> EditorCodePanel::SendLongText(QString text, QString function) {
     const WeakRef<EditorCodePanel> weak(this);
     const Ref<BrowserWrapper> browser = _browser;
     const int id = ++_longTexts;
@@ -265,7 +287,7 @@ Task<> EditorCodePanel::InsertLongText(QString text) {
         co_return;
     }
     if (weak.Lock() && browser == _browser) {
-        Call("insertAtCurrentRow", {JsonText(text.mid(start)), id});
+        Call(function, {JsonText(text.mid(start)), id});
     }
 }
 

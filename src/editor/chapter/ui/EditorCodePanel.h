@@ -74,6 +74,11 @@ public:
     /// Why `text` would not be put in at the caret's row, in the author's language (a line that no chapter holds);
     /// nothing when it would.
     std::optional<QString> RefusalOf(const QString& text) const;
+    /// Puts `text` in place of the whole of the page's, as `InsertAtCurrentRow` puts it in: in pieces, one step to
+    /// undo, refused with an alert where a line is one that no chapter holds. The caret stays on its row.
+    void ReplaceText(const QString& text);
+    /// Why `text` would not take the place of the page's, as `RefusalOf` tells it; nothing when it would.
+    std::optional<QString> ReplacementRefusalOf(const QString& text) const;
     /// Rewrites the caret's row with `line`, keeping the row's indentation.
     void ReplaceCurrentRow(const QString& line);
     /// Rewrites row `row` with `line`, keeping its indentation, only while the caret is still on that row: a write that
@@ -138,7 +143,9 @@ private:
     /// The findings as the page takes them, each in the author's words.
     JsonValue FindingsJson(const std::vector<RowAnnotation>& annotations) const;
     void Call(const QString& function, std::vector<JsonValue> args = {});
-    Task<> InsertLongText(QString text);
+    /// Sends a text that the page puts in by `function` (with the text and, for a long one, the id of its pieces).
+    void SendText(const QString& text, const QString& function);
+    Task<> SendLongText(QString text, QString function);
     Action<JsonValue> Listener(void (EditorCodePanel::*handler)(const JsonValue&));
     void HandleTextEdit(const JsonValue& args);
     /// Starts the copy again from the page's whole text; records that come meanwhile are in it.

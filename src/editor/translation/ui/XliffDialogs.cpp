@@ -4,6 +4,7 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/base/dialogs/ExportedAlert.h"
+#include "editor/base/dialogs/FileChooser.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/base/files/ExportFiles.h"
 #include "editor/characters/service/EditorCharacterService.h"
@@ -17,10 +18,13 @@
 #include "engine/xliff/LanguageType.h"
 #include "platform/async/Background.h"
 #include "platform/async/UnlessCanceled.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/TextLiteral.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace Taleon::Editor {
@@ -158,47 +162,148 @@ void ImportDialog::Describe(Describer<ImportDialog>& d) {
     d.Inject(&Self::_dialogManager, &Self::_xliffService, &Self::_l10n);
     d.Bind("SkeletonPathInput", &Self::_skeletonPath);
     d.Bind("XliffPathInput", &Self::_xliffPath);
+    d.Bind("FoldersText", &Self::_foldersText);
+    d.OnClick("SkeletonBrowseButton", &Self::OnSkeletonBrowse);
+    d.OnClick("XliffBrowseButton", &Self::OnXliffBrowse);
     d.OnClick("ImportButton", &Self::OnImport);
     d.OnClick("CloseButton", &Self::OnCloseClick);
     d.Created(&Self::Init);
 }
 
-void ImportDialog::Init(ImportCallback onImport, Action<> onClose, XliffLanguages expected) {
-    _onImport = std::move(onImport);
+void ImportDialog::Init(ImportChapter chapter, Action<> onClose) {
+    _chapter = std::move(chapter);
     _onClose = std::move(onClose);
-    _expected = std::move(expected);
+    QStringList shown;
+    for (const QString& folder : LookedIn()) {
+        shown << QDir::toNativeSeparators(folder);
+    }
+    _foldersText->RenderText(_l10n->Message("#importLookedIn") + u'\n' + LiteralText(shown.join(u'\n')));
 }
 
-bool ImportDialog::Missing(const QString& path) const {
-    if (QFileInfo::exists(path)) {
-        return false;
+void ImportDialog::Awake() {
+    Input::KeyPressed().Subscribe(this, &ImportDialog::OnKey);
+}
+
+// F4 or Alt+Down in a field opens its chooser, as in every field that has a browser.
+void ImportDialog::OnKey(int key, Qt::KeyboardModifiers modifiers) {
+    const bool opens = (key == Qt::Key_F4 && !(modifiers & ~Qt::KeypadModifier)) ||
+                       (key == Qt::Key_Down && modifiers.testFlag(Qt::AltModifier));
+    if (!opens || _dialogManager->TopOpenDialogObject() != Owner()) {
+        return;
     }
-    _dialogManager->ShowModal<Alert>(path + u' ' + _l10n->Message("#fileNotFound"), Action<>());
-    return true;
+    if (_skeletonPath->IsFocused()) {
+        OnSkeletonBrowse();
+    } else if (_xliffPath->IsFocused()) {
+        OnXliffBrowse();
+    }
+}
+
+QStringList ImportDialog::LookedIn() const {
+    QStringList folders;
+    for (const QString& folder : _chapter.Folders + QStringList{QDir::currentPath()}) {
+        const QString whole = QDir(folder).absolutePath();
+        if (!folder.isEmpty() && !folders.contains(whole)) {
+            folders << whole;
+        }
+    }
+    return folders;
+}
+
+std::optional<QString> ImportDialog::FileNamed(const QString& typed, const QString& suffix,
+                                               const QStringList& folders) {
+    const QString name = typed.endsWith(suffix, Qt::CaseInsensitive) ? typed : typed + suffix;
+    // A whole path is the author's own choice, wherever it leads.
+    if (QDir::isAbsolutePath(name)) {
+        return QFileInfo(name).isFile() ? std::optional(name) : std::nullopt;
+    }
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isFile()) {
+            return QDir::cleanPath(path);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ImportDialog::Found(const Ref<InputField>& field, const QString& suffix) const {
+    const QString typed = field->Text();
+    const QStringList folders = LookedIn();
+    if (std::optional<QString> path = FileNamed(typed, suffix, folders)) {
+        return path;
+    }
+    const QString name = typed.endsWith(suffix, Qt::CaseInsensitive) ? typed : typed + suffix;
+    QString message;
+    if (QDir::isAbsolutePath(name)) {
+        message = LiteralText(QDir::toNativeSeparators(name)) + u' ' + _l10n->Message("#fileNotFound");
+    } else {
+        QStringList shown;
+        for (const QString& folder : folders) {
+            shown << QDir::toNativeSeparators(folder);
+        }
+        message =
+            _l10n->Message("#importNotFoundIn", {{"file", LiteralText(name)}}) + u'\n' + LiteralText(shown.join(u'\n'));
+    }
+    _dialogManager->ShowModal<Alert>(message, Action<>());
+    return std::nullopt;
+}
+
+void ImportDialog::OnSkeletonBrowse() {
+    Browse(_skeletonPath, ".xml", _l10n->Message("#importChooseSkeleton"));
+}
+
+void ImportDialog::OnXliffBrowse() {
+    Browse(_xliffPath, ".xliff", _l10n->Message("#importChooseXliff"));
+}
+
+// The chooser opens where the field's file is, else where the export puts the chapter's files. A file of the first
+// export folder is given by its name, as the export named it; any other by its whole path.
+void ImportDialog::Browse(const Ref<InputField>& field, const QString& suffix, const QString& title) {
+    const QStringList folders = LookedIn();
+    const QString current = FileNamed(field->Text(), suffix, folders).value_or(QString());
+    _dialogManager->ShowModal<FileChooser>(
+        title, folders.front(), current, suffix, Action<QString>(Bind(this, [field, folders](const QString& path) {
+            const QFileInfo file(path);
+            const bool inFirst = QDir(file.absolutePath()) == QDir(folders.front());
+            field->SetText(inFirst ? file.fileName() : QDir::toNativeSeparators(file.absoluteFilePath()));
+            field->SetFocused(true);
+        })));
 }
 
 void ImportDialog::OnImport() {
-    const QString skeleton = _skeletonPath->Text() + ".xml";
-    const QString xliff = _xliffPath->Text() + ".xliff";
-    if (_importing || Missing(skeleton) || Missing(xliff)) {
+    if (_importing) {
         return;
     }
-    Import(xliff, skeleton).Forget();
+    // The skeleton is looked for first: it is the one named when both are missing.
+    const std::optional<QString> skeleton = Found(_skeletonPath, ".xml");
+    if (!skeleton) {
+        return;
+    }
+    const std::optional<QString> xliff = Found(_xliffPath, ".xliff");
+    if (!xliff) {
+        return;
+    }
+    Import(*xliff, *skeleton).Forget();
 }
 
 Task<> ImportDialog::Import(QString xliff, QString skeleton) {
-    using Imported = std::pair<QString, QStringList>;
+    struct Imported {
+        QString Script;
+        QStringList Warnings;
+        ImportPlace Place;
+    };
     _importing = true;
     std::optional<Imported> imported;
     // The reading of a large file would hold the editor: it goes to a pool thread, and the dialog waits for it.
     try {
         imported = co_await UnlessCanceled(
-            Background::Compute(
-                [service = _xliffService, xliff, skeleton, expected = _expected, texts = XliffImportTexts::In(*_l10n)] {
-                    QStringList warnings;
-                    QString script = service->CreateStoryScript(xliff, skeleton, warnings, expected, texts);
-                    return Imported(std::move(script), std::move(warnings));
-                }),
+            Background::Compute([service = _xliffService, xliff, skeleton, expected = _chapter.Languages,
+                                 texts = XliffImportTexts::In(*_l10n), chapter = _chapter.Text,
+                                 caretRow = _chapter.CaretRow] {
+                QStringList warnings;
+                QString script = service->CreateStoryScript(xliff, skeleton, warnings, expected, texts);
+                const ImportPlace place = ImportPlace::Of(chapter, caretRow, script);
+                return Imported{std::move(script), std::move(warnings), place};
+            }),
             DestroyToken());
     } catch (const OperationCanceledException&) {
         // Closed while the file was read: nothing is left to tell.
@@ -213,7 +318,7 @@ Task<> ImportDialog::Import(QString xliff, QString skeleton) {
         co_return;
     }
     _importing = false;
-    Finish(imported->first, imported->second);
+    Ask(imported->Script, imported->Warnings, imported->Place);
 }
 
 QString ImportDialog::RefusalText(const XliffRefusal& refusal) const {
@@ -229,11 +334,42 @@ QString ImportDialog::RefusalText(const XliffRefusal& refusal) const {
     return _l10n->Message(refusal.Key, values);
 }
 
-void ImportDialog::Finish(const QString& script, const QStringList& warnings) {
-    if (const std::optional<QString> refused = _onImport ? _onImport(script) : std::nullopt) {
+QString ImportDialog::PlaceText(const IL10nService& l10n, const ImportPlace& place) {
+    const QString row = QString::number(place.Row + 1);
+    const QString lines = QString::number(place.ChapterLines);
+    QString where;
+    switch (place.How) {
+    case ImportPlace::Way::IntoEmpty: where = l10n.Message("#importIntoEmpty", {{"row", row}}); break;
+    case ImportPlace::Way::InPlaceOfText:
+        where = l10n.Plural("#importInPlaceOfText", place.ChapterLines, {{"count", lines}, {"row", row}});
+        break;
+    case ImportPlace::Way::AtRow:
+        where = l10n.Plural("#importAtRow", place.ChapterLines, {{"count", lines}, {"row", row}});
+        break;
+    }
+    return l10n.Plural("#importBrings", place.Lines, {{"count", QString::number(place.Lines)}}) + u' ' + where;
+}
+
+// Where the text goes is said before it goes in; a text that the chapter would refuse is said at once instead.
+void ImportDialog::Ask(const QString& script, const QStringList& warnings, const ImportPlace& place) {
+    if (const std::optional<QString> refused = _chapter.Refusal ? _chapter.Refusal(script, place) : std::nullopt) {
         // Nothing reached the chapter: the dialog stays, for another file.
         _dialogManager->ShowModal<Alert>(_l10n->Message("#importNotInserted", {{"reason", *refused}}), Action<>());
         return;
+    }
+    const QString message = PlaceText(*_l10n, place) + u'\n' + _l10n->Message("#importPutQuestion");
+    Action<> put(Bind(this, [this, script, warnings, place] { Finish(script, warnings, place); }));
+    // Yes puts the chapter's own text aside: the keys start on No, as before anything is replaced.
+    if (place.How == ImportPlace::Way::InPlaceOfText) {
+        _dialogManager->ShowModal<ConfirmKeeping>(_l10n->Message("#importTitle"), message, std::move(put), Action<>());
+    } else {
+        _dialogManager->ShowModal<Confirm>(_l10n->Message("#importTitle"), message, std::move(put), Action<>());
+    }
+}
+
+void ImportDialog::Finish(const QString& script, const QStringList& warnings, const ImportPlace& place) {
+    if (_chapter.Put) {
+        _chapter.Put(script, place);
     }
     if (!warnings.isEmpty()) {
         _dialogManager->ShowModal<ImportWarningsDialog>(warnings, Action<>([this] { OnClose(); }));

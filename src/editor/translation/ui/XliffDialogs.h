@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/translation/service/ImportPlace.h"
 #include "editor/translation/service/XliffService.h"
 #include "platform/async/Task.h"
 #include "ui/Controller.h"
@@ -52,34 +53,64 @@ private:
     int _bookId = 0;
 };
 
+/// The chapter that an import goes into, as it stands when the import dialog opens, and the ways into it.
+struct ImportChapter {
+    /// The chapter's script, and the caret's row in it (from 0).
+    QString Text;
+    int CaretRow = 0;
+    /// The languages that the file must be written in.
+    XliffLanguages Languages;
+    /// Where a name (not a whole path) is looked for, first to last: where the export puts the chapter's files.
+    QStringList Folders;
+    /// Why the text would not go in as `place` says, in the author's language; nothing where it would.
+    std::function<std::optional<QString>(const QString& script, const ImportPlace& place)> Refusal;
+    /// Puts the text in as `place` says.
+    std::function<void(const QString& script, const ImportPlace& place)> Put;
+};
+
 /// Reads a translated XLIFF file with its skeleton back into script text, on a pool thread. A file in other languages
-/// than the chapter's is refused. The import callback puts the text into the chapter, and answers why it did not
-/// where it did not; only then is the import said to be done.
+/// than the chapter's is refused. A name typed is looked for in the chapter's export folders and then in the working
+/// folder, and a file can be chosen by keys (F4 or Alt+Down in its field, or its browse button). Before the text goes
+/// in, a question says how many lines it brings and where they go (`ImportPlace`); Yes puts it in, and only then is
+/// the import said to be done. No leaves the dialog open, as a text that the chapter refuses does.
 class ImportDialog final : public Component {
 public:
-    using ImportCallback = std::function<std::optional<QString>(const QString& script)>;
-
     static void Describe(Describer<ImportDialog>& d);
-    void Init(ImportCallback onImport, Action<> onClose, XliffLanguages expected);
+    void Init(ImportChapter chapter, Action<> onClose);
 
     void OnImport();
+    void OnSkeletonBrowse();
+    void OnXliffBrowse();
     /// The close button: asks before typed paths go.
     void OnCloseClick();
     void OnClose();
 
+    /// Where a name is looked for, first to last: the chapter's export folders, then the working folder.
+    QStringList LookedIn() const;
+    /// The file that a field's text names, with `suffix` added unless the text ends with it: a whole path as it
+    /// stands, a name in the first of `folders` that holds it, or nothing where none does.
+    static std::optional<QString> FileNamed(const QString& typed, const QString& suffix, const QStringList& folders);
+    /// The words of the question before the text goes in.
+    static QString PlaceText(const IL10nService& l10n, const ImportPlace& place);
+
 private:
-    bool Missing(const QString& path) const;
+    void Awake() override;
+    void OnKey(int key, Qt::KeyboardModifiers modifiers);
+    /// The file of a field, or nothing after an alert that names where it was looked for.
+    std::optional<QString> Found(const Ref<InputField>& field, const QString& suffix) const;
+    void Browse(const Ref<InputField>& field, const QString& suffix, const QString& title);
     Task<> Import(QString xliff, QString skeleton);
-    void Finish(const QString& script, const QStringList& warnings);
+    void Ask(const QString& script, const QStringList& warnings, const ImportPlace& place);
+    void Finish(const QString& script, const QStringList& warnings, const ImportPlace& place);
     QString RefusalText(const XliffRefusal& refusal) const;
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<XliffService> _xliffService;
     Ref<IL10nService> _l10n;
     Ref<InputField> _skeletonPath, _xliffPath;
-    ImportCallback _onImport;
+    Ref<UILabel> _foldersText;
+    ImportChapter _chapter;
     Action<> _onClose;
-    XliffLanguages _expected;
     bool _importing = false;
 };
 
