@@ -394,6 +394,24 @@ TEST_F(CodePage, EveryKindOfEditLeavesTheProgramsCopyEqualToThePagesText) {
     }
 }
 
+// An imported chapter in place of the page's text: whole, in pieces too, one step to undo, the caret on its row.
+TEST_F(CodePage, ReplaceTextPutsTheWholeTextInPlaceAsOneStepToUndoAndKeepsTheCaretsRow) {
+    const QString first = "*label start\nMary: Hi\nElias: Bye\n*goto start";
+    Init(first);
+    Run("goToRow", {2});
+    EXPECT_EQ(Run("gather", {5, 0, "*label start\nMary: Salut\n"}), JsonValue(true));
+    EXPECT_EQ(Run("replaceText", {"Elias: Adieu\n*goto start", 5}), JsonValue(true));
+    EXPECT_EQ(PageTextNow().first, "*label start\nMary: Salut\nElias: Adieu\n*goto start");
+    EXPECT_EQ(Copy.Text(), PageTextNow().first);
+    EXPECT_EQ(ReportsOf("onRowPositionChange").back(), JsonValue::array({2, "Elias: Adieu"}));
+    Listen(true);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(PageTextNow().first, first) << "one undo gives the chapter back";
+    Run("replaceText", {"One line"});
+    EXPECT_EQ(Run("getCurrentRow"), "One line") << "the caret within the shorter text";
+}
+
 // A long text from the program comes in pieces and goes in whole with the last one, one step to undo; a piece that does
 // not follow the ones before it is refused, and so is the text that it was part of.
 TEST_F(CodePage, ALongTextFromTheProgramGoesInWholeAsOneStepToUndo) {

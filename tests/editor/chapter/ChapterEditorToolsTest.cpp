@@ -26,6 +26,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/storage/StoredSettings.h"
 #include "resources/audio/AudioManager.h"
+#include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
 
 #include <QDir>
@@ -588,6 +589,65 @@ TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
         Tap("YesButton");
         WaitUntilClosed<ImportDialog>();
     }
+}
+
+// A chapter exported and imported into itself, its files named as the export named them: the translation takes the
+// place of the chapter's text, one step to undo, and the caret stays on its row; the chapter never holds it twice.
+TEST_F(Toolbar, AnImportIntoTheChapterItWasMadeFromTakesItsPlaceAndNeverDoublesIt) {
+    FakeWebView::SetKeepsText(true);
+    const Ref<ChapterEditorScreen> screen = Open();
+    FakeWebView::SetKeepsText(false);
+    screen->CodePanel()->ReplaceText(SCRIPT);
+    WaitFor("the chapter", [screen] { return screen->CodePanel()->Text() == SCRIPT; });
+    Tap("Xliff");
+    WaitForDialog<XliffDialog>();
+    // Into the chapter's own language, as a file for this chapter must be.
+    Find("TargetLanguageDropdown")->GetComponent<Dropdown>()->SetValue("EN");
+    Tap("FileNameInput");
+    Type("ferry");
+    Tap("ConvertButton");
+    WaitForDialog<ExportedAlert>();
+    Tap("OkButton");
+    WaitUntilClosed<XliffDialog>();
+    // A translator's tool gives every text its translation.
+    const QString xliffPath = QDir(ExportFiles::BookFolder(1)).filePath("ferry.xliff");
+    QFile xliff(xliffPath);
+    ASSERT_TRUE(xliff.open(QIODevice::ReadOnly));
+    const QByteArray translated = xliff.readAll().replace("</source>", "</source><target>Переведено.</target>");
+    xliff.close();
+    ASSERT_TRUE(xliff.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    xliff.write(translated);
+    xliff.close();
+
+    Page()->PutCaret(5);
+    Step(SETTLE_SECONDS);
+    const size_t replaced = Page()->CallsOf("replaceText").size();
+    Tap("Import");
+    WaitForDialog<ImportDialog>();
+    Tap("SkeletonPathInput");
+    Type("ferrySkeleton.xml");
+    Tap("XliffPathInput");
+    Type("ferry.xliff");
+    Tap("ImportButton");
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    const int lines = int(SCRIPT.count('\n')) + 1;
+    EXPECT_TRUE(Shows(
+        Get<IL10nService>()->Plural("#importInPlaceOfText", lines, {{"count", QString::number(lines)}, {"row", "6"}})))
+        << VisibleTexts().join(" | ").toStdString();
+    Tap("YesButton");
+    WaitForText(Translate("#importCompleted"));
+    Tap("OkButton");
+    WaitUntilClosed<ImportDialog>();
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(Page()->Text().count('\n'), SCRIPT.count('\n')) << Page()->Text().toStdString();
+    EXPECT_EQ(Page()->Text().count("*if $gold > 5"), 1);
+    EXPECT_TRUE(Page()->Text().contains("@author Переведено.")) << Page()->Text().toStdString();
+    EXPECT_FALSE(Page()->Text().contains("Line two")) << Page()->Text().toStdString();
+    EXPECT_EQ(Page()->CaretRow(), 5);
+    EXPECT_EQ(Page()->CallsOf("replaceText").size(), replaced + 1);
+    EXPECT_TRUE(Page()->CallsOf("insertAtCurrentRow").empty());
+    EXPECT_EQ(screen->CodePanel()->Text(), Page()->Text());
 }
 
 TEST_F(Toolbar, AnEmptyScriptIsNoXliffExportButAnAlertThatGivesTheKeysBack) {

@@ -29,12 +29,23 @@ protected:
         EditorTest::TearDown();
     }
 
-    void Export(const QString& script) {
+    void Export(const QString& script, const QString& name = {}) {
         const Ref<BlockInstruction> block = ScriptParser().Parse(script).Instruction;
         Dialogs()->ShowModal<XliffDialog>(block, script, Action<>([this] { Seen << "closed"; }), 2);
         WaitForDialog<XliffDialog>();
+        if (!name.isEmpty()) {
+            Tap("FileNameInput");
+            Type(name);
+        }
         Tap("ConvertButton");
         WaitForDialog<ExportedAlert>();
+    }
+    /// Exports `script` as "ferry" and closes the message.
+    void ExportFerry(const QString& script) {
+        Export(script, "ferry");
+        Tap("OkButton");
+        WaitUntilClosed<ExportedAlert>();
+        Seen.clear();
     }
     /// Opens the import dialog on a chapter of `chapter` with the caret on `caretRow`, whose exports are in the book's
     /// folder. What is put in lands in `Imported`, at `Placed`; the chapter answers `Refusal`.
@@ -164,6 +175,194 @@ TEST_F(XliffDialogs, AnImportInAnotherLanguageNamesBothAndImportsNothing) {
     Tap("OkButton");
     WaitUntilClosed<Alert>();
     EXPECT_TRUE(HasDialog<ImportDialog>());
+}
+
+// The export names its files in the book's folder; the import finds them there by the names that the export gave,
+// with or without their suffixes, and by their whole paths. A name that is not there is named with every folder that
+// it was looked for in, and a whole path that leads nowhere with that path; the dialog stays for another name.
+TEST_F(XliffDialogs, ANameIsLookedForWhereTheExportPutItsFilesAndAMissingOneNamesTheFoldersLookedIn) {
+    ExportFerry("Привет\n");
+    const QString skeletonPath = QDir(Folder()).filePath("ferrySkeleton.xml");
+    const struct {
+        QString Skeleton, Xliff;
+        QString Missing; // empty where both are found
+    } cases[] = {
+        {"ferrySkeleton", "ferry", {}},
+        {"ferrySkeleton.xml", "ferry.xliff", {}},
+        {skeletonPath, QDir(Folder()).filePath("ferry"), {}},
+        {"lostSkeleton", "ferry", "lostSkeleton.xml"},
+        {"ferrySkeleton", "lost.xliff", "lost.xliff"},
+        {"/nowhere/ferrySkeleton", "ferry", "/nowhere/ferrySkeleton.xml"},
+    };
+    for (const Lang lang : {Lang::EN, Lang::RU}) {
+        Get<IL10nService>()->SetLang(lang);
+        for (const auto& c : cases) {
+            SCOPED_TRACE((c.Skeleton + " " + c.Xliff).toStdString());
+            OpenImport();
+            const QString lookedIn = Folder() + '\n' + QDir::currentPath();
+            EXPECT_TRUE(Shows(Translate("#importLookedIn") + '\n' + lookedIn))
+                << VisibleTexts().join(" | ").toStdString();
+            TypeAndImport(c.Skeleton, c.Xliff);
+            if (c.Missing.isEmpty()) {
+                WaitForDialog<Confirm>();
+                Step(SETTLE_SECONDS);
+                Tap("NoButton");
+                WaitUntilClosed<Confirm>();
+            } else {
+                WaitForDialog<Alert>();
+                const QString told = c.Missing.startsWith('/')
+                                         ? c.Missing + ' ' + Translate("#fileNotFound")
+                                         : Translate("#importNotFoundIn", {{"file", c.Missing}}) + '\n' + lookedIn;
+                EXPECT_TRUE(Shows(told)) << VisibleTexts().join(" | ").toStdString();
+                Tap("OkButton");
+                WaitUntilClosed<Alert>();
+            }
+            EXPECT_FALSE(Placed) << "No, and a file not found, put nothing in";
+            ASSERT_TRUE(HasDialog<ImportDialog>());
+            Dialogs()->Hide(Dialogs()->GetNewestOpenDialog<ImportDialog>()->Owner());
+            WaitUntilClosed<ImportDialog>();
+        }
+    }
+}
+
+// Before the text goes in, the question says how many lines it brings and where they go, in the author's language:
+// in place of the text that the file was made from (the keys then start on No), at the caret's row of an empty
+// chapter, or beside other text. Yes puts it in there; No puts nothing in and leaves the dialog open.
+TEST_F(XliffDialogs, TheQuestionSaysHowManyLinesComeAndWhereBeforeTheyGoIn) {
+    const QString script = "*label start\n@author Привет.\n\n@author Пока.\n*goto start";
+    ExportFerry(script);
+    const struct {
+        Lang Language;
+        QString Chapter;
+        int CaretRow;
+        ImportPlace Place;
+        /// The words of the question, whole.
+        QString Words;
+    } cases[] = {
+        {Lang::EN,
+         script,
+         2,
+         {ImportPlace::Way::InPlaceOfText, 2, 5, 5},
+         "The translation brings 5 lines. The chapter holds the text that the file was made from: the translation "
+         "takes "
+         "the place of its 5 lines, and the caret stays on line 3.\nPut it in? Ctrl+Z takes it out again."},
+        {Lang::RU,
+         script,
+         2,
+         {ImportPlace::Way::InPlaceOfText, 2, 5, 5},
+         "В переводе 5 строк. В главе тот текст, из которого сделан файл: перевод встанет на место её 5 строк, а "
+         "курсор "
+         "останется на строке 3.\nВставить его? Ctrl+Z уберёт его снова."},
+        {Lang::EN,
+         "",
+         0,
+         {ImportPlace::Way::IntoEmpty, 0, 5, 1},
+         "The translation brings 5 lines. The chapter is empty: it goes in at line 1."},
+        {Lang::RU,
+         "@author Другое.",
+         0,
+         {ImportPlace::Way::AtRow, 1, 5, 1},
+         "В переводе 5 строк. В главе другой текст, 1 строка: перевод встанет в строку 2, а этот текст останется "
+         "вокруг "
+         "него."},
+        {Lang::EN,
+         "@author Other.\n@author More.\n@author Last.",
+         1,
+         {ImportPlace::Way::AtRow, 2, 5, 3},
+         "The translation brings 5 lines. The chapter holds other text, of 3 lines: the translation goes in at line 3, "
+         "and that text stays around it."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Words.toStdString());
+        Get<IL10nService>()->SetLang(c.Language);
+        Placed.reset();
+        OpenImport(c.Chapter, c.CaretRow);
+        TypeAndImport("ferrySkeleton", "ferry");
+        WaitFor("the question", [] { return HasDialog<Confirm>() || HasDialog<ConfirmKeeping>(); });
+        Step(SETTLE_SECONDS);
+        EXPECT_TRUE(Shows(c.Words)) << VisibleTexts().join(" | ").toStdString();
+        EXPECT_EQ(HasDialog<ConfirmKeeping>(), c.Place.How == ImportPlace::Way::InPlaceOfText);
+        if (c.Place.How == ImportPlace::Way::InPlaceOfText) {
+            // The keys start on No: Return keeps the chapter as it is.
+            PressKey(Qt::Key_Return);
+            WaitUntilClosed<ConfirmKeeping>();
+            EXPECT_FALSE(Placed);
+            ASSERT_TRUE(HasDialog<ImportDialog>());
+            Tap("ImportButton");
+        }
+        PutItIn();
+        WaitForDialog<ImportWarningsDialog>();
+        ASSERT_TRUE(Placed);
+        EXPECT_EQ(*Placed, c.Place);
+        EXPECT_EQ(Imported, script);
+        Tap("OkButton");
+        WaitUntilClosed<ImportDialog>();
+    }
+}
+
+// Both files are chosen by keys: F4 in the skeleton's field opens the export folder on its first skeleton, Return
+// picks it, Tab goes on to the XLIFF file's button and Return opens its chooser; Up, Return and Backspace go into a
+// folder and back to the row that was left, Down and Space pick the file, and Return in its field imports.
+TEST_F(XliffDialogs, BothFilesAreChosenByKeysFromTheExportFolder) {
+    ExportFerry("Привет\n");
+    const QString older = QDir(Folder()).filePath("older");
+    ASSERT_TRUE(QDir().mkpath(older));
+    QFile old(QDir(older).filePath("old.xliff"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers = {}) {
+        PressKey(key, modifiers);
+        Step();
+    };
+    const auto ringed = [] {
+        for (const Ref<SceneObject>& row : Find("Rows")->Children()) {
+            if (row->View().Read<bool>("keyFocus")) {
+                return row->GetComponentInChildren<UILabel>()->Text();
+            }
+        }
+        return QString();
+    };
+    OpenImport();
+    Step(SETTLE_SECONDS);
+    const Ref<InputField> skeleton = Find("SkeletonPathInput")->GetComponent<InputField>();
+    const Ref<InputField> xliff = Find("XliffPathInput")->GetComponent<InputField>();
+    EXPECT_TRUE(skeleton->IsFocused()) << "the first field has the keys";
+    press(Qt::Key_F4);
+    WaitForDialog<FileChooser>();
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(Shows(Folder())) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_EQ(ringed(), "ferrySkeleton.xml");
+    EXPECT_FALSE(Shows("ferry.xliff")) << "only skeletons";
+    Shot("ImportSkeletonChooser");
+    press(Qt::Key_Return);
+    WaitUntilClosed<FileChooser>();
+    EXPECT_EQ(skeleton->Text(), "ferrySkeleton.xml");
+
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(Find("SkeletonBrowseButton")->View().Read<bool>("keyFocus"));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(xliff->IsFocused());
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    WaitForDialog<FileChooser>();
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(ringed(), "ferry.xliff");
+    press(Qt::Key_Up);
+    EXPECT_EQ(ringed(), "older");
+    press(Qt::Key_Return);
+    EXPECT_EQ(Dialogs()->GetNewestOpenDialog<FileChooser>()->Folder(), older);
+    EXPECT_EQ(ringed(), "old.xliff");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(ringed(), "older") << "back on the folder that was left";
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    WaitUntilClosed<FileChooser>();
+    EXPECT_EQ(xliff->Text(), "ferry.xliff");
+    Tap("XliffPathInput");
+    press(Qt::Key_Return);
+    PutItIn();
+    WaitForDialog<ImportWarningsDialog>();
+    EXPECT_EQ(Imported, "Привет\n");
 }
 
 class XliffImportInLanguage : public XliffDialogs, public testing::WithParamInterface<Lang> {};
