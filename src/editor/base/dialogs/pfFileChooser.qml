@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Taleon.Scene
 import Taleon.Kit
 
 // Picks a file: the folder's whole path, then the folder above, its folders and its files of one kind.
