@@ -252,7 +252,7 @@ TEST_F(XliffDialogs, TheQuestionSaysHowManyLinesComeAndWhereBeforeTheyGoIn) {
          {ImportPlace::Way::InPlaceOfText, 2, 5, 5},
          "В переводе 5 строк. В главе тот текст, из которого сделан файл: перевод встанет на место её 5 строк, а "
          "курсор "
-         "останется на строке 3.\nВставить его? Ctrl+Z уберёт его снова."},
+         "останется на строке 3.\nВставить его? Ctrl+Z отменит вставку."},
         {Lang::EN,
          "",
          0,
@@ -333,6 +333,7 @@ TEST_F(XliffDialogs, BothFilesAreChosenByKeysFromTheExportFolder) {
     EXPECT_TRUE(Shows(Folder())) << VisibleTexts().join(" | ").toStdString();
     EXPECT_EQ(ringed(), "ferrySkeleton.xml");
     EXPECT_FALSE(Shows("ferry.xliff")) << "only skeletons";
+    EXPECT_TRUE(VisibleTexts().contains("Choose the skeleton")) << "the title, without the button's key";
     Shot("ImportSkeletonChooser");
     press(Qt::Key_Return);
     WaitUntilClosed<FileChooser>();

@@ -12,6 +12,7 @@ DialogFrame {
     frameWidth: Theme.dialogWidth * 1.8
 
     Body { name: "FolderText"; color: Theme.gold; wrapMode: Text.WrapAnywhere }
-    ScrollList { listName: "Rows"; maxHeight: 1100; showsBar: true; spacing: 0 }
+    // The padding keeps the ring of the first and the last row inside the list, which clips what runs past it.
+    ScrollList { listName: "Rows"; maxHeight: 1100; showsBar: true; spacing: 0; padding: Theme.gapSmall }
     Caption { name: "NoneText" }
 }

@@ -248,11 +248,11 @@ std::optional<QString> ImportDialog::Found(const Ref<InputField>& field, const Q
 }
 
 void ImportDialog::OnSkeletonBrowse() {
-    Browse(_skeletonPath, ".xml", _l10n->Message("#importChooseSkeleton"));
+    Browse(_skeletonPath, ".xml", _l10n->Message("#importSkeletonChooserTitle"));
 }
 
 void ImportDialog::OnXliffBrowse() {
-    Browse(_xliffPath, ".xliff", _l10n->Message("#importChooseXliff"));
+    Browse(_xliffPath, ".xliff", _l10n->Message("#importXliffChooserTitle"));
 }
 
 // The chooser opens where the field's file is, else where the export puts the chapter's files. A file of the first
