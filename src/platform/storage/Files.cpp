@@ -16,8 +16,18 @@ void Write(const QString& path, const QByteArray& bytes, std::optional<QFile::Pe
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     const bool opened = file.open(QIODevice::WriteOnly) && (!permissions || file.setPermissions(*permissions));
-    if (!opened || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw IOException(QString("Could not write '%1': %2").arg(path, file.errorString()));
+    // The save file buffers what it is given, and its commit renames the new file over the old one even where writing
+    // the buffer out failed (a full disk leaves an empty file in place of the old one). So the bytes are flushed and
+    // synced first, and a failure there abandons the new file.
+    bool written = opened && file.write(bytes) == bytes.size() && file.flush();
+    QString reason = file.errorString();
+    if (written && ::fsync(file.handle()) != 0) {
+        written = false;
+        reason = qt_error_string(errno);
+    }
+    // Uncommitted, the new file goes with `file`.
+    if (!written || !file.commit()) {
+        throw IOException(QString("Could not write '%1': %2").arg(path, written ? file.errorString() : reason));
     }
 }
 
@@ -40,6 +50,20 @@ void Files::WriteAll(const QString& path, const QByteArray& bytes) {
 
 void Files::WritePrivate(const QString& path, const QByteArray& bytes) {
     Write(path, bytes, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void Files::AppendWhole(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::Append)) {
+        throw IOException(QString("Could not append to '%1': %2").arg(path, file.errorString()));
+    }
+    const qint64 before = file.size();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        // What did get out is cut off again, so that the file ends where it did.
+        file.resize(before);
+        throw IOException(QString("Could not append to '%1': %2").arg(path, reason));
+    }
 }
 
 MappedFile::MappedFile(const QString& path) {

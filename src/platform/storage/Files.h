@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Exception.h"
 #include <QByteArray>
 #include <QString>
 
@@ -13,6 +14,8 @@ QByteArray ReadAll(const QString& path);
 void WriteAll(const QString& path, const QByteArray& bytes);
 /// The same, for a file that only its owner may read.
 void WritePrivate(const QString& path, const QByteArray& bytes);
+/// Adds to the end of a file, all of the bytes or none: a failed append leaves the file as it was.
+void AppendWhole(const QString& path, const QByteArray& bytes);
 /// Bytes available on the volume that holds `path`.
 qint64 FreeSpace(const QString& path);
 

@@ -47,11 +47,11 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/Files.h"
 #include "ui/area/ScreenScaler.h"
 
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 #include <cmath>
 #include <map>
 
@@ -891,9 +891,10 @@ Task<> ChapterEditorScreen::SaveBundlesStory(NameSet bundles) {
     }
     const QString path = ExportFiles::PathIn(folder, BundlesFileName(book->Title, _chapter->Index));
     WriteUnlessKept(*_dialogManager.Require(), *_translator, {path}, Bind(this, [this, path, folder, text] {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-            LOG->Warn("the bundle list was not written: " + path + ": " + file.errorString());
+        try {
+            Files::WriteAll(path, text);
+        } catch (const IOException& failure) {
+            LOG->Warn("the bundle list was not written", failure);
             _dialogManager.Require()->ShowModal<PathAlert>(_translator->Message("#saveBundlesListFailed"), path,
                                                            Action<>());
             return;

@@ -7,10 +7,11 @@
 #include "platform/async/FrameClock.h"
 #include "platform/scene/OffscreenRender.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/Files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTime>
 
 #include <cmath>
@@ -128,8 +129,14 @@ void ExportPngService::SaveTextureToPng(const QString& name) {
     }
     // The time in the name stays whole: the preset part is made safe and cut, never the suffix.
     const QString path = QDir(folder).filePath(name + ".png");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    try {
+        if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+            throw IOException("the picture could not be encoded");
+        }
+        Files::WriteAll(path, png);
+    } catch (const IOException&) {
         throw std::runtime_error("Cannot write " + path.toStdString());
     }
     _written.append(path);

@@ -12,11 +12,11 @@
 #include "editor/translation/service/XliffService.h"
 #include "game/books/model/Book.h"
 #include "platform/async/Background.h"
+#include "platform/storage/Files.h"
 #include "ui/dialogs/DialogManager.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -410,13 +410,12 @@ void TranslationBookService::CreateLog(const QString& logPath, const QString& lo
 }
 
 bool TranslationBookService::SaveLog(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    try {
+        Files::WriteAll(path, "\xEF\xBB\xBF" + text.toUtf8());
+        return true;
+    } catch (const IOException&) {
         return false;
     }
-    file.write("\xEF\xBB\xBF");
-    file.write(text.toUtf8());
-    return file.commit();
 }
 
 } // namespace Taleon::Editor

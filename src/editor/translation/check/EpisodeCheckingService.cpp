@@ -10,10 +10,10 @@
 #include "editor/script/service/validate/ScriptValidateService.h"
 #include "editor/script/ui/TextSizePanel.h"
 #include "engine/parser/ScriptParser.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace Taleon::Editor {
 namespace {
@@ -295,13 +295,12 @@ bool EpisodeCheckingService::SaveLog(const QString& path, const QString& text) {
     if (!QDir().mkpath(folder)) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    try {
+        Files::WriteAll(path, "\xEF\xBB\xBF" + text.toUtf8());
+        return true;
+    } catch (const IOException&) {
         return false;
     }
-    file.write("\xEF\xBB\xBF");
-    file.write(text.toUtf8());
-    return file.commit();
 }
 
 int EpisodeCheckingService::CountLastEmptyLines(const QStringList& lines) {

@@ -2,9 +2,9 @@
 
 #include "core/util/StringExtensions.h"
 #include "platform/base/Exception.h"
+#include "platform/storage/Files.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace Taleon::Editor::GlossaryCsv {
 
@@ -129,9 +129,10 @@ void Write(const QString& path, const Rows& rows) {
     for (const QStringList& row : rows) {
         text += Line(row) + u'\n';
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        throw Exception("cannot write the glossary " + path + ": " + file.errorString());
+    try {
+        Files::WriteAll(path, text.toUtf8());
+    } catch (const IOException& failure) {
+        throw Exception("cannot write the glossary: " + failure.Message());
     }
 }
 

@@ -8,11 +8,11 @@
 #include "editor/translation/service/XmlTextReader.h"
 #include "engine/StoryEngine.h"
 #include "engine/instruction/BlockInstruction.h"
+#include "platform/storage/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -70,14 +70,12 @@ std::string WithCarriageReturnsReferenced(std::string written) {
 void WriteDocument(const pugi::xml_document& document, const QString& path) {
     std::ostringstream out;
     document.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    // Whole or not at all: a full disk shows at the commit, before the export is said to be written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        RefuseWrite(path, file.errorString());
-    }
+    // Whole or not at all: a full disk shows here, before the export is said to be written.
     const std::string bytes = WithCarriageReturnsReferenced(out.str());
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
-        RefuseWrite(path, file.errorString());
+    try {
+        Files::WriteAll(path, QByteArray::fromStdString(bytes));
+    } catch (const IOException& failure) {
+        RefuseWrite(path, failure.Message());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/story/screen/StoryScreen.h"
 #include "platform/device/Application.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/screens/ScreenStructureManager.h"
 
@@ -22,10 +23,11 @@ constexpr float MEMORY_INTERVAL = 2;
 void AppendMemoryLine(const QString& place) {
     const QString now = QLocale::c().toString(FrameClock::UtcNow().toLocalTime(), "M/d/yyyy h:mm:ss AP");
     const float megabytes = CheckMemoryService::ConvertSizeToMb(SystemInfo::ResidentMemoryBytes());
-    QFile file(AdminService::MEMORY_FILE);
-    if (!file.open(QIODevice::Append) ||
-        file.write((now + ' ' + Numbers::ToText(megabytes) + " place=" + place + '\n').toUtf8()) < 0) {
-        LOG->Warn("Cannot write the memory log: " + file.errorString());
+    try {
+        Files::AppendWhole(AdminService::MEMORY_FILE,
+                           (now + ' ' + Numbers::ToText(megabytes) + " place=" + place + '\n').toUtf8());
+    } catch (const IOException& failure) {
+        LOG->Warn("Cannot write the memory log", failure);
     }
 }
 

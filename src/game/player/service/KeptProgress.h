@@ -47,7 +47,8 @@ namespace KeptProgress {
 
 constexpr auto KIND = "progress";
 
-/// False where the device could not keep it: a state larger than the server takes, or a file that cannot be written.
+/// False where the device could not keep it: a state larger than the server takes. One that the disk refuses is kept in
+/// memory and written once the disk takes a write again.
 bool Keep(const KeptChapterProgress& progress);
 std::vector<KeptChapterProgress> OfPlayer(int playerId);
 void Forget(int playerId, int bookId);

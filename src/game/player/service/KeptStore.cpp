@@ -2,6 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "platform/device/Application.h"
+#include "platform/storage/DeviceDisk.h"
 #include "platform/storage/Files.h"
 #include <QDir>
 
@@ -25,16 +26,50 @@ std::vector<SetAsideKept>& Told() {
     return setAside;
 }
 
+bool WriteNow(const QString& path, const QByteArray& json) {
+    try {
+        Files::WritePrivate(path, json);
+        DeviceDisk::Took();
+        return true;
+    } catch (const IOException& failure) {
+        LOG->Warn("a kept record could not be written", failure);
+        DeviceDisk::Refused(failure);
+        return false;
+    }
+}
+
 QString Root() {
     return Application::PersistentDataPath() + "/" + FOLDER;
+}
+
+/// The records that the disk refused, by path, in the order refused: they stand for their files until it takes them.
+/// Those of another data folder are dropped with it.
+OrderedMap<QString, QByteArray>& Unwritten() {
+    static OrderedMap<QString, QByteArray> records;
+    static const bool retries = [] {
+        DeviceDisk::OnTakingAgain().Subscribe(nullptr, [] {
+            for (const auto& [path, json] : OrderedMap<QString, QByteArray>(records)) {
+                if (!path.startsWith(Root() + "/") || WriteNow(path, json)) {
+                    records.Remove(path);
+                }
+            }
+        });
+        return true;
+    }();
+    (void)retries;
+    return records;
 }
 
 QString FolderOf(int playerId) {
     return Root() + "/" + QString::number(playerId);
 }
 
+QString PathInStore(const QString& folder, const QString& kind, int key) {
+    return folder + "/" + kind + "-" + QString::number(key) + ".json";
+}
+
 QString PathOf(int playerId, const QString& kind, int key) {
-    return FolderOf(playerId) + "/" + kind + "-" + QString::number(key) + ".json";
+    return PathInStore(FolderOf(playerId), kind, key);
 }
 
 QString FreeAsideName(const QString& path) {
@@ -45,6 +80,9 @@ QString FreeAsideName(const QString& path) {
     return aside;
 }
 
+/// Takes the records of an earlier build's file into the store, all of them or none: the file goes once each of its
+/// records stands in the store, and stays, for the next try, while the disk refuses one. A record that the store holds
+/// already was written since, and is the newer.
 void AdoptLegacy(const Legacy& legacy) {
     const QString path = Application::PersistentDataPath() + "/" + legacy.FileName;
     const QFileInfo info(path);
@@ -54,16 +92,31 @@ void AdoptLegacy(const Legacy& legacy) {
     if (info.size() > MAX_LEGACY_BYTES) {
         return SetAside(path, SetAsideKept::Reason::TOO_LARGE);
     }
+    std::vector<std::pair<QString, QByteArray>> records;
     try {
         const JsonValue players = JsonRules::Parse(Files::ReadAll(path));
         for (const auto& [player, text] : players.items()) {
             for (const JsonValue& record : JsonRules::Parse(QString::fromStdString(text.get<std::string>()))) {
-                const QByteArray json = JsonRules::Dump(record).toUtf8();
-                Write(std::stoi(player), legacy.Kind, record.at(legacy.KeyField).get<int>(), json);
+                const QString recordPath =
+                    PathInStore(FolderOf(std::stoi(player)), legacy.Kind, record.at(legacy.KeyField).get<int>());
+                records.emplace_back(recordPath, JsonRules::Dump(record).toUtf8());
             }
         }
     } catch (const std::exception&) {
         return SetAside(path, SetAsideKept::Reason::DAMAGED);
+    }
+    std::vector<QString> written;
+    for (const auto& [recordPath, json] : records) {
+        if (QFile::exists(recordPath) || Unwritten().Contains(recordPath)) {
+            continue;
+        }
+        if (json.size() > MAX_RECORD_BYTES || !WriteNow(recordPath, json)) {
+            for (const QString& taken : written) {
+                QFile::remove(taken);
+            }
+            return;
+        }
+        written.push_back(recordPath);
     }
     QFile::remove(path);
 }
@@ -87,10 +140,19 @@ std::vector<RecordFile> Files(int playerId, const QString& kind) {
             SetAside(info.filePath(), SetAsideKept::Reason::TOO_LARGE);
             continue;
         }
+        if (Unwritten().Contains(info.filePath())) {
+            continue;
+        }
         try {
             files.push_back({.Key = key, .Path = info.filePath(), .Bytes = Files::ReadAll(info.filePath())});
         } catch (const IOException& failure) {
             LOG->Warn("a kept record could not be read", failure);
+        }
+    }
+    for (const auto& [path, json] : Unwritten()) {
+        const QFileInfo info(path);
+        if (info.path() == folder && info.fileName().startsWith(prefix)) {
+            files.push_back({.Key = info.completeBaseName().mid(prefix.size()).toInt(), .Path = path, .Bytes = json});
         }
     }
     std::ranges::sort(files, {}, &RecordFile::Key);
@@ -102,17 +164,19 @@ bool Write(int playerId, const QString& kind, int key, const QByteArray& json) {
         LOG->Warn(QString("a %1 of %2 bytes is larger than the device keeps").arg(kind).arg(json.size()));
         return false;
     }
-    try {
-        Files::WritePrivate(PathOf(playerId, kind, key), json);
-        return true;
-    } catch (const IOException& failure) {
-        LOG->Warn("a kept record could not be written", failure);
-        return false;
+    const QString path = PathOf(playerId, kind, key);
+    // Out of the line first: a write taken sends the line to the disk, and the older record must not follow this one.
+    Unwritten().Remove(path);
+    if (!WriteNow(path, json)) {
+        Unwritten().Set(path, json);
     }
+    return true;
 }
 
 void Forget(int playerId, const QString& kind, int key) {
-    QFile::remove(PathOf(playerId, kind, key));
+    const QString path = PathOf(playerId, kind, key);
+    Unwritten().Remove(path);
+    QFile::remove(path);
 }
 
 void SetAside(const QString& path, SetAsideKept::Reason why) {

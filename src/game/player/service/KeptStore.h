@@ -24,8 +24,9 @@ ENUM_TABLE(SetAsideKept::Reason, DAMAGED, TOO_LARGE)
 /// awards not collected yet. Each record is a file of its own, "kept/<player id>/<kind>-<key>.json" in the data folder,
 /// written whole, so that a record is read and written alone and a damaged one costs no other. A record larger than
 /// `MAX_RECORD_BYTES` is not kept, and a file larger is never read. A file that cannot be read is set aside beside
-/// itself ("<name>.damaged", then ".damaged.2" and on) and waits in `TakeSetAside` to be told; a record that cannot be
-/// written leaves the one before, with a warning.
+/// itself ("<name>.damaged", then ".damaged.2" and on) and waits in `TakeSetAside` to be told. A record that the disk
+/// refuses leaves the file before it whole; it stands for that file in memory, and is written once the disk takes a
+/// write again.
 namespace KeptStore {
 
 /// A story state as large as the server takes (4 MB), with room for the rest of its record.
@@ -40,7 +41,7 @@ struct RecordFile {
 
 /// The player's records of a kind, by key; those too large are set aside unread.
 std::vector<RecordFile> Files(int playerId, const QString& kind);
-/// False, with a warning, where the record is too large or could not be written.
+/// False, with a warning, where the record is too large to keep.
 bool Write(int playerId, const QString& kind, int key, const QByteArray& json);
 void Forget(int playerId, const QString& kind, int key);
 void SetAside(const QString& path, SetAsideKept::Reason why);

@@ -1,6 +1,7 @@
 #include "platform/vendors/analytics/AnalyticsRecorder.h"
 
 #include "platform/device/Application.h"
+#include "platform/storage/Files.h"
 
 namespace Taleon {
 
@@ -15,9 +16,15 @@ QString Path() {
 } // namespace
 
 void AnalyticsRecorder::Append(const Entry& entry) {
-    QFile file(Path());
-    if (file.open(file.size() < MAX_BYTES ? QIODevice::Append : QIODevice::WriteOnly)) {
-        file.write(JsonRules::ToText(entry).toUtf8() + '\n');
+    const QByteArray line = JsonRules::ToText(entry).toUtf8() + '\n';
+    try {
+        if (QFileInfo(Path()).size() < MAX_BYTES) {
+            Files::AppendWhole(Path(), line);
+        } else {
+            Files::WriteAll(Path(), line);
+        }
+    } catch (const IOException&) {
+        // The entry is dropped, as a service does one it cannot send; the lines before it stay whole.
     }
 }
 

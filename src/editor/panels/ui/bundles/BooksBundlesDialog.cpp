@@ -7,12 +7,12 @@
 #include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/dialogs/ReplaceQuestion.h"
 #include "editor/base/files/ExportFiles.h"
+#include "platform/storage/Files.h"
 #include "ui/forms/Inputs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -107,9 +107,10 @@ void BooksBundlesDialog::ToSaveBundlesField(const QStringList& bundles) {
         for (const QString& line : bundles) {
             bytes += line.toUtf8() + '\n';
         }
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            LOG->Warn("the bundles were not written: " + path + ": " + file.errorString());
+        try {
+            Files::WriteAll(path, bytes);
+        } catch (const IOException& failure) {
+            LOG->Warn("the bundles were not written", failure);
             NotWritten(path);
             return;
         }

@@ -11,13 +11,13 @@
 #include "editor/script/ui/BackgroundUtils.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/OffscreenRender.h"
+#include "platform/storage/Files.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 #include "resources/catalogue/AssetMetaDescriptor.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Taleon::Editor {
 namespace {
@@ -119,14 +119,13 @@ bool BackgroundBigPreview::SavePng(const QImage& texture) const {
         LOG->Warn("not saved, the picture could not be encoded: " + _backName);
         return false;
     }
-    const QDir folder = QFileInfo(PicturePath()).dir();
-    QSaveFile file(PicturePath());
-    if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        LOG->Warn("not saved: " + file.fileName() + ": " + file.errorString());
+    try {
+        Files::WriteAll(PicturePath(), bytes);
+        return true;
+    } catch (const IOException& failure) {
+        LOG->Warn("not saved", failure);
         return false;
     }
-    return true;
 }
 
 void BackgroundBigPreview::OnClick() {
