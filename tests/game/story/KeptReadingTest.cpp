@@ -1,14 +1,18 @@
 #include "core/api/ApiException.h"
+#include "core/settings/SettingsData.h"
+#include "game/books/service/BookService.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/common/Alert.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/service/KeptProgress.h"
 #include "game/player/service/KeptStore.h"
 #include "game/player/service/ProgressService.h"
+#include "game/story/context/StoryStateService.h"
 #include "game/story/player/StoryController.h"
 #include "game/support/StoryTest.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
+#include "support/FullDisk.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -67,6 +71,7 @@ protected:
     }
 
     bool HasKept() { return !KeptProgress::OfPlayer(PlayerId()).empty(); }
+    static QString BookTitle(int bookId) { return Get<BookService>()->GetBook(bookId)->Title; }
 
     int ServerStep() {
         const StandIn::Json progress = Server().Call("progress/getProgress");
@@ -109,8 +114,12 @@ TEST_P(DamagedKeptFile, IsSetAsideAndToldAndTheServersProgressStands) {
     WaitForStartUp();
 
     const QString aside = path + ".damaged";
-    const QString message = GetParam() == Found::TOO_LARGE ? "#keptTooLargeMessage" : "#keptDamagedMessage";
-    WaitForText(Translate(message, {{"file", aside}, {"megabytes", "300"}, {"limit", "5"}}));
+    const QString reading = Translate("#keptAsideReading", {{"book", BookTitle(LIGHTHOUSE)}});
+    const QString item =
+        GetParam() == Found::TOO_LARGE
+            ? Translate("#keptAsideTooLarge", {{"item", reading}, {"megabytes", "300"}, {"limit", "5"}})
+            : reading;
+    WaitForText(Translate("#keptSetAsideMessage", {{"items", item}}));
     Step(1);
     Shot("KeptSetAside" + EnumName(GetParam()));
     EXPECT_FALSE(QFile::exists(path));
@@ -130,8 +139,106 @@ TEST_P(DamagedKeptFile, IsSetAsideAndToldAndTheServersProgressStands) {
 INSTANTIATE_TEST_SUITE_P(, DamagedKeptFile, testing::ValuesIn(EnumValues<Found>()),
                          [](const auto& test) { return EnumName(test.param).toStdString(); });
 
-// The file in which an earlier build kept every player's saves is taken into the store, and its save is sent.
+// However many files were set aside, the reader is told once, of what they held as a reader knows it: the reading of
+// each book by its title, the awards, and an earlier build's file.
+TEST_F(KeptReading, ManyDamagedFilesAreToldInOneAlert) {
+    ReadOnWhileTheServerIsAway();
+    Quit();
+    const QString folder = QFileInfo(KeptFile()).path();
+    const QStringList damaged = {KeptFile(), folder + "/progress-" + QString::number(BACKSTAGE) + ".json",
+                                 folder + "/award-" + QString::number(FIRST_CHAPTER) + ".json",
+                                 folder + "/award-" + QString::number(FIRST_CHAPTER + 1) + ".json",
+                                 DataDir() + "/kept-progress.json"};
+    for (const QString& path : damaged) {
+        Files::WriteAll(path, "{\"cut");
+    }
+    Server().Start();
+    Launch();
+    WaitForStartUp();
+
+    const QStringList items = {
+        Translate("#keptAsideEarlier"), Translate("#keptAsideReading", {{"book", BookTitle(LIGHTHOUSE)}}),
+        Translate("#keptAsideReading", {{"book", BookTitle(BACKSTAGE)}}), Translate("#keptAsideAward") + " ×2"};
+    const QString told = Translate("#keptSetAsideMessage", {{"items", items.join('\n')}});
+    WaitForText(told);
+    Step(1);
+    Shot("KeptSetAsideFive");
+    EXPECT_FALSE(told.contains(DataDir())) << "the reader is told what was set aside, not where it lies";
+    for (const QString& path : damaged) {
+        EXPECT_TRUE(QFile::exists(path + ".damaged")) << path.toStdString();
+    }
+    Tap("pfAlert/OkButton");
+    Step(2);
+    EXPECT_FALSE(Shows(Translate("#keptSetAsideTitle")));
+}
+
+namespace {
+
+/// How a run in which the device's disk fills up while the server is away ends.
+enum class FullDiskEnds {
+    /// Room is made while the chapter is open, and then the game is killed.
+    ROOM_THEN_KILLED,
+    /// The game is killed while the disk is full, and room is made before the next start.
+    KILLED_THEN_ROOM,
+};
+ENUM_TABLE(FullDiskEnds, ROOM_THEN_KILLED, KILLED_THEN_ROOM)
+
+class DeviceDiskFills : public KeptReading, public testing::WithParamInterface<FullDiskEnds> {};
+
+} // namespace
+
+// A save that the full disk refuses leaves the kept one before it whole, and so does a setting; the reader is told
+// once; the newest is written as soon as there is room, and what the device holds at the next start reaches the server.
+TEST_P(DeviceDiskFills, TheKeptSaveBeforeStaysWholeAndTheNewestFollowsOnceThereIsRoom) {
+    Allow("disk");
+    ReadOnWhileTheServerIsAway();
+    const QByteArray keptBefore = Files::ReadAll(KeptFile());
+    const QByteArray settingsBefore = Files::ReadAll(DataDir() + "/settings.json");
+    int readersStep = 0;
+    {
+        const FullDisk full;
+        ReadOn();
+        ASSERT_EQ(LineText(), "Five.");
+        WaitForText(Translate("#deviceFullMessage"));
+        Tap("pfAlert/OkButton");
+        SettingsData::SetToggleMusic(false);
+        readersStep = Controller()->LastStepFromStory();
+        Step(StoryStateService::STATE_SAVE_INTERVAL_SEC + 1);
+        EXPECT_FALSE(Shows(Translate("#deviceFullTitle"))) << "told once";
+        EXPECT_EQ(Files::ReadAll(KeptFile()), keptBefore);
+        EXPECT_EQ(Files::ReadAll(DataDir() + "/settings.json"), settingsBefore);
+        if (GetParam() == FullDiskEnds::KILLED_THEN_ROOM) {
+            Scene::Close();
+            KeptStore::LoseUnwritten();
+        }
+    }
+    if (GetParam() == FullDiskEnds::ROOM_THEN_KILLED) {
+        WaitFor("the newest save kept", [&] { return Files::ReadAll(KeptFile()) != keptBefore; }, 30);
+        EXPECT_FALSE(SettingsData::ToggleMusic());
+        EXPECT_NE(Files::ReadAll(DataDir() + "/settings.json"), settingsBefore);
+        Scene::Close();
+    }
+    Scene::Open();
+    Server().Start();
+    Launch();
+    WaitForStartUp();
+    WaitFor("home", &IsScreen<HomeScreen>);
+    // A kill while nothing can be written loses what was read since the disk filled; the save before it stands.
+    const int expected = GetParam() == FullDiskEnds::ROOM_THEN_KILLED
+                             ? readersStep
+                             : JsonRules::FromValue<KeptChapterProgress>(JsonRules::Parse(keptBefore)).Step;
+    WaitFor("the kept save sent", [&] { return ServerStep() == expected; }, 30);
+    WaitFor("the kept save forgotten", [&] { return !HasKept(); }, 30);
+    EXPECT_FALSE(Shows(Translate("#keptSetAsideTitle")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeviceDiskFills, testing::ValuesIn(EnumValues<FullDiskEnds>()),
+                         [](const auto& test) { return EnumName(test.param).toStdString(); });
+
+// The file in which an earlier build kept every player's saves is taken into the store, and its save is sent; while
+// the disk is full, it stays.
 TEST_F(KeptReading, AnEarlierBuildsKeptFileIsTakenInAndSent) {
+    Allow("disk");
     ReadOnWhileTheServerIsAway();
     const int keptStep = Controller()->LastStepFromStory();
     Quit();
@@ -139,6 +246,13 @@ TEST_F(KeptReading, AnEarlierBuildsKeptFileIsTakenInAndSent) {
     QFile::remove(KeptFile());
     const QJsonObject legacy{{QString::number(PlayerId()), QString::fromUtf8("[" + record + "]")}};
     Files::WriteAll(DataDir() + "/kept-progress.json", QJsonDocument(legacy).toJson());
+    {
+        // On a full disk its records cannot stand in the store, and so the file stays.
+        const FullDisk full;
+        EXPECT_TRUE(KeptProgress::OfPlayer(PlayerId()).empty());
+    }
+    EXPECT_TRUE(QFile::exists(DataDir() + "/kept-progress.json"));
+    EXPECT_FALSE(QFile::exists(KeptFile()));
     Server().Start();
     Launch();
     WaitForStartUp();

@@ -20,26 +20,56 @@ struct Legacy {
 constexpr Legacy LEGACY[] = {{"kept-progress.json", "progress", "bookId"}, {"kept-awards.json", "award", "chapterId"}};
 /// Such a file held several records, each written as a text inside it.
 constexpr qint64 MAX_LEGACY_BYTES = 2 * MAX_RECORD_BYTES;
+/// Room for several saves of a chapter, each many times the size of a usual one.
+constexpr int RESERVE_BYTES = 512 << 10;
 
 std::vector<SetAsideKept>& Told() {
     static std::vector<SetAsideKept> setAside;
     return setAside;
 }
 
+QString Root() {
+    return Application::PersistentDataPath() + "/" + FOLDER;
+}
+
+/// Room that the store holds for itself while the disk has it, so that what is read on after the disk has filled up
+/// still reaches it: a save written whole needs room for the new file beside the old one.
+QString ReservePath() {
+    return Root() + "/reserve";
+}
+
+void KeepReserve() {
+    if (QFile::exists(ReservePath())) {
+        return;
+    }
+    try {
+        Files::WritePrivate(ReservePath(), QByteArray(RESERVE_BYTES, '\0'));
+    } catch (const IOException&) {
+        // Not while the disk is this full; the next record written tries again.
+    }
+}
+
 bool WriteNow(const QString& path, const QByteArray& json) {
     try {
         Files::WritePrivate(path, json);
         DeviceDisk::Took();
+        KeepReserve();
         return true;
     } catch (const IOException& failure) {
         LOG->Warn("a kept record could not be written", failure);
         DeviceDisk::Refused(failure);
+    }
+    if (!QFile::remove(ReservePath())) {
         return false;
     }
-}
-
-QString Root() {
-    return Application::PersistentDataPath() + "/" + FOLDER;
+    try {
+        Files::WritePrivate(path, json);
+        LOG->Info("the disk is full: the store's reserve took a record");
+        return true;
+    } catch (const IOException& failure) {
+        LOG->Warn("a kept record could not be written even in the store's reserve", failure);
+        return false;
+    }
 }
 
 /// The records that the disk refused, by path, in the order refused: they stand for their files until it takes them.
@@ -187,11 +217,21 @@ void SetAside(const QString& path, SetAsideKept::Reason why) {
         return;
     }
     LOG->Warn(QString("a kept record that could not be read (%1) is set aside as %2").arg(EnumName(why), aside));
-    Told().push_back({.Why = why, .Size = size, .KeptAs = aside});
+    static const QRegularExpression RECORD_NAME(R"(^(\w+)-(\d+)\.json$)");
+    const QRegularExpressionMatch record = RECORD_NAME.match(QFileInfo(path).fileName());
+    Told().push_back({.Why = why,
+                      .Size = size,
+                      .KeptAs = aside,
+                      .Kind = record.captured(1),
+                      .Key = record.hasMatch() ? record.captured(2).toInt() : 0});
 }
 
 std::vector<SetAsideKept> TakeSetAside() {
     return std::exchange(Told(), {});
+}
+
+void LoseUnwritten() {
+    Unwritten().Clear();
 }
 
 } // namespace Taleon::KeptStore

@@ -16,6 +16,9 @@ struct SetAsideKept {
     Reason Why = Reason::DAMAGED;
     qint64 Size = 0;
     QString KeptAs;
+    /// What it held, as its name tells: its kind and key, or none for an earlier build's file of many records.
+    QString Kind;
+    int Key = 0;
 };
 
 ENUM_TABLE(SetAsideKept::Reason, DAMAGED, TOO_LARGE)
@@ -47,6 +50,8 @@ void Forget(int playerId, const QString& kind, int key);
 void SetAside(const QString& path, SetAsideKept::Reason why);
 /// The files set aside since the last call.
 std::vector<SetAsideKept> TakeSetAside();
+/// Drops the records that wait in memory for the disk, as a program that is killed loses them.
+void LoseUnwritten();
 
 template <class T>
 std::vector<T> All(int playerId, const QString& kind) {

@@ -10,6 +10,7 @@
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/KeptStore.h"
 #include "game/player/service/PlayerService.h"
+#include "platform/storage/DeviceDisk.h"
 
 namespace Taleon {
 namespace {
@@ -25,6 +26,11 @@ void ProgressService::Describe(Injections<ProgressService>& d) {
 }
 
 Task<> ProgressService::Init() {
+    // The reader hears once that the device is full: the writers try again by themselves.
+    DeviceDisk::OnRefusing().Subscribe(this, &ProgressService::TellDiskRefusing);
+    if (DeviceDisk::IsRefusing()) {
+        TellDiskRefusing();
+    }
     _hasAnyProgress = co_await _apiClient->Progress()->HasAnyProgress();
     co_await InitProgress();
     // A server that takes its time, or hangs, holds the start no longer than this: the kept saves go on behind it.
@@ -273,16 +279,51 @@ std::optional<KeptChapterProgress> ProgressService::FindKept(int bookId) const {
 }
 
 Task<> ProgressService::TellSetAsideKept() {
-    for (const SetAsideKept& file : KeptStore::TakeSetAside()) {
-        const bool tooLarge = file.Why == SetAsideKept::Reason::TOO_LARGE;
-        // Rounded up, so that a file just past the bound never reads as within it.
-        const auto megabytes = [](qint64 bytes) { return QString::number((bytes + MEGABYTE - 1) / MEGABYTE); };
-        const QString message = _translator->Message(tooLarge ? "#keptTooLargeMessage" : "#keptDamagedMessage",
-                                                     {{"file", file.KeptAs},
-                                                      {"megabytes", megabytes(file.Size)},
-                                                      {"limit", megabytes(KeptStore::MAX_RECORD_BYTES)}});
-        co_await DialogManagerHelper::ShowAlert(_dialogs.Require(), "#keptSetAsideTitle", message);
+    const std::vector<SetAsideKept> files = KeptStore::TakeSetAside();
+    if (files.empty()) {
+        co_return;
     }
+    // Alike ones are one line with their count: two awards of which nothing more is known read the same.
+    OrderedMap<QString, int> items;
+    for (const SetAsideKept& file : files) {
+        ++items[SetAsideItem(file)];
+    }
+    QStringList lines;
+    for (const auto& [item, count] : items) {
+        lines.append(count > 1 ? item + QString(" ×%1").arg(count) : item);
+    }
+    co_await DialogManagerHelper::ShowAlert(
+        _dialogs.Require(), "#keptSetAsideTitle",
+        _translator->Message("#keptSetAsideMessage", {{"items", lines.join('\n')}}));
+}
+
+QString ProgressService::SetAsideItem(const SetAsideKept& file) const {
+    QString item;
+    if (file.Kind == KeptProgress::KIND) {
+        const Ref<Book> book = _bookService->GetBook(file.Key);
+        item = book ? _translator->Message("#keptAsideReading", {{"book", book->Title}})
+                    : _translator->Message("#keptAsideSomeReading");
+    } else if (!file.Kind.isEmpty()) {
+        item = _translator->Message("#keptAsideAward");
+    } else {
+        item = _translator->Message("#keptAsideEarlier");
+    }
+    if (file.Why != SetAsideKept::Reason::TOO_LARGE) {
+        return item;
+    }
+    // Rounded up, so that a file just past the bound never reads as within it.
+    const auto megabytes = [](qint64 bytes) { return QString::number((bytes + MEGABYTE - 1) / MEGABYTE); };
+    return _translator->Message(
+        "#keptAsideTooLarge",
+        {{"item", item}, {"megabytes", megabytes(file.Size)}, {"limit", megabytes(KeptStore::MAX_RECORD_BYTES)}});
+}
+
+void ProgressService::TellDiskRefusing() {
+    const Ref<DialogManager> dialogs = _dialogs.Get();
+    if (!dialogs || std::exchange(_diskFullTold, true)) {
+        return;
+    }
+    DialogManagerHelper::ShowAlert(dialogs, "#deviceFullTitle", _translator->Message("#deviceFullMessage")).Forget();
 }
 
 int ProgressService::PlayerId() const {

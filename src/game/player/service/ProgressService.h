@@ -16,6 +16,7 @@ class GameApiClient;
 class IL10nService;
 class IGameRouter;
 class PlayerService;
+struct SetAsideKept;
 struct BookOffer;
 struct GlobalVarsState;
 
@@ -97,8 +98,8 @@ public:
     void ForgetKept(int bookId);
     /// The save of the book that this device keeps for the server, if any.
     std::optional<KeptChapterProgress> FindKept(int bookId) const;
-    /// Tells the reader of each file of the kept store that could not be read and has been set aside, one alert after
-    /// another.
+    /// Tells the reader, in one alert, what the files of the kept store that could not be read and have been set aside
+    /// held.
     Task<> TellSetAsideKept();
     /// Never fails.
     Task<> RateChapter(int bookId, int chapterId, int rating);
@@ -107,6 +108,8 @@ private:
     static ServerPosition PositionIn(const ProgressResponse& progress, int bookId, int chapterId);
     Task<> SendKept(int bookId);
     int PlayerId() const;
+    QString SetAsideItem(const SetAsideKept& file) const;
+    void TellDiskRefusing();
 
     Ref<GameApiClient> _apiClient;
     Ref<PlayerService> _playerService;
@@ -117,6 +120,7 @@ private:
     OrderedMap<int, Ref<BookProgress>> _books;
     OrderedMap<int, Ref<ChapterProgress>> _chapters;
     bool _hasAnyProgress = false;
+    bool _diskFullTold = false;
     std::optional<Task<>> _sendingKept;
 };
 
