@@ -9,6 +9,8 @@
 #include "game/common/DialogManagerHelper.h"
 #include "platform/vendors/Vibrator.h"
 #include "resources/audio/AudioManager.h"
+#include "support/Paths.h"
+#include <QDir>
 
 namespace Taleon {
 
@@ -24,7 +26,8 @@ protected:
         Step();
         const Rect list = WaitFor("Dropdown List")->WorldRect();
         const QStringList options = Languages()->Options();
-        const float row = list.Size().Y / float(options.size());
+        // The list shows six rows and a half, and scrolls for the rest.
+        const float row = list.Size().Y / std::min(float(options.size()), 6.5F);
         TapAt(list.Center() + Vector2{0, list.Size().Y / 2 - row * (float(options.indexOf(name)) + 0.5F)});
     }
 };
@@ -34,7 +37,10 @@ TEST_F(Settings, PickingDeutschTellsTheServerAndReloadsInGerman) {
     StartAtHome();
     OpenSettings();
     Shot("settings");
-    EXPECT_EQ(Languages()->Options(), QStringList({"English", "Русский", "Deutsch"}));
+    // The server offers every language that the game has texts for.
+    EXPECT_EQ(Languages()->Options(), QStringList({"English", "Русский", "Deutsch", "Türkçe", "Polski", "Nederlands",
+                                                   "Suomi", "Français", "Español", "Português", "Italiano"}));
+    EXPECT_EQ(Languages()->Options().size(), QDir(SourcePath("src/game/common/texts")).entryList({"*.txt"}).size());
     EXPECT_FALSE(Find("SocialContainer"));
     PickLanguage("Deutsch");
     Tap("pfConfirm/noButton");
@@ -54,6 +60,7 @@ TEST_F(Settings, PickingDeutschTellsTheServerAndReloadsInGerman) {
 }
 
 TEST_F(Settings, ALanguageThatIsNoLongerOfferedIsShownAsChosen) {
+    Server().SetConfig("activeLanguages", "EN,RU,DE");
     SettingsData::SetLang("FR");
     StartAtHome();
     OpenSettings();

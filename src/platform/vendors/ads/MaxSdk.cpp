@@ -1,11 +1,13 @@
 #include "platform/vendors/ads/MaxSdk.h"
 
 #include "platform/animation/Tween.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/vendors/StandInSheet.h"
 #include "platform/vendors/VendorScript.h"
+#include "platform/vendors/ads/StandInAdTexts.h"
 
 namespace Taleon {
 
@@ -68,6 +70,7 @@ void MaxFullScreenAds::Show(const QString& unitId) {
 Task<> MaxFullScreenAds::Play(QString unitId, AdScenario scenario) {
     const Ref<SceneObject> ad = ObjectTemplate::FindEmbedded("pfStandInAd")->Instantiate();
     ad->View().Write("rewarded", _rewarded);
+    ad->View().Write("texts", StandInAdTexts::In(SystemInfo::LanguageCode()));
     const Tween video = Tweens::Value(ad.Get(), 0, 1, _rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS,
                                       [view = ad.Get()](float progress) { view->View().Write("progress", progress); })
                             .SetEase(Ease::LINEAR);
@@ -95,6 +98,7 @@ void MaxBanners::Create(const QString& unitId, MaxBannerPosition position) {
     Destroy(unitId);
     const Ref<SceneObject> banner = ObjectTemplate::FindEmbedded("pfStandInBanner")->Instantiate();
     banner->View().Write("atTop", position == MaxBannerPosition::TOP_CENTER);
+    banner->View().Write("text", StandInAdTexts::In(SystemInfo::LanguageCode()).value("banner"));
     banner->DontDestroyOnLoad();
     banner->SetActive(false);
     _banners[unitId] = banner;

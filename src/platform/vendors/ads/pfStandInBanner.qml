@@ -6,6 +6,8 @@ Node {
 
     property bool atTop
     property color background: "black"
+    // In the device's language.
+    property string text
 
     Attach { type: "Canvas"; property int order: 4900 }
     Attach { type: "CanvasScaler" }
@@ -21,6 +23,6 @@ Node {
         blocksInput: true
 
         Rectangle { anchors.fill: parent; color: "#FFD84D" }
-        Label { anchors.centerIn: parent; text: "STAND-IN BANNER"; color: "#2B2300"; font.pixelSize: 40; font.bold: true }
+        Label { anchors.centerIn: parent; text: root.text; color: "#2B2300"; font.pixelSize: 40; font.bold: true }
     }
 }
