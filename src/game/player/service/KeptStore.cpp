@@ -38,8 +38,9 @@ QString ReservePath() {
     return Root() + "/reserve";
 }
 
+/// Made again only once room has been made: on a disk just short of full it would take the room that the records need.
 void KeepReserve() {
-    if (QFile::exists(ReservePath())) {
+    if (QFile::exists(ReservePath()) || Files::FreeSpace(Application::PersistentDataPath()) < 4 * RESERVE_BYTES) {
         return;
     }
     try {

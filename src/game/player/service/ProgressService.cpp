@@ -26,11 +26,14 @@ void ProgressService::Describe(Injections<ProgressService>& d) {
 }
 
 Task<> ProgressService::Init() {
-    // The reader hears once that the device is full: the writers try again by themselves.
-    DeviceDisk::OnRefusing().Subscribe(this, &ProgressService::TellDiskRefusing);
-    if (DeviceDisk::IsRefusing()) {
-        TellDiskRefusing();
-    }
+    // The reader hears once that the device is full, at home or later: the writers try again by themselves.
+    _diskRefused = DeviceDisk::IsRefusing();
+    DeviceDisk::OnRefusing().Subscribe(this, [this] {
+        _diskRefused = true;
+        if (_arrived) {
+            TellDiskRefusing().Forget();
+        }
+    });
     _hasAnyProgress = co_await _apiClient->Progress()->HasAnyProgress();
     co_await InitProgress();
     // A server that takes its time, or hangs, holds the start no longer than this: the kept saves go on behind it.
@@ -279,6 +282,8 @@ std::optional<KeptChapterProgress> ProgressService::FindKept(int bookId) const {
 }
 
 Task<> ProgressService::TellSetAsideKept() {
+    _arrived = true;
+    co_await TellDiskRefusing();
     const std::vector<SetAsideKept> files = KeptStore::TakeSetAside();
     if (files.empty()) {
         co_return;
@@ -318,12 +323,12 @@ QString ProgressService::SetAsideItem(const SetAsideKept& file) const {
         {{"item", item}, {"megabytes", megabytes(file.Size)}, {"limit", megabytes(KeptStore::MAX_RECORD_BYTES)}});
 }
 
-void ProgressService::TellDiskRefusing() {
-    const Ref<DialogManager> dialogs = _dialogs.Get();
-    if (!dialogs || std::exchange(_diskFullTold, true)) {
-        return;
+Task<> ProgressService::TellDiskRefusing() {
+    if (!_diskRefused || std::exchange(_diskFullTold, true)) {
+        co_return;
     }
-    DialogManagerHelper::ShowAlert(dialogs, "#deviceFullTitle", _translator->Message("#deviceFullMessage")).Forget();
+    co_await DialogManagerHelper::ShowAlert(_dialogs.Require(), "#deviceFullTitle",
+                                            _translator->Message("#deviceFullMessage"));
 }
 
 int ProgressService::PlayerId() const {

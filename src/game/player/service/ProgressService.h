@@ -99,7 +99,7 @@ public:
     /// The save of the book that this device keeps for the server, if any.
     std::optional<KeptChapterProgress> FindKept(int bookId) const;
     /// Tells the reader, in one alert, what the files of the kept store that could not be read and have been set aside
-    /// held.
+    /// held; and, once, that the device is full, if its disk has refused a write.
     Task<> TellSetAsideKept();
     /// Never fails.
     Task<> RateChapter(int bookId, int chapterId, int rating);
@@ -109,7 +109,7 @@ private:
     Task<> SendKept(int bookId);
     int PlayerId() const;
     QString SetAsideItem(const SetAsideKept& file) const;
-    void TellDiskRefusing();
+    Task<> TellDiskRefusing();
 
     Ref<GameApiClient> _apiClient;
     Ref<PlayerService> _playerService;
@@ -120,7 +120,10 @@ private:
     OrderedMap<int, Ref<BookProgress>> _books;
     OrderedMap<int, Ref<ChapterProgress>> _chapters;
     bool _hasAnyProgress = false;
+    /// The disk refused a write of the device's records in this run; the reader is told once, from home on.
+    bool _diskRefused = false;
     bool _diskFullTold = false;
+    bool _arrived = false;
     std::optional<Task<>> _sendingKept;
 };
 
