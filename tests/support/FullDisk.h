@@ -4,9 +4,9 @@
 
 namespace Taleon {
 
-/// While it lives, this process can make no file larger than it is: every write that would add a byte fails, as it
-/// does on a full disk, while files can still be made, renamed and removed. It works the same on any machine and for
-/// any user. Processes started meanwhile inherit it, so start the stand-in server before or after.
+/// While it lives, every write of this process into a file fails, as it does on a full disk, while files can still be
+/// made, renamed and removed. It works the same on any machine and for any user. Processes started meanwhile inherit
+/// it, so start the stand-in server before or after.
 class FullDisk {
 public:
     FullDisk();
