@@ -290,15 +290,17 @@ Json Finish(Call& call) {
             {"newLevel", progress.TimesFinished == 1}};
 }
 
-/// A resent request succeeds again without paying again.
+/// "success" tells whether this request paid the award: one that finds it taken already, on this device or another,
+/// pays nothing and says so. A resend after a lost answer carries the first one's Request-Id, and gets its answer.
 Json TakeAward(Call& call) {
     ChapterReading& progress = NamedChapter(call);
-    const bool earned = progress.TimesFinished > 0;
-    if (earned && !std::exchange(progress.Awarded, true)) {
+    const bool paid = progress.TimesFinished > 0 && !progress.Awarded;
+    if (paid) {
+        progress.Awarded = true;
         const bool doubled = call.Params.Flag("isDouble") && RedeemAdView(call);
         GrantPrize(call, Prize::DIAMONDS, call.Rules().ChapterAward * (doubled ? AD_AWARD_FACTOR : 1));
     }
-    return {{"diamondCount", call.Me().DiamondCount}, {"success", earned}};
+    return {{"diamondCount", call.Me().DiamondCount}, {"success", paid}};
 }
 
 Json Rate(Call& call) {

@@ -6,7 +6,7 @@
 
 namespace Taleon::Standin {
 
-/// The answers of the editor's requests that carry a "Request-Id", kept so that a client which resends a request after
+/// The answers of the requests that carry a "Request-Id", kept so that a client which resends a request after
 /// losing its answer gets the first answer, and the server does not act twice. They are kept in the database, in the
 /// transaction of what the request changed: a server killed after acting and started again still knows the answer.
 namespace Replays {

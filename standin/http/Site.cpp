@@ -324,10 +324,15 @@ Answer Site::CallRoute(Request& request, const std::string& name) {
     }
     int playerId = 0;
     std::shared_ptr<const std::string> text;
+    const std::string bodyHash = request.RequestId.empty() ? std::string() : Replays::BodyHash(request.Form);
     const auto handle = [&](Call& call) {
         AdmitPlayer(call, route->second.Needs, request.Authorization);
         playerId = call.Caller ? call.Caller->Id : 0;
-        Json result = route->second.Handle(call);
+        const auto act = [&] { return route->second.Handle(call); };
+        // A resend of a request that acted and lost its answer gets the first answer, and nothing is done twice: a
+        // promo code, a gift or an award is not spent again, and is told as taken. A sign-in is served afresh.
+        const std::string key = "player\n" + std::to_string(playerId) + '\n' + name + '\n' + request.RequestId;
+        Json result = request.RequestId.empty() || !call.Caller ? act() : Replays::Serve(call, key, bodyHash, act);
         // A sign-in knows its player only now.
         playerId = call.Caller ? call.Caller->Id : 0;
         text = call.AnswerText;

@@ -1,5 +1,6 @@
 #include "core/api/ApiException.h"
 
+#include "core/api/RequestFate.h"
 #include "core/util/JsonUtils.h"
 #include "platform/net/Http.h"
 
@@ -34,9 +35,8 @@ ServerTrouble ApiException::Trouble() const {
     if (ServerBusy()) {
         return ServerTrouble::BUSY;
     }
-    // A code of the server's own below 500, other than its internal failure, says what is wrong with the request.
-    const bool refusal = FromApi() && ResponseCode() != ApiErrorCodes::INTERNAL && _statusCode < 500;
-    return TooLarge() || refusal ? ServerTrouble::REFUSING : ServerTrouble::FAILING;
+    // The words follow what becomes of the request: only one that is dropped is told as refused.
+    return FateOf(*this) == RequestFate::REFUSED ? ServerTrouble::REFUSING : ServerTrouble::FAILING;
 }
 
 ServerTrouble TroubleOf(const std::exception_ptr& failure) {

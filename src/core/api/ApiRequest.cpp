@@ -1,11 +1,17 @@
 #include "core/api/ApiRequest.h"
 
+#include <QUuid>
+
 namespace Taleon {
 namespace {
 
 constexpr int DEFAULT_RETRY_COUNT = 30;
 
 } // namespace
+
+QString ApiRequest::NewRequestKey() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 ApiRequest::Builder ApiRequest::Create(QString path) {
     return Builder(std::move(path));
@@ -15,6 +21,11 @@ ApiRequest::Builder::Builder(QString path) : FormRequestBuilder(std::move(path),
 
 ApiRequest::Builder& ApiRequest::Builder::RetryOnApiError(bool retry) {
     _request.RetryOnApiError = retry;
+    return *this;
+}
+
+ApiRequest::Builder& ApiRequest::Builder::ActOnce(QString key) {
+    _request.RequestKey = key.isEmpty() ? NewRequestKey() : std::move(key);
     return *this;
 }
 

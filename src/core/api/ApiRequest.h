@@ -10,6 +10,8 @@ struct ApiRequest : FormRequest {
     class Builder;
 
     static Builder Create(QString path);
+    /// A key for `Builder::ActOnce` that no other request has.
+    static QString NewRequestKey();
 
     int Id = 0;
     /// Sent as "Request-Id" where set, the same on every resend, so that a server that acted on a request whose answer
@@ -32,6 +34,10 @@ public:
     }
 
     Builder& RetryOnApiError(bool retry);
+    /// For a request that changes the player's record and must not act twice: it carries this key, or a new one, as its
+    /// "Request-Id", so that a server that acted on it and lost its answer gives the first answer again to a resend.
+    /// A caller that sends the same request again itself (a reader's "Try again") passes the key of the first.
+    Builder& ActOnce(QString key = {});
     Builder& Timeout(int seconds);
     Builder& FireOnError(bool fire);
 

@@ -22,7 +22,9 @@ void RequestFailure::Show(const Ref<DialogManager>& dialogs, const std::exceptio
 
 Task<> RequestFailure::ShowKept(Ref<DialogManager> dialogs, QString title, const std::exception_ptr& failure,
                                 const QString& keptKey) {
-    return DialogManagerHelper::ShowAlert(std::move(dialogs), std::move(title), CauseOf(failure) + ' ' + keptKey);
+    const QString cause = CauseOf(failure);
+    return DialogManagerHelper::ShowAlert(std::move(dialogs), std::move(title),
+                                          keptKey.isEmpty() ? cause : cause + ' ' + keptKey);
 }
 
 } // namespace Taleon

@@ -17,8 +17,8 @@ QString CauseOf(const std::exception_ptr& failure);
 /// alert titled with what the server did otherwise.
 void Show(const Ref<DialogManager>& dialogs, const std::exception_ptr& failure);
 
-/// An alert with this title whose message names the cause and then what was kept: "#giftKept". It completes once the
-/// alert has closed.
+/// An alert with this title whose message names the cause and then what was kept: "#giftKept" (nothing, for what was
+/// dropped). It completes once the alert has closed.
 Task<> ShowKept(Ref<DialogManager> dialogs, QString title, const std::exception_ptr& failure, const QString& keptKey);
 
 } // namespace RequestFailure

@@ -75,16 +75,14 @@ TEST_F(Reading, AFailedAwardCanBeAskedForAgain) {
     StartAtHome();
     ReadAndFinish();
     Server().Fail("progress/takeAward", 501, 1);
-    QString outcome;
 
-    Get<ReadingService>()->TakeChapterAward(
-        LIGHTHOUSE, FIRST_CHAPTER, false, 0, false, [&] { outcome = "paid"; }, [&] { outcome = "given up"; });
+    const Task<AwardTake> take = Get<ReadingService>()->TakeChapterAward(LIGHTHOUSE, FIRST_CHAPTER, false, 0, false);
     // The server failed it rather than went away: the question says so, and that the award is kept meanwhile.
     WaitForText(Translate("#requestFailed #chapterAwardTryOrKeep"));
     Tap("RetryButton");
 
-    WaitFor("an outcome", [&] { return !outcome.isEmpty(); });
-    EXPECT_EQ(outcome, "paid");
+    WaitFor("an outcome", [&] { return take.IsCompleted(); });
+    EXPECT_EQ(take.GetResult(), AwardTake::PAID);
 }
 
 } // namespace

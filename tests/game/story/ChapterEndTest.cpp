@@ -204,7 +204,8 @@ TEST_F(ChapterEnd, NeitherAFailedReloadNorARefusedAwardStopsTheReader) {
     ReadToEnd();
     Tap("pfTakeAwayRewardButton");
 
-    WaitForText(Translate("#chapterAwardRefusedMessage"));
+    // The server paid nothing, as for an award taken on another device: the reader is told so.
+    WaitForText(Translate("#chapterAwardTakenBeforeMessage"));
     Step(1);
     Shot("award-refused");
     Tap("pfAlert/OkButton");
@@ -236,8 +237,8 @@ TEST_F(ChapterEnd, AnAdWatchedAsTheNetworkDropsStillDoublesTheAward) {
     EXPECT_EQ(Server().Diamonds() - before, 4);
 }
 
-// A take that did not go through names what the server did; one that it refused as it stands is not offered again
-// now, and the award waits for the next start.
+// A take that did not go through names what the server did; one that it refused as it stands is not offered again,
+// and the award is not kept, since the server would refuse it at every start.
 TEST_F(ChapterEnd, ATakeThatFailsNamesWhatTheServerDid) {
     for (const char* record : {"takeAward", "Out of order", "Connection closed"}) {
         Allow(record);
@@ -269,11 +270,11 @@ TEST_F(ChapterEnd, ATakeThatFailsNamesWhatTheServerDid) {
     Server().Heal();
     Server().FailHttp("progress/takeAward", 413);
     Tap("pfConnectErrorDialog/RetryButton");
-    WaitForText(Translate("#chapterAwardRefusedMessage"));
+    WaitForText(Translate("#requestRefused #chapterAwardRefusedMessage"));
     EXPECT_FALSE(HasDialog<ConnectErrorDialog>()) << "a refusal is not offered to be tried again";
     Tap("pfAlert/OkButton");
     WaitForDialog<RateChapterDialog>();
-    EXPECT_EQ(Get<KeptAwardService>()->Kept().size(), 1U);
+    EXPECT_TRUE(Get<KeptAwardService>()->Kept().empty());
 }
 
 /// Where, between the chapter's last line and its award taken, the game is cut short.
@@ -285,12 +286,10 @@ enum class AwardCut {
     KILLED_DURING_THE_AD,
     KILLED_AFTER_THE_AD,
     KILLED_WHILE_TAKING,
-    GIVEN_UP_AND_CLOSED,
-    REFUSED_AND_CLOSED
+    GIVEN_UP_AND_CLOSED
 };
 ENUM_TABLE(AwardCut, KILLED_BEFORE_THE_FINISH, KILLED_WHILE_THE_FINISH_IS_ANSWERED, FINISH_ANSWER_LOST_AND_READ_ON,
-           KILLED_AT_THE_AWARD, KILLED_DURING_THE_AD, KILLED_AFTER_THE_AD, KILLED_WHILE_TAKING, GIVEN_UP_AND_CLOSED,
-           REFUSED_AND_CLOSED)
+           KILLED_AT_THE_AWARD, KILLED_DURING_THE_AD, KILLED_AFTER_THE_AD, KILLED_WHILE_TAKING, GIVEN_UP_AND_CLOSED)
 
 /// The sample rules' award for a chapter.
 constexpr int CHAPTER_AWARD = 2;
@@ -358,18 +357,12 @@ protected:
             WaitFor("the connection error", &HasDialog<ConnectErrorDialog>);
             Kill();
             return;
-        case AwardCut::GIVEN_UP_AND_CLOSED:
+        default:
             Server().FailHttp("progress/takeAward", 503);
             Tap("pfTakeAwayRewardButton");
             WaitForDialog<ConnectErrorDialog>();
             Tap("pfConnectErrorDialog/CancelButton");
             WaitForDialog<RateChapterDialog>();
-            Quit();
-            return;
-        default:
-            Server().Answer("progress/takeAward", {{"success", false}}, 1);
-            Tap("pfTakeAwayRewardButton");
-            WaitForText(Translate("#chapterAwardRefusedMessage"));
             Quit();
             return;
         }

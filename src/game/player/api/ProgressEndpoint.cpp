@@ -122,7 +122,7 @@ Task<Ref<FinishChapterResponse>> ProgressEndpoint::FinishChapter(int bookId, int
 }
 
 Task<Ref<ChapterAwardResponse>> ProgressEndpoint::TakeChapterAward(int bookId, int chapterId, bool isDouble,
-                                                                   int adRequestId, bool isDummy) {
+                                                                   int adRequestId, bool isDummy, QString key) {
     const auto request = ApiRequest::Create("progress/takeAward")
                              .AddParam("bookId", bookId)
                              .AddParam("chapterId", chapterId)
@@ -130,6 +130,7 @@ Task<Ref<ChapterAwardResponse>> ProgressEndpoint::TakeChapterAward(int bookId, i
                              .AddParam("adRequestId", adRequestId)
                              .AddParam("dummy", isDummy)
                              .MaxRetryCount(1)
+                             .ActOnce(std::move(key))
                              .Build();
     return WarnOnFailure(Request<Ref<ChapterAwardResponse>>(request), LOG,
                          "ProgressEndpoint: error take chapter award");

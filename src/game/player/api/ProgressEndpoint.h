@@ -31,9 +31,10 @@ public:
     /// finish sent again after its answer was lost, when the reader has read on, finishes nothing else.
     Task<Ref<FinishChapterResponse>> FinishChapter(int bookId, int chapterId, bool useDraft,
                                                    const Ref<StoryState>& state, const CutsceneMap& cutscenes);
-    /// `isDummy` when the doubling ad was the game's own.
+    /// `isDummy` when the doubling ad was the game's own. A take sent again with the key of one whose answer was lost
+    /// gets that one's answer, and is not paid twice.
     Task<Ref<ChapterAwardResponse>> TakeChapterAward(int bookId, int chapterId, bool isDouble, int adRequestId,
-                                                     bool isDummy);
+                                                     bool isDummy, QString key = {});
     Task<> RateChapter(int bookId, int chapterId, int rating);
 };
 

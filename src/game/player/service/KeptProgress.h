@@ -5,8 +5,6 @@
 
 namespace Taleon {
 
-class ApiException;
-
 /// Where the server stands in a book, as far as this device has seen it.
 struct ServerPosition {
     int ChapterId = 0;
@@ -56,9 +54,6 @@ void Forget(int playerId, int bookId);
 /// Whether the server stands where this device left it: where it last saw the server, at a save that it sent and heard
 /// nothing of, or at the kept save itself. Anywhere else another device has read on.
 bool IsServerWhereKept(const KeptChapterProgress& kept, const ServerPosition& server);
-/// A refusal of the save itself (too large, or a request that the server says is wrong), which would come again at
-/// every try: the save is dropped. A server that is busy, failing or away keeps it waiting on the device.
-bool RefusesSave(const ApiException& failure);
 
 } // namespace KeptProgress
 

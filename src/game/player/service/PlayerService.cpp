@@ -1,5 +1,6 @@
 #include "game/player/service/PlayerService.h"
 
+#include "core/logging/LoggerFactory.h"
 #include "core/util/TimeUtils.h"
 #include "game/base/admin/AdminSwitches.h"
 #include "game/player/api/PlayerEndpoint.h"
@@ -8,6 +9,12 @@
 #include "game/player/service/LocalPlayerStorage.h"
 
 namespace Taleon {
+
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("PlayerService");
+
+} // namespace
 
 void PlayerService::Describe(Injections<PlayerService>& d) {
     d.Inject(&PlayerService::_apiClient, &PlayerService::_authService);
@@ -25,6 +32,14 @@ Task<> PlayerService::Init() {
 
 Task<> PlayerService::ReloadPlayer() {
     UpdatePlayer(co_await GetPlayer());
+}
+
+Task<> PlayerService::CatchUpWithServer() {
+    try {
+        co_await ReloadPlayer();
+    } catch (const Exception& e) {
+        LOG->Warn("the balances could not be read again after a request without its answer", e);
+    }
 }
 
 Task<Ref<PlayerModel>> PlayerService::GetPlayer() {

@@ -30,6 +30,10 @@ public:
     /// Fetches the record and measures the server's clock, without an event.
     Task<> Init();
     Task<> ReloadPlayer();
+    /// After a request that changes the record and did not go through as far as this device knows: it may have been
+    /// carried out with its answer lost, so the record is read again and the reader sees the balances that the
+    /// server holds. Never fails; where the server does not answer, the held record stands.
+    Task<> CatchUpWithServer();
     /// These two leave the held record alone.
     Task<Ref<PlayerModel>> GetPlayer();
     Task<Ref<PlayerModel>> GetPlayerById(int playerId);

@@ -1,6 +1,7 @@
 #include "game/player/service/ProgressService.h"
 
 #include "core/api/ApiException.h"
+#include "core/api/RequestFate.h"
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/base/navigation/IGameRouter.h"
@@ -232,7 +233,7 @@ Task<> ProgressService::SendKept(int bookId) {
         try {
             co_await UpdateChapterProgress(save.BookId, save.ChapterId, save.Step, save.State, save.Cutscenes);
         } catch (const ApiException& e) {
-            if (KeptProgress::RefusesSave(e)) {
+            if (FateOf(e) == RequestFate::REFUSED) {
                 KeptProgress::Forget(playerId, save.BookId);
             }
             continue;

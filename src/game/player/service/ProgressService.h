@@ -90,6 +90,8 @@ public:
     /// any such sending under way. Where the server stands anywhere but where this device left it, another device has
     /// read on: the server's progress stands and the kept one is dropped. Never fails; what does not arrive stays kept.
     Task<> SendKeptProgress(int bookId = 0);
+    /// A sending of the kept saves is under way, which a chapter of their book waits for before it opens.
+    bool IsSendingKept() const { return _sendingKept && !_sendingKept->IsCompleted(); }
     /// Where the server stands in the book now, as far as its progress says; fails as the request does.
     Task<ServerPosition> FetchServerPosition(int bookId, int chapterId);
     /// Keeps a save that the server has not taken on the device, for the current player; it replaces the book's last.

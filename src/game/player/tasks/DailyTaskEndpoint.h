@@ -16,13 +16,18 @@ public:
     Task<DailyTaskResponse> SendEvent(DailyTaskType type) {
         return Request<DailyTaskResponse>(To("dailyTask/sendEvent").AddParam("eventName", EventNameOf(type)).Build());
     }
-    /// Here `eventName` is the task type's member name.
-    Task<DailyTaskAwardResponse> TakeAward(bool vip, const QString& eventName) {
-        return Request<DailyTaskAwardResponse>(
-            To("dailyTask/takeAward").AddParam("vip", vip).AddParam("eventName", eventName).Build());
+    /// Here `eventName` is the task type's member name. A take sent again with the key of one whose answer was lost
+    /// gets that one's answer, and is not paid twice.
+    Task<DailyTaskAwardResponse> TakeAward(bool vip, const QString& eventName, QString key = {}) {
+        return Request<DailyTaskAwardResponse>(To("dailyTask/takeAward")
+                                                   .AddParam("vip", vip)
+                                                   .AddParam("eventName", eventName)
+                                                   .ActOnce(std::move(key))
+                                                   .Build());
     }
-    Task<DailyTaskAwardResponse> TakeMainAward(bool vip) {
-        return Request<DailyTaskAwardResponse>(To("dailyTask/takeMainAward").AddParam("vip", vip).Build());
+    Task<DailyTaskAwardResponse> TakeMainAward(bool vip, QString key = {}) {
+        return Request<DailyTaskAwardResponse>(
+            To("dailyTask/takeMainAward").AddParam("vip", vip).ActOnce(std::move(key)).Build());
     }
 
 private:

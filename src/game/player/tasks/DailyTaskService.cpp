@@ -19,12 +19,12 @@ void DailyTaskService::SendEvent(DailyTaskType type) {
     }
 }
 
-Task<DailyTaskAwardResponse> DailyTaskService::TakeAward(bool vip, const QString& eventName) {
-    return _apiClient->DailyTask()->TakeAward(vip, eventName);
+Task<DailyTaskAwardResponse> DailyTaskService::TakeAward(bool vip, const QString& eventName, QString key) {
+    return _apiClient->DailyTask()->TakeAward(vip, eventName, std::move(key));
 }
 
-Task<DailyTaskAwardResponse> DailyTaskService::TakeMainAward(bool vip) {
-    return _apiClient->DailyTask()->TakeMainAward(vip);
+Task<DailyTaskAwardResponse> DailyTaskService::TakeMainAward(bool vip, QString key) {
+    return _apiClient->DailyTask()->TakeMainAward(vip, std::move(key));
 }
 
 } // namespace Taleon

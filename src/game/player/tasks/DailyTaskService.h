@@ -16,8 +16,9 @@ public:
     Task<DailyTaskResponse> GetDailyTaskInfo();
     /// Counts only on phones. A failure is logged, and the event is lost.
     void SendEvent(DailyTaskType type);
-    Task<DailyTaskAwardResponse> TakeAward(bool vip, const QString& eventName);
-    Task<DailyTaskAwardResponse> TakeMainAward(bool vip);
+    /// `key` as `DailyTaskEndpoint` takes it.
+    Task<DailyTaskAwardResponse> TakeAward(bool vip, const QString& eventName, QString key = {});
+    Task<DailyTaskAwardResponse> TakeMainAward(bool vip, QString key = {});
 
 private:
     Ref<GameApiClient> _apiClient;

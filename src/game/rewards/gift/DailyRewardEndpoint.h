@@ -18,9 +18,10 @@ public:
         return Request<DailyRewardBannerResponse>(
             ApiRequest::Create("dailyReward/getTimeBeforeNextReward").MaxRetryCount(2).FireOnError(false).Build());
     }
-    Task<DailyRewardTakenResponse> TakeDailyReward() {
+    /// Sent again with the key of a take whose answer was lost, it gets that take's answer, and gives nothing twice.
+    Task<DailyRewardTakenResponse> TakeDailyReward(QString key = {}) {
         return Request<DailyRewardTakenResponse>(
-            ApiRequest::Create("dailyReward/takeDailyReward").FireOnError(false).Build());
+            ApiRequest::Create("dailyReward/takeDailyReward").ActOnce(std::move(key)).FireOnError(false).Build());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "game/rewards/gift/DailyRewardService.h"
 
 #include "core/api/ApiException.h"
+#include "core/api/RequestFate.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/RequestFailure.h"
@@ -53,9 +54,13 @@ Task<> DailyRewardService::ShowPopup(DailyRewardResponse calendar) {
 }
 
 Task<> DailyRewardService::TakeDailyAward() {
+    if (_takeKey.isEmpty()) {
+        _takeKey = ApiRequest::NewRequestKey();
+    }
     std::exception_ptr refusal;
     try {
-        const DailyRewardTakenResponse taken = co_await _apiClient->DailyReward()->TakeDailyReward();
+        const DailyRewardTakenResponse taken = co_await _apiClient->DailyReward()->TakeDailyReward(_takeKey);
+        _takeKey.clear();
         if (!taken.Success) {
             co_return;
         }
@@ -67,12 +72,32 @@ Task<> DailyRewardService::TakeDailyAward() {
     } catch (...) {
         LOG->Warn("Daily gift take failed", std::current_exception());
     }
-    if (refusal) {
-        LOG->Warn("Daily gift take failed", refusal);
-        // The server has not given the gift, and offers it again: the reader is to know that it waits, before
-        // whatever comes next.
-        co_await RequestFailure::ShowKept(_dialogs.Require(), "#giftNotTakenTitle", refusal, "#giftKept");
+    if (!refusal) {
+        co_return;
     }
+    LOG->Warn("Daily gift take failed", refusal);
+    if (FateOf(refusal) == RequestFate::NOT_YET) {
+        co_return co_await CatchUpAfterLostTake(refusal);
+    }
+    _takeKey.clear();
+    co_await RequestFailure::ShowKept(_dialogs.Require(), "#giftNotTakenTitle", refusal, QString());
+}
+
+Task<> DailyRewardService::CatchUpAfterLostTake(std::exception_ptr failure) {
+    co_await _playerService->CatchUpWithServer();
+    bool given = false;
+    try {
+        given = !(co_await GetDailyReward()).CanTake;
+    } catch (const Exception& e) {
+        LOG->Warn("whether the gift still waits could not be asked", e);
+    }
+    if (given) {
+        _takeKey.clear();
+        co_return co_await DialogManagerHelper::ShowAlert(_dialogs.Require(), "#giftGivenTitle", "#giftGivenMessage");
+    }
+    // The server has not given the gift, and offers it again: the reader is to know that it waits, before whatever
+    // comes next.
+    co_await RequestFailure::ShowKept(_dialogs.Require(), "#giftNotTakenTitle", failure, "#giftKept");
 }
 
 Task<> DailyRewardService::AccrualReward(DailyRewardModel gift) {

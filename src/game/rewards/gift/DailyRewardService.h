@@ -24,10 +24,15 @@ private:
     Task<> ShowPopup(DailyRewardResponse calendar);
     Task<> TakeDailyAward();
     Task<> AccrualReward(DailyRewardModel gift);
+    /// A take without its answer may have been given all the same: the reader sees what the server holds, and is told
+    /// whether the gift still waits.
+    Task<> CatchUpAfterLostTake(std::exception_ptr failure);
 
     Ref<PlayerService> _playerService;
     Ref<GameApiClient> _apiClient;
     IoCProvider<DialogManager> _dialogs;
+    /// The key of the take that has not been answered yet, which a take of the same gift sends again.
+    QString _takeKey;
 };
 
 } // namespace Taleon

@@ -1,8 +1,12 @@
 #include "game/rewards/tasks/DailyTaskViews.h"
 
+#include "core/api/ApiRequest.h"
+#include "core/api/RequestFate.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "game/common/RequestFailure.h"
 #include "game/common/WaitScope.h"
+#include "game/player/service/PlayerService.h"
 #include "game/player/tasks/DailyTaskService.h"
 #include "game/rewards/PrizeService.h"
 #include "resources/AssetManager.h"
@@ -31,7 +35,8 @@ QString RefusalText(DailyTaskResponseStatus status) {
 } // namespace
 
 void DailyTaskAwardView::Describe(Describer<DailyTaskAwardView>& d) {
-    d.Inject(&DailyTaskAwardView::_taskService, &DailyTaskAwardView::_prizeService, &DailyTaskAwardView::_dialogs);
+    d.Inject(&DailyTaskAwardView::_taskService, &DailyTaskAwardView::_prizeService, &DailyTaskAwardView::_dialogs,
+             &DailyTaskAwardView::_players);
     d.Bind("RewardIcon", &DailyTaskAwardView::_rewardIcon);
     d.Bind("RewardValue", &DailyTaskAwardView::_rewardValue);
     d.Bind("ProgressContainer", &DailyTaskAwardView::_progress);
@@ -61,10 +66,17 @@ void DailyTaskAwardView::ShowStatus(DailyTaskProgressStatus status) {
     }
 }
 
+// A take tried again is the same request until one is answered: a take that the server paid and whose answer was lost
+// is answered as it was, and told as taken.
 Task<> DailyTaskAwardView::OnRewardButtonClick() {
     const WaitScope wait(_dialogs);
+    if (_tryKey.isEmpty()) {
+        _tryKey = ApiRequest::NewRequestKey();
+    }
+    std::exception_ptr failure;
     try {
-        const DailyTaskAwardResponse answer = co_await RequestAward();
+        const DailyTaskAwardResponse answer = co_await RequestAward(_tryKey);
+        _tryKey.clear();
         if (answer.Status == DailyTaskResponseStatus::SUCCESS) {
             _prizeService->Grant(PrizeOf(answer.AwardType), answer.AwardValue);
             co_await OnAwardTaken();
@@ -72,8 +84,18 @@ Task<> DailyTaskAwardView::OnRewardButtonClick() {
             DialogManagerHelper::ShowAlert(_dialogs, "", RefusalText(answer.Status)).Forget();
         }
     } catch (...) {
-        LOG->Error("OnRewardButtonClick error " + DescribeException(std::current_exception()));
+        failure = std::current_exception();
+        LOG->Warn("OnRewardButtonClick error " + DescribeException(failure));
     }
+    if (!failure) {
+        co_return;
+    }
+    if (FateOf(failure) == RequestFate::REFUSED) {
+        _tryKey.clear();
+    } else {
+        co_await _players->CatchUpWithServer();
+    }
+    RequestFailure::Show(_dialogs, failure);
 }
 
 void DailyTaskSlot::Describe(Describer<DailyTaskSlot>& d) {
@@ -99,8 +121,8 @@ void DailyTaskSlot::Init(const DailyTaskDescriptor& task, const QString& eventNa
     ShowStatus(progress.Status);
 }
 
-Task<DailyTaskAwardResponse> DailyTaskSlot::RequestAward() {
-    return _taskService->TakeAward(_slotType == DailyTaskSlotType::VIP, _eventName);
+Task<DailyTaskAwardResponse> DailyTaskSlot::RequestAward(QString key) {
+    return _taskService->TakeAward(_slotType == DailyTaskSlotType::VIP, _eventName, std::move(key));
 }
 
 Task<> DailyTaskSlot::OnAwardTaken() {
@@ -144,8 +166,8 @@ void DailyTaskPack::Show(const DailyTaskResponse& day, DailyTaskSlotType slotTyp
     }
 }
 
-Task<DailyTaskAwardResponse> DailyTaskPack::RequestAward() {
-    return _taskService->TakeMainAward(_slotType == DailyTaskSlotType::VIP);
+Task<DailyTaskAwardResponse> DailyTaskPack::RequestAward(QString key) {
+    return _taskService->TakeMainAward(_slotType == DailyTaskSlotType::VIP, std::move(key));
 }
 
 } // namespace Taleon

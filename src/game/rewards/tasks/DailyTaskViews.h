@@ -7,6 +7,7 @@ namespace Taleon {
 
 class AssetManager;
 class DailyTaskService;
+class PlayerService;
 class PrizeService;
 
 /// What a task and a pack have in common: an award to show, and to take once the work is done.
@@ -20,7 +21,8 @@ protected:
     /// An unknown status changes nothing.
     void ShowStatus(DailyTaskProgressStatus status);
 
-    virtual Task<DailyTaskAwardResponse> RequestAward() = 0;
+    /// `key` is the same for every try until one is answered.
+    virtual Task<DailyTaskAwardResponse> RequestAward(QString key) = 0;
     virtual Task<> OnAwardTaken() = 0;
 
     Ref<DailyTaskService> _taskService;
@@ -31,6 +33,9 @@ private:
 
     Ref<PrizeService> _prizeService;
     Ref<DialogManager> _dialogs;
+    Ref<PlayerService> _players;
+    /// The key of the take that has not been answered yet.
+    QString _tryKey;
     Ref<Image> _rewardIcon;
     Ref<UILabel> _rewardValue;
     Ref<SceneObject> _progress;
@@ -48,7 +53,7 @@ public:
               DailyTaskSlotType slotType);
 
 private:
-    Task<DailyTaskAwardResponse> RequestAward() override;
+    Task<DailyTaskAwardResponse> RequestAward(QString key) override;
     Task<> OnAwardTaken() override;
 
     Ref<AssetManager> _assets;
@@ -65,7 +70,7 @@ public:
     void Show(const DailyTaskResponse& day, DailyTaskSlotType slotType, std::function<Task<>()> reload);
 
 private:
-    Task<DailyTaskAwardResponse> RequestAward() override;
+    Task<DailyTaskAwardResponse> RequestAward(QString key) override;
     Task<> OnAwardTaken() override { return _reload(); }
 
     Ref<UIService> _ui;

@@ -1,6 +1,7 @@
 #include "game/rewards/wheel/FortuneWheelService.h"
 
 #include "core/api/ApiException.h"
+#include "core/api/RequestFate.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/util/JsonUtils.h"
 #include "core/util/StringExtensions.h"
@@ -122,12 +123,12 @@ Task<FortuneWheelResult> FortuneWheelService::Spin(FortuneWheelType type, Action
         failure = std::current_exception();
     }
     if (failure) {
-        // A spin that the server answered with a failure has used nothing up. One whose answer never came may have
-        // been taken, and paid out, all the same: what the server holds is asked, and meanwhile the spin is not free.
-        if (TroubleOf(failure) == ServerTrouble::UNREACHABLE) {
-            co_await CatchUpWithServer();
-        } else {
+        // A spin that the server refused has used nothing up. Any other may have been taken, and paid out, all the
+        // same, with its answer lost: what the server holds is asked, and meanwhile the spin is not free.
+        if (FateOf(failure) == RequestFate::REFUSED) {
             _info->FreeSpin = _info->FreeSpin || spentFreeSpin;
+        } else {
+            co_await CatchUpWithServer();
         }
         std::rethrow_exception(failure);
     }
@@ -140,10 +141,10 @@ Task<FortuneWheelResult> FortuneWheelService::Spin(FortuneWheelType type, Action
 Task<> FortuneWheelService::CatchUpWithServer() {
     try {
         co_await UpdateSlots();
-        co_await _playerService->ReloadPlayer();
     } catch (const Exception& e) {
         LOG->Warn("the wheel's state after a lost spin could not be read", e);
     }
+    co_await _playerService->CatchUpWithServer();
 }
 
 Task<> FortuneWheelService::ShowRewardedDialog(FortuneWheelResult result, Action<> onClose) {

@@ -13,6 +13,7 @@ Task<PlayerBuyPackResult> PurchaseEndpoint::BuyPack(const BillingReceipt& order,
                                             .AddParam("buyType", EnumXmlName(context.BuyType))
                                             .AddParam("descriptorId", context.DescriptorId)
                                             .MaxRetryCount(RETRY_COUNT)
+                                            .ActOnce()
                                             .FireOnError(false)
                                             .Build());
 }

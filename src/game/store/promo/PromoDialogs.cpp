@@ -1,6 +1,7 @@
 #include "game/store/promo/PromoDialogs.h"
 
 #include "core/api/ApiException.h"
+#include "core/api/RequestFate.h"
 #include "core/l10n/IL10nService.h"
 #include "game/common/RequestFailure.h"
 #include "game/player/service/PlayerService.h"
@@ -53,14 +54,28 @@ Task<> ApplyPromocodeDialog::OnApplyClick() {
         }
         _storeDialogs->HideWait();
     }));
+    // A code tried again as it stands is the same request: one that the server redeemed and whose answer was lost is
+    // answered as it was then.
+    const QString code = _promoCodeInput->Text();
+    if (code != std::exchange(_triedCode, code)) {
+        _tryKey = ApiRequest::NewRequestKey();
+    }
     Ref<PromoAwardResponse> answer;
+    std::exception_ptr failure;
     try {
-        answer = co_await _promo->ApplyPromo(_promoCodeInput->Text());
+        answer = co_await _promo->ApplyPromo(code, _tryKey);
     } catch (const ApiException&) {
+        failure = std::current_exception();
+    }
+    if (failure && FateOf(failure) == RequestFate::REFUSED) {
+        RequestFailure::ShowKept(_dialogs.Get(), "#promoNotTakenTitle", failure, QString()).Forget();
+        co_return;
+    }
+    if (failure) {
         kept = true;
         _canClick = true;
-        RequestFailure::ShowKept(_dialogs.Get(), "#promoNotTakenTitle", std::current_exception(), "#promoKept")
-            .Forget();
+        co_await _players->CatchUpWithServer();
+        RequestFailure::ShowKept(_dialogs.Get(), "#promoNotTakenTitle", failure, "#promoKept").Forget();
         co_return;
     }
     if (answer->OnlyCoins()) {

@@ -44,6 +44,9 @@ private:
     Ref<PlayerService> _players;
     Ref<InputField> _promoCodeInput;
     bool _canClick = true;
+    /// The code of the last try, and the key that its tries carry.
+    QString _triedCode;
+    QString _tryKey;
 };
 
 /// Lists the currencies and VIP days that a code gave; taking them fetches the new balances.

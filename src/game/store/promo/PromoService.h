@@ -9,7 +9,10 @@ class PromoService : public Object {
 public:
     static void Describe(Injections<PromoService>& d) { d.Inject(&PromoService::_api); }
 
-    Task<Ref<PromoAwardResponse>> ApplyPromo(const QString& promocode) { return _api->Promo()->ApplyPromo(promocode); }
+    /// `key` as `PromoEndpoint::ApplyPromo` takes it.
+    Task<Ref<PromoAwardResponse>> ApplyPromo(const QString& promocode, QString key = {}) {
+        return _api->Promo()->ApplyPromo(promocode, std::move(key));
+    }
 
 private:
     Ref<GameApiClient> _api;

@@ -23,6 +23,7 @@ Task<bool> StoryAwardEndpoint::TakeSelectedAward(int selectAwardId) {
     return Request<bool>(ApiRequest::Create("storyAward/takeSelectedAward")
                              .AddParam("selectAwardId", selectAwardId)
                              .MaxRetryCount(RETRY_COUNT)
+                             .ActOnce()
                              .Build());
 }
 

@@ -1,5 +1,6 @@
 #include "game/story/context/StoryStateService.h"
 
+#include "core/api/RequestFate.h"
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "engine/StoryEngine.h"
@@ -306,7 +307,7 @@ Task<> StoryStateService::SaveChapterProgress() {
         LOG->Warn(UPDATE_FAILED, e);
         _dirty = true;
         // A server that is away, busy or failing may take it later; one that refuses the save itself never will.
-        if (!KeptProgress::RefusesSave(e)) {
+        if (FateOf(e) != RequestFate::REFUSED) {
             KeepOnDevice();
             SetUnsent(true);
         }
@@ -356,6 +357,17 @@ Task<bool> StoryStateService::IsServerWhereKept() {
         kept, co_await _progressService->FetchServerPosition(kept.BookId, kept.ChapterId));
 }
 
+Task<bool> StoryStateService::GiveWayIfReadOnElsewhere() {
+    if (_storyParams->IsEditor || !_storyParams->Chapter || _readOnElsewhere) {
+        co_return _readOnElsewhere;
+    }
+    if (co_await IsServerWhereKept()) {
+        co_return false;
+    }
+    GiveWayToAnotherDevice();
+    co_return true;
+}
+
 void StoryStateService::GiveWayToAnotherDevice() {
     LOG->Info(QString("the server holds newer progress of book %1 than this device kept").arg(_storyParams->BookId));
     ForgetKept();
@@ -377,7 +389,8 @@ void StoryStateService::SetUnsent(bool unsent) {
 }
 
 void StoryStateService::KeepUnsaved(const ApiException& failure) {
-    if (!failure.ServerBusy() && !failure.TooLarge()) {
+    const bool refused = FateOf(failure) == RequestFate::REFUSED;
+    if (!failure.ServerBusy() && !refused) {
         return;
     }
     ++_refusedSaves;
@@ -385,14 +398,15 @@ void StoryStateService::KeepUnsaved(const ApiException& failure) {
         _resend =
             Timer::Once(this, static_cast<float>(std::max(failure.RetryAfterSec(), 1)), [this] { Save().Forget(); });
     }
-    const bool tell = failure.TooLarge() || _refusedSaves >= REFUSED_SAVES_TOLD;
+    const bool tell = refused || _refusedSaves >= REFUSED_SAVES_TOLD;
     if (!tell || _readerTold) {
         return;
     }
     _readerTold = true;
-    AppContext::Resolve<DialogManager>()->ShowModal<Alert>(
-        "#progressNotSavedTitle", failure.TooLarge() ? "#progressTooLargeMessage" : "#progressServerBusyMessage",
-        Action<>());
+    const char* message = !refused             ? "#progressServerBusyMessage"
+                          : failure.TooLarge() ? "#progressTooLargeMessage"
+                                               : "#progressRefusedMessage";
+    AppContext::Resolve<DialogManager>()->ShowModal<Alert>("#progressNotSavedTitle", message, Action<>());
 }
 
 Task<> StoryStateService::SaveGlobalVariables() {

@@ -115,6 +115,10 @@ public:
     /// The finish request carries the state, so from here on only global variables are sent.
     void MarkFinished() { _finished = true; }
     Task<> SaveOnStop();
+    /// Before a finish, which carries the state: where another device has read on in the book since this one last
+    /// saw the server, the other's reading stands, this device forgets what it kept of the chapter, nothing more of
+    /// this run is sent, and the answer is true. Fails as the request that asks the server does.
+    Task<bool> GiveWayIfReadOnElsewhere();
     /// Sends the state alone, for a wardrobe outside a chapter. It never fails.
     Task<> UpdateStoryState();
 
@@ -130,8 +134,9 @@ private:
     Ref<CharacterState> FindActor(const QString& actor) const;
     int CurrentStep() const;
     Task<> SaveChapterProgress();
-    /// A server too busy for the state, or one that takes no state this large: the state is kept to send again, after
-    /// the wait that the server named, and the reader is told once when it keeps failing.
+    /// A server too busy for the state, or one that refuses this save as it stands (a state too large): a busy one is
+    /// sent the state again, after the wait that it named, and the reader is told once when it keeps failing; a
+    /// refusal is told at once.
     void KeepUnsaved(const ApiException& failure);
     /// Writes the state as it stands to the device, where it waits for the server.
     void KeepOnDevice();

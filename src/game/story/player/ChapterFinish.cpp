@@ -1,6 +1,7 @@
 #include "game/story/player/ChapterFinish.h"
 
 #include "core/api/ApiException.h"
+#include "core/api/RequestFate.h"
 #include "core/ioc/AppContext.h"
 #include "core/l10n/LangUtils.h"
 #include "core/logging/LoggerFactory.h"
@@ -54,6 +55,9 @@ Task<> ChapterFinish::Run() {
     co_await ShowChapterImage();
     const Ref<FinishChapterResponse> response = co_await TryFinish();
     DestroyToken().ThrowIfCancellationRequested();
+    if (_readOnElsewhere) {
+        co_return StoryExit::ToBookReadOnElsewhere(BookId());
+    }
     if (!response) {
         co_return StoryExit::AfterChapter(HomeScreenArguments::Chapter(BookId())).Forget();
     }
@@ -92,18 +96,26 @@ Task<> ChapterFinish::ShowChapterImage() {
 
 Task<Ref<FinishChapterResponse>> ChapterFinish::TryFinish() {
     while (true) {
-        ServerTrouble trouble = ServerTrouble::UNREACHABLE;
+        std::exception_ptr failure;
         try {
+            // The finish carries the state, and must not write over what another device has read meanwhile.
+            if (co_await _stage.State->GiveWayIfReadOnElsewhere()) {
+                _readOnElsewhere = true;
+                _keptAwards->Forget(_stage.Params->Chapter->Id);
+                co_return nullptr;
+            }
             co_return co_await _readingService->FinishCurrentChapter(BookId(), _stage.State->State(),
                                                                      _stage.State->Cutscenes(), _stage.Params->Chapter);
         } catch (const Exception& e) {
             LOG->Error("finish current chapter", e);
-            const auto* failedRequest = dynamic_cast<const ApiException*>(&e);
-            if (!failedRequest || failedRequest->FromApi()) {
-                co_return nullptr;
-            }
-            trouble = failedRequest->Trouble();
+            failure = std::current_exception();
         }
+        // One refused as it stands would be refused at every try: the reader goes on, and the award is not due.
+        if (FateOf(failure) == RequestFate::REFUSED) {
+            _keptAwards->Forget(_stage.Params->Chapter->Id);
+            co_return nullptr;
+        }
+        const ServerTrouble trouble = TroubleOf(failure);
         // The chapter's end waits on the device with its award, and its finish is sent again at the next start.
         const bool kept = _keptAwards->Find(_stage.Params->Chapter->Id).has_value();
         if (co_await DialogManagerHelper::Ask<ConfirmStopDialog>(_dialogManager, trouble, kept)) {

@@ -53,6 +53,8 @@ private:
     Ref<UIService> _uiService;
     Ref<DialogManager> _dialogManager;
     Ref<KeptAwardService> _keptAwards;
+    /// Another device has read on in the book: the finish was not sent.
+    bool _readOnElsewhere = false;
 };
 
 } // namespace Taleon

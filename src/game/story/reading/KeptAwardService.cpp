@@ -1,6 +1,7 @@
 #include "game/story/reading/KeptAwardService.h"
 
 #include "core/api/ApiException.h"
+#include "core/api/RequestFate.h"
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/AdRecords.h"
@@ -105,15 +106,14 @@ Task<ChapterAwardClaim> KeptAwardService::Ask(KeptChapterAward award, int chapte
 }
 
 Task<bool> KeptAwardService::Take(int bookId, int chapterId, ChapterAwardClaim claim, int diamonds) {
-    const TaskSource<bool> paid;
-    _readingService->TakeChapterAward(
-        bookId, chapterId, claim.CanDouble, claim.AdRequestId, claim.IsDummy, [paid] { paid.TrySetResult(true); },
-        [paid] { paid.TrySetResult(false); });
-    co_await WaitUntil([paid] { return paid.IsCompleted(); }, _dialogManager->DestroyToken());
-    if (!paid.GetTask().GetResult()) {
+    const AwardTake take = co_await _readingService->TakeChapterAward(bookId, chapterId, claim.CanDouble,
+                                                                      claim.AdRequestId, claim.IsDummy);
+    if (take != AwardTake::KEPT) {
+        Forget(chapterId);
+    }
+    if (take != AwardTake::PAID) {
         co_return false;
     }
-    Forget(chapterId);
     co_await DialogManagerHelper::ShowAndWait<RewardEffectDialog>(_dialogManager.Require(), RewardCurrency::DIAMONDS,
                                                                   diamonds, QString("#yourAward"));
     co_return true;
@@ -160,7 +160,7 @@ Task<std::optional<KeptChapterAward>> KeptAwardService::FinishAgain(KeptChapterA
         KeepAnswered(award.ChapterId, *response);
     } catch (const ApiException& e) {
         LOG->Warn("a chapter's finish sent again failed", e);
-        if (e.FromApi()) {
+        if (FateOf(e) == RequestFate::REFUSED) {
             Forget(award.ChapterId);
         }
         co_return std::nullopt;

@@ -51,18 +51,19 @@ public:
     void KeepAnswered(int chapterId, const FinishChapterResponse& response);
     /// The award dialog, which gives how the reader takes the award. An ad watched there is kept at once.
     Task<ChapterAwardClaim> Ask(KeptChapterAward award, int chapterIndex);
-    /// Asks the server for it, and shows it arrive. False when it did not: a refusal tells the reader, and the award
-    /// waits for the next start.
+    /// Asks the server for it, and shows it arrive. False when it did not: where the server paid nothing, and will not,
+    /// the reader has been told and the award is forgotten; where the reader gave up, it waits for the next start.
     Task<bool> Take(int bookId, int chapterId, ChapterAwardClaim claim, int diamonds);
     /// Offers each award that an earlier run left, once a run.
     Task<> OfferKept();
 
     std::vector<KeptChapterAward> Kept() const;
     std::optional<KeptChapterAward> Find(int chapterId) const;
+    /// The award is no longer due from this device: the chapter's end that it kept is not to be sent.
+    void Forget(int chapterId);
 
 private:
     void Keep(const KeptChapterAward& award);
-    void Forget(int chapterId);
     void KeepWatched(int chapterId, std::optional<ChapterAwardClaim> claim);
     Task<> Offer(KeptChapterAward award);
     /// The award of a chapter whose finish the server has not answered; none where it is no longer due.

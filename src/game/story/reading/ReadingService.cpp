@@ -1,7 +1,7 @@
 #include "game/story/reading/ReadingService.h"
 
 #include "core/api/ApiException.h"
-
+#include "core/api/RequestFate.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
 #include "game/base/admin/AdminSwitches.h"
@@ -12,7 +12,6 @@
 #include "game/common/TroubleWords.h"
 #include "game/common/WaitDialog.h"
 #include "game/player/api/ProgressEndpoint.h"
-#include "game/player/service/KeptProgress.h"
 #include "game/player/service/PlayerService.h"
 #include "game/player/service/ProgressService.h"
 #include "game/player/tasks/DailyTaskService.h"
@@ -148,7 +147,7 @@ Task<StopOutcome> ReadingService::StopChapter(int bookId, int chapterId, int ste
     try {
         co_await _apiClient->Progress()->Stop(bookId, step, canSave, state, cutscenes);
     } catch (const ApiException& e) {
-        co_return KeptProgress::RefusesSave(e) ? StopOutcome::REFUSED : StopOutcome::NOT_TAKEN;
+        co_return FateOf(e) == RequestFate::REFUSED ? StopOutcome::REFUSED : StopOutcome::NOT_TAKEN;
     } catch (const Exception&) {
         co_return StopOutcome::NOT_TAKEN;
     }
@@ -187,37 +186,59 @@ void ReadingService::HandleFinishChapterResponse(const FinishChapterResponse& re
     _progressService->UpdateBookProgress(response.BookProgress);
 }
 
-Task<> ReadingService::TakeChapterAward(int bookId, int chapterId, bool doubleAward, int adRequestId, bool isDummy,
-                                        Action<> callback, Action<> onCancel) {
-    _dialogManager->ShowModal<WaitDialog>();
-    Ref<ChapterAwardResponse> answer;
-    std::optional<ServerTrouble> trouble;
-    try {
-        answer =
-            co_await _apiClient->Progress()->TakeChapterAward(bookId, chapterId, doubleAward, adRequestId, isDummy);
-    } catch (const Exception&) {
-        // The endpoint has logged it.
-        trouble = TroubleOf(std::current_exception());
-    }
-    CloseWaitDialog();
-    if (answer && answer->Success) {
-        _playerService->Player()->DiamondCount = answer->DiamondCount;
-        callback();
-    } else if (!answer && trouble != ServerTrouble::REFUSING) {
+Task<AwardTake> ReadingService::TakeChapterAward(int bookId, int chapterId, bool doubleAward, int adRequestId,
+                                                 bool isDummy) {
+    // Every try is the same request: one that the server carried out and whose answer was lost is answered as it was.
+    const QString key = ApiRequest::NewRequestKey();
+    while (true) {
+        _dialogManager->ShowModal<WaitDialog>();
+        Ref<ChapterAwardResponse> answer;
+        std::exception_ptr failure;
+        try {
+            answer = co_await _apiClient->Progress()->TakeChapterAward(bookId, chapterId, doubleAward, adRequestId,
+                                                                       isDummy, key);
+        } catch (const Exception&) {
+            // The endpoint has logged it.
+            failure = std::current_exception();
+        }
+        CloseWaitDialog();
+        const RequestFate fate = answer ? RequestFate::DONE : FateOf(failure);
+        if (fate == RequestFate::DONE) {
+            // The balance is the server's, whether this take paid or found the award taken before.
+            _playerService->Player()->DiamondCount = answer->DiamondCount;
+            if (answer->Success) {
+                co_return AwardTake::PAID;
+            }
+            co_await DialogManagerHelper::ShowAlert(_dialogManager.Require(), "#chapterAwardNotPaidTitle",
+                                                    "#chapterAwardTakenBeforeMessage");
+            co_return AwardTake::NOT_PAID;
+        }
+        if (fate == RequestFate::REFUSED) {
+            co_await DialogManagerHelper::ShowAlert(
+                _dialogManager.Require(), "#chapterAwardNotPaidTitle",
+                _translator->Message("#requestRefused #chapterAwardRefusedMessage"));
+            co_return AwardTake::NOT_PAID;
+        }
         // Another try may reach the server, or find it less busy; what is kept stays meanwhile.
-        const auto retry = Bind(this, [=, this] {
-            TakeChapterAward(bookId, chapterId, doubleAward, adRequestId, isDummy, callback, onCancel);
-        });
-        const QString message = *trouble == ServerTrouble::UNREACHABLE
-                                    ? "#chapterAwardError"
-                                    : TroubleWords::Cause(*trouble) + " #chapterAwardTryOrKeep";
-        _dialogManager->ShowModal<ConnectErrorDialog>(retry, onCancel, _translator->Message(message), *trouble);
-    } else {
-        // The server has refused it, and would refuse it again: the reader hears so, and where it is kept, it stays.
-        co_await DialogManagerHelper::ShowAlert(_dialogManager.Require(), "#chapterAwardRefusedTitle",
-                                                "#chapterAwardRefusedMessage");
-        onCancel();
+        if (!co_await AskToTryAgain(failure ? TroubleOf(failure) : ServerTrouble::FAILING)) {
+            co_return AwardTake::KEPT;
+        }
     }
+}
+
+Task<bool> ReadingService::AskToTryAgain(ServerTrouble trouble) {
+    const TaskSource<bool> choice;
+    const QString message = trouble == ServerTrouble::UNREACHABLE
+                                ? "#chapterAwardError"
+                                : TroubleWords::Cause(trouble) + " #chapterAwardTryOrKeep";
+    _dialogManager->ShowModal<ConnectErrorDialog>([choice] { choice.TrySetResult(true); },
+                                                  [choice] { choice.TrySetResult(false); },
+                                                  _translator->Message(message), trouble);
+    // A dialog closed without a choice, as on the way out of the screen, gives up.
+    const Ref<ConnectErrorDialog> dialog = _dialogManager->GetDialog<ConnectErrorDialog>();
+    co_await WaitUntil([choice, dialog] { return choice.IsCompleted() || Taleon::IsDestroyed(dialog); },
+                       _dialogManager->DestroyToken());
+    co_return choice.IsCompleted() && choice.GetTask().GetResult();
 }
 
 void ReadingService::CloseWaitDialog() const {

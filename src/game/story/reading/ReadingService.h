@@ -25,6 +25,7 @@ class ScreenManager;
 struct BookOffer;
 struct LevelAchievedEvent;
 struct TutorialEvent;
+enum class ServerTrouble;
 
 /// The server has accepted the end of a chapter.
 class ReadEpisodeEvent : public GameEvent {
@@ -42,6 +43,16 @@ public:
 /// What became of a chapter's stop: the server took it, refused the save for what it is (which it would do every
 /// time), or did not take it (away, busy, failing, or its answer lost).
 enum class StopOutcome { TAKEN, REFUSED, NOT_TAKEN };
+
+/// What became of a take of a chapter's award.
+enum class AwardTake {
+    PAID,
+    /// The server paid nothing, and will not for this award: it was taken already, on this device or another, or the
+    /// server refused the take as it stands. The reader has been told, and sees the balance that the server answered.
+    NOT_PAID,
+    /// The take did not go through and the reader gave up for now: the award waits.
+    KEPT,
+};
 
 /// The one place where chapters are opened, replayed, left and finished.
 class ReadingService : public GameEventDispatcher {
@@ -72,15 +83,17 @@ public:
     /// Fails only when the server has not accepted the finish.
     Task<Ref<FinishChapterResponse>> FinishCurrentChapter(int bookId, Ref<StoryState> state, CutsceneMap cutscenes,
                                                           Ref<Chapter> chapter);
-    /// Ends in `callback` when the award was paid, and in `onCancel` when it was refused or the reader gave up.
-    Task<> TakeChapterAward(int bookId, int chapterId, bool doubleAward, int adRequestId, bool isDummy,
-                            Action<> callback, Action<> onCancel);
+    /// Asks the server for the award, and again as long as the reader asks to while it does not go through. Never
+    /// fails.
+    Task<AwardTake> TakeChapterAward(int bookId, int chapterId, bool doubleAward, int adRequestId, bool isDummy);
 
 private:
     bool CanOpen(int bookId, const Ref<Chapter>& chapter, const Ref<BookOffer>& bookOffer, bool repeat);
     void Open(int bookId, const Ref<IBookLoader>& loader, ChapterReadState readState);
     void HandleFinishChapterResponse(const FinishChapterResponse& response);
     void CloseWaitDialog() const;
+    /// Whether the reader asks to try again a take that did not go through.
+    Task<bool> AskToTryAgain(ServerTrouble trouble);
 
     Ref<ProgressService> _progressService;
     Ref<BookService> _bookService;

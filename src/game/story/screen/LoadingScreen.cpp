@@ -12,6 +12,7 @@
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/TroubleWords.h"
 #include "game/common/WaitDialog.h"
+#include "game/player/service/ProgressService.h"
 #include "game/story/bootstrap/StoryBootstrap.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/reading/BookLoaders.h"
@@ -31,7 +32,7 @@ const auto LOG = LoggerFactory::GetLogger("LoadingScreen");
 void LoadingScreen::Describe(Describer<LoadingScreen>& d) {
     using Self = LoadingScreen;
     d.Inject(&Self::_screenManager, &Self::_apiClient, &Self::_adService, &Self::_gameConfig, &Self::_bookService,
-             &Self::_uiService, &Self::_storyContext, &Self::_dialogManager);
+             &Self::_uiService, &Self::_storyContext, &Self::_dialogManager, &Self::_progressService);
     d.Created(&Self::Init);
 }
 
@@ -60,8 +61,10 @@ Task<> LoadingScreen::ShowLoadingDialog() {
 }
 
 Task<> LoadingScreen::BootStory() {
+    _loadingPanel->ShowWaitingForKept(_progressService->IsSendingKept());
     const BookLoadingResult result = co_await _bookLoader->Load(_bookId);
     DestroyToken().ThrowIfCancellationRequested();
+    _loadingPanel->ShowWaitingForKept(false);
     _storyParams = result.StoryParams;
     if (result.Success()) {
         StartBootstrapLoading();

@@ -13,6 +13,7 @@ class GameApiClient;
 class GameConfig;
 class IBookLoader;
 class LoadingScreenViewPanel;
+class ProgressService;
 class StoryBootstrap;
 class StoryContext;
 class StoryEngine;
@@ -53,6 +54,7 @@ private:
     Ref<UIService> _uiService;
     Ref<StoryContext> _storyContext;
     IoCProvider<DialogManager> _dialogManager;
+    Ref<ProgressService> _progressService;
     Ref<IBookLoader> _bookLoader;
     Ref<LoadingScreenViewPanel> _loadingPanel;
     Ref<StoryBootstrap> _bootstrap;

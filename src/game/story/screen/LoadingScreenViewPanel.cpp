@@ -3,6 +3,7 @@
 #include "core/settings/SettingsData.h"
 #include "game/common/TroubleWords.h"
 #include "game/story/screen/BookCoverPanel.h"
+#include "game/story/screen/StoryExit.h"
 #include "resources/AssetManager.h"
 
 namespace Taleon {
@@ -18,10 +19,13 @@ void LoadingScreenViewPanel::Describe(Describer<LoadingScreenViewPanel>& d) {
     d.Bind("RetryCountText", &LoadingScreenViewPanel::_retryCountText);
     d.Bind("InfoText", &LoadingScreenViewPanel::_infoText);
     d.Bind("LogoImage", &LoadingScreenViewPanel::_logo);
+    d.Bind("BackButton", &LoadingScreenViewPanel::_backButton);
+    d.OnClick("BackButton", &LoadingScreenViewPanel::OnBack);
     d.Created(&LoadingScreenViewPanel::Init);
 }
 
 void LoadingScreenViewPanel::Init(int bookId, const Ref<Sprite>& cover) {
+    _bookId = bookId;
     _uiService->CreateAsync<BookCoverPanel>(_coverContainer, cover, bookId, 0.0F, nullptr, true).Forget();
     UpdateLogo();
 }
@@ -59,6 +63,22 @@ void LoadingScreenViewPanel::SetLoadingText(const QString& text) {
 void LoadingScreenViewPanel::ShowRetry(bool retrying) {
     _infoText->Owner()->SetActive(!retrying);
     _retryTitle->SetActive(retrying);
+    _retrying = retrying;
+    ShowWayBack();
+}
+
+void LoadingScreenViewPanel::ShowWaitingForKept(bool waiting) {
+    _waitingForKept = waiting;
+    ShowWayBack();
+}
+
+void LoadingScreenViewPanel::ShowWayBack() {
+    _backButton->SetActive(_retrying || _waitingForKept);
+}
+
+// What is being sent goes on behind: the chapter opens where it was kept once the server has taken it.
+void LoadingScreenViewPanel::OnBack() {
+    StoryExit::ToHome(HomeScreenArguments::Chapter(_bookId));
 }
 
 } // namespace Taleon

@@ -20,11 +20,16 @@ public:
     void UpdateDownloadSize(float sizeMb) { _download.SizeMb = sizeMb; }
     void UpdateProgress(float bytes);
     void UpdateRetrying(bool retrying, ServerTrouble trouble);
+    /// The chapter waits for the server to take the saves that the device keeps, which may take long.
+    void ShowWaitingForKept(bool waiting);
 
 private:
     void SetLoadingText(const QString& text);
     void ShowRetry(bool retrying);
     void UpdateLogo();
+    /// While the chapter waits on the server, the reader may go back to the book's page at once.
+    void ShowWayBack();
+    void OnBack();
 
     Ref<UIService> _uiService;
     Ref<IL10nService> _l10n;
@@ -36,6 +41,10 @@ private:
     Ref<UILabel> _retryCountText;
     Ref<UILabel> _infoText;
     Ref<Image> _logo;
+    Ref<SceneObject> _backButton;
+    int _bookId = 0;
+    bool _retrying = false;
+    bool _waitingForKept = false;
     DownloadMeter _download;
     int _retryCount = 0;
 };

@@ -20,6 +20,9 @@ Panel {
             Strong { name: "RetryMessage"; text: "#reconnecting"; font.pixelSize: Theme.fontSmall }
             Strong { name: "RetryCountText"; font.pixelSize: Theme.fontSmall }
         }
+        ActionButton {
+            name: "BackButton"; labelName: "BackButtonText"; text: "#comeBack"; tone: "ink"; active: false
+        }
         Picture { name: "LogoImage"; source: "txLogo"; fillMode: Image.PreserveAspectFit; Layout.fillWidth: true; Layout.preferredHeight: 100 }
     }
 }
