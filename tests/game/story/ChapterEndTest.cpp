@@ -23,6 +23,9 @@ namespace Taleon {
 
 namespace {
 
+/// The sample rules' award for a chapter.
+constexpr int CHAPTER_AWARD = 2;
+
 constexpr auto SHORT_CHAPTER = R"(*background name=bFerry
 *propSet name=courage value=3
 *propSet name=insight value=0
@@ -277,6 +280,51 @@ TEST_F(ChapterEnd, ATakeThatFailsNamesWhatTheServerDid) {
     EXPECT_TRUE(Get<KeptAwardService>()->Kept().empty());
 }
 
+// With the award dialog open on two devices of one player, the take of the second pays nothing: the reader is told so,
+// sees the balance that the server holds, and is not offered the award again.
+TEST_F(ChapterEnd, ATakeThatFindsTheAwardTakenOnAnotherDeviceSaysSo) {
+    PlayScript(SHORT_CHAPTER);
+    ReadToEnd();
+    const int before = Server().Diamonds();
+    Server().Call("progress/takeAward", {{"bookId", LIGHTHOUSE}, {"chapterId", FIRST_CHAPTER}, {"isDouble", "False"}});
+
+    Tap("pfTakeAwayRewardButton");
+    WaitForText(Translate("#chapterAwardTakenBeforeMessage"));
+    Step(1);
+    Shot("award-taken-elsewhere");
+    EXPECT_FALSE(HasDialog<RewardEffectDialog>()) << "a reward shown that the server did not pay";
+    EXPECT_EQ(Server().Diamonds(), before + CHAPTER_AWARD);
+    EXPECT_EQ(Get<PlayerService>()->Player()->DiamondCount, before + CHAPTER_AWARD);
+    Tap("pfAlert/OkButton");
+    WaitForDialog<RateChapterDialog>();
+    EXPECT_TRUE(Get<KeptAwardService>()->Kept().empty());
+}
+
+// A finish carries the state, and so, like a save, leaves standing what another device has read meanwhile: the reader
+// is told, and led to the book's page, where the chapter goes on from the other device's line.
+TEST_F(ChapterEnd, AFinishLeavesAnotherDevicesFurtherReadingStanding) {
+    PlayScript(SHORT_CHAPTER);
+    Step(11);
+    const int step = Controller()->LastStepFromStory();
+    Server().Call("progress/update", {{"bookId", LIGHTHOUSE},
+                                      {"chapterId", FIRST_CHAPTER},
+                                      {"step", step + 3},
+                                      {"state", R"({"choices": {"door": "1"}})"}});
+    Server().ClearRequests();
+
+    TapScenery();
+    WaitForText(Translate("#progressReadOnElsewhereMessage"), 30);
+    Step(1);
+    Shot("finish-read-on-elsewhere");
+    EXPECT_EQ(Server().Count("progress/finish"), 0) << "the other device's reading was written over";
+    EXPECT_TRUE(Get<KeptAwardService>()->Kept().empty());
+    Tap("pfAlert/OkButton");
+    WaitForDialog<ChapterSelectDialog>();
+    const StandIn::Json progress = Server().Call("progress/getBookProgress", {{"bookId", LIGHTHOUSE}});
+    EXPECT_EQ(progress.at("storyState").at("choices").at("door"), "1");
+    EXPECT_EQ(Server().Count("progress/*"), Server().Count("progress/get*"));
+}
+
 /// Where, between the chapter's last line and its award taken, the game is cut short.
 enum class AwardCut {
     KILLED_BEFORE_THE_FINISH,
@@ -290,9 +338,6 @@ enum class AwardCut {
 };
 ENUM_TABLE(AwardCut, KILLED_BEFORE_THE_FINISH, KILLED_WHILE_THE_FINISH_IS_ANSWERED, FINISH_ANSWER_LOST_AND_READ_ON,
            KILLED_AT_THE_AWARD, KILLED_DURING_THE_AD, KILLED_AFTER_THE_AD, KILLED_WHILE_TAKING, GIVEN_UP_AND_CLOSED)
-
-/// The sample rules' award for a chapter.
-constexpr int CHAPTER_AWARD = 2;
 
 class ChapterAwardCutShort : public ChapterEnd, public testing::WithParamInterface<AwardCut> {
 protected:

@@ -9,6 +9,7 @@
 #include "game/player/service/ProgressService.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/story/player/StoryController.h"
+#include "game/story/reading/ReadingService.h"
 #include "game/support/StoryTest.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
@@ -435,6 +436,35 @@ TEST_F(KeptReading, AnotherDevicesReadingStandsWithinARunningChapter) {
     WaitForDialog<ChapterSelectDialog>();
     EXPECT_EQ(ServerStep(), readersStep + 1);
     EXPECT_EQ(Server().Count("progress/stop"), 0);
+}
+
+// A chapter opened while the start still sends its kept save to a server that does not answer can be left at once;
+// once the send has ended, it opens at the kept line.
+TEST_F(KeptReading, AChapterThatWaitsForTheKeptSaveCanBeLeftAndOpensAtItsLine) {
+    ReadOnWhileTheServerIsAway();
+    const int readersStep = Controller()->LastStepFromStory();
+    Quit();
+    Server().Start();
+    Server().Hang("progress/update");
+    Launch();
+    WaitForStartUp();
+    WaitFor("home", &IsScreen<HomeScreen>);
+    CloseDialogs();
+
+    Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
+    WaitFor("pfLoadingScreenViewPanel/BackButton");
+    Step(1);
+    Shot("WaitingForTheKeptSave");
+    Tap("pfLoadingScreenViewPanel/BackButton");
+    WaitFor("home", &IsScreen<HomeScreen>);
+    EXPECT_TRUE(HasKept());
+
+    Server().Heal();
+    WaitFor("the kept save", [&] { return ServerStep() == readersStep; });
+    WaitFor("the kept save forgotten", [&] { return !HasKept(); });
+    CloseDialogs();
+    OpenChapter();
+    EXPECT_EQ(LineText(), "Four.");
 }
 
 // A save that hangs at the start holds it only a while: the start goes home, and the kept save is sent behind it.
