@@ -107,7 +107,9 @@ TEST_F(Billing, ALostAnswerIsCreditedOnceAndTheBalanceCatchesUp) {
     Await(StartStore());
     Server().Drop("purchase/buy");
     EXPECT_EQ(Buy(DIAMONDS), "bought");
-    EXPECT_EQ(_confirmed, QStringList{"diamonds1 already"});
+    // The resend carries the first one's Request-Id, and is answered as the first was: a purchase, told as one.
+    EXPECT_EQ(_confirmed, QStringList{"diamonds1"});
+    EXPECT_EQ(Server().Count("purchase/buy"), 2);
     EXPECT_EQ(Server().Diamonds(), StandIn::START_DIAMONDS + 20);
     EXPECT_EQ(Get<PlayerService>()->Player()->DiamondCount, StandIn::START_DIAMONDS + 20);
 }
