@@ -399,6 +399,19 @@ void ScrollView::Reveal(const Ref<SceneObject>& control, float margin) {
     }
 }
 
+std::vector<QRectF> ScrollView::Placement(const Ref<SceneObject>& control) {
+    std::vector<QRectF> placement;
+    auto* item = control ? qobject_cast<QQuickItem*>(control->View().Get()) : nullptr;
+    for (QQuickItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+        auto* content = up->inherits("QQuickFlickable") ? up->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (content) {
+            placement.push_back(item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height())));
+            placement.emplace_back(0, 0, up->width(), up->height());
+        }
+    }
+    return placement;
+}
+
 void ScrollView::SetAxes(bool horizontal, bool vertical) {
     Owner()->View().Write("horizontal", horizontal);
     Owner()->View().Write("vertical", vertical);

@@ -3,6 +3,10 @@
 #include "platform/base/Geometry.h"
 #include "platform/scene/Component.h"
 
+#include <QRectF>
+
+#include <vector>
+
 namespace Taleon {
 
 /// A control that can be switched off for input. The switch is its object's.
@@ -139,6 +143,10 @@ public:
     /// `margin` units of the list to spare where there is room. A list of a template that gave it no name, and so no
     /// component, scrolls too.
     static void Reveal(const Ref<SceneObject>& control, float margin);
+    /// For each list that holds the control, the innermost first: where the control lies in the list's content, and
+    /// the size of the list's view. What `Reveal` decides by; it changes as the lists' rows are laid out again, and
+    /// not as they scroll.
+    static std::vector<QRectF> Placement(const Ref<SceneObject>& control);
 
     /// With the normalised position.
     Event<Vector2> OnValueChanged;

@@ -6,6 +6,7 @@
 #include "ui/forms/Dropdown.h"
 
 #include <QDateTime>
+#include <QQuickItem>
 #include <QTimeZone>
 
 namespace Taleon::Editor {
@@ -152,6 +153,90 @@ TEST_F(BookOffers, AKeysOfferForBookOneIsListedWithItsTimesAndServedToTheGameOnc
     Tap("YesButton");
     CloseAlert("#bookOfferDeleteFailed");
     EXPECT_EQ(list->Offers().size(), 1) << "a refused deletion keeps its row";
+}
+
+// Every "+" and "−" by keys moves its book to the other list and leaves the ring at its place in the form's order, on
+// a row that can be seen: down the books to add until they are all in the offer, and back up the offer's books.
+TEST_F(BookOffers, EveryPlusAndMinusLeavesTheRingOnARowInSight) {
+    OpenList();
+    Tap("CreateButton");
+    const Ref<CreateBookOfferDialog> form = WaitForDialog<CreateBookOfferDialog>();
+    WaitFor("the books", [] { return Part("AllBookContent")->ChildCount() > 5; });
+    Step(SETTLE_SECONDS);
+    const auto books = std::size_t(Part("AllBookContent")->ChildCount());
+    for (std::size_t i = 0; i < 20 && !(RingedIn(form->Owner()) && RingedIn(form->Owner())->Name() == "AddButton");
+         ++i) {
+        PressKey(Qt::Key_Tab);
+        Step();
+    }
+    const auto expectRingedRow = [&](const char* button, const char* list, std::size_t step) {
+        const Ref<SceneObject> ringed = RingedIn(form->Owner());
+        ASSERT_TRUE(ringed) << "no ring after " << step;
+        EXPECT_EQ(ringed->Name(), button) << step;
+        EXPECT_TRUE(ringed->Parent()->Parent() == Part(list)) << step;
+        EXPECT_TRUE(InSight(ringed)) << "the ringed row is out of sight after " << step;
+    };
+    expectRingedRow("AddButton", "AllBookContent", 0);
+    for (std::size_t added = 1; added <= books; ++added) {
+        PressKey(Qt::Key_Return);
+        WaitFor("the book added", [&] { return Part("AddedBookContent")->ChildCount() == int(added); });
+        Step(SETTLE_SECONDS);
+        if (added < books) {
+            expectRingedRow("AddButton", "AllBookContent", added);
+        }
+    }
+    // Every book is in the offer: the ring is on the first of them. Each "−" takes one back out, and Tab goes on to
+    // the next "−".
+    expectRingedRow("RemoveButton", "AddedBookContent", books);
+    for (std::size_t left = books; left-- > 0;) {
+        for (int i = 0; i < 40 && RingedIn(form->Owner())->Name() != "RemoveButton"; ++i) {
+            PressKey(Qt::Key_Tab);
+            Step();
+            ASSERT_TRUE(RingedIn(form->Owner())) << "Tab lost the ring";
+        }
+        expectRingedRow("RemoveButton", "AddedBookContent", books + books - left);
+        PressKey(Qt::Key_Return);
+        WaitFor("the book taken out", [&] { return Part("AddedBookContent")->ChildCount() == int(left); });
+        Step(SETTLE_SECONDS);
+        const Ref<SceneObject> ringed = RingedIn(form->Owner());
+        ASSERT_TRUE(ringed) << "no ring with " << left << " left";
+        EXPECT_TRUE(InSight(ringed)) << ringed->Name().toStdString() << " out of sight with " << left << " left";
+    }
+    EXPECT_EQ(std::size_t(Part("AllBookContent")->ChildCount()), books);
+}
+
+// Rows laid out anew around the ringed one (here by a wider spacing) move it out of the list's view: the list follows
+// it. A list that the author scrolled away from the ring stays where it was, until the ring moves.
+TEST_F(BookOffers, TheListFollowsItsRingedRowWhenItsRowsAreLaidOutAnewAndNotWhenScrolled) {
+    OpenList();
+    Tap("CreateButton");
+    const Ref<CreateBookOfferDialog> form = WaitForDialog<CreateBookOfferDialog>();
+    WaitFor("the books", [] { return Part("AllBookContent")->ChildCount() > 5; });
+    Step(SETTLE_SECONDS);
+    const Ref<SceneObject> third = Part("AllBookContent")->Children()[2]->FindDescendant("AddButton");
+    for (int i = 0; i < 20 && RingedIn(form->Owner()) != third; ++i) {
+        PressKey(Qt::Key_Tab);
+    }
+    ASSERT_EQ(RingedIn(form->Owner()), third) << "Tab reaches the third book";
+    EXPECT_TRUE(InSight(third));
+
+    Part("AllBookContent")->View().Write("spacing", 600);
+    Step(SETTLE_SECONDS);
+    ASSERT_EQ(RingedIn(form->Owner()), third);
+    EXPECT_TRUE(InSight(third)) << "the list keeps the ringed row in its view";
+
+    auto* list = qobject_cast<QQuickItem*>(third->View().Get());
+    while (list && !list->inherits("QQuickFlickable")) {
+        list = list->parentItem();
+    }
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 0);
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(InSight(third)) << "a list scrolled away from the ring stays";
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(RingedIn(form->Owner()), third);
+    EXPECT_TRUE(InSight(third));
 }
 
 } // namespace

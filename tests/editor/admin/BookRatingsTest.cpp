@@ -149,36 +149,39 @@ TEST(BookRatingSum, RoundsTheDecimalToTwoPlacesWithTiesToEven) {
 }
 
 // Whichever way the ring comes to a row, Shift+Tab round to the last or Tab past the rows that fit, the row is scrolled
-// into the list's view and that view lies on the window; Return opens the row that can be seen.
+// into the list's view and that view lies on the window; Return opens the row that can be seen. Every Tab leaves a
+// ring, on the list's controls or on a row, and round once it has been on every row.
 TEST_F(BookRatings, EveryRingedRowIsScrolledIntoSightAndReturnOpensIt) {
-    OpenRatings();
+    const Ref<SceneObject> dialog = OpenRatings()->Owner();
     WaitFor("every row", [] { return Rows().size() >= 12; });
     Step(SETTLE_SECONDS);
-    const auto ringedRow = []() -> Ref<BookRatingItem> {
-        for (const Ref<BookRatingItem>& row : Rows()) {
-            if (row->Owner()->FindDescendant("EditButton")->View().Read<bool>("keyFocus")) {
-                return row;
-            }
-        }
-        return nullptr;
-    };
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     Step(SETTLE_SECONDS);
-    ASSERT_EQ(ringedRow(), Rows().back()) << "Shift+Tab goes round to the last row";
-    EXPECT_TRUE(InSight(Rows().back()->Owner()->FindDescendant("EditButton")));
+    const Ref<SceneObject> last = Rows().back()->Owner()->FindDescendant("EditButton");
+    ASSERT_TRUE(RingedIn(dialog)) << "Shift+Tab leaves a ring";
+    ASSERT_EQ(RingedIn(dialog), last) << "Shift+Tab goes round to the last row";
+    EXPECT_TRUE(InSight(last));
     PressKey(Qt::Key_Return);
     const Ref<EditBookRatingDialog> edit = WaitForDialog<EditBookRatingDialog>();
     EXPECT_TRUE(Shows(Rows().back()->Rating().BookName));
     PressKey(Qt::Key_Escape);
     WaitUntilClosed<EditBookRatingDialog>();
 
-    for (std::size_t i = 0; i < Rows().size(); ++i) {
+    std::vector<Ref<SceneObject>> ringedRows;
+    const std::vector<Ref<BookRatingItem>> rows = Rows();
+    for (std::size_t i = 0; i < rows.size() + 3; ++i) {
         PressKey(Qt::Key_Tab);
         Step(SETTLE_SECONDS);
-        if (const Ref<BookRatingItem> row = ringedRow()) {
-            EXPECT_TRUE(InSight(row->Owner()->FindDescendant("EditButton"))) << row->Rating().BookName.toStdString();
+        const Ref<SceneObject> ringed = RingedIn(dialog);
+        ASSERT_TRUE(ringed) << "Tab " << i + 1 << " left no ring";
+        EXPECT_TRUE(InSight(ringed)) << ringed->Name().toStdString() << " after Tab " << i + 1;
+        if (const Ref<BookRatingItem> row = ringed->GetComponentInParent<BookRatingItem>()) {
+            if (std::ranges::find(ringedRows, row->Owner()) == ringedRows.end()) {
+                ringedRows.push_back(row->Owner());
+            }
         }
     }
+    EXPECT_EQ(ringedRows.size(), rows.size()) << "Tab rings every row";
 }
 
 TEST_F(BookRatings, AResetReloadsTheListInTheServersOrder) {

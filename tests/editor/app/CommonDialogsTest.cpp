@@ -688,28 +688,15 @@ class ListDialogKeys : public QuestionKeys {
 protected:
     void SetUp() override { StartAs(UserRole::ADMIN); }
 
-    /// Tab until the ring is on a control of that name; false when a round never gets there.
     /// What shows the ring in the topmost dialog, a tile as well as a button, or null.
-    static Ref<SceneObject> RingedObject() {
-        Ref<SceneObject> ringed;
-        const std::function<void(const Ref<SceneObject>&)> walk = [&](const Ref<SceneObject>& object) {
-            if (object->IsActiveInHierarchy() && object->View().Has("keyFocus") &&
-                object->View().Read<bool>("keyFocus")) {
-                ringed = object;
-            }
-            for (const Ref<SceneObject>& child : object->Children()) {
-                walk(child);
-            }
-        };
-        walk(Top());
-        return ringed;
-    }
+    static Ref<SceneObject> RingedObject() { return RingedIn(Top()); }
     /// Its name; "" for none.
     static QString Ringed() {
         const Ref<SceneObject> ringed = RingedObject();
         return ringed ? ringed->Name() : QString();
     }
 
+    /// Tab until the ring is on a control of that name; false when a round never gets there.
     bool TabTo(const QString& name) {
         QStringList seen;
         for (int i = 0; i < 80; ++i) {

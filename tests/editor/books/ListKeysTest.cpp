@@ -34,17 +34,6 @@ protected:
         return Keys()->Ringed() == target;
     }
 
-    /// Whether the whole control lies inside the view of the list that holds it.
-    static bool InView(const Ref<SceneObject>& control) {
-        Ref<SceneObject> list = control->Parent();
-        while (list && !list->GetComponent<ScrollView>()) {
-            list = list->Parent();
-        }
-        const Rect view = list->WorldRect();
-        const Rect item = control->WorldRect();
-        return item.Y >= view.Y - 1 && item.Y + item.Height <= view.Y + view.Height + 1;
-    }
-
     /// How many of the screen's controls draw the ring: one at most, ever.
     static int RingsShown() {
         int shown = 0;
@@ -112,17 +101,19 @@ TEST_F(ListKeys, TheBookListIsWalkedByTabAndArrowsAndReturnOpensABook) {
     Ref<SceneObject> below = first;
     int rows = 0;
     for (PressKey(Qt::Key_Down); Keys()->Ringed() != below; PressKey(Qt::Key_Down), ++rows) {
+        ASSERT_TRUE(Keys()->Ringed()) << "Down left no ring";
         ASSERT_LT(Keys()->Ringed()->WorldRect().Y, below->WorldRect().Y) << "a row lower, y being up";
         below = Keys()->Ringed();
         Step();
-        EXPECT_TRUE(InView(below)) << "scrolled into view";
+        EXPECT_TRUE(InSight(below)) << "scrolled into view";
     }
     EXPECT_GE(rows, 2);
     Shot("BookListRingLastRow");
     for (int row = 0; row < rows; ++row) {
         PressKey(Qt::Key_Up);
         Step();
-        EXPECT_TRUE(InView(Keys()->Ringed()));
+        ASSERT_TRUE(Keys()->Ringed()) << "Up left no ring";
+        EXPECT_TRUE(InSight(Keys()->Ringed()));
     }
     EXPECT_EQ(Keys()->Ringed()->WorldRect().Y, first->WorldRect().Y) << "the first row again";
     ASSERT_TRUE(TabTo(first));

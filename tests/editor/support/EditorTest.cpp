@@ -59,19 +59,40 @@ void EditorTest::Relaunch() {
     Launch();
 }
 
+// Every list that holds it, a dialog's own scrolling body among them, shows it whole.
 bool EditorTest::InSight(const Ref<SceneObject>& control) {
     auto* item = qobject_cast<QQuickItem*>(control->View().Get());
-    QQuickItem* list = item ? item->parentItem() : nullptr;
-    while (list && !list->inherits("QQuickFlickable")) {
-        list = list->parentItem();
-    }
-    if (!list) {
+    if (!item || !item->window()) {
         return false;
     }
-    const QRectF inList = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
-    const QRectF onWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    return inList.top() >= -1 && inList.bottom() <= list->height() + 1 && onWindow.top() >= -1 &&
-           onWindow.bottom() <= item->window()->height() + 1;
+    const QRectF whole(0, 0, item->width(), item->height());
+    for (QQuickItem* list = item->parentItem(); list; list = list->parentItem()) {
+        if (list->inherits("QQuickFlickable")) {
+            const QRectF shown = item->mapRectToItem(list, whole);
+            if (shown.top() < -1 || shown.bottom() > list->height() + 1 || shown.left() < -1 ||
+                shown.right() > list->width() + 1) {
+                return false;
+            }
+        }
+    }
+    const QRectF onWindow = item->mapRectToScene(whole);
+    return onWindow.top() >= -1 && onWindow.bottom() <= item->window()->height() + 1 && onWindow.left() >= -1 &&
+           onWindow.right() <= item->window()->width() + 1;
+}
+
+Ref<SceneObject> EditorTest::RingedIn(const Ref<SceneObject>& within) {
+    if (!within || !within->IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (within->View().Has("keyFocus") && within->View().Read<bool>("keyFocus")) {
+        return within;
+    }
+    for (const Ref<SceneObject>& child : within->Children()) {
+        if (const Ref<SceneObject> ringed = RingedIn(child)) {
+            return ringed;
+        }
+    }
+    return nullptr;
 }
 
 QString EditorTest::EditorToken(UserRole role) const {

@@ -27,9 +27,12 @@ protected:
 
     /// What a role's login and password are at the stand-in.
     static QString LoginOf(UserRole role) { return EnumName(role).toLower(); }
-    /// Whether the whole control lies inside the view of the list that holds it, and that view on the window: a ring
-    /// on it can be seen.
+    /// Whether the whole control lies inside the view of every list that holds it, and on the window: a ring on it
+    /// can be seen.
     static bool InSight(const Ref<SceneObject>& control);
+    /// What shows the keyboard's ring below the object (a dialog, a list, the screen), a tile as well as a button,
+    /// or null. A test asserts that there is one before it asks where it is.
+    static Ref<SceneObject> RingedIn(const Ref<SceneObject>& within);
     /// Logs in at the stand-in's editor API with a plain HTTP client, and returns the access token.
     QString EditorToken(UserRole role) const;
     /// One plain POST to the editor's API, with a bearer token where one is given.

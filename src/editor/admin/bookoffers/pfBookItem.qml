@@ -3,9 +3,10 @@ import QtQuick.Layouts
 import Taleon.Scene
 import Taleon.Kit
 
-// A book of the offer form: its id and title, with the button that adds it or takes it out.
+// A book of the offer form: its id and title, with the button that adds it or takes it out. The row is as tall as the
+// button, so that the ring around it is never cut off by the list's edge.
 RowNode {
-    implicitHeight: 110
+    implicitHeight: 120
     fillsWidth: true
     Layout.fillWidth: true
     spacing: Theme.gapSmall

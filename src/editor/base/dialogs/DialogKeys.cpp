@@ -206,6 +206,16 @@ Ref<SceneObject> RingedControl(const Ref<SceneObject>& dialog) {
     return ringed != controls.end() ? *ringed : nullptr;
 }
 
+/// What shows the ring in the topmost dialog: the focused answer of a question, the ringed control of a walked one.
+Ref<SceneObject> RingOf(const Ref<SceneObject>& dialog) {
+    if (IsQuestion(dialog)) {
+        const std::vector<Ref<SceneObject>> answers = Answers(dialog);
+        const auto focused = std::ranges::find_if(answers, HasKeyFocus);
+        return focused != answers.end() ? *focused : nullptr;
+    }
+    return IsWalked(dialog) ? RingedControl(dialog) : nullptr;
+}
+
 bool ListExpanded(const Ref<SceneObject>& control) {
     return control->View().Has("expanded") && control->View().Read<bool>("expanded");
 }
@@ -265,6 +275,7 @@ void DialogKeys::Update() {
     }
     _armed = top;
     _topField = top ? FocusedField(top) : nullptr;
+    _sight.Follow(RingOf(top));
 }
 
 void DialogKeys::HandOverKeys(const Ref<SceneObject>& top, const Ref<SceneObject>& before) {

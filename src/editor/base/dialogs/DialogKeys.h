@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/RingInSight.h"
 #include "platform/scene/Component.h"
 #include "ui/binding/ControllerType.h"
 
@@ -74,6 +75,7 @@ private:
     std::ptrdiff_t _ringedPlace = -1;
     /// The ring was put back at its place and follows it while the rows there are still being made.
     bool _followingPlace = false;
+    RingInSight _sight;
 };
 
 } // namespace Taleon::Editor

@@ -227,6 +227,7 @@ void ScreenKeys::Update() {
     if (!_ringed.Lock() && before && _armed.Lock() == Owner() && before->IsActiveInHierarchy() && IsRingable(before)) {
         SetRing(before);
     }
+    _sight.Follow(_armed.Lock() ? _ringed.Lock() : nullptr);
 }
 
 bool ScreenKeys::HasKeyboard() const {

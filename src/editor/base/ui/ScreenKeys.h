@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/RingInSight.h"
 #include "platform/scene/Component.h"
 
 #include <QStringList>
@@ -81,6 +82,7 @@ private:
     int _comingBackFrames = 0;
     /// The place of the control pressed last, which may be what leaves the screen.
     std::optional<Place> _leftBy;
+    RingInSight _sight;
 };
 
 } // namespace Taleon::Editor
