@@ -667,6 +667,41 @@ TEST_F(QuestionKeys, NoFormLosesWhatWasTypedOnOneKey) {
     }
 }
 
+// The editors ticked or unticked in a book's form are its work as much as its texts: Escape asks first, No keeps the
+// tick, and once it is as the form showed it Escape closes at once.
+TEST_F(QuestionKeys, ABookFormAsksBeforeItThrowsAwayTheEditorsTicked) {
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers = {}) {
+        PressKey(key, modifiers);
+        Step(SETTLE_SECONDS);
+    };
+    for (const char* kind : {"EditBookDialog", "EditTranslatedBookDialog"}) {
+        SCOPED_TRACE(kind);
+        Open(kind);
+        WaitFor("the editors", [] { return !FindAll("Toggle").empty(); });
+        Step(SETTLE_SECONDS);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(FocusedButton(), "Toggle") << "the last editor's tick is ringed";
+        const Ref<SceneObject> ringed = RingedIn(Dialogs()->TopOpenDialogObject());
+        ASSERT_TRUE(ringed);
+        const Ref<Toggle> tick = ringed->GetComponent<Toggle>();
+        ASSERT_TRUE(tick);
+        const bool shown = tick->IsOn();
+        press(Qt::Key_Space);
+        ASSERT_NE(tick->IsOn(), shown);
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(HasDialog<ConfirmKeeping>());
+        EXPECT_EQ(FocusedButton(), "NoButton");
+        press(Qt::Key_Return);
+        EXPECT_FALSE(HasDialog<ConfirmKeeping>());
+        EXPECT_NE(tick->IsOn(), shown) << "No keeps the tick";
+        ASSERT_EQ(FocusedButton(), "Toggle") << "the ring is back on the tick";
+        press(Qt::Key_Space);
+        PressKey(Qt::Key_Escape);
+        WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog(); });
+    }
+}
+
 // A Return that arrives as a question opens (the one that sent a form and brought the question) does not answer
 // it, and neither does Ctrl+Return.
 TEST_F(QuestionKeys, OnlyAPlainReturnAfterTheQuestionOpenedAnswersIt) {

@@ -188,7 +188,9 @@ void EditBookDialog::ShowAlert(TypeValidation type) {
 }
 
 void EditBookDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_translator,
+                    _shown.Typed() || UserBookItemPanel::AnyChanged(_userPanels),
+                    Action<>(Bind(this, [this] { Close(); })));
 }
 
 void EditBookDialog::Close() {
@@ -206,10 +208,17 @@ void UserBookItemPanel::Init(const User& user, bool toggled) {
     _userId = user.Id;
     _label->RenderText(user.Login);
     _toggle->SetIsOnWithoutNotify(toggled);
+    _shownToggled = toggled;
 }
 
 bool UserBookItemPanel::Toggled() const {
     return _toggle->IsOn();
+}
+
+bool UserBookItemPanel::AnyChanged(const std::vector<Ref<UserBookItemPanel>>& panels) {
+    return std::ranges::any_of(panels, [](const Ref<UserBookItemPanel>& panel) {
+        return !::Taleon::IsDestroyed(panel) && panel->Toggled() != panel->_shownToggled;
+    });
 }
 
 void LanguageDialog::Describe(Describer<LanguageDialog>& d) {

@@ -88,11 +88,15 @@ public:
 
     int UserId() const { return _userId; }
     bool Toggled() const;
+    /// Whether any of the rows was ticked or unticked since the form showed it: the form's work as much as what was
+    /// typed in it, which closing asks before it throws away.
+    static bool AnyChanged(const std::vector<Ref<UserBookItemPanel>>& panels);
 
 private:
     Ref<UILabel> _label;
     Ref<Toggle> _toggle;
     int _userId = 0;
+    bool _shownToggled = false;
 };
 
 /// Picks the book screen's language filter: all languages (-1) or one book language.

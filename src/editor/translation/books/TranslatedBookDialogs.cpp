@@ -101,7 +101,7 @@ Task<> TranslationRunDialog::HideWaitDialog(bool success, std::optional<QString>
 }
 
 void TranslationRunDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, Changed(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void TranslationRunDialog::Close() {
@@ -143,6 +143,10 @@ void EditTranslatedBookDialog::Init(Ref<Book> book, SaveCallback onSave) {
     LoadUsers().Forget();
     LoadBooks().Forget();
     UpdateDropdowns().Forget();
+}
+
+bool EditTranslatedBookDialog::Changed() const {
+    return _shown.Typed() || UserBookItemPanel::AnyChanged(_userPanels);
 }
 
 Task<> EditTranslatedBookDialog::LoadUsers() {

@@ -50,6 +50,8 @@ protected:
     TranslationRunDialog(TranslatedValidationType pending, TranslatedValidationType logInfo, bool openLog);
 
     void OnCloseClick();
+    /// What closing would throw away: what was typed, and what a form adds to it.
+    virtual bool Changed() const { return _shown.Typed(); }
     void OnSaveResult(bool success, std::optional<QString> text);
     void ShowAlert(TranslatedValidationType type, const std::optional<QString>& text = {});
     void ShowWaitDialog();
@@ -89,6 +91,8 @@ public:
     static QString BookKeyOf(const Book& original, int language);
 
 private:
+    /// The editors ticked or unticked count, as what was typed does.
+    bool Changed() const override;
     Task<> LoadUsers();
     Task<> CreateUserPanels(QList<User> all, QList<User> toggled);
     Task<> LoadBooks();
