@@ -54,6 +54,9 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
 
+    /// As a click does: on goes off unless its group keeps one on.
+    void Click() { OnClicked(); }
+
     Event<bool> OnValueChanged;
     /// A click on a toggle that is on and stays on, since its group lets none go off: the toggle changes nothing
     /// and raises no value change, but whoever needs to know that the entry was clicked again hears it here.

@@ -47,6 +47,27 @@ TEST_F(AppearanceEditor, AHeroHasThreeGroupsAndAnEmotionStaysThroughLaterDrawing
     EXPECT_TRUE(Find("HairTab"));
 }
 
+// By keys alone: Tab walks the presets, the emotions, the categories and the header's tools, each in sight; Return
+// on an emotion shows it, and on a category chooses it.
+TEST_F(AppearanceEditor, IsWalkedByKeysAndReturnShowsAnEmotionAndChoosesACategory) {
+    Open("hero");
+    ASSERT_TRUE(TabTo([](const Ref<SceneObject>& ringed) { return bool(ringed->GetComponent<PresetToggle>()); }));
+    const Ref<SceneObject> emotion = TabTo([](const Ref<SceneObject>& ringed) {
+        return ringed->Name() == "pfEmotionButton" && ringed != FindAll("pfEmotionButton").front();
+    });
+    ASSERT_TRUE(emotion) << "Tab reaches the emotions";
+    const Ref<SceneObject> tab = TabTo([](const Ref<SceneObject>& ringed) {
+        return ringed->Name().endsWith("Tab") && !ringed->GetComponent<Toggle>()->IsOn();
+    });
+    ASSERT_TRUE(tab) << "Tab reaches a category not chosen";
+    PressKey(Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(tab->GetComponent<Toggle>()->IsOn()) << "Return chooses the category";
+    for (const char* name : {"AppearancePositionButton", "AvatarButton", "ReturnButton"}) {
+        EXPECT_TRUE(TabTo([&](const Ref<SceneObject>& ringed) { return ringed->Name() == name; })) << name;
+    }
+}
+
 TEST_F(AppearanceEditor, EachSmileyNamesItsEmotionInAHint) {
     Open("hero");
     QStringList names;

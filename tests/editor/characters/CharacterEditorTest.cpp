@@ -15,6 +15,23 @@ QStringList CharacterEditorTest::Drawn(const Ref<SceneObject>& view) {
     return names;
 }
 
+Ref<SceneObject> CharacterEditorTest::TabTo(const std::function<bool(const Ref<SceneObject>&)>& wanted) {
+    for (int i = 0; i < 120; ++i) {
+        PressKey(Qt::Key_Tab);
+        Step();
+        const Ref<SceneObject> ringed = RingedIn(Dialogs()->TopOpenDialogObject());
+        if (!ringed) {
+            ADD_FAILURE() << "Tab " << i + 1 << " left no ring";
+            return nullptr;
+        }
+        EXPECT_TRUE(InSight(ringed)) << ringed->Name().toStdString() << " is out of sight";
+        if (wanted(ringed)) {
+            return ringed;
+        }
+    }
+    return nullptr;
+}
+
 Ref<SceneObject> CharacterEditorTest::Row(const QString& presetName, const QString& below) {
     for (const Ref<SceneObject>& row :
          FindAll(below.isEmpty() ? QString("pfPresetToggle") : below + "/pfPresetToggle")) {

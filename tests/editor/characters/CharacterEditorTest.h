@@ -30,6 +30,10 @@ protected:
 
     void Settle() { Step(SETTLE_SECONDS); }
 
+    /// Tab until what the ring is on passes `wanted`, once round the editor at most, asserting at every Tab that a
+    /// ring is there and can be seen; the ringed control, or null where it never came.
+    Ref<SceneObject> TabTo(const std::function<bool(const Ref<SceneObject>&)>& wanted);
+
     /// The entry of a preset list that shows this name.
     /// The entry of a preset list that shows this name; `below` names the element to look in.
     static Ref<SceneObject> Row(const QString& presetName, const QString& below = {});

@@ -157,6 +157,30 @@ TEST_F(ClothesEditor, AClickOnTheCurrentPresetOfAnotherGroupChoosesThatGroupForT
     EXPECT_EQ(created->Type, ClothesPresetType::HAT);
 }
 
+// By keys alone: Tab walks the presets, their buttons, the categories, the catalogue and the header's tools, each in
+// sight; Return chooses a preset and a category as a click does.
+TEST_F(ClothesEditor, IsWalkedByKeysAndReturnChoosesAPresetAndACategory) {
+    Open("hero");
+    const Ref<SceneObject> tab = TabTo([](const Ref<SceneObject>& ringed) {
+        return ringed->Name().endsWith("Tab") && !ringed->GetComponent<Toggle>()->IsOn();
+    });
+    ASSERT_TRUE(tab) << "Tab reaches a category not chosen";
+    PressKey(Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(tab->GetComponent<Toggle>()->IsOn()) << "Return chooses the category";
+    PressKey(Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(tab->GetComponent<Toggle>()->IsOn()) << "and it stays chosen";
+    for (const char* name : {"pfUndressButton", "ClothesPositionButton", "ReturnButton"}) {
+        EXPECT_TRUE(TabTo([&](const Ref<SceneObject>& ringed) { return ringed->Name() == name; })) << name;
+    }
+    const Ref<SceneObject> beanie = Row("Beanie");
+    ASSERT_EQ(TabTo([&](const Ref<SceneObject>& ringed) { return ringed == beanie; }), beanie);
+    PressKey(Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(beanie->FindDescendant("Checkmark")->IsActiveSelf()) << "Return chooses the preset";
+}
+
 using ClothesEditorAsCm = CharacterEditorTest;
 
 TEST_F(ClothesEditorAsCm, AContentManagerOfAnotherBookSeesNoSave) {

@@ -6,6 +6,7 @@
 #include "ui/binding/InputComponents.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/forms/Dropdown.h"
+#include "ui/forms/Elements.h"
 #include "ui/screens/ScreenStructureManager.h"
 
 #include <algorithm>
@@ -145,12 +146,16 @@ void CollectStops(const Ref<SceneObject>& object, std::vector<Ref<SceneObject>>&
     }
 }
 
-/// Presses a button or a clickable tile.
+/// Presses a button or a clickable tile, or clicks a toggle; a chosen tab stays chosen, as a click leaves it.
 void Press(const Ref<SceneObject>& control) {
     if (const Ref<Button> button = control->GetComponent<Button>()) {
         button->OnClick();
     } else if (const Ref<UIClickComponent> click = control->GetComponent<UIClickComponent>()) {
         click->OnClick();
+    } else if (const Ref<Toggle> toggle = control->GetComponent<Toggle>()) {
+        if (!toggle->IsOn() || !control->GetComponent<Elements::TabItem>()) {
+            toggle->Click();
+        }
     }
 }
 
@@ -386,7 +391,9 @@ void DialogKeys::Submit(bool withControl) const {
             ringed->View().Write("expanded", false);
             return;
         }
-        if (ringed->GetComponent<Button>() || ringed->GetComponent<UIClickComponent>()) {
+        // A form's box is ticked by Space, and Return sends the form; elsewhere Return chooses it.
+        if (ringed->GetComponent<Button>() || ringed->GetComponent<UIClickComponent>() ||
+            (ringed->GetComponent<Toggle>() && !IsForm(dialog))) {
             Press(ringed);
             return;
         }
@@ -416,8 +423,6 @@ void DialogKeys::UseControl(int key) const {
     if (key == Qt::Key_Space) {
         if (list) {
             ringed->View().Write("expanded", !ListExpanded(ringed));
-        } else if (const Ref<Toggle> toggle = ringed->GetComponent<Toggle>()) {
-            toggle->SetIsOn(!toggle->IsOn());
         } else {
             Press(ringed);
         }

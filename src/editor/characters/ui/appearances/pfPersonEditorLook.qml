@@ -2,11 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
 import Taleon.Kit
+import "../common"
 
 // The looks of one character: the presets on the left, the character in the middle, the catalogue on the right.
 DialogRoot {
     id: root
     closeName: "CloseButton"
+    // Tab walks the presets and their buttons, the emotions under the character, the catalogue's categories and
+    // items, then the header's tools.
+    keyControls: "LeftPanel EmotionsContainer AppearanceTabContainer AppearancePositionButton AvatarButton ReturnButton"
 
     // The scale at which the character is drawn.
     property real viewScale: 0.8
@@ -59,30 +63,10 @@ DialogRoot {
                 columnSpacing: 12
                 rowSpacing: 12
 
-                Toggle {
-                    name: "HairTab"; implicitWidth: Math.max(200, tabText0.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText0; anchors.centerIn: parent; text: "#chTabHair"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "HairTab" }
-                }
-                Toggle {
-                    name: "FaceSpecialTab"; implicitWidth: Math.max(200, tabText1.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText1; anchors.centerIn: parent; text: "#chTabFaceSpecial"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "FaceSpecialTab" }
-                }
-                Toggle {
-                    name: "MakeupTab"; implicitWidth: Math.max(200, tabText2.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText2; anchors.centerIn: parent; text: "#chTabMakeup"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "MakeupTab" }
-                }
-                Toggle {
-                    name: "CustomFaceTab"; implicitWidth: Math.max(200, tabText3.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText3; anchors.centerIn: parent; text: "#chTabCustomFace"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "CustomFaceTab" }
-                }
+                CategoryTab { name: "HairTab"; text: "#chTabHair"; Attach { type: "Elements.TabItem"; property string name: "HairTab" } }
+                CategoryTab { name: "FaceSpecialTab"; text: "#chTabFaceSpecial"; Attach { type: "Elements.TabItem"; property string name: "FaceSpecialTab" } }
+                CategoryTab { name: "MakeupTab"; text: "#chTabMakeup"; Attach { type: "Elements.TabItem"; property string name: "MakeupTab" } }
+                CategoryTab { name: "CustomFaceTab"; text: "#chTabCustomFace"; Attach { type: "Elements.TabItem"; property string name: "CustomFaceTab" } }
 
                 Attach { type: "Elements.TabGroup" }
             }

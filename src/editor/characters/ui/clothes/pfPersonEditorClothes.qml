@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Taleon.Scene
 import Taleon.Kit
+import "../common"
 
 // Dresses one character: the presets on the left, the character in the middle, the catalogue on the right.
 DialogRoot {
     id: root
     closeName: "CloseButton"
+    // Tab walks the presets and their buttons, the catalogue's categories and items, then the header's tools.
+    keyControls: "LeftPanel ClothesTabContainer ClothesPositionButton ReturnButton"
 
     // The scale at which the character is drawn.
     property real viewScale: 0.8
@@ -57,108 +60,23 @@ DialogRoot {
                 columnSpacing: 12
                 rowSpacing: 12
 
-                Toggle {
-                    name: "CustomBodyTab"; implicitWidth: Math.max(200, tabText0.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText0; anchors.centerIn: parent; text: "#chTabCustomBody"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "CustomBodyTab" }
-                }
-                Toggle {
-                    name: "BodyPropTab"; implicitWidth: Math.max(200, tabText1.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText1; anchors.centerIn: parent; text: "#chTabBodyProp"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "BodyPropTab" }
-                }
-                Toggle {
-                    name: "UnderpantsTab"; implicitWidth: Math.max(200, tabText2.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText2; anchors.centerIn: parent; text: "#chTabUnderpants"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "UnderpantsTab" }
-                }
-                Toggle {
-                    name: "ShirtTab"; implicitWidth: Math.max(200, tabText3.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText3; anchors.centerIn: parent; text: "#chTabShirt"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "ShirtTab" }
-                }
-                Toggle {
-                    name: "PantsTab"; implicitWidth: Math.max(200, tabText4.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText4; anchors.centerIn: parent; text: "#chTabPants"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "PantsTab" }
-                }
-                Toggle {
-                    name: "BluseTab"; implicitWidth: Math.max(200, tabText5.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText5; anchors.centerIn: parent; text: "#chTabBluse"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "BluseTab" }
-                }
-                Toggle {
-                    name: "JacketTab"; implicitWidth: Math.max(200, tabText6.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText6; anchors.centerIn: parent; text: "#chTabJacket"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "JacketTab" }
-                }
-                Toggle {
-                    name: "HatTab"; implicitWidth: Math.max(200, tabText7.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText7; anchors.centerIn: parent; text: "#chTabHat"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "HatTab" }
-                }
-                Toggle {
-                    name: "CostumeTab"; implicitWidth: Math.max(200, tabText8.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText8; anchors.centerIn: parent; text: "#chTabCostume"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "CostumeTab" }
-                }
-                Toggle {
-                    name: "BagTab"; implicitWidth: Math.max(200, tabText9.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText9; anchors.centerIn: parent; text: "#chTabBag"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "BagTab" }
-                }
-                Toggle {
-                    name: "GlassesTab"; implicitWidth: Math.max(200, tabText10.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText10; anchors.centerIn: parent; text: "#chTabGlasses"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "GlassesTab" }
-                }
-                Toggle {
-                    name: "CoulombTab"; implicitWidth: Math.max(200, tabText11.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText11; anchors.centerIn: parent; text: "#chTabCoulomb"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "CoulombTab" }
-                }
-                Toggle {
-                    name: "EarringTab"; implicitWidth: Math.max(200, tabText12.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText12; anchors.centerIn: parent; text: "#chTabEarring"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "EarringTab" }
-                }
-                Toggle {
-                    name: "BraceletTab"; implicitWidth: Math.max(200, tabText13.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText13; anchors.centerIn: parent; text: "#chTabBracelet"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "BraceletTab" }
-                }
-                Toggle {
-                    name: "RingTab"; implicitWidth: Math.max(200, tabText14.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText14; anchors.centerIn: parent; text: "#chTabRing"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "RingTab" }
-                }
-                Toggle {
-                    name: "TattooTab"; implicitWidth: Math.max(200, tabText15.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText15; anchors.centerIn: parent; text: "#chTabTattoo"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "TattooTab" }
-                }
-                Toggle {
-                    name: "DecorTab"; implicitWidth: Math.max(200, tabText16.implicitWidth + 56); implicitHeight: 92; Layout.fillWidth: true
-                    Plate { tone: parent.checked ? "gold" : "ink"; radius: height / 2 }
-                    Body { id: tabText16; anchors.centerIn: parent; text: "#chTabDecor"; font.pixelSize: Theme.fontSmall; color: parent.checked ? Theme.textDark : Theme.text }
-                    Attach { type: "Elements.TabItem"; property string name: "DecorTab" }
-                }
+                CategoryTab { name: "CustomBodyTab"; text: "#chTabCustomBody"; Attach { type: "Elements.TabItem"; property string name: "CustomBodyTab" } }
+                CategoryTab { name: "BodyPropTab"; text: "#chTabBodyProp"; Attach { type: "Elements.TabItem"; property string name: "BodyPropTab" } }
+                CategoryTab { name: "UnderpantsTab"; text: "#chTabUnderpants"; Attach { type: "Elements.TabItem"; property string name: "UnderpantsTab" } }
+                CategoryTab { name: "ShirtTab"; text: "#chTabShirt"; Attach { type: "Elements.TabItem"; property string name: "ShirtTab" } }
+                CategoryTab { name: "PantsTab"; text: "#chTabPants"; Attach { type: "Elements.TabItem"; property string name: "PantsTab" } }
+                CategoryTab { name: "BluseTab"; text: "#chTabBluse"; Attach { type: "Elements.TabItem"; property string name: "BluseTab" } }
+                CategoryTab { name: "JacketTab"; text: "#chTabJacket"; Attach { type: "Elements.TabItem"; property string name: "JacketTab" } }
+                CategoryTab { name: "HatTab"; text: "#chTabHat"; Attach { type: "Elements.TabItem"; property string name: "HatTab" } }
+                CategoryTab { name: "CostumeTab"; text: "#chTabCostume"; Attach { type: "Elements.TabItem"; property string name: "CostumeTab" } }
+                CategoryTab { name: "BagTab"; text: "#chTabBag"; Attach { type: "Elements.TabItem"; property string name: "BagTab" } }
+                CategoryTab { name: "GlassesTab"; text: "#chTabGlasses"; Attach { type: "Elements.TabItem"; property string name: "GlassesTab" } }
+                CategoryTab { name: "CoulombTab"; text: "#chTabCoulomb"; Attach { type: "Elements.TabItem"; property string name: "CoulombTab" } }
+                CategoryTab { name: "EarringTab"; text: "#chTabEarring"; Attach { type: "Elements.TabItem"; property string name: "EarringTab" } }
+                CategoryTab { name: "BraceletTab"; text: "#chTabBracelet"; Attach { type: "Elements.TabItem"; property string name: "BraceletTab" } }
+                CategoryTab { name: "RingTab"; text: "#chTabRing"; Attach { type: "Elements.TabItem"; property string name: "RingTab" } }
+                CategoryTab { name: "TattooTab"; text: "#chTabTattoo"; Attach { type: "Elements.TabItem"; property string name: "TattooTab" } }
+                CategoryTab { name: "DecorTab"; text: "#chTabDecor"; Attach { type: "Elements.TabItem"; property string name: "DecorTab" } }
 
                 Attach { type: "Elements.TabGroup" }
             }

@@ -13,6 +13,7 @@ Toggle {
     // The comparison lists colour the texts by what changed, so the chosen entry keeps a light plate.
     property bool keepsColours: false
     readonly property bool dark: look === 2 && !keepsColours
+    property bool keyFocus: false
 
     implicitWidth: 760
     implicitHeight: 104
@@ -44,6 +45,7 @@ Toggle {
         Caption { name: "Code"; font.weight: Font.DemiBold; Layout.preferredWidth: 90 }
         Glyph { name: "Checkmark"; active: false; glyph: "check"; size: 48; weight: 3; color: root.dark ? Theme.gold : Theme.goldDark }
     }
+    FocusRing { visible: root.keyFocus; anchors { topMargin: 6 - spread; bottomMargin: 6 - spread } radius: Theme.radiusSmall + spread }
     Node {
         name: "Stroke"; active: false; anchors.fill: parent
 

@@ -15,38 +15,33 @@ Node {
     anchorMax: Qt.point(0, 1)
     pivot: Qt.point(0.5, 0.5)
 
-    Node {
+    // The buttons are controls of their own, which the editor's keys ring and press.
+    TapArea {
         id: back
         name: "pfBackButton"; active: false
         anchors { left: parent.left; top: parent.top }
         width: 300; height: 96
 
-        TapArea {
-            anchors.fill: parent
-            Plate { tone: "ink"; radius: height / 2 }
-            RowLayout {
-                anchors.centerIn: parent
-                spacing: 12
-                Glyph { glyph: "chevronLeft"; size: 40; color: Theme.gold }
-                Body { text: "#chBack"; font.pixelSize: Theme.fontSmall }
-            }
+        Plate { tone: "ink"; radius: height / 2 }
+        RowLayout {
+            anchors.centerIn: parent
+            spacing: 12
+            Glyph { glyph: "chevronLeft"; size: 40; color: Theme.gold }
+            Body { text: "#chBack"; font.pixelSize: Theme.fontSmall }
         }
     }
-    Node {
+    TapArea {
         id: undress
         name: "pfUndressButton"
         anchors { right: parent.right; top: parent.top }
         width: 300; height: 96
 
-        TapArea {
-            anchors.fill: parent
-            Plate { tone: "ink"; radius: height / 2 }
-            RowLayout {
-                anchors.centerIn: parent
-                spacing: 12
-                Glyph { glyph: "close"; size: 36; color: Theme.danger }
-                Body { text: "#chUndress"; font.pixelSize: Theme.fontSmall }
-            }
+        Plate { tone: "ink"; radius: height / 2 }
+        RowLayout {
+            anchors.centerIn: parent
+            spacing: 12
+            Glyph { glyph: "close"; size: 36; color: Theme.danger }
+            Body { text: "#chUndress"; font.pixelSize: Theme.fontSmall }
         }
     }
     ScrollView {
