@@ -172,6 +172,16 @@ TEST_F(FortuneWardrobe, ARussianWardrobeSlotSavedWithYesLandsInTheTranslationsWh
 
 // An edited slot is sent only by Save: Escape asks first, Return keeps the dialog with the edit, Tab then Return drops
 // it.
+// The wheel's wardrobe slot as the server first holds it is offered without an end, as a new wardrobe slot is: its
+// form reads the far end, and the slot can be saved as shown.
+TEST_F(FortuneWardrobe, TheFirstWardrobeSlotIsOfferedWithoutAnEnd) {
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    ASSERT_EQ(Slots()[0].AwardType, StoryAwardType::WARDROBE);
+    EXPECT_EQ(Slots()[0].EndTime, OPEN_END);
+    SelectSlot(dialog, 0);
+    EXPECT_EQ(Input("EndTimeInput")->Text(), "19.01.2038 03:14");
+}
+
 TEST_F(FortuneWardrobe, EscapeAsksBeforeItDropsAnEditedSlot) {
     Open();
     PressKey(Qt::Key_Escape);
