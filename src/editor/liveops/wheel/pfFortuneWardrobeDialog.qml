@@ -81,7 +81,8 @@ DialogFrame {
                         Layout.fillWidth: true
                         implicitHeight: prizeList.implicitHeight
 
-                        ScrollList { id: prizeList; width: parent.width; contentName: "ContentScroll"; listName: "ContentItems"; maxHeight: 380; spacing: Theme.gapSmall / 2 }
+                        // The padding keeps the ring of a prize row, which fills the list, inside the list that clips it.
+                        ScrollList { id: prizeList; width: parent.width; contentName: "ContentScroll"; listName: "ContentItems"; maxHeight: 380; spacing: Theme.gapSmall / 2; padding: Theme.gapSmall }
                     }
                     RowLayout {
                         spacing: Theme.gap
