@@ -9,6 +9,7 @@
 #include "engine/state/StoredKeys.h"
 #include "engine/state/StoryState.h"
 #include "platform/async/FrameClock.h"
+#include "platform/json/Json.h"
 
 namespace Taleon {
 namespace {
@@ -20,12 +21,31 @@ OptionalValue FindValue(const QHash<QString, ExpressionValue>& values, const QSt
     return found == values.constEnd() ? std::nullopt : OptionalValue(*found);
 }
 
+std::size_t HashOf(const ExpressionValue& value) {
+    return qHashMulti(0, int(value.ValueType()), value.AsString());
+}
+
+std::size_t HashOf(const QString& value) {
+    return qHash(value);
+}
+
 } // namespace
+
+template <class Value>
+void StoryEngine::Store(QHash<QString, Value>& values, const QString& key, const Value& value) {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        values.insert(key, value);
+        ++_changes;
+    } else if (*found != value) {
+        *found = value;
+        ++_changes;
+    }
+}
 
 StoryEngine::StoryEngine(Ref<BlockInstruction> script, int currentStep, Ref<Taleon::StoryState> storyState,
                          const Ref<GlobalVarsState>& globalVarsState)
     : _script(std::move(script)), _labels(*_script), _storyState(std::move(storyState)), _currentStep(currentStep) {
-    _script->Walk([this](BaseInstruction&) { ++_instructionCount; });
     RestoreState(globalVarsState);
     InitProducts();
 }
@@ -74,6 +94,7 @@ CallRegistration& StoryEngine::RequireCall(const QString& name) {
 }
 
 void StoryEngine::CallMethod(const QString& method, CallParameters parameters) {
+    ++_changes;
     if (const CallRegistration* registration = GetCall(method)) {
         registration->Invoke(*this, std::move(parameters));
         return;
@@ -105,7 +126,7 @@ OptionalValue StoryEngine::GetVarValue(const QString& name) const {
 }
 
 void StoryEngine::SetVarValue(const QString& name, const ExpressionValue& value) {
-    _vars.insert(StoredKeys::KeyOf(_vars, name), value);
+    Store(_vars, StoredKeys::KeyOf(_vars, name), value);
     if (SaveVariable) {
         SaveVariable(name, value.AsString());
     }
@@ -116,7 +137,7 @@ OptionalValue StoryEngine::GetGlobalValue(const QString& name) const {
 }
 
 void StoryEngine::SetGlobalValue(const QString& name, const ExpressionValue& value) {
-    _globalVars.insert(StoredKeys::KeyOf(_globalVars, name), value);
+    Store(_globalVars, StoredKeys::KeyOf(_globalVars, name), value);
     if (SaveGlobalVariable) {
         SaveGlobalVariable(name, value.AsString());
     }
@@ -127,7 +148,7 @@ QString StoryEngine::GetChoiceValue(const QString& choiceId) const {
 }
 
 void StoryEngine::SetChoiceValue(const QString& choiceId, const QString& answer) {
-    _choices.insert(StoredKeys::KeyOf(_choices, choiceId), answer);
+    Store(_choices, StoredKeys::KeyOf(_choices, choiceId), answer);
     if (SaveChoice) {
         SaveChoice(choiceId, answer);
     }
@@ -138,6 +159,7 @@ void StoryEngine::Run() {
         return;
     }
     _started = true;
+    _readerHasAPart = true;
     _script->Rewind(); // The editor plays one tree again and again.
 
     // The root block shares its line with the first instruction.
@@ -186,6 +208,7 @@ bool StoryEngine::Goto(const QString& labelName) {
     LabelInstruction* label = FindLabel(labelName);
     if (label) {
         Goto(*label);
+        NoteJump(*label);
     }
     return label != nullptr;
 }
@@ -205,8 +228,79 @@ void StoryEngine::GoToNextLineForSave() {
     }
 }
 
+bool StoryEngine::GoesOnByItself() {
+    _byItself = true;
+    // The move of its line is counted already.
+    if (!CountMoves(MaxMovesWithoutTheReader / MAX_COMMANDS_BY_ITSELF - 1)) {
+        return false;
+    }
+    // A line met for the first time since the reader's part costs nothing more: the situation is read only where the
+    // story comes round, and a loop is told at its third pass.
+    const int line = CurrentLine();
+    if (!_byItselfLines.contains(line)) {
+        _byItselfLines.insert(line);
+        return true;
+    }
+    const std::size_t situation = Situation();
+    if (_byItselfSituations.contains(situation)) {
+        GiveUpAsEndless(line);
+        return false;
+    }
+    _byItselfSituations.insert(situation);
+    return true;
+}
+
+std::size_t StoryEngine::Situation() const {
+    // In any order of the entries: equal tables give equal sums.
+    const auto sum = [](const auto& values) {
+        std::size_t total = 0;
+        for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
+            total += qHashMulti(0, entry.key(), HashOf(entry.value()));
+        }
+        return total;
+    };
+    const QString saved = _storyState ? JsonRules::Dump(_storyState->ToJson()) : QString();
+    return qHashMulti(0, CurrentLine(), sum(_vars), sum(_globalVars), sum(_choices), saved);
+}
+
+bool StoryEngine::CountMoves(int moves) {
+    if (_givenUp) {
+        return false;
+    }
+    _movesWithoutTheReader += moves;
+    if (_movesWithoutTheReader <= MaxMovesWithoutTheReader) {
+        return true;
+    }
+    GiveUpAsEndless(CurrentLine());
+    return false;
+}
+
+void StoryEngine::StartAfterTheReader() {
+    _movesWithoutTheReader = 0;
+    _markedJump = {};
+    _jumps = 0;
+    _nextMark = 1;
+    _byItselfLines.clear();
+    _byItselfSituations.clear();
+}
+
+void StoryEngine::NoteJump(const BaseInstruction& label) {
+    if (_markedJump.Label == &label && _markedJump.Changes == _changes) {
+        GiveUpAsEndless(CurrentLine());
+        return;
+    }
+    if (++_jumps == _nextMark) {
+        _markedJump = {&label, _changes};
+        _nextMark *= 2;
+    }
+}
+
 void StoryEngine::GiveUpAsEndless(int line) {
-    LOG->Error("endless loop: the story comes round without the reader, line: " + QString::number(line));
+    if (std::exchange(_givenUp, true)) {
+        return;
+    }
+    LOG->Error("endless loop: the script never waits, line: " + QString::number(line));
+    // Another step would only loop again.
     _started = false;
     _endlessAt = std::max(line, 1);
     if (!_stepping) {
@@ -271,36 +365,30 @@ int StoryEngine::ExecuteUntilWaiting(bool executeCurrentFirst) {
         _stepping = false;
         _pendingMoves = 0;
     });
-
-    QElapsedTimer running;
-    running.start();
+    if (std::exchange(_readerHasAPart, false)) {
+        StartAfterTheReader();
+    }
     int executed = 0;
-    if (executeCurrentFirst) {
+    if (executeCurrentFirst && CountMoves(1)) {
         ExecuteCurrent();
         ++executed;
     }
-    for (int moves = 0; _pendingMoves > 0; ++moves) {
-        if (IsEndless(moves, running)) {
-            LOG->Error("endless loop: the script never waits, line: " + QString::number(CurrentLine()));
-            // Another step would only loop again.
-            _started = false;
-            _endlessAt = std::max(CurrentLine(), 1);
-            return 1;
-        }
+    while (_pendingMoves > 0 && _endlessAt == 0) {
         --_pendingMoves;
+        if (!CountMoves(1)) {
+            break;
+        }
         if (MoveNext()) {
             ExecuteCurrent();
             ++executed;
         }
     }
+    if (_endlessAt != 0) {
+        return 1;
+    }
+    // The step stands on a line that waits: for the reader, unless it is a command that goes on by itself.
+    _readerHasAPart = !_byItself;
     return executed;
-}
-
-bool StoryEngine::IsEndless(int moves, const QElapsedTimer& running) const {
-    // The clock is read now and then: most steps end long before they could come round.
-    constexpr int MOVES_BETWEEN_READINGS = 64;
-    return moves == MaxInstructionsInStep || (moves > _instructionCount && moves % MOVES_BETWEEN_READINGS == 0 &&
-                                              running.elapsed() >= MaxStepMilliseconds);
 }
 
 bool StoryEngine::MoveNext() {
@@ -318,6 +406,7 @@ bool StoryEngine::MoveNext() {
 void StoryEngine::ExecuteCurrent() {
     BaseInstruction& instruction = *_currentInstruction;
     const int pendingBefore = _pendingMoves;
+    _byItself = false;
     try {
         instruction.Execute(*this);
     } catch (const std::exception& e) {

@@ -7,7 +7,7 @@
 #include "platform/base/Event.h"
 #include "platform/base/Ref.h"
 
-#include <QElapsedTimer>
+#include <QSet>
 #include <unordered_map>
 
 namespace Taleon {
@@ -27,14 +27,16 @@ public:
     /// Told of a write, with the value in its text form.
     using SaveDelegate = std::function<void(const QString& name, const QString& value)>;
 
-    /// A step that executes this many instructions without waiting is taken for an endless loop and given up.
-    static constexpr int MAX_INSTRUCTIONS_IN_STEP = 1'000'000;
+    /// The moves that the story may make since the reader last had a part (a line that waited for a tap or an
+    /// answer) before the chapter is given up as one that never waits: each instruction is a move, and a command that
+    /// goes on by itself weighs as many as the bound shared by `MAX_COMMANDS_BY_ITSELF`. A counter of 300,000 passes
+    /// plays to its end.
+    static constexpr int MAX_MOVES_WITHOUT_THE_READER = 2'000'000;
+    /// A picture or a panel that plays by itself takes the reader's time: this many of them without the reader are
+    /// all that a chapter may show before it is given up.
+    static constexpr int MAX_COMMANDS_BY_ITSELF = 100;
     /// The same bound for this engine; a short chapter played over and over may be given a smaller one.
-    int MaxInstructionsInStep = MAX_INSTRUCTIONS_IN_STEP;
-    /// A step that has come round, executing more instructions than the chapter holds, and has run this long is given
-    /// up too: where each pass saves or shows something, a million instructions would hold the reader for minutes.
-    static constexpr int MAX_STEP_MILLISECONDS = 1'000;
-    int MaxStepMilliseconds = MAX_STEP_MILLISECONDS;
+    int MaxMovesWithoutTheReader = MAX_MOVES_WITHOUT_THE_READER;
 
     /// Raised when a step ends, once for each instruction that it executed, with the line it ended on.
     Event<int> OnLineChanged;
@@ -90,9 +92,13 @@ public:
     /// Moves on to the next instruction, if there is one, without executing it, so that a save lies past this one.
     void GoToNextLineForSave();
     void Pause();
-    /// Gives the chapter up as an endless loop that its listener found: the story comes round without the reader, one
-    /// step at a time. Raised as `OnEndlessLoop` once the running step, if any, has ended.
-    void GiveUpAsEndless(int line);
+    /// Told by a command's handler before it carries out a command that goes on by itself, without the reader (a
+    /// picture that plays while taps are held). It weighs a share of the bound (`MAX_COMMANDS_BY_ITSELF`), and where
+    /// the story comes to such a line again with all that it holds as at an earlier pass, it would come round for ever.
+    /// False when either gives the chapter up: the handler then carries nothing out.
+    bool GoesOnByItself();
+    /// How many moves the story has made since the reader last had a part.
+    int MovesWithoutTheReader() const { return _movesWithoutTheReader; }
     /// Ends the run: as soon as there is a listener, it is told `Finish` and `callback` is called.
     void Stop(std::function<void()> callback = {});
     void Finish();
@@ -115,8 +121,19 @@ private:
     void RunStep(bool executeCurrentFirst);
     /// Gives the number of line reports that the step owes.
     int ExecuteUntilWaiting(bool executeCurrentFirst);
-    /// Whether a step that has made this many moves in this time never waits.
-    bool IsEndless(int moves, const QElapsedTimer& running) const;
+    /// Counts a move; false, the chapter given up, once they are more than the bound.
+    bool CountMoves(int moves);
+    /// Starts counting afresh where the reader had a part in the line that the story goes on from.
+    void StartAfterTheReader();
+    /// Notes a jump to `label`. Coming to it again with no value changed since an earlier jump to it, the story goes
+    /// round for ever, and the chapter is given up.
+    void NoteJump(const BaseInstruction& label);
+    /// The line, the variables, the answers and the saved story as a number: equal where all of them are.
+    std::size_t Situation() const;
+    void GiveUpAsEndless(int line);
+    /// Stores the value, counting it as a change where it is one.
+    template <class Value>
+    void Store(QHash<QString, Value>& values, const QString& key, const Value& value);
     bool MoveNext();
     void ExecuteCurrent();
 
@@ -132,11 +149,29 @@ private:
 
     BaseInstruction* _currentInstruction = nullptr;
     int _currentStep;
-    /// A step that makes more moves than this has executed an instruction twice.
-    int _instructionCount = 0;
+    /// Since the reader last had a part: the moves, and whether the line that the story stands on is one.
+    int _movesWithoutTheReader = 0;
+    bool _readerHasAPart = true;
+    /// Whether the running instruction is a command that goes on by itself.
+    bool _byItself = false;
+    /// Counts the writes that changed a value, and the commands carried out, which may change anything.
+    std::uint64_t _changes = 0;
+    /// A jump put aside, to compare the later ones with, and the jump after which the next is put aside: each time
+    /// twice as many, so that a loop is found within about twice its jumps.
+    struct JumpMark {
+        const BaseInstruction* Label = nullptr;
+        std::uint64_t Changes = 0;
+    };
+    JumpMark _markedJump;
+    std::uint64_t _jumps = 0;
+    std::uint64_t _nextMark = 1;
+    /// The lines of the commands that went on by itself, and the situation at each that came round among them.
+    QSet<int> _byItselfLines;
+    QSet<std::size_t> _byItselfSituations;
     int _pendingMoves = 0;
     /// The line of a step given up as an endless loop, until `OnEndlessLoop` is raised.
     int _endlessAt = 0;
+    bool _givenUp = false;
     bool _stepping = false;
     bool _started = false;
     bool _stopped = false;

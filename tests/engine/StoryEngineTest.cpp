@@ -3,8 +3,6 @@
 #include "platform/async/FrameClock.h"
 #include "support/engine/Playthrough.h"
 
-#include <QThread>
-
 namespace Taleon {
 namespace {
 
@@ -185,54 +183,112 @@ TEST(StoryEngine, LogsUnknownCommandsAndFailuresAndGoesOn) {
                             "Instruction execution failed: Taleon::ChoiceInstruction, line: 3"));
 }
 
-TEST(StoryEngine, LongLoopsNeedNoStackAndEndlessOnesAreGivenUp) {
-    Playthrough counting("*label loop\n*set $i = $i + 1\n*blur\n*if $i < 20000\n*goto loop\n*end\nDone");
-    EXPECT_EQ(counting.Run().back(), "Done");
+/// The lines that the engine gives up on, and what the reader saw, tapping a few times after the start.
+struct Verdict {
+    QStringList Shown;
+    std::vector<int> GivenUp;
+    QStringList Problems;
+};
 
-    for (const char* script : {"*label loop\n*goto loop", "Before\n*label loop\n*set $i = 1\n*goto loop\nNever"}) {
+Verdict PlayOut(const QString& script, int bound = StoryEngine::MAX_MOVES_WITHOUT_THE_READER) {
+    Playthrough story(script);
+    story.Engine->MaxMovesWithoutTheReader = bound;
+    Verdict verdict;
+    story.Engine->OnEndlessLoop.Subscribe(nullptr, [&verdict](int line) { verdict.GivenUp.push_back(line); });
+    verdict.Shown = story.Run();
+    for (int tap = 0; tap < 3; ++tap) {
+        verdict.Shown += story.Tap();
+    }
+    verdict.Problems = story.Problems.Messages();
+    return verdict;
+}
+
+QString Counter(int passes) {
+    return QString("Start\n*set $i = 0\n*label loop\n*set $i = $i + 1\n*blur\n*if $i < %1\n*goto loop\n*end\nDone")
+        .arg(passes);
+}
+
+// The verdict counts moves, never time: a counter of 300,000 passes plays to its end on any machine and at any load,
+// and one that the bound cuts is given up on the same line every time. After the tap on "Start", the moves are the
+// two lines before the loop, four a pass (the jump goes on after its label) and the line that ends it.
+TEST(StoryEngine, LongLoopsNeedNoStackAndEndlessOnesAreGivenUpByTheirCount) {
+    EXPECT_TRUE(PlayOut(Counter(300'000)).Shown.contains("Done"));
+
+    constexpr int BOUND = 10'000;
+    constexpr int LAST_TO_END = (BOUND - 3) / 4;
+    for (const auto& [passes, ends] : {std::pair{LAST_TO_END, true}, std::pair{LAST_TO_END + 1, false}}) {
+        SCOPED_TRACE(passes);
+        const Verdict verdict = PlayOut(Counter(passes), BOUND);
+        EXPECT_EQ(verdict.Shown.contains("Done"), ends);
+        EXPECT_EQ(verdict.GivenUp, ends ? std::vector<int>{} : std::vector<int>{5}) << "where the bound is reached";
+    }
+
+    for (const char* script : {"*label loop\n*goto loop", "Before\n*label loop\n*set $i = 1\n*goto loop\nNever",
+                               "Before\n*label a\n*goto b\n*label b\n*if 1 < 2\n*goto a\n*end\nNever",
+                               "Before\n*label loop\n*set $i = $i + 1\n*goto loop\nNever",
+                               "Before\n*label loop\n*music theme\n*goto loop\nNever"}) {
         SCOPED_TRACE(script);
-        Playthrough endless(script);
-        std::vector<int> givenUp;
-        endless.Engine->OnEndlessLoop.Subscribe(nullptr, [&givenUp](int line) { givenUp.push_back(line); });
-        endless.Run();
-        const QStringList shown = endless.Tap();
-        EXPECT_FALSE(shown.contains("Never"));
-        ASSERT_EQ(endless.Problems.Messages().size(), 1);
-        EXPECT_TRUE(endless.Problems.Messages().front().startsWith("endless loop: the script never waits"));
-        EXPECT_EQ(givenUp.size(), 1U) << "the reader is told once, and no step follows";
-        EXPECT_THAT(endless.Tap(), IsEmpty());
-        EXPECT_EQ(endless.Problems.Messages().size(), 1);
+        const Verdict verdict = PlayOut(script, BOUND);
+        EXPECT_FALSE(verdict.Shown.contains("Never"));
+        ASSERT_EQ(verdict.Problems.size(), 1);
+        EXPECT_TRUE(verdict.Problems.front().startsWith("endless loop: the script never waits"));
+        EXPECT_EQ(verdict.GivenUp.size(), 1U) << "the reader is told once, and no step follows";
     }
 }
 
-// Where each pass takes a while (a global written and saved), a million instructions would hold the reader for
-// minutes: a step that has come round is given up once it has run for its time. One that runs as long without coming
-// round goes on.
-TEST(StoryEngine, ALoopOfSlowPassesIsGivenUpInItsTimeAndALongStepWithoutOneIsNot) {
-    const auto slowly = [](Playthrough& story, int& passes) {
-        story.Engine->MaxStepMilliseconds = 20;
-        story.Engine->RequireCall("globalSet").Method([&passes](StoryEngine& engine, const CallParameters&) {
-            ++passes;
-            QThread::msleep(2);
-            engine.Next();
-        });
-    };
-    int passes = 0;
-    Playthrough endless("Before\n*label a\n*globalSet counter 1\n*goto a\nNever");
-    slowly(endless, passes);
-    endless.Run();
-    EXPECT_THAT(endless.Tap(), IsEmpty());
-    ASSERT_EQ(endless.Problems.Messages().size(), 1);
-    EXPECT_EQ(endless.Problems.Messages().front(), "endless loop: the script never waits, line: 3");
-    EXPECT_LT(passes, 1'000) << "given up by its time, long before a million instructions";
+// Where nothing changes from one pass to the next, the loop is given up at once, long before the bound; where a value
+// changes or a command runs, it is the count that ends it.
+TEST(StoryEngine, ALoopThatChangesNothingIsGivenUpAtOnce) {
+    Playthrough still("Before\n*label a\n*set $x = 1\n*goto b\n*label b\n*goto a");
+    still.Engine->MaxMovesWithoutTheReader = 100;
+    still.Run();
+    still.Tap();
+    EXPECT_LT(still.Engine->MovesWithoutTheReader(), 20);
+    Playthrough counting("Before\n*label a\n*set $x = $x + 1\n*goto a");
+    counting.Engine->MaxMovesWithoutTheReader = 100;
+    counting.Run();
+    counting.Tap();
+    EXPECT_EQ(counting.Engine->MovesWithoutTheReader(), 101);
+}
 
-    int straight = 0;
-    Playthrough longStep("Before\n" + QString("*globalSet counter 1\n").repeated(40) + "After");
-    slowly(longStep, straight);
-    longStep.Run();
-    EXPECT_THAT(longStep.Tap(), ElementsAre("After"));
-    EXPECT_EQ(straight, 40);
-    EXPECT_THAT(longStep.Problems.Messages(), IsEmpty());
+// A picture that plays by itself leaves the reader nothing to tap: its passes count, so that a background beside a
+// counter that never ends is given up within a hundred pictures, and one that comes back as it was at its third pass.
+// A counter of five pictures, and a row of forty, play on; the reader's tap starts the count afresh.
+TEST(StoryEngine, PicturesThatPlayByThemselvesCountTowardsTheBound) {
+    int pictures = 0;
+    const auto paces = [&pictures](const QString& command, const CallParameters&) {
+        const bool picture = command == "background" || command == "camera";
+        pictures += picture ? 1 : 0;
+        return picture ? Playthrough::Pace::BY_ITSELF : Playthrough::Pace::AT_ONCE;
+    };
+    const struct {
+        QString Script;
+        bool Ends;
+        int Pictures;
+    } cases[] = {
+        {"Before\n*label top\n*background bPier\n*set $n = $n + 1\n*goto top\nNever", false,
+         StoryEngine::MAX_COMMANDS_BY_ITSELF},
+        {"Before\n*label top\n*background bPier\n*camera pan=10\n*goto top\nNever", false, 5},
+        {"Before\n*label top\n*background bPier\n*globalSet counter ($n)\n*set $n = $n + 1\n*if $n < 5\n*goto "
+         "top\n*end\nDone",
+         true, 5},
+        {"Before\n" + QString("*camera pan=10\n").repeated(40) + "Done", true, 40},
+        {"Before\n" + QString("*camera pan=10\nHi\n").repeated(300) + "Done", true, 300},
+    };
+    for (const auto& [script, ends, count] : cases) {
+        SCOPED_TRACE(script.left(80).toStdString());
+        pictures = 0;
+        Playthrough story(script, 0, New<StoryState>(), paces);
+        QStringList shown = story.Run();
+        for (int tap = 0; tap < 400 && !story.Finished(); ++tap) {
+            shown += story.Tap();
+        }
+        EXPECT_EQ(shown.contains("Done"), ends);
+        EXPECT_EQ(pictures, count) << "told of a picture that ends the chapter, the handler shows nothing\n"
+                                   << shown.join('\n').toStdString()
+                                   << story.Problems.Messages().join('\n').toStdString();
+        EXPECT_EQ(story.Problems.Messages().size(), ends ? 0 : 1);
+    }
 }
 
 TEST(StoryEngine, PlayingToAnOptionSkipsTextAndPresentation) {

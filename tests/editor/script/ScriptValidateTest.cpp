@@ -413,12 +413,16 @@ QString GameReading(const QString& script) {
         return "refused";
     }
     // Where a command's pace turns on what the device has, it has neither ads nor characters nor properties.
-    const auto waits = [](const QString& command, const CallParameters& parameters) {
-        return CommandPaces::Of(command, KnownCommandFacts(parameters, {})) == GoesOn::AFTER_THE_READER;
+    const auto paces = [](const QString& command, const CallParameters& parameters) {
+        const WaysOn ways = CommandPaces::Of(command, KnownCommandFacts(parameters, {}));
+        if (ways == GoesOn::AFTER_THE_READER) {
+            return Playthrough::Pace::AFTER_THE_READER;
+        }
+        return ways.May(GoesOn::BY_ITSELF) ? Playthrough::Pace::BY_ITSELF : Playthrough::Pace::AT_ONCE;
     };
-    Playthrough story(script, 0, New<StoryState>(), waits);
-    // These chapters are a few lines long: a step of ten thousand lines without waiting is one that never ends.
-    story.Engine->MaxInstructionsInStep = 10'000;
+    Playthrough story(script, 0, New<StoryState>(), paces);
+    // These chapters are a few lines long: ten thousand moves without the reader are a loop that never ends.
+    story.Engine->MaxMovesWithoutTheReader = 10'000;
     // A system bubble shows its text as the command hands it over, and waits for a tap.
     QStringList systemTexts;
     story.Engine->RequireCall("system").Method([&systemTexts](StoryEngine&, const CallParameters& parameters) {

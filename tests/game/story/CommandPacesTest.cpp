@@ -209,14 +209,25 @@ TEST_F(CommandPacing, EveryCommandGoesOnAsItsHandlerCarriesItOut) {
 }
 
 // A loop of pictures and panels that play by themselves leaves the reader nothing to tap for ever: once the story
-// comes to such a command again as it was, with no touch in between, the chapter is given up as one that never waits.
+// comes to such a command again as it was, or has shown a hundred of them since the reader's last part, the chapter
+// is given up as one that never waits, also where a counter beside it changes the state on every pass.
 TEST_F(CommandPacing, ALoopThatGoesOnByItselfAsItWasIsGivenUp) {
-    Allow("endless loop: the story comes round without the reader, line: 3");
+    Allow("endless loop: the script never waits, line: 3");
     PlayScript("@author Start.\n*label a\n*relationChange nobody friend\n*goto a\n@author Never.\n");
     TapScenery();
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows(Translate("#chapterUnreadableTitle")));
-    EXPECT_EQ(State()->RelationTypes.Get("nobody"), "friend");
+    Tap("OkButton");
+    WaitFor("the book's page", [] { return !IsScreen<StoryScreen>(); });
+}
+
+TEST_F(CommandPacing, APictureBesideACounterThatNeverEndsIsGivenUp) {
+    Allow("endless loop: the script never waits, line: 3");
+    PlayScript("@author Start.\n*label top\n*background bFerry\n*set $n = $n + 1\n*goto top\n@author Never.\n");
+    TapScenery();
+    WaitForDialog<Alert>(300);
+    EXPECT_TRUE(Shows(Translate("#chapterUnreadableTitle")));
+    EXPECT_EQ(State()->Variables.Get("n"), "99") << "a hundred pictures, the last not shown";
     Tap("OkButton");
     WaitFor("the book's page", [] { return !IsScreen<StoryScreen>(); });
 }

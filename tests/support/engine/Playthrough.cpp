@@ -51,7 +51,7 @@ struct Playthrough::Transcript final : IStoryEngineListener {
     QStringList Take() { return std::exchange(Shown, {}); }
 };
 
-Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state, Waits waits)
+Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state, Paces paces)
     : State(std::move(state)), _transcript(New<Transcript>()) {
     const ParseResult parsed = ScriptParser().Parse(script);
     if (parsed.Failed()) {
@@ -68,10 +68,14 @@ Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state,
     Engine->RegisterCalls(CallRegistrations::All());
     for (const CallRegistration& call : CallRegistrations::All()) {
         Engine->RequireCall(call.Name())
-            .Method([this, &call, waits](StoryEngine& engine, const CallParameters& parameters) {
+            .Method([this, &call, paces](StoryEngine& engine, const CallParameters& parameters) {
+                const Pace pace = paces ? paces(call.Name(), parameters) : Pace::AT_ONCE;
+                if (pace == Pace::BY_ITSELF && !engine.GoesOnByItself()) {
+                    return;
+                }
                 _transcript->Shown << "*" + call.Name();
-                // A picture that plays by itself takes no time here, and the game's handler then goes on at once.
-                if (!waits || !waits(call.Name(), parameters)) {
+                // A picture that plays by itself takes no time here: it goes on at once.
+                if (pace != Pace::AFTER_THE_READER) {
                     engine.Next();
                 }
             });

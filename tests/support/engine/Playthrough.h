@@ -20,15 +20,16 @@ private:
 };
 
 /// Plays a script the way the story player does, and writes down what a reader would see:
-/// "anna: Hello", "(happy)", "? Question [A, B]", "*music" and "END". Every command goes on at once, or, where
-/// `waits` is given, those that it tells wait for a tap.
+/// "anna: Hello", "(happy)", "? Question [A, B]", "*music" and "END". Every command goes on at once, or as `paces`
+/// tells where it is given.
 class Playthrough {
 public:
-    /// Whether the command, with the parameters that the engine has filled, waits for the reader.
-    using Waits = std::function<bool(const QString& command, const CallParameters& parameters)>;
+    enum class Pace { AT_ONCE, BY_ITSELF, AFTER_THE_READER };
+    /// How the command, with the parameters that the engine has filled, goes on.
+    using Paces = std::function<Pace(const QString& command, const CallParameters& parameters)>;
 
     explicit Playthrough(const QString& script, int step = 0, Ref<StoryState> state = New<StoryState>(),
-                         Waits waits = nullptr);
+                         Paces paces = nullptr);
     ~Playthrough();
 
     /// Each of these gives what has been shown since the last call.

@@ -63,7 +63,7 @@ void ScriptCalls::BindCall(const QString& command, WaysOn bound, Action<Call> ha
             QString("the command %1 goes on %2, and its binding only %3").arg(command, told.Text(), bound.Text()));
     }
     registration.Method(Bind(this, [this, command, handler](StoryEngine&, Call call) {
-        if (GoesOnByItself(command, call) && _stage.Controller->ComesRoundByItself()) {
+        if (GoesOnByItself(command, call) && !_stage.Engine->GoesOnByItself()) {
             return;
         }
         handler(call);

@@ -19,8 +19,6 @@
 #include "game/story/player/EngineCallsHandler.h"
 #include "game/story/scene/StoryView.h"
 #include "game/story/screen/StoryExit.h"
-#include "platform/json/Json.h"
-#include "platform/scene/Input.h"
 
 namespace Taleon {
 
@@ -57,13 +55,6 @@ void StoryController::Init(const Ref<StoryParams>& storyParams, const Ref<StoryE
     _console->OnShow.Subscribe(this, [this] { OnConsoleToggled(true); });
     _console->OnHide.Subscribe(this, [this] { OnConsoleToggled(false); });
     _apiClient->AddOnRetry(this, [this](const Ref<ApiRequest>&, bool retrying) { _retrying = retrying; });
-    // Only a press is the reader's: a touch that a panel's grab cancels, or that ends, is not.
-    Input::Pointer().Subscribe(this, [this](const PointerEvent& touch) {
-        if (touch.Phase == PointerPhase::BEGAN) {
-            _byItselfSinceTouch.clear();
-            _statesSinceTouch.clear();
-        }
-    });
 }
 
 void StoryController::Run() {
@@ -192,23 +183,6 @@ Task<> StoryController::Hold(QString operation, Menu menu, std::function<Task<>(
         UnlockMenu();
     }
     _stage.Engine->Next();
-}
-
-bool StoryController::ComesRoundByItself() {
-    // A line met for the first time since the last press costs nothing more: the story's state is read only where it
-    // comes round, and a loop is told at its third pass.
-    const int line = LastStepFromStory();
-    if (!_byItselfSinceTouch.contains(line)) {
-        _byItselfSinceTouch.insert(line);
-        return false;
-    }
-    const std::size_t seen = qHashMulti(0, line, JsonRules::Dump(JsonRules::ToValue(*_stage.State->State())));
-    if (_statesSinceTouch.contains(seen)) {
-        _stage.Engine->GiveUpAsEndless(line);
-        return true;
-    }
-    _statesSinceTouch.insert(seen);
-    return false;
 }
 
 void StoryController::LockMenu() {

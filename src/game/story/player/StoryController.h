@@ -5,7 +5,6 @@
 #include "game/story/player/StoryStage.h"
 #include "platform/async/Task.h"
 
-#include <QSet>
 #include <typeindex>
 
 namespace Taleon {
@@ -61,9 +60,6 @@ public:
     void SuspendTaps(bool suspended) { _isSuspended = suspended; }
     /// Runs `work` with taps held, and then goes on with the script, also when it has failed.
     Task<> Hold(QString operation, Menu menu, std::function<Task<>()> work);
-    /// Told before a command that goes on by itself. Where the story comes to it again as it was, with no touch of the
-    /// reader's in between, it would come round for ever: the chapter is given up as endless, and true is returned.
-    bool ComesRoundByItself();
 
     void LockMenu();
     void UnlockMenu();
@@ -105,10 +101,6 @@ private:
     bool _consoleOpened = false;
     bool _retrying = false;
     bool _ignoreNextTap = false;
-    /// The lines of the commands that went on by itself since the reader last pressed on the screen, and the line
-    /// and the state at each that came round among them.
-    QSet<int> _byItselfSinceTouch;
-    QSet<std::size_t> _statesSinceTouch;
 };
 
 } // namespace Taleon

@@ -779,7 +779,7 @@ private:
                 SlotOf(name);
             }
             _endless.assign(flow._nodes.size(), false);
-            _budget = 2 * std::size_t(StoryEngine::MAX_INSTRUCTIONS_IN_STEP) + 32 * flow._nodes.size();
+            _budget = 2 * std::size_t(StoryEngine::MAX_MOVES_WITHOUT_THE_READER) + 32 * flow._nodes.size();
             _does.assign(flow._nodes.size(), Does::GO_ON);
             for (std::size_t node = 0; node < flow._nodes.size(); ++node) {
                 const BaseInstruction* line = flow._nodes[node].Line;
@@ -1085,7 +1085,7 @@ private:
             _jumps.clear();
             int node = first;
             for (std::size_t moves = 0; node >= 0; ++moves) {
-                if (moves == std::size_t(StoryEngine::MAX_INSTRUCTIONS_IN_STEP)) {
+                if (moves == std::size_t(StoryEngine::MAX_MOVES_WITHOUT_THE_READER)) {
                     // The engine gives the step up here, in a loop that the later half of its jumps went round.
                     Mark(_jumps.size() / 2);
                     break;
