@@ -47,7 +47,7 @@ void Report(const char* name, const QString& script) {
     for (int run = 0; run < RUNS; ++run) {
         const auto start = std::chrono::steady_clock::now();
         ValidateResult result;
-        CheckEndlessJumps(*parsed.Instruction, result);
+        CheckEndlessJumps(parsed.Instruction, result);
         best =
             std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         findings = result.Annotations.size();

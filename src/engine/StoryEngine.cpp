@@ -46,18 +46,18 @@ void StoryEngine::Store(QHash<QString, Value>& values, const QString& key, const
 StoryEngine::StoryEngine(Ref<BlockInstruction> script, int currentStep, Ref<Taleon::StoryState> storyState,
                          const Ref<GlobalVarsState>& globalVarsState)
     : _script(std::move(script)), _labels(*_script), _storyState(std::move(storyState)), _currentStep(currentStep) {
-    RestoreState(globalVarsState);
+    RestoreState(_storyState.Get(), globalVarsState);
     InitProducts();
 }
 
 StoryEngine::~StoryEngine() = default;
 
-void StoryEngine::RestoreState(const Ref<GlobalVarsState>& globalVarsState) {
-    if (_storyState) {
-        for (const auto& [name, value] : _storyState->Variables) {
+void StoryEngine::RestoreState(const Taleon::StoryState* storyState, const Ref<GlobalVarsState>& globalVarsState) {
+    if (storyState) {
+        for (const auto& [name, value] : storyState->Variables) {
             SetVarValue(name, ExpressionValue::NewValue(value));
         }
-        for (const auto& [choiceId, answer] : _storyState->Choices) {
+        for (const auto& [choiceId, answer] : storyState->Choices) {
             if (!answer.isNull()) {
                 SetChoiceValue(choiceId, answer);
             }
@@ -94,12 +94,14 @@ CallRegistration& StoryEngine::RequireCall(const QString& name) {
 }
 
 void StoryEngine::CallMethod(const QString& method, CallParameters parameters) {
-    ++_changes;
+    ++_commands;
     if (const CallRegistration* registration = GetCall(method)) {
         registration->Invoke(*this, std::move(parameters));
         return;
     }
-    LOG->Warn("undefined method call: " + method + ", line: " + QString::number(CurrentLine()));
+    if (Logs) {
+        LOG->Warn("undefined method call: " + method + ", line: " + QString::number(CurrentLine()));
+    }
     ExecuteNext();
 }
 
@@ -259,8 +261,11 @@ std::size_t StoryEngine::Situation() const {
         }
         return total;
     };
-    const QString saved = _storyState ? JsonRules::Dump(_storyState->ToJson()) : QString();
-    return qHashMulti(0, CurrentLine(), sum(_vars), sum(_globalVars), sum(_choices), saved);
+    return qHashMulti(0, CurrentLine(), sum(_vars), sum(_globalVars), sum(_choices), SavedStory());
+}
+
+std::size_t StoryEngine::SavedStory() const {
+    return _storyState ? qHash(JsonRules::Dump(_storyState->ToJson())) : 0;
 }
 
 bool StoryEngine::CountMoves(int moves) {
@@ -285,12 +290,14 @@ void StoryEngine::StartAfterTheReader() {
 }
 
 void StoryEngine::NoteJump(const BaseInstruction& label) {
-    if (_markedJump.Label == &label && _markedJump.Changes == _changes) {
+    // A command may have changed the saved story, which the script's functions read: then that is compared too.
+    if (_markedJump.Label == &label && _markedJump.Changes == _changes &&
+        (_markedJump.Commands == _commands || _markedJump.Saved == SavedStory())) {
         GiveUpAsEndless(CurrentLine());
         return;
     }
     if (++_jumps == _nextMark) {
-        _markedJump = {&label, _changes};
+        _markedJump = {.Label = &label, .Changes = _changes, .Commands = _commands, .Saved = SavedStory()};
         _nextMark *= 2;
     }
 }
@@ -299,7 +306,9 @@ void StoryEngine::GiveUpAsEndless(int line) {
     if (std::exchange(_givenUp, true)) {
         return;
     }
-    LOG->Error("endless loop: the script never waits, line: " + QString::number(line));
+    if (Logs) {
+        LOG->Error("endless loop: the script never waits, line: " + QString::number(line));
+    }
     // Another step would only loop again.
     _started = false;
     _endlessAt = std::max(line, 1);
@@ -340,6 +349,49 @@ void StoryEngine::DispatchLineChanged() {
     if (const int line = CurrentLine(); line >= 1) {
         OnLineChanged(line);
     }
+}
+
+StoryEngine::Place StoryEngine::Here() const {
+    if (_blocks.empty()) {
+        _script->Walk([this](BaseInstruction& instruction) {
+            if (BlockInstruction* block = instruction.AsBlock()) {
+                _blocks.push_back(block);
+            }
+        });
+    }
+    Place place{.Current = _currentInstruction, .Variables = _vars, .Globals = _globalVars, .Choices = _choices};
+    place.Marks.reserve(2 * _blocks.size());
+    for (const BlockInstruction* block : _blocks) {
+        block->SaveRun(place.Marks);
+    }
+    return place;
+}
+
+void StoryEngine::GoBackTo(const Place& place) {
+    _currentInstruction = place.Current;
+    _vars = place.Variables;
+    _globalVars = place.Globals;
+    _choices = place.Choices;
+    const int* marks = place.Marks.data();
+    for (BlockInstruction* block : _blocks) {
+        block->RestoreRun(marks);
+    }
+    ++_changes;
+    _givenUp = false;
+    _endlessAt = 0;
+    _started = true;
+    _stopped = false;
+    _readerHasAPart = true;
+}
+
+void StoryEngine::Reopen(const Taleon::StoryState& saved, int line) {
+    _vars.clear();
+    _choices.clear();
+    RestoreState(&saved, nullptr);
+    _currentStep = line;
+    _currentInstruction = nullptr;
+    _started = false;
+    Run();
 }
 
 void StoryEngine::ExecuteNext() {
@@ -410,9 +462,11 @@ void StoryEngine::ExecuteCurrent() {
     try {
         instruction.Execute(*this);
     } catch (const std::exception& e) {
-        LOG->Error("Instruction execution failed: " + TypeNameOf(typeid(instruction)) +
-                       ", line: " + QString::number(instruction.Line),
-                   e);
+        if (Logs) {
+            LOG->Error("Instruction execution failed: " + TypeNameOf(typeid(instruction)) +
+                           ", line: " + QString::number(instruction.Line),
+                       e);
+        }
     }
     if (!instruction.WaitTap && _pendingMoves == pendingBefore) {
         ++_pendingMoves;

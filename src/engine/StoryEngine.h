@@ -50,6 +50,9 @@ public:
     Ref<Taleon::ScriptParser> ScriptParser;
     /// Text lines and purely presentational commands are passed over, up to the next choice.
     bool IsPlayToOption = false;
+    /// Whether what fails and what is given up is logged: the editor's check plays many ways of a chapter, and tells
+    /// its findings itself.
+    bool Logs = true;
 
     /// `currentStep` is the line to resume at, 0 for the start. Either state may be null.
     explicit StoryEngine(Ref<BlockInstruction> script, int currentStep = 0,
@@ -103,6 +106,22 @@ public:
     void Stop(std::function<void()> callback = {});
     void Finish();
 
+    /// Where a run stands: its line, its values and the cursors of the tree. The editor's check takes each of the
+    /// reader's ways on from one.
+    struct Place {
+        BaseInstruction* Current = nullptr;
+        QHash<QString, ExpressionValue> Variables;
+        QHash<QString, ExpressionValue> Globals;
+        QHash<QString, QString> Choices;
+        std::vector<int> Marks;
+    };
+    Place Here() const;
+    /// Takes the run up again at `place`, where it waits; a step given up is forgotten.
+    void GoBackTo(const Place& place);
+    /// Runs the chapter from `line` with the values of `saved`, as an engine made over the tree with them does: the
+    /// game opening the chapter again where the reader left it.
+    void Reopen(const Taleon::StoryState& saved, int line);
+
     /// The line to save as the chapter's step; 0 before the start and after the end.
     int CurrentLine() const { return _currentInstruction ? _currentInstruction->Line : 0; }
     /// The line that `Run` resumes at; 0 for the start.
@@ -113,7 +132,7 @@ public:
     LabelInstruction* FindLabel(const QString& name) const { return _labels.Find(name); }
 
 private:
-    void RestoreState(const Ref<GlobalVarsState>& globalVarsState);
+    void RestoreState(const Taleon::StoryState* storyState, const Ref<GlobalVarsState>& globalVarsState);
     void SaveChoosedActor(const ChoiceInstruction& choice, int optionId);
     Task<> StopAsync(std::function<void()> callback);
 
@@ -130,6 +149,8 @@ private:
     void NoteJump(const BaseInstruction& label);
     /// The line, the variables, the answers and the saved story as a number: equal where all of them are.
     std::size_t Situation() const;
+    /// The saved story as a number; 0 without one.
+    std::size_t SavedStory() const;
     void GiveUpAsEndless(int line);
     /// Stores the value, counting it as a change where it is one.
     template <class Value>
@@ -147,6 +168,8 @@ private:
     QHash<QString, ExpressionValue> _globalVars;
     QHash<QString, QString> _choices;
 
+    /// The blocks of the tree in script order, once a place has been taken.
+    mutable std::vector<BlockInstruction*> _blocks;
     BaseInstruction* _currentInstruction = nullptr;
     int _currentStep;
     /// Since the reader last had a part: the moves, and whether the line that the story stands on is one.
@@ -154,13 +177,16 @@ private:
     bool _readerHasAPart = true;
     /// Whether the running instruction is a command that goes on by itself.
     bool _byItself = false;
-    /// Counts the writes that changed a value, and the commands carried out, which may change anything.
+    /// Counts the writes that changed a value, and the commands carried out, which may change the saved story.
     std::uint64_t _changes = 0;
+    std::uint64_t _commands = 0;
     /// A jump put aside, to compare the later ones with, and the jump after which the next is put aside: each time
     /// twice as many, so that a loop is found within about twice its jumps.
     struct JumpMark {
         const BaseInstruction* Label = nullptr;
         std::uint64_t Changes = 0;
+        std::uint64_t Commands = 0;
+        std::size_t Saved = 0;
     };
     JumpMark _markedJump;
     std::uint64_t _jumps = 0;

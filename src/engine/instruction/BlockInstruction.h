@@ -28,6 +28,9 @@ public:
     virtual void Seek(BaseInstruction& child);
     /// False, and no change, for an index that is neither `BEFORE_FIRST` nor a child's.
     bool Seek(int index);
+    /// Writes where a run stands in this block, and reads it back, so that a run can be taken up again where it stood.
+    virtual void SaveRun(std::vector<int>& marks) const { marks.push_back(_index); }
+    virtual void RestoreRun(const int*& marks) { _index = *marks++; }
     /// Whether searches look into `child`.
     virtual bool Exposes(const BaseInstruction& /*child*/) const { return true; }
 

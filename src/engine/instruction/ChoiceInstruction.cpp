@@ -58,6 +58,17 @@ void ChoiceInstruction::Rewind() {
     }
 }
 
+void ChoiceInstruction::SaveRun(std::vector<int>& marks) const {
+    marks.push_back(_chosen ? _chosen->Id : -1);
+    marks.push_back(int(WaitTap));
+}
+
+void ChoiceInstruction::RestoreRun(const int*& marks) {
+    const int chosen = *marks++;
+    _chosen = chosen >= 0 && chosen < std::ssize(_options) ? _options[std::size_t(chosen)] : nullptr;
+    WaitTap = *marks++ != 0;
+}
+
 QString ChoiceInstruction::PrepareTranslit(const QString& text) {
     QString key = StringExtenstions::Transliterate(text);
     std::ranges::replace(key, QChar(u' '), QChar(u'_'));

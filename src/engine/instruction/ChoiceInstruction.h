@@ -40,6 +40,8 @@ public:
     BaseInstruction* GetNext() override { return _chosen ? _chosen->GetNext() : nullptr; }
     void Rewind() override;
     void Seek(BaseInstruction& option) override { _chosen = option.As<ChoiceOptionInstruction>(); }
+    void SaveRun(std::vector<int>& marks) const override;
+    void RestoreRun(const int*& marks) override;
     std::vector<XliffNode> GetXliff(const StoryEngine& engine, XliffContext& context) const override;
 
 private:

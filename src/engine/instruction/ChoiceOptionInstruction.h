@@ -43,6 +43,14 @@ public:
     int GetPropCount(const IEvalContext& engine) const;
 
     std::vector<XliffNode> GetXliff(const StoryEngine& engine, XliffContext& context) const override;
+    void SaveRun(std::vector<int>& marks) const override {
+        BlockInstruction::SaveRun(marks);
+        marks.push_back(int(CanBeChoose));
+    }
+    void RestoreRun(const int*& marks) override {
+        BlockInstruction::RestoreRun(marks);
+        CanBeChoose = *marks++ != 0;
+    }
 
 private:
     bool IsGateOpen(const IEvalContext& engine, const QString& gate) const;

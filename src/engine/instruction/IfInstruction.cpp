@@ -39,6 +39,15 @@ BaseInstruction* IfInstruction::Find2(int line) {
     return found ? found : this;
 }
 
+void IfInstruction::SaveRun(std::vector<int>& marks) const {
+    marks.push_back(_currentBlock == &_ifBlock ? 1 : _currentBlock == &_elseBlock ? 2 : 0);
+}
+
+void IfInstruction::RestoreRun(const int*& marks) {
+    const int branch = *marks++;
+    _currentBlock = branch == 1 ? &_ifBlock : branch == 2 ? &_elseBlock : nullptr;
+}
+
 void IfInstruction::Walk(const InstructionVisitor& visitor) {
     visitor(*this);
     _ifBlock.Walk(visitor);

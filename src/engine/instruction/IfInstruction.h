@@ -26,6 +26,8 @@ public:
     void Rewind() override { _currentBlock = nullptr; }
     void Seek(BaseInstruction& branch) override { _currentBlock = branch.AsBlock(); }
     bool Exposes(const BaseInstruction& branch) const override { return &branch == _currentBlock; }
+    void SaveRun(std::vector<int>& marks) const override;
+    void RestoreRun(const int*& marks) override;
 
     BaseInstruction* Find(const InstructionPredicate& predicate) override;
     /// Selects the branch that holds the line. A line on which nothing begins gives the condition itself.

@@ -176,7 +176,7 @@ TEST(SampleScriptLines, PassTheChecksOfWhatTheGameDoesWithThem) {
         CheckScriptLimits(script, result);
         CheckStringsOverLines(script, result);
         if (const ParseResult parsed = ScriptParser().Parse(script); parsed.Instruction) {
-            CheckEndlessJumps(*parsed.Instruction, result);
+            CheckEndlessJumps(parsed.Instruction, result);
         }
         for (const RowAnnotation& finding : result.Annotations) {
             ADD_FAILURE() << name.toStdString() << ", line " << finding.Line + 1 << ": " << finding.Text.toStdString();

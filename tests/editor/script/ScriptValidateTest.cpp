@@ -186,10 +186,11 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
          "*label out\nBye",
          {}},
         {"*label a\n*choice Pick\n*option A | once=($v)\n*goto a\n*end\n*goto a", {}},
+        // A reader who pays for the second answer too has used both up: the game then gives the chapter up.
         {"*label a\n*choice Pick\n*option A | once=yes\n*goto a\n*option B | once=yes price=5 product=p\n*goto "
          "a\n*end\n"
          "*goto a",
-         {}},
+         {"7 error " + endless}},
         {"*label a\nHello\n*goto a", {}},
         {"*label a\n*system \"Hi\"\n*goto a", {}},
         {"*label again\n*vibrStop\n*goto again", {"2 error " + endless}},
@@ -285,7 +286,7 @@ TEST_F(ScriptValidation, ReadsLoopsThroughChoicesAndVariablesInTheTimeOfTheChapt
     for (const auto& [shape, count] : shapes) {
         const auto check = [&shape](int n) {
             ValidateResult result;
-            CheckEndlessJumps(*ScriptParser().Parse(shape(n)).Instruction, result);
+            CheckEndlessJumps(ScriptParser().Parse(shape(n)).Instruction, result);
         };
         EXPECT_LT(TenfoldGrowth(check, count), LINEAR_GROWTH) << shape(2).toStdString();
     }

@@ -29,6 +29,9 @@ public:
     constexpr bool May(GoesOn way) const { return (_ways & std::uint8_t(way)) != 0; }
     /// Whether the reader has a part before the story goes on, whatever is not known.
     constexpr bool SurelyWaitsForTheReader() const { return _ways == std::uint8_t(GoesOn::AFTER_THE_READER); }
+    /// A picture or a panel that plays by itself, which never waits for the reader: the engine counts it as such
+    /// (`StoryEngine::GoesOnByItself`).
+    constexpr bool PlaysByItself() const { return May(GoesOn::BY_ITSELF) && !May(GoesOn::AFTER_THE_READER); }
     /// "at once", "by itself", "after the reader", or those joined by " or ".
     QString Text() const;
 

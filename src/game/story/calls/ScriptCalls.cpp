@@ -37,10 +37,8 @@ private:
     const CallParameters& _call;
 };
 
-/// A picture or a panel that plays by itself; never a command that may wait for the reader.
-bool GoesOnByItself(const QString& command, const CallParameters& call) {
-    const WaysOn ways = CommandPaces::Of(command, ParametersKnown(call));
-    return ways.May(GoesOn::BY_ITSELF) && !ways.May(GoesOn::AFTER_THE_READER);
+bool PlaysByItself(const QString& command, const CallParameters& call) {
+    return CommandPaces::Of(command, ParametersKnown(call)).PlaysByItself();
 }
 
 } // namespace
@@ -63,7 +61,7 @@ void ScriptCalls::BindCall(const QString& command, WaysOn bound, Action<Call> ha
             QString("the command %1 goes on %2, and its binding only %3").arg(command, told.Text(), bound.Text()));
     }
     registration.Method(Bind(this, [this, command, handler](StoryEngine&, Call call) {
-        if (GoesOnByItself(command, call) && !_stage.Engine->GoesOnByItself()) {
+        if (PlaysByItself(command, call) && !_stage.Engine->GoesOnByItself()) {
             return;
         }
         handler(call);

@@ -6,6 +6,7 @@
 #include "engine/parser/ScriptParser.h"
 #include "game/story/calls/ActorCalls.h"
 #include "game/story/calls/DeviceCalls.h"
+#include "game/story/calls/GlobalCalls.h"
 #include "game/story/calls/OverlayCalls.h"
 #include "game/story/calls/RelationCalls.h"
 #include "game/story/calls/SceneCalls.h"
@@ -69,8 +70,8 @@ void EngineCallsHandler::BindCalls() {
     OnImmediate(MUSIC, [this](Call call) { ChangeMusic(call.GetString("name")); });
     OnImmediate(AMBIENT, [this](Call call) { ChangeAmbient(call.GetString("name")); });
     OnImmediate(SOUND, [this](Call call) { _audioManager->PlayStorySound(call.GetString("name")); });
-    On(GLOBAL_GET, [this](Call call) { GlobalGet(call); });
-    On(GLOBAL_SET, [this](Call call) { GlobalSet(call); });
+    On(GLOBAL_GET, [this](Call call) { GlobalCalls::Get(*_stage.Engine, call); });
+    On(GLOBAL_SET, [this](Call call) { GlobalCalls::Set(*_stage.Engine, call); });
     OnImmediate(SAVE_CUTSCENE, [this](Call call) {
         const CutsceneRecord record = CutsceneRecord::From(call);
         _stage.State->SaveCutscene(record.Group, record.Cutscene);
@@ -93,27 +94,6 @@ void EngineCallsHandler::ChangeAmbient(const QString& name) const {
     } else {
         _audioManager->PlayStoryAmbient(name);
     }
-}
-
-void EngineCallsHandler::GlobalGet(Call call) const {
-    const QString id = call.GetString("id");
-    if (id.isEmpty()) {
-        return;
-    }
-    const QString variable = call.GetString("var");
-    const auto fallback = ExpressionValue::NewString(call.GetString("default"));
-    _stage.Engine->SetVarValue(variable.isEmpty() ? id : variable,
-                               _stage.Engine->GetGlobalValue(id).value_or(fallback));
-    _stage.Engine->Next();
-}
-
-void EngineCallsHandler::GlobalSet(Call call) const {
-    const QString id = call.GetString("id");
-    if (id.isEmpty()) {
-        return;
-    }
-    _stage.Engine->SetGlobalValue(id, ExpressionValue::NewString(call.GetString("value")));
-    _stage.Engine->Next();
 }
 
 } // namespace Taleon

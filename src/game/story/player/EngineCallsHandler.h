@@ -28,8 +28,6 @@ private:
     void BindCalls() override;
     void ChangeMusic(const QString& name) const;
     void ChangeAmbient(const QString& name) const;
-    void GlobalGet(Call call) const;
-    void GlobalSet(Call call) const;
 
     Ref<AudioManager> _audioManager;
     Ref<ScriptParser> _scriptParser;

@@ -2,7 +2,7 @@
 
 #include "core/services/PageText.h"
 #include "editor/script/model/ScriptLimits.h"
-#include "editor/script/service/validate/ChapterFlow.h"
+#include "editor/script/service/validate/ReaderWays.h"
 #include "editor/script/service/validate/UnseenCharacters.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/StoryLimits.h"
@@ -124,10 +124,25 @@ void CheckStringsOverLines(const QString& script, ValidateResult& result) {
     }
 }
 
-void CheckEndlessJumps(const BlockInstruction& root, ValidateResult& result, std::optional<QSet<QString>> earlier) {
-    for (const GotoInstruction* jump : FindEndlessJumps(root, std::move(earlier))) {
-        result.AddError(jump->Line, "jump comes round without a line that waits for the reader",
-                        {{"label", jump->Name}});
+void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result) {
+    QSet<const GotoInstruction*> told;
+    ValidateResult found;
+    for (const GivenUp& givenUp : FindGivenUp(root)) {
+        if (givenUp.Jumps.empty()) {
+            found.AddError(givenUp.Line,
+                           "story comes round here again and again without a line that waits for the reader");
+        }
+        for (const GotoInstruction* jump : givenUp.Jumps) {
+            if (!told.contains(jump)) {
+                told.insert(jump);
+                found.AddError(jump->Line, "jump comes round without a line that waits for the reader",
+                               {{"label", jump->Name}});
+            }
+        }
+    }
+    std::ranges::stable_sort(found.Annotations, {}, &RowAnnotation::Line);
+    for (RowAnnotation& annotation : found.Annotations) {
+        result.Annotations.push_back(std::move(annotation));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QSet>
+#include "platform/base/Ref.h"
+
 #include <QString>
-#include <optional>
 
 namespace Taleon {
 class BlockInstruction;
@@ -24,10 +24,9 @@ void CheckScriptLimits(const QString& script, ValidateResult& result);
 /// lines between as part of it and shows them so.
 void CheckStringsOverLines(const QString& script, ValidateResult& result);
 
-/// Each jump that comes round to itself again without passing a line that waits for the reader (`FindEndlessJumps`).
-/// The game gives such a step up and the reader is left on the line before it, so it is an error on the jump's row.
-/// `earlier` as `FindEndlessJumps` takes it.
-void CheckEndlessJumps(const BlockInstruction& root, ValidateResult& result,
-                       std::optional<QSet<QString>> earlier = std::nullopt);
+/// Where the game gives the chapter up as one that never waits, played as the game plays it (`FindGivenUp`): an error
+/// on each jump of the loop that it went round, or where it went on without a jump, on the line where it gave up.
+/// The tree is played and left as it was.
+void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result);
 
 } // namespace Taleon::Editor

@@ -409,27 +409,11 @@ void AddFindings(ValidateResult& result, ValidateResult&& found) {
     }
 }
 
-/// The variables that the chapters before the one checked may set, as the game has them back at its start; none where
-/// they are not known.
-std::optional<QSet<QString>> SetBefore(int chapterIndex, const std::optional<std::vector<ChapterVariables>>& earlier) {
-    if (chapterIndex > 1 && !earlier) {
-        return std::nullopt;
-    }
-    QSet<QString> names;
-    for (const ChapterVariables& chapter : earlier.value_or(std::vector<ChapterVariables>{})) {
-        for (const QString& name : chapter.Variables) {
-            names.insert(JsonRules::CamelCase(name));
-        }
-    }
-    return names;
-}
-
-CheckedTree ReadTree(const BlockInstruction& root, ValidateResult& result,
-                     std::optional<QSet<QString>> earlier = std::nullopt) {
+CheckedTree ReadTree(const Ref<BlockInstruction>& root, ValidateResult& result) {
     CheckedTree tree;
-    CollectLabels(root, tree.Labels, result);
-    CheckEndlessJumps(root, tree.Endless, std::move(earlier));
-    CollectChecked(root, tree.Checked);
+    CollectLabels(*root, tree.Labels, result);
+    CheckEndlessJumps(root, tree.Endless);
+    CollectChecked(*root, tree.Checked);
     return tree;
 }
 
@@ -462,7 +446,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         ValidateResult Found;
         CheckedTree Tree;
     };
-    Read read = co_await Background::Compute([script, variables, chapterIndex] {
+    Read read = co_await Background::Compute([script, variables] {
         Read read{.Parsed = ScriptParser().Parse(script, variables)};
         read.Found.AddParseErrors(read.Parsed.Errors, script);
         CheckScriptLimits(script, read.Found);
@@ -470,7 +454,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         CheckStringsOverLines(script, strings);
         AddFindings(read.Found, std::move(strings));
         if (read.Parsed.Instruction) {
-            read.Tree = ReadTree(*read.Parsed.Instruction, read.Found, SetBefore(chapterIndex, variables));
+            read.Tree = ReadTree(read.Parsed.Instruction, read.Found);
         }
         return read;
     });
@@ -504,7 +488,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
 void ScriptValidateService::ValidateTree(const Ref<BlockInstruction>& root, std::vector<Ref<Character>> characters,
                                          ValidateResult& result) const {
     try {
-        CheckedTree tree = ReadTree(*root, result);
+        CheckedTree tree = ReadTree(root, result);
         ValidateContext ctx{_assets, _characterDescriptors, CreateEngine(root), std::move(tree.Labels),
                             std::move(characters)};
         for (BaseInstruction* instruction : tree.Checked) {

@@ -1,0 +1,262 @@
+#include "editor/script/service/validate/ReaderWays.h"
+
+#include "engine/IStoryEngineListener.h"
+#include "engine/StoryEngine.h"
+#include "engine/expression/ScriptFunctions.h"
+#include "engine/instruction/FlowInstructions.h"
+#include "engine/method/CallRegistrations.h"
+#include "engine/method/InstructionType.h"
+#include "engine/model/ChoiceModel.h"
+#include "engine/state/StoredKeys.h"
+#include "engine/state/StoryState.h"
+#include "game/story/calls/CommandPaces.h"
+#include "game/story/calls/GlobalCalls.h"
+
+#include <QHash>
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <unordered_set>
+
+namespace Taleon::Editor {
+namespace {
+
+/// The functions that read what the game's views keep (relations, properties, the wardrobe): a way that calls one
+/// cannot be told, and is not followed.
+const char* const UNTOLD_FUNCTIONS[] = {"checkRelation", "relationLevel", "relationType", "checkProp",   "propLevel",
+                                        "propType",      "groupA",        "groupB",       "isUsedPreset"};
+
+class Untold final : public IScriptFunction {
+public:
+    explicit Untold(bool& read) : _read(read) {}
+    ExpressionValue Execute(const std::vector<OptionalValue>&) const override {
+        _read = true;
+        return {};
+    }
+
+private:
+    bool& _read;
+};
+
+/// What the reader would have before them, and the jumps that the running step has gone through.
+class Stage final : public IStoryEngineListener {
+public:
+    Ref<ChoiceModel> Choice;
+    bool Finished = false;
+    std::vector<const GotoInstruction*> Jumps;
+    WeakRef<StoryEngine> Engine;
+
+    void ChangeActor(const QString&) override {}
+    void ChangeText(const QString&) override {}
+    void CreateChoice(const Ref<ChoiceModel>& choice, bool) override { Choice = choice; }
+    void Finish() override { Finished = true; }
+    void ChangeEmotion(const QString&, bool canMoveNext) override {
+        if (const Ref<StoryEngine> engine = Engine.Lock(); engine && canMoveNext) {
+            engine->Next();
+        }
+    }
+    void ChangeLastInstruction(const BaseInstruction* instruction) override {
+        if (instruction && typeid(*instruction) == typeid(GotoInstruction)) {
+            Jumps.push_back(static_cast<const GotoInstruction*>(instruction));
+        }
+    }
+
+    void StartStep() {
+        Choice = nullptr;
+        Finished = false;
+        Jumps.clear();
+    }
+};
+
+/// Carries each command out at the pace that the game's handlers give it, where the editor's play has no ads, no
+/// phone call open, and no characters or properties that the chapter's own lines do not tell.
+void BindCommands(StoryEngine& engine) {
+    engine.RegisterCalls(CallRegistrations::All());
+    for (const CallRegistration& call : CallRegistrations::All()) {
+        const QString name = call.Name();
+        engine.RequireCall(name).Method([name](StoryEngine& engine, const CallParameters& parameters) {
+            if (name.compare(QLatin1String(InstructionType::GLOBAL_GET), Qt::CaseInsensitive) == 0) {
+                return GlobalCalls::Get(engine, parameters);
+            }
+            if (name.compare(QLatin1String(InstructionType::GLOBAL_SET), Qt::CaseInsensitive) == 0) {
+                return GlobalCalls::Set(engine, parameters);
+            }
+            static const KnownCommandFacts::World EDITOR;
+            const WaysOn ways = CommandPaces::Of(name, KnownCommandFacts(parameters, EDITOR));
+            if (ways.PlaysByItself()) {
+                if (engine.GoesOnByItself()) {
+                    engine.Next();
+                }
+            } else if (ways.May(GoesOn::AT_ONCE)) {
+                engine.Next();
+            }
+        });
+    }
+}
+
+/// The story's values as a number, equal where they are.
+std::size_t ValuesOf(const StoryEngine::Place& place) {
+    std::size_t total = 0;
+    for (auto entry = place.Variables.cbegin(); entry != place.Variables.cend(); ++entry) {
+        total += qHashMulti(0, entry.key(), int(entry->ValueType()), entry->AsString());
+    }
+    for (auto entry = place.Globals.cbegin(); entry != place.Globals.cend(); ++entry) {
+        total += qHashMulti(1, entry.key(), int(entry->ValueType()), entry->AsString());
+    }
+    for (auto entry = place.Choices.cbegin(); entry != place.Choices.cend(); ++entry) {
+        total += qHashMulti(2, entry.key(), *entry);
+    }
+    return qHashMulti(std::size_t(place.Current ? place.Current->Line : 0), total,
+                      qHashRange(place.Marks.begin(), place.Marks.end()));
+}
+
+/// Whether reopening the chapter would change a value: one that is no text comes back as its text.
+bool ReopeningChanges(const StoryEngine::Place& place) {
+    return std::ranges::any_of(
+        place.Variables, [](const ExpressionValue& value) { return value.ValueType() != ExpressionValueType::STRING; });
+}
+
+class Ways {
+public:
+    Ways(const Ref<BlockInstruction>& root, const WaysBounds& bounds)
+        : _bounds(bounds), _stage(New<Stage>()), _engine(New<StoryEngine>(root)) {
+        _engine->Logs = false;
+        _engine->StoryController = _stage;
+        _stage->Engine = _engine;
+        BindCommands(*_engine);
+        _engine->RegisterFunction("choosed", New<ChoosedFunction>(*_engine));
+        for (const char* name : UNTOLD_FUNCTIONS) {
+            _engine->RegisterFunction(name, New<Untold>(_readTheViews));
+        }
+        _engine->OnEndlessLoop.Subscribe(nullptr, [this](int line) { _givenUpAt = line; });
+        _start = _engine->Here();
+    }
+
+    ~Ways() {
+        // The tree as parsed, for the checks that read it after this one.
+        _engine->GoBackTo(_start);
+        _engine->Unbind();
+    }
+
+    std::vector<GivenUp> Find() {
+        Take([this] { _engine->Run(); });
+        while (!_open.empty() && _moves < _bounds.Moves) {
+            Way way = std::move(_open.front());
+            _open.pop_front();
+            _engine->GoBackTo(way.From);
+            switch (way.Then) {
+            case Then::TAP: Take([this] { _engine->Next(); }); break;
+            case Then::ANSWER: Take([this, &way] { _engine->Choose(way.ChoiceId, way.Answer); }); break;
+            case Then::REOPEN: Take([this, &way] { Reopen(way.From); }); break;
+            }
+        }
+        std::vector<GivenUp> found;
+        for (auto& [line, jumps] : _found) {
+            std::ranges::sort(jumps, {}, &GotoInstruction::Line);
+            found.push_back({line, std::move(jumps)});
+        }
+        return found;
+    }
+
+private:
+    enum class Then : std::uint8_t { TAP, ANSWER, REOPEN };
+    struct Way {
+        StoryEngine::Place From;
+        Then Then = Then::TAP;
+        QString ChoiceId;
+        int Answer = 0;
+    };
+
+    /// Takes one step, and the ways on from where it stands.
+    template <class Step>
+    void Take(const Step& step) {
+        _stage->StartStep();
+        _givenUpAt = 0;
+        _readTheViews = false;
+        step();
+        _moves += _engine->MovesWithoutTheReader();
+        if (_readTheViews || _stage->Finished) {
+            return;
+        }
+        if (_givenUpAt != 0) {
+            Note(_givenUpAt);
+            return;
+        }
+        StoryEngine::Place here = _engine->Here();
+        const int line = _engine->CurrentLine();
+        if (!_seen.insert(ValuesOf(here)).second || _stops[line]++ >= _bounds.StopsOnALine) {
+            return;
+        }
+        if (ReopeningChanges(here) && _reopened.insert(line).second) {
+            _open.push_back({.From = here, .Then = Then::REOPEN});
+        }
+        if (const Ref<ChoiceModel> choice = _stage->Choice) {
+            for (const Ref<ChoiceOptionModel>& option : choice->Options) {
+                _open.push_back(
+                    {.From = here, .Then = Then::ANSWER, .ChoiceId = choice->ChoiceId, .Answer = option->Id});
+            }
+        } else {
+            _open.push_back({.From = std::move(here), .Then = Then::TAP});
+        }
+    }
+
+    /// As the game opens the chapter again at the line where the reader left it: from the tree as parsed, with the
+    /// values saved as their texts and read back.
+    void Reopen(const StoryEngine::Place& left) {
+        auto saved = New<StoryState>();
+        for (auto entry = left.Variables.cbegin(); entry != left.Variables.cend(); ++entry) {
+            StoredKeys::Set(saved->Variables, entry.key(), entry->AsString().toStdString());
+        }
+        for (auto entry = left.Choices.cbegin(); entry != left.Choices.cend(); ++entry) {
+            StoredKeys::Set(saved->Choices, entry.key(), *entry);
+        }
+        StoryEngine::Place opened = _start;
+        opened.Globals = left.Globals;
+        _engine->GoBackTo(opened);
+        _engine->Reopen(*saved, left.Current ? left.Current->Line : 0);
+    }
+
+    /// The loop that the step went round when it was given up: the jumps since the story last came to the label of
+    /// the last one, that one included. A jump to a label that is missing goes on after it, and is none of them.
+    void Note(int line) {
+        std::vector<const GotoInstruction*> taken = _stage->Jumps;
+        if (const BaseInstruction* standing = _engine->FindInstruction(line);
+            standing && typeid(*standing) == typeid(GotoInstruction)) {
+            taken.push_back(static_cast<const GotoInstruction*>(standing));
+        }
+        std::vector<const GotoInstruction*>& jumps = _found[line];
+        if (taken.empty()) {
+            return;
+        }
+        const QString& target = taken.back()->Name;
+        for (auto jump = taken.rbegin(); jump != taken.rend(); ++jump) {
+            if (jump != taken.rbegin() && (*jump)->Name == target) {
+                break;
+            }
+            if (_engine->FindLabel((*jump)->Name) && std::ranges::find(jumps, *jump) == jumps.end()) {
+                jumps.push_back(*jump);
+            }
+        }
+    }
+
+    WaysBounds _bounds;
+    Ref<Stage> _stage;
+    Ref<StoryEngine> _engine;
+    StoryEngine::Place _start;
+    std::deque<Way> _open;
+    std::unordered_set<std::size_t> _seen;
+    QHash<int, int> _stops;
+    std::unordered_set<int> _reopened;
+    std::map<int, std::vector<const GotoInstruction*>> _found;
+    long long _moves = 0;
+    int _givenUpAt = 0;
+    bool _readTheViews = false;
+};
+
+} // namespace
+
+std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds) {
+    return Ways(root, bounds).Find();
+}
+
+} // namespace Taleon::Editor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+
+#include <vector>
+
+namespace Taleon {
+class BlockInstruction;
+class GotoInstruction;
+} // namespace Taleon
+
+namespace Taleon::Editor {
+
+/// Where the game gives a chapter up as one that never waits, and the jumps of the loop that it went round there.
+struct GivenUp {
+    int Line = 0;
+    /// In script order; none where the story went on without a jump, as a row of pictures that play by themselves.
+    std::vector<const GotoInstruction*> Jumps;
+};
+
+/// How far the ways are followed.
+struct WaysBounds {
+    /// How often the ways may stop on one line that waits, each time with the story's values otherwise.
+    int StopsOnALine = 3;
+    /// The moves of the engine that all the ways together may take: a few times the bound of one stretch.
+    long long Moves = 12'000'000;
+};
+
+/// Plays the chapter as the game does, to find where the game gives it up: the game's own engine and its rule, with
+/// each command carried out at the pace that the game's handlers give it (`CommandPaces`; the commands that keep
+/// global variables by the game's own handlers), along each of the reader's ways from the chapter's start: a tap on
+/// each line that waits, each answer that a choice shows, and leaving the chapter there and opening it again, when the
+/// values come back as their texts. A way that reads a script function, which reads what the game's views keep, is
+/// not followed further. The chapter starts as a first one does, with nothing set. The tree is left as it was.
+std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds = {});
+
+} // namespace Taleon::Editor
