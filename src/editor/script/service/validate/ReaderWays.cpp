@@ -21,6 +21,8 @@
 namespace Taleon::Editor {
 namespace {
 
+static_assert(WaysBounds{}.MovesWithoutTheReader == StoryEngine::MAX_MOVES_WITHOUT_THE_READER, "the game's bound");
+
 /// The functions that read what the game's views keep (relations, properties, the wardrobe): a way that calls one
 /// cannot be told, and is not followed.
 const char* const UNTOLD_FUNCTIONS[] = {"checkRelation", "relationLevel", "relationType", "checkProp",   "propLevel",
@@ -121,6 +123,7 @@ public:
     Ways(const Ref<BlockInstruction>& root, const WaysBounds& bounds)
         : _bounds(bounds), _stage(New<Stage>()), _engine(New<StoryEngine>(root)) {
         _engine->Logs = false;
+        _engine->MaxMovesWithoutTheReader = bounds.MovesWithoutTheReader;
         _engine->StoryController = _stage;
         _stage->Engine = _engine;
         BindCommands(*_engine);
@@ -187,7 +190,7 @@ private:
         if (!_seen.insert(ValuesOf(here)).second || _stops[line]++ >= _bounds.StopsOnALine) {
             return;
         }
-        if (ReopeningChanges(here) && _reopened.insert(line).second) {
+        if (_bounds.Reopens && ReopeningChanges(here) && _reopened.insert(line).second) {
             _open.push_back({.From = here, .Then = Then::REOPEN});
         }
         if (const Ref<ChoiceModel> choice = _stage->Choice) {

@@ -24,6 +24,10 @@ struct WaysBounds {
     int StopsOnALine = 3;
     /// The moves of the engine that all the ways together may take: a few times the bound of one stretch.
     long long Moves = 12'000'000;
+    /// The game's bound of one stretch without the reader; a test of many short chapters may take a smaller one.
+    int MovesWithoutTheReader = 2'000'000;
+    /// Whether the ways leave the chapter and open it again.
+    bool Reopens = true;
 };
 
 /// Plays the chapter as the game does, to find where the game gives it up: the game's own engine and its rule, with
