@@ -283,10 +283,10 @@ TEST_F(PlayTest, APlayKeepsTheChecksMarksAndOneThatCannotStartSaysWhichLineStops
     EXPECT_TRUE(Page()->CallsOf("clearAnnotations").empty());
 }
 
-// A loop whose command goes on at once plays in the editor as in the game: it is given up, and the author is told
-// on which line, as for a line that does not parse.
+// A loop whose command goes on at once plays in the editor as in the game: it is given up at the jump that comes
+// back with nothing changed, and the author is told on which line, as for a line that does not parse.
 TEST_F(PlayTest, ALoopThatNeverWaitsEndsThePlayAndSaysWhereTheGameGivesItUp) {
-    Allow("endless loop: the script never waits, line: 3");
+    Allow("endless loop: the script never waits, line: 4");
     const Ref<ChapterEditorScreen> screen = Open(1, 1, "@author Start.\n*label a\n*vibr 100\n*goto a");
     Tap("Play");
     WaitForPlayer(screen);
@@ -296,11 +296,11 @@ TEST_F(PlayTest, ALoopThatNeverWaitsEndsThePlayAndSaysWhereTheGameGivesItUp) {
         Step(0.5);
     }
     WaitForDialog<Alert>();
-    const QString told = Translate("#playStoppedAtLine", {{"line", "3"}, {"finding", ""}}).trimmed();
+    const QString told = Translate("#playStoppedAtLine", {{"line", "4"}, {"finding", ""}}).trimmed();
     const QStringList texts = VisibleTexts();
     EXPECT_TRUE(std::ranges::any_of(texts, [&told](const QString& text) { return text.startsWith(told); }))
         << texts.join(" | ").toStdString();
-    EXPECT_EQ(Page()->CallsOf("goToRow").back().Args.at(0).get<int>(), 2);
+    EXPECT_EQ(Page()->CallsOf("goToRow").back().Args.at(0).get<int>(), 3);
     EXPECT_FALSE(screen->RightPanel()->Playing());
     Tap("OkButton");
 }

@@ -193,3 +193,36 @@ TEST(GeneratedChapters, TheCheckAndThePlayGiveTheGamesVerdict) {
 
 } // namespace
 } // namespace Taleon::Editor
+
+namespace Taleon::Editor {
+namespace {
+
+// A reader who leaves the chapter on a line and opens it again gets the values back as their texts: the check, which
+// leaves and reopens on its ways too, gives the verdict of the reopened game.
+TEST(GeneratedChapters, TheCheckFindsWhatTheGameGivesUpAfterAReopening) {
+    const QString counters[] = {
+        "*set $i = 0\n@author Saved here.\n*label a\n*set $i = $i + 1\n*if $i != 5\n*goto a\n*end\n@author Out.",
+        "*set $i = 0\n@author Saved here.\n*label a\n*set $i = $i + 1\n*if $i < 5\n*goto a\n*end\n@author Out.",
+        "*set $b = true\n@author Saved here.\n*label a\n*if $b != true\n*goto a\n*end\n@author Out.",
+        "*set $b = 1 > 2\n@author Saved here.\n*label a\n*if $b != false\n*goto a\n*end\n@author Out.",
+        "*set $s = \"x\"\n@author Saved here.\n*label a\n*set $s = $s + \"x\"\n*if $s != \"xxxx\"\n*goto a\n*end\nOut"};
+    for (const QString& script : counters) {
+        SCOPED_TRACE(script.toStdString());
+        Playthrough first(script, 0, New<StoryState>(), PaceOf);
+        first.Run();
+        Playthrough reopened(script, 2, first.State, PaceOf);
+        reopened.Engine->MaxMovesWithoutTheReader = BOUND;
+        reopened.Engine->Logs = false;
+        bool givenUp = false;
+        reopened.Engine->OnEndlessLoop.Subscribe(nullptr, [&givenUp](int) { givenUp = true; });
+        reopened.Run();
+        reopened.Tap();
+        const ParseResult parsed = ScriptParser().Parse(script);
+        EXPECT_EQ(!FindGivenUp(parsed.Instruction, {.MovesWithoutTheReader = BOUND}).empty(), givenUp);
+        EXPECT_TRUE(FindGivenUp(parsed.Instruction, {.MovesWithoutTheReader = BOUND, .Reopens = false}).empty())
+            << "played on without leaving, it ends";
+    }
+}
+
+} // namespace
+} // namespace Taleon::Editor
