@@ -32,15 +32,32 @@ std::size_t HashOf(const QString& value) {
 } // namespace
 
 template <class Value>
-void StoryEngine::Store(QHash<QString, Value>& values, const QString& key, const Value& value) {
+void StoryEngine::Store(QHash<QString, Value>& values, std::size_t table, const QString& key, const Value& value) {
+    // The sum of the entries' numbers, kept as they change, tells the values in any order.
     const auto found = values.find(key);
     if (found == values.end()) {
         values.insert(key, value);
-        ++_changes;
     } else if (*found != value) {
+        _valuesSum -= qHashMulti(table, key, HashOf(*found));
         *found = value;
-        ++_changes;
+    } else {
+        return;
     }
+    _valuesSum += qHashMulti(table, key, HashOf(value));
+    ++_changes;
+}
+
+std::size_t StoryEngine::SumOfValues() const {
+    std::size_t total = 0;
+    const auto add = [&total](std::size_t table, const auto& values) {
+        for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
+            total += qHashMulti(table, entry.key(), HashOf(entry.value()));
+        }
+    };
+    add(1, _vars);
+    add(2, _choices);
+    add(3, _globalVars);
+    return total;
 }
 
 StoryEngine::StoryEngine(Ref<BlockInstruction> script, int currentStep, Ref<Taleon::StoryState> storyState,
@@ -128,7 +145,7 @@ OptionalValue StoryEngine::GetVarValue(const QString& name) const {
 }
 
 void StoryEngine::SetVarValue(const QString& name, const ExpressionValue& value) {
-    Store(_vars, StoredKeys::KeyOf(_vars, name), value);
+    Store(_vars, 1, StoredKeys::KeyOf(_vars, name), value);
     if (SaveVariable) {
         SaveVariable(name, value.AsString());
     }
@@ -139,7 +156,7 @@ OptionalValue StoryEngine::GetGlobalValue(const QString& name) const {
 }
 
 void StoryEngine::SetGlobalValue(const QString& name, const ExpressionValue& value) {
-    Store(_globalVars, StoredKeys::KeyOf(_globalVars, name), value);
+    Store(_globalVars, 3, StoredKeys::KeyOf(_globalVars, name), value);
     if (SaveGlobalVariable) {
         SaveGlobalVariable(name, value.AsString());
     }
@@ -150,7 +167,7 @@ QString StoryEngine::GetChoiceValue(const QString& choiceId) const {
 }
 
 void StoryEngine::SetChoiceValue(const QString& choiceId, const QString& answer) {
-    Store(_choices, StoredKeys::KeyOf(_choices, choiceId), answer);
+    Store(_choices, 2, StoredKeys::KeyOf(_choices, choiceId), answer);
     if (SaveChoice) {
         SaveChoice(choiceId, answer);
     }
@@ -253,15 +270,7 @@ bool StoryEngine::GoesOnByItself() {
 }
 
 std::size_t StoryEngine::Situation() const {
-    // In any order of the entries: equal tables give equal sums.
-    const auto sum = [](const auto& values) {
-        std::size_t total = 0;
-        for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
-            total += qHashMulti(0, entry.key(), HashOf(entry.value()));
-        }
-        return total;
-    };
-    return qHashMulti(0, CurrentLine(), sum(_vars), sum(_globalVars), sum(_choices), SavedStory());
+    return qHashMulti(0, CurrentLine(), _valuesSum, SavedStory());
 }
 
 std::size_t StoryEngine::SavedStory() const {
@@ -372,6 +381,7 @@ void StoryEngine::GoBackTo(const Place& place) {
     _vars = place.Variables;
     _globalVars = place.Globals;
     _choices = place.Choices;
+    _valuesSum = SumOfValues();
     const int* marks = place.Marks.data();
     for (BlockInstruction* block : _blocks) {
         block->RestoreRun(marks);
@@ -387,6 +397,7 @@ void StoryEngine::GoBackTo(const Place& place) {
 void StoryEngine::Reopen(const Taleon::StoryState& saved, int line) {
     _vars.clear();
     _choices.clear();
+    _valuesSum = SumOfValues();
     RestoreState(&saved, nullptr);
     _currentStep = line;
     _currentInstruction = nullptr;

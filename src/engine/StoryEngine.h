@@ -102,6 +102,10 @@ public:
     bool GoesOnByItself();
     /// How many moves the story has made since the reader last had a part.
     int MovesWithoutTheReader() const { return _movesWithoutTheReader; }
+    /// The line, the variables, the answers and the saved story as a number: equal where all of them are.
+    std::size_t Situation() const;
+    /// How many writes have changed a value.
+    std::uint64_t Changes() const { return _changes; }
     /// Ends the run: as soon as there is a listener, it is told `Finish` and `callback` is called.
     void Stop(std::function<void()> callback = {});
     void Finish();
@@ -147,14 +151,13 @@ private:
     /// Notes a jump to `label`. Coming to it again with no value changed since an earlier jump to it, the story goes
     /// round for ever, and the chapter is given up.
     void NoteJump(const BaseInstruction& label);
-    /// The line, the variables, the answers and the saved story as a number: equal where all of them are.
-    std::size_t Situation() const;
     /// The saved story as a number; 0 without one.
     std::size_t SavedStory() const;
     void GiveUpAsEndless(int line);
-    /// Stores the value, counting it as a change where it is one.
+    /// Stores the value in the table numbered `table`, counting it as a change where it is one.
+    std::size_t SumOfValues() const;
     template <class Value>
-    void Store(QHash<QString, Value>& values, const QString& key, const Value& value);
+    void Store(QHash<QString, Value>& values, std::size_t table, const QString& key, const Value& value);
     bool MoveNext();
     void ExecuteCurrent();
 
@@ -180,6 +183,8 @@ private:
     /// Counts the writes that changed a value, and the commands carried out, which may change the saved story.
     std::uint64_t _changes = 0;
     std::uint64_t _commands = 0;
+    /// The variables, the answers and the globals as one number, kept as they change.
+    std::size_t _valuesSum = 0;
     /// A jump put aside, to compare the later ones with, and the jump after which the next is put aside: each time
     /// twice as many, so that a loop is found within about twice its jumps.
     struct JumpMark {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 namespace Taleon::Editor {
@@ -142,14 +143,14 @@ public:
     }
 
     std::vector<GivenUp> Find() {
-        Take([this] { _engine->Run(); });
+        Follow([this] { _engine->Run(); });
         while (!_open.empty() && _moves < _bounds.Moves) {
             Way way = std::move(_open.front());
             _open.pop_front();
             _engine->GoBackTo(way.From);
             switch (way.Then) {
-            case Then::TAP: Take([this] { _engine->Next(); }); break;
-            case Then::ANSWER: Take([this, &way] { _engine->Choose(way.ChoiceId, way.Answer); }); break;
+            case Then::ANSWER: Follow([this, &way] { _engine->Choose(way.ChoiceId, way.Answer); }); break;
+            // The reopened chapter's first step only: on from the line where it waits, the way is one taken before.
             case Then::REOPEN: Take([this, &way] { Reopen(way.From); }); break;
             }
         }
@@ -162,45 +163,77 @@ public:
     }
 
 private:
-    enum class Then : std::uint8_t { TAP, ANSWER, REOPEN };
+    enum class Then : std::uint8_t { ANSWER, REOPEN };
+    enum class On : std::uint8_t { STOP, TAP, ANSWER };
     struct Way {
         StoryEngine::Place From;
-        Then Then = Then::TAP;
+        Then Then = Then::ANSWER;
         QString ChoiceId;
         int Answer = 0;
     };
 
-    /// Takes one step, and the ways on from where it stands.
+    /// Takes the step, and taps on while the way does not branch; the ways on from where it branches are kept.
     template <class Step>
-    void Take(const Step& step) {
+    void Follow(const Step& step) {
+        for (On on = Take(step); on != On::STOP && _moves < _bounds.Moves;) {
+            if (on == On::TAP) {
+                on = Take([this] { _engine->Next(); });
+            } else {
+                const auto [choiceId, answer] = _onlyAnswer;
+                on = Take([this, choiceId, answer] { _engine->Choose(choiceId, answer); });
+            }
+        }
+    }
+
+    /// Takes one step. Where the reader has only one way on from where it stands, a tap or the one answer shown, it
+    /// says so, and the way is followed without a copy of its place.
+    template <class Step>
+    On Take(const Step& step) {
         _stage->StartStep();
         _givenUpAt = 0;
         _readTheViews = false;
         step();
         _moves += _engine->MovesWithoutTheReader();
         if (_readTheViews || _stage->Finished) {
-            return;
+            return On::STOP;
         }
         if (_givenUpAt != 0) {
             Note(_givenUpAt);
-            return;
+            return On::STOP;
         }
-        StoryEngine::Place here = _engine->Here();
         const int line = _engine->CurrentLine();
-        if (!_seen.insert(ValuesOf(here)).second || _stops[line]++ >= _bounds.StopsOnALine) {
-            return;
-        }
-        if (_bounds.Reopens && ReopeningChanges(here) && _reopened.insert(line).second) {
-            _open.push_back({.From = here, .Then = Then::REOPEN});
-        }
-        if (const Ref<ChoiceModel> choice = _stage->Choice) {
-            for (const Ref<ChoiceOptionModel>& option : choice->Options) {
-                _open.push_back(
-                    {.From = here, .Then = Then::ANSWER, .ChoiceId = choice->ChoiceId, .Answer = option->Id});
+        const Ref<ChoiceModel> choice = _stage->Choice;
+        std::optional<StoryEngine::Place> here;
+        if (_bounds.Reopens && !_reopened.contains(line) && _engine->Changes() != _reopenedAfter) {
+            // A way that leaves the chapter there: once on each line, and again only once a value has changed.
+            _reopenedAfter = _engine->Changes();
+            here = _engine->Here();
+            if (ReopeningChanges(*here)) {
+                _reopened.insert(line);
+                _open.push_back({.From = *here, .Then = Then::REOPEN});
             }
-        } else {
-            _open.push_back({.From = std::move(here), .Then = Then::TAP});
         }
+        if (!choice || choice->Options.size() < 2) {
+            // A way that comes where another came with the same values goes on as that one did.
+            if (!_tapped.insert(_engine->Situation()).second || _stops[line]++ >= _bounds.TapsOnALine) {
+                return On::STOP;
+            }
+            if (choice) {
+                _onlyAnswer = {choice->ChoiceId, choice->Options.front()->Id};
+                return On::ANSWER;
+            }
+            return On::TAP;
+        }
+        if (!here) {
+            here = _engine->Here();
+        }
+        if (!_seen.insert(ValuesOf(*here)).second || _branches[line]++ >= _bounds.StopsOnALine) {
+            return On::STOP;
+        }
+        for (const Ref<ChoiceOptionModel>& option : choice->Options) {
+            _open.push_back({.From = *here, .Then = Then::ANSWER, .ChoiceId = choice->ChoiceId, .Answer = option->Id});
+        }
+        return On::STOP;
     }
 
     /// As the game opens the chapter again at the line where the reader left it: from the tree as parsed, with the
@@ -248,10 +281,14 @@ private:
     StoryEngine::Place _start;
     std::deque<Way> _open;
     std::unordered_set<std::size_t> _seen;
+    std::unordered_set<std::size_t> _tapped;
     QHash<int, int> _stops;
+    QHash<int, int> _branches;
     std::unordered_set<int> _reopened;
     std::map<int, std::vector<const GotoInstruction*>> _found;
     long long _moves = 0;
+    std::pair<QString, int> _onlyAnswer;
+    std::uint64_t _reopenedAfter = ~std::uint64_t(0);
     int _givenUpAt = 0;
     bool _readTheViews = false;
 };

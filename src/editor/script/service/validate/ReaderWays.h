@@ -20,8 +20,10 @@ struct GivenUp {
 
 /// How far the ways are followed.
 struct WaysBounds {
-    /// How often the ways may stop on one line that waits, each time with the story's values otherwise.
+    /// How often the ways may branch on one line that waits (a choice, a reopening), each time with the story's values
+    /// otherwise, and how often one way may be tapped on there, as in a counter that shows a line on each pass.
     int StopsOnALine = 3;
+    int TapsOnALine = 1'000;
     /// The moves of the engine that all the ways together may take: a few times the bound of one stretch.
     long long Moves = 12'000'000;
     /// The game's bound of one stretch without the reader; a test of many short chapters may take a smaller one.
