@@ -252,7 +252,8 @@ TEST(StoryEngine, ALoopThatChangesNothingIsGivenUpAtOnce) {
 }
 
 // A picture that plays by itself leaves the reader nothing to tap: its passes count, so that a background beside a
-// counter that never ends is given up within a hundred pictures, and one that comes back as it was at its third pass.
+// counter that never ends is given up within a hundred pictures, and a loop of pictures that comes back as it was at
+// its jump.
 // A counter of five pictures, and a row of forty, play on; the reader's tap starts the count afresh.
 TEST(StoryEngine, PicturesThatPlayByThemselvesCountTowardsTheBound) {
     int pictures = 0;
@@ -268,7 +269,7 @@ TEST(StoryEngine, PicturesThatPlayByThemselvesCountTowardsTheBound) {
     } cases[] = {
         {"Before\n*label top\n*background bPier\n*set $n = $n + 1\n*goto top\nNever", false,
          StoryEngine::MAX_COMMANDS_BY_ITSELF},
-        {"Before\n*label top\n*background bPier\n*camera pan=10\n*goto top\nNever", false, 5},
+        {"Before\n*label top\n*background bPier\n*camera pan=10\n*goto top\nNever", false, 4},
         {"Before\n*label top\n*background bPier\n*globalSet counter ($n)\n*set $n = $n + 1\n*if $n < 5\n*goto "
          "top\n*end\nDone",
          true, 5},

@@ -3,6 +3,8 @@
 #include "engine/instruction/BlockInstruction.h"
 #include "engine/instruction/FlowInstructions.h"
 
+#include <QSet>
+
 namespace Taleon {
 namespace {
 
@@ -18,9 +20,16 @@ bool IsReachable(const BaseInstruction* node) {
 } // namespace
 
 LabelIndex::LabelIndex(BlockInstruction& script) {
-    script.Walk([this](BaseInstruction& instruction) {
+    // A label after one of its name in the same block is found only where that one is, which comes first: it is left
+    // out, so that a name written a thousand times in one branch costs a jump what one label does.
+    QSet<std::pair<QString, const BlockInstruction*>> placed;
+    script.Walk([this, &placed](BaseInstruction& instruction) {
         if (auto* label = instruction.As<LabelInstruction>()) {
-            _labels[label->Name].push_back(label);
+            const std::pair<QString, const BlockInstruction*> place{label->Name, label->Parent()};
+            if (!placed.contains(place)) {
+                placed.insert(place);
+                _labels[label->Name].push_back(label);
+            }
         }
     });
 }

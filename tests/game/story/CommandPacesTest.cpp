@@ -212,7 +212,8 @@ TEST_F(CommandPacing, EveryCommandGoesOnAsItsHandlerCarriesItOut) {
 // comes to such a command again as it was, or has shown a hundred of them since the reader's last part, the chapter
 // is given up as one that never waits, also where a counter beside it changes the state on every pass.
 TEST_F(CommandPacing, ALoopThatGoesOnByItselfAsItWasIsGivenUp) {
-    Allow("endless loop: the script never waits, line: 3");
+    // At its jump, come back with the story as it was.
+    Allow("endless loop: the script never waits, line: 4");
     PlayScript("@author Start.\n*label a\n*relationChange nobody friend\n*goto a\n@author Never.\n");
     TapScenery();
     WaitForDialog<Alert>();
