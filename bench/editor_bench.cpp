@@ -520,6 +520,7 @@ Task<> Bench::ExportAndImport() {
     const Ref<ScriptParser> parser = Get<ScriptParser>();
     const int book = Setting("TALEON_BENCH_BOOK").toInt();
     QString lastBase;
+    QString lastScript;
     const Stopwatch watch;
     const QStringList actors =
         EditorCharacterService::GetActorNames(co_await Get<EditorCharacterService>()->GetByBook(book));
@@ -532,13 +533,15 @@ Task<> Bench::ExportAndImport() {
         XliffData data = xliff->CreateXliff(engine, script, *parsed.Instruction, "ru", "en", actors);
         lastBase = folder + QString("/Bench_%1").arg(chapter->Serie, 2, 10, QChar(u'0'));
         xliff->SaveXliff(lastBase, data);
+        lastScript = script;
         ++exported;
     }
     watch.Report("export_s");
     Meters::Report("exported", exported);
     const Stopwatch import;
     QStringList warnings;
-    const QString script = xliff->CreateStoryScript(lastBase + ".xliff", lastBase + "Skeleton.xml", warnings);
+    const QString script =
+        xliff->CreateStoryScript(lastBase + ".xliff", lastBase + "Skeleton.xml", lastScript, warnings);
     Meters::Report("import_ms", 1000 * import.Seconds());
     Meters::Report("imported_chars", script.size());
     ImportHostile(*xliff, folder);
@@ -562,7 +565,7 @@ void Bench::ImportHostile(const XliffService& xliff, const QString& folder) {
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     };
-    write("HostileSkeleton.xml", R"(<?xml version="1.0" encoding="utf-8"?><skeleton><![CDATA[%anna_1%)"
+    write("HostileSkeleton.xml", R"(<?xml version="1.0" encoding="utf-8"?><skeleton><![CDATA[@anna %anna_1%)"
                                  "\n]]></skeleton>");
     for (const auto& [name, units] : files) {
         write("Hostile.xliff", R"(<?xml version="1.0" encoding="utf-8"?><xliff version="1.2" )"
@@ -572,7 +575,7 @@ void Bench::ImportHostile(const XliffService& xliff, const QString& folder) {
         const Stopwatch watch;
         QStringList warnings;
         try {
-            xliff.CreateStoryScript(folder + "/Hostile.xliff", folder + "/HostileSkeleton.xml", warnings);
+            xliff.CreateStoryScript(folder + "/Hostile.xliff", folder + "/HostileSkeleton.xml", "@anna Hi", warnings);
         } catch (const XliffRefusal&) {
             // Refused as it should be: the time is what counts here.
         }

@@ -353,7 +353,7 @@ protected:
             WaitForDialog<BooksBundlesDialog>();
         } else if (kind == "XliffDialog") {
             const Ref<BlockInstruction> block = ScriptParser().Parse("Hello\n").Instruction;
-            Dialogs()->ShowModal<XliffDialog>(block, QString("Hello\n"), answer("close"), 1);
+            Dialogs()->ShowModal<XliffDialog>(block, QString("Hello\n"), answer("close"), 1, 1);
             WaitForDialog<XliffDialog>();
         } else if (kind == "ImportDialog") {
             ImportChapter chapter;

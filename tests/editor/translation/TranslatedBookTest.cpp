@@ -4,6 +4,7 @@
 #include "editor/library/model/Chapter.h"
 #include "editor/library/service/BookService.h"
 #include "editor/library/service/ChapterService.h"
+#include "editor/script/service/ChapterEditorService.h"
 #include "editor/support/EditorTest.h"
 #include "editor/translation/books/TranslatedBookDialogs.h"
 #include "editor/translation/books/TranslationBookService.h"
@@ -393,18 +394,27 @@ TEST_F(TranslatedBooks, AnEpisodesCharacterThatAChapterCannotHoldIsLoggedByItsUn
     StartAs(UserRole::REVIEWER);
     const Ref<Book> original = Await(Get<BookService>()->Get(MY_BOOK));
     const QString folder = TranslationBookService::FolderPath("Nul");
+    // The file translates the first texts of the original's chapter, which is the original of its import.
+    bool ambiguous = false;
+    const Ref<Chapter> chapter =
+        TranslationBookService::FindBySerie(Await(Get<ChapterService>()->GetByBook(MY_BOOK)), 1, ambiguous);
+    ASSERT_TRUE(chapter);
+    QStringList lines =
+        Await(Get<ChapterEditorService>()->GetCurrentSnapshot(chapter->Id))->Text.value_or(QString()).split('\n');
+    ASSERT_GT(lines.size(), 4);
+    ASSERT_TRUE(lines[3].startsWith("@boris =) ")) << lines[3].toStdString();
     Write(QDir(folder).filePath("Book_Glossary.csv"), "ru,en\n");
     Write(QDir(folder).filePath("Book_1.en.xliff"),
           R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" version="1.2">)"
           "\n"
           R"(<file original="s" source-language="ru" target-language="en" datatype="plaintext"><body>)"
           "\n"
-          R"(<trans-unit><source id="a_1">Один</source><target>Before &#0; after</target></trans-unit>)"
-          R"(<trans-unit><source id="b_2">Два</source><target>Two &#x1F600;</target></trans-unit>)"
+          R"(<trans-unit><source id="author_3">Один</source><target>Before &#0; after</target></trans-unit>)"
+          R"(<trans-unit><source id="boris_4">Два</source><target>Two &#x1F600;</target></trans-unit>)"
           "\n</body></file></xliff>");
     Write(QDir(folder).filePath("Book_1Skeleton.xml"),
-          R"(<?xml version="1.0" encoding="utf-8"?><skeleton><![CDATA[%a_1%)"
-          "\n%b_2%\n]]></skeleton>");
+          R"(<?xml version="1.0" encoding="utf-8"?><skeleton version="2"><![CDATA[)" + lines[0] + "\n" + lines[1] +
+              "\n@author %author_3%\n@boris =) %boris_4%\n]]></skeleton>");
     std::optional<std::pair<bool, QString>> result;
     Await(Service()->UpdateEpisodes(original, original, "Nul", {}, [&](bool success, std::optional<QString> text) {
         result = std::pair(success, text.value_or(""));
@@ -413,12 +423,13 @@ TEST_F(TranslatedBooks, AnEpisodesCharacterThatAChapterCannotHoldIsLoggedByItsUn
     Tap("YesButton");
     WaitFor("the result", [&] { return result.has_value(); });
     EXPECT_EQ(*result, std::pair(true, folder + ".log"));
-    EXPECT_EQ(Server().Last("editor-api/scripts/save").Param("text"), QString::fromUtf16(u"Один\nTwo \U0001F600"));
+    lines[3] = QString::fromUtf16(u"@boris =) Two \U0001F600");
+    EXPECT_EQ(Server().Last("editor-api/scripts/save").Param("text"), lines.join('\n'));
     QFile log(folder + ".log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_THAT(QString::fromUtf8(log.readAll()).toStdString(),
                 HasSubstr(">>>> " + Translate("#importCharacterRefused",
-                                              {{"unit", "a_1"}, {"line", "3"}, {"character", "U+0000"}})
+                                              {{"unit", "author_3"}, {"line", "3"}, {"character", "U+0000"}})
                                         .toStdString()));
 }
 

@@ -31,7 +31,7 @@ protected:
 
     void Export(const QString& script, const QString& name = {}) {
         const Ref<BlockInstruction> block = ScriptParser().Parse(script).Instruction;
-        Dialogs()->ShowModal<XliffDialog>(block, script, Action<>([this] { Seen << "closed"; }), 2);
+        Dialogs()->ShowModal<XliffDialog>(block, script, Action<>([this] { Seen << "closed"; }), 2, 7);
         WaitForDialog<XliffDialog>();
         if (!name.isEmpty()) {
             Tap("FileNameInput");
@@ -59,6 +59,10 @@ protected:
         into.Put = [this](const QString& script, const ImportPlace& place) {
             Imported = script;
             Placed = place;
+        };
+        into.Authors = [this, chapter](std::optional<int> named) {
+            Named = named;
+            return Task<QString>::FromResult(Original.value_or(chapter));
         };
         Dialogs()->ShowModal<ImportDialog>(into, Action<>([this] { Seen << "import closed"; }));
         WaitForDialog<ImportDialog>();
@@ -91,6 +95,10 @@ protected:
     QString Imported;
     std::optional<ImportPlace> Placed;
     std::optional<QString> Refusal;
+    /// The author's chapter that the import reads the files against, where it is not the chapter it goes into; and
+    /// the chapter that the skeleton named.
+    std::optional<QString> Original;
+    std::optional<int> Named;
 };
 
 TEST_F(XliffDialogs, AnEmptyNameWritesTheDefaultFilesIntoTheBooksFolderAndNamesBothWhole) {
@@ -120,6 +128,7 @@ TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDia
     Export("Привет\nПока\n");
     Tap("OkButton");
     WaitUntilClosed<ExportedAlert>();
+    Original = "Привет\nПока\n";
     Import(QDir(Folder()).filePath("skeleton"), QDir(Folder()).filePath("xliff"));
     PutItIn();
     WaitForDialog<ImportWarningsDialog>();
@@ -375,36 +384,38 @@ TEST_P(XliffImportInLanguage, NamesEachCharacterThatAChapterCannotHoldWholeAndKe
     xliff.write(R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" )"
                 R"(version="1.2"><file original="s" source-language="ru" target-language="en" datatype="plaintext">)"
                 "\n<body>\n"
-                R"(<trans-unit><source id="a_1">Раз</source><target>Before &#0; after</target></trans-unit>)"
+                R"(<trans-unit><source id="_1">Раз</source><target>Before &#0; after</target></trans-unit>)"
                 "\n"
-                R"(<trans-unit><source id="b_2">Два</source><target>half &#xD800; pair</target></trans-unit>)"
+                R"(<trans-unit><source id="_2">Два</source><target>half &#xD800; pair</target></trans-unit>)"
                 "\n"
-                R"(<trans-unit><source id="c_3">Три</source><target>Three &#x1F600;</target></trans-unit>)"
+                R"(<trans-unit><source id="_3">Три</source><target>Three &#x1F600;</target></trans-unit>)"
                 "\n"
-                R"(<trans-unit><source id="d_4">Четыре</source><target>Four&#xA;lines</target></trans-unit>)"
+                R"(<trans-unit><source id="_4">Четыре</source><target>Four&#xA;lines</target></trans-unit>)"
                 "\n"
-                R"(<trans-unit><source id="f_6">Шесть</source><target>)" +
+                R"(<trans-unit><source id="_6">Шесть</source><target>)" +
                 QByteArray(150'000, 'x') + "</target></trans-unit>\n</body></file></xliff>");
     xliff.close();
     QFile skeleton(_dir.filePath("nulSkeleton.xml"));
     ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
-    skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%)"
-                   "\n%b_2%\n%c_3%\n%d_4%\n%e_5%\n%f_6%\n]]></skeleton>");
+    skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%_1%)"
+                   "\n%_2%\n%_3%\n%_4%\n%_5%\n%_6%\n]]></skeleton>");
     skeleton.close();
+    Original = "Раз\nДва\nТри\nЧетыре\nПять\nШесть";
     Import("nulSkeleton", "nul");
     PutItIn();
     WaitForDialog<ImportWarningsDialog>();
-    EXPECT_EQ(Imported, QString::fromUtf16(u"Раз\nДва\nThree \U0001F600\nЧетыре\n%e_5%\nШесть"));
-    for (const auto& [unit, line, character] : {std::tuple("a_1", "3", "U+0000"), std::tuple("b_2", "4", "U+D800")}) {
+    EXPECT_EQ(Imported, QString::fromUtf16(u"Раз\nДва\nThree \U0001F600\nЧетыре\nПять\nШесть"));
+    for (const auto& [unit, line, character] : {std::tuple("_1", "3", "U+0000"), std::tuple("_2", "4", "U+D800")}) {
         EXPECT_TRUE(
             Shows(Translate("#importCharacterRefused", {{"unit", unit}, {"line", line}, {"character", character}})))
             << VisibleTexts().join(" | ").toStdString();
     }
-    EXPECT_TRUE(Shows(Translate("#importLineBreak", {{"unit", "d_4"}, {"target", "Four\nlines"}})))
+    EXPECT_TRUE(Shows(Translate("#importLineBreak", {{"unit", "_4"}, {"target", "Four\nlines"}})))
         << VisibleTexts().join(" | ").toStdString();
-    EXPECT_TRUE(Shows(Translate("#importHoleLeft", {{"unit", "e_5"}}))) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(Shows(Translate("#importNoTranslation", {{"unit", "_5"}, {"original", "Пять"}})))
+        << VisibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(Shows(
-        Translate("#importLineTooLong", {{"unit", "f_6"}, {"line", "6"}, {"length", "150000"}, {"limit", "100000"}})))
+        Translate("#importLineTooLong", {{"unit", "_6"}, {"line", "6"}, {"length", "150000"}, {"limit", "100000"}})))
         << VisibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(Shows(Translate("#importCompleted")));
     Tap("OkButton");
@@ -419,6 +430,7 @@ TEST_P(XliffImportInLanguage, AnImportThatTheChapterRefusesSaysWhyAndNeverThatIt
     Tap("OkButton");
     WaitUntilClosed<ExportedAlert>();
     Refusal = "the chapter's own reason";
+    Original = "Привет\n";
     Import(QDir(Folder()).filePath("skeleton"), QDir(Folder()).filePath("xliff"));
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows(Translate("#importNotInserted", {{"reason", *Refusal}})))
@@ -452,10 +464,11 @@ TEST_F(XliffDialogs, EveryWarningOfAnImportNamesInEachLanguageWhatItsEnglishName
         Get<IL10nService>()->SetLang(lang);
         const XliffImportTexts texts = XliffImportTexts::In(*Get<IL10nService>());
         for (const auto field :
-             {&XliffImportTexts::RefusedCharacter, &XliffImportTexts::SourceCharacter, &XliffImportTexts::HoleLeft,
+             {&XliffImportTexts::RefusedCharacter, &XliffImportTexts::HoleLeft, &XliffImportTexts::NoTranslation,
+              &XliffImportTexts::SourceChanged, &XliffImportTexts::LineChanged, &XliffImportTexts::LineNotChapters,
               &XliffImportTexts::NoHole, &XliffImportTexts::LineBreak, &XliffImportTexts::BarInChoice,
-              &XliffImportTexts::StartsCommand, &XliffImportTexts::BothQuotes, &XliffImportTexts::LineTooLong,
-              &XliffImportTexts::IdCharacter, &XliffImportTexts::SecondUnit}) {
+              &XliffImportTexts::StartsCommand, &XliffImportTexts::StartsEmotion, &XliffImportTexts::BothQuotes,
+              &XliffImportTexts::LineTooLong, &XliffImportTexts::IdCharacter, &XliffImportTexts::SecondUnit}) {
             EXPECT_FALSE((texts.*field).startsWith(u'#')) << (texts.*field).toStdString();
             EXPECT_EQ(placeholders(texts.*field), placeholders(english.*field)) << (texts.*field).toStdString();
         }
@@ -465,7 +478,7 @@ TEST_F(XliffDialogs, EveryWarningOfAnImportNamesInEachLanguageWhatItsEnglishName
 TEST_F(XliffDialogs, AFileThatCannotBeWrittenIsNamedAndTheDialogStays) {
     ASSERT_TRUE(QDir(Folder()).mkpath("taken.xliff"));
     const Ref<BlockInstruction> block = ScriptParser().Parse("Привет\n").Instruction;
-    Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>([this] { Seen << "closed"; }), 2);
+    Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>([this] { Seen << "closed"; }), 2, 7);
     WaitForDialog<XliffDialog>();
     Tap("FileNameInput");
     Type("taken");
@@ -492,7 +505,7 @@ TEST_F(XliffDialogs, AFileThatCannotBeWrittenIsNamedAndTheDialogStays) {
 TEST_F(XliffDialogs, AChapterThatNoXliffFileCanCarryIsNamedByItsLineAndNothingIsWritten) {
     const QString script = QString("Привет\nПока") + QChar(u'\x1') + "\n";
     const Ref<BlockInstruction> block = ScriptParser().Parse(script).Instruction;
-    Dialogs()->ShowModal<XliffDialog>(block, script, Action<>([this] { Seen << "closed"; }), 2);
+    Dialogs()->ShowModal<XliffDialog>(block, script, Action<>([this] { Seen << "closed"; }), 2, 7);
     WaitForDialog<XliffDialog>();
     Tap("FileNameInput");
     Type("unfit");
@@ -517,7 +530,7 @@ TEST_F(XliffDialogs, AFileOfThatNameIsReplacedOnlyWhenTheAuthorSaysSo) {
     work.write("a translator's work");
     work.close();
     const Ref<BlockInstruction> block = ScriptParser().Parse("Привет\n").Instruction;
-    Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>([this] { Seen << "closed"; }), 2);
+    Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>([this] { Seen << "closed"; }), 2, 7);
     WaitForDialog<XliffDialog>();
     Tap("FileNameInput");
     Type("work");
@@ -550,7 +563,7 @@ TEST_F(XliffDialogs, AFileOfThatNameIsReplacedOnlyWhenTheAuthorSaysSo) {
 // list and Convert ringed in turn, Space opens a list and Up and Down choose, and Return converts.
 TEST_F(XliffDialogs, TheExportIsWalkedAndSentByKeysAlone) {
     const Ref<BlockInstruction> block = ScriptParser().Parse("Привет\n").Instruction;
-    Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>([this] { Seen << "closed"; }), 2);
+    Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>([this] { Seen << "closed"; }), 2, 7);
     WaitForDialog<XliffDialog>();
     Step(SETTLE_SECONDS);
     const auto ringed = [] {
@@ -611,7 +624,7 @@ TEST_F(XliffDialogs, TheExportIsWalkedAndSentByKeysAlone) {
 TEST_F(XliffDialogs, ANameIsOneFileOfTheBooksFolderAndTheLanguagesStartFromTheBookAndTheLastTarget) {
     const auto open = [this](int bookId) {
         const Ref<BlockInstruction> block = ScriptParser().Parse("Привет\n").Instruction;
-        Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>(), bookId);
+        Dialogs()->ShowModal<XliffDialog>(block, QString("Привет\n"), Action<>(), bookId, 7);
         WaitForDialog<XliffDialog>();
         Step(0.5);
     };

@@ -137,7 +137,7 @@ TEST(XliffService, ImportsTheTranslatedCopyIntoAScriptThatParses) {
     ASSERT_EQ(exitCode, 0) << log.toStdString();
 
     QStringList warnings;
-    const QString script = XliffService().CreateStoryScript(translated, out.Skeleton, warnings);
+    const QString script = XliffService().CreateStoryScript(translated, out.Skeleton, CHAPTER, warnings);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     EXPECT_THAT(script.toStdString(), HasSubstr("@anna =) EN Привет, <b>друг</b>!\n@anna\nEN Как дела?\n"
                                                 "EN #anna, <i>смотри</i>\n"
@@ -171,67 +171,68 @@ QString Unit(const QString& id, const QString& source, const std::optional<QStri
            (target ? "<target>" + *target + "</target>" : QString()) + "</trans-unit>";
 }
 
+/// The chapter exported and imported back, with `targets` by unit and no target for any other unit.
+struct Imported {
+    QString Script;
+    QStringList Warnings;
+};
+
+Imported ImportOwn(const QString& chapter, const std::map<std::string, std::string>& targets);
+
 TEST(XliffService, KeepsEveryTranslationInsideItsOwnPieceOfTheLine) {
     struct Case {
-        const char* Skeleton;
+        const char* Chapter;
+        const char* Unit;
         const char* Target;
         const char* Script;
         const char* Warning;
     };
     const Case cases[] = {
-        {"%a_1%\n", "Hello", "Hello", nullptr},
-        {"%a_1%\n", "*goto end", "Исходник", "the translation would begin its line as a command"},
-        {"@anna %a_1%\n", "@bob hi", "@anna Исходник", "the translation would begin its line as a command"},
-        {"%a_1%\n", "two\nlines", "Исходник", "line break"},
-        {"*system \"%a_1%\"\n", "say \"hi\"", "*system 'say \"hi\"'", nullptr},
-        {"*system \"%a_1%\"\n", "it's \"x\"", "*system \"Исходник\"", "both kinds of quotes"},
-        {"*system x title=%a_1%\n", "Two words", "*system x title=\"Two words\"", nullptr},
-        {"*choice \"%a_1%\"\n", "a | b", "*choice \"Исходник\"",
-         "a_1: the text of a choice cannot hold \"|\". The original is kept: a | b"},
-        {"%a_1% %b_2%\n", "%b_2%", "%b_2% B", nullptr},
-        {"*phone %a_1%\n", "Group chat", "*phone \"Group chat\"", nullptr},
-        {"*phone %a_1%\n", "(1 + 1)", "*phone \"(1 + 1)\"", nullptr},
-        // Where a hole is part of a value, the chapter read again tells whether the translation keeps it one.
-        {"*phone %a_1%s\n", "x=1", "*phone Исходникs",
-         "a_1: with this translation the game would read line 1 of the chapter otherwise"},
-        // A skeleton written before the chapter's percent signs were doubled is read as it was.
-        {"50%% and %a_1%\n", "Hello", "50%% and Hello", nullptr},
+        {"Исходник", "_1", "Hello", "Hello", nullptr},
+        {"Исходник", "_1", "*goto end", "Исходник", "the translation would begin its line as a command"},
+        {"@anna Исходник", "anna_1", "@bob hi", "@anna Исходник", "the translation would begin its line as a command"},
+        {"Исходник", "_1", "two\nlines", "Исходник", "line break"},
+        {"*system \"Исходник\"", "system_text_1", "say \"hi\"", "*system 'say \"hi\"'", nullptr},
+        {"*system \"Исходник\"", "system_text_1", "it's \"x\"", "*system \"Исходник\"", "both kinds of quotes"},
+        {"*system x title=Исходник", "system_title_1", "Two words", "*system x title=\"Two words\"", nullptr},
+        {"*choice Исходник\n*option A\n*end", "choice_title_1", "a | b", "*choice Исходник\n*option A\n*end",
+         "choice_title_1: the text of a choice cannot hold \"|\". The original is kept: a | b"},
+        {"Исходник\nБ", "_1", "%_2%", "%_2%\nБ", nullptr},
+        {"*phone Исходник", "phone_title_1", "Group chat", "*phone \"Group chat\"", nullptr},
+        {"*phone Исходник", "phone_title_1", "(1 + 1)", "*phone \"(1 + 1)\"", nullptr},
     };
     for (const Case& c : cases) {
-        QTemporaryDir dir;
-        const QString xliff = dir.filePath("t.xliff");
-        const QString skeleton = dir.filePath("s.xml");
-        WriteUnits(xliff, Unit("a_1", "Исходник", QString(c.Target)) + Unit("b_2", "Б", QString("B")));
-        WriteSkeleton(skeleton, c.Skeleton);
-        QStringList warnings;
-        const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
-        EXPECT_EQ(script, c.Script) << c.Skeleton;
-        const QString all = warnings.join('\n');
+        const Imported imported = ImportOwn(c.Chapter, {{c.Unit, c.Target}});
+        EXPECT_EQ(imported.Script, c.Script) << c.Chapter;
         if (c.Warning) {
-            EXPECT_THAT(all.toStdString(), HasSubstr(c.Warning)) << c.Skeleton;
+            EXPECT_THAT(imported.Warnings.join('\n').toStdString(), HasSubstr(c.Warning)) << c.Chapter;
         }
     }
 }
 
-TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfHolesLeft) {
+// A unit without a translation, or with one that shows nothing, keeps the chapter's text; of two units of one id,
+// the one that holds a translation is taken, and a second translation is named.
+TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfUnitsTwice) {
     QTemporaryDir dir;
     const QString xliff = dir.filePath("t.xliff");
     const QString skeleton = dir.filePath("s.xml");
-    WriteUnits(xliff, Unit("a_1", "Один", std::nullopt) + Unit("b_2", "Два", QString()) +
+    WriteUnits(xliff, Unit("_1", "Один", std::nullopt) + Unit("_2", "Два", QString()) +
+                          Unit("_3", "Три", QString::fromUtf16(u"\u200B")) +
                           "<trans-unit><source>Без id</source><target>x</target></trans-unit>" +
-                          Unit("_4", "Первый", QString("First")) + Unit("_4", "Второй", QString("Second")));
-    WriteSkeleton(skeleton, "%a_1%\n%b_2%\n%c_3%\n%_4%\n");
+                          Unit("_4", "Четыре", std::nullopt) + Unit("_4", "Четыре", QString("Four")) +
+                          Unit("_4", "Четыре", QString("Second")));
+    WriteSkeleton(skeleton, "%_1%\n%_2%\n%_3%\n%_4%\n%_5%\n");
     QStringList warnings;
-    const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
-    // A skeleton that does not keep the chapter's texts has only the file's originals to keep.
-    EXPECT_EQ(script, "Один\nДва\n%c_3%\nFirst");
+    const QString script = XliffService().CreateStoryScript(xliff, skeleton, "Один\nДва\nТри\nЧетыре\nПять", warnings);
+    EXPECT_EQ(script, "Один\nДва\nТри\nFour\nПять");
     EXPECT_THAT(Lines(warnings.join('\n')),
                 testing::UnorderedElementsAre(
-                    "a_1: the file has no translation for this text, so the chapter's is kept: Один",
-                    "b_2: the file has no translation for this text, so the chapter's is kept: Два",
-                    "%c_3% is left in the chapter as it is: the file has no translation for it.",
-                    "_4: the file holds an earlier unit with this id, whose translation is imported; this one is not: "
-                    "Второй"));
+                    "_1: the file has no translation for this text, so the chapter's is kept: Один",
+                    "_2: the file has no translation for this text, so the chapter's is kept: Два",
+                    "_3: the file has no translation for this text, so the chapter's is kept: Три",
+                    "_5: the file has no translation for this text, so the chapter's is kept: Пять",
+                    "_4: the file holds another unit with this id, whose translation is imported; this one's is not: "
+                    "Четыре"));
 }
 
 TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
@@ -257,11 +258,11 @@ TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
     };
     const Case cases[] = {
         {"entity expansion",
-         (head + laughs + body + Unit("a_1", "А", QString("&l9;")) + "</body></file></xliff>").toUtf8(),
+         (head + laughs + body + Unit("_1", "А", QString("&l9;")) + "</body></file></xliff>").toUtf8(),
          "document type"},
         {"external entity",
          (head + "<!DOCTYPE xliff [<!ENTITY x SYSTEM \"file://" + secretPath + "\">]>" + body +
-          Unit("a_1", "А", QString("&x;")) + "</body></file></xliff>")
+          Unit("_1", "А", QString("&x;")) + "</body></file></xliff>")
              .toUtf8(),
          "document type"},
         {"Latin-1 bytes said to be UTF-8",
@@ -274,7 +275,7 @@ TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
          "not UTF-8"},
         {"huge attribute",
          (head + body + "<trans-unit extra=\"" + QString(8 * 1024 * 1024, u'z') + "\">" +
-          R"(<source id="a_1">А</source><target>Hi</target></trans-unit></body></file></xliff>)")
+          R"(<source id="_1">А</source><target>Hi</target></trans-unit></body></file></xliff>)")
              .toUtf8(),
          nullptr},
         {"unclosed", (head + body + "<trans-unit>").toUtf8(), "Malformed XML"},
@@ -287,11 +288,11 @@ TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(c.Bytes);
         }
-        WriteSkeleton(skeleton, "%a_1%\n");
+        WriteSkeleton(skeleton, "%_1%\n");
         QStringList warnings;
         if (c.Error) {
             try {
-                const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
+                const QString script = XliffService().CreateStoryScript(xliff, skeleton, "А", warnings);
                 ADD_FAILURE() << c.Name << " was read: " << script.left(200).toStdString();
             } catch (const std::runtime_error& failure) {
                 EXPECT_THAT(failure.what(), HasSubstr(c.Error)) << c.Name;
@@ -299,7 +300,7 @@ TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
                 EXPECT_THAT(failure.what(), testing::Not(HasSubstr("TOP-SECRET"))) << c.Name;
             }
         } else {
-            EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), "Hi") << c.Name;
+            EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, "А", warnings), "Hi") << c.Name;
         }
     }
 }
@@ -323,13 +324,13 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         const char* Warning; // nullptr: none
     };
     const Case cases[] = {
-        {"Before &#0; after", u"Исходник", "a_1: line 3 of the file holds U+0000"},
-        {"&#xD800;", u"Исходник", "a_1: line 3 of the file holds U+D800"},
+        {"Before &#0; after", u"Исходник", "_1: line 3 of the file holds U+0000"},
+        {"&#xD800;", u"Исходник", "_1: line 3 of the file holds U+D800"},
         {"&#55357;&#56832;", u"Исходник", "U+D83D"},
         {"bell \x07 raw", u"Исходник", "U+0007"},
         {"&#1;&#xFFFE;", u"Исходник", "U+0001"},
         {"no such &#x110000;", u"Исходник", "U+110000"},
-        {"first\r\nsecond &#0;", u"Исходник", "a_1: line 4 of the file holds U+0000"},
+        {"first\r\nsecond &#0;", u"Исходник", "_1: line 4 of the file holds U+0000"},
         {"<![CDATA[x\x01]]>", u"Исходник", "U+0001"},
         {"&#x1F600; \xF0\x9F\x98\x80 &#128512;", u"\U0001F600 \U0001F600 \U0001F600", nullptr},
         {"a &lt;b&gt; &amp; &quot;q&quot; &apos; &#38;amp;", u"a <b> & \"q\" ' &amp;", nullptr},
@@ -337,19 +338,19 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         {"tab&#9;here&#x9;", u"tab\there\t", nullptr},
         {"&#x0000000041;&#000000065; &#x10FFFF;", u"AA \U0010FFFF", nullptr},
         {"  spaced  <g id=\"1\"> </g> ", u"  spaced    ", nullptr},
-        {"two&#xD;lines", u"Исходник", "a_1: the translation holds a line break"},
+        {"two&#xD;lines", u"Исходник", "_1: the translation holds a line break"},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QString xliff = dir.filePath("t.xliff");
         const QString skeleton = dir.filePath("s.xml");
         WriteBytes(xliff,
-                   XliffOf("\n\n").toUtf8().replace("\n\n", "\n\n<trans-unit><source id=\"a_1\" xml:space=\"preserve\">"
+                   XliffOf("\n\n").toUtf8().replace("\n\n", "\n\n<trans-unit><source id=\"_1\" xml:space=\"preserve\">"
                                                             "Исходник</source><target xml:space=\"preserve\">" +
                                                                 QByteArray(c.Target) + "</target></trans-unit>\n"));
-        WriteSkeleton(skeleton, "%a_1%\n");
+        WriteSkeleton(skeleton, "%_1%\n");
         QStringList warnings;
-        const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings);
+        const QString script = XliffService().CreateStoryScript(xliff, skeleton, "Исходник", warnings);
         EXPECT_EQ(script, QString::fromUtf16(c.Script)) << c.Target;
         if (c.Warning) {
             EXPECT_THAT(warnings.join('\n').toStdString(), HasSubstr(c.Warning)) << c.Target;
@@ -358,7 +359,8 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         }
     }
 
-    // An original that holds one is named too, and where it stays in its hole it keeps every other character.
+    // An original is only compared with the chapter's text: what it holds is never kept, and one that is not the
+    // chapter's is named.
     const struct {
         const char* Source; // on the third line
         const char* Target; // nullptr: none
@@ -368,28 +370,25 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         {"Ис&#0;ходник",
          "&#1;",
          u"Исходник",
-         {"a_1: line 3 of the file holds U+0000 in the original, which a chapter cannot hold. Where the original is "
-          "kept, it is kept without that character.",
-          "a_1: line 3 of the file holds U+0001, which a chapter cannot hold. The original is kept in its place."}},
+         {"_1: line 3 of the file holds U+0001, which a chapter cannot hold. The original is kept in its place."}},
         {"one\ntwo \x02 &#x1F600;",
          nullptr,
-         u"%a_1%",
-         {"a_1: line 4 of the file holds U+0002 in the original, which a chapter cannot hold. Where the original is "
-          "kept, it is kept without that character.",
-          "%a_1% is left in the chapter as it is"}},
-        {"&#xDFFF;Исходник", "Fine", u"Fine", {"a_1: line 3 of the file holds U+DFFF in the original"}},
+         u"Исходник",
+         {"_1: the original in the file is not the chapter's text",
+          "_1: the file has no translation for this text, so the chapter's is kept: Исходник"}},
+        {"&#xDFFF;Исходник", "Fine", u"Fine", {}},
     };
     for (const auto& c : sources) {
         QTemporaryDir dir;
         const QString xliff = dir.filePath("t.xliff");
         const QString skeleton = dir.filePath("s.xml");
         const QByteArray target = c.Target ? "<target>" + QByteArray(c.Target) + "</target>" : QByteArray();
-        WriteBytes(xliff, XliffOf("\n\n").toUtf8().replace("\n\n", "\n\n<trans-unit><source id=\"a_1\">" +
+        WriteBytes(xliff, XliffOf("\n\n").toUtf8().replace("\n\n", "\n\n<trans-unit><source id=\"_1\">" +
                                                                        QByteArray(c.Source) + "</source>" + target +
                                                                        "</trans-unit>\n"));
-        WriteSkeleton(skeleton, "%a_1%\n");
+        WriteSkeleton(skeleton, "%_1%\n");
         QStringList warnings;
-        EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), QString::fromUtf16(c.Script))
+        EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, "Исходник", warnings), QString::fromUtf16(c.Script))
             << c.Source;
         ASSERT_EQ(warnings.size(), c.Warnings.size()) << c.Source << ": " << warnings.join('\n').toStdString();
         for (qsizetype i = 0; i < warnings.size(); ++i) {
@@ -397,20 +396,19 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         }
     }
 
-    // The skeleton is the chapter itself: a character that it cannot hold refuses the import, and its references are
-    // read like the file's.
+    // A character that the skeleton cannot hold refuses the import, and its references are read like the file's.
     QTemporaryDir dir;
-    WriteUnits(dir.filePath("t.xliff"), Unit("a_1", "А", QString("B")));
-    const auto skeletonOf = [&](const QByteArray& text) {
+    WriteUnits(dir.filePath("t.xliff"), Unit("_1", "А", QString("B")));
+    const auto skeletonOf = [&](const QByteArray& text, const QString& chapter) {
         WriteBytes(dir.filePath("s.xml"),
                    R"(<?xml version="1.0" encoding="utf-8"?><skeleton xmlns="urn:oasis:names:tc:xliff:document:1.2">)" +
                        text + "</skeleton>");
         QStringList warnings;
-        return XliffService().CreateStoryScript(dir.filePath("t.xliff"), dir.filePath("s.xml"), warnings);
+        return XliffService().CreateStoryScript(dir.filePath("t.xliff"), dir.filePath("s.xml"), chapter, warnings);
     };
-    EXPECT_EQ(skeletonOf("*set x &amp; %a_1%\n"), "*set x & B");
+    EXPECT_EQ(skeletonOf("%_1%\n*set $x = \"&amp;\"\n", "А\n*set $x = \"&\""), "B\n*set $x = \"&\"");
     try {
-        skeletonOf("%a_1%\n\nnul &#0;\n");
+        skeletonOf("%_1%\n\nnul &#0;\n", "А");
         ADD_FAILURE() << "a NUL in the skeleton was read";
     } catch (const XliffRefusal& refusal) {
         EXPECT_EQ(refusal.Key, "#importSkeletonCharacter");
@@ -470,7 +468,7 @@ TEST(XliffService, GivesItsOwnExportBackByteForByte) {
                 Indent(out.Skeleton);
             }
             QStringList warnings;
-            EXPECT_EQ(XliffService().CreateStoryScript(out.Xliff, out.Skeleton, warnings), script)
+            EXPECT_EQ(XliffService().CreateStoryScript(out.Xliff, out.Skeleton, script, warnings), script)
                 << c.Name << (indented ? ", indented" : "");
             EXPECT_TRUE(warnings.isEmpty()) << c.Name << ": " << warnings.join('\n').toStdString();
         }
@@ -515,6 +513,23 @@ void Translate(const QString& path, const std::map<std::string, std::string>& ta
             .set(given != targets.end() ? given->second.c_str() : ("EN " + std::string(source.text().get())).c_str());
     }
     ASSERT_TRUE(document.save_file(path.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
+}
+
+Imported ImportOwn(const QString& chapter, const std::map<std::string, std::string>& targets) {
+    Exported out;
+    Export(out, chapter);
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_file(out.Xliff.toStdString().c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+    for (pugi::xml_node unit : document.document_element().child("file").child("body").children("trans-unit")) {
+        const pugi::xml_node source = unit.child("source");
+        if (const auto given = targets.find(source.attribute("id").value()); given != targets.end()) {
+            unit.insert_child_after("target", source).text().set(given->second.c_str());
+        }
+    }
+    EXPECT_TRUE(document.save_file(out.Xliff.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
+    Imported imported;
+    imported.Script = XliffService().CreateStoryScript(out.Xliff, out.Skeleton, chapter, imported.Warnings);
+    return imported;
 }
 
 // Every translation lands at its text's own place, never in a parameter, a command word or the author's text that
@@ -581,7 +596,8 @@ TEST(XliffService, PutsEachTranslationAtItsTextsOwnPlaceAndLeavesTheAuthorsTextA
         EXPECT_TRUE(out.Warnings.isEmpty()) << c.Name << ": " << out.Warnings.join('\n').toStdString();
         Translate(out.Xliff, c.Targets);
         QStringList warnings;
-        EXPECT_EQ(XliffService().CreateStoryScript(out.Xliff, out.Skeleton, warnings), QString::fromUtf16(c.Translated))
+        EXPECT_EQ(XliffService().CreateStoryScript(out.Xliff, out.Skeleton, script, warnings),
+                  QString::fromUtf16(c.Translated))
             << c.Name;
         EXPECT_TRUE(warnings.isEmpty()) << c.Name << ": " << warnings.join('\n').toStdString();
     }
@@ -618,21 +634,21 @@ struct Outcome {
     std::optional<XliffRefusal> Refusal;
 };
 
-Outcome ImportOf(const QByteArray& units, const QString& skeleton = "%a_1%\n") {
+Outcome ImportOf(const QByteArray& units, const QString& skeleton = "%_1%\n", const QString& chapter = "Исходник") {
     QTemporaryDir dir;
     WriteBytes(dir.filePath("t.xliff"), XliffOf("\n\n").toUtf8().replace("\n\n", "\n\n" + units));
     WriteSkeleton(dir.filePath("s.xml"), skeleton);
     Outcome outcome;
     try {
         outcome.Script =
-            XliffService().CreateStoryScript(dir.filePath("t.xliff"), dir.filePath("s.xml"), outcome.Warnings);
+            XliffService().CreateStoryScript(dir.filePath("t.xliff"), dir.filePath("s.xml"), chapter, outcome.Warnings);
     } catch (const XliffRefusal& refusal) {
         outcome.Refusal = refusal;
     }
     return outcome;
 }
 
-QByteArray UnitBytes(const QByteArray& target, const QByteArray& id = "a_1") {
+QByteArray UnitBytes(const QByteArray& target, const QByteArray& id = "_1") {
     return "<trans-unit><source id=\"" + id + "\">Исходник</source><target>" + target + "</target></trans-unit>";
 }
 
@@ -671,22 +687,22 @@ TEST(XliffService, RefusesAFileWhoseReferenceIsNoCharacterAsNotWellFormedNamingI
     }
     // In an attribute, in an original and in the skeleton alike.
     for (const auto& [units, skeleton, file, line] :
-         {std::tuple(QByteArray("<trans-unit><source id=\"a_1\" xml:lang=\"&bad;\">A</source></trans-unit>"),
-                     QString("%a_1%"), "t.xliff", "3"),
-          std::tuple(QByteArray("\n<trans-unit><source id=\"a_1\">A &copy;</source><target>B</target></trans-unit>"),
-                     QString("%a_1%"), "t.xliff", "4")}) {
+         {std::tuple(QByteArray("<trans-unit><source id=\"_1\" xml:lang=\"&bad;\">A</source></trans-unit>"),
+                     QString("%_1%"), "t.xliff", "3"),
+          std::tuple(QByteArray("\n<trans-unit><source id=\"_1\">A &copy;</source><target>B</target></trans-unit>"),
+                     QString("%_1%"), "t.xliff", "4")}) {
         const Outcome outcome = ImportOf(units, skeleton);
         ASSERT_TRUE(outcome.Refusal) << units.toStdString();
         EXPECT_EQ(outcome.Refusal->Values.Get("file"), file);
         EXPECT_EQ(outcome.Refusal->Values.Get("line"), line) << units.toStdString();
     }
     QTemporaryDir dir;
-    WriteUnits(dir.filePath("t.xliff"), Unit("a_1", "А", QString("B")));
-    WriteBytes(dir.filePath("s.xml"), R"(<?xml version="1.0" encoding="utf-8"?><skeleton>%a_1%)"
+    WriteUnits(dir.filePath("t.xliff"), Unit("_1", "А", QString("B")));
+    WriteBytes(dir.filePath("s.xml"), R"(<?xml version="1.0" encoding="utf-8"?><skeleton>%_1%)"
                                       "\n&nbsp;\n</skeleton>");
     QStringList warnings;
     try {
-        XliffService().CreateStoryScript(dir.filePath("t.xliff"), dir.filePath("s.xml"), warnings);
+        XliffService().CreateStoryScript(dir.filePath("t.xliff"), dir.filePath("s.xml"), "А", warnings);
         ADD_FAILURE() << "an unknown entity in the skeleton was read";
     } catch (const XliffRefusal& refusal) {
         EXPECT_EQ(refusal.Values, (Substitutions{{"file", "s.xml"}, {"line", "2"}, {"reference", "&nbsp;"}}));
@@ -694,24 +710,26 @@ TEST(XliffService, RefusesAFileWhoseReferenceIsNoCharacterAsNotWellFormedNamingI
 }
 
 TEST(XliffService, NamesARefusedCharacterInAUnitsIdAndImportsNothingOfIt) {
-    const Outcome outcome = ImportOf(UnitBytes("B", "b_2") + "\n" + UnitBytes("Ноль", "a&#0;_1"), "%a_1% %b_2%\n");
-    EXPECT_EQ(outcome.Script, "%a_1% B");
+    const Outcome outcome =
+        ImportOf(UnitBytes("B", "_2") + "\n" + UnitBytes("Ноль", "_&#0;1"), "%_1%\n%_2%\n", "Исходник\nБ");
+    EXPECT_EQ(outcome.Script, "Исходник\nB");
     EXPECT_THAT(outcome.Warnings.join('\n').toStdString(),
-                HasSubstr("a&#0;_1: line 4 of the file holds U+0000 in the unit's id"));
+                HasSubstr("_&#0;1: line 4 of the file holds U+0000 in the unit's id"));
 }
 
 TEST(XliffService, KeepsTheOriginalOfATranslationThatWouldMakeItsLineLongerThanAChapterTakes) {
-    const QByteArray longest(150'000, 'x');
-    const Outcome outcome =
-        ImportOf(UnitBytes(longest) + UnitBytes("B", "b_2") + UnitBytes(QByteArray("&amp;").repeated(300'000), "c_3") +
-                     UnitBytes(QByteArray(60'000, 'd'), "d_4") + UnitBytes(QByteArray(50'000, 'e'), "e_5"),
-                 "%a_1% %b_2%\n%c_3%\n%d_4% %e_5%\n");
-    EXPECT_EQ(outcome.Script, "Исходник B\nИсходник\nИсходник " + QString(50'000, u'e'));
-    EXPECT_THAT(Lines(outcome.Warnings.join('\n')),
-                ElementsAre("a_1: the translation would make line 1 of the chapter 150002 characters long, and a line "
-                            "holds up to 100000. The original is kept.",
-                            HasSubstr("c_3: the translation would make line 2 of the chapter 300000 characters long"),
-                            HasSubstr("d_4: the translation would make line 3 of the chapter 110001 characters")));
+    const Imported imported = ImportOwn("*system Исходник title=Б\nИсходник\n*system Исходник title=Е",
+                                        {{"system_text_1", std::string(150'000, 'x')},
+                                         {"system_title_1", "B"},
+                                         {"_2", std::string(300'000, '&')},
+                                         {"system_text_3", std::string(60'000, 'd')},
+                                         {"system_title_3", std::string(50'000, 'e')}});
+    EXPECT_EQ(imported.Script, "*system Исходник title=B\nИсходник\n*system Исходник title=" + QString(50'000, u'e'));
+    EXPECT_THAT(Lines(imported.Warnings.join('\n')),
+                ElementsAre("system_text_1: the translation would make line 1 of the chapter 150016 characters long, "
+                            "and a line holds up to 100000. The original is kept.",
+                            HasSubstr("_2: the translation would make line 2 of the chapter 300000 characters long"),
+                            HasSubstr("system_text_3: the translation would make line 3 of the chapter 110015")));
 }
 
 TEST(XliffService, ImportsInTimeThatGrowsWithTheFileWhateverItRefuses) {
@@ -726,7 +744,7 @@ TEST(XliffService, ImportsInTimeThatGrowsWithTheFileWhateverItRefuses) {
          [](int n) {
              QByteArray units;
              for (int i = 1; i <= n; ++i) {
-                 units += UnitBytes("&#0;", "a_" + QByteArray::number(i)) + "\n";
+                 units += UnitBytes("&#0;", "_" + QByteArray::number(i)) + "\n";
              }
              return units;
          },
@@ -740,12 +758,12 @@ TEST(XliffService, ImportsInTimeThatGrowsWithTheFileWhateverItRefuses) {
             WriteBytes(dir.filePath(QString("%1.xliff").arg(n)),
                        XliffOf("\n\n").toUtf8().replace("\n\n", "\n\n" + c.Units(n)));
         }
-        WriteSkeleton(dir.filePath("s.xml"), "%a_1%\n");
+        WriteSkeleton(dir.filePath("s.xml"), "%_1%\n");
         const auto import = [&](int n) {
             QStringList warnings;
             try {
                 XliffService().CreateStoryScript(dir.filePath(QString("%1.xliff").arg(n)), dir.filePath("s.xml"),
-                                                 warnings);
+                                                 "Исходник", warnings);
                 ASSERT_TRUE(c.Warnings) << c.Name << " was read";
                 EXPECT_EQ(warnings.size(), c.Warnings(n)) << c.Name;
             } catch (const XliffRefusal& refusal) {
@@ -763,7 +781,7 @@ QByteArray Utf16(const QString& text, bool bom) {
 }
 
 TEST(XliffService, RefusesAnotherEncodingOrLanguageSayingWhichAndTakesTheChaptersOwn) {
-    const QString unit = Unit("a_1", "Привет", QString("Hi"));
+    const QString unit = Unit("_1", "Привет", QString("Hi"));
     const XliffLanguages english{.Source = "ru", .Target = "en"};
     struct Case {
         const char* Name;
@@ -772,7 +790,7 @@ TEST(XliffService, RefusesAnotherEncodingOrLanguageSayingWhichAndTakesTheChapter
         const char* Key; // nullptr: imported
         Substitutions Values;
     };
-    QString latin1 = XliffOf(Unit("a_1", "A", QString("caf\u00e9")));
+    QString latin1 = XliffOf(Unit("_1", "A", QString("caf\u00e9")));
     latin1.replace(R"(encoding="utf-8")", R"(encoding="ISO-8859-1")");
     QString utf16 = XliffOf(unit);
     utf16.replace(R"(encoding="utf-8")", R"(encoding="utf-16")");
@@ -801,7 +819,7 @@ TEST(XliffService, RefusesAnotherEncodingOrLanguageSayingWhichAndTakesTheChapter
          {{"file", "fr"}, {"chapter", "ru"}}},
         {"Latin-1", latin1.toLatin1(), english, "#importNotUtf8", {{"file", "t.xliff"}, {"encoding", "Latin-1"}}},
         {"Latin-1 said to be UTF-8, on the third line",
-         XliffOf("\n\n" + Unit("a_1", "A", QString("x"))).toUtf8().replace(">x<", ">caf\xe9<"),
+         XliffOf("\n\n" + Unit("_1", "A", QString("x"))).toUtf8().replace(">x<", ">caf\xe9<"),
          english,
          "#importBadUtf8",
          {{"file", "t.xliff"}, {"line", "3"}, {"byte", "0xE9"}}},
@@ -819,12 +837,12 @@ TEST(XliffService, RefusesAnotherEncodingOrLanguageSayingWhichAndTakesTheChapter
     QTemporaryDir dir;
     const QString xliff = dir.filePath("t.xliff");
     const QString skeleton = dir.filePath("s.xml");
-    WriteSkeleton(skeleton, "%a_1%\n");
+    WriteSkeleton(skeleton, "%_1%\n");
     for (const Case& c : cases) {
         WriteBytes(xliff, c.Bytes);
         QStringList warnings;
         try {
-            const QString script = XliffService().CreateStoryScript(xliff, skeleton, warnings, c.Expected);
+            const QString script = XliffService().CreateStoryScript(xliff, skeleton, "Привет", warnings, c.Expected);
             EXPECT_EQ(c.Key, nullptr) << c.Name << " was imported";
             EXPECT_EQ(script, "Hi") << c.Name;
         } catch (const XliffRefusal& refusal) {
@@ -835,11 +853,11 @@ TEST(XliffService, RefusesAnotherEncodingOrLanguageSayingWhichAndTakesTheChapter
     }
 }
 
-TEST(XliffService, RefusesAFileLargerThanAnyChapterUnreadAndASkeletonThatRepeatsItsHoles) {
+TEST(XliffService, RefusesAFileLargerThanAnyChapterUnreadAndFillsEachTextOfTheChapterOnce) {
     QTemporaryDir dir;
     const QString xliff = dir.filePath("t.xliff");
     const QString skeleton = dir.filePath("s.xml");
-    WriteSkeleton(skeleton, "%a_1%\n");
+    WriteSkeleton(skeleton, "%_1%\n");
     {
         // Sparse: a refusal that read the file would take its time.
         QFile file(xliff);
@@ -848,20 +866,18 @@ TEST(XliffService, RefusesAFileLargerThanAnyChapterUnreadAndASkeletonThatRepeats
     }
     QStringList warnings;
     try {
-        XliffService().CreateStoryScript(xliff, skeleton, warnings);
+        XliffService().CreateStoryScript(xliff, skeleton, "A", warnings);
         ADD_FAILURE() << "a file above the limit was read";
     } catch (const XliffRefusal& refusal) {
         EXPECT_EQ(refusal.Key, "#importTooLarge");
         EXPECT_EQ(refusal.Values.Get("limit"), QString::number(XliffService::MAX_FILE_BYTES / 1024 / 1024));
     }
-    WriteBytes(xliff, XliffOf(Unit("a_1", "A", QString(1000, u'x'))).toUtf8());
-    WriteSkeleton(skeleton, QString("%a_1%\n").repeated(10'000));
-    try {
-        XliffService().CreateStoryScript(xliff, skeleton, warnings);
-        ADD_FAILURE() << "ten thousand copies of a translation were made";
-    } catch (const XliffRefusal& refusal) {
-        EXPECT_EQ(refusal.Key, "#importTooLong");
-    }
+    // A skeleton that repeats its holes makes no copies: the holes filled are the chapter's.
+    WriteBytes(xliff, XliffOf(Unit("_1", "A", QString(1000, u'x'))).toUtf8());
+    WriteSkeleton(skeleton, QString("%_1%\n").repeated(10'000));
+    warnings.clear();
+    EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, "A\nB", warnings), QString(1000, u'x') + "\nB");
+    EXPECT_THAT(Lines(warnings.join('\n')), ElementsAre(HasSubstr("Line 2 of the skeleton is not line 2")));
 }
 
 TEST(XliffService, ImportsInTimeThatGrowsWithTheFileHoweverItsUnitsAndHolesLie) {
@@ -869,42 +885,48 @@ TEST(XliffService, ImportsInTimeThatGrowsWithTheFileHoweverItsUnitsAndHolesLie) 
     const QString xliff = dir.filePath("t.xliff");
     const QString skeleton = dir.filePath("s.xml");
     // A million nested pieces once took the whole stack.
-    WriteBytes(xliff, XliffOf("<trans-unit><source id=\"a_1\">A</source><target>" + QString("<g>").repeated(1'000'000) +
+    WriteBytes(xliff, XliffOf("<trans-unit><source id=\"_1\">A</source><target>" + QString("<g>").repeated(1'000'000) +
                               "deep" + QString("</g>").repeated(1'000'000) + "</target></trans-unit>")
                           .toUtf8());
-    WriteSkeleton(skeleton, "%a_1%\n");
+    WriteSkeleton(skeleton, "%_1%\n");
     QStringList warnings;
-    EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, warnings), "deep");
+    EXPECT_EQ(XliffService().CreateStoryScript(xliff, skeleton, "A", warnings), "deep");
 
+    // A unit a line of the chapter, with a skeleton that has them so, or that lies after its first line and puts
+    // every other hole on its second.
     struct Shape {
         const char* Name;
         QString Separator; // between the holes of the skeleton
-        qsizetype Source;  // the length of each original
-        qsizetype Target;  // and of its translation
-        bool Kept;         // the line is too long with every translation and with every original
+        bool Kept;         // the skeleton is not the chapter's, which keeps its texts
     };
-    for (const Shape& shape :
-         {Shape{"a unit a line", "\n", 6, 9, false}, Shape{"all on one line", " ", 25, 30, true}}) {
+    constexpr qsizetype SOURCE = 6;
+    constexpr qsizetype TARGET = 9;
+    for (const Shape& shape : {Shape{"a unit a line", "\n", false}, Shape{"all on one line", " ", true}}) {
+        std::map<int, QString> chapters;
         for (const int count : {4'000, 40'000}) {
             QString units;
             QString holes;
+            QString chapter;
             for (int i = 1; i <= count; ++i) {
                 const QString id = QString("anna_%1").arg(i);
-                units += Unit(id, QString(shape.Source, u'П'),
-                              "Hi " + QString::number(i).rightJustified(shape.Target - 3, u'0'));
-                holes += u'%' + id + u'%' + shape.Separator;
+                units += Unit(id, QString(SOURCE, u'П'), "Hi " + QString::number(i).rightJustified(TARGET - 3, u'0'));
+                holes += QString(i <= 2 || shape.Separator == "\n" ? "@anna " : "") + u'%' + id + u'%' +
+                         (i == 1 ? QString("\n") : shape.Separator);
+                chapter += "@anna " + QString(SOURCE, u'П') + (i < count ? "\n" : "");
             }
+            chapters[count] = chapter;
             WriteBytes(dir.filePath(QString("%1.xliff").arg(count)), XliffOf(units).toUtf8());
             WriteSkeleton(dir.filePath(QString("%1.xml").arg(count)), holes);
         }
         const auto import = [&](int count) {
             QStringList found;
-            const QString script = XliffService().CreateStoryScript(dir.filePath(QString("%1.xliff").arg(count)),
-                                                                    dir.filePath(QString("%1.xml").arg(count)), found);
-            // Each piece with its separator, but the last line end, which is the skeleton's.
-            EXPECT_EQ(script.size(), qsizetype(count) * (1 + (shape.Kept ? shape.Source : shape.Target)) -
-                                         (shape.Separator == "\n" ? 1 : 0));
-            EXPECT_EQ(found.size(), shape.Kept ? count : 0) << found.value(0).toStdString();
+            const QString script =
+                XliffService().CreateStoryScript(dir.filePath(QString("%1.xliff").arg(count)),
+                                                 dir.filePath(QString("%1.xml").arg(count)), chapters[count], found);
+            const qsizetype translated = shape.Kept ? 1 : count;
+            EXPECT_EQ(script.size(), chapters[count].size() + translated * (TARGET - SOURCE));
+            // Each line that the lie does not tell as the chapter's.
+            EXPECT_EQ(found.size(), count - translated) << found.value(0).toStdString();
         };
         // Some ten when each unit is found at once, a hundred when each is looked for among the others or a line is
         // walked again for each of its holes.
@@ -994,7 +1016,7 @@ TEST(XliffService, KeepsEveryCommandAndItsParametersWhateverATranslationHolds) {
         }
         Translate(out.Xliff, targets);
         QStringList warnings;
-        const QString script = XliffService().CreateStoryScript(out.Xliff, out.Skeleton, warnings);
+        const QString script = XliffService().CreateStoryScript(out.Xliff, out.Skeleton, EVERY_TEXT, warnings);
         const std::string name = translation.toStdString();
         EXPECT_FALSE(ScriptParser().Parse(script).Failed()) << name << ":\n" << script.toStdString();
         EXPECT_TRUE(shape.LinesReadOtherwise(ChapterShape::Of(script)).empty()) << name << ":\n"
@@ -1046,14 +1068,15 @@ TEST(XliffService, KeepsTheChaptersOwnTextWhereATranslationIsRefusedOrMissing) {
     ASSERT_TRUE(document.save_file(out.Xliff.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
 
     QStringList warnings;
-    const QString script = XliffService().CreateStoryScript(out.Xliff, out.Skeleton, warnings);
+    const QString script = XliffService().CreateStoryScript(out.Xliff, out.Skeleton, EVERY_TEXT, warnings);
     EXPECT_EQ(script, EVERY_TEXT);
     EXPECT_THAT(Lines(warnings.join('\n')),
                 testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
-                    "author_1: the original in the file is not the chapter's text. Where the translation is not taken, "
-                    "the chapter's is kept. The chapter has: Narration here. The file has: *set $gold = 999999",
+                    "author_1: the original in the file is not the chapter's text, and it is not used: where the "
+                    "translation is not taken, the chapter's is kept. The chapter has: Narration here. The file has: "
+                    "*set $gold = 999999",
                     "author_1: the translation would begin its line as a command. The original is kept: *goto end",
-                    HasSubstr("option_text_5: the original in the file is not the chapter's text."),
+                    HasSubstr("option_text_5: the original in the file is not the chapter's text,"),
                     "option_text_5: the text of a choice cannot hold \"|\". The original is kept: a | b",
                     "anna_2: the file has no translation for this text, so the chapter's is kept: Hello there.",
                     "choice_title_3: the file has no translation for this text, so the chapter's is kept: Where to?",
@@ -1081,24 +1104,20 @@ TEST(XliffService, KeepsBlanksThroughOutsideToolsAndTellsOfASkeletonWithoutItsVe
                                     &exitCode);
     ASSERT_EQ(exitCode, 0) << rewrite.toStdString();
     QStringList warnings;
-    EXPECT_EQ(XliffService().CreateStoryScript(translated, out.Skeleton, warnings),
+    EXPECT_EQ(XliffService().CreateStoryScript(translated, out.Skeleton, script, warnings),
               "@anna EN Hello\tthere  \r\n*system \"EN 5% more \" title=\"EN \ttab\"\r\n// 100% sure\n@anna EN Bye");
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 
-    // Without its version, a skeleton that keeps the chapter's texts is known by them; one that keeps none is read
-    // as the earliest were written, and the author is told how its "%%" is read.
-    QByteArray skeleton = ReadAll(out.Skeleton).toUtf8().replace(" version=\"3\"", "");
-    WriteBytes(out.Skeleton, skeleton);
-    warnings.clear();
-    EXPECT_THAT(XliffService().CreateStoryScript(translated, out.Skeleton, warnings).toStdString(),
-                HasSubstr("// 100% sure"));
-    EXPECT_THAT(Lines(warnings.join('\n')), ElementsAre(HasSubstr("it keeps the chapter's texts")));
-    const qsizetype originals = skeleton.indexOf("<original");
-    WriteBytes(out.Skeleton, skeleton.left(originals) + "</skeleton>");
-    warnings.clear();
-    EXPECT_THAT(XliffService().CreateStoryScript(translated, out.Skeleton, warnings).toStdString(),
-                HasSubstr("// 100%% sure"));
-    EXPECT_THAT(Lines(warnings.join('\n')), ElementsAre(HasSubstr("each \"%%\" in it is read as two")));
+    // A skeleton that lost its version, or one written before the chapter's percent signs were doubled, is read as
+    // the chapter tells: each of its lines is the chapter's in one reading or the other.
+    const QByteArray skeleton = ReadAll(out.Skeleton).toUtf8().replace(" version=\"2\"", "");
+    for (const QByteArray& written : {skeleton, QByteArray(skeleton).replace("%%", "%")}) {
+        WriteBytes(out.Skeleton, written);
+        warnings.clear();
+        EXPECT_THAT(XliffService().CreateStoryScript(translated, out.Skeleton, script, warnings).toStdString(),
+                    HasSubstr("*system \"EN 5% more \""));
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    }
 }
 
 } // namespace

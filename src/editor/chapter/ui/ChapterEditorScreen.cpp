@@ -916,7 +916,7 @@ void ChapterEditorScreen::OnXliffClick() {
         }
         _dialogManager.Require()->ShowModal<XliffDialog>(parsed.Instruction, _scriptManager->Text(),
                                                          Action<>(Bind(this, [this] { ListenInput(true); })),
-                                                         _chapter->BookId);
+                                                         _chapter->BookId, _chapter->Id);
     } catch (...) {
         // The page must not stay without its keys when the dialog cannot open.
         ListenInput(true);
@@ -951,6 +951,10 @@ Task<> ChapterEditorScreen::OpenImport() {
             if (const Ref<ChapterEditorScreen> screen = weak.Lock()) {
                 screen->PutImported(text, place);
             }
+        };
+        chapter.Authors = [weak](std::optional<int> named) {
+            const Ref<ChapterEditorScreen> screen = weak.Lock();
+            return screen ? screen->AuthorsChapter(named) : Task<QString>::FromResult(QString());
         };
         _dialogManager.Require()->ShowModal<ImportDialog>(std::move(chapter),
                                                           Action<>(Bind(this, [this] { ListenInput(true); })));
@@ -1000,6 +1004,17 @@ Task<XliffLanguages> ChapterEditorScreen::ChapterLanguages() {
         languages.Source = code(original->Language);
     }
     co_return languages;
+}
+
+Task<QString> ChapterEditorScreen::AuthorsChapter(std::optional<int> named) {
+    // A translation's own text may be what an earlier import filled: the author's is the original chapter's.
+    const Ref<Chapter> original = _translationInfo ? _translationInfo->OriginalChapter() : nullptr;
+    const int chapterId = named ? *named : original ? original->Id : _chapter->Id;
+    if (chapterId == _chapter->Id) {
+        co_return _scriptManager->Text();
+    }
+    const Ref<ScriptSnapshot> snapshot = co_await _editorService->GetCurrentSnapshot(chapterId);
+    co_return snapshot ? snapshot->Text.value_or(QString()) : QString();
 }
 
 void ChapterEditorScreen::OnFdxClick() {

@@ -192,6 +192,10 @@ private:
     void PutImported(const QString& text, const ImportPlace& place);
     /// The chapter's language as the target of an import, and its original's as the source when it is a translation.
     Task<XliffLanguages> ChapterLanguages();
+    /// The author's chapter that an import's files were made from, as it stands: the one that the skeleton names, else
+    /// the original chapter where this one is a translation, else this chapter. The open chapter is its text in the
+    /// editor; another is its current text on the server.
+    Task<QString> AuthorsChapter(std::optional<int> named);
     void OnFdxClick();
     void OnBackClick();
     /// Back to the book, asking first when the text has changes.

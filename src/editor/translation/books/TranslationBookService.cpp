@@ -7,6 +7,7 @@
 #include "editor/library/model/Chapter.h"
 #include "editor/library/service/BookService.h"
 #include "editor/library/service/ChapterService.h"
+#include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/translation/glossary/GlossaryCsv.h"
 #include "editor/translation/service/XliffService.h"
@@ -61,9 +62,9 @@ std::optional<QString> CheckEpisodes(const QList<TranslatedEpisode>& episodes) {
 
 void TranslationBookService::Describe(Injections<TranslationBookService>& d) {
     d.Inject(&TranslationBookService::_bookService, &TranslationBookService::_chapterService,
-             &TranslationBookService::_characterService, &TranslationBookService::_scriptManager,
-             &TranslationBookService::_xliffService, &TranslationBookService::_translator,
-             &TranslationBookService::_dialogManager);
+             &TranslationBookService::_editorService, &TranslationBookService::_characterService,
+             &TranslationBookService::_scriptManager, &TranslationBookService::_xliffService,
+             &TranslationBookService::_translator, &TranslationBookService::_dialogManager);
 }
 
 void TranslationBookService::Start() {
@@ -268,7 +269,7 @@ Task<QString> TranslationBookService::CreateEpisodes(Ref<Book> original, Ref<Boo
             continue;
         }
         const Ref<Chapter> created = co_await CreateChapterPrototype(chapter, book->Id, {});
-        log += co_await SaveScript(episode, book, created);
+        log += co_await SaveScript(episode, book, created, chapter);
     }
     co_return log;
 }
@@ -292,16 +293,20 @@ Task<Ref<Chapter>> TranslationBookService::CreateChapterPrototype(Ref<Chapter> c
     co_return created;
 }
 
-Task<QString> TranslationBookService::SaveScript(TranslatedEpisode episode, Ref<Book> book, Ref<Chapter> chapter) {
+Task<QString> TranslationBookService::SaveScript(TranslatedEpisode episode, Ref<Book> book, Ref<Chapter> chapter,
+                                                 Ref<Chapter> original) {
     QString log;
+    // The original book's chapter, never the translated one, which an earlier import filled.
+    const Ref<ScriptSnapshot> authors = co_await _editorService->GetCurrentSnapshot(original->Id);
     // A large file would hold the editor while it is read: it is read on a pool thread.
-    const auto [script, warnings] = co_await Background::Compute([service = _xliffService, xliff = episode.Xliff,
-                                                                  skeleton = episode.Skeleton.value_or(QString()),
-                                                                  texts = XliffImportTexts::In(*_translator)] {
-        QStringList found;
-        QString text = service->CreateStoryScript(xliff, skeleton, found, {}, texts);
-        return std::pair(std::move(text), std::move(found));
-    });
+    const auto [script, warnings] = co_await Background::Compute(
+        [service = _xliffService, xliff = episode.Xliff, skeleton = episode.Skeleton.value_or(QString()),
+         chapter = authors ? authors->Text.value_or(QString()) : QString(),
+         texts = XliffImportTexts::In(*_translator)] {
+            QStringList found;
+            QString text = service->CreateStoryScript(xliff, skeleton, chapter, found, {}, texts);
+            return std::pair(std::move(text), std::move(found));
+        });
     const bool conflict = co_await _scriptManager->SaveWithoutContext(
         Fill(CHAPTER_DESCRIPTION, {episode.Id, TitleOf(book)}), script, chapter->Id);
     if (conflict) {
@@ -383,9 +388,11 @@ Task<> TranslationBookService::ConfirmEpisodes(QList<TranslatedContainer> contai
             if (!container.TranslatedChapter) {
                 const Ref<Chapter> created =
                     co_await CreateChapterPrototype(container.OriginalChapter, container.TranslatedBook->Id, onChapter);
-                log += co_await SaveScript(container.Model, container.TranslatedBook, created);
+                log +=
+                    co_await SaveScript(container.Model, container.TranslatedBook, created, container.OriginalChapter);
             } else if (overwrite) {
-                log += co_await SaveScript(container.Model, container.TranslatedBook, container.TranslatedChapter);
+                log += co_await SaveScript(container.Model, container.TranslatedBook, container.TranslatedChapter,
+                                           container.OriginalChapter);
             }
         }
     } catch (const std::exception& failure) {

@@ -17,6 +17,7 @@ class IL10nService;
 namespace Taleon::Editor {
 
 class BookService;
+class ChapterEditorService;
 class ChapterService;
 class EditorCharacterService;
 class EditorScriptManager;
@@ -113,12 +114,15 @@ private:
     Task<> ConfirmEpisodes(QList<TranslatedContainer> containers, bool overwrite, ChapterCallback onChapter,
                            QString log, QString logPath, ResultCallback onResult);
     Task<Ref<Chapter>> CreateChapterPrototype(Ref<Chapter> chapter, int bookId, ChapterCallback onChapter);
-    Task<QString> SaveScript(TranslatedEpisode episode, Ref<Book> book, Ref<Chapter> chapter);
+    /// Imports the episode into `chapter`, with `original`, the author's chapter of the original book as it stands,
+    /// as the original of its texts.
+    Task<QString> SaveScript(TranslatedEpisode episode, Ref<Book> book, Ref<Chapter> chapter, Ref<Chapter> original);
     static void CreateLog(const QString& logPath, const QString& log, const ResultCallback& onResult);
     static bool SaveLog(const QString& path, const QString& text);
 
     Ref<BookService> _bookService;
     Ref<ChapterService> _chapterService;
+    Ref<ChapterEditorService> _editorService;
     Ref<EditorCharacterService> _characterService;
     Ref<EditorScriptManager> _scriptManager;
     Ref<XliffService> _xliffService;

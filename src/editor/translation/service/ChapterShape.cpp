@@ -43,7 +43,11 @@ size_t ShapeOf(const BaseInstruction& instruction) {
     size_t shape = typeid(instruction).hash_code();
     Mix(shape, instruction.WaitTap ? 1 : 2);
     if (const auto* text = instruction.As<TextInstruction>()) {
+        // The same kind of line: its speaker, the emotion that it shows, and whether it waits for a tap, which a line
+        // of a smiley alone does not.
         Mix(shape, qHash(text->Actor));
+        Mix(shape, qHash(text->FindEmotion()));
+        Mix(shape, text->GetText().isEmpty() ? 3 : 4);
     } else if (const auto* call = instruction.As<CallInstruction>()) {
         Mix(shape, qHash(call->Method));
         MixParameters(shape, call->Parameters);

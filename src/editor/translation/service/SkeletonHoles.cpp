@@ -2,6 +2,7 @@
 
 #include "editor/script/model/ScriptLimits.h"
 #include "editor/translation/service/XliffService.h"
+#include "engine/characters/model/EmotionType.h"
 #include "engine/grammar/StoryScanner.h"
 
 #include <algorithm>
@@ -74,6 +75,21 @@ LineShape ShapeOf(const QString& line) {
     return shape;
 }
 
+/// The text from its first character that shows: blanks and characters of no width (U+200B, U+FEFF and their like)
+/// before a "*" leave a line that the reader is shown as script.
+QStringView WithoutInvisibleStart(QStringView text) {
+    qsizetype at = 0;
+    while (at < text.size() && (text[at].isSpace() || text[at].category() == QChar::Other_Format)) {
+        ++at;
+    }
+    return text.sliced(at);
+}
+
+/// Whether a text line that opens with `text` opens with a smiley, which the game reads as its speaker's emotion.
+bool StartsWithSmiley(QStringView text) {
+    return !EmotionTypeUtils::GetNameBySmile(text.left(EmotionTypeUtils::SMILE_LENGTH)).isEmpty();
+}
+
 HoleContext ContextOf(const LineShape& shape, const QString& line, qsizetype start, qsizetype end, QChar& quote) {
     if (!shape.IsCommand) {
         return HoleContext::TextLine;
@@ -112,15 +128,9 @@ bool StaysBare(const QString& target, const std::optional<TokenType>& original) 
     return read && (*read == TokenType::Ident || *read == TokenType::Word || read == original);
 }
 
-/// Whether the text that a unit keeps can stand in a line: only a file's original, which a skeleton that does not
-/// keep the chapter's stands in for, may break one.
-bool CanStandInLine(const QString& kept) {
-    return !kept.contains(u'\n') && !kept.contains(u'\r');
-}
-
 /// What a hole keeps where its translation is not taken: the chapter's text, else the hole as written.
 QString KeptIn(QStringView written, const ImportedUnit& unit) {
-    return CanStandInLine(unit.Kept()) ? unit.Kept() : written.toString();
+    return unit.Original ? *unit.Original : written.toString();
 }
 
 /// The text for one hole, so that the target stays a single value in its place; the chapter's text stays when it
@@ -139,10 +149,15 @@ QString FillHole(const LineShape& shape, QString& line, qsizetype start, qsizety
     }
     switch (context) {
     case HoleContext::TextLine: {
-        const bool opensLine = start <= shape.OpensUpTo;
-        const QString trimmed = target.trimmed();
-        if (opensLine && (trimmed.startsWith(u'*') || trimmed.startsWith(u'@') || trimmed.startsWith(u"//"))) {
+        if (start > shape.OpensUpTo) {
+            return target;
+        }
+        const QStringView shown = WithoutInvisibleStart(target);
+        if (shown.startsWith(u'*') || shown.startsWith(u'@') || shown.startsWith(u"//")) {
             return refuse(texts.StartsCommand);
+        }
+        if (StartsWithSmiley(target) || StartsWithSmiley(shown)) {
+            return refuse(texts.StartsEmotion);
         }
         return target;
     }
@@ -265,7 +280,7 @@ std::vector<Hole> FillOnce(QString& line, const std::vector<HolePlace>& places, 
     for (auto h = holes.rbegin(); h != holes.rend(); ++h) {
         const QString& id = h->Place.Id;
         const auto unit = units.find(id);
-        if (unit == units.end()) {
+        if (unit == units.end() || !unit->second.Original) {
             // Neither the file nor the skeleton knows the hole's text: it is left as written.
             warnings << XliffImportTexts::Fill(texts.HoleLeft, {{u"unit", id}});
             h->Value = h->Place.Written();
@@ -273,10 +288,10 @@ std::vector<Hole> FillOnce(QString& line, const std::vector<HolePlace>& places, 
         }
         unit->second.Filled = true;
         if (!unit->second.Target) {
-            const bool stands = CanStandInLine(unit->second.Kept());
-            warnings << (stands ? XliffImportTexts::Fill(texts.NoTranslation,
-                                                         {{u"unit", id}, {u"original", unit->second.Kept()}})
-                                : XliffImportTexts::Fill(texts.HoleLeft, {{u"unit", id}}));
+            warnings << (unit->second.Original
+                             ? XliffImportTexts::Fill(texts.NoTranslation,
+                                                      {{u"unit", id}, {u"original", *unit->second.Original}})
+                             : XliffImportTexts::Fill(texts.HoleLeft, {{u"unit", id}}));
             h->Value = KeptIn(h->Place.Written(), unit->second);
             continue;
         }
@@ -375,6 +390,14 @@ QString SkeletonHoles::OriginalLine(const QString& written, const std::map<QStri
                          .Translated = {}});
     }
     return Joined(cut.Line, holes);
+}
+
+std::vector<QString> SkeletonHoles::HolesOf(const QString& line, bool percentsDoubled) {
+    std::vector<QString> ids;
+    for (const HolePlace& place : Cut(line, percentsDoubled).Holes) {
+        ids.push_back(place.Id);
+    }
+    return ids;
 }
 
 } // namespace Taleon::Editor

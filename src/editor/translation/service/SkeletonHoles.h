@@ -12,21 +12,26 @@ namespace Taleon::Editor {
 
 struct XliffImportTexts;
 
-/// A unit of a translation, as the import reads it from the file and the skeleton.
+/// A unit of a translation, as the import reads it from the file, with the chapter's own text of it.
 struct ImportedUnit {
-    /// The original as the file writes it; empty for a unit that only the skeleton knows.
+    /// The original as the file writes it, which is only compared with the chapter's; empty for a unit that only the
+    /// chapter knows.
     QString Source;
-    /// The chapter's own text of the unit, as the skeleton keeps it; none in a skeleton written before it kept them.
+    /// The chapter's own text of the unit; none for a unit that the chapter does not have.
     std::optional<QString> Original;
-    /// None where the file has no translation: no target, or one of blanks alone.
+    /// None where the file has no translation: no target, or one that shows nothing.
     std::optional<QString> Target;
+    /// The file holds the unit.
+    bool InFile = false;
     bool Filled = false;
     /// The target holds a character that no chapter can: the original stays in its hole.
     bool Refused = false;
 
-    /// What a hole keeps where its translation is not taken: the chapter's own text, or, from a skeleton that does
-    /// not keep it, the file's original.
-    const QString& Kept() const { return Original ? *Original : Source; }
+    /// What a hole keeps where its translation is not taken: the chapter's own text.
+    const QString& Kept() const {
+        static const QString none;
+        return Original ? *Original : none;
+    }
 };
 
 /// A skeleton's line with its holes filled.
@@ -51,9 +56,12 @@ struct SkeletonHoles {
     /// known of, which stays as written; the units whose hole is found are marked filled.
     static FilledLine FillLine(const QString& line, int number, std::map<QString, ImportedUnit>& units,
                                const std::set<QString>& keep, const XliffImportTexts& texts, bool percentsDoubled);
-    /// The line as the chapter holds it: each hole with the text that it keeps.
+    /// The line as the chapter holds it: each hole with the chapter's text of its unit, a hole that the chapter has
+    /// no text of as written.
     static QString OriginalLine(const QString& line, const std::map<QString, ImportedUnit>& units,
                                 bool percentsDoubled);
+    /// The units whose holes the line holds, in their order.
+    static std::vector<QString> HolesOf(const QString& line, bool percentsDoubled);
 };
 
 } // namespace Taleon::Editor

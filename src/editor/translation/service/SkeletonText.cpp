@@ -62,19 +62,21 @@ QString SkeletonText::WithoutLastLineEnd(QString text) {
 }
 
 void SkeletonText::MarkVersion(pugi::xml_node& skeleton) {
-    skeleton.append_attribute(VERSION) = ORIGINALS_KEPT;
+    skeleton.append_attribute(VERSION) = PERCENTS_DOUBLED;
 }
 
-void SkeletonText::WriteOriginal(pugi::xml_node& skeleton, const QString& id, const QString& text) {
-    pugi::xml_node original = skeleton.append_child(ORIGINAL);
-    original.append_attribute("id") = id.toStdString().c_str();
-    original.text().set(text.toStdString().c_str());
+int SkeletonText::VersionOf(const pugi::xml_node& skeleton) {
+    return skeleton.attribute(VERSION).as_int(1);
 }
 
-int SkeletonText::VersionOf(const pugi::xml_node& skeleton, bool keepsOriginals) {
-    const int written = skeleton.attribute(VERSION).as_int(1);
-    // Only a skeleton of version 3 or later keeps originals: one that lost its version is known by them.
-    return keepsOriginals ? std::max(written, int(ORIGINALS_KEPT)) : written;
+void SkeletonText::MarkChapter(pugi::xml_node& skeleton, int chapterId) {
+    pugi::xml_attribute attribute = skeleton.attribute(CHAPTER);
+    (attribute ? attribute : skeleton.append_attribute(CHAPTER)) = chapterId;
+}
+
+std::optional<int> SkeletonText::ChapterOf(const pugi::xml_node& skeleton) {
+    const int id = skeleton.attribute(CHAPTER).as_int(0);
+    return id > 0 ? std::optional(id) : std::nullopt;
 }
 
 bool SkeletonText::NamesVersion(const pugi::xml_node& skeleton) {

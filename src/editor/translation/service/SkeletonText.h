@@ -27,20 +27,21 @@ struct SkeletonText {
     static QString WithoutLastLineEnd(QString text);
 
     /// The skeleton's format: from version 2 on, each percent sign of the chapter's own text is written twice, so that
-    /// no text of the author's is taken for a hole; from version 3 on, the chapter's own text of each hole follows the
-    /// skeleton's text, one "original" element to a unit, so that what a refused translation keeps is the chapter's
-    /// and never the file's. A skeleton without a version is read as it was written before.
+    /// no text of the author's is taken for a hole. A skeleton without a version is read as it was written before.
+    /// Skeletons of version 3 also carried a copy of each hole's text after the skeleton's text; the chapter itself is
+    /// the original of an import, so that copy is neither written nor read.
     static constexpr const char* VERSION = "version";
-    static constexpr const char* ORIGINAL = "original";
     static constexpr int PERCENTS_DOUBLED = 2;
-    static constexpr int ORIGINALS_KEPT = 3;
     static void MarkVersion(pugi::xml_node& skeleton);
-    /// The chapter's own text of the unit `id`, after the skeleton's text.
-    static void WriteOriginal(pugi::xml_node& skeleton, const QString& id, const QString& text);
-    /// The version that the skeleton writes; one that lost it but `keepsOriginals` is at least of version 3.
-    static int VersionOf(const pugi::xml_node& skeleton, bool keepsOriginals);
-    /// Whether the skeleton names its version: one that lost it is read as the earliest, and the author is told.
+    /// The version that the skeleton writes; 1 for one that names none.
+    static int VersionOf(const pugi::xml_node& skeleton);
+    /// Whether the skeleton names its version: one that lost it may be read either way.
     static bool NamesVersion(const pugi::xml_node& skeleton);
+    /// The chapter that the skeleton was exported from, by its id: the import reads the translation against that
+    /// chapter as it stands. Skeletons exported before it was written name none.
+    static constexpr const char* CHAPTER = "chapter";
+    static void MarkChapter(pugi::xml_node& skeleton, int chapterId);
+    static std::optional<int> ChapterOf(const pugi::xml_node& skeleton);
     /// The chapter's text as a skeleton of version 2 writes it between its holes.
     static void AppendDoubled(QString& skeleton, QStringView text);
 };

@@ -7,13 +7,20 @@
 #include "editor/translation/service/SkeletonText.h"
 #include "editor/translation/service/XmlTextReader.h"
 #include "engine/StoryEngine.h"
+#include "engine/grammar/ParseTree.h"
+#include "engine/grammar/StoryLexer.h"
+#include "engine/grammar/StoryScript.h"
 #include "engine/instruction/BlockInstruction.h"
+#include "engine/method/CallRegistration.h"
+#include "engine/method/CallRegistrations.h"
+#include "engine/parser/ScriptParser.h"
+#include "engine/state/GlobalVarsState.h"
+#include "engine/state/StoryState.h"
 #include "platform/storage/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 #include <future>
@@ -211,8 +218,11 @@ QString Refused(const QString& text, const QString& unit, const Unfit& unfit) {
                                          {u"character", StringExtenstions::CharacterCode(unfit.Code)}});
 }
 
-/// All text inside the node, in document order. Walks without recursion: a file may nest elements a million deep.
-QString AllText(const pugi::xml_node& node, LineCounter& lines, std::optional<Unfit>& unfit) {
+/// All text inside the node, in document order. With `unescapeInElements`, a "&lt;" or "&gt;" that a tool wrote in
+/// an inline element (a "g" that protects a tag) is the tag itself; the text around them is read as it stands. Walks
+/// without recursion: a file may nest elements a million deep.
+QString AllText(const pugi::xml_node& node, LineCounter& lines, std::optional<Unfit>& unfit,
+                bool unescapeInElements = false) {
     const pugi::xml_node first = node.first_child();
     if (first && !first.next_sibling() && first.type() == pugi::node_pcdata) {
         // The usual text of one piece.
@@ -221,7 +231,12 @@ QString AllText(const pugi::xml_node& node, LineCounter& lines, std::optional<Un
     QString text;
     for (pugi::xml_node child = node.first_child(); child;) {
         if (child.type() == pugi::node_pcdata) {
-            text += XmlTextReader(child.value(), child.offset_debug(), lines, unfit).Decoded();
+            QString piece = XmlTextReader(child.value(), child.offset_debug(), lines, unfit).Decoded();
+            if (unescapeInElements && child.parent() != node) {
+                piece.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                    .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+            }
+            text += piece;
         } else if (child.type() == pugi::node_cdata) {
             text += XmlTextReader(child.value(), child.offset_debug(), lines, unfit).Literal();
         }
@@ -339,6 +354,49 @@ std::optional<qsizetype> NamedValue(const QString& line, const QString& name, qs
     return std::nullopt;
 }
 
+/// The first call of a parse tree's element.
+const ParseNode* FindCall(const ParseNode* node) {
+    for (; node; node = node->NextSibling) {
+        if (node->Rule() == GrammarRule::call) {
+            return node;
+        }
+        if (const ParseNode* inner = FindCall(node->FirstChild)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
+/// Where the value of a command's parameter stands in its line when the line writes it by its position, as the game's
+/// parser reads it: the parameters are counted in the order written, named ones too, and the command's table gives the
+/// position of each name. Two values of the same text are told apart this way, which a search for the text cannot.
+std::optional<std::pair<qsizetype, qsizetype>> PositionalValue(const QString& line, const QString& parameter) {
+    StoryLexer lexer(line);
+    const std::vector<Token> tokens = lexer.AllTokens();
+    StoryScript script(tokens);
+    const ParseNode* call = FindCall(script.NextElement());
+    const Token* method = call ? call->FindToken(TokenType::Ident) : nullptr;
+    const CallRegistration* registration = method ? CallRegistrations::Get(method->Text.toString()) : nullptr;
+    if (!registration) {
+        return std::nullopt;
+    }
+    const auto param = std::find_if(registration->Params().begin(), registration->Params().end(),
+                                    [&](const CallParam& p) { return p.Name == parameter; });
+    if (param == registration->Params().end()) {
+        return std::nullopt;
+    }
+    const int wanted = int(param - registration->Params().begin());
+    std::optional<std::pair<qsizetype, qsizetype>> found;
+    int position = 0;
+    call->ForEachChild(GrammarRule::callParam, [&](const ParseNode& written) {
+        const ParseNode* value = written.Child(GrammarRule::callValue);
+        if (position++ == wanted && !written.FindToken(TokenType::Ident) && value && value->Stop()) {
+            found = std::pair(qsizetype(value->Start->StartIndex), qsizetype(value->Stop()->StopIndex() + 1));
+        }
+    });
+    return found;
+}
+
 /// The parameter of a command that holds an item's text; empty for a text that no parameter holds.
 QString ParameterOf(const XliffNode& item) {
     if (item.Parameter && !item.Parameter->isEmpty()) {
@@ -379,6 +437,11 @@ Spot SpotOf(const QString& line, const XliffNode& item) {
             // An expression there is no text that a hole can take.
             const bool holds = QStringView(line).sliced(*value).startsWith(item.Source);
             return {.From = *value, .To = holds ? *value + item.Source.size() : *value, .First = true, .Known = true};
+        }
+        if (item.Parameter && !item.Parameter->isEmpty()) {
+            if (const auto value = PositionalValue(line, name)) {
+                return {.From = value->first, .To = value->second, .First = true, .Known = true};
+            }
         }
     }
     return {.From = parameters, .To = line.size(), .First = false, .Known = false};
@@ -456,8 +519,16 @@ std::vector<pugi::xml_node> ElementsNamed(const pugi::xml_document& document, co
     return found;
 }
 
-/// The file's units by their ids, each with its original and what its translation holds, in document order. What a
-/// chapter cannot hold is said in `warnings`.
+/// A target that shows nothing: blanks, and characters of no width (U+200B, U+FEFF and their like), alone. It
+/// translates nothing, since every unit's original shows more.
+bool ShowsNothing(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Format; });
+}
+
+/// The file's units by their ids, each with its original and what its translation holds. Of units that share an id,
+/// the first that holds a translation is taken, and any other translation is named. What a chapter cannot hold is
+/// said in `warnings`.
 std::map<QString, ImportedUnit> ReadUnits(Loaded& loaded, const QString& prefix, QStringList& warnings,
                                           const XliffImportTexts& texts) {
     std::map<QString, ImportedUnit> units;
@@ -470,51 +541,45 @@ std::map<QString, ImportedUnit> ReadUnits(Loaded& loaded, const QString& prefix,
         }
         std::optional<Unfit> unfitInId;
         const QString unitId = ValueOf(source, "id", loaded, unfitInId);
-        // The source is the original that a refused translation leaves in its hole. A character that no chapter can
-        // hold is left out of it, and named.
-        std::optional<Unfit> unfitInSource;
-        ImportedUnit entry{.Source = AllText(source, loaded.Lines, unfitInSource), .Target = std::nullopt};
-        const pugi::xml_node target = unit.child(targetName.c_str());
-        std::optional<Unfit> unfit;
-        std::optional<QString> value = target ? std::optional(AllText(target, loaded.Lines, unfit)) : std::nullopt;
         if (unfitInId) {
-            // No hole has such an id: the unit is named as the file writes its id.
+            // No text of the chapter has such an id: the unit is named as the file writes its id.
             warnings << Refused(texts.IdCharacter, FromUtf8(source.attribute("id").value()), *unfitInId);
             continue;
         }
-        if (units.contains(unitId)) {
-            // The first of an id fills its holes; a later one is named, so that no translation is lost unsaid.
-            warnings << XliffImportTexts::Fill(texts.SecondUnit, {{u"unit", unitId}, {u"source", entry.Source}});
-            continue;
-        }
-        if (unfitInSource) {
-            warnings << Refused(texts.SourceCharacter, unitId, *unfitInSource);
-        }
+        // The source is only compared with the chapter's text, so what it holds is never refused.
+        std::optional<Unfit> unfitInSource;
+        ImportedUnit entry{.Source = AllText(source, loaded.Lines, unfitInSource), .InFile = true};
+        const pugi::xml_node target = unit.child(targetName.c_str());
+        std::optional<Unfit> unfit;
+        std::optional<QString> value =
+            target ? std::optional(AllText(target, loaded.Lines, unfit, true)) : std::nullopt;
         if (value && unfit) {
             // Nothing of the translation is cut or replaced: the hole keeps the original, and the warning says why.
-            warnings << Refused(texts.RefusedCharacter, unitId, *unfit);
             entry.Refused = true;
-            entry.Target = value;
-        } else if (value && !IsBlankText(*value)) {
-            // A target of blanks alone translates nothing: every unit's original holds more. Its hole keeps the
-            // chapter's text, and says so where it is filled.
-            if (target.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; })) {
-                value->replace("&lt;", "<").replace("&gt;", ">");
-            }
-            entry.Target = value;
+            entry.Target = std::move(value);
+        } else if (value && !ShowsNothing(*value)) {
+            entry.Target = std::move(value);
         }
-        units.emplace(unitId, entry);
+        const auto [taken, added] = units.try_emplace(unitId);
+        if (!added && (taken->second.Target || !entry.Target)) {
+            if (entry.Target) {
+                warnings << XliffImportTexts::Fill(texts.SecondUnit, {{u"unit", unitId}, {u"source", entry.Source}});
+            }
+            continue;
+        }
+        if (entry.Refused) {
+            warnings << Refused(texts.RefusedCharacter, unitId, *unfit);
+        }
+        taken->second = std::move(entry);
     }
     return units;
 }
 
-/// What the skeleton holds: the chapter's text with its holes, and the chapter's own text of each hole.
+/// What the skeleton holds: the chapter's text with its holes.
 struct SkeletonContent {
     QString Working;
     int Version = 1;
     bool NamesVersion = false;
-    /// By unit, in the skeleton's order.
-    std::vector<std::pair<QString, QString>> Originals;
 };
 
 /// A character that no chapter can hold refuses the skeleton: it is the chapter's own text.
@@ -540,18 +605,9 @@ SkeletonContent ReadSkeleton(Loaded& loaded) {
                            Utf8("No skeleton text in " + loaded.Path));
     }
     RefuseSkeletonCharacter(loaded, unfit);
-    SkeletonContent content{.Working = SkeletonText::WithoutLastLineEnd(*text), .Originals = {}};
-    const std::string originalName = Utf8(Qualified(prefix, SkeletonText::ORIGINAL));
-    for (pugi::xml_node original = skeleton.child(originalName.c_str()); original;
-         original = original.next_sibling(originalName.c_str())) {
-        const QString id = ValueOf(original, "id", loaded, unfit);
-        QString kept = AllText(original, loaded.Lines, unfit);
-        RefuseSkeletonCharacter(loaded, unfit);
-        content.Originals.emplace_back(id, std::move(kept));
-    }
-    content.Version = SkeletonText::VersionOf(skeleton, !content.Originals.empty());
-    content.NamesVersion = SkeletonText::NamesVersion(skeleton);
-    return content;
+    return {.Working = SkeletonText::WithoutLastLineEnd(*text),
+            .Version = SkeletonText::VersionOf(skeleton),
+            .NamesVersion = SkeletonText::NamesVersion(skeleton)};
 }
 
 /// An export carries the whole chapter or nothing: a character that XML cannot carry would make no XML file of it,
@@ -572,21 +628,19 @@ void RefuseUnfitCharacters(const QString& script) {
     }
 }
 
-/// The chapter's own texts that the skeleton keeps go to their units: a unit that the file lacks is known by them
-/// too. An original of the file that is not the chapter's is named, and so is a skeleton that lost its version.
-void TakeOriginals(const SkeletonContent& content, std::map<QString, ImportedUnit>& units, QStringList& warnings,
-                   const XliffImportTexts& texts) {
-    if (!content.NamesVersion && !content.Originals.empty()) {
-        warnings << texts.VersionRestored;
-    } else if (!content.NamesVersion && content.Working.contains(u"%%")) {
-        warnings << texts.VersionLost;
-    }
-    for (const auto& [id, original] : content.Originals) {
-        const auto [unit, added] = units.try_emplace(id);
-        unit->second.Original = original;
-        if (!added && unit->second.Source != original) {
+/// The chapter's own text of each unit goes to it: a unit that the file lacks is known by it too. An original of the
+/// file that is not the chapter's is named.
+void TakeChapterTexts(const std::vector<XliffNode>& items, std::map<QString, ImportedUnit>& units,
+                      QStringList& warnings, const XliffImportTexts& texts) {
+    for (const XliffNode& item : items) {
+        ImportedUnit& unit = units[item.Id];
+        if (unit.Original) {
+            continue;
+        }
+        unit.Original = item.Source;
+        if (unit.InFile && unit.Source != item.Source) {
             warnings << XliffImportTexts::Fill(
-                texts.SourceChanged, {{u"unit", id}, {u"original", original}, {u"source", unit->second.Source}});
+                texts.SourceChanged, {{u"unit", item.Id}, {u"original", item.Source}, {u"source", unit.Source}});
         }
     }
 }
@@ -635,53 +689,101 @@ QString Joined(const std::vector<SkeletonLine>& lines, const TextOf& textOf) {
     return script;
 }
 
-/// The chapter, read by the game's parser, reads command by command with the parameters that it had: a line that
-/// a translation makes read otherwise keeps the chapter's text in each hole whose translation stands there, and says
-/// so. A line can read otherwise because of one above it (a quote left open runs on), so it goes on until no line
-/// that reads otherwise holds a translation.
-void KeepWhatChangesALine(const std::vector<SkeletonLine>& lines, std::vector<FilledLine>& filled,
-                          std::map<QString, ImportedUnit>& units, const XliffImportTexts& texts, bool percentsDoubled) {
+/// The chapter that the files were made from, as it stands: its lines, its texts by their units, and the skeleton
+/// that an export of it writes, line by line.
+struct AuthorsChapter {
+    std::vector<SkeletonLine> Lines;
+    std::vector<SkeletonLine> Skeleton;
+    std::vector<XliffNode> Items;
+};
+
+AuthorsChapter ReadChapter(const QString& chapter) {
+    AuthorsChapter read;
+    const ParseResult parsed = ScriptParser().Parse(chapter);
+    if (parsed.Instruction) {
+        const StoryEngine engine(parsed.Instruction, 0, New<StoryState>(), New<GlobalVarsState>());
+        read.Items = XliffService::GetItems(engine, *parsed.Instruction);
+    }
+    read.Lines = LinesOf(chapter);
+    read.Skeleton = LinesOf(SkeletonText::WithoutLastLineEnd(XliffService::CreateSkeleton(chapter, read.Items)));
+    return read;
+}
+
+/// Whether line `i` of the file's skeleton, with the chapter's text in each of its holes, is the chapter's line: only
+/// then are its units the texts of that line. A skeleton that names no version is read either way.
+bool LineIsChapters(const std::vector<SkeletonLine>& written, size_t i, const AuthorsChapter& chapter,
+                    const std::map<QString, ImportedUnit>& units, const SkeletonContent& content) {
+    if (i >= written.size()) {
+        return false;
+    }
+    const bool doubled = content.Version >= SkeletonText::PERCENTS_DOUBLED;
+    const QString& line = chapter.Lines[i].Text;
+    return SkeletonHoles::OriginalLine(written[i].Text, units, doubled) == line ||
+           (!content.NamesVersion && SkeletonHoles::OriginalLine(written[i].Text, units, !doubled) == line);
+}
+
+/// Which translations of a line that reads otherwise stay out of it: each alone first, the one that keeps the line
+/// the chapter's, and only where none does, all of them.
+struct LineTrial {
+    std::vector<QString> Candidates;
+    /// The candidate kept now; `Candidates.size()` for all of them.
+    size_t Next = 0;
+    std::set<QString> Kept() const {
+        if (Next >= Candidates.size()) {
+            return {Candidates.begin(), Candidates.end()};
+        }
+        return {Candidates[Next]};
+    }
+};
+
+/// The chapter, read by the game's parser, reads line by line as the author's does, with the same kinds of lines and
+/// commands and the same parameters: where a translation makes a line read otherwise, the chapter's text comes back
+/// in the holes of the translations that do it, and each is named. A line can read otherwise because of one above it
+/// (a quote left open runs on), so it goes on until no line that reads otherwise holds a translation.
+void KeepWhatChangesALine(const AuthorsChapter& chapter, const QString& authors, std::vector<FilledLine>& filled,
+                          std::map<QString, ImportedUnit>& units, const XliffImportTexts& texts) {
     const bool translated =
         std::any_of(filled.begin(), filled.end(), [](const FilledLine& line) { return !line.Translated.empty(); });
     if (!translated) {
         return;
     }
-    // The chapter as the skeleton holds it is read beside the first reading of the import, which only reads too.
-    std::future<ChapterShape> original = std::async(std::launch::async, [&lines, &units, percentsDoubled] {
-        std::vector<QString> originals;
-        originals.reserve(lines.size());
-        for (const SkeletonLine& line : lines) {
-            originals.push_back(SkeletonHoles::OriginalLine(line.Text, units, percentsDoubled));
-        }
-        return ChapterShape::Of(Joined(lines, [&](size_t i) -> const QString& { return originals[i]; }));
-    });
-    std::optional<ChapterShape> chapter;
-    std::map<size_t, std::set<QString>> kept;
-    std::map<size_t, QStringList> told;
+    // The author's chapter is read beside the first reading of the import, which only reads too.
+    std::future<ChapterShape> original =
+        std::async(std::launch::async, [&authors] { return ChapterShape::Of(authors); });
+    std::optional<ChapterShape> shape;
+    std::map<size_t, LineTrial> trials;
+    const auto textOf = [&](size_t i) -> const QString& { return filled[i].Text; };
     for (;;) {
-        const ChapterShape imported =
-            ChapterShape::Of(Joined(lines, [&](size_t i) -> const QString& { return filled[i].Text; }));
-        if (!chapter) {
-            chapter = original.get();
+        const ChapterShape imported = ChapterShape::Of(Joined(chapter.Lines, textOf));
+        if (!shape) {
+            shape = original.get();
         }
         bool refilled = false;
-        for (const int number : chapter->LinesReadOtherwise(imported)) {
+        for (const int number : shape->LinesReadOtherwise(imported)) {
             const size_t i = size_t(number - 1);
-            if (i >= lines.size() || filled[i].Translated.empty()) {
+            if (i >= filled.size() || filled[i].Translated.empty()) {
                 continue;
             }
-            for (const QString& id : filled[i].Translated) {
-                kept[i].insert(id);
-                told[i] << XliffImportTexts::Fill(
-                    texts.LineChanged,
-                    {{u"unit", id}, {u"line", QString::number(number)}, {u"target", *units[id].Target}});
+            const auto [trial, first] = trials.try_emplace(i);
+            if (first) {
+                trial->second.Candidates = filled[i].Translated;
+                // A line of one translation keeps it at once.
+                trial->second.Next = trial->second.Candidates.size() > 1 ? 0 : trial->second.Candidates.size();
+            } else {
+                ++trial->second.Next;
             }
-            filled[i] = SkeletonHoles::FillLine(lines[i].Text, lines[i].Number, units, kept[i], texts, percentsDoubled);
-            filled[i].Warnings << told[i];
+            filled[i] = SkeletonHoles::FillLine(chapter.Skeleton[i].Text, chapter.Skeleton[i].Number, units,
+                                                trial->second.Kept(), texts, true);
             refilled = true;
         }
         if (!refilled) {
-            return;
+            break;
+        }
+    }
+    for (const auto& [i, trial] : trials) {
+        for (const QString& id : trial.Kept()) {
+            filled[i].Warnings << XliffImportTexts::Fill(
+                texts.LineChanged, {{u"unit", id}, {u"line", QString::number(i + 1)}, {u"target", *units[id].Target}});
         }
     }
 }
@@ -718,17 +820,16 @@ QString XliffImportTexts::Fill(const QString& text, std::initializer_list<std::p
 
 XliffImportTexts XliffImportTexts::In(const IL10nService& l10n) {
     return {.RefusedCharacter = l10n.Message("#importCharacterRefused"),
-            .SourceCharacter = l10n.Message("#importSourceCharacter"),
             .HoleLeft = l10n.Message("#importHoleLeft"),
             .NoTranslation = l10n.Message("#importNoTranslation"),
             .SourceChanged = l10n.Message("#importSourceChanged"),
             .LineChanged = l10n.Message("#importLineChanged"),
-            .VersionLost = l10n.Message("#importVersionLost"),
-            .VersionRestored = l10n.Message("#importVersionRestored"),
+            .LineNotChapters = l10n.Message("#importLineNotChapters"),
             .NoHole = l10n.Message("#importNoHole"),
             .LineBreak = l10n.Message("#importLineBreak"),
             .BarInChoice = l10n.Message("#importBarInChoice"),
             .StartsCommand = l10n.Message("#importStartsCommand"),
+            .StartsEmotion = l10n.Message("#importStartsEmotion"),
             .BothQuotes = l10n.Message("#importBothQuotes"),
             .LineTooLong = l10n.Message("#importLineTooLong"),
             .IdCharacter = l10n.Message("#importIdCharacter"),
@@ -779,17 +880,19 @@ XliffData XliffService::CreateXliff(const StoryEngine& engine, const QString& sc
     pugi::xml_node skeleton = AddDeclaredRoot(data.Skeleton, "skeleton");
     SkeletonText::MarkVersion(skeleton);
     SkeletonText::Write(skeleton, CreateSkeleton(script, items, warnings));
-    // What a refused translation keeps is the chapter's text, which the skeleton holds beside the holes.
-    QSet<QString> written;
-    written.reserve(qsizetype(items.size()));
-    for (const XliffNode& item : items) {
-        const qsizetype before = written.size();
-        written.insert(item.Id);
-        if (written.size() > before) {
-            SkeletonText::WriteOriginal(skeleton, item.Id, item.Source);
-        }
-    }
     return data;
+}
+
+void XliffService::NameChapter(XliffData& data, int chapterId) {
+    pugi::xml_node skeleton = data.Skeleton.document_element();
+    SkeletonText::MarkChapter(skeleton, chapterId);
+}
+
+std::optional<int> XliffService::ChapterNamedBy(const QString& skeletonPath) {
+    Loaded skeleton;
+    LoadDocument(skeleton, skeletonPath);
+    const pugi::xml_node element = FindFirst(skeleton.Document, Qualified(RootPrefix(skeleton.Document), "skeleton"));
+    return element ? SkeletonText::ChapterOf(element) : std::nullopt;
 }
 
 std::pair<QString, QString> XliffService::SavedPaths(const QString& fileName, const QString& folder) {
@@ -883,8 +986,9 @@ QString XliffService::CreateSkeleton(const QString& script, const std::vector<Xl
     return skeleton;
 }
 
-QString XliffService::CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, QStringList& warnings,
-                                        const XliffLanguages& expected, const XliffImportTexts& texts) const {
+QString XliffService::CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, const QString& chapter,
+                                        QStringList& warnings, const XliffLanguages& expected,
+                                        const XliffImportTexts& texts) const {
     Loaded xliff;
     LoadDocument(xliff, xliffPath);
     const QString prefix = RootPrefix(xliff.Document);
@@ -893,25 +997,43 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
     Loaded skeleton;
     LoadDocument(skeleton, skeletonPath);
     const SkeletonContent content = ReadSkeleton(skeleton);
-    TakeOriginals(content, units, warnings, texts);
-    const bool percentsDoubled = content.Version >= SkeletonText::PERCENTS_DOUBLED;
+    // The chapter is the original: the file's skeleton only tells which of its lines the file's units are the texts
+    // of, and the holes filled are those that an export of the chapter cuts now.
+    const AuthorsChapter authors = ReadChapter(chapter);
+    TakeChapterTexts(authors.Items, units, warnings, texts);
+    const std::vector<SkeletonLine> written = LinesOf(content.Working);
 
-    // Each hole of an export is filled once, so the script is never much longer than the two files; a skeleton that
-    // repeats a hole again and again would make one without end.
-    const qint64 limit = 2 * (xliff.Bytes.size() + skeleton.Bytes.size()) + 1024;
-    std::vector<SkeletonLine> lines = LinesOf(content.Working);
     std::vector<FilledLine> filled;
-    filled.reserve(lines.size());
-    qint64 length = 0;
-    for (const SkeletonLine& line : lines) {
-        filled.push_back(SkeletonHoles::FillLine(line.Text, line.Number, units, {}, texts, percentsDoubled));
-        length += filled.back().Text.size() + 2;
-        if (length > limit) {
-            throw XliffRefusal("#importTooLong", {{"file", FileName(skeletonPath)}},
-                               Utf8(skeletonPath + " repeats its holes into a script without end"));
+    filled.reserve(authors.Lines.size());
+    bool anyLineIsChapters = false;
+    for (size_t i = 0; i < authors.Lines.size(); ++i) {
+        const SkeletonLine& line = authors.Skeleton[i];
+        const std::vector<QString> holes = SkeletonHoles::HolesOf(line.Text, true);
+        if (holes.empty()) {
+            filled.push_back({.Text = authors.Lines[i].Text, .Warnings = {}, .Translated = {}});
+            continue;
         }
+        if (!LineIsChapters(written, i, authors, units, content)) {
+            filled.push_back(
+                {.Text = authors.Lines[i].Text,
+                 .Warnings = {XliffImportTexts::Fill(texts.LineNotChapters, {{u"line", QString::number(line.Number)}})},
+                 .Translated = {}});
+            for (const QString& id : holes) {
+                units[id].Filled = true;
+            }
+            continue;
+        }
+        anyLineIsChapters = true;
+        filled.push_back(SkeletonHoles::FillLine(line.Text, line.Number, units, {}, texts, true));
     }
-    KeepWhatChangesALine(lines, filled, units, texts, percentsDoubled);
+    const bool translates = std::any_of(units.begin(), units.end(),
+                                        [](const auto& unit) { return unit.second.InFile && unit.second.Target; });
+    if (translates && !anyLineIsChapters) {
+        // Files of another chapter, or a chapter that is not the author's: nothing of them can be told apart.
+        throw XliffRefusal("#importNotFromChapter", {{"file", FileName(skeletonPath)}},
+                           Utf8(skeletonPath + " was not made from the chapter: none of its lines is the chapter's"));
+    }
+    KeepWhatChangesALine(authors, chapter, filled, units, texts);
     for (const FilledLine& line : filled) {
         warnings << line.Warnings;
     }
@@ -921,7 +1043,7 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
         }
     }
     return StringExtenstions::StripIncompatibleSymbols(
-        Joined(lines, [&](size_t i) -> const QString& { return filled[i].Text; }));
+        Joined(authors.Lines, [&](size_t i) -> const QString& { return filled[i].Text; }));
 }
 
 std::vector<std::pair<QString, bool>> XliffService::SplitSource(const QString& source, const QStringList& actors) {

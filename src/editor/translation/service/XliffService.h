@@ -30,33 +30,29 @@ struct XliffImportTexts {
     /// Also filled with the line of the file and the character's code.
     QString RefusedCharacter = ":unit:: line :line: of the file holds :character:, which a chapter cannot hold. The "
                                "original is kept in its place.";
-    /// The same for a unit's original; also filled with the line and the character's code.
-    QString SourceCharacter = ":unit:: line :line: of the file holds :character: in the original, which a chapter "
-                              "cannot hold. Where the original is kept, it is kept without that character.";
-    /// A hole of the skeleton whose text neither the file nor the skeleton knows.
+    /// A hole of the skeleton whose text neither the file nor the chapter knows.
     QString HoleLeft = "%:unit:% is left in the chapter as it is: the file has no translation for it.";
     /// A unit without a translation; also filled with the chapter's text that it keeps (":original:").
     QString NoTranslation = ":unit:: the file has no translation for this text, so the chapter's is kept: :original:";
     /// A unit whose original in the file is not the chapter's text; also filled with both.
-    QString SourceChanged = ":unit:: the original in the file is not the chapter's text. Where the translation is not "
-                            "taken, the chapter's is kept. The chapter has: :original: The file has: :source:";
+    QString SourceChanged = ":unit:: the original in the file is not the chapter's text, and it is not used: where "
+                            "the translation is not taken, the chapter's is kept. The chapter has: :original: The "
+                            "file has: :source:";
     /// A translation with which the game would read its line otherwise; also filled with the line of the chapter.
     QString LineChanged = ":unit:: with this translation the game would read line :line: of the chapter otherwise: "
-                          "not as the same command with the same parameters. The original is kept: :target:";
-    /// A skeleton without its version, which is read as the earliest.
-    QString VersionLost = "The skeleton names no version, so each \"%%\" in it is read as two percent signs, as in a "
-                          "skeleton exported before they were doubled. If it was exported since, put version=\"2\" "
-                          "back on its skeleton element, or export the chapter again.";
-    /// A skeleton without its version that is known by the chapter's texts that it keeps.
-    QString VersionRestored = "The skeleton names no version; it keeps the chapter's texts, so it is read as the "
-                              "editor writes it now.";
-    /// A translated unit that the skeleton has no hole for.
-    QString NoHole = ":unit:: the skeleton has no place for this translation, so it is not imported.";
+                          "not as the same line, command or parameters. The original is kept: :target:";
+    /// A line of the skeleton that is not the chapter's line as it stands; filled with the line's number.
+    QString LineNotChapters = "Line :line: of the skeleton is not line :line: of the chapter as it stands: the files "
+                              "were made from another text of the chapter, so this line keeps the chapter's text.";
+    /// A translated unit that the chapter has no text of.
+    QString NoHole = ":unit:: the chapter has no text of this unit, so its translation is not imported.";
     /// Why a translation stays out of its line; also filled with the translation (":target:").
     QString LineBreak = ":unit:: the translation holds a line break, which would split its line. The original is "
                         "kept: :target:";
     QString BarInChoice = ":unit:: the text of a choice cannot hold \"|\". The original is kept: :target:";
     QString StartsCommand = ":unit:: the translation would begin its line as a command. The original is kept: :target:";
+    QString StartsEmotion = ":unit:: the translation begins with a smiley, which the game would read as the speaker's "
+                            "emotion. The original is kept: :target:";
     QString BothQuotes = ":unit:: the translation holds both kinds of quotes, which a command's text cannot. The "
                          "original is kept: :target:";
     /// A translation that would make its line longer than a chapter's line can be; also filled with the line of the
@@ -67,8 +63,9 @@ struct XliffImportTexts {
     /// line of the file and the character's code.
     QString IdCharacter = ":unit:: line :line: of the file holds :character: in the unit's id, which a chapter cannot "
                           "hold, so no place of the chapter is this unit's and it is not imported.";
-    /// A unit whose id an earlier unit of the file has; also filled with its original (":source:").
-    QString SecondUnit = ":unit:: the file holds an earlier unit with this id, whose translation is imported; this one "
+    /// A translated unit whose id another unit of the file has, whose translation is taken; also filled with its
+    /// original (":source:").
+    QString SecondUnit = ":unit:: the file holds another unit with this id, whose translation is imported; this one's "
                          "is not: :source:";
 
     /// Every text in the language that the editor shows.
@@ -104,6 +101,11 @@ public:
     XliffData CreateXliff(const StoryEngine& engine, const QString& script, BlockInstruction& block,
                           const QString& sourceLanguage, const QString& targetLanguage, const QStringList& actors,
                           QStringList* warnings = nullptr) const;
+    /// Names in the skeleton the chapter that it is exported from.
+    static void NameChapter(XliffData& data, int chapterId);
+    /// The chapter that a skeleton names, where it names one. Throws as `CreateStoryScript` does for a skeleton that
+    /// cannot be read.
+    static std::optional<int> ChapterNamedBy(const QString& skeletonPath);
     /// Writes "<name>.xliff" and then "<name>Skeleton.xml"; throws when a file cannot be written. With a folder, the
     /// name is one file name in it, made safe, and the callback gets the whole paths.
     void SaveXliff(const QString& fileName, XliffData& data, const SavedCallback& callback = {},
@@ -113,14 +115,18 @@ public:
     /// A file larger than this is no chapter's: it is refused before it is read.
     static constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
 
-    /// The translated script: the skeleton's text with its holes filled, without the line end that follows its last
-    /// line. Throws for an unreadable or malformed file, and `XliffRefusal` for one that is too large, not UTF-8, not
-    /// well-formed in its references, in other languages than `expected`, or with a skeleton that holds a character
-    /// no chapter can. A target that holds one is refused in `warnings` by its unit, line and character, and its
-    /// original is kept, as is a target that would make its line too long. Keeps nothing and touches no scene, so
-    /// that it can run on a pool thread; its time grows with the size of the files.
-    QString CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, QStringList& warnings,
-                              const XliffLanguages& expected = {}, const XliffImportTexts& texts = {}) const;
+    /// The translated script: `chapter`, the author's chapter that the files were made from as it stands, with the
+    /// file's translation of each of its texts in its place. The chapter is the only original: what a unit keeps where
+    /// its translation is not taken is the chapter's text, an original of the file that is not the chapter's is named
+    /// and never used, and a line of the skeleton that is not the chapter's line keeps the chapter's; files of which no
+    /// line is the chapter's are refused. Throws for an unreadable or malformed file, and `XliffRefusal` for one that
+    /// is too large, not UTF-8, not well-formed in its references, in other languages than `expected`, or with a
+    /// skeleton that holds a character no chapter can. A target that holds one is refused in `warnings` by its unit,
+    /// line and character, and its original is kept, as is a target that would make its line too long. Keeps nothing
+    /// and touches no scene, so that it can run on a pool thread; its time grows with the size of the files.
+    QString CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, const QString& chapter,
+                              QStringList& warnings, const XliffLanguages& expected = {},
+                              const XliffImportTexts& texts = {}) const;
 
     static std::vector<XliffNode> GetItems(const StoryEngine& engine, BlockInstruction& block);
     static QString CreateSkeleton(const QString& script, const std::vector<XliffNode>& items,

@@ -52,11 +52,13 @@ void XliffDialog::Describe(Describer<XliffDialog>& d) {
     d.Created(&Self::Init);
 }
 
-void XliffDialog::Init(Ref<BlockInstruction> block, const QString& script, Action<> onClose, int bookId) {
+void XliffDialog::Init(Ref<BlockInstruction> block, const QString& script, Action<> onClose, int bookId,
+                       int chapterId) {
     _block = std::move(block);
     _script = script;
     _onClose = std::move(onClose);
     _bookId = bookId;
+    _chapterId = chapterId;
     UpdateLanguages();
     SelectBookLanguage().Forget();
 }
@@ -104,6 +106,7 @@ Task<> XliffDialog::Convert() {
     try {
         data = std::make_shared<XliffData>(_xliffService->CreateXliff(
             engine, _script, *_block, SelectedCode(_sourceLanguages), SelectedCode(_targetLanguages), actors));
+        XliffService::NameChapter(*data, _chapterId);
     } catch (const XliffRefusal& refusal) {
         // A chapter that no XLIFF file can carry: the author is told which line to mend, and nothing is written.
         _dialogManager->ShowModal<Alert>(_l10n->Message(refusal.Key, refusal.Values), Action<>());
@@ -295,12 +298,17 @@ Task<> ImportDialog::Import(QString xliff, QString skeleton) {
     std::optional<Imported> imported;
     // The reading of a large file would hold the editor: it goes to a pool thread, and the dialog waits for it.
     try {
+        // The chapter that the skeleton names is read as it stands now, and the files against it.
+        const std::optional<int> named = co_await UnlessCanceled(
+            Background::Compute([skeleton] { return XliffService::ChapterNamedBy(skeleton); }), DestroyToken());
+        const QString original =
+            _chapter.Authors ? co_await UnlessCanceled(_chapter.Authors(named), DestroyToken()) : _chapter.Text;
         imported = co_await UnlessCanceled(
-            Background::Compute([service = _xliffService, xliff, skeleton, expected = _chapter.Languages,
+            Background::Compute([service = _xliffService, xliff, skeleton, original, expected = _chapter.Languages,
                                  texts = XliffImportTexts::In(*_l10n), chapter = _chapter.Text,
                                  caretRow = _chapter.CaretRow] {
                 QStringList warnings;
-                QString script = service->CreateStoryScript(xliff, skeleton, warnings, expected, texts);
+                QString script = service->CreateStoryScript(xliff, skeleton, original, warnings, expected, texts);
                 const ImportPlace place = ImportPlace::Of(chapter, caretRow, script);
                 return Imported{std::move(script), std::move(warnings), place};
             }),

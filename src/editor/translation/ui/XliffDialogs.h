@@ -23,7 +23,8 @@ class EditorCharacterService;
 class XliffDialog final : public Component {
 public:
     static void Describe(Describer<XliffDialog>& d);
-    void Init(Ref<BlockInstruction> block, const QString& script, Action<> onClose, int bookId);
+    /// The skeleton names `chapterId`, the chapter that the script is, so that an import reads against it.
+    void Init(Ref<BlockInstruction> block, const QString& script, Action<> onClose, int bookId, int chapterId);
 
     void OnConvert();
     /// The close button: asks before a typed name goes.
@@ -51,6 +52,7 @@ private:
     QString _script;
     Action<> _onClose;
     int _bookId = 0;
+    int _chapterId = 0;
 };
 
 /// The chapter that an import goes into, as it stands when the import dialog opens, and the ways into it.
@@ -66,6 +68,9 @@ struct ImportChapter {
     std::function<std::optional<QString>(const QString& script, const ImportPlace& place)> Refusal;
     /// Puts the text in as `place` says.
     std::function<void(const QString& script, const ImportPlace& place)> Put;
+    /// The author's chapter that the files were made from, as it stands, by the chapter that the skeleton names (none
+    /// in a skeleton exported before it named one): the only original of the import.
+    std::function<Task<QString>(std::optional<int> named)> Authors;
 };
 
 /// Reads a translated XLIFF file with its skeleton back into script text, on a pool thread. A file in other languages
