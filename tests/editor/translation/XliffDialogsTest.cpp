@@ -134,7 +134,9 @@ TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDia
     WaitForDialog<ImportWarningsDialog>();
     EXPECT_TRUE(Shows("Привет")) << VisibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(HasDialog<ImportDialog>());
-    // A unit without a translation keeps the chapter's text, and the warning names it.
+    // The files are read against the chapter that the skeleton names, the one exported; a unit without a translation
+    // keeps that chapter's text, and the warning names it.
+    EXPECT_EQ(Named, 7);
     EXPECT_EQ(Imported, "Привет\nПока\n");
     EXPECT_TRUE(Shows("_1: the file has no translation for this text")) << VisibleTexts().join(" | ").toStdString();
     Tap("OkButton");
@@ -281,6 +283,8 @@ TEST_F(XliffDialogs, TheQuestionSaysHowManyLinesComeAndWhereBeforeTheyGoIn) {
          "The translation brings 5 lines. The chapter holds other text, of 3 lines: the translation goes in at line 3, "
          "and that text stays around it."},
     };
+    // Whatever the chapter that it goes into holds, the files are read against the author's.
+    Original = script;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Words.toStdString());
         Get<IL10nService>()->SetLang(c.Language);
@@ -331,6 +335,7 @@ TEST_F(XliffDialogs, BothFilesAreChosenByKeysFromTheExportFolder) {
         }
         return QString();
     };
+    Original = "Привет\n";
     OpenImport();
     Step(SETTLE_SECONDS);
     const Ref<InputField> skeleton = Find("SkeletonPathInput")->GetComponent<InputField>();
