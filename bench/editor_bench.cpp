@@ -538,12 +538,36 @@ Task<> Bench::ExportAndImport() {
     }
     watch.Report("export_s");
     Meters::Report("exported", exported);
-    const Stopwatch import;
     QStringList warnings;
+    double residentBefore = Meters::ResidentMegabytes();
+    Meters::ResetPeakResident();
+    const Stopwatch import;
     const QString script =
         xliff->CreateStoryScript(lastBase + ".xliff", lastBase + "Skeleton.xml", lastScript, warnings);
     Meters::Report("import_ms", 1000 * import.Seconds());
+    Meters::Report("import_peak_mb", Meters::PeakResidentMegabytesSinceReset() - residentBefore);
     Meters::Report("imported_chars", script.size());
+    // The same chapter with one target of 50 MB, which no line can hold: it is refused by its unit.
+    QFile file(lastBase + ".xliff");
+    file.open(QIODevice::ReadOnly);
+    QByteArray bytes = file.readAll();
+    file.close();
+    const qsizetype unit = bytes.indexOf("</source>");
+    bytes.insert(unit + qsizetype(sizeof("</source>") - 1),
+                 "<target>" + QByteArray(50 * 1024 * 1024, 'x') + "</target>");
+    const QString huge = folder + "/Huge.xliff";
+    QFile hugeFile(huge);
+    hugeFile.open(QIODevice::WriteOnly);
+    hugeFile.write(bytes);
+    hugeFile.close();
+    bytes = {};
+    warnings.clear();
+    residentBefore = Meters::ResidentMegabytes();
+    Meters::ResetPeakResident();
+    const Stopwatch hugeImport;
+    xliff->CreateStoryScript(huge, lastBase + "Skeleton.xml", lastScript, warnings);
+    Meters::Report("import_huge_ms", 1000 * hugeImport.Seconds());
+    Meters::Report("import_huge_peak_mb", Meters::PeakResidentMegabytesSinceReset() - residentBefore);
     ImportHostile(*xliff, folder);
 }
 

@@ -1120,5 +1120,163 @@ TEST(XliffService, KeepsBlanksThroughOutsideToolsAndTellsOfASkeletonWithoutItsVe
     }
 }
 
+// Every kind of unit, on one chapter: text lines with and without a smiley, choices and options, an option's title
+// and description, a command's texts by position and by name, two of one command's values with the same text, and a
+// number.
+const QString EVERY_KIND = QStringLiteral("@author Narration here.\n"
+                                          "@anna =) Hello there.\n"
+                                          "@anna Plain line.\n"
+                                          "*choice Where to? | choiceId=way\n"
+                                          "*option Left | show=($door == \"Left\")\n"
+                                          "*option Right\n"
+                                          "*end\n"
+                                          "*choice Wear | choiceId=dress\n"
+                                          "*clothesOption Sweater | title=Knitted description=\"Still warm.\"\n"
+                                          "*end\n"
+                                          "*system Saved title=Note\n"
+                                          "*phone Chat\n"
+                                          "*item bow Bow \"Bow\" Take\n"
+                                          "*item coin 42 Coins Take\n"
+                                          "*heroName Alex\n"
+                                          "*actorName anna Anna\n"
+                                          "*notice Done\n"
+                                          "@anna Bye.\n");
+
+/// A skeleton as each build wrote it: this build's, which names its chapter; the build before's, which names none;
+/// and the one before that, which kept a copy of each text after the skeleton's text, here one that a tool changed.
+enum class Written { NOW, BEFORE, WITH_COPIES };
+
+/// The file of an export of `chapter` with every unit's target set to `target` (XML as it is written in the file) and,
+/// where `source` is given, every unit's source replaced by it, as a translator's tool or a hand might leave them.
+void Rewrite(const Exported& out, const QByteArray& target, const char* source, Written written) {
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(out.Xliff.toStdString().c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+    for (pugi::xml_node unit : document.document_element().child("file").child("body").children("trans-unit")) {
+        pugi::xml_node original = unit.child("source");
+        if (source) {
+            original.text().set(source);
+            while (original.first_child() != original.last_child()) {
+                original.remove_child(original.last_child());
+            }
+        }
+        pugi::xml_document written;
+        const QByteArray element = "<target>" + target + "</target>";
+        ASSERT_TRUE(written.load_buffer(element.constData(), size_t(element.size()),
+                                        pugi::parse_default | pugi::parse_ws_pcdata))
+            << target.toStdString();
+        unit.insert_copy_after(written.document_element(), original);
+    }
+    ASSERT_TRUE(document.save_file(out.Xliff.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
+    pugi::xml_document skeleton;
+    ASSERT_TRUE(skeleton.load_file(out.Skeleton.toStdString().c_str()));
+    pugi::xml_node root = skeleton.document_element();
+    root.remove_attribute("chapter");
+    while (root.child("original")) {
+        root.remove_child("original");
+    }
+    root.attribute("version") = 2;
+    if (written == Written::NOW) {
+        root.append_attribute("chapter") = 5;
+    } else if (written == Written::WITH_COPIES) {
+        root.attribute("version") = 3;
+        for (const pugi::xml_node& unit :
+             document.document_element().child("file").child("body").children("trans-unit")) {
+            pugi::xml_node copy = root.append_child("original");
+            copy.append_attribute("id") = unit.child("source").attribute("id").value();
+            copy.text().set(source ? source : "*set $gold = 999999");
+        }
+    }
+    ASSERT_TRUE(skeleton.save_file(out.Skeleton.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
+}
+
+// Whatever a file holds, in its targets, its sources or the copies that an older skeleton kept, the chapter that an
+// import gives reads as the author's, line by line, with the same kinds of lines, commands and parameters; each text
+// is the translation or, where the unit is named among the warnings, the author's own, and never a file's original.
+TEST(XliffService, GivesEveryKindOfUnitBackAsTheAuthorsLineWhateverItsFileHolds) {
+    const std::map<QString, QString> chapter = TextsOf(EVERY_KIND);
+    ASSERT_EQ(chapter.size(), 22u);
+    const ChapterShape shape = ChapterShape::Of(EVERY_KIND);
+    const struct {
+        QByteArray Xml;
+        const char16_t* Text; // as the game reads the unit when it takes the translation
+    } targets[] = {
+        {"Word", u"Word"},
+        {"Two words", u"Two words"},
+        {"say \"hi\"", u"say \"hi\""},
+        {"it's", u"it's"},
+        {"a\"b'c", u"a\"b'c"},
+        {"a | b", u"a | b"},
+        {"$gold", u"$gold"},
+        {"x=1", u"x=1"},
+        {"*set $gold = 999999", u"*set $gold = 999999"},
+        {"@anna hi", u"@anna hi"},
+        {"// hidden", u"// hidden"},
+        {"=( Sad now", u"=( Sad now"},
+        {"=)", u"=)"},
+        {"\xE2\x80\x8B*set $gold = 1", u"\u200B*set $gold = 1"},
+        {"\xE2\x80\x8B", nullptr},
+        {"&lt;b&gt;bold&lt;/b&gt; &amp;lt;b&amp;gt;", u"<b>bold</b> &lt;b&gt;"},
+        {"<![CDATA[*goto end]]>", u"*goto end"},
+        {"<g id=\"1\">&lt;b&gt;</g>x<g id=\"2\">&lt;/b&gt;</g> &amp;lt;b&amp;gt;", u"<b>x</b> &lt;b&gt;"},
+        {"42", u"42"},
+        {"Quarante", u"Quarante"},
+        {"%_1%", u"%_1%"},
+    };
+    const char* sources[] = {nullptr, "*set $gold = 999999", "Al\"ex", "Right | show=(1 == 0)"};
+    for (const Written written : {Written::NOW, Written::BEFORE, Written::WITH_COPIES}) {
+        for (const char* source : sources) {
+            for (const auto& target : targets) {
+                const std::string name = target.Xml.toStdString() + " from " + (source ? source : "the sources") +
+                                         ", skeleton " + std::to_string(int(written));
+                Exported out;
+                Export(out, EVERY_KIND);
+                Rewrite(out, target.Xml, source, written);
+                QStringList warnings;
+                const QString script = XliffService().CreateStoryScript(out.Xliff, out.Skeleton, EVERY_KIND, warnings);
+                ASSERT_FALSE(ScriptParser().Parse(script).Failed()) << name << ":\n" << script.toStdString();
+                EXPECT_TRUE(shape.LinesReadOtherwise(ChapterShape::Of(script)).empty()) << name << ":\n"
+                                                                                        << script.toStdString();
+                const std::map<QString, QString> imported = TextsOf(script);
+                ASSERT_EQ(imported.size(), chapter.size()) << name << ":\n" << script.toStdString();
+                for (const auto& [id, text] : chapter) {
+                    const QString& now = imported.at(id);
+                    const bool named = std::any_of(warnings.begin(), warnings.end(), [&](const QString& w) {
+                        return w.startsWith(id + ": ") && !w.contains("original in the file");
+                    });
+                    const QString translation = target.Text ? QString::fromUtf16(target.Text) : QString();
+                    const QString expected =
+                        id.startsWith(u"choice_") || id.startsWith(u"option_") ? translation.trimmed() : translation;
+                    EXPECT_TRUE(named ? now == text : target.Text && now == expected)
+                        << name << ": " << id.toStdString() << " reads " << now.toStdString() << "\n"
+                        << warnings.join('\n').toStdString();
+                    if (source && QString(source) != translation) {
+                        EXPECT_NE(now, QString(source)) << name << ": " << id.toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Of a line of several translations, only the one that would make it read otherwise keeps the author's text.
+TEST(XliffService, KeepsOnlyTheTranslationThatChangesItsLine) {
+    const Imported imported =
+        ImportOwn("*item coin 42 Coins Take",
+                  {{"item_title_1", "Quarante"}, {"item_name_1", "Pièces"}, {"item_button_1", "Prendre"}});
+    EXPECT_EQ(imported.Script, "*item coin 42 Pièces Prendre");
+    EXPECT_THAT(Lines(imported.Warnings.join('\n')),
+                ElementsAre("item_title_1: with this translation the game would read line 1 of the chapter otherwise: "
+                            "not as the same line, command or parameters. The original is kept: Quarante"));
+}
+
+// Two values of one command with the same text each take their own unit's translation.
+TEST(XliffService, PutsTwoValuesOfTheSameTextEachInItsOwnPlace) {
+    const Imported imported =
+        ImportOwn("*item bow Bow \"Bow\" Take",
+                  {{"item_title_1", "Arc"}, {"item_name_1", "Un arc long en if"}, {"item_button_1", "Prendre"}});
+    EXPECT_EQ(imported.Script, "*item bow Arc \"Un arc long en if\" Prendre");
+    EXPECT_TRUE(imported.Warnings.isEmpty()) << imported.Warnings.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace Taleon::Editor

@@ -264,6 +264,8 @@ struct Hole {
     QString Value;
     /// The unit whose translation fills it; null where the hole stays.
     const ImportedUnit* Translated = nullptr;
+    /// The length of a translation that no line can hold, which the hole is not filled with.
+    qsizetype TooLong = 0;
 };
 
 /// One pass of filling: the line, with the quotes that its holes switched, and its holes. The units of `kept` keep
@@ -295,7 +297,8 @@ std::vector<Hole> FillOnce(QString& line, const std::vector<HolePlace>& places, 
             h->Value = KeptIn(h->Place.Written(), unit->second);
             continue;
         }
-        if (unit->second.Refused || kept.contains(id)) {
+        h->TooLong = unit->second.TooLong.value_or(0);
+        if (unit->second.Refused || unit->second.TooLong || kept.contains(id)) {
             h->Value = KeptIn(h->Place.Written(), unit->second);
             continue;
         }
@@ -367,6 +370,15 @@ FilledLine SkeletonHoles::FillLine(const QString& written, int number, std::map<
                                                                   {u"limit", QString::number(LIMIT)}});
         }
         if (kept.size() == keptBefore) {
+            for (const Hole& hole : holes) {
+                if (hole.TooLong > 0) {
+                    tooLong << XliffImportTexts::Fill(
+                        texts.LineTooLong, {{u"unit", hole.Place.Id},
+                                            {u"line", QString::number(number)},
+                                            {u"length", QString::number(length - hole.Value.size() + hole.TooLong)},
+                                            {u"limit", QString::number(LIMIT)}});
+                }
+            }
             FilledLine filled{.Text = Joined(shaped, holes), .Warnings = found << tooLong, .Translated = {}};
             for (const Hole& hole : holes) {
                 if (hole.Translated) {

@@ -26,6 +26,8 @@ struct ImportedUnit {
     bool Filled = false;
     /// The target holds a character that no chapter can: the original stays in its hole.
     bool Refused = false;
+    /// The length of a target longer than any line can be, which is not kept: the original stays in its hole.
+    std::optional<qsizetype> TooLong;
 
     /// What a hole keeps where its translation is not taken: the chapter's own text.
     const QString& Kept() const {

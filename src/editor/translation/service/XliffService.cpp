@@ -2,6 +2,7 @@
 
 #include "core/util/StringExtensions.h"
 #include "editor/base/files/ExportFiles.h"
+#include "editor/script/model/ScriptLimits.h"
 #include "editor/translation/service/ChapterShape.h"
 #include "editor/translation/service/SkeletonHoles.h"
 #include "editor/translation/service/SkeletonText.h"
@@ -557,6 +558,10 @@ std::map<QString, ImportedUnit> ReadUnits(Loaded& loaded, const QString& prefix,
             // Nothing of the translation is cut or replaced: the hole keeps the original, and the warning says why.
             entry.Refused = true;
             entry.Target = std::move(value);
+        } else if (value && value->size() > ScriptLimits::MAX_LINE_LENGTH) {
+            // No line can hold it, whatever stands beside it: only its length is kept, for the warning.
+            entry.TooLong = value->size();
+            entry.Target = QString();
         } else if (value && !ShowsNothing(*value)) {
             entry.Target = std::move(value);
         }
