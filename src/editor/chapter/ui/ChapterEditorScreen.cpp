@@ -987,6 +987,11 @@ void ChapterEditorScreen::PutImported(const QString& text, const ImportPlace& pl
     if (!CodePanel()) {
         return;
     }
+    // The chapter's text from before the first import is the author's: the next import reads against it, never
+    // against the translation that this one puts in.
+    if (!_beforeImports) {
+        _beforeImports = _scriptManager->Text();
+    }
     if (place.How == ImportPlace::Way::InPlaceOfText) {
         CodePanel()->ReplaceText(text);
     } else {
@@ -1011,7 +1016,7 @@ Task<QString> ChapterEditorScreen::AuthorsChapter(std::optional<int> named) {
     const Ref<Chapter> original = _translationInfo ? _translationInfo->OriginalChapter() : nullptr;
     const int chapterId = named ? *named : original ? original->Id : _chapter->Id;
     if (chapterId == _chapter->Id) {
-        co_return _scriptManager->Text();
+        co_return _beforeImports.value_or(_scriptManager->Text());
     }
     const Ref<ScriptSnapshot> snapshot = co_await _editorService->GetCurrentSnapshot(chapterId);
     co_return snapshot ? snapshot->Text.value_or(QString()) : QString();

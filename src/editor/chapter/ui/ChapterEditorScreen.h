@@ -216,6 +216,8 @@ private:
     Ref<ChapterEditorService> _editorService;
     Ref<EpisodeCheckingService> _episodeCheckingService;
     Ref<EditorTranslationInfo> _translationInfo;
+    /// The chapter's text as it stood before the first import put a translation into it.
+    std::optional<QString> _beforeImports;
     Ref<ScriptParser> _scriptParser;
     Ref<VariableService> _variableService;
     Ref<FdxExportService> _fdxExportService;
