@@ -552,7 +552,14 @@ Task<> Bench::ExportAndImport() {
     file.open(QIODevice::ReadOnly);
     QByteArray bytes = file.readAll();
     file.close();
-    const qsizetype unit = bytes.indexOf("</source>");
+    // In a command's value, where a translation is read for its quotes and kind, else in the first unit.
+    qsizetype unit = -1;
+    for (const char* kind : {"<source id=\"system_", "<source id=\"choice_title_", "<source id=\"option_text_"}) {
+        if (const qsizetype at = bytes.indexOf(kind); at >= 0 && unit < 0) {
+            unit = bytes.indexOf("</source>", at);
+        }
+    }
+    unit = unit < 0 ? bytes.indexOf("</source>") : unit;
     bytes.insert(unit + qsizetype(sizeof("</source>") - 1),
                  "<target>" + QByteArray(50 * 1024 * 1024, 'x') + "</target>");
     const QString huge = folder + "/Huge.xliff";
