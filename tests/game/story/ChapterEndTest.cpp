@@ -183,10 +183,19 @@ TEST_F(ChapterEnd, FinishesOnceAndSavesNoStepAfterwards) {
     EXPECT_EQ(Server().Paths("progress/*"), QStringList());
 }
 
-TEST_F(ChapterEnd, AFinishThatDoesNotArriveCanBeSentAgain) {
+class FinishSentAgain : public ChapterEnd, public testing::WithParamInterface<bool> {};
+
+// Whether the finish was lost on its way or carried out with its answer lost, the reader's try again finds the server
+// where this device left it, and is answered the award.
+TEST_P(FinishSentAgain, IsAnsweredTheAward) {
+    const bool answerLost = GetParam();
     Allow("finish");
     PlayScript(SHORT_CHAPTER);
-    Server().FailHttp("progress/finish");
+    if (answerLost) {
+        Server().Drop("progress/finish", StandIn::ALWAYS);
+    } else {
+        Server().FailHttp("progress/finish");
+    }
     TapScenery();
     WaitFor("the question", &HasDialog<ConfirmStopDialog>, 120);
     Step(1);
@@ -197,7 +206,11 @@ TEST_F(ChapterEnd, AFinishThatDoesNotArriveCanBeSentAgain) {
 
     WaitForDialog<CongratulationDialog>();
     EXPECT_TRUE(Shows("+3"));
+    EXPECT_FALSE(Shows(Translate("#progressReadOnElsewhereMessage")));
 }
+
+INSTANTIATE_TEST_SUITE_P(, FinishSentAgain, testing::Values(false, true),
+                         [](const auto& test) { return test.param ? "WithItsAnswerLost" : "LostOnItsWay"; });
 
 TEST_F(ChapterEnd, NeitherAFailedReloadNorARefusedAwardStopsTheReader) {
     Allow("player/get");
@@ -323,6 +336,42 @@ TEST_F(ChapterEnd, AFinishLeavesAnotherDevicesFurtherReadingStanding) {
     const StandIn::Json progress = Server().Call("progress/getBookProgress", {{"bookId", LIGHTHOUSE}});
     EXPECT_EQ(progress.at("storyState").at("choices").at("door"), "1");
     EXPECT_EQ(Server().Count("progress/*"), Server().Count("progress/get*"));
+}
+
+// The finish that a kill left unsent goes at the next start only where it writes over nothing: where another device has
+// read on in the chapter meanwhile, its reading stands, the award is not due from this device, and the reader is told.
+TEST_F(ChapterEnd, AKeptFinishLeavesAnotherDevicesFurtherReadingStanding) {
+    Allow("finish");
+    PlayScript(SHORT_CHAPTER);
+    Step(11);
+    const int step = Controller()->LastStepFromStory();
+    const int before = Server().Diamonds();
+    Server().Hang("progress/finish");
+    TapScenery();
+    WaitFor("the finish", [&] { return Server().Count("progress/finish") == 1; });
+    Scene::Close();
+    Scene::Open();
+    Server().Restart();
+    Server().Call("progress/update", {{"bookId", LIGHTHOUSE},
+                                      {"chapterId", FIRST_CHAPTER},
+                                      {"step", step + 3},
+                                      {"state", R"({"choices": {"door": "1"}})"}});
+    Server().ClearRequests();
+
+    Launch();
+    WaitForStartUp();
+    WaitForText(Translate("#progressReadOnElsewhereMessage"), 30);
+    Step(1);
+    Shot("kept-finish-read-on-elsewhere");
+    EXPECT_EQ(Server().Count("progress/finish"), 0) << "the other device's reading was written over";
+    EXPECT_TRUE(Get<KeptAwardService>()->Kept().empty());
+    Tap("pfAlert/OkButton");
+    Step(2);
+    EXPECT_FALSE(HasDialog<CongratulationDialog>())
+        << "an award offered for a chapter that the server holds unfinished";
+    const StandIn::Json progress = Server().Call("progress/getBookProgress", {{"bookId", LIGHTHOUSE}});
+    EXPECT_EQ(progress.at("storyState").at("choices").at("door"), "1");
+    EXPECT_EQ(Server().Diamonds(), before);
 }
 
 /// Where, between the chapter's last line and its award taken, the game is cut short.

@@ -20,4 +20,8 @@ bool IsServerWhereKept(const KeptChapterProgress& kept, const ServerPosition& se
     return server == kept.Base || server == kept.Position() || std::ranges::find(kept.Sent, server) != kept.Sent.end();
 }
 
+bool CanFinish(const KeptChapterProgress& kept, const ServerPosition& server) {
+    return server.Status == ChapterProgress::FINISHED || IsServerWhereKept(kept, server);
+}
+
 } // namespace Taleon::KeptProgress

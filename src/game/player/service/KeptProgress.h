@@ -54,6 +54,10 @@ void Forget(int playerId, int bookId);
 /// Whether the server stands where this device left it: where it last saw the server, at a save that it sent and heard
 /// nothing of, or at the kept save itself. Anywhere else another device has read on.
 bool IsServerWhereKept(const KeptChapterProgress& kept, const ServerPosition& server);
+/// Whether a finish of the kept chapter writes over nothing that another device has read: the server stands where this
+/// device left it, or holds the chapter finished already (by this device's finish whose answer was lost, or by
+/// another's), which a finish leaves as it is and only answers the award of.
+bool CanFinish(const KeptChapterProgress& kept, const ServerPosition& server);
 
 } // namespace KeptProgress
 

@@ -361,7 +361,8 @@ Task<bool> StoryStateService::GiveWayIfReadOnElsewhere() {
     if (_storyParams->IsEditor || !_storyParams->Chapter || _readOnElsewhere) {
         co_return _readOnElsewhere;
     }
-    if (co_await IsServerWhereKept()) {
+    const KeptChapterProgress kept = KeptRecord();
+    if (KeptProgress::CanFinish(kept, co_await _progressService->FetchServerPosition(kept.BookId, kept.ChapterId))) {
         co_return false;
     }
     GiveWayToAnotherDevice();

@@ -119,6 +119,8 @@ public:
     /// saw the server, the other's reading stands, this device forgets what it kept of the chapter, nothing more of
     /// this run is sent, and the answer is true. Fails as the request that asks the server does.
     Task<bool> GiveWayIfReadOnElsewhere();
+    /// The chapter as it stands, with where this device last saw the server and the saves sent since.
+    KeptChapterProgress KeptRecord() const;
     /// Sends the state alone, for a wardrobe outside a chapter. It never fails.
     Task<> UpdateStoryState();
 
@@ -140,7 +142,6 @@ private:
     void KeepUnsaved(const ApiException& failure);
     /// Writes the state as it stands to the device, where it waits for the server.
     void KeepOnDevice();
-    KeptChapterProgress KeptRecord() const;
     /// Asks the server whether it stands where this device left it, before a kept save is sent over what another
     /// device may have read since. Fails as the request does.
     Task<bool> IsServerWhereKept();

@@ -50,7 +50,7 @@ int ChapterFinish::BookId() const {
 Task<> ChapterFinish::Run() {
     // From here until it is taken, the award waits on the device: a close or a kill on the way loses nothing.
     if (!_stage.Params->ChapterProgress->Awarded) {
-        _keptAwards->KeepEnded(BookId(), _stage.Params->Chapter->Id, _stage.State->State(), _stage.State->Cutscenes());
+        _keptAwards->KeepEnded(_stage.State->KeptRecord());
     }
     co_await ShowChapterImage();
     const Ref<FinishChapterResponse> response = co_await TryFinish();

@@ -55,12 +55,15 @@ void KeptAwardService::Forget(int chapterId) {
     KeptStore::Forget(PlayerId(), KIND, chapterId);
 }
 
-void KeptAwardService::KeepEnded(int bookId, int chapterId, Ref<StoryState> state, CutsceneMap cutscenes) {
+void KeptAwardService::KeepEnded(const KeptChapterProgress& end) {
     Keep({.PlayerId = PlayerId(),
-          .BookId = bookId,
-          .ChapterId = chapterId,
-          .State = std::move(state),
-          .Cutscenes = std::move(cutscenes)});
+          .BookId = end.BookId,
+          .ChapterId = end.ChapterId,
+          .State = end.State,
+          .Cutscenes = end.Cutscenes,
+          .Base = end.Base,
+          .Sent = end.Sent,
+          .Step = end.Step});
 }
 
 void KeptAwardService::KeepAnswered(int chapterId, const FinishChapterResponse& response) {
@@ -155,6 +158,14 @@ Task<std::optional<KeptChapterAward>> KeptAwardService::FinishAgain(KeptChapterA
         co_return std::nullopt;
     }
     try {
+        if (co_await GiveWayIfReadOnElsewhere(award)) {
+            co_return std::nullopt;
+        }
+    } catch (const Exception& e) {
+        LOG->Warn("where the server stands could not be asked; the kept award's finish waits", e);
+        co_return std::nullopt;
+    }
+    try {
         const Ref<FinishChapterResponse> response =
             co_await _readingService->FinishCurrentChapter(award.BookId, award.State, award.Cutscenes, chapter);
         KeepAnswered(award.ChapterId, *response);
@@ -169,6 +180,22 @@ Task<std::optional<KeptChapterAward>> KeptAwardService::FinishAgain(KeptChapterA
         co_return std::nullopt;
     }
     co_return Find(award.ChapterId);
+}
+
+Task<bool> KeptAwardService::GiveWayIfReadOnElsewhere(const KeptChapterAward& award) {
+    // An award that an earlier build kept knows nothing of where the server stood, and is sent as it was.
+    if (!award.Base) {
+        co_return false;
+    }
+    const KeptChapterProgress ended = award.Ended();
+    if (KeptProgress::CanFinish(ended, co_await _progressService->FetchServerPosition(award.BookId, award.ChapterId))) {
+        co_return false;
+    }
+    LOG->Info(QString("the server holds newer progress of book %1 than the kept award's finish").arg(award.BookId));
+    Forget(award.ChapterId);
+    co_await DialogManagerHelper::ShowAlert(_dialogManager.Require(), "#progressReadOnElsewhereTitle",
+                                            "#progressReadOnElsewhereMessage");
+    co_return true;
 }
 
 } // namespace Taleon

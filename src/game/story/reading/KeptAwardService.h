@@ -3,6 +3,7 @@
 #include "core/ioc/Injection.h"
 #include "engine/state/StoryState.h"
 #include "game/player/model/Cutscenes.h"
+#include "game/player/service/KeptProgress.h"
 #include "game/story/dialogs/CongratulationDialog.h"
 #include "platform/async/Task.h"
 
@@ -31,9 +32,25 @@ struct KeptChapterAward {
     /// The chapter's state at its end, which a finish sent again carries.
     Ref<StoryState> State;
     CutsceneMap Cutscenes;
+    /// Where the server stood when the chapter ended, as far as this device had seen it, and the saves sent since
+    /// without an answer: a finish sent again goes only where another device has not read on. An award that an earlier
+    /// build kept has none.
+    std::optional<ServerPosition> Base;
+    std::vector<ServerPosition> Sent;
+    int Step = 0;
 
-    static constexpr auto FIELDS = Fields(FIELD(PlayerId), FIELD(BookId), FIELD(ChapterId), FIELD(Answered),
-                                          FIELD(Award), FIELD(AdAward), FIELD(Watched), FIELD(State), FIELD(Cutscenes));
+    static constexpr auto FIELDS =
+        Fields(FIELD(PlayerId), FIELD(BookId), FIELD(ChapterId), FIELD(Answered), FIELD(Award), FIELD(AdAward),
+               FIELD(Watched), FIELD(State), FIELD(Cutscenes), FIELD(Base), FIELD(Sent), FIELD(Step));
+
+    /// The chapter's end as a kept save, to ask where the server stands against.
+    KeptChapterProgress Ended() const {
+        return {.BookId = BookId,
+                .ChapterId = ChapterId,
+                .Step = Step,
+                .Base = Base.value_or(ServerPosition{}),
+                .Sent = Sent};
+    }
 };
 
 /// Keeps a chapter's award in the player's store on the device (`KeptStore`) from the chapter's end until it is taken,
@@ -45,8 +62,8 @@ public:
 
     static void Describe(Injections<KeptAwardService>& d);
 
-    /// The chapter has ended with its award due.
-    void KeepEnded(int bookId, int chapterId, Ref<StoryState> state, CutsceneMap cutscenes);
+    /// The chapter has ended with its award due, as it stands in `end`.
+    void KeepEnded(const KeptChapterProgress& end);
     /// The server's answer to the finish. An award of nothing, or one already taken, is not kept.
     void KeepAnswered(int chapterId, const FinishChapterResponse& response);
     /// The award dialog, which gives how the reader takes the award. An ad watched there is kept at once.
@@ -68,6 +85,10 @@ private:
     Task<> Offer(KeptChapterAward award);
     /// The award of a chapter whose finish the server has not answered; none where it is no longer due.
     Task<std::optional<KeptChapterAward>> FinishAgain(KeptChapterAward award);
+    /// Before a finish is sent again, which carries the state: where another device has read on in the chapter since
+    /// it ended here, the other's reading stands, the award is forgotten and the reader told. Fails as the request that
+    /// asks the server does.
+    Task<bool> GiveWayIfReadOnElsewhere(const KeptChapterAward& award);
     int PlayerId() const;
 
     Ref<ProgressService> _progressService;
