@@ -453,6 +453,7 @@ TEST_F(KeptReading, AChapterThatWaitsForTheKeptSaveCanBeLeftAndOpensAtItsLine) {
 
     Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
     WaitFor("pfLoadingScreenViewPanel/BackButton");
+    EXPECT_TRUE(Shows(Translate("#sendingKeptProgress")));
     Step(1);
     Shot("WaitingForTheKeptSave");
     Tap("pfLoadingScreenViewPanel/BackButton");

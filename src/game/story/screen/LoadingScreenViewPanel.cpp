@@ -19,6 +19,7 @@ void LoadingScreenViewPanel::Describe(Describer<LoadingScreenViewPanel>& d) {
     d.Bind("RetryCountText", &LoadingScreenViewPanel::_retryCountText);
     d.Bind("InfoText", &LoadingScreenViewPanel::_infoText);
     d.Bind("LogoImage", &LoadingScreenViewPanel::_logo);
+    d.Bind("KeptText", &LoadingScreenViewPanel::_keptText);
     d.Bind("BackButton", &LoadingScreenViewPanel::_backButton);
     d.OnClick("BackButton", &LoadingScreenViewPanel::OnBack);
     d.Created(&LoadingScreenViewPanel::Init);
@@ -69,6 +70,7 @@ void LoadingScreenViewPanel::ShowRetry(bool retrying) {
 
 void LoadingScreenViewPanel::ShowWaitingForKept(bool waiting) {
     _waitingForKept = waiting;
+    _keptText->SetActive(waiting);
     ShowWayBack();
 }
 

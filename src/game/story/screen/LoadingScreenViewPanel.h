@@ -41,6 +41,7 @@ private:
     Ref<UILabel> _retryCountText;
     Ref<UILabel> _infoText;
     Ref<Image> _logo;
+    Ref<SceneObject> _keptText;
     Ref<SceneObject> _backButton;
     int _bookId = 0;
     bool _retrying = false;

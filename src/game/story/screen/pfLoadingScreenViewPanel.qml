@@ -20,6 +20,7 @@ Panel {
             Strong { name: "RetryMessage"; text: "#reconnecting"; font.pixelSize: Theme.fontSmall }
             Strong { name: "RetryCountText"; font.pixelSize: Theme.fontSmall }
         }
+        Caption { name: "KeptText"; text: "#sendingKeptProgress"; color: Theme.text; active: false }
         ActionButton {
             name: "BackButton"; labelName: "BackButtonText"; text: "#comeBack"; tone: "ink"; active: false
         }
