@@ -531,7 +531,44 @@ TEST_F(Toolbar, TheImportAndXliffDialogsTakeTheKeysUntilClosed) {
 // A text that the code page would refuse is never said to be imported: the dialog tells why, and the page is
 // given nothing.
 TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
-    Open();
+    FakeWebView::SetKeepsText(true);
+    Open(1, 1, "@author Hi.");
+    FakeWebView::SetKeepsText(false);
+    const auto import = [this](const QString& skeleton, const QString& xliff) {
+        Tap("Import");
+        WaitForDialog<ImportDialog>();
+        Tap("SkeletonPathInput");
+        Type(skeleton);
+        Tap("XliffPathInput");
+        Type(xliff);
+        Tap("ImportButton");
+    };
+    // The refusal is told, nothing reaches the page, and the dialog stays for another file.
+    const auto expectRefused = [this](const char* name, const QString& told) {
+        SCOPED_TRACE(name);
+        const size_t replaced = Page()->CallsOf("replaceText").size();
+        WaitForDialog<Alert>();
+        EXPECT_TRUE(Shows(told)) << VisibleTexts().join(" | ").toStdString();
+        EXPECT_FALSE(Shows(Translate("#importCompleted")));
+        Shot(QString("Import refused, ") + name);
+        EXPECT_TRUE(Page()->CallsOf("insertAtCurrentRow").empty());
+        EXPECT_TRUE(Page()->CallsOf("gather").empty());
+        EXPECT_EQ(Page()->CallsOf("replaceText").size(), replaced);
+        Tap("OkButton");
+        WaitUntilClosed<Alert>();
+        EXPECT_TRUE(HasDialog<ImportDialog>());
+        // The typed paths go only on Yes.
+        Tap("CloseButton");
+        WaitForDialog<ConfirmKeeping>();
+        Tap("YesButton");
+        WaitUntilClosed<ImportDialog>();
+    };
+
+    // A skeleton's own line, which no translation makes, never reaches the page: an import reads its files against
+    // the author's chapter, which holds no such line (the editor opens none), and a file of which no line is the
+    // chapter's is refused before the page is asked. So are a line longer than the page takes and a command of more
+    // tokens than the game reads; a translation cannot make either from the chapter, as its unit is kept out when it
+    // is longer than a line and when it would change how its line reads.
     QTemporaryDir dir;
     QFile xliff(dir.filePath("long.xliff"));
     ASSERT_TRUE(xliff.open(QIODevice::WriteOnly));
@@ -540,55 +577,58 @@ TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
         R"(version="1.2"><file original="s" source-language="ru" target-language="en" datatype="plaintext">)"
         R"(<body><trans-unit><source id="a_1">A</source><target>B</target></trans-unit></body></file></xliff>)");
     xliff.close();
-    const struct {
-        const char* Name;
-        QByteArray Skeleton;
-        int CaretRow; // of the page's text "Hi\n    \nBye"; -1: as the chapter opens
-        const char* Length;
-        const char* Key = "#codePageLineTooLong";
-    } cases[] = {
-        // The skeleton's own line, which no translation makes: the import keeps it, and the page would refuse it.
-        {"a long line", "%a_1%\n" + QByteArray(150'000, 'w') + "\n", -1, "150000"},
-        // Short, but the game would refuse the chapter and the editor would never open it again.
-        {"a command of more tokens than the game reads", "%a_1%\n*vibr" + QByteArray(" 1").repeated(3'000) + "\n", -1,
-         "6005", "#codePageLineTooManyTokens"},
-        // The page puts the row's indentation before the text's first line.
-        {"a line that the indentation makes too long", QByteArray(100'000, 'w') + "\n%a_1%\n", 1, "100004"},
+    const std::pair<const char*, QByteArray> handMade[] = {
+        {"a long line", "%a_1%\n" + QByteArray(150'000, 'w') + "\n"},
+        {"a command of more tokens than the game reads", "%a_1%\n*vibr" + QByteArray(" 1").repeated(3'000) + "\n"},
     };
-    for (const auto& c : cases) {
-        if (c.CaretRow >= 0) {
-            Page()->ReportText("Hi\n    \nBye");
-            Page()->MoveCaret(c.CaretRow, "    ");
-            Step(SETTLE_SECONDS);
-        }
+    for (const auto& [name, text] : handMade) {
         QFile skeleton(dir.filePath("longSkeleton.xml"));
         ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        skeleton.write("<?xml version=\"1.0\"?><skeleton><![CDATA[" + c.Skeleton + "]]></skeleton>");
+        skeleton.write("<?xml version=\"1.0\"?><skeleton><![CDATA[" + text + "]]></skeleton>");
         skeleton.close();
-        Tap("Import");
-        WaitForDialog<ImportDialog>();
-        Tap("SkeletonPathInput");
-        Type(dir.filePath("longSkeleton"));
-        Tap("XliffPathInput");
-        Type(dir.filePath("long"));
-        Tap("ImportButton");
-        WaitForDialog<Alert>();
-        const QString refused = Translate(c.Key, {{"line", "2"}, {"length", c.Length}, {"limit", "100000"}});
-        EXPECT_TRUE(Shows(Translate("#importNotInserted", {{"reason", refused}})))
-            << c.Name << ": " << VisibleTexts().join(" | ").toStdString();
-        EXPECT_FALSE(Shows(Translate("#importCompleted"))) << c.Name;
-        Shot(QString("Import refused, ") + c.Name);
-        EXPECT_TRUE(Page()->CallsOf("insertAtCurrentRow").empty()) << c.Name;
-        EXPECT_TRUE(Page()->CallsOf("gather").empty()) << c.Name;
-        Tap("OkButton");
-        WaitUntilClosed<Alert>();
-        EXPECT_TRUE(HasDialog<ImportDialog>()) << c.Name;
-        // The typed paths go only on Yes.
-        Tap("CloseButton");
-        WaitForDialog<ConfirmKeeping>();
-        Tap("YesButton");
-        WaitUntilClosed<ImportDialog>();
+        import(dir.filePath("longSkeleton"), dir.filePath("long"));
+        expectRefused(name, Translate("#importNotFromChapter", {{"file", "longSkeleton.xml"}}));
     }
+
+    // The chapter's own files, exported into its language.
+    Tap("Xliff");
+    WaitForDialog<XliffDialog>();
+    Find("TargetLanguageDropdown")->GetComponent<Dropdown>()->SetValue("EN");
+    Tap("FileNameInput");
+    Type("hi");
+    Tap("ConvertButton");
+    WaitForDialog<ExportedAlert>();
+    Tap("OkButton");
+    WaitUntilClosed<XliffDialog>();
+    QFile exported(QDir(ExportFiles::BookFolder(1)).filePath("hi.xliff"));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray untranslated = exported.readAll();
+    exported.close();
+    const auto translate = [&exported, &untranslated](const QByteArray& target) {
+        ASSERT_TRUE(exported.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        exported.write(QByteArray(untranslated).replace("</source>", "</source><target>" + target + "</target>"));
+        exported.close();
+    };
+    // A first import takes the chapter's place; the author then writes the chapter anew, and a second import, read
+    // against the author's text from before the first, goes in at the caret's row.
+    translate("Hello.");
+    import("hiSkeleton.xml", "hi.xliff");
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    Tap("YesButton");
+    WaitForText(Translate("#importCompleted"));
+    Tap("OkButton");
+    WaitUntilClosed<ImportDialog>();
+    Page()->ReportText("Hi\n    \nBye");
+    Page()->MoveCaret(1, "    ");
+    Step(SETTLE_SECONDS);
+    // A translation that its line holds, "@author " and 99,990 characters, but not after the row's indentation,
+    // which the page puts before the text's first line.
+    translate(QByteArray(99'990, 'w'));
+    import("hiSkeleton.xml", "hi.xliff");
+    const QString tooLong =
+        Translate("#codePageLineTooLong", {{"line", "2"}, {"length", "100002"}, {"limit", "100000"}});
+    expectRefused("a line that the indentation makes too long", Translate("#importNotInserted", {{"reason", tooLong}}));
 }
 
 // A chapter exported and imported into itself, its files named as the export named them: the translation takes the
