@@ -368,12 +368,16 @@ StoryEngine::Place StoryEngine::Here() const {
             }
         });
     }
-    Place place{.Current = _currentInstruction, .Variables = _vars, .Globals = _globalVars, .Choices = _choices};
+    Place place = ValuesHere();
     place.Marks.reserve(2 * _blocks.size());
     for (const BlockInstruction* block : _blocks) {
         block->SaveRun(place.Marks);
     }
     return place;
+}
+
+StoryEngine::Place StoryEngine::ValuesHere() const {
+    return {.Current = _currentInstruction, .Variables = _vars, .Globals = _globalVars, .Choices = _choices};
 }
 
 void StoryEngine::GoBackTo(const Place& place) {

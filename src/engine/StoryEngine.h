@@ -120,6 +120,8 @@ public:
         std::vector<int> Marks;
     };
     Place Here() const;
+    /// The line and the values only, without the cursors of the tree: enough to open the chapter again there.
+    Place ValuesHere() const;
     /// Takes the run up again at `place`, where it waits; a step given up is forgotten.
     void GoBackTo(const Place& place);
     /// Runs the chapter from `line` with the values of `saved`, as an engine made over the tree with them does: the

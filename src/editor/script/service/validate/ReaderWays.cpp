@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <deque>
 #include <map>
-#include <optional>
 #include <unordered_set>
 
 namespace Taleon::Editor {
@@ -97,20 +96,13 @@ void BindCommands(StoryEngine& engine) {
     }
 }
 
-/// The story's values as a number, equal where they are.
-std::size_t ValuesOf(const StoryEngine::Place& place) {
-    std::size_t total = 0;
-    for (auto entry = place.Variables.cbegin(); entry != place.Variables.cend(); ++entry) {
-        total += qHashMulti(0, entry.key(), int(entry->ValueType()), entry->AsString());
+/// The cursors of the tree as a number: a chapter has some thousands of them, taken at each line that branches.
+std::uint64_t HashOf(const std::vector<int>& marks) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const int mark : marks) {
+        hash = (hash ^ std::uint32_t(mark)) * 0x100000001b3;
     }
-    for (auto entry = place.Globals.cbegin(); entry != place.Globals.cend(); ++entry) {
-        total += qHashMulti(1, entry.key(), int(entry->ValueType()), entry->AsString());
-    }
-    for (auto entry = place.Choices.cbegin(); entry != place.Choices.cend(); ++entry) {
-        total += qHashMulti(2, entry.key(), *entry);
-    }
-    return qHashMulti(std::size_t(place.Current ? place.Current->Line : 0), total,
-                      qHashRange(place.Marks.begin(), place.Marks.end()));
+    return hash;
 }
 
 /// Whether reopening the chapter would change a value: one that is no text comes back as its text.
@@ -147,9 +139,11 @@ public:
         while (!_open.empty() && _moves < _bounds.Moves) {
             Way way = std::move(_open.front());
             _open.pop_front();
-            _engine->GoBackTo(way.From);
             switch (way.Then) {
-            case Then::ANSWER: Follow([this, &way] { _engine->Choose(way.ChoiceId, way.Answer); }); break;
+            case Then::ANSWER:
+                _engine->GoBackTo(way.From);
+                Follow([this, &way] { _engine->Choose(way.ChoiceId, way.Answer); });
+                break;
             // The reopened chapter's first step only: on from the line where it waits, the way is one taken before.
             case Then::REOPEN: Take([this, &way] { Reopen(way.From); }); break;
             }
@@ -203,14 +197,14 @@ private:
         }
         const int line = _engine->CurrentLine();
         const Ref<ChoiceModel> choice = _stage->Choice;
-        std::optional<StoryEngine::Place> here;
         if (_bounds.Reopens && !_reopened.contains(line) && _engine->Changes() != _reopenedAfter) {
             // A way that leaves the chapter there: once on each line, and again only once a value has changed.
             _reopenedAfter = _engine->Changes();
-            here = _engine->Here();
-            if (ReopeningChanges(*here)) {
+            // Reopening takes the tree as parsed: the cursors of this one are not needed.
+            StoryEngine::Place left = _engine->ValuesHere();
+            if (ReopeningChanges(left)) {
                 _reopened.insert(line);
-                _open.push_back({.From = *here, .Then = Then::REOPEN});
+                _open.push_back({.From = std::move(left), .Then = Then::REOPEN});
             }
         }
         if (!choice || choice->Options.size() < 2) {
@@ -224,14 +218,14 @@ private:
             }
             return On::TAP;
         }
-        if (!here) {
-            here = _engine->Here();
-        }
-        if (!_seen.insert(ValuesOf(*here)).second || _branches[line]++ >= _bounds.StopsOnALine) {
+        const StoryEngine::Place here = _engine->Here();
+        // Where the story stands with the same values and the same cursors of the tree, it goes on as it did.
+        const std::size_t situation = qHashMulti(_engine->Situation(), HashOf(here.Marks));
+        if (!_seen.insert(situation).second || _branches[line]++ >= _bounds.StopsOnALine) {
             return On::STOP;
         }
         for (const Ref<ChoiceOptionModel>& option : choice->Options) {
-            _open.push_back({.From = *here, .Then = Then::ANSWER, .ChoiceId = choice->ChoiceId, .Answer = option->Id});
+            _open.push_back({.From = here, .Then = Then::ANSWER, .ChoiceId = choice->ChoiceId, .Answer = option->Id});
         }
         return On::STOP;
     }
