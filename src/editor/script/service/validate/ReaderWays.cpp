@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 #include <unordered_set>
 
 namespace Taleon::Editor {
@@ -141,11 +142,11 @@ public:
             _open.pop_front();
             switch (way.Then) {
             case Then::ANSWER:
-                _engine->GoBackTo(way.From);
+                _engine->GoBackTo(*way.From);
                 Follow([this, &way] { _engine->Choose(way.ChoiceId, way.Answer); });
                 break;
             // The reopened chapter's first step only: on from the line where it waits, the way is one taken before.
-            case Then::REOPEN: Take([this, &way] { Reopen(way.From); }); break;
+            case Then::REOPEN: Take([this, &way] { Reopen(*way.From); }); break;
             }
         }
         std::vector<GivenUp> found;
@@ -160,7 +161,8 @@ private:
     enum class Then : std::uint8_t { ANSWER, REOPEN };
     enum class On : std::uint8_t { STOP, TAP, ANSWER };
     struct Way {
-        StoryEngine::Place From;
+        /// Shared by the answers of one choice.
+        std::shared_ptr<const StoryEngine::Place> From;
         Then Then = Then::ANSWER;
         QString ChoiceId;
         int Answer = 0;
@@ -204,7 +206,8 @@ private:
             StoryEngine::Place left = _engine->ValuesHere();
             if (ReopeningChanges(left)) {
                 _reopened.insert(line);
-                _open.push_back({.From = std::move(left), .Then = Then::REOPEN});
+                _open.push_back(
+                    {.From = std::make_shared<const StoryEngine::Place>(std::move(left)), .Then = Then::REOPEN});
             }
         }
         if (!choice || choice->Options.size() < 2) {
@@ -218,9 +221,9 @@ private:
             }
             return On::TAP;
         }
-        const StoryEngine::Place here = _engine->Here();
+        const auto here = std::make_shared<const StoryEngine::Place>(_engine->Here());
         // Where the story stands with the same values and the same cursors of the tree, it goes on as it did.
-        const std::size_t situation = qHashMulti(_engine->Situation(), HashOf(here.Marks));
+        const std::size_t situation = qHashMulti(_engine->Situation(), HashOf(here->Marks));
         if (!_seen.insert(situation).second || _branches[line]++ >= _bounds.StopsOnALine) {
             return On::STOP;
         }
