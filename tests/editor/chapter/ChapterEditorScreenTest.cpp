@@ -999,6 +999,29 @@ TEST_F(ChapterEditor, ACleanScriptValidatesOkAndAFaultyOneGoesToItsFirstFinding)
     EXPECT_FALSE(HasDialog<Alert>());
 }
 
+// A picture beside a counter that never ends changes the story on every pass and still never waits: the check tells
+// the jump, and the play stops with the game's reason instead of standing still.
+TEST_F(ChapterEditor, APictureBesideACounterThatNeverEndsIsToldByTheCheckAndStopsThePlay) {
+    const Ref<ChapterEditorScreen> screen = Open();
+    Page()->ReportText("*label top\n*background bHouse\n*set $n = $n + 1\n*goto top");
+    PressKey(Qt::Key_F7);
+    WaitFor("the findings", [] { return !Page()->CallsOf("goToRow").empty(); });
+    Step(SETTLE_SECONDS);
+    const QString jump = Translate("#findingJumpComesRoundWithoutALineThatWaitsForTheReader", {{"label", "top"}});
+    EXPECT_TRUE(VisibleTexts().join('\n').contains(jump)) << VisibleTexts().join(" | ").toStdString();
+    Shot("ChapterEditor check of a picture loop that never waits");
+
+    Allow("endless loop: the script never waits, line: 2");
+    PressKey(Qt::Key_F5);
+    WaitForDialog<Alert>(60);
+    const QString reason = Translate("#findingStoryComesRoundHereAgainAndAgainWithoutALineThatWaitsForTheReader");
+    EXPECT_TRUE(Shows(Translate("#playStoppedAtLine", {{"line", "2"}, {"finding", reason}})))
+        << VisibleTexts().join(" | ").toStdString();
+    Shot("ChapterEditor play of a picture loop that never waits");
+    Tap("OkButton");
+    WaitUntilClosed<Alert>();
+}
+
 TEST_F(ChapterEditor, TheRightPanelSwitchIsStoredAndRestsDuringAPlayTest) {
     StoredSettings::SetInt(EditorTopPanel::RIGHT_PANEL_ENABLED, 0);
     const Ref<ChapterEditorScreen> screen = Open();
