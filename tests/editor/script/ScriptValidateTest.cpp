@@ -650,6 +650,9 @@ TEST_F(ScriptValidation, FindsACounterThatRunsOutOnlyAfterTheGamesLimit) {
                        "@author Out.")
             .arg(passes);
     };
+    // Under sanitizers and a full machine the check of the long counter runs for a minute and more: the clock waits
+    // for it however long it takes, and the test's own time-out is the bound of a check that never ends.
+    SetPatience(600);
     for (const auto& [passes, endless] : {std::pair{20'000, false}, std::pair{2'000'000, true}}) {
         Playthrough story(counter(passes));
         QStringList shown = story.Run();
