@@ -832,23 +832,28 @@ def hung_up(client):
 
 def holders_beside_a_player(programs, data):
     """Crowds of strangers that promise registrations and hold them: long ones, short ones (64 KB, no more than comes
-    whole with a head), and both."""
+    whole with a head), and both; then short ones that promise saves with the token of a device registered for it."""
     server = Server(programs, data).start()
     try:
-        return "; ".join(holders_and_a_player(server, long, short) for long, short in ((70, 0), (0, 1100), (70, 300)))
+        holder = server.register("holders-holder")
+        server.post("/api/progress/read", {"bookId": 1}, holder)
+        return "; ".join([holders_and_a_player(server, long, short) for long, short in ((70, 0), (0, 1100), (70, 300))]
+                         + [holders_and_a_player(server, 0, 1100, holder)])
     finally:
         server.stop()
 
 
-def holders_and_a_player(server, long, short, tries=56):
-    """Connections without a token that promise registrations of 1 MB (`long`) or 64 KB (`short`) and never send
-    them, beside a player who asks for one book's progress again and again, each time on a new connection."""
-    token = server.register(f"holders-player-{long}-{short}")
+def holders_and_a_player(server, long, short, holder=None, tries=56):
+    """Connections that promise registrations of 1 MB (`long`) or 64 KB (`short`), or with the `holder`'s token saves of
+    as much, and never send them, beside a player who asks for one book's progress again and again, each time on a new
+    connection."""
+    token = server.register(f"holders-player-{long}-{short}-{bool(holder)}")
     server.post("/api/progress/read", {"bookId": 1}, token)
     sockets = []
+    path = "/api/progress/updateStoryState" if holder else "/api/auth/register"
     for i in range(long + short):
         client = server.connect()
-        client.sendall(post_head("/api/auth/register", MB if i < long else 64 * 1024))
+        client.sendall(post_head(path, MB if i < long else 64 * 1024, holder))
         sockets.append(client)
     time.sleep(0.5)
     body = b"bookId=1"
@@ -857,8 +862,228 @@ def holders_and_a_player(server, long, short, tries=56):
     for client in sockets:
         client.close()
     time.sleep(0.5)
-    return (f"{long} holders of 1 MB and {short} of 64 KB registrations without a token: a player's"
-            f" {len(body)}-byte getBookProgress, {tries} tries: {summary(statuses)}")
+    held = "saves with a registered device's token" if holder else "registrations without a token"
+    return (f"{long} holders of 1 MB and {short} of 64 KB {held}: a player's {len(body)}-byte getBookProgress,"
+            f" {tries} tries: {summary(statuses)}")
+
+
+def trickle(port, sent, stop, step=64 * 1024, every_s=29):
+    """Sends one request and takes `step` bytes of the answer every `every_s`, through a receive buffer no larger, until
+    `stop` is set: whether the server still held the connection then."""
+    try:
+        with socket.socket() as client:
+            client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, step)
+            client.settimeout(PATIENCE_S)
+            client.connect(("127.0.0.1", port))
+            client.sendall(sent)
+            wait_s = 0
+            while not stop.wait(wait_s):
+                wait_s = every_s
+                taken = 0
+                while taken < step:
+                    more = client.recv(step - taken)
+                    if not more:
+                        return False
+                    taken += len(more)
+            return True
+    except OSError:
+        return False
+
+
+def paced_read(port, sent, per_s, seconds):
+    """Sends one request and reads the answer at `per_s` bytes a second for at most `seconds`: "whole", "reading" when
+    the time ran out first, or "reset"."""
+    began = time.monotonic()
+    try:
+        with socket.socket() as client:
+            client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 64 * 1024)
+            client.settimeout(PATIENCE_S)
+            client.connect(("127.0.0.1", port))
+            client.sendall(sent)
+            head, length, body = b"", None, 0
+            while length is None or body < length:
+                if time.monotonic() - began > seconds:
+                    return "reading"
+                more = client.recv(16 * 1024)
+                if not more:
+                    return "reset"
+                if length is None:
+                    head += more
+                    if b"\r\n\r\n" in head:
+                        end = head.index(b"\r\n\r\n") + 4
+                        length = next(int(line.split(b":")[1]) for line in head[:end].split(b"\r\n")
+                                      if line.lower().startswith(b"content-length:"))
+                        body = len(head) - end
+                        read = len(head)
+                    continue
+                body += len(more)
+                read += len(more)
+                time.sleep(max(0.0, read / per_s - (time.monotonic() - began)))
+            return "whole"
+    except OSError:
+        return "reset"
+
+
+def request_bytes(path, fields, token):
+    body = urllib.parse.urlencode(fields).encode()
+    return post_head(path, len(body), token) + body
+
+
+def keep_a_state(server, name, size):
+    """A new player who keeps one state of `size` bytes in the first book: the token."""
+    token = server.register(name)
+    server.post("/api/progress/read", {"bookId": 1}, token)
+    server.post("/api/progress/updateStoryState", {"bookId": 1, "state": json.dumps({"v": "x" * (size - 10)})}, token)
+    return token
+
+
+def asked_every_second(port, sent, stop, results):
+    """Asks again and again, a second apart, each time on a new connection: how long each answer took, and its
+    status."""
+    while not stop.is_set():
+        began = time.monotonic()
+        status, _ = exchange(port, sent)
+        results.append((time.monotonic() - began, status))
+        stop.wait(max(0.0, 1 - (time.monotonic() - began)))
+
+
+def waits_summary(results):
+    if not results:
+        return "never answered"
+    waits = sorted(wait for wait, _ in results)
+    late = sum(wait > 1 for wait in waits)
+    return (f"{len(results)} asks, {late} later than 1 s, p90 {waits[int(len(waits) * 0.9)] * 1000:,.0f} ms, worst"
+            f" {waits[-1] * 1000:,.0f} ms, answers {summary([status for _, status in results])}")
+
+
+def slow_clients_beside_a_player(programs, data, seconds=60):
+    """Three clients that take 64 KB of their 33.6 MB progresses every 29 s, and three that read theirs at 100 KB/s,
+    beside a player who asks for its own small progress every second."""
+    server = Server(programs, data).start()
+    try:
+        trickling = [keep_large_states(server, f"trickling-{i}") for i in range(3)]
+        honest = [keep_large_states(server, f"honest-{i}") for i in range(3)]
+        player = keep_a_state(server, "small-progress", 200)
+        stop = threading.Event()
+        kept = [None] * 3
+        tricklers = [threading.Thread(target=lambda i=i, token=token: kept.__setitem__(i, trickle(
+            server.port, request_bytes("/api/progress/getProgress", {}, token), stop)), daemon=True)
+                     for i, token in enumerate(trickling)]
+        for thread in tricklers:
+            thread.start()
+        time.sleep(2)
+        outcomes = [None] * 3
+        readers = [threading.Thread(target=lambda i=i, token=token: outcomes.__setitem__(i, paced_read(
+            server.port, request_bytes("/api/progress/getProgress", {}, token), 100 * 1024, seconds)), daemon=True)
+                   for i, token in enumerate(honest)]
+        for thread in readers:
+            thread.start()
+        time.sleep(1)
+        waits = []
+        asker = threading.Thread(target=asked_every_second, args=(
+            server.port, request_bytes("/api/progress/getProgress", {}, player), stop, waits), daemon=True)
+        asker.start()
+        for thread in readers:
+            thread.join()
+        stop.set()
+        asker.join()
+        for thread in tricklers:
+            thread.join()
+        return (f"a player's own progress every 1 s for {seconds} s beside 3 clients that take 64 KB every 29 s and 3"
+                f" that read at 100 KB/s, each of its own 33.6 MB progress: {waits_summary(waits)}; the 100 KB/s"
+                f" readers {summary(outcomes)}; tricklers still served {sum(bool(k) for k in kept)} of 3; peak"
+                f" {server.peak_mb:.0f} MB")
+    finally:
+        server.stop()
+
+
+def ask_until_answered(port, sent, patience_s, gave_up_s=None):
+    """Asks, and asks again a second after each 503 or broken connection, as the game does: the time of the answer
+    that is no 503, or None once the patience has run out. With `gave_up_s`, each try gives up after so long."""
+    began = time.monotonic()
+    while time.monotonic() - began < patience_s:
+        status, _ = exchange(port, sent, timeout=gave_up_s or PATIENCE_S)
+        if status not in (0, 503):
+            return time.monotonic() - began
+        time.sleep(1)
+    return None
+
+
+def crowd_past_the_line(programs, data, players=200, state=MB, patience_s=60):
+    """Beside three clients that trickle through their 33.6 MB progresses, 200 players with a 1 MB state each ask for
+    it at once, asking again after each 503 as the game does, each try giving up after 10 s; once they have gone, a
+    player asks for its own state that nobody holds."""
+    server = Server(programs, data).start()
+    try:
+        trickling = [keep_large_states(server, f"line-trickling-{i}") for i in range(3)]
+        crowd = [keep_a_state(server, f"line-{i}", state) for i in range(players)]
+        later = keep_a_state(server, "line-later", state)
+        stop = threading.Event()
+        for token in trickling:
+            threading.Thread(target=trickle, args=(server.port, request_bytes("/api/progress/getProgress", {}, token),
+                                                   stop), daemon=True).start()
+        time.sleep(2)
+        times = run_threads(players, lambda i: ask_until_answered(
+            server.port, request_bytes("/api/progress/getBookProgress", {"bookId": 1}, crowd[i]), patience_s, 10))
+        answered = sorted(t for t in times if t is not None)
+        began = time.monotonic()
+        status, _ = exchange(server.port, request_bytes("/api/progress/getBookProgress", {"bookId": 1}, later),
+                             timeout=30)
+        after = time.monotonic() - began
+        stop.set()
+        last = f", the last after {answered[-1]:.1f} s" if answered else ""
+        return (f"{players} players asking their {state // MB} MB states at once beside 3 tricklers: {len(answered)}"
+                f" answered within {patience_s} s{last}; a read once they had gone: {status or 'no answer'} after"
+                f" {after * 1000:,.0f} ms; peak {server.peak_mb:.0f} MB")
+    finally:
+        server.stop()
+
+
+def progresses_at_one_instant(programs, data, players=16):
+    """Sixteen players each keep eight states of 4 MB and ask for all of them (33.6 MB) at the same instant, read as
+    fast as they come: the server's peak."""
+    server = Server(programs, data).start()
+    try:
+        tokens = [keep_large_states(server, f"instant-{i}") for i in range(players)]
+        idle = server.resident_mb()
+        server.peak_mb = idle
+        ready = threading.Barrier(players)
+
+        def ask(i):
+            sent = request_bytes("/api/progress/getProgress", {}, tokens[i])
+            ready.wait()
+            return answer_bytes_of(server.port, sent)
+
+        lengths = run_threads(players, ask)
+        with open(f"/proc/{server.process.pid}/status") as status:
+            high = next(int(line.split()[1]) / 1024 for line in status if line.startswith("VmHWM:"))
+        whole = sum(length >= 33 * 10**6 for length in lengths)
+        return (f"{players} progresses of 33.6 MB asked at one instant: {whole} whole; peak {max(server.peak_mb, high):.0f} MB"
+                f" resident (VmHWM, idle {idle:.0f} MB)")
+    finally:
+        server.stop()
+
+
+def answer_bytes_of(port, sent):
+    """Sends one request and reads its answer as fast as it comes: the bytes after the head."""
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=PATIENCE_S) as client:
+            client.sendall(sent)
+            data = b""
+            while b"\r\n\r\n" not in data:
+                more = client.recv(65536)
+                if not more:
+                    return 0
+                data += more
+            head, _, body = data.partition(b"\r\n\r\n")
+            length = next(int(line.split(b":")[1]) for line in head.split(b"\r\n")
+                          if line.lower().startswith(b"content-length:"))
+            got = len(body)
+            while got < length and (more := client.recv(1 << 20)):
+                got += len(more)
+            return got
+    except OSError:
+        return 0
 
 
 async def read_answers(reader, count):
@@ -1128,7 +1353,9 @@ OWN_SERVER = {"descriptors": out_of_descriptors, "shedding": shedding_under_pres
 # Cases measured beside the reference build, when one is given, in the same run.
 COMPARED = {"worststates": worst_stored_states, "signins": sign_ins, "loginpairs": login_pairs,
             "holders": holders_beside_a_player, "floods": floods_of_writers, "alternating": alternating_sign_ins,
-            "order": order_behind_large_answers, "addresscap": saves_under_an_address_cap}
+            "order": order_behind_large_answers, "addresscap": saves_under_an_address_cap,
+            "slowclients": slow_clients_beside_a_player, "pastline": crowd_past_the_line,
+            "instant": progresses_at_one_instant}
 
 
 def run(programs, only=None, reference=None):

@@ -8,6 +8,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <thread>
 
@@ -59,7 +60,7 @@ fs::path ContentFolder() {
 }
 
 void Serve(const Options& options) {
-    Listener listener(options.Port);
+    Listener listener(options.Port, options.DataFolder);
     World world({ContentFolder(), listener.BaseUrl()}, options.DataFolder, options.WithTestControls);
     Site site(world);
     TestControls controls(world, site, listener);
@@ -104,6 +105,9 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     KeepAddressesFew();
     MemoryReserve::Install();
+    // Answers are sent from their file straight to the sockets, which has no flag to keep a client that has gone from
+    // raising the signal: that client's connection ends, and no other.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         Serve(ParseOptions({argv + 1, argv + argc}));
     } catch (const std::exception& error) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <fcntl.h>
 #include <stdexcept>
@@ -35,6 +37,8 @@ constexpr struct {
 };
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+/// A stored text read in pieces goes through a buffer of this.
+constexpr std::size_t TEXT_PIECE_BYTES = 64 * 1024;
 /// Far more than the server's statements, some of which name a table or a limit in their text.
 constexpr std::size_t KEPT_STATEMENTS = 512;
 
@@ -185,6 +189,32 @@ void Database::Execute(const char* statements) {
 std::optional<std::string> Database::Value(const char* sql, Values values) {
     std::vector<Row> rows = Run(sql, values);
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front().front()));
+}
+
+std::optional<TextSource> Database::OpenText(const char* table, const char* column, std::int64_t row) {
+    sqlite3_blob* opened = nullptr;
+    const int status = sqlite3_blob_open(_connection.get(), "main", table, column, row, 0, &opened);
+    if (status != SQLITE_OK) {
+        sqlite3_blob_close(opened);
+        // The row is gone: no other failure leaves the handle unmade.
+        if (status == SQLITE_ERROR) {
+            return std::nullopt;
+        }
+        Check(status);
+    }
+    const std::shared_ptr<sqlite3_blob> blob(opened, sqlite3_blob_close);
+    const auto length = static_cast<std::size_t>(sqlite3_blob_bytes(opened));
+    return TextSource{
+        .Length = length, .Read = [this, blob, length](const TextSource::Take& take) {
+            // A piece at a time through one buffer of the thread's: a text of megabytes is never whole
+            // in memory on its way.
+            thread_local std::array<char, TEXT_PIECE_BYTES> piece{};
+            for (std::size_t from = 0; from < length; from += piece.size()) {
+                const std::size_t count = std::min(piece.size(), length - from);
+                Check(sqlite3_blob_read(blob.get(), piece.data(), static_cast<int>(count), static_cast<int>(from)));
+                take(std::string_view(piece.data(), count));
+            }
+        }};
 }
 
 std::int64_t Database::Changes() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/HeldText.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -67,6 +69,11 @@ public:
 
     /// The first column of the first row, if there is one.
     std::optional<std::string> Value(const char* sql, Values values = {});
+
+    /// The text of a column of a row, by its rowid, as a source that reads it a piece at a time for as long as the
+    /// transaction in which it was opened lasts, and knows its length before it reads any of it; none where the row
+    /// is not there.
+    std::optional<TextSource> OpenText(const char* table, const char* column, std::int64_t row);
 
     /// How many rows were inserted, changed or deleted since the database was opened.
     std::int64_t Changes() const;

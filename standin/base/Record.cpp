@@ -53,7 +53,7 @@ public:
         } else if (HasSubtype(value, SHARED_JSON_TEXT)) {
             const SharedText& text = CarriedTexts::At(PlaceOf(value.get_binary()));
             _holes.push_back({_frame.size(), nullptr, text});
-            _carried += text->size();
+            _carried += text->Length();
         } else if (!CarriesJsonText(value)) {
             _frame += Plain(value);
         } else if (value.is_object()) {
@@ -81,7 +81,11 @@ public:
         std::size_t from = 0;
         for (const Hole& hole : _holes) {
             text.append(_frame, from, hole.At - from);
-            text.append(hole.Bytes());
+            if (hole.Copy || !hole.Shared->InFile()) {
+                text.append(hole.Bytes());
+            } else {
+                text.append(hole.Shared->Copy());
+            }
             from = hole.At;
         }
         text.append(_frame, from);
@@ -116,9 +120,10 @@ private:
         const Json::binary_t* Copy = nullptr;
         SharedText Shared;
 
+        /// The bytes of a copy, or of a shared text held in memory.
         std::string_view Bytes() const {
             return Copy ? std::string_view(reinterpret_cast<const char*>(Copy->data()), Copy->size())
-                        : std::string_view(*Shared);
+                        : std::string_view(Shared->Bytes);
         }
     };
 
@@ -151,7 +156,7 @@ Json JsonText(std::string_view text) {
 Json JsonText(SharedText text) {
     const std::optional<std::uint64_t> place = CarriedTexts::Carry(text);
     if (!place) {
-        return JsonText(std::string_view(*text));
+        return text->InFile() ? JsonText(std::string_view(text->Copy())) : JsonText(std::string_view(text->Bytes));
     }
     std::vector<std::uint8_t> bytes(sizeof *place);
     std::memcpy(bytes.data(), &*place, sizeof *place);
@@ -194,8 +199,15 @@ void HoldCarriedTextsWith(TextHolder holder) {
     Holder() = std::move(holder);
 }
 
-SharedText HeldText(const std::string& name, const std::function<std::string()>& read) {
-    return Holder() ? Holder()(name, read) : std::make_shared<const std::string>(read());
+SharedText HeldText(const std::string& name, const TextOpener& open) {
+    if (Holder()) {
+        return Holder()(name, open);
+    }
+    const TextSource source = open();
+    std::string bytes;
+    bytes.reserve(source.Length);
+    source.Read([&](std::string_view piece) { bytes.append(piece); });
+    return TextInMemory(std::move(bytes));
 }
 
 Json ParseWithin(std::string_view text, JsonLimits limits) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/HeldText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cctype>
@@ -83,9 +85,6 @@ std::string ToText(const Json& json);
 /// a value only to be written out again, which would send the same bytes.
 Json JsonText(std::string_view text);
 
-/// A text that answers send in place, held once for all that send it at once.
-using SharedText = std::shared_ptr<const std::string>;
-
 /// A value that carries `text` by reference while a CarriedTexts lives on this thread, and a copy of it otherwise:
 /// the answer that is made of it sends the text's own bytes, never a copy.
 Json JsonText(SharedText text);
@@ -123,12 +122,14 @@ struct SplicedText {
 
 SplicedText ToSpliced(const Json& json);
 
-/// Holds a text that answers carry in place (JsonText), which `read` gives, under a name that tells its bytes, such
-/// as the stored record and the count of writes that it was read after: where the server counts what its answers
-/// hold, a text held already under the name is shared and not read again. An empty name is never shared.
-using TextHolder = std::function<SharedText(const std::string& name, const std::function<std::string()>& read)>;
+/// Holds a text that answers carry in place (JsonText), which the source that `open` gives reads, under a name that
+/// tells its bytes, such as the stored record and the count of writes that it was read after: where the server holds
+/// what its answers send, a text held already under the name is shared and not opened again. An empty name is never
+/// shared.
+using TextOpener = std::function<TextSource()>;
+using TextHolder = std::function<SharedText(const std::string& name, const TextOpener& open)>;
 void HoldCarriedTextsWith(TextHolder holder);
-SharedText HeldText(const std::string& name, const std::function<std::string()>& read);
+SharedText HeldText(const std::string& name, const TextOpener& open);
 
 /// How deep and how long a JSON text may be. Reading is iterative, but copying, comparing and writing a value recurse,
 /// so every JSON from outside is held to what its use needs before anything else touches it.

@@ -57,9 +57,12 @@ public:
 
     /// What names the stored text's bytes, where anything does, so that answers that send it at once hold it once.
     using Name = std::function<std::string()>;
+    /// Opens the stored text to be read a piece at a time, for an answer that passes it on; nothing when none is
+    /// stored.
+    using Opener = std::function<std::optional<TextSource>()>;
 
-    /// Where the state is read from once it is used, and what names what is read.
-    void ReadFrom(Source source, Name name = {});
+    /// Where the state is read from once it is used, what names what is read, and where an answer reads it in pieces.
+    void ReadFrom(Source source, Name name = {}, Opener open = {});
     /// The text to store, or nothing when what is stored is still right.
     std::optional<std::string> ToStore() const;
     /// After a save: what is stored now.
@@ -74,6 +77,7 @@ private:
 
     Source _source;
     Name _name;
+    Opener _open;
     mutable std::optional<Json> _value;
     /// The stored text once read or written. Without a source and without it, what is stored is not known.
     mutable std::optional<std::string> _stored;

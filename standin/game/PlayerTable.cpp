@@ -37,15 +37,20 @@ Json StoredState::Copy() const {
 
 Json StoredState::ForAnswer() const {
     if (_set) {
-        return JsonText(HeldText({}, [&] { return _written ? *_written : ToText(*_value); }));
+        return JsonText(
+            HeldText({}, [&] { return _written ? TextSource::Of(*_written) : TextSource::Owning(ToText(*_value)); }));
     }
     const std::string name = _name && (_stored || _source) ? _name() : std::string();
     if (_stored) {
-        return JsonText(HeldText(name, [&] { return *_stored; }));
+        return JsonText(HeldText(name, [&] { return TextSource::Of(*_stored); }));
     }
+    // Read from the database a piece at a time, straight to where the answers hold it.
     return JsonText(HeldText(name, [&] {
+        if (std::optional<TextSource> pieces = _open ? _open() : std::nullopt) {
+            return std::move(*pieces);
+        }
         std::optional<std::string> text = _source ? _source() : std::nullopt;
-        return text ? std::move(*text) : EMPTY_STATE;
+        return text ? TextSource::Owning(std::move(*text)) : TextSource::Of(EMPTY_STATE);
     }));
 }
 
@@ -71,9 +76,10 @@ void StoredState::Set(Json state, std::string written) {
     _written = std::move(written);
 }
 
-void StoredState::ReadFrom(Source source, Name name) {
+void StoredState::ReadFrom(Source source, Name name, Opener open) {
     _source = std::move(source);
     _name = std::move(name);
+    _open = std::move(open);
     _value.reset();
     _stored.reset();
     _written.reset();
@@ -173,6 +179,24 @@ void PlayerTable::ReadStatesLater(Player& player, const Json& record) {
                                     {player, book, key});
                 return "storyStates/" + std::to_string(player) + '/' + std::to_string(book) + '/' + key + '@' +
                        written.value_or("none");
+            },
+            [database = &_database, player = player.Id, book, key]() -> std::optional<TextSource> {
+                const std::optional<std::string> row = database->Value(
+                    "SELECT rowid FROM storyStates INDEXED BY storyStateWrites WHERE player = ? AND book = ? AND "
+                    "kind = ?",
+                    {player, book, key});
+                std::optional<TextSource> pieces =
+                    row ? database->OpenText("storyStates", "state", std::stoll(*row)) : std::nullopt;
+                if (pieces) {
+                    // Counted as it is read.
+                    pieces->Read = [read = std::move(pieces->Read)](const TextSource::Take& take) {
+                        read([&](std::string_view piece) {
+                            _bytesRead += static_cast<std::int64_t>(piece.size());
+                            take(piece);
+                        });
+                    };
+                }
+                return pieces;
             });
     };
     attach(player.GlobalVariables, record, GLOBAL_VARIABLES, GLOBAL_BOOK);

@@ -1,101 +1,27 @@
 #include "http/AnswersInFlight.h"
 
-#include "http/Session.h"
 #include "http/WaitingAside.h"
 
 namespace Taleon::Standin {
 namespace {
 
-/// The answer that the handler on this thread is making, where it is one.
-thread_local AnswersInFlight::Making* currentMaking = nullptr;
-
-/// Each handler that waits for room keeps its thread, standing aside: past so many, the next is told to send its
-/// request again, so that those that wait leave most of the readers' threads to the requests that need no room.
-constexpr std::uint64_t MOST_WAITING = 128;
+/// A text this long or longer lies in the file, never in memory: a state of a player's, read by any number of slow
+/// clients at once.
+constexpr std::size_t IN_FILE_FROM = 16 * 1024;
 
 } // namespace
 
-struct AnswersInFlight::Kept {
-    std::string Name;
-    std::string Text;
-};
+AnswersInFlight::AnswersInFlight(std::size_t limit, std::filesystem::path folder)
+    : _memory(limit), _file(std::move(folder)) {}
 
-AnswersInFlight::AnswersInFlight(std::size_t limit) : _limit(limit) {}
-
-AnswersInFlight::Making::Making(AnswersInFlight& answers) : _answers(answers), _outer(currentMaking) {
-    currentMaking = this;
-}
-
-AnswersInFlight::Making::~Making() {
-    currentMaking = _outer;
-}
-
-void AnswersInFlight::Making::Made(Session& session, std::size_t bytes, bool carries) {
-    const std::lock_guard lock(_answers._mutex);
-    if (bytes > 0 || carries) {
-        _answers.Register(session, bytes);
-    }
-}
-
-void AnswersInFlight::Writing(Session& session, std::size_t bytes) {
-    const std::lock_guard lock(_mutex);
-    Register(session, bytes);
-}
-
-void AnswersInFlight::Written(Session& session) {
-    const std::lock_guard lock(_mutex);
-    if (!session.Answering) {
-        return;
-    }
-    _held -= *session.Answering;
-    session.Answering.reset();
-    _roomFreed.notify_all();
-}
-
-AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name,
-                                                  const std::function<std::string()>& readText) {
-    Making* const maker = currentMaking != nullptr && &currentMaking->_answers == this ? currentMaking : nullptr;
-    std::unique_lock lock(_mutex);
-    // A handler that waited for room keeps its turn until its text is counted, so that the next one does not find the
-    // same room.
-    struct TurnKept {
-        AnswersInFlight& Answers;
-        std::unique_lock<std::mutex>& Lock;
-        bool Kept = false;
-        ~TurnKept() {
-            if (Kept) {
-                if (!Lock.owns_lock()) {
-                    Lock.lock();
-                }
-                ++Answers._turn;
-                Answers._roomFreed.notify_all();
-            }
-        }
-    } turn{.Answers = *this, .Lock = lock};
-    const auto done = [&] {
-        if (!name.empty()) {
-            _reading.erase(name);
-            _textRead.notify_all();
-        }
-    };
+SharedText AnswersInFlight::Hold(const std::string& name, const TextOpener& open) {
     if (!name.empty()) {
-        // Asked for before the text is claimed, so that a handler that holds room already never waits for one that
-        // waits for room.
-        bool roomAsked = maker == nullptr || maker->_holds;
+        std::unique_lock lock(_mutex);
         while (true) {
-            const auto [first, last] = _texts.equal_range(name);
-            for (auto kept = first; kept != last; ++kept) {
-                if (std::shared_ptr<const Kept> held = kept->second.lock()) {
-                    if (maker != nullptr) {
-                        maker->_holds = true;
-                    }
-                    return {held, &held->Text};
+            if (const auto kept = _texts.find(name); kept != _texts.end()) {
+                if (SharedText held = kept->second.lock()) {
+                    return held;
                 }
-            }
-            if (!roomAsked) {
-                roomAsked = true;
-                turn.Kept = AwaitRoom(lock);
-                continue;
             }
             // A crowd that asks for the same text at once reads it once: the others wait for the first.
             if (_reading.insert(name).second) {
@@ -105,78 +31,72 @@ AnswersInFlight::SharedText AnswersInFlight::Hold(const std::string& name,
             _textRead.wait(lock);
         }
     }
-    lock.unlock();
-    std::unique_ptr<Kept> read;
-    try {
-        // Read with the lock free: a few megabytes.
-        read = std::make_unique<Kept>(Kept{.Name = name, .Text = readText()});
-    } catch (...) {
-        lock.lock();
-        done();
-        throw;
-    }
-    lock.lock();
-    // Counted before its owner is made: where that fails, the owner gives the room back as it lets the text go.
-    _held += read->Text.size();
-    lock.unlock();
-    std::shared_ptr<const Kept> kept;
-    try {
-        kept = std::shared_ptr<const Kept>(read.release(), [this](const Kept* released) { Release(released); });
-        lock.lock();
-        if (!name.empty()) {
-            _texts.emplace(name, kept);
+    // However the reading ends, those that wait for it look again.
+    struct Read {
+        AnswersInFlight& Answers;
+        const std::string& Name;
+        ~Read() {
+            if (!Name.empty()) {
+                const std::lock_guard lock(Answers._mutex);
+                Answers._reading.erase(Name);
+                Answers._textRead.notify_all();
+            }
         }
-    } catch (...) {
-        if (!lock.owns_lock()) {
-            lock.lock();
+    } reading{.Answers = *this, .Name = name};
+    const TextSource source = open();
+    const auto released = [this, name] { Released(name); };
+    SharedText held = source.Length >= IN_FILE_FROM ? _file.Keep(source, released) : nullptr;
+    if (!held) {
+        if (!_memory.TryTake(source.Length)) {
+            throw NoRoomForAnswers();
         }
-        done();
-        // Let go with the lock free: its owner takes the lock to give the room back.
-        lock.unlock();
-        kept.reset();
-        throw;
+        bool owned = false;
+        try {
+            std::string bytes;
+            bytes.reserve(source.Length);
+            source.Read([&](std::string_view piece) { bytes.append(piece); });
+            auto* text = new HeldBytes{.Bytes = std::move(bytes)};
+            // From here the room is given back by the text's owner, even where making the owner fails.
+            owned = true;
+            held = SharedText(text, [this, released, length = source.Length](const HeldBytes* let) {
+                released();
+                _memory.Give(length);
+                delete let;
+            });
+        } catch (...) {
+            if (!owned) {
+                _memory.Give(source.Length);
+            }
+            throw;
+        }
     }
-    if (maker != nullptr) {
-        maker->_holds = true;
+    if (!name.empty()) {
+        const std::lock_guard lock(_mutex);
+        _texts[name] = held;
     }
-    done();
-    return {kept, &kept->Text};
+    return held;
 }
 
-bool AnswersInFlight::AwaitRoom(std::unique_lock<std::mutex>& lock) {
-    // Room held is always given back: by the answers as they are written, and by the handlers that make them, which
-    // never wait here once they hold a text.
-    if (_turn == _nextTurn && _held < _limit) {
-        return false;
-    }
-    if (_nextTurn - _turn >= MOST_WAITING) {
-        throw NoRoomForAnswers();
-    }
-    const WaitingAside aside;
-    const std::uint64_t mine = _nextTurn++;
-    _roomFreed.wait(lock, [&] { return _turn == mine && _held < _limit; });
-    return true;
-}
-
-void AnswersInFlight::Register(Session& session, std::size_t bytes) {
-    if (session.Answering) {
+void AnswersInFlight::Released(const std::string& name) {
+    if (name.empty()) {
         return;
     }
-    session.Answering = bytes;
-    _held += bytes;
+    const std::lock_guard lock(_mutex);
+    if (const auto kept = _texts.find(name); kept != _texts.end() && kept->second.expired()) {
+        _texts.erase(kept);
+    }
 }
 
-void AnswersInFlight::Release(const Kept* kept) {
-    {
-        const std::lock_guard lock(_mutex);
-        _held -= kept->Text.size();
-        const auto [first, last] = _texts.equal_range(kept->Name);
-        for (auto held = first; held != last;) {
-            held = held->second.expired() ? _texts.erase(held) : std::next(held);
-        }
-        _roomFreed.notify_all();
+SharedText AnswersInFlight::Keep(const std::vector<std::string_view>& pieces) {
+    TextSource source{.Length = 0, .Read = [&](const TextSource::Take& take) {
+                          for (const std::string_view piece : pieces) {
+                              take(piece);
+                          }
+                      }};
+    for (const std::string_view piece : pieces) {
+        source.Length += piece.size();
     }
-    delete kept;
+    return _file.Keep(source);
 }
 
 } // namespace Taleon::Standin

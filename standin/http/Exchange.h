@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/HeldText.h"
 #include "http/PathWrites.h"
 
 #include <atomic>
@@ -29,7 +30,7 @@ struct Answer {
     /// A text that the answer sends from where it is held, put into the body at its place.
     struct Inserted {
         std::size_t At = 0;
-        std::shared_ptr<const std::string> Text;
+        SharedText Text;
     };
 
     int Status = 200;
@@ -54,23 +55,9 @@ struct Answer {
     std::size_t Size() const {
         std::size_t size = Bytes().size();
         for (const Inserted& inserted : Inserts) {
-            size += inserted.Text->size();
+            size += inserted.Text->Length();
         }
         return size;
-    }
-
-    /// The body in the order in which it is sent, from its bytes and its inserts.
-    std::vector<std::string_view> Pieces() const {
-        std::vector<std::string_view> pieces;
-        const std::string_view bytes = Bytes();
-        std::size_t from = 0;
-        for (const Inserted& inserted : Inserts) {
-            pieces.push_back(bytes.substr(from, inserted.At - from));
-            pieces.emplace_back(*inserted.Text);
-            from = inserted.At;
-        }
-        pieces.push_back(bytes.substr(from));
-        return pieces;
     }
 };
 
@@ -82,9 +69,6 @@ struct Admission {
     std::optional<Answer> Refusal;
     /// The answer to a body longer than BodyBytes, which is not read further.
     Answer Oversize;
-    /// Whether the request's token opens its path, a player's or an editor user's: only such a request's body may take
-    /// the room kept for short bodies before it has come.
-    bool SignedIn = false;
 };
 
 /// Decides on a request whose form is still empty.

@@ -14,7 +14,7 @@ class HandlerPool;
 
 /// What the connections share.
 struct Listener::Front {
-    Front(int port, std::size_t capacity);
+    Front(int port, std::size_t capacity, const std::filesystem::path& folder);
 
     /// Accepts connections on the thread that serves, until accepting fails for good, which ends the process: a new
     /// connection is taken as it comes, never behind the sockets that are busy, and its first request, where it has

@@ -28,7 +28,8 @@ constexpr std::size_t BODIES_IN_FLIGHT = std::size_t{64} << 20;
 constexpr std::size_t KEPT_FOR_SHORT_BODIES = std::size_t{16} << 20;
 /// Room for five hundred heads of the longest that are read, beside any number of the heads that our clients send.
 constexpr std::size_t HEADS_IN_FLIGHT = std::size_t{32} << 20;
-/// Room for a dozen of the largest answers that a handler makes.
+/// The memory that the answers being written may hold: their short texts, and what their clients have not yet
+/// taken of the short rests of their own bytes. Anything longer lies in their file.
 constexpr std::size_t ANSWERS_IN_FLIGHT = std::size_t{64} << 20;
 /// Enough for the requests that tests hold open, with room to spare.
 constexpr std::size_t HANDLER_THREADS = 64;
@@ -102,16 +103,15 @@ bool IsOutOfDescriptors(const IoError& error) {
 
 } // namespace
 
-Listener::Front::Front(int port, std::size_t capacity)
+Listener::Front::Front(int port, std::size_t capacity, const std::filesystem::path& folder)
     : Acceptor(Io),
       Open(capacity),
       Bodies(BODIES_IN_FLIGHT, KEPT_FOR_SHORT_BODIES),
       Heads(HEADS_IN_FLIGHT),
-      Answers(ANSWERS_IN_FLIGHT),
+      Answers(ANSWERS_IN_FLIGHT, folder),
       Working(asio::make_work_guard(Io)) {
     // The stored texts that answers send in place are held, and counted, with the answers that send them.
-    HoldCarriedTextsWith(
-        [this](const std::string& name, const std::function<std::string()>& read) { return Answers.Hold(name, read); });
+    HoldCarriedTextsWith([this](const std::string& name, const TextOpener& open) { return Answers.Hold(name, open); });
     const tcp::endpoint endpoint(asio::ip::make_address(LOOPBACK), static_cast<unsigned short>(port));
     IoError error;
     Acceptor.open(endpoint.protocol(), error);
@@ -173,7 +173,8 @@ void Listener::Front::Serve(tcp::socket socket) {
     session->Start();
 }
 
-Listener::Listener(int port) : _front(std::make_unique<Front>(port, ConnectionCapacity())) {
+Listener::Listener(int port, const std::filesystem::path& folder)
+    : _front(std::make_unique<Front>(port, ConnectionCapacity(), folder)) {
     _baseUrl = std::string("http://") + LOOPBACK + ":" + std::to_string(_front->Acceptor.local_endpoint().port());
 }
 
@@ -181,6 +182,12 @@ Listener::~Listener() = default;
 
 void Listener::ShutDownListening() {
     ::shutdown(_front->Acceptor.native_handle(), SHUT_RDWR);
+}
+
+Listener::Held Listener::AnswersHeld() const {
+    return {.Memory = _front->Answers.InMemory(),
+            .InFile = _front->Answers.File().BytesKept(),
+            .Disk = _front->Answers.File().DiskBytes()};
 }
 
 void Listener::Serve(const Admitter& admit, const Responder& respond, const QuickResponder& answerAtOnce,

@@ -2,6 +2,8 @@
 
 #include "http/Exchange.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 
 namespace Taleon::Standin {
@@ -13,8 +15,9 @@ public:
     /// What the connections share: the sockets' threads, the handlers, the budget for bodies, the open connections.
     struct Front;
 
-    /// Port 0 takes a free one. Throws when the port is taken.
-    explicit Listener(int port);
+    /// Port 0 takes a free one; what answers do not hold in memory they keep in a file of `folder`. Throws when the
+    /// port is taken.
+    Listener(int port, const std::filesystem::path& folder);
     ~Listener();
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
@@ -32,6 +35,14 @@ public:
 
     /// Shuts the listening socket down, as the system may: accepting fails for good, and the server ends. Any thread.
     void ShutDownListening();
+
+    /// What the answers in flight hold: bytes in memory, bytes of the texts in their file, and the disk that it takes.
+    struct Held {
+        std::uint64_t Memory = 0;
+        std::uint64_t InFile = 0;
+        std::uint64_t Disk = 0;
+    };
+    Held AnswersHeld() const;
 
 private:
     std::unique_ptr<Front> _front;

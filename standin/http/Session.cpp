@@ -9,10 +9,11 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/serializer.hpp>
 
-#include <linux/sockios.h>
 #include <malloc.h>
-#include <sys/ioctl.h>
+#include <poll.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <array>
 #include <iostream>
@@ -27,12 +28,9 @@ using IoError = boost::system::error_code;
 constexpr std::chrono::seconds IDLE_CONNECTION_LIMIT{120};
 /// Loopback carries the largest body in well under a second; a client that takes longer is holding the server.
 constexpr std::chrono::seconds REQUEST_ARRIVAL_LIMIT{10};
-/// A client that has taken nothing of its answer for so long has stopped reading: the largest bundle takes a reader
-/// on loopback a fraction of a second.
+/// A client whose socket has taken nothing more of its answer for so long, between two writes, has stopped reading.
+/// One that reads, however slowly, holds nothing but its socket meanwhile, and gets its answer whole.
 constexpr std::chrono::seconds ANSWER_WRITE_LIMIT{30};
-/// How often a connection that writes an answer looks at what its client has taken of it: what the system holds
-/// unacknowledged says how much, not when.
-constexpr std::chrono::seconds TAKEN_LOOKED_AT_EVERY{1};
 /// The send buffer of a connection's socket, which the system doubles for its own keeping.
 constexpr int SOCKET_SEND_BYTES = 128 * 1024;
 /// How long a connection that is closing after its answer reads on: closed at once, with the rest of a request still
@@ -53,8 +51,11 @@ constexpr std::size_t HEAD_STEP = 16 * 1024;
 constexpr std::size_t SMALLEST_READ = 512;
 /// What the buffer holds at most: a head, and a short body or the next requests beside it.
 constexpr std::size_t BUFFER_LIMIT = MAX_HEAD_BYTES + EARLY_BODY_BYTES;
-/// An answer of fewer bytes of its own is not counted among the answers in flight.
-constexpr std::size_t COUNTED_ANSWER_BYTES = 64 * 1024;
+/// What a client has not taken of an answer's own bytes at its first write stays in memory, where there is room,
+/// when it is shorter than this; anything longer goes to the answers' file.
+constexpr std::size_t REST_IN_MEMORY_BELOW = 64 * 1024;
+/// The pieces of an answer that go out in one write from memory.
+constexpr std::size_t PIECES_IN_A_WRITE = 16;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr int HEAD_TOO_LONG = 431;
 constexpr int BAD_REQUEST = 400;
@@ -83,11 +84,6 @@ std::optional<Answer> Guard(const std::function<std::optional<Answer>()>& answer
         Log("a request failed unanswered: " + std::string(error.what()));
         return ErrorAnswer(ErrorCode::INTERNAL, "internal error");
     }
-}
-
-/// The bytes of its own that an answer holds while it is written, where they are many enough to count.
-std::size_t CountedBytes(const Answer& answer) {
-    return !answer.File && answer.Body.size() >= COUNTED_ANSWER_BYTES ? answer.Body.size() : 0;
 }
 
 /// The head of an answer as it goes out, status line and fields, with the blank line that ends it.
@@ -121,7 +117,9 @@ Session::Session(tcp::socket socket, Listener::Front& front)
 Session::~Session() {
     ReleaseBody();
     ReleaseHead();
-    _front.Answers.Written(*this);
+    if (_restInMemory > 0) {
+        _front.Answers.Give(_restInMemory);
+    }
     if (_front.Open.Closed(*this)) {
         malloc_trim(0);
     }
@@ -395,10 +393,28 @@ void Session::Admitted(Admission admission) {
             return;
         }
         // Room for the whole body is taken before any of it is read; without room, the client is told at once. The
-        // room kept for short bodies is for those that have come, and for the short bodies of requests whose token
-        // opens their path: a crowd of strangers that promise bodies and hold them, however short, never takes it.
-        if (!Reserve(*length, *length <= EARLY_BODY_BYTES && _admitted.SignedIn)) {
-            Refuse(Unavailable());
+        // room kept for short bodies is for those that have come: a crowd that promises bodies and holds them,
+        // however short and whatever its token, never takes it, and a short body that finds only that room is waited
+        // for, unread, until it has come.
+        if (!Reserve(*length, false)) {
+            if (*length > EARLY_BODY_BYTES) {
+                Refuse(Unavailable());
+                return;
+            }
+            _stage = Stage::BODY;
+            Arm(_arrival);
+            if (!_head.ExpectsContinue) {
+                AwaitWholeBody();
+                return;
+            }
+            asio::async_write(_socket, asio::buffer(CONTINUE.data(), CONTINUE.size()),
+                              [self = shared_from_this()](const IoError& error, std::size_t) {
+                                  if (error) {
+                                      self->Close();
+                                  } else {
+                                      self->AwaitWholeBody();
+                                  }
+                              });
             return;
         }
     } else {
@@ -420,6 +436,47 @@ void Session::Admitted(Admission admission) {
                               self->ReadBody();
                           }
                       });
+}
+
+void Session::AwaitWholeBody() {
+    const std::size_t length = static_cast<std::size_t>(*_parser->content_length());
+    IoError error;
+    const std::size_t come = _buffer.size() + _socket.available(error);
+    if (error || !_socket.is_open()) {
+        Close();
+        return;
+    }
+    const auto lowWater = [&](std::size_t bytes) {
+        _socket.set_option(asio::socket_base::receive_low_watermark(static_cast<int>(bytes)), error);
+    };
+    if (come >= length) {
+        lowWater(1);
+        if (!Reserve(length, true)) {
+            Refuse(Unavailable());
+            return;
+        }
+        ReadBody();
+        return;
+    }
+    if (ClientGone()) {
+        Close();
+        return;
+    }
+    // The socket wakes its connection only once the rest has come, or the client has gone: a crowd that never sends
+    // its bodies costs a wake each.
+    lowWater(length - _buffer.size());
+    _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const IoError& failed) {
+        if (failed) {
+            self->Close();
+        } else {
+            self->AwaitWholeBody();
+        }
+    });
+}
+
+bool Session::ClientGone() const {
+    pollfd watched{.fd = const_cast<tcp::socket&>(_socket).native_handle(), .events = POLLRDHUP, .revents = 0};
+    return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 bool Session::Reserve(std::size_t bytes, bool mayTakeKept) {
@@ -519,10 +576,8 @@ void Session::RunHandler(std::shared_ptr<Request> request, bool first) {
 
 void Session::Handle(std::shared_ptr<Request> request) {
     try {
-        AnswersInFlight::Making making(_front.Answers);
         Standin::Answer answer = *Guard([&] { return std::optional(_front.Respond(std::move(*request))); });
         request.reset();
-        making.Made(*this, CountedBytes(answer), !answer.Inserts.empty());
         asio::post(_socket.get_executor(), [self = shared_from_this(), answer = std::move(answer)]() mutable {
             self->Answered(std::move(answer));
         });
@@ -545,7 +600,7 @@ void Session::Answered(Standin::Answer answer) {
     ReleaseBody();
     _parser.reset();
     const bool keepAlive = _keepAlive && !answer.Dropped;
-    Write(std::make_shared<const Standin::Answer>(std::move(answer)), keepAlive);
+    Write(std::move(answer), keepAlive);
 }
 
 /// Answers without reading the body: the connection closes after the answer.
@@ -553,94 +608,189 @@ void Session::Refuse(Standin::Answer answer) {
     ReleaseBody();
     ReleaseHead();
     _parser.reset();
-    Write(std::make_shared<const Standin::Answer>(std::move(answer)), false);
+    Write(std::move(answer), false);
 }
 
-void Session::Write(std::shared_ptr<const Standin::Answer> answer, bool keepAlive) {
+void Session::Write(Standin::Answer answer, bool keepAlive) {
     _stage = Stage::WRITING;
-    _answer = std::move(answer);
-    const Reply reply = ReplyTo(_head, *_answer, keepAlive);
+    const Reply reply = ReplyTo(_head, answer, keepAlive);
     _headText = HeadText(reply.Message);
-    // The head and the part of the body that is sent go out together: a small answer in one write. A dropped answer
-    // breaks off after its head, as a server that fails would.
-    _pieces.assign(1, _headText);
-    _total = _headText.size();
+    _body = std::move(answer.Body);
+    _file = std::move(answer.File);
+    _texts.clear();
+    // The body in the order in which it is sent: its bytes, and the texts that go in at their places.
+    std::vector<Outgoing> body;
+    const std::string_view bytes = _file ? std::string_view(*_file) : std::string_view(_body);
+    std::size_t from = 0;
+    for (Answer::Inserted& inserted : answer.Inserts) {
+        body.push_back({.Memory = bytes.substr(from, inserted.At - from), .Own = !_file});
+        const HeldBytes& text = *inserted.Text;
+        body.push_back(text.InFile() ? Outgoing{.File = text.File, .At = text.At, .Size = text.Size}
+                                     : Outgoing{.Memory = text.Bytes});
+        _texts.push_back(std::move(inserted.Text));
+        from = inserted.At;
+    }
+    body.push_back({.Memory = bytes.substr(from), .Own = !_file});
+    // The head, then the part of the body that is sent: a small answer goes in one write. A dropped answer breaks off
+    // after its head, as a server that fails would.
+    _outgoing.assign(1, {.Memory = _headText, .Own = true});
     std::size_t skip = reply.From;
     std::size_t left = reply.WithBody ? reply.Count : 0;
-    for (const std::string_view piece : _answer->Pieces()) {
+    for (Outgoing piece : body) {
+        const std::size_t size = piece.File >= 0 ? piece.Size : piece.Memory.size();
         if (left == 0) {
             break;
         }
-        if (skip >= piece.size()) {
-            skip -= piece.size();
+        // No empty piece goes out: a write of nothing would say that the socket has closed.
+        if (skip >= size) {
+            skip -= size;
             continue;
         }
-        const std::string_view part = piece.substr(skip, left);
-        _pieces.push_back(part);
-        _total += part.size();
-        left -= part.size();
+        const std::size_t part = std::min(size - skip, left);
+        if (piece.File >= 0) {
+            piece.At += skip;
+            piece.Size = part;
+        } else {
+            piece.Memory = piece.Memory.substr(skip, part);
+        }
+        _outgoing.push_back(piece);
+        left -= part;
         skip = 0;
     }
-    _sent = 0;
-    const std::size_t counted = CountedBytes(*_answer);
-    if (counted > 0 || !_answer->Inserts.empty()) {
-        _front.Answers.Writing(*this, counted);
-    }
-    _takenAt = Clock::now();
-    Arm(_takenAt + TAKEN_LOOKED_AT_EVERY);
-    WriteSome(keepAlive);
+    _next = 0;
+    _into = 0;
+    _stalled = false;
+    _keepAliveAfter = keepAlive;
+    _wroteAt = Clock::now();
+    Arm(_wroteAt + ANSWER_WRITE_LIMIT);
+    WriteSome();
 }
 
-void Session::WriteSome(bool keepAlive) {
-    // The pieces still to go: the head, then a file's range, or a body and the stored texts that go in it.
-    constexpr std::size_t MOST_PIECES = 16;
-    std::vector<asio::const_buffer> buffers;
-    std::size_t skip = _sent;
-    for (const std::string_view piece : _pieces) {
-        if (buffers.size() == MOST_PIECES) {
-            break;
-        }
-        if (skip >= piece.size()) {
-            skip -= piece.size();
+void Session::WriteSome() {
+    while (_next < _outgoing.size()) {
+        const ssize_t sent = SendNext();
+        if (sent > 0) {
+            Sent(static_cast<std::size_t>(sent));
+            _wroteAt = Clock::now();
             continue;
         }
-        buffers.emplace_back(piece.data() + skip, piece.size() - skip);
-        skip = 0;
+        if (sent < 0 && errno == EINTR) {
+            continue;
+        }
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            break;
+        }
+        // A file that ends before its region does is the server's fault: the client is told by the connection's end.
+        AnswerWritten(sent < 0 ? IoError(errno, boost::system::system_category()) : asio::error::eof);
+        return;
     }
-    _socket.async_write_some(buffers, [self = shared_from_this(), keepAlive](const IoError& error, std::size_t sent) {
-        self->_sent += sent;
-        self->_written += sent;
-        if (error || self->_sent == self->_total) {
-            self->AnswerWritten(error, keepAlive);
-            return;
+    if (_next == _outgoing.size()) {
+        AnswerWritten({});
+        return;
+    }
+    if (!_stalled) {
+        _stalled = true;
+        KeepRest();
+    }
+    _socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](const IoError& error) {
+        if (error) {
+            self->AnswerWritten(error);
+        } else {
+            self->WriteSome();
         }
-        // The socket had room for more: its client took what came before. How much, the timer looks at.
-        if (sent > 0) {
-            self->_takenAt = Clock::now();
-        }
-        self->WriteSome(keepAlive);
     });
 }
 
-bool Session::ClientTookMore() {
-    int unsent = 0;
-    if (::ioctl(_socket.native_handle(), SIOCOUTQ, &unsent) != 0) {
-        return false;
+ssize_t Session::SendNext() {
+    const Outgoing& next = _outgoing[_next];
+    if (next.File >= 0) {
+        // From the system's cache of the file to the socket: the answer's bytes pass through no memory of the
+        // server's.
+        auto at = static_cast<off_t>(next.At + _into);
+        return ::sendfile(_socket.native_handle(), next.File, &at, next.Size - _into);
     }
-    const std::uint64_t taken = _written - std::min<std::uint64_t>(_written, static_cast<std::uint64_t>(unsent));
-    if (taken <= _taken) {
-        return false;
+    std::array<iovec, PIECES_IN_A_WRITE> buffers{};
+    std::size_t count = 0;
+    for (std::size_t piece = _next; piece < _outgoing.size() && count < buffers.size(); ++piece) {
+        const Outgoing& going = _outgoing[piece];
+        if (going.File >= 0) {
+            break;
+        }
+        const std::size_t skip = piece == _next ? _into : 0;
+        buffers[count++] = {.iov_base = const_cast<char*>(going.Memory.data() + skip),
+                            .iov_len = going.Memory.size() - skip};
     }
-    _taken = taken;
-    return true;
+    msghdr message{};
+    message.msg_iov = buffers.data();
+    message.msg_iovlen = count;
+    return ::sendmsg(_socket.native_handle(), &message, MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
-void Session::AnswerWritten(const IoError& error, bool keepAlive) {
-    _pieces.clear();
-    _headText = {};
-    _answer.reset();
-    _front.Answers.Written(*this);
-    if (error || !keepAlive) {
+void Session::Sent(std::size_t bytes) {
+    while (bytes > 0 && _next < _outgoing.size()) {
+        const Outgoing& piece = _outgoing[_next];
+        const std::size_t left = (piece.File >= 0 ? piece.Size : piece.Memory.size()) - _into;
+        if (bytes < left) {
+            _into += bytes;
+            return;
+        }
+        bytes -= left;
+        ++_next;
+        _into = 0;
+    }
+}
+
+void Session::KeepRest() {
+    std::vector<std::string_view> rest;
+    std::size_t bytes = 0;
+    for (std::size_t piece = _next; piece < _outgoing.size(); ++piece) {
+        if (_outgoing[piece].Own) {
+            rest.push_back(_outgoing[piece].Memory.substr(piece == _next ? _into : 0));
+            bytes += rest.back().size();
+        }
+    }
+    if (bytes == 0) {
+        return;
+    }
+    if (bytes < REST_IN_MEMORY_BELOW && _front.Answers.TryTake(bytes)) {
+        _restInMemory = bytes;
+        return;
+    }
+    SharedText kept = _front.Answers.Keep(rest);
+    // On a full disk, the rest stays where it is.
+    if (!kept) {
+        return;
+    }
+    const bool nextIsOwn = _outgoing[_next].Own;
+    std::uint64_t at = kept->At;
+    for (std::size_t piece = _next; piece < _outgoing.size(); ++piece) {
+        Outgoing& going = _outgoing[piece];
+        if (going.Own) {
+            const std::size_t size = going.Memory.size() - (piece == _next ? _into : 0);
+            going = {.File = kept->File, .At = at, .Size = size};
+            at += size;
+        }
+    }
+    if (nextIsOwn) {
+        _into = 0;
+    }
+    _rest = std::move(kept);
+    std::string().swap(_headText);
+    std::string().swap(_body);
+}
+
+void Session::AnswerWritten(const IoError& error) {
+    _outgoing.clear();
+    std::string().swap(_headText);
+    std::string().swap(_body);
+    _texts.clear();
+    _file.reset();
+    _rest.reset();
+    if (_restInMemory > 0) {
+        _front.Answers.Give(_restInMemory);
+        _restInMemory = 0;
+    }
+    if (error || !_keepAliveAfter) {
         Close();
     } else {
         AwaitRequest();
@@ -691,21 +841,16 @@ void Session::Abandon() {
     Disarm();
 }
 
-/// Closes the connection at `when`, unless armed again or disarmed before. An answer of which its client has taken
-/// nothing since is dropped.
+/// Closes the connection at `when`, unless armed again or disarmed before. An answer whose socket has taken nothing
+/// since its last write is dropped.
 void Session::Arm(Clock::time_point when) {
     _timer.expires_at(when);
     _timer.async_wait([self = shared_from_this(), generation = ++_generation](const IoError& error) {
         if (!error && generation == self->_generation) {
             if (self->_stage == Stage::WRITING) {
-                // A client that reads slowly has its answer whole, however long it takes: what it has taken is
-                // looked at every second.
-                const Clock::time_point now = Clock::now();
-                if (self->ClientTookMore()) {
-                    self->_takenAt = now;
-                }
-                if (self->_takenAt + ANSWER_WRITE_LIMIT > now) {
-                    self->Arm(std::min(now + TAKEN_LOOKED_AT_EVERY, self->_takenAt + ANSWER_WRITE_LIMIT));
+                // The time runs between two writes: a client that reads, however slowly, has its answer whole.
+                if (const Clock::time_point due = self->_wroteAt + ANSWER_WRITE_LIMIT; due > Clock::now()) {
+                    self->Arm(due);
                 } else {
                     self->Abandon();
                 }

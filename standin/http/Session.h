@@ -31,9 +31,8 @@ public:
 
     /// From the registry, on any thread: closes the connection if it still waits for a request and none has come.
     void Shed();
-    // Kept by the registries, under their mutexes.
+    // Kept by the registry, under its mutex.
     Connections::Place Registered;
-    AnswersInFlight::Place Answering;
 
 private:
     /// What a connection does now.
@@ -59,6 +58,11 @@ private:
 
     /// Takes room for a body of `bytes` in all, within the room kept for short bodies where it `mayTakeKept`.
     bool Reserve(std::size_t bytes, bool mayTakeKept);
+    /// Waits, unread, for a short body that finds no room but that kept for short bodies, until it has come whole:
+    /// then it takes that room, as a body that came with its head does.
+    void AwaitWholeBody();
+    /// Whether the client has closed its side of the connection, or broken it off.
+    bool ClientGone() const;
     void ReleaseBody();
     void ChunkComes(std::uint64_t size, boost::system::error_code& error);
     void ReadBody();
@@ -71,13 +75,16 @@ private:
     void RefuseOnStrand();
     void Answered(Standin::Answer answer);
     void Refuse(Standin::Answer answer);
-    void Write(std::shared_ptr<const Standin::Answer> answer, bool keepAlive);
+    void Write(Standin::Answer answer, bool keepAlive);
     /// Writes what the socket takes of the rest of the answer, and goes on as the client takes it.
-    void WriteSome(bool keepAlive);
-    void AnswerWritten(const boost::system::error_code& error, bool keepAlive);
-    /// Whether the client has taken more of what the socket took since this was last asked: what the system still
-    /// holds unsent or unacknowledged is what the client has not taken.
-    bool ClientTookMore();
+    void WriteSome();
+    /// Sends what the socket takes of the pieces from the next: how much, or -1 with errno set.
+    ssize_t SendNext();
+    void Sent(std::size_t bytes);
+    /// Once the client has not taken the answer at its first write: the rest of the answer's own bytes goes to the
+    /// answers' file, unless it is short and the memory for answers has room for it.
+    void KeepRest();
+    void AnswerWritten(const boost::system::error_code& error);
 
     void Close();
     void Drain();
@@ -107,18 +114,33 @@ private:
     Admission _admitted;
     std::size_t _reserved = 0;
     bool _noRoom = false;
-    std::shared_ptr<const Standin::Answer> _answer;
+    /// A piece of what goes out: bytes in memory, or a range of a file.
+    struct Outgoing {
+        std::string_view Memory;
+        int File = -1;
+        std::uint64_t At = 0;
+        std::size_t Size = 0;
+        /// The answer's own bytes (its head and body), which go to the answers' file where its client does not take
+        /// them at once; the others are texts and files that answers share.
+        bool Own = false;
+    };
+    /// The answer as it goes out, its head first, in order; the next piece to go, and how much of it has gone.
+    std::vector<Outgoing> _outgoing;
+    std::size_t _next = 0;
+    std::size_t _into = 0;
+    bool _keepAliveAfter = false;
+    /// Whether a write has found the socket full.
+    bool _stalled = false;
+    /// What the pieces point into: the answer's own head and body, the texts and the file that it sends, the rest of
+    /// its own bytes where it has gone to the file, and the memory that the rest holds where it has not.
     std::string _headText;
-    /// What goes out of the answer, its head first, in order; how much that is, and how much of it has gone.
-    std::vector<std::string_view> _pieces;
-    std::size_t _total = 0;
-    std::size_t _sent = 0;
-    /// The bytes that the socket has taken from the connection, and how many of them its client had taken when last
-    /// looked at.
-    std::uint64_t _written = 0;
-    std::uint64_t _taken = 0;
-    /// When the client was last seen to take some of its answer.
-    Clock::time_point _takenAt;
+    std::string _body;
+    std::vector<SharedText> _texts;
+    std::shared_ptr<const std::string> _file;
+    SharedText _rest;
+    std::size_t _restInMemory = 0;
+    /// When the socket last took some of the answer: the client has until the time for an answer after it.
+    Clock::time_point _wroteAt;
 };
 
 } // namespace Taleon::Standin

@@ -271,8 +271,6 @@ void Site::Check(const Request& request, Admission& admission) {
     });
     if (checked.Code != 0) {
         admission.Refusal = std::move(checked);
-    } else {
-        admission.SignedIn = true;
     }
 }
 

@@ -137,6 +137,10 @@ Json TestControls::Control(const std::string& name, const Form& params) {
     if (name == "databaseSteps") {
         return Database::Steps();
     }
+    if (name == "answersHeld") {
+        const Listener::Held held = _listener.AnswersHeld();
+        return {{"memory", held.Memory}, {"inFile", held.InFile}, {"disk", held.Disk}};
+    }
     if (name == "editorRoutes") {
         return EditorRouteTable();
     }

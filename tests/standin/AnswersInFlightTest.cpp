@@ -2,91 +2,104 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <memory>
-#include <mutex>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace Taleon::Standin {
 namespace {
 
-/// Room for one byte, filled by a text that no handler made, as an answer being written holds it.
-class FullRoom : public testing::Test {
-protected:
-    AnswersInFlight _answers{1};
-    AnswersInFlight::SharedText _filling = _answers.Hold("filling", [] { return std::string("x"); });
-    std::mutex _mutex;
-    std::vector<int> _order;
+constexpr std::size_t KB = 1024;
+constexpr std::size_t MB = 1024 * KB;
 
-    /// A handler that reads a text of its own, notes that it has, and lets it go at once: or notes that it was told
-    /// to send its request again.
-    std::thread Handler(int number) {
-        return std::thread([this, number] {
-            const AnswersInFlight::Making making(_answers);
-            try {
-                const AnswersInFlight::SharedText text =
-                    _answers.Hold("text " + std::to_string(number), [] { return std::string("y"); });
-                const std::lock_guard lock(_mutex);
-                _order.push_back(number);
-            } catch (const NoRoomForAnswers&) {
-                const std::lock_guard lock(_mutex);
-                _order.push_back(-number);
-            }
+/// Room in memory for 64 KB, and a file in a folder of the test's own.
+class HeldAnswers : public testing::Test {
+protected:
+    HeldAnswers()
+        : _folder(std::filesystem::temp_directory_path() / ("answers-test-" + std::to_string(::getpid()))),
+          _answers(64 * KB, (std::filesystem::create_directories(_folder), _folder)) {}
+    ~HeldAnswers() override { std::filesystem::remove_all(_folder); }
+
+    /// Holds `text` under `name`, counting how often its source is opened and how long its longest piece was.
+    SharedText Hold(const std::string& name, const std::string& text) {
+        return _answers.Hold(name, [&] {
+            ++_opened;
+            return TextSource{.Length = text.size(), .Read = [&](const TextSource::Take& take) {
+                                  for (std::size_t at = 0; at < text.size(); at += 4 * KB) {
+                                      take(std::string_view(text).substr(at, 4 * KB));
+                                  }
+                              }};
         });
     }
+
+    std::filesystem::path _folder;
+    AnswersInFlight _answers;
+    int _opened = 0;
 };
 
-// Handlers that wait for room go on one at a time, in the order in which they came, as room comes back; one that holds
-// a text already, or shares one, never waits.
-TEST_F(FullRoom, HandlersThatWaitForRoomGoOnInTheOrderInWhichTheyCame) {
-    std::vector<std::thread> waiting;
-    for (int number = 1; number <= 5; ++number) {
-        waiting.push_back(Handler(number));
-        // Each has taken its turn before the next comes.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+// A long text lies in the file and costs no memory, however many hold it; it is read once for all who share its name,
+// and its disk is given back once nobody holds it, a region at a time while others are still held.
+TEST_F(HeldAnswers, ALongTextLiesInTheFileOnceForAllWhoHoldItAndItsDiskComesBack) {
+    const std::string first(3 * MB, 'a');
+    const std::string second(2 * MB + 1, 'b');
+    SharedText held = Hold("first", first);
+    ASSERT_TRUE(held->InFile());
+    EXPECT_EQ(held->Length(), first.size());
+    EXPECT_EQ(held->Copy(), first);
+    std::vector<SharedText> sharing;
+    for (int i = 0; i < 100; ++i) {
+        sharing.push_back(Hold("first", first));
+        EXPECT_EQ(sharing.back(), held);
     }
-    {
-        const AnswersInFlight::Making making(_answers);
-        const AnswersInFlight::SharedText shared = _answers.Hold("filling", [] { return std::string("z"); });
-        EXPECT_EQ(*shared, "x");
-        const AnswersInFlight::SharedText more = _answers.Hold("more", [] { return std::string("m"); });
-        EXPECT_EQ(*more, "m");
-    }
-    {
-        const std::lock_guard lock(_mutex);
-        EXPECT_TRUE(_order.empty());
-    }
-    _filling.reset();
-    for (std::thread& handler : waiting) {
-        handler.join();
-    }
-    EXPECT_EQ(_order, (std::vector<int>{1, 2, 3, 4, 5}));
+    const SharedText other = Hold("second", second);
+    EXPECT_EQ(other->Copy(), second);
+    EXPECT_EQ(_opened, 2);
+    EXPECT_EQ(_answers.InMemory(), 0U);
+    EXPECT_GE(_answers.File().DiskBytes(), first.size() + second.size());
+
+    held.reset();
+    sharing.clear();
+    EXPECT_LT(_answers.File().BytesKept(), 3 * MB);
+    EXPECT_LT(_answers.File().DiskBytes(), 3 * MB) << "the first text's region kept its disk";
+    EXPECT_EQ(other->Copy(), second);
+    // Let go, its name is read afresh.
+    EXPECT_EQ(Hold("first", first)->Copy(), first);
+    EXPECT_EQ(_opened, 3);
 }
 
-// Past the most that may wait, the next handler is told at once to send its request again, and those that wait go on.
-TEST_F(FullRoom, PastTheMostThatWaitTheNextIsToldToComeAgain) {
-    constexpr int WAITING = 128;
-    std::vector<std::thread> waiting;
-    for (int number = 1; number <= WAITING; ++number) {
-        waiting.push_back(Handler(number));
+// Short texts are held in memory within its bound, each once: past it, a text is refused as memory that runs short,
+// until the room comes back.
+TEST_F(HeldAnswers, ShortTextsAreHeldInMemoryWithinItsBound) {
+    const std::string text(15 * KB, 's');
+    std::vector<SharedText> held;
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(Hold("short " + std::to_string(i), text));
+        EXPECT_FALSE(held.back()->InFile());
+        EXPECT_EQ(Hold("short " + std::to_string(i), text), held.back());
     }
-    // Every one of them has taken its turn by then.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    std::thread refused = Handler(WAITING + 1);
-    refused.join();
-    {
-        const std::lock_guard lock(_mutex);
-        EXPECT_EQ(_order, (std::vector<int>{-(WAITING + 1)}));
-    }
-    _filling.reset();
-    for (std::thread& handler : waiting) {
-        handler.join();
-    }
-    EXPECT_EQ(_order.size(), WAITING + 1);
-    EXPECT_EQ(std::ranges::count_if(_order, [](int number) { return number < 0; }), 1);
+    EXPECT_EQ(_answers.InMemory(), 4 * text.size());
+    EXPECT_THROW(Hold("one too many", text), NoRoomForAnswers);
+    held.pop_back();
+    EXPECT_EQ(Hold("one too many", text)->Bytes, text);
+    held.clear();
+    EXPECT_EQ(_answers.InMemory(), 0U);
+}
+
+// Where the file cannot be made, a long text is held in memory, within the same bound; pieces that are kept go in the
+// file one after another.
+TEST_F(HeldAnswers, WithoutItsFileALongTextTakesMemoryWithinTheBound) {
+    AnswersInFlight nowhere(64 * KB, _folder / "missing");
+    const std::string fits(40 * KB, 'f');
+    const SharedText held = nowhere.Hold("", [&] { return TextSource::Of(fits); });
+    EXPECT_FALSE(held->InFile());
+    EXPECT_EQ(nowhere.InMemory(), fits.size());
+    EXPECT_THROW(nowhere.Hold("", [&] { return TextSource::Of(fits); }), NoRoomForAnswers);
+    EXPECT_EQ(nowhere.Keep({"head", "body"}), nullptr);
+
+    const SharedText kept = _answers.Keep({"head ", "", "and body"});
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Copy(), "head and body");
 }
 
 } // namespace

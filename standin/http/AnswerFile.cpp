@@ -1,0 +1,135 @@
+#include "http/AnswerFile.h"
+
+#include <fcntl.h>
+#include <linux/falloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+namespace Taleon::Standin {
+namespace {
+
+/// Regions start on a page, so that the disk of each is given back whole.
+constexpr std::uint64_t PAGE = 4096;
+
+std::uint64_t Pages(std::uint64_t bytes) {
+    return (bytes + PAGE - 1) / PAGE * PAGE;
+}
+
+/// What stops a text's reading once the file has failed to take a piece of it.
+struct NotTaken {};
+
+bool WriteAt(int file, std::string_view bytes, std::uint64_t at) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::pwrite(file, bytes.data(), bytes.size(), static_cast<off_t>(at));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+        at += static_cast<std::uint64_t>(count);
+    }
+    return true;
+}
+
+} // namespace
+
+AnswerFile::AnswerFile(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+AnswerFile::~AnswerFile() {
+    if (_file >= 0) {
+        ::close(_file);
+    }
+}
+
+int AnswerFile::Opened() {
+    if (_file >= 0 || _failed) {
+        return _file;
+    }
+    // Without a name from the start where the file system allows it, else named for a moment and unlinked at once.
+    _file = ::open(_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (_file < 0) {
+        std::string name = (_folder / "answers-XXXXXX").string();
+        _file = ::mkostemp(name.data(), O_CLOEXEC);
+        if (_file >= 0) {
+            ::unlink(name.c_str());
+        }
+    }
+    _failed = _file < 0;
+    return _file;
+}
+
+SharedText AnswerFile::Keep(const TextSource& source, std::function<void()> released) {
+    std::uint64_t at = 0;
+    const std::uint64_t length = Pages(source.Length);
+    int file = -1;
+    {
+        const std::lock_guard lock(_mutex);
+        file = Opened();
+        if (file < 0) {
+            return nullptr;
+        }
+        at = _end;
+        _end += length;
+        _kept += length;
+        ++_regions;
+    }
+    std::uint64_t written = 0;
+    try {
+        source.Read([&](std::string_view piece) {
+            if (written + piece.size() > source.Length || !WriteAt(file, piece, at + written)) {
+                throw NotTaken();
+            }
+            written += piece.size();
+        });
+        if (written != source.Length) {
+            throw NotTaken();
+        }
+        return {new HeldBytes{.Bytes = {}, .File = file, .At = at, .Size = source.Length},
+                [this, at, length, released = std::move(released)](const HeldBytes* held) {
+                    if (released) {
+                        released();
+                    }
+                    GiveBack(at, length);
+                    delete held;
+                }};
+    } catch (const NotTaken&) {
+        GiveBack(at, length);
+        return nullptr;
+    } catch (...) {
+        GiveBack(at, length);
+        throw;
+    }
+}
+
+void AnswerFile::GiveBack(std::uint64_t at, std::uint64_t length) {
+    const std::lock_guard lock(_mutex);
+    _kept -= length;
+    if (--_regions == 0) {
+        // Nothing is kept: the file starts again from nothing, its disk given back at once.
+        _end = 0;
+        [[maybe_unused]] const int truncated = ::ftruncate(_file, 0);
+        return;
+    }
+    // Where the file system cannot punch a hole, the region's disk comes back once no region is kept.
+    [[maybe_unused]] const int punched = ::fallocate(_file, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
+                                                     static_cast<off_t>(at), static_cast<off_t>(length));
+}
+
+std::uint64_t AnswerFile::BytesKept() const {
+    const std::lock_guard lock(_mutex);
+    return _kept;
+}
+
+std::uint64_t AnswerFile::DiskBytes() const {
+    const std::lock_guard lock(_mutex);
+    struct stat status{};
+    return _file >= 0 && ::fstat(_file, &status) == 0 ? static_cast<std::uint64_t>(status.st_blocks) * 512 : 0;
+}
+
+} // namespace Taleon::Standin

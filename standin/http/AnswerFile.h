@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/HeldText.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+
+namespace Taleon::Standin {
+
+/// The file from which answers send what they do not hold in memory, as a server sends a file: a text of megabytes
+/// lies here once for all the answers that send it, and goes to each client from the system's cache as the client
+/// takes it, so that a slow client costs a socket, never its answer. The file has no name, so that nothing of it
+/// outlives the server, however it ends; each text takes a region of its own, and the disk that a region took is
+/// given back once no answer sends it. Thread-safe.
+class AnswerFile {
+public:
+    /// Opens the file in `folder`, which must exist, once a text is first kept.
+    explicit AnswerFile(std::filesystem::path folder);
+    ~AnswerFile();
+    AnswerFile(const AnswerFile&) = delete;
+    AnswerFile& operator=(const AnswerFile&) = delete;
+
+    /// Writes what `source` reads into a region of its own, held while the text lives: none where the file cannot
+    /// take it (no file, a full disk), so that the caller holds it otherwise. `released` is called, as the text is
+    /// let go, before its region is given back.
+    SharedText Keep(const TextSource& source, std::function<void()> released = {});
+
+    /// The bytes of the regions of the texts kept now, and the disk that the file takes: nothing once no text is kept.
+    std::uint64_t BytesKept() const;
+    std::uint64_t DiskBytes() const;
+
+private:
+    /// With the mutex held: the file, opened where it is not yet.
+    int Opened();
+    void GiveBack(std::uint64_t at, std::uint64_t length);
+
+    const std::filesystem::path _folder;
+    mutable std::mutex _mutex;
+    int _file = -1;
+    bool _failed = false;
+    /// Regions are taken at the end, page by page; once none is taken, the file starts again from nothing.
+    std::uint64_t _end = 0;
+    std::uint64_t _kept = 0;
+    std::size_t _regions = 0;
+};
+
+} // namespace Taleon::Standin
