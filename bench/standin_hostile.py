@@ -867,7 +867,7 @@ def holders_and_a_player(server, long, short, holder=None, tries=56):
             f" {tries} tries: {summary(statuses)}")
 
 
-def trickle(port, sent, stop, step=64 * 1024, every_s=29):
+def trickle(port, sent, stop, step=64 * 1024, every_s=20):
     """Sends one request and takes `step` bytes of the answer every `every_s`, through a receive buffer no larger, until
     `stop` is set: whether the server still held the connection then."""
     try:
@@ -957,7 +957,7 @@ def waits_summary(results):
 
 
 def slow_clients_beside_a_player(programs, data, seconds=60):
-    """Three clients that take 64 KB of their 33.6 MB progresses every 29 s, and three that read theirs at 100 KB/s,
+    """Three clients that take 64 KB of their 33.6 MB progresses every 20 s, and three that read theirs at 100 KB/s,
     beside a player who asks for its own small progress every second."""
     server = Server(programs, data).start()
     try:
@@ -989,7 +989,7 @@ def slow_clients_beside_a_player(programs, data, seconds=60):
         asker.join()
         for thread in tricklers:
             thread.join()
-        return (f"a player's own progress every 1 s for {seconds} s beside 3 clients that take 64 KB every 29 s and 3"
+        return (f"a player's own progress every 1 s for {seconds} s beside 3 clients that take 64 KB every 20 s and 3"
                 f" that read at 100 KB/s, each of its own 33.6 MB progress: {waits_summary(waits)}; the 100 KB/s"
                 f" readers {summary(outcomes)}; tricklers still served {sum(bool(k) for k in kept)} of 3; peak"
                 f" {server.peak_mb:.0f} MB")

@@ -566,6 +566,15 @@ void Session::RunHandler(std::shared_ptr<Request> request, bool first) {
                     self->RefuseOnStrand();
                     return;
                 }
+                // A request whose client has gone gives its place up as its turn comes: nobody would take its
+                // answer, and a client that sends again sends anew.
+                if (self->ClientGone()) {
+                    asio::post(self->_socket.get_executor(), [self] {
+                        self->ReleaseBody();
+                        self->Abandon();
+                    });
+                    return;
+                }
                 self->Handle(std::move(request));
             },
             first, _front.Writes(*request));

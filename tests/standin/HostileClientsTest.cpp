@@ -525,15 +525,18 @@ TEST_F(StandInHostileClients, ABodyWithoutRoomIsAnsweredAtOnceAndToldWhenToSendA
 }
 
 // Strangers promise registrations and never send them, holding all the room for bodies that they may: long ones, short
-// ones (of no more than comes whole with a head), or both. A player's short requests are served all the same, whether
-// their bodies come with their heads or after them, and a stranger's next body is told to come again.
-TEST(StandInBodies, StrangersHoldingBodiesOfAnyLengthRefuseNoPlayersRequest) {
+// ones (of no more than comes whole with a head), or both; or they promise saves with the token of a device that they
+// have registered, as anyone may. A player's short requests are served all the same, whether their bodies come with
+// their heads or after them, and so is a stranger's short body once it has come; a long one is told to come again.
+TEST(StandInBodies, HoldersOfBodiesOfAnyLengthAndAnyTokenRefuseNoPlayersRequest) {
     constexpr std::size_t SHORT = 64 * 1024;
     struct Crowd {
         int Long = 0;
         int Short = 0;
+        bool WithToken = false;
     };
-    const std::vector<Crowd> crowds = {{.Long = 70}, {.Short = 1100}, {.Long = 70, .Short = 300}};
+    const std::vector<Crowd> crowds = {
+        {.Long = 70}, {.Short = 1100}, {.Long = 70, .Short = 300}, {.Short = 1100, .WithToken = true}};
     rlimit own{};
     ::getrlimit(RLIMIT_NOFILE, &own);
     if (own.rlim_max < 1200) {
@@ -555,12 +558,22 @@ TEST(StandInBodies, StrangersHoldingBodiesOfAnyLengthRefuseNoPlayersRequest) {
     };
     const std::string book = "bookId=1";
     ASSERT_TRUE(send("/api/progress/read", token, book, false).starts_with("HTTP/1.1 200 "));
+    const std::string holder = [&] {
+        const QByteArray proof = QCryptographicHash::hash("holder_standin", QCryptographicHash::Md5).toHex();
+        const std::string answer =
+            send("/api/auth/register", "", "accountId=holder&accountType=1&deviceToken=" + proof.toStdString(), false);
+        return StandIn::Json::parse(answer.substr(answer.find("\r\n\r\n") + 4))["tokenPair"]["accessToken"]
+            .get<std::string>();
+    }();
     for (const Crowd& crowd : crowds) {
-        SCOPED_TRACE(std::to_string(crowd.Long) + " long, " + std::to_string(crowd.Short) + " short");
+        SCOPED_TRACE(std::to_string(crowd.Long) + " long, " + std::to_string(crowd.Short) + " short" +
+                     (crowd.WithToken ? ", with a token" : ""));
         std::vector<std::unique_ptr<RawClient>> holders;
         for (int i = 0; i < crowd.Long + crowd.Short; ++i) {
             holders.push_back(std::make_unique<RawClient>(server.Port()));
-            ASSERT_TRUE(holders.back()->Send(Head("/api/auth/register", "", i < crowd.Long ? MB : SHORT)));
+            ASSERT_TRUE(holders.back()->Send(crowd.WithToken
+                                                 ? Head("/api/progress/updateStoryState", holder, SHORT)
+                                                 : Head("/api/auth/register", "", i < crowd.Long ? MB : SHORT)));
         }
         // The holders are admitted, and hold their room, once a request after them has been answered.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -571,7 +584,9 @@ TEST(StandInBodies, StrangersHoldingBodiesOfAnyLengthRefuseNoPlayersRequest) {
                     << form.size() << " bytes, split " << split << ": " << served.substr(0, 300);
             }
         }
-        const std::string refused = send("/api/auth/register", "", std::string(SHORT, 'a'), true);
+        const std::string served = send("/api/auth/register", "", std::string(SHORT, 'a'), true);
+        EXPECT_TRUE(served.starts_with("HTTP/1.1 ") && !served.starts_with("HTTP/1.1 503 ")) << served.substr(0, 300);
+        const std::string refused = send("/api/auth/register", "", std::string(MB, 'a'), true);
         EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 ")) << refused.substr(0, 300);
         EXPECT_NE(refused.find("\r\nRetry-After: 1\r\n"), std::string::npos) << refused.substr(0, 300);
         holders.clear();
@@ -678,12 +693,11 @@ TEST_F(StandInHostileClients, AStoredTextIsSharedUntilItIsItselfWritten) {
     EXPECT_GE(readState('y'), STATE);
 }
 
-// Two players ask for all their progress, eight books of 4 MB states each: the two answers fill the room for answers
-// in flight. One client reads its answer slowly, as over a phone's link; the other has stopped reading, for less time
-// than an answer is left unread before it is dropped, and is not cut for those that wait. A third player's progress
-// waits for room, while his plain request goes by at once; once the slow reader has all of his, the third has all of
-// his too.
-TEST_F(StandInHostileClients, ALargeAnswerWaitsForRoomAndNoOtherRequestWaitsBehindIt) {
+// Two players ask for all their progress, eight books of 4 MB states each, more than the memory for answers holds: one
+// client reads its answer slowly, as over a phone's link, the other has stopped reading. Neither holds memory for its
+// answer, only its regions of the answers' file, and neither is cut; a third player's progress is answered whole
+// meanwhile, and once all are read or gone, the file holds nothing and takes no disk.
+TEST_F(StandInHostileClients, ASlowClientHoldsNoMemoryForItsAnswerAndKeepsNobodyFromTheirs) {
     constexpr int BOOKS = 8;
     const std::string state = R"({"variables":{"v":")" + std::string(4 * MB - 22, 'x') + "\"}}";
     const auto player = [&](const std::string& name) {
@@ -716,6 +730,7 @@ TEST_F(StandInHostileClients, ALargeAnswerWaitsForRoomAndNoOtherRequestWaitsBehi
         }
         return client.HasData();
     };
+    const auto held = [&] { return _server.Send("POST", "/test/answersHeld").Parsed(); };
     const std::string reading = player("slow-reader");
     const std::string stopped = player("stopped-reader");
     const std::string third = player("third-reader");
@@ -724,23 +739,27 @@ TEST_F(StandInHostileClients, ALargeAnswerWaitsForRoomAndNoOtherRequestWaitsBehi
     RawClient slow(Port(), 64 * 1024);
     ASSERT_TRUE(slow.Send(Head("/api/progress/getProgress", reading, form.size()) + form));
     ASSERT_TRUE(waitForData(slow));
-    std::string slowAnswer;
-    std::thread slowReader([&] { slowAnswer = slow.ReadSlowly(64 * 1024, std::chrono::milliseconds(20)); });
-    RawClient unread(Port(), 4096);
-    ASSERT_TRUE(unread.Send(Head("/api/progress/getProgress", stopped, form.size()) + form));
-    ASSERT_TRUE(waitForData(unread));
+    auto unread = std::make_unique<RawClient>(Port(), 4096);
+    ASSERT_TRUE(unread->Send(Head("/api/progress/getProgress", stopped, form.size()) + form));
+    ASSERT_TRUE(waitForData(*unread));
+    const Json whileHeld = held();
+    EXPECT_GE(whileHeld["inFile"].get<std::size_t>(), 2 * BOOKS * state.size());
+    EXPECT_LT(whileHeld["memory"].get<std::size_t>(), MB) << whileHeld.dump();
     RawClient waiting(Port());
     ASSERT_TRUE(waiting.Send(Head("/api/progress/getProgress", third, form.size()) + form));
-    // Unread for longer than a client that reads takes to take some of its answer.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const auto began = std::chrono::steady_clock::now();
-    EXPECT_EQ(Post("player/get", {}, third).Status, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
-    EXPECT_FALSE(waiting.HasData()) << "the third progress was made past the room for answers";
-    EXPECT_FALSE(unread.BrokenOff()) << "an answer was cut for another that waits";
-    slowReader.join();
-    EXPECT_TRUE(wholeProgress(slowAnswer)) << "the slow reader was cut off";
-    EXPECT_TRUE(wholeProgress(waiting.ReadAnswer()));
+    EXPECT_TRUE(wholeProgress(waiting.ReadAnswer())) << "the third progress was kept behind the slow clients";
+    EXPECT_TRUE(wholeProgress(slow.ReadSlowly(64 * 1024, std::chrono::milliseconds(5)))) << "the slow reader was cut";
+    EXPECT_FALSE(unread->BrokenOff()) << "an answer was cut for another";
+    unread.reset();
+    // The server lets the unread answer go once it sees its client gone.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+    while (held()["inFile"] != 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const Json after = held();
+    EXPECT_EQ(after["inFile"], 0) << after.dump();
+    EXPECT_EQ(after["disk"], 0) << after.dump();
+    EXPECT_EQ(after["memory"], 0) << after.dump();
 }
 
 // More clients than the server has threads trickle chunked bodies or leave the largest bundle unread: a plain request
