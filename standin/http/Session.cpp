@@ -9,8 +9,10 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/serializer.hpp>
 
+#include <linux/sockios.h>
 #include <malloc.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -28,8 +30,9 @@ using IoError = boost::system::error_code;
 constexpr std::chrono::seconds IDLE_CONNECTION_LIMIT{120};
 /// Loopback carries the largest body in well under a second; a client that takes longer is holding the server.
 constexpr std::chrono::seconds REQUEST_ARRIVAL_LIMIT{10};
-/// A client whose socket has taken nothing more of its answer for so long, between two writes, has stopped reading.
-/// One that reads, however slowly, holds nothing but its socket meanwhile, and gets its answer whole.
+/// A client whose socket has taken nothing more of its answer for so long, between two writes, and that has taken
+/// nothing of what the socket holds meanwhile, has stopped reading. One that reads, however slowly, holds nothing but
+/// its socket meanwhile, and gets its answer whole.
 constexpr std::chrono::seconds ANSWER_WRITE_LIMIT{30};
 /// The send buffer of a connection's socket, which the system doubles for its own keeping.
 constexpr int SOCKET_SEND_BYTES = 128 * 1024;
@@ -556,8 +559,7 @@ void Session::HandOver(bool first) {
     RunHandler(std::move(request), first);
 }
 
-/// A handler begins only where the answers in flight leave room; else it waits for room, holding no thread. Any
-/// thread may ask: the handler that waited for room asks for its own.
+/// Hands the request to a handler thread, from any thread.
 void Session::RunHandler(std::shared_ptr<Request> request, bool first) {
     try {
         _front.Handlers->Run(
@@ -736,6 +738,7 @@ ssize_t Session::SendNext() {
 }
 
 void Session::Sent(std::size_t bytes) {
+    _written += bytes;
     while (bytes > 0 && _next < _outgoing.size()) {
         const Outgoing& piece = _outgoing[_next];
         const std::size_t left = (piece.File >= 0 ? piece.Size : piece.Memory.size()) - _into;
@@ -786,6 +789,19 @@ void Session::KeepRest() {
     _rest = std::move(kept);
     std::string().swap(_headText);
     std::string().swap(_body);
+}
+
+bool Session::ClientTookMore() {
+    int unsent = 0;
+    if (::ioctl(_socket.native_handle(), SIOCOUTQ, &unsent) != 0) {
+        return false;
+    }
+    const std::uint64_t taken = _written - std::min<std::uint64_t>(_written, static_cast<std::uint64_t>(unsent));
+    if (taken <= _taken) {
+        return false;
+    }
+    _taken = taken;
+    return true;
 }
 
 void Session::AnswerWritten(const IoError& error) {
@@ -857,9 +873,14 @@ void Session::Arm(Clock::time_point when) {
     _timer.async_wait([self = shared_from_this(), generation = ++_generation](const IoError& error) {
         if (!error && generation == self->_generation) {
             if (self->_stage == Stage::WRITING) {
-                // The time runs between two writes: a client that reads, however slowly, has its answer whole.
-                if (const Clock::time_point due = self->_wroteAt + ANSWER_WRITE_LIMIT; due > Clock::now()) {
+                // The time runs between two writes. The system wakes a write only once its socket has room for a good
+                // part of what it holds, so a client that has taken some of that meanwhile reads on, however slowly.
+                const Clock::time_point now = Clock::now();
+                if (const Clock::time_point due = self->_wroteAt + ANSWER_WRITE_LIMIT; due > now) {
                     self->Arm(due);
+                } else if (self->ClientTookMore()) {
+                    self->_wroteAt = now;
+                    self->Arm(now + ANSWER_WRITE_LIMIT);
                 } else {
                     self->Abandon();
                 }
