@@ -51,8 +51,10 @@ void HandlerPool::Run(Job job, bool first, WritesHint writes) {
     {
         const std::lock_guard lock(_mutex);
         Line& line = IsWriters(writes) ? _writerJobs : _jobs;
-        (first ? line.First : line.Later).push_back({std::move(job), writes});
+        (first ? line.First : line.Later).push_back({std::move(job), writes, ++_runs});
+        _handingRun = _runs;
         handed = Dispatch();
+        _handingRun = 0;
     }
     Begin(handed);
 }
@@ -78,6 +80,7 @@ bool HandlerPool::TakeNext(Jobs& into) noexcept {
 
 void HandlerPool::Hand(Worker& worker, Queued job) noexcept {
     worker.Writes = IsWriters(job.Writes);
+    worker.Waited = job.Run != _handingRun;
     _writers += worker.Writes ? 1 : 0;
     worker.Job = std::move(job.Work);
     ++_answering;
@@ -85,6 +88,11 @@ void HandlerPool::Hand(Worker& worker, Queued job) noexcept {
 
 HandlerPool* HandlerPool::Current() {
     return current;
+}
+
+bool HandlerPool::JobWaited() {
+    const Worker* worker = CurrentWorker();
+    return worker != nullptr && worker->Waited;
 }
 
 void HandlerPool::CountAsWriter() {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -45,6 +46,8 @@ public:
 
     /// The pool whose thread this is, or none.
     static HandlerPool* Current();
+    /// Whether the job on this thread waited in line for it, rather than being given it as it came.
+    static bool JobWaited();
     /// The job on this thread, given its thread as a reader's, has turned out to write: it counts among the writers
     /// until it is done, so that no more of them are given threads than writers may take. Nothing on a thread that is
     /// not a handler's.
@@ -58,12 +61,15 @@ private:
         std::condition_variable Woken;
         /// Set by whoever hands it a job, with the mutex held.
         HandlerPool::Job Job;
-        /// Whether that job is a writer's.
+        /// Whether that job is a writer's, and whether it waited in line.
         bool Writes = false;
+        bool Waited = false;
     };
     struct Queued {
         HandlerPool::Job Work;
         WritesHint Writes = nullptr;
+        /// The count of the Run that brought it.
+        std::uint64_t Run = 0;
     };
     /// Jobs move between lines, and out to be refused, by their list nodes: nothing needs memory on the way.
     using Jobs = std::list<Queued>;
@@ -118,6 +124,9 @@ private:
     /// The threads without a job, the last one to be done on top: it is the likeliest still to be on a processor.
     std::vector<Worker*> _idle;
     std::size_t _threads = 0;
+    /// Runs counted, and the one whose jobs are being handed as they come.
+    std::uint64_t _runs = 0;
+    std::uint64_t _handingRun = 0;
     /// The handlers answering now. One that comes back from waiting aside counts again at once, even past the bound:
     /// what it holds is not kept waiting, and the next one to finish lets nobody new in.
     std::size_t _answering = 0;

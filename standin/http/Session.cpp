@@ -192,11 +192,11 @@ bool Session::NothingToRead() {
     return peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
 }
 
-/// The request's time to arrive, body and all, counts from its first byte, which is here.
+/// The request's time to arrive, body and all, counts from its first byte, which is here; it is armed only where the
+/// request has to be waited for, as most come whole.
 void Session::BeginHead() {
     _stage = Stage::HEAD;
     _arrival = Clock::now() + REQUEST_ARRIVAL_LIMIT;
-    Arm(_arrival);
     _parser.emplace();
     _parser->header_limit(static_cast<std::uint32_t>(MAX_HEAD_BYTES));
     // The path's own bound is set once the head is known.
@@ -236,6 +236,7 @@ void Session::ReceiveHead() {
         const std::size_t read = _socket.read_some(_buffer.prepare(wanted), error);
         _buffer.commit(read);
         if (WouldBlock(error)) {
+            Arm(_arrival);
             _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const IoError& error) {
                 if (error) {
                     self->Close();
@@ -568,9 +569,9 @@ void Session::RunHandler(std::shared_ptr<Request> request, bool first) {
                     self->RefuseOnStrand();
                     return;
                 }
-                // A request whose client has gone gives its place up as its turn comes: nobody would take its
-                // answer, and a client that sends again sends anew.
-                if (self->ClientGone()) {
+                // A request whose client has gone while it waited in line gives its place up as its turn comes:
+                // nobody would take its answer, and a client that sends again sends anew.
+                if (HandlerPool::JobWaited() && self->ClientGone()) {
                     asio::post(self->_socket.get_executor(), [self] {
                         self->ReleaseBody();
                         self->Abandon();
@@ -673,7 +674,6 @@ void Session::Write(Standin::Answer answer, bool keepAlive) {
     _stalled = false;
     _keepAliveAfter = keepAlive;
     _wroteAt = Clock::now();
-    Arm(_wroteAt + ANSWER_WRITE_LIMIT);
     WriteSome();
 }
 
@@ -700,7 +700,9 @@ void Session::WriteSome() {
         return;
     }
     if (!_stalled) {
+        // An answer that goes in its first write needs no time-out.
         _stalled = true;
+        Arm(_wroteAt + ANSWER_WRITE_LIMIT);
         KeepRest();
     }
     _socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](const IoError& error) {
