@@ -1058,8 +1058,9 @@ def progresses_at_one_instant(programs, data, players=16):
         with open(f"/proc/{server.process.pid}/status") as status:
             high = next(int(line.split()[1]) / 1024 for line in status if line.startswith("VmHWM:"))
         whole = sum(length >= 33 * 10**6 for length in lengths)
-        return (f"{players} progresses of 33.6 MB asked at one instant: {whole} whole; peak {max(server.peak_mb, high):.0f} MB"
-                f" resident (VmHWM, idle {idle:.0f} MB)")
+        return (f"{players} progresses of 33.6 MB asked at one instant: {whole} whole; peak {server.peak_mb:.0f} MB"
+                f" resident while they were read (idle {idle:.0f} MB; VmHWM {high:.0f} MB, the saves before them"
+                " included)")
     finally:
         server.stop()
 

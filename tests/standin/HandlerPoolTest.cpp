@@ -59,7 +59,7 @@ protected:
     }
 };
 
-// Jobs that go first (requests whose bodies have come, handlers that waited for room) run before the others, and
+// Jobs that go first (requests whose bodies have come, and the checks of heads) run before the others, and
 // among each the first come first: a crowd of waiters let go at once keeps the order in which they came.
 TEST_F(OneAtATime, JobsRunFirstComeFirstAmongThoseThatGoFirstAndAmongTheOthers) {
     std::promise<void> release;
@@ -72,6 +72,25 @@ TEST_F(OneAtATime, JobsRunFirstComeFirstAmongThoseThatGoFirstAndAmongTheOthers) 
     release.set_value();
     AwaitRan(jobs.size());
     EXPECT_EQ(Ran(), (std::vector<std::string>{"first 1", "first 2", "first 3", "later 1", "later 2", "later 3"}));
+}
+
+// A job given a thread as it comes has not waited in line; one that found the thread busy, and ran once it was free,
+// has: so a request whose client has gone meanwhile can give its place up.
+TEST_F(OneAtATime, AJobKnowsWhetherItWaitedInLine) {
+    const auto noting = [this](const std::string& name) {
+        return [this, name](bool) {
+            const std::lock_guard lock(_mutex);
+            _ran.push_back(name + (HandlerPool::JobWaited() ? " waited" : " at once"));
+        };
+    };
+    std::promise<void> release;
+    Hold(release.get_future().share(), [&] { noting("holder")(true); });
+    _pool.Run(noting("queued"), false);
+    release.set_value();
+    AwaitRan(2);
+    _pool.Run(noting("alone"), true);
+    AwaitRan(3);
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"holder at once", "queued waited", "alone at once"}));
 }
 
 // The allocation that hands a job to a thread fails as the one handler stands aside, and none answers that would take
