@@ -74,8 +74,7 @@ SharedText AnswerFile::Keep(const TextSource& source, std::function<void()> rele
         if (file < 0) {
             return nullptr;
         }
-        at = _end;
-        _end += length;
+        at = Take(length);
         _kept += length;
         ++_regions;
     }
@@ -107,16 +106,54 @@ SharedText AnswerFile::Keep(const TextSource& source, std::function<void()> rele
     }
 }
 
+std::uint64_t AnswerFile::Take(std::uint64_t length) {
+    for (auto stretch = _free.begin(); stretch != _free.end(); ++stretch) {
+        if (stretch->second >= length) {
+            const std::uint64_t at = stretch->first;
+            const std::uint64_t left = stretch->second - length;
+            _free.erase(stretch);
+            if (left > 0) {
+                _free.emplace(at + length, left);
+            }
+            return at;
+        }
+    }
+    const std::uint64_t at = _end;
+    _end += length;
+    return at;
+}
+
 void AnswerFile::GiveBack(std::uint64_t at, std::uint64_t length) {
     const std::lock_guard lock(_mutex);
     _kept -= length;
     if (--_regions == 0) {
         // Nothing is kept: the file starts again from nothing, its disk given back at once.
         _end = 0;
+        _free.clear();
         [[maybe_unused]] const int truncated = ::ftruncate(_file, 0);
         return;
     }
-    // Where the file system cannot punch a hole, the region's disk comes back once no region is kept.
+    // Joined with the free stretches beside it; one that reaches the end shortens the file.
+    std::uint64_t from = at;
+    std::uint64_t to = at + length;
+    if (auto after = _free.find(to); after != _free.end()) {
+        to += after->second;
+        _free.erase(after);
+    }
+    if (auto before = _free.lower_bound(from); before != _free.begin()) {
+        --before;
+        if (before->first + before->second == from) {
+            from = before->first;
+            _free.erase(before);
+        }
+    }
+    if (to == _end) {
+        _end = from;
+        [[maybe_unused]] const int truncated = ::ftruncate(_file, static_cast<off_t>(_end));
+        return;
+    }
+    _free.emplace(from, to - from);
+    // Where the file system cannot punch a hole, the region's disk comes back once the end reaches it.
     [[maybe_unused]] const int punched = ::fallocate(_file, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
                                                      static_cast<off_t>(at), static_cast<off_t>(length));
 }

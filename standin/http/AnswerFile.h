@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 namespace Taleon::Standin {
@@ -33,14 +34,19 @@ public:
 private:
     /// With the mutex held: the file, opened where it is not yet.
     int Opened();
+    /// With the mutex held: where a region of `length` goes, the first free one that holds it, or the end.
+    std::uint64_t Take(std::uint64_t length);
     void GiveBack(std::uint64_t at, std::uint64_t length);
 
     const std::filesystem::path _folder;
     mutable std::mutex _mutex;
     int _file = -1;
     bool _failed = false;
-    /// Regions are taken at the end, page by page; once none is taken, the file starts again from nothing.
+    /// Regions are taken page by page, in the first free stretch that holds them or at the end, so that the file is
+    /// never much longer than what is kept at once; once none is taken, it starts again from nothing.
     std::uint64_t _end = 0;
+    /// The free stretches below the end, by where they start, none beside another.
+    std::map<std::uint64_t, std::uint64_t> _free;
     std::uint64_t _kept = 0;
     std::size_t _regions = 0;
 };

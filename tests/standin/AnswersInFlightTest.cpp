@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <random>
 #include <string>
 
 namespace Taleon::Standin {
@@ -66,6 +68,32 @@ TEST_F(HeldAnswers, ALongTextLiesInTheFileOnceForAllWhoHoldItAndItsDiskComesBack
     // Let go, its name is read afresh.
     EXPECT_EQ(Hold("first", first)->Copy(), first);
     EXPECT_EQ(_opened, 3);
+}
+
+// Texts of many lengths come and go in a mixed order, taking the stretches that others left: each reads back as it
+// was written, whoever was let go around it, and the file takes no disk once none is held.
+TEST_F(HeldAnswers, RegionsThatAreTakenAgainNeverOverlap) {
+    std::mt19937 random(86);
+    std::map<int, std::pair<std::string, SharedText>> held;
+    for (int round = 0; round < 400; ++round) {
+        if (!held.empty() && random() % 3 == 0) {
+            auto chosen = held.begin();
+            std::advance(chosen, static_cast<long>(random() % held.size()));
+            held.erase(chosen);
+            continue;
+        }
+        std::string text(16 * KB + random() % (200 * KB), static_cast<char>('a' + round % 26));
+        text.front() = static_cast<char>(round % 128);
+        SharedText kept = Hold("text " + std::to_string(round), text);
+        ASSERT_TRUE(kept->InFile());
+        held.emplace(round, std::pair(std::move(text), std::move(kept)));
+    }
+    for (const auto& [round, text] : held) {
+        EXPECT_EQ(text.second->Copy(), text.first) << "text " << round;
+    }
+    held.clear();
+    EXPECT_EQ(_answers.File().BytesKept(), 0U);
+    EXPECT_EQ(_answers.File().DiskBytes(), 0U);
 }
 
 // Short texts are held in memory within its bound, each once: past it, a text is refused as memory that runs short,
