@@ -890,40 +890,6 @@ def trickle(port, sent, stop, step=64 * 1024, every_s=20):
         return False
 
 
-def paced_read(port, sent, per_s, seconds):
-    """Sends one request and reads the answer at `per_s` bytes a second for at most `seconds`: "whole", "reading" when
-    the time ran out first, or "reset"."""
-    began = time.monotonic()
-    try:
-        with socket.socket() as client:
-            client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 64 * 1024)
-            client.settimeout(PATIENCE_S)
-            client.connect(("127.0.0.1", port))
-            client.sendall(sent)
-            head, length, body = b"", None, 0
-            while length is None or body < length:
-                if time.monotonic() - began > seconds:
-                    return "reading"
-                more = client.recv(16 * 1024)
-                if not more:
-                    return "reset"
-                if length is None:
-                    head += more
-                    if b"\r\n\r\n" in head:
-                        end = head.index(b"\r\n\r\n") + 4
-                        length = next(int(line.split(b":")[1]) for line in head[:end].split(b"\r\n")
-                                      if line.lower().startswith(b"content-length:"))
-                        body = len(head) - end
-                        read = len(head)
-                    continue
-                body += len(more)
-                read += len(more)
-                time.sleep(max(0.0, read / per_s - (time.monotonic() - began)))
-            return "whole"
-    except OSError:
-        return "reset"
-
-
 def request_bytes(path, fields, token):
     body = urllib.parse.urlencode(fields).encode()
     return post_head(path, len(body), token) + body
@@ -973,8 +939,10 @@ def slow_clients_beside_a_player(programs, data, seconds=60):
             thread.start()
         time.sleep(2)
         outcomes = [None] * 3
-        readers = [threading.Thread(target=lambda i=i, token=token: outcomes.__setitem__(i, paced_read(
-            server.port, request_bytes("/api/progress/getProgress", {}, token), 100 * 1024, seconds)), daemon=True)
+        # Read through the same reader as the answers' bench, imported here as it imports this one.
+        import standin_answers
+        readers = [threading.Thread(target=lambda i=i, token=token: outcomes.__setitem__(i, standin_answers.read_for(
+            server.port, request_bytes("/api/progress/getProgress", {}, token), 100 * 1024, seconds)[0]), daemon=True)
                    for i, token in enumerate(honest)]
         for thread in readers:
             thread.start()
@@ -1050,9 +1018,8 @@ def progresses_at_one_instant(programs, data, players=16):
         ready = threading.Barrier(players)
 
         def ask(i):
-            sent = request_bytes("/api/progress/getProgress", {}, tokens[i])
             ready.wait()
-            return answer_bytes_of(server.port, sent)
+            return answer_bytes(server.port, "/api/progress/getProgress", {}, tokens[i])[1]
 
         lengths = run_threads(players, ask)
         with open(f"/proc/{server.process.pid}/status") as status:
@@ -1063,28 +1030,6 @@ def progresses_at_one_instant(programs, data, players=16):
                 " included)")
     finally:
         server.stop()
-
-
-def answer_bytes_of(port, sent):
-    """Sends one request and reads its answer as fast as it comes: the bytes after the head."""
-    try:
-        with socket.create_connection(("127.0.0.1", port), timeout=PATIENCE_S) as client:
-            client.sendall(sent)
-            data = b""
-            while b"\r\n\r\n" not in data:
-                more = client.recv(65536)
-                if not more:
-                    return 0
-                data += more
-            head, _, body = data.partition(b"\r\n\r\n")
-            length = next(int(line.split(b":")[1]) for line in head.split(b"\r\n")
-                          if line.lower().startswith(b"content-length:"))
-            got = len(body)
-            while got < length and (more := client.recv(1 << 20)):
-                got += len(more)
-            return got
-    except OSError:
-        return 0
 
 
 async def read_answers(reader, count):

@@ -391,6 +391,7 @@ void Session::Admitted(Admission admission) {
         Refuse(*_admitted.Refusal);
         return;
     }
+    bool awaitWhole = false;
     if (const auto length = _parser->content_length()) {
         if (*length > _admitted.BodyBytes || *length > _front.Bodies.Limit()) {
             Refuse(_admitted.Oversize);
@@ -405,21 +406,7 @@ void Session::Admitted(Admission admission) {
                 Refuse(Unavailable());
                 return;
             }
-            _stage = Stage::BODY;
-            Arm(_arrival);
-            if (!_head.ExpectsContinue) {
-                AwaitWholeBody();
-                return;
-            }
-            asio::async_write(_socket, asio::buffer(CONTINUE.data(), CONTINUE.size()),
-                              [self = shared_from_this()](const IoError& error, std::size_t) {
-                                  if (error) {
-                                      self->Close();
-                                  } else {
-                                      self->AwaitWholeBody();
-                                  }
-                              });
-            return;
+            awaitWhole = true;
         }
     } else {
         _parser->body_limit(_admitted.BodyBytes);
@@ -427,17 +414,18 @@ void Session::Admitted(Admission admission) {
     }
     _stage = Stage::BODY;
     Arm(_arrival);
+    void (Session::* const next)() = awaitWhole ? &Session::AwaitWholeBody : &Session::ReadBody;
     // A client of HTTP/1.0 knows no interim answer, and sends its body unasked.
     if (!_head.ExpectsContinue) {
-        ReadBody();
+        (this->*next)();
         return;
     }
     asio::async_write(_socket, asio::buffer(CONTINUE.data(), CONTINUE.size()),
-                      [self = shared_from_this()](const IoError& error, std::size_t) {
+                      [self = shared_from_this(), next](const IoError& error, std::size_t) {
                           if (error) {
                               self->Close();
                           } else {
-                              self->ReadBody();
+                              ((*self).*next)();
                           }
                       });
 }

@@ -751,9 +751,13 @@ TEST_F(StandInHostileClients, ASlowClientHoldsNoMemoryForItsAnswerAndKeepsNobody
     EXPECT_TRUE(wholeProgress(slow.ReadSlowly(64 * 1024, std::chrono::milliseconds(5)))) << "the slow reader was cut";
     EXPECT_FALSE(unread->BrokenOff()) << "an answer was cut for another";
     unread.reset();
-    // The server lets the unread answer go once it sees its client gone.
+    // The server lets the unread answer go, texts and all, once it sees its client gone.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
-    while (held()["inFile"] != 0 && std::chrono::steady_clock::now() < deadline) {
+    const auto heldAny = [&] {
+        const Json now = held();
+        return now["inFile"] != 0 || now["memory"] != 0;
+    };
+    while (heldAny() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     const Json after = held();
