@@ -29,6 +29,7 @@
 #include "editor/script/service/CharacterPreviews.h"
 #include "editor/script/service/ContentPreviewService.h"
 #include "editor/script/service/EditorScriptManager.h"
+#include "editor/script/service/ScriptLocalStorage.h"
 #include "editor/script/service/ScriptNavigator.h"
 #include "editor/script/service/VariableService.h"
 #include "editor/script/service/validate/FindingText.h"
@@ -88,7 +89,7 @@ void ChapterEditorScreen::Describe(Describer<ChapterEditorScreen>& d) {
              &ChapterEditorScreen::_editorService, &ChapterEditorScreen::_episodeCheckingService,
              &ChapterEditorScreen::_scriptParser, &ChapterEditorScreen::_variableService,
              &ChapterEditorScreen::_fdxExportService, &ChapterEditorScreen::_previewService,
-             &ChapterEditorScreen::_characterPreviews);
+             &ChapterEditorScreen::_characterPreviews, &ChapterEditorScreen::_localStorage);
     d.Created(&ChapterEditorScreen::Init);
 }
 
@@ -988,9 +989,9 @@ void ChapterEditorScreen::PutImported(const QString& text, const ImportPlace& pl
         return;
     }
     // The chapter's text from before the first import is the author's: the next import reads against it, never
-    // against the translation that this one puts in.
-    if (!_beforeImports) {
-        _beforeImports = _scriptManager->Text();
+    // against the translation that this one puts in, also once that translation is a restored draft or saved.
+    if (!_localStorage->BeforeImports(_chapter->Id)) {
+        _localStorage->KeepBeforeImports(_chapter->Id, _scriptManager->Text());
     }
     if (place.How == ImportPlace::Way::InPlaceOfText) {
         CodePanel()->ReplaceText(text);
@@ -1016,7 +1017,7 @@ Task<QString> ChapterEditorScreen::AuthorsChapter(std::optional<int> named) {
     const Ref<Chapter> original = _translationInfo ? _translationInfo->OriginalChapter() : nullptr;
     const int chapterId = named ? *named : original ? original->Id : _chapter->Id;
     if (chapterId == _chapter->Id) {
-        co_return _beforeImports.value_or(_scriptManager->Text());
+        co_return _localStorage->BeforeImports(chapterId).value_or(_scriptManager->Text());
     }
     const Ref<ScriptSnapshot> snapshot = co_await _editorService->GetCurrentSnapshot(chapterId);
     co_return snapshot ? snapshot->Text.value_or(QString()) : QString();

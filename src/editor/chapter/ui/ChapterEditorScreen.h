@@ -35,6 +35,7 @@ class EditorTopPanel;
 class EditorTranslationInfo;
 class EpisodeCheckingService;
 class ScreenKeys;
+class ScriptLocalStorage;
 class ScriptValidateService;
 class TopPanel;
 class UserService;
@@ -216,8 +217,8 @@ private:
     Ref<ChapterEditorService> _editorService;
     Ref<EpisodeCheckingService> _episodeCheckingService;
     Ref<EditorTranslationInfo> _translationInfo;
-    /// The chapter's text as it stood before the first import put a translation into it.
-    std::optional<QString> _beforeImports;
+    /// Keeps the chapter's text as it stood before the first import put a translation into it.
+    Ref<ScriptLocalStorage> _localStorage;
     Ref<ScriptParser> _scriptParser;
     Ref<VariableService> _variableService;
     Ref<FdxExportService> _fdxExportService;

@@ -20,6 +20,7 @@ const QByteArray BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 const auto LOG = LoggerFactory::GetLogger("ScriptLocalStorage");
 constexpr auto DAMAGED_SUFFIX = ".damaged";
+constexpr auto BEFORE_IMPORTS_SUFFIX = ".beforeImports";
 
 /// The line of the chapter's text that a byte of its draft stands on: the line ends before it in the JSON text
 /// member, from 1; 1 for a byte outside it.
@@ -353,6 +354,47 @@ void ScriptLocalStorage::Delete(int chapterId) const {
 QDateTime ScriptLocalStorage::WrittenAt(int chapterId) const {
     const QFileInfo file(ResolveFilePath(chapterId));
     return file.exists() ? file.lastModified() : QDateTime();
+}
+
+QString ScriptLocalStorage::BeforeImportsPath(int chapterId) const {
+    return ResolveFilePath(chapterId) + BEFORE_IMPORTS_SUFFIX;
+}
+
+void ScriptLocalStorage::KeepBeforeImports(int chapterId, const QString& text) {
+    try {
+        Files::WritePrivate(BeforeImportsPath(chapterId), text.toUtf8());
+        _unwrittenBeforeImports.erase(chapterId);
+    } catch (const IOException& failure) {
+        // The imports of this run still read against the author's text.
+        _unwrittenBeforeImports[chapterId] = text;
+        LOG->Warn(QString("the text of chapter %1 from before its imports could not be kept: %2")
+                      .arg(chapterId)
+                      .arg(failure.Message()));
+    }
+}
+
+std::optional<QString> ScriptLocalStorage::BeforeImports(int chapterId) const {
+    if (const auto held = _unwrittenBeforeImports.find(chapterId); held != _unwrittenBeforeImports.end()) {
+        return held->second;
+    }
+    const QString path = BeforeImportsPath(chapterId);
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() > MAX_DRAFT_BYTES) {
+        return std::nullopt;
+    }
+    try {
+        return QString::fromUtf8(Files::ReadAll(path));
+    } catch (const IOException& failure) {
+        LOG->Warn(QString("the text of chapter %1 from before its imports could not be read: %2")
+                      .arg(chapterId)
+                      .arg(failure.Message()));
+        return std::nullopt;
+    }
+}
+
+void ScriptLocalStorage::ForgetBeforeImports(int chapterId) {
+    _unwrittenBeforeImports.erase(chapterId);
+    QFile::remove(BeforeImportsPath(chapterId));
 }
 
 } // namespace Taleon::Editor

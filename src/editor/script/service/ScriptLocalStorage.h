@@ -6,7 +6,9 @@
 #include "platform/base/Enums.h"
 
 #include <QDateTime>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace Taleon::Editor {
 
@@ -86,10 +88,24 @@ public:
     /// When the chapter's draft was last written; invalid without one.
     QDateTime WrittenAt(int chapterId) const;
 
+    /// The chapter's text from before an import first put a translation into it: the author's text, which a later
+    /// import of the chapter's files reads them against, rather than the translation that the chapter holds since. It
+    /// is kept beside the draft ("<id>.beforeImports"), over saves and restarts, until the chapter is exported again;
+    /// a text that cannot be written is held for the run, and the failure logged.
+    void KeepBeforeImports(int chapterId, const QString& text);
+    /// Nothing where no import put a translation into the chapter since it was last exported.
+    std::optional<QString> BeforeImports(int chapterId) const;
+    /// The chapter was exported: the files made now are made from its text as it stands.
+    void ForgetBeforeImports(int chapterId);
+
 private:
     struct Order;
 
+    QString BeforeImportsPath(int chapterId) const;
+
     std::shared_ptr<Order> _order;
+    /// Texts from before the imports whose files could not be written.
+    std::map<int, QString> _unwrittenBeforeImports;
 };
 
 } // namespace Taleon::Editor

@@ -10,6 +10,7 @@
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/library/model/Book.h"
 #include "editor/library/service/BookService.h"
+#include "editor/script/service/ScriptLocalStorage.h"
 #include "editor/translation/service/XliffService.h"
 #include "engine/StoryEngine.h"
 #include "engine/instruction/BlockInstruction.h"
@@ -43,7 +44,8 @@ void Run(const Action<>& callback) {
 void XliffDialog::Describe(Describer<XliffDialog>& d) {
     using Self = XliffDialog;
     d.Template("UI/ChapterEditor/Xliff/pfXliffDialog.prefab@main").Fog(DIALOG_FOG);
-    d.Inject(&Self::_dialogManager, &Self::_xliffService, &Self::_l10n, &Self::_characterService, &Self::_bookService);
+    d.Inject(&Self::_dialogManager, &Self::_xliffService, &Self::_l10n, &Self::_characterService, &Self::_bookService,
+             &Self::_localStorage);
     d.Bind("SourceLanguageDropdown", &Self::_sourceLanguages);
     d.Bind("TargetLanguageDropdown", &Self::_targetLanguages);
     d.Bind("FileNameInput", &Self::_fileName);
@@ -145,6 +147,9 @@ void XliffDialog::Save(const QString& fileName, XliffData& data, const QString& 
         _dialogManager->ShowModal<Alert>(QString::fromUtf8(failure.what()), Action<>());
         return;
     }
+    // The files are made from the chapter as it stands: an import of them reads against that text, no longer against
+    // the one from before an earlier import.
+    _localStorage->ForgetBeforeImports(_chapterId);
     OnClose();
 }
 

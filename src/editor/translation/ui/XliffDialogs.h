@@ -16,10 +16,11 @@ namespace Taleon::Editor {
 
 class BookService;
 class EditorCharacterService;
+class ScriptLocalStorage;
 
 /// Exports the open chapter to an XLIFF file and its skeleton in the book's export folder. The source starts on the
 /// book's own language, the target on the one chosen last. Files of that name that are there are replaced only when the
-/// author answers so.
+/// author answers so. Once they are written, imports into the chapter read against its text as exported.
 class XliffDialog final : public Component {
 public:
     static void Describe(Describer<XliffDialog>& d);
@@ -46,6 +47,7 @@ private:
     Ref<IL10nService> _l10n;
     Ref<EditorCharacterService> _characterService;
     Ref<BookService> _bookService;
+    Ref<ScriptLocalStorage> _localStorage;
     Ref<Dropdown> _sourceLanguages, _targetLanguages;
     Ref<InputField> _fileName;
     Ref<BlockInstruction> _block;
