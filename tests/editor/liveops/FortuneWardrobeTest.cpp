@@ -6,6 +6,8 @@
 #include "platform/scene/Controls.h"
 #include "ui/forms/Dropdown.h"
 
+#include <QQuickItem>
+
 namespace Taleon::Editor {
 namespace {
 
@@ -25,6 +27,29 @@ TEST(FortuneWardrobeTimes, AreReadAndWrittenInUtcAndOnlyInTheirExactForm) {
     for (const QString bad : {"1.01.1970 01:00", "01.01.1970 1:00", "01.01.1970 01:00:00", "01.01.1970", "", "soon"}) {
         EXPECT_EQ(dialog->GetTimeFromFormat(bad, false), 0) << bad.toStdString();
     }
+}
+
+// A slot offered from always or without an end shows that bound as an empty field, and an empty field reads back as
+// the bound that it shows; every other second shows as its date.
+TEST(FortuneWardrobeTimes, AnOfferWithoutABoundShowsItEmptyAndReadsItBack) {
+    using Dialog = FortuneWardrobeDialog;
+    const Ref<Dialog> dialog = New<Dialog>();
+    const struct {
+        int Start, End;
+        QString ShownStart, ShownEnd;
+    } cases[] = {
+        {Dialog::FROM_ALWAYS, Dialog::NO_END, "", ""},
+        {3600, OPEN_END - 7, "01.01.1970 01:00", "19.01.2038 03:14"},
+        {Dialog::NO_END - 7, Dialog::FROM_ALWAYS, "19.01.2038 03:14", "01.01.1970 00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Dialog::ShownStart(c.Start), c.ShownStart);
+        EXPECT_EQ(Dialog::ShownEnd(c.End), c.ShownEnd);
+        EXPECT_EQ(dialog->StartOf(c.ShownStart), c.Start) << c.ShownStart.toStdString();
+        EXPECT_EQ(dialog->EndOf(c.ShownEnd), c.End) << c.ShownEnd.toStdString();
+    }
+    EXPECT_EQ(dialog->EndOf("  "), Dialog::NO_END);
+    EXPECT_EQ(dialog->EndOf("soon"), 0) << "an unreadable end is refused by the save check";
 }
 
 class FortuneWardrobe : public EditorTest {
@@ -49,6 +74,16 @@ protected:
     Ref<SceneObject> Part(const QString& name) const { return _dialog->Owner()->FindDescendant(name); }
     Ref<Taleon::Dropdown> Dropdown(const QString& name) const { return Part(name)->GetComponent<Taleon::Dropdown>(); }
     Ref<InputField> Input(const QString& name) const { return Part(name)->GetComponent<InputField>(); }
+    /// The hint that a field draws while it is empty; empty where it draws none.
+    QString ShownHint(const QString& name) const {
+        const auto* field = qobject_cast<QQuickItem*>(Input(name)->Owner()->View().Get());
+        for (const QQuickItem* text : field->findChildren<QQuickItem*>()) {
+            if (text->inherits("QQuickText") && text->isVisible()) {
+                return text->property("text").toString();
+            }
+        }
+        return {};
+    }
     static FortuneWheelSlots& Slots() { return Get<FortuneWardrobeService>()->FortuneWheelDescriptor()->DiamondsSlots; }
     static QStringList RowCaptions(const Ref<FortuneWardrobeDialog>& dialog) {
         QStringList captions;
@@ -157,7 +192,7 @@ TEST_F(FortuneWardrobe, ARussianWardrobeSlotSavedWithYesLandsInTheTranslationsWh
     EXPECT_EQ(Slots()[SLOT].EndTime, OPEN_END);
     const Ref<FortuneWardrobeDialog> reopened = _dialog;
     SelectSlot(reopened, SLOT);
-    EXPECT_EQ(Input("EndTimeInput")->Text(), "19.01.2038 03:14");
+    EXPECT_EQ(Input("EndTimeInput")->Text(), "");
     for (const QString input : {"EndTimeInput", "StartTimeInput", "WeightInput", "AppearancesInput"}) {
         reopened->OnInputChanged(Input(input)->Text());
     }
@@ -170,18 +205,33 @@ TEST_F(FortuneWardrobe, ARussianWardrobeSlotSavedWithYesLandsInTheTranslationsWh
     EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 3);
 }
 
-// An edited slot is sent only by Save: Escape asks first, Return keeps the dialog with the edit, Tab then Return drops
-// it.
-// The wheel's wardrobe slot as the server first holds it is offered without an end, as a new wardrobe slot is: its
-// form reads the far end, and the slot can be saved as shown.
-TEST_F(FortuneWardrobe, TheFirstWardrobeSlotIsOfferedWithoutAnEnd) {
+// The wheel's wardrobe slot as the server first holds it is offered from always and without an end: its form shows
+// both fields empty, with hints that say so in the editor's language rather than dates of 1970 and 2038, and the
+// fields read as shown keep both bounds.
+TEST_F(FortuneWardrobe, TheFirstWardrobeSlotIsOfferedFromAlwaysAndWithoutAnEnd) {
     const Ref<FortuneWardrobeDialog> dialog = Open();
     ASSERT_EQ(Slots()[0].AwardType, StoryAwardType::WARDROBE);
+    EXPECT_EQ(Slots()[0].StartTime, FortuneWardrobeDialog::FROM_ALWAYS);
     EXPECT_EQ(Slots()[0].EndTime, OPEN_END);
-    SelectSlot(dialog, 0);
-    EXPECT_EQ(Input("EndTimeInput")->Text(), "19.01.2038 03:14");
+    for (const Lang lang : {Lang::EN, Lang::RU}) {
+        SCOPED_TRACE(EnumName(lang).toStdString());
+        Get<IL10nService>()->SetLang(lang);
+        SelectSlot(dialog, 0);
+        EXPECT_EQ(Input("StartTimeInput")->Text(), "");
+        EXPECT_EQ(Input("EndTimeInput")->Text(), "");
+        EXPECT_EQ(ShownHint("StartTimeInput"), Translate("#fortuneWardrobeFromAlways"));
+        EXPECT_EQ(ShownHint("EndTimeInput"), Translate("#fortuneWardrobeNoEnd"));
+        for (const QString input : {"StartTimeInput", "EndTimeInput"}) {
+            dialog->OnInputChanged(Input(input)->Text());
+        }
+        EXPECT_EQ(Slots()[0].StartTime, FortuneWardrobeDialog::FROM_ALWAYS);
+        EXPECT_EQ(Slots()[0].EndTime, OPEN_END);
+        Shot(QString("Wheel slot from always, ") + EnumName(lang));
+    }
 }
 
+// An edited slot is sent only by Save: Escape asks first, Return keeps the dialog with the edit, Tab then Return drops
+// it.
 TEST_F(FortuneWardrobe, EscapeAsksBeforeItDropsAnEditedSlot) {
     Open();
     PressKey(Qt::Key_Escape);
@@ -423,7 +473,7 @@ TEST_F(FortuneWardrobe, ASlotThatTheGameCouldNotGiveIsNotSent) {
     } cases[] = {
         {"WeightInput", "0", "14"},
         {"EndTimeInput", "01.01.2020 00:00", "19.01.2038 03:14"},
-        {"EndTimeInput", "tomorrow", "19.01.2038 03:14"},
+        {"EndTimeInput", "tomorrow", ""},
         {"PrerenderSearchInput", "", "prRose"},
         {"AppearancesInput", "Rose,", "Rose"},
     };

@@ -34,7 +34,7 @@ const QColor SELECT_COLOR = QColor::fromRgbF(0, 0, 0, 0.23F);
 const QColor UNSELECT_COLOR = QColor::fromRgbF(1, 1, 1, 1);
 
 constexpr int SLOT_COUNT = FortuneWheelView::SLOT_COUNT;
-constexpr int OPEN_END = std::numeric_limits<int>::max();
+constexpr int OPEN_END = FortuneWardrobeDialog::NO_END;
 constexpr auto TIME_FORMAT = "dd.MM.yyyy HH:mm";
 constexpr float DIAMONDS_ARROW_Y = 482;
 constexpr float COINS_ARROW_Y = 377;
@@ -522,8 +522,8 @@ Task<> FortuneWardrobeDialog::CreateWardrobeItems(int slotIndex) {
     try {
         SceneObjectExtension::RemoveChildren(_specialItemsContainer);
         const FortuneWheelSlotDescriptor& slot = Slots()[slotIndex];
-        _startTimeInput->SetText(GetFormatFromTime(slot.StartTime));
-        _endTimeInput->SetText(GetFormatFromTime(slot.EndTime));
+        _startTimeInput->SetText(ShownStart(slot.StartTime));
+        _endTimeInput->SetText(ShownEnd(slot.EndTime));
         _weightInput->SetText(QString::number(slot.Weight));
         // An unreadable text lists no prizes.
         const int count = int(JsonUtils::FromJson<std::vector<WardrobeAwardInfo>>(slot.Info).size());
@@ -725,11 +725,9 @@ void FortuneWardrobeDialog::OnDataChanged(int slotIndex, int wardrobeItemIndex, 
     slot.AwardType = StoryAwardType::WARDROBE;
     slot.Count = 1;
     // A time left as the form shows it keeps its seconds.
-    const bool startAsShown = !_useCurrentTime && _startTimeInput->Text() == GetFormatFromTime(old.StartTime);
-    slot.StartTime = startAsShown ? old.StartTime : GetTimeFromFormat(_startTimeInput->Text(), false);
-    slot.EndTime = _endTimeInput->Text() == GetFormatFromTime(old.EndTime)
-                       ? old.EndTime
-                       : GetTimeFromFormat(_endTimeInput->Text(), true);
+    const bool startAsShown = !_useCurrentTime && _startTimeInput->Text() == ShownStart(old.StartTime);
+    slot.StartTime = startAsShown ? old.StartTime : StartOf(_startTimeInput->Text());
+    slot.EndTime = _endTimeInput->Text() == ShownEnd(old.EndTime) ? old.EndTime : EndOf(_endTimeInput->Text());
     slot.Weight = weight == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(weight);
 
     WardrobeAwardInfo prize;
@@ -771,6 +769,22 @@ int FortuneWardrobeDialog::GetTimeFromFormat(const QString& timeFormat, bool ign
 
 QString FortuneWardrobeDialog::GetFormatFromTime(int time) {
     return QLocale::c().toString(QDateTime::fromSecsSinceEpoch(time, Qt::UTC), QString::fromLatin1(TIME_FORMAT));
+}
+
+QString FortuneWardrobeDialog::ShownStart(int time) {
+    return time == FROM_ALWAYS ? QString() : GetFormatFromTime(time);
+}
+
+QString FortuneWardrobeDialog::ShownEnd(int time) {
+    return time == NO_END ? QString() : GetFormatFromTime(time);
+}
+
+int FortuneWardrobeDialog::StartOf(const QString& text) const {
+    return !_useCurrentTime && text.trimmed().isEmpty() ? FROM_ALWAYS : GetTimeFromFormat(text, false);
+}
+
+int FortuneWardrobeDialog::EndOf(const QString& text) const {
+    return text.trimmed().isEmpty() ? NO_END : GetTimeFromFormat(text, true);
 }
 
 QString FortuneWardrobeDialog::ReplaceWardrobeItem(int slotIndex, int wardrobeItemIndex,

@@ -5,6 +5,7 @@
 #include "ui/Controller.h"
 
 #include <deque>
+#include <limits>
 #include <set>
 
 namespace Taleon {
@@ -61,6 +62,17 @@ public:
     /// "dd.MM.yyyy HH:mm" in UTC; 0 for any other text. With the current-time switch on, a start is the present second.
     int GetTimeFromFormat(const QString& timeFormat, bool ignoreCurrent) const;
     static QString GetFormatFromTime(int time);
+    /// The bounds of an offer that has none: a slot offered from always starts at 0, one that never ends ends at the
+    /// last second that a slot can hold.
+    static constexpr int FROM_ALWAYS = 0;
+    static constexpr int NO_END = std::numeric_limits<int>::max();
+    /// A bound as its field shows it: empty where the offer has none, so that the field's hint names it rather than a
+    /// date of 1970 or 2038; else its date.
+    static QString ShownStart(int time);
+    static QString ShownEnd(int time);
+    /// A field's text as the bound that it shows: an empty field is the offer without that bound.
+    int StartOf(const QString& text) const;
+    int EndOf(const QString& text) const;
     /// Every marked slot has a sound period and weight, and prizes that the game can give.
     bool CanSaveItems() const;
     Task<std::vector<DuplicateSlot>> GetTranslatedBookSlots();

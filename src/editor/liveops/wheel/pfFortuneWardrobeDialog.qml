@@ -127,7 +127,7 @@ DialogFrame {
                             Layout.alignment: Qt.AlignTop
 
                             Caption { text: "#fortuneWardrobeStart"; centered: false }
-                            TextField { name: "StartTimeInput"; placeholder: "#timeFormatHint"; Layout.fillWidth: true }
+                            TextField { name: "StartTimeInput"; placeholder: "#fortuneWardrobeFromAlways"; Layout.fillWidth: true }
                             CheckBox { name: "CurrentTimeToggle"; text: "#fortuneWardrobeCurrentTime" }
                         }
                         ColumnLayout {
@@ -137,7 +137,7 @@ DialogFrame {
                             Layout.alignment: Qt.AlignTop
 
                             Caption { text: "#fortuneWardrobeEnd"; centered: false }
-                            TextField { name: "EndTimeInput"; placeholder: "#timeFormatHint"; Layout.fillWidth: true }
+                            TextField { name: "EndTimeInput"; placeholder: "#fortuneWardrobeNoEnd"; Layout.fillWidth: true }
                         }
                         ColumnLayout {
                             spacing: 0
