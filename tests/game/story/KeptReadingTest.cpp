@@ -2,7 +2,9 @@
 #include "core/settings/SettingsData.h"
 #include "game/books/service/BookService.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
+#include "game/catalog/ui/page/StoryPropertyItem.h"
 #include "game/common/Alert.h"
+#include "game/common/WaitDialog.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/service/KeptProgress.h"
 #include "game/player/service/KeptStore.h"
@@ -10,6 +12,7 @@
 #include "game/story/context/StoryStateService.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/reading/ReadingService.h"
+#include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
@@ -438,9 +441,16 @@ TEST_F(KeptReading, AnotherDevicesReadingStandsWithinARunningChapter) {
     EXPECT_EQ(Server().Count("progress/stop"), 0);
 }
 
-// A chapter opened while the start still sends its kept save to a server that does not answer can be left at once;
-// once the send has ended, it opens at the kept line.
-TEST_F(KeptReading, AChapterThatWaitsForTheKeptSaveCanBeLeftAndOpensAtItsLine) {
+/// How the sending of the kept save that a reader left on the loading screen ends.
+enum class SendEnds { ANSWERED, GIVEN_UP };
+ENUM_TABLE(SendEnds, ANSWERED, GIVEN_UP)
+
+class LeftWhileTheKeptSaveIsSent : public KeptReading, public testing::WithParamInterface<SendEnds> {};
+
+// A chapter opened while the start still sends its kept save to a server that does not answer can be left at once, to
+// a book's page that works at once and shows the reading as the device keeps it; the chapter is not opened behind the
+// reader's back, and opens at the kept line once the send has ended, however it ended.
+TEST_P(LeftWhileTheKeptSaveIsSent, LeadsToAWorkingBookPageAndTheChapterOpensAtTheKeptLine) {
     ReadOnWhileTheServerIsAway();
     const int readersStep = Controller()->LastStepFromStory();
     Quit();
@@ -450,6 +460,7 @@ TEST_F(KeptReading, AChapterThatWaitsForTheKeptSaveCanBeLeftAndOpensAtItsLine) {
     WaitForStartUp();
     WaitFor("home", &IsScreen<HomeScreen>);
     CloseDialogs();
+    Server().ClearRequests();
 
     Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
     WaitFor("pfLoadingScreenViewPanel/BackButton");
@@ -457,15 +468,63 @@ TEST_F(KeptReading, AChapterThatWaitsForTheKeptSaveCanBeLeftAndOpensAtItsLine) {
     Step(1);
     Shot("WaitingForTheKeptSave");
     Tap("pfLoadingScreenViewPanel/BackButton");
-    WaitFor("home", &IsScreen<HomeScreen>);
+    const Ref<ChapterSelectDialog> page = WaitForDialog<ChapterSelectDialog>();
+    Step(2);
+    Shot("BookPageWhileTheKeptSaveIsSent");
+    EXPECT_FALSE(HasDialog<WaitDialog>()) << "the book's page waits behind the kept save";
+    EXPECT_TRUE(Shows(page->Chapter()->Title));
+    // "courage" was raised after the line that the server holds.
+    EXPECT_EQ(page->Owner()->GetComponentsInChildren<StoryPropertyItem>().size(), 1U);
+    EXPECT_TRUE(Get<ProgressService>()->IsSendingKept());
+    Tap("pfChapterSelectPopup/CloseButton");
+    WaitUntilClosed<ChapterSelectDialog>();
     EXPECT_TRUE(HasKept());
 
-    Server().Heal();
-    WaitFor("the kept save", [&] { return ServerStep() == readersStep; });
-    WaitFor("the kept save forgotten", [&] { return !HasKept(); });
-    CloseDialogs();
-    OpenChapter();
+    if (GetParam() == SendEnds::ANSWERED) {
+        Server().Heal();
+        WaitFor("the kept save", [&] { return ServerStep() == readersStep; });
+        WaitFor("the kept save forgotten", [&] { return !HasKept(); });
+    } else {
+        Allow("api request failed");
+        WaitFor("the send to be given up", [] { return !Get<ProgressService>()->IsSendingKept(); }, 800);
+        EXPECT_TRUE(HasKept());
+        Server().Heal();
+    }
+    EXPECT_EQ(Server().Count("progress/read"), 0) << "the chapter left on its loading screen was opened";
+    Get<ReadingService>()->RequestCurrentChapter(LIGHTHOUSE);
+    WaitForDialog<ChapterSelectDialog>();
+    Tap("pfChapterSelectPopup/pfStartBookButton");
+    WaitForScreen<StoryScreen>();
+    WaitForPrompt();
     EXPECT_EQ(LineText(), "Four.");
+    EXPECT_EQ(ServerStep(), readersStep);
+    EXPECT_FALSE(HasKept());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeftWhileTheKeptSaveIsSent, testing::ValuesIn(EnumValues<SendEnds>()),
+                         [](const auto& test) { return EnumName(test.param).toStdString(); });
+
+// The book's page may save the state while the kept save of its chapter is still on its way: the state goes with that
+// save, after it, so that its arrival does not write over the state.
+TEST_F(KeptReading, AStateSavedWhileTheKeptSaveIsSentGoesAfterIt) {
+    ReadOnWhileTheServerIsAway();
+    const int readersStep = Controller()->LastStepFromStory();
+    Quit();
+    Server().Start();
+    Server().Hang("progress/update");
+    Launch();
+    WaitForStartUp();
+    WaitFor("home", &IsScreen<HomeScreen>);
+    ASSERT_TRUE(Get<ProgressService>()->IsSendingKept());
+
+    const Ref<StoryState> dressed = Get<ProgressService>()->FindKept(LIGHTHOUSE)->State;
+    dressed->Properties.Set("style", 7);
+    Await(Get<ProgressService>()->UpdateStoryState(LIGHTHOUSE, dressed));
+    Server().Heal();
+    WaitFor("the kept saves", [&] { return !HasKept(); });
+    const StandIn::Json book = Server().Call("progress/getBookProgress", {{"bookId", LIGHTHOUSE}});
+    EXPECT_EQ(ServerStep(), readersStep);
+    EXPECT_EQ(book.at("storyState").at("properties").value("style", 0), 7) << book.dump();
 }
 
 // A save that hangs at the start holds it only a while: the start goes home, and the kept save is sent behind it.

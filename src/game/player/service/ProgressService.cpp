@@ -4,6 +4,7 @@
 #include "core/api/RequestFate.h"
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
+#include "core/util/JsonUtils.h"
 #include "game/base/navigation/IGameRouter.h"
 #include "game/books/model/BookOffer.h"
 #include "game/books/service/BookService.h"
@@ -189,6 +190,15 @@ Task<> ProgressService::UpdateChapterProgress(int bookId, int chapterId, int ste
 }
 
 Task<> ProgressService::UpdateStoryState(int bookId, Ref<StoryState> storyState) {
+    const Ref<BookProgress> server = FindBookProgress(bookId);
+    if (std::optional<KeptChapterProgress> kept =
+            server ? FindKeptOfChapter(bookId, server->CurrentChapterId) : std::nullopt) {
+        kept->State = storyState;
+        if (KeepOnDevice(std::move(*kept))) {
+            SendKeptProgress(bookId).Forget();
+            co_return;
+        }
+    }
     try {
         co_await _apiClient->Progress()->UpdateStoryState(bookId, storyState);
     } catch (...) {
@@ -240,7 +250,14 @@ Task<> ProgressService::SendKept(int bookId) {
         } catch (const Exception&) {
             continue;
         }
-        KeptProgress::Forget(playerId, save.BookId);
+        ForgetSent(save);
+    }
+}
+
+void ProgressService::ForgetSent(const KeptChapterProgress& save) {
+    const std::optional<KeptChapterProgress> now = FindKept(save.BookId);
+    if (now && JsonUtils::ToJson(*now) == JsonUtils::ToJson(save)) {
+        KeptProgress::Forget(save.PlayerId, save.BookId);
     }
 }
 
@@ -280,6 +297,16 @@ std::optional<KeptChapterProgress> ProgressService::FindKept(int bookId) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<KeptChapterProgress> ProgressService::FindKeptOfChapter(int bookId, int chapterId) const {
+    std::optional<KeptChapterProgress> kept = FindKept(bookId);
+    return kept && kept->ChapterId == chapterId ? kept : std::nullopt;
+}
+
+Ref<StoryState> ProgressService::KnownState(const BookProgress& server) const {
+    const std::optional<KeptChapterProgress> kept = FindKeptOfChapter(server.BookId, server.CurrentChapterId);
+    return kept ? kept->State : server.StoryState;
 }
 
 Task<> ProgressService::TellSetAsideKept() {

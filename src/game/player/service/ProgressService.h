@@ -84,6 +84,8 @@ public:
     /// The autosave. The caches follow once the server has accepted it.
     Task<> UpdateChapterProgress(int bookId, int chapterId, int step, Ref<StoryState> storyState,
                                  CutsceneMap cutscenes);
+    /// Where the device keeps a save of the book's current chapter, the state goes with that save, behind any sending
+    /// of it under way: sent beside it, it would be written over once that save arrives.
     Task<> UpdateStoryState(int bookId, Ref<StoryState> storyState);
     Task<> UpdateGlobalVariables(const Ref<GlobalVarsState>& state);
     /// Sends the saves that this device keeps because the server did not take them, of one book or (0) of all, after
@@ -100,6 +102,9 @@ public:
     void ForgetKept(int bookId);
     /// The save of the book that this device keeps for the server, if any.
     std::optional<KeptChapterProgress> FindKept(int bookId) const;
+    /// The book's state as far as this device knows it: that of the save it keeps of the chapter where the server
+    /// stands, which is newer than the server's, or else the server's.
+    Ref<StoryState> KnownState(const BookProgress& server) const;
     /// Tells the reader, in one alert, what the files of the kept store that could not be read and have been set aside
     /// held; and, once, that the device is full, if its disk has refused a write.
     Task<> TellSetAsideKept();
@@ -109,6 +114,9 @@ public:
 private:
     static ServerPosition PositionIn(const ProgressResponse& progress, int bookId, int chapterId);
     Task<> SendKept(int bookId);
+    std::optional<KeptChapterProgress> FindKeptOfChapter(int bookId, int chapterId) const;
+    /// Unless a newer save of the book has been kept while this one was on its way, which goes next.
+    void ForgetSent(const KeptChapterProgress& save);
     int PlayerId() const;
     QString SetAsideItem(const SetAsideKept& file) const;
     Task<> TellDiskRefusing();

@@ -42,17 +42,18 @@ void OpenAtKeptSave(ReadChapterResponse& response) {
 
 } // namespace
 
-Task<BookLoadingResult> IBookLoader::Load(int bookId) {
+Task<BookLoadingResult> IBookLoader::Load(int bookId, CancellationToken left) {
     try {
-        // What this device kept of the book goes first, so that the chapter opens where the reader left it.
-        co_await Progress()->SendKeptProgress(bookId);
-        co_return BookLoadingResult{.StoryParams = co_await LoadParams(bookId)};
+        co_return BookLoadingResult{.StoryParams = co_await LoadParams(bookId, std::move(left))};
     } catch (...) {
         co_return BookLoadingResult{.Exception = std::current_exception()};
     }
 }
 
-Task<Ref<StoryParams>> ReadingBookLoader::LoadParams(int bookId) {
+Task<Ref<StoryParams>> ReadingBookLoader::LoadParams(int bookId, CancellationToken left) {
+    co_await Progress()->SendKeptProgress(bookId);
+    // A reader who has gone back meanwhile opens nothing: opening may charge for the chapter.
+    left.ThrowIfCancellationRequested();
     const Ref<ReadChapterResponse> response = co_await OpenChapter(bookId);
     const auto characters =
         co_await Api()->Characters()->GetCharactersByBook(response->NextChapter->BookId, AdminSwitches::DraftEnabled());
@@ -83,8 +84,11 @@ Task<Ref<ReadChapterResponse>> ReplayBookLoader::OpenChapter(int bookId) {
     co_return response;
 }
 
-Task<Ref<StoryParams>> StoryParamsLoader::LoadParams(int bookId) {
-    const Ref<BookProgress> progress = co_await Progress()->GetProgress(bookId);
+Task<Ref<StoryParams>> StoryParamsLoader::LoadParams(int bookId, CancellationToken /*left*/) {
+    Ref<BookProgress> progress = co_await Progress()->GetProgress(bookId);
+    if (progress) {
+        progress->StoryState = Progress()->KnownState(*progress);
+    }
     const auto characters =
         co_await Api()->Characters()->GetCharactersByBook(progress->BookId, AdminSwitches::DraftEnabled());
     co_await AppContext::Resolve<PlayerService>()->ReloadPlayer();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/story/model/StoryParams.h"
+#include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {
@@ -16,17 +17,19 @@ struct BookLoadingResult {
 /// Gathers from the server what a run of a book needs. It never fails, and may be asked again.
 class IBookLoader : public Object {
 public:
-    Task<BookLoadingResult> Load(int bookId);
+    /// `left` ends a load that nobody waits for any more before it asks the server for anything that it has not asked.
+    Task<BookLoadingResult> Load(int bookId, CancellationToken left = {});
 
 private:
-    virtual Task<Ref<StoryParams>> LoadParams(int bookId) = 0;
+    virtual Task<Ref<StoryParams>> LoadParams(int bookId, CancellationToken left) = 0;
 };
 
-/// Has the server open a chapter, which charges for it, and fetches the chapter's characters and script.
+/// Has the server open a chapter, which charges for it, and fetches the chapter's characters and script. What this
+/// device kept of the book goes first, so that the chapter opens where the reader left it.
 class ReadingBookLoader : public IBookLoader {
 private:
     virtual Task<Ref<ReadChapterResponse>> OpenChapter(int bookId) = 0;
-    Task<Ref<StoryParams>> LoadParams(int bookId) final;
+    Task<Ref<StoryParams>> LoadParams(int bookId, CancellationToken left) final;
 };
 
 /// Reads on where the reader stands.
@@ -44,9 +47,10 @@ class ReplayBookLoader final : public ReadingBookLoader {
     Task<Ref<ReadChapterResponse>> OpenChapter(int bookId) override;
 };
 
-/// Gives a book's saved state and characters without opening a chapter.
+/// Gives a book's state and characters without opening a chapter. It waits for no save that the device keeps: their
+/// state, newer than the server's, is the one given.
 class StoryParamsLoader final : public IBookLoader {
-    Task<Ref<StoryParams>> LoadParams(int bookId) override;
+    Task<Ref<StoryParams>> LoadParams(int bookId, CancellationToken left) override;
 };
 
 } // namespace Taleon

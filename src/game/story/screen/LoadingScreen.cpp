@@ -62,7 +62,7 @@ Task<> LoadingScreen::ShowLoadingDialog() {
 
 Task<> LoadingScreen::BootStory() {
     _loadingPanel->ShowWaitingForKept(_progressService->IsSendingKept());
-    const BookLoadingResult result = co_await _bookLoader->Load(_bookId);
+    const BookLoadingResult result = co_await _bookLoader->Load(_bookId, DestroyToken());
     DestroyToken().ThrowIfCancellationRequested();
     _loadingPanel->ShowWaitingForKept(false);
     _storyParams = result.StoryParams;

@@ -2,6 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SpriteUtils.h"
+#include "core/util/JsonUtils.h"
 #include "engine/state/StoryState.h"
 #include "game/base/admin/AdminSwitches.h"
 #include "game/books/service/BookService.h"
@@ -159,6 +160,8 @@ Task<> ChapterSelectDialog::UpdatePlayButton() {
 }
 
 Task<> ChapterSelectDialog::UpdateBookProgress() {
+    // What the device knows comes at once: the server's answer may wait behind a save that the device still sends.
+    FillPropertyValues();
     co_await _progressService->UpdateBookProgressById(BookId());
     if (Owner()) {
         FillPropertyValues();
@@ -167,11 +170,19 @@ Task<> ChapterSelectDialog::UpdateBookProgress() {
 
 void ChapterSelectDialog::FillPropertyValues() {
     const Ref<BookProgress> progress = _progressService->FindBookProgress(BookId());
-    if (!progress || !progress->StoryState || progress->StoryState->Properties.IsEmpty()) {
+    const Ref<StoryState> state = progress ? _progressService->KnownState(*progress) : nullptr;
+    if (!state || state->Properties.IsEmpty()) {
         return;
     }
+    const QString values = JsonUtils::ToJson(state->Properties);
+    if (std::exchange(_shownProperties, values) == values) {
+        return;
+    }
+    for (const Ref<StoryPropertyItem>& shown : _propertiesContainer->GetComponentsInChildren<StoryPropertyItem>(true)) {
+        shown->Owner()->DestroyImmediate();
+    }
     _propertiesContainer->SetActive(true);
-    for (const auto& [name, value] : progress->StoryState->Properties) {
+    for (const auto& [name, value] : state->Properties) {
         _uiService->CreateAsync<StoryPropertyItem>(_propertiesContainer, name, value);
     }
 }

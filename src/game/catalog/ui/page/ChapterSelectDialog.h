@@ -38,6 +38,7 @@ private:
     void UpdateBottomArea();
     Task<> UpdatePlayButton();
     Task<> UpdateBookProgress();
+    /// The reader's story properties as far as the device knows them; rows are made again only for other values.
     void FillPropertyValues();
     void UpdateFavouriteButton();
     Task<> ReplaceDialogToOverview();
@@ -74,6 +75,7 @@ private:
 
     MainEpisodePageInfo _pageInfo;
     bool _isChangingFavourite = false;
+    QString _shownProperties;
 };
 
 } // namespace Taleon
