@@ -198,15 +198,22 @@ namespace Taleon::Editor {
 namespace {
 
 // A reader who leaves the chapter on a line and opens it again gets the values back as their texts: the check, which
-// leaves and reopens on its ways too, gives the verdict of the reopened game.
+// leaves and reopens on its ways too and goes on from there, gives the verdict of the reopened game. A number that
+// comes back as its text compares as a text with another text, so that only the reopened reader's loop never ends.
 TEST(GeneratedChapters, TheCheckFindsWhatTheGameGivesUpAfterAReopening) {
-    const QString counters[] = {
-        "*set $i = 0\n@author Saved here.\n*label a\n*set $i = $i + 1\n*if $i != 5\n*goto a\n*end\n@author Out.",
-        "*set $i = 0\n@author Saved here.\n*label a\n*set $i = $i + 1\n*if $i < 5\n*goto a\n*end\n@author Out.",
-        "*set $b = true\n@author Saved here.\n*label a\n*if $b != true\n*goto a\n*end\n@author Out.",
-        "*set $b = 1 > 2\n@author Saved here.\n*label a\n*if $b != false\n*goto a\n*end\n@author Out.",
-        "*set $s = \"x\"\n@author Saved here.\n*label a\n*set $s = $s + \"x\"\n*if $s != \"xxxx\"\n*goto a\n*end\nOut"};
-    for (const QString& script : counters) {
+    const std::pair<QString, bool> counters[] = {
+        {"*set $i = 0\n@author Saved here.\n*label a\n*set $i = $i + 1\n*if $i != 5\n*goto a\n*end\n@author Out.",
+         false},
+        {"*set $i = 0\n@author Saved here.\n*label a\n*set $i = $i + 1\n*if $i < 5\n*goto a\n*end\n@author Out.",
+         false},
+        {"*set $b = true\n@author Saved here.\n*label a\n*if $b != true\n*goto a\n*end\n@author Out.", false},
+        {"*set $b = 1 > 2\n@author Saved here.\n*label a\n*if $b != false\n*goto a\n*end\n@author Out.", false},
+        {"*set $s = \"x\"\n@author Saved here.\n*label a\n*set $s = $s + \"x\"\n*if $s != \"xxxx\"\n*goto a\n*end\nOut",
+         false},
+        {"*set $x = 1\n@author Saved here.\n*label a\n*if $x != \"01\"\n*goto a\n*end\n@author Out.", true},
+        {"*set $x = 1\n@author Saved here.\n@author Tap on.\n*label a\n*if $x != \"01\"\n*goto a\n*end\nOut", true},
+    };
+    for (const auto& [script, loopsWhenReopened] : counters) {
         SCOPED_TRACE(script.toStdString());
         Playthrough first(script, 0, New<StoryState>(), PaceOf);
         first.Run();
@@ -216,7 +223,10 @@ TEST(GeneratedChapters, TheCheckFindsWhatTheGameGivesUpAfterAReopening) {
         bool givenUp = false;
         reopened.Engine->OnEndlessLoop.Subscribe(nullptr, [&givenUp](int) { givenUp = true; });
         reopened.Run();
-        reopened.Tap();
+        for (int tap = 0; tap < 2 && !givenUp; ++tap) {
+            reopened.Tap();
+        }
+        EXPECT_EQ(givenUp, loopsWhenReopened);
         const ParseResult parsed = ScriptParser().Parse(script);
         EXPECT_EQ(!FindGivenUp(parsed.Instruction, {.MovesWithoutTheReader = BOUND}).empty(), givenUp);
         EXPECT_TRUE(FindGivenUp(parsed.Instruction, {.MovesWithoutTheReader = BOUND, .Reopens = false}).empty())

@@ -175,6 +175,12 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
         {"*if $x == 1\n*set $seen = 1\n*end\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", {}},
         {"*set $Seen = 1\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", {}},
         {"*set $seen = 1\n*globalGet id=seen\n*label a\n*if $seen == 0\nHello\n*end\n*goto a", {}},
+        // Every reader is of one half of the players or the other: the loop of either half is found.
+        {"*if groupA() == true\nHello\n*end\n*label a\n*goto a", {"4 error " + endless}},
+        {"*if groupB() == true\n*label a\n*goto a\n*end\nBye", {"2 error " + endless}},
+        {"*if groupA() == true\n*label a\n*goto a\n*else\n*label b\n*goto b\n*end",
+         {"2 error " + endless, "5 error " + endless}},
+        {"*if checkRelation(anna, \">\", 1) == true\n*label a\n*goto a\n*end\nBye", {}},
         // A choice that shows nothing is passed over; answers taken once run out if each leads back.
         {"*label a\n*choice Pick | show=false\n*option A\nHi\n*end\n*goto a", {"5 error " + endless}},
         {"*label a\n*choice Pick\n*option A | show=false\nHi\n*option B | show=(1 == 0)\nHi\n*end\n*goto a",

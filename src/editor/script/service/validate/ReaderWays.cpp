@@ -26,8 +26,8 @@ static_assert(WaysBounds{}.MovesWithoutTheReader == StoryEngine::MAX_MOVES_WITHO
 
 /// The functions that read what the game's views keep (relations, properties, the wardrobe): a way that calls one
 /// cannot be told, and is not followed.
-const char* const UNTOLD_FUNCTIONS[] = {"checkRelation", "relationLevel", "relationType", "checkProp",   "propLevel",
-                                        "propType",      "groupA",        "groupB",       "isUsedPreset"};
+const char* const UNTOLD_FUNCTIONS[] = {"checkRelation", "relationLevel", "relationType", "checkProp",
+                                        "propLevel",     "propType",      "isUsedPreset"};
 
 class Untold final : public IScriptFunction {
 public:
@@ -38,6 +38,21 @@ public:
     }
 
 private:
+    bool& _read;
+};
+
+/// Whether the reader is of one half of the players: every reader is of one or the other, so the ways are followed
+/// for each half in turn.
+class Half final : public IScriptFunction {
+public:
+    Half(bool of, bool& read) : _of(of), _read(read) {}
+    ExpressionValue Execute(const std::vector<OptionalValue>&) const override {
+        _read = true;
+        return ExpressionValue::NewBoolean(_of);
+    }
+
+private:
+    bool _of;
     bool& _read;
 };
 
@@ -114,7 +129,7 @@ bool ReopeningChanges(const StoryEngine::Place& place) {
 
 class Ways {
 public:
-    Ways(const Ref<BlockInstruction>& root, const WaysBounds& bounds)
+    Ways(const Ref<BlockInstruction>& root, const WaysBounds& bounds, bool groupA)
         : _bounds(bounds), _stage(New<Stage>()), _engine(New<StoryEngine>(root)) {
         _engine->Logs = false;
         _engine->MaxMovesWithoutTheReader = bounds.MovesWithoutTheReader;
@@ -125,6 +140,8 @@ public:
         for (const char* name : UNTOLD_FUNCTIONS) {
             _engine->RegisterFunction(name, New<Untold>(_readTheViews));
         }
+        _engine->RegisterFunction("groupA", New<Half>(groupA, _readTheHalf));
+        _engine->RegisterFunction("groupB", New<Half>(!groupA, _readTheHalf));
         _engine->OnEndlessLoop.Subscribe(nullptr, [this](int line) { _givenUpAt = line; });
         _start = _engine->Here();
     }
@@ -134,6 +151,9 @@ public:
         _engine->GoBackTo(_start);
         _engine->Unbind();
     }
+
+    /// Whether some way read which half of the players the reader is of.
+    bool ReadTheHalf() const { return _readTheHalf; }
 
     std::vector<GivenUp> Find() {
         Follow([this] { _engine->Run(); });
@@ -145,8 +165,9 @@ public:
                 _engine->GoBackTo(*way.From);
                 Follow([this, &way] { _engine->Choose(way.ChoiceId, way.Answer); });
                 break;
-            // The reopened chapter's first step only: on from the line where it waits, the way is one taken before.
-            case Then::REOPEN: Take([this, &way] { Reopen(*way.From); }); break;
+            // On from the line where it waits, the reopened way is followed too: its values are texts now, which
+            // compare otherwise than the numbers and booleans that they were.
+            case Then::REOPEN: Follow([this, &way] { Reopen(*way.From); }); break;
             }
         }
         std::vector<GivenUp> found;
@@ -288,12 +309,38 @@ private:
     std::uint64_t _reopenedAfter = ~std::uint64_t(0);
     int _givenUpAt = 0;
     bool _readTheViews = false;
+    bool _readTheHalf = false;
 };
 
 } // namespace
 
 std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds) {
-    return Ways(root, bounds).Find();
+    std::vector<GivenUp> found;
+    bool readTheHalf = false;
+    {
+        Ways ofGroupA(root, bounds, true);
+        found = ofGroupA.Find();
+        readTheHalf = ofGroupA.ReadTheHalf();
+    }
+    if (!readTheHalf) {
+        return found;
+    }
+    // The readers of the other half, where the chapter tells them apart: each line once, with the jumps of both.
+    for (GivenUp& other : Ways(root, bounds, false).Find()) {
+        const auto same = std::ranges::find(found, other.Line, &GivenUp::Line);
+        if (same == found.end()) {
+            found.push_back(std::move(other));
+            continue;
+        }
+        for (const GotoInstruction* jump : other.Jumps) {
+            if (std::ranges::find(same->Jumps, jump) == same->Jumps.end()) {
+                same->Jumps.push_back(jump);
+            }
+        }
+        std::ranges::sort(same->Jumps, {}, &GotoInstruction::Line);
+    }
+    std::ranges::sort(found, {}, &GivenUp::Line);
+    return found;
 }
 
 } // namespace Taleon::Editor

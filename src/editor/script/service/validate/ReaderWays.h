@@ -36,8 +36,9 @@ struct WaysBounds {
 /// each command carried out at the pace that the game's handlers give it (`CommandPaces`; the commands that keep
 /// global variables by the game's own handlers), along each of the reader's ways from the chapter's start: a tap on
 /// each line that waits, each answer that a choice shows, and leaving the chapter there and opening it again, when the
-/// values come back as their texts. A way that reads a script function, which reads what the game's views keep, is
-/// not followed further. The chapter starts as a first one does, with nothing set. The tree is left as it was.
+/// values come back as their texts, and on from there. A way that reads a script function, which reads what the game's
+/// views keep, is not followed further; one that reads the reader's half of the players is followed for each half.
+/// The chapter starts as a first one does, with nothing set. The tree is left as it was.
 std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds = {});
 
 } // namespace Taleon::Editor
