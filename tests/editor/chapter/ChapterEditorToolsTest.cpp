@@ -305,6 +305,19 @@ TEST_F(PlayTest, ALoopThatNeverWaitsEndsThePlayAndSaysWhereTheGameGivesItUp) {
     Tap("OkButton");
 }
 
+// A counter passes its lines tens of thousands of times in one step: the page is asked to mark a line only when the
+// marked line changes, so that a check or a save after the play is not kept waiting behind the page's queue.
+TEST_F(PlayTest, ACounterThatEndsPlaysToItsEndAndTheLineMarkerMovesOncePerStep) {
+    const Ref<ChapterEditorScreen> screen = Open(
+        1, 1, "@author Start.\n*set $i = 0\n*label a\n*set $i = $i + 1\n*if $i < 20000\n*goto a\n*end\n@author Out.");
+    Tap("Play");
+    WaitForPlayer(screen);
+    Tap("Stage");
+    WaitFor("the line after the counter", [] { return Marked().back() == 8; });
+    EXPECT_EQ(Marked(), std::vector<int>({1, 8}));
+    EXPECT_TRUE(screen->RightPanel()->Playing());
+}
+
 TEST_F(PlayTest, AStoppedPlayGivesBackThePanelOfTheCaretsRow) {
     const Ref<ChapterEditorScreen> screen = Open();
     Page()->MoveCaret(0, "*music name=mKeeper");

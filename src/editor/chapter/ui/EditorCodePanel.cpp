@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Taleon::Editor {
 
@@ -156,6 +157,7 @@ void EditorCodePanel::Restart() {
     const int row = _caretRow;
     // Nothing that the old page sent counts once the new one is given the copy.
     _initializing = true;
+    _markedLine = -1;
     MarkPageShown(false);
     _copy.Reset(_copy.Text(), 0);
     Call("setPhrases", {Phrases()});
@@ -334,10 +336,13 @@ void EditorCodePanel::GoToRow(int row) {
 }
 
 void EditorCodePanel::ShowLineMarker(int line) {
-    Call("showLineMarker", {line});
+    if (std::exchange(_markedLine, line) != line) {
+        Call("showLineMarker", {line});
+    }
 }
 
 void EditorCodePanel::HideLineMarker() {
+    _markedLine = -1;
     Call("hideLineMarker");
 }
 

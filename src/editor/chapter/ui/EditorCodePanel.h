@@ -93,6 +93,8 @@ public:
     const QString& Text() const { return _copy.Text(); }
     Promise<JsonValue> GetSelectedCode();
     void GoToRow(int row);
+    /// Marks the line that the play-test stands on. A step tells its line once for each line it passes, which a
+    /// counter makes a million times, so the page is asked only when the line changes.
     void ShowLineMarker(int line);
     void HideLineMarker();
     /// Marks the rows of a check's findings, in place of the check's before.
@@ -191,6 +193,8 @@ private:
     int _fontIndex = 0;
     float _textScale = 1;
     int _caretRow = -1;
+    /// The line that the page marks for the play-test, or -1.
+    int _markedLine = -1;
     /// The last long text sent in pieces.
     int _longTexts = 0;
     PageText _copy;
