@@ -138,6 +138,7 @@ void StoryEngine::Unbind() {
     for (auto& [name, registration] : _registrations) {
         registration.Method(nullptr);
     }
+    _cursors.Release();
 }
 
 OptionalValue StoryEngine::GetVarValue(const QString& name) const {
@@ -361,18 +362,9 @@ void StoryEngine::DispatchLineChanged() {
 }
 
 StoryEngine::Place StoryEngine::Here() const {
-    if (_blocks.empty()) {
-        _script->Walk([this](BaseInstruction& instruction) {
-            if (BlockInstruction* block = instruction.AsBlock()) {
-                _blocks.push_back(block);
-            }
-        });
-    }
     Place place = ValuesHere();
-    place.Marks.reserve(2 * _blocks.size());
-    for (const BlockInstruction* block : _blocks) {
-        block->SaveRun(place.Marks);
-    }
+    place.Marks = _cursors.Read(*_script);
+    place.Cursors = _cursors.Sum();
     return place;
 }
 
@@ -386,10 +378,7 @@ void StoryEngine::GoBackTo(const Place& place) {
     _globalVars = place.Globals;
     _choices = place.Choices;
     _valuesSum = SumOfValues();
-    const int* marks = place.Marks.data();
-    for (BlockInstruction* block : _blocks) {
-        block->RestoreRun(marks);
-    }
+    _cursors.Restore(*_script, place.Marks, place.Cursors);
     ++_changes;
     _givenUp = false;
     _endlessAt = 0;

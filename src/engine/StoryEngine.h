@@ -2,6 +2,7 @@
 
 #include "engine/instruction/BlockInstruction.h"
 #include "engine/instruction/LabelIndex.h"
+#include "engine/instruction/RunCursors.h"
 #include "engine/method/CallRegistration.h"
 #include "platform/async/Task.h"
 #include "platform/base/Event.h"
@@ -73,7 +74,8 @@ public:
     void CallMethod(const QString& method, CallParameters parameters);
     void RegisterFunction(const QString& name, Ref<IScriptFunction> function);
     const IScriptFunction* GetScriptFunction(const QString& name) const override;
-    /// Lets go of the listener, delegates, handlers and functions. Their owner calls this when it is destroyed.
+    /// Lets go of the listener, delegates, handlers and functions, and the tree no longer reports its cursors' changes.
+    /// Their owner calls this when it is destroyed.
     void Unbind();
 
     OptionalValue GetVarValue(const QString& name) const override;
@@ -118,11 +120,13 @@ public:
         QHash<QString, ExpressionValue> Globals;
         QHash<QString, QString> Choices;
         std::vector<int> Marks;
+        /// The cursors as a number: equal where they are.
+        std::size_t Cursors = 0;
     };
     Place Here() const;
     /// The line and the values only, without the cursors of the tree: enough to open the chapter again there.
     Place ValuesHere() const;
-    /// Takes the run up again at `place`, where it waits; a step given up is forgotten.
+    /// Takes the run up again at `place`, taken by `Here`, where it waits; a step given up is forgotten.
     void GoBackTo(const Place& place);
     /// Runs the chapter from `line` with the values of `saved`, as an engine made over the tree with them does: the
     /// game opening the chapter again where the reader left it.
@@ -173,8 +177,6 @@ private:
     QHash<QString, ExpressionValue> _globalVars;
     QHash<QString, QString> _choices;
 
-    /// The blocks of the tree in script order, once a place has been taken.
-    mutable std::vector<BlockInstruction*> _blocks;
     BaseInstruction* _currentInstruction = nullptr;
     int _currentStep;
     /// Since the reader last had a part: the moves, and whether the line that the story stands on is one.
@@ -208,6 +210,8 @@ private:
     bool _stepping = false;
     bool _started = false;
     bool _stopped = false;
+    /// Once a place has been taken. After the tree, which it leaves first.
+    mutable RunCursors _cursors;
 };
 
 } // namespace Taleon

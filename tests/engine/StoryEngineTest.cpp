@@ -1,5 +1,6 @@
 #include "core/config/Configuration.h"
 #include "engine/EngineVersionConfig.h"
+#include "engine/instruction/RunCursors.h"
 #include "platform/async/FrameClock.h"
 #include "support/engine/Playthrough.h"
 
@@ -149,6 +150,69 @@ TEST(StoryEngine, ResumingOnAnyWaitingLineGivesTheSameRestOfTheStory) {
             EXPECT_EQ(ReadOn(resumed, answers).join(u'/'), shown.mid(save.Shown).join(u'/')) << "line " << save.Step;
         }
         EXPECT_THAT(whole.Problems.Messages(), IsEmpty());
+    }
+}
+
+std::vector<int> CursorsOfTheWholeTree(BlockInstruction& root) {
+    std::vector<int> marks;
+    root.Walk([&marks](BaseInstruction& instruction) {
+        if (const BlockInstruction* block = instruction.AsBlock()) {
+            block->SaveRun(marks);
+        }
+    });
+    return marks;
+}
+
+// A place holds the cursors of every block as the tree has them, though it reads only the blocks that changed, and
+// going back to it puts them all back, however far the run has gone since and whoever has read the tree meanwhile:
+// conditions taken, answers chosen, once-only answers used up and labels jumped to.
+TEST(StoryEngine, GoingBackToAPlacePutsEveryCursorOfTheTreeBack) {
+    Playthrough story(R"(
+        *label menu
+        *set $round = $round + 1
+        *choice Now?
+        *option Search | once=yes
+            *if $round > 2
+                Late.
+            *else
+                *choice Deeper
+                *option Down
+                    Down.
+                *option Up
+                    *goto menu
+                *end
+            *end
+            *goto menu
+        *option Wait
+            Time passes.
+            *if $round < 6
+                *goto menu
+            *end
+        *end
+        Out.)");
+    BlockInstruction& tree = *story.Engine->Script();
+    std::vector<StoryEngine::Place> places;
+    story.Run();
+    for (int step = 0; !story.Finished(); ++step) {
+        ASSERT_LT(step, 40);
+        places.push_back(story.Engine->Here());
+        EXPECT_EQ(places.back().Marks, CursorsOfTheWholeTree(tree)) << step;
+        const Ref<ChoiceModel> choice = story.Choice();
+        choice ? story.Choose(choice->Options.at(std::size_t(step) % choice->Options.size())->Id) : story.Tap();
+    }
+    ASSERT_GE(places.size(), 8U);
+    for (std::size_t turn = 0; turn < places.size(); ++turn) {
+        const StoryEngine::Place& place = places[turn * 5 % places.size()];
+        if (turn == places.size() / 2) {
+            RunCursors other;
+            other.Read(tree);
+        }
+        story.Engine->GoBackTo(place);
+        EXPECT_EQ(CursorsOfTheWholeTree(tree), place.Marks) << turn;
+        const StoryEngine::Place again = story.Engine->Here();
+        EXPECT_EQ(again.Marks, place.Marks) << turn;
+        EXPECT_EQ(again.Cursors, place.Cursors) << turn;
+        story.Tap();
     }
 }
 

@@ -8,6 +8,12 @@ void BlockInstruction::Add(std::unique_ptr<BaseInstruction> child) {
     _instructions.push_back(std::move(child));
 }
 
+void BlockInstruction::ReportRunTo(RunChanges* changes, int number) {
+    _runChanges = changes;
+    _runNumber = number;
+    _runReported = false;
+}
+
 BaseInstruction* BlockInstruction::CurrentInstruction() const {
     return _index >= 0 && _index < std::ssize(_instructions) ? _instructions[_index].get() : nullptr;
 }
@@ -28,7 +34,7 @@ BaseInstruction* BlockInstruction::GetNext() {
             return next;
         }
     }
-    ++_index;
+    SetIndex(_index + 1);
     if (BlockInstruction* entered = CurrentBlock()) {
         entered->Rewind();
     }
@@ -36,14 +42,14 @@ BaseInstruction* BlockInstruction::GetNext() {
 }
 
 void BlockInstruction::Seek(BaseInstruction& child) {
-    _index = child._parent == this ? child._position : BEFORE_FIRST;
+    SetIndex(child._parent == this ? child._position : BEFORE_FIRST);
 }
 
 bool BlockInstruction::Seek(int index) {
     if (index < BEFORE_FIRST || index >= std::ssize(_instructions)) {
         return false;
     }
-    _index = index;
+    SetIndex(index);
     return true;
 }
 

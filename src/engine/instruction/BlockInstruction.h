@@ -4,6 +4,9 @@
 
 namespace Taleon {
 
+/// The numbers of the blocks whose cursors have changed since they were last read, each once.
+using RunChanges = std::vector<int>;
+
 /// Instructions in script order, with a cursor that hands them out: a nested block first, then its content.
 /// A block is rewound whenever it is handed out, so a jump only has to move the cursors above its target.
 class BlockInstruction : public BaseInstruction {
@@ -22,7 +25,7 @@ public:
     virtual bool HasNext() const;
     /// Null once the block has run out.
     virtual BaseInstruction* GetNext();
-    virtual void Rewind() { _index = BEFORE_FIRST; }
+    virtual void Rewind() { SetIndex(BEFORE_FIRST); }
 
     /// Makes stepping go on from `child`. Anything else than a child puts the cursor before the first.
     virtual void Seek(BaseInstruction& child);
@@ -30,7 +33,20 @@ public:
     bool Seek(int index);
     /// Writes where a run stands in this block, and reads it back, so that a run can be taken up again where it stood.
     virtual void SaveRun(std::vector<int>& marks) const { marks.push_back(_index); }
-    virtual void RestoreRun(const int*& marks) { _index = *marks++; }
+    virtual void RestoreRun(const int*& marks) { SetIndex(*marks++); }
+    /// Makes the block add `number` to `changes` as soon as what `SaveRun` writes changes, until it is read out of
+    /// them: one who puts runs aside then reads only the blocks that changed. Null reports to none.
+    void ReportRunTo(RunChanges* changes, int number);
+    bool ReportsRunTo(const RunChanges* changes) const { return _runChanges == changes; }
+    /// The change has been read: the next one is reported again.
+    void RunChangeRead() { _runReported = false; }
+    /// Reports a change of the run, where it is asked for. Each write of what `SaveRun` saves calls it.
+    void RunChanged() {
+        if (_runChanges && !_runReported) {
+            _runReported = true;
+            _runChanges->push_back(_runNumber);
+        }
+    }
     /// Whether searches look into `child`.
     virtual bool Exposes(const BaseInstruction& /*child*/) const { return true; }
 
@@ -46,9 +62,16 @@ protected:
 
 private:
     BlockInstruction* CurrentBlock() const;
+    void SetIndex(int index) {
+        _index = index;
+        RunChanged();
+    }
 
     List _instructions;
     int _index = BEFORE_FIRST;
+    RunChanges* _runChanges = nullptr;
+    int _runNumber = 0;
+    bool _runReported = false;
 };
 
 } // namespace Taleon

@@ -47,8 +47,9 @@ void ChoiceInstruction::Choose(int optionId, const IEvalContext& engine) {
     ChoiceOptionInstruction& option = RequireOption(optionId);
     if (option.IsOnce(engine)) {
         option.CanBeChoose = false;
+        option.RunChanged();
     }
-    _chosen = &option;
+    SetChosen(&option);
     option.Rewind();
 }
 
@@ -65,7 +66,7 @@ void ChoiceInstruction::SaveRun(std::vector<int>& marks) const {
 
 void ChoiceInstruction::RestoreRun(const int*& marks) {
     const int chosen = *marks++;
-    _chosen = chosen >= 0 && chosen < std::ssize(_options) ? _options[std::size_t(chosen)] : nullptr;
+    SetChosen(chosen >= 0 && chosen < std::ssize(_options) ? _options[std::size_t(chosen)] : nullptr);
     WaitTap = *marks++ != 0;
 }
 
@@ -88,10 +89,11 @@ QString ChoiceInstruction::PrepareOptionKey(ChoiceType type, const QString& text
 
 void ChoiceInstruction::Execute(StoryEngine& engine) {
     WaitTap = true; // Also when a parameter fails to evaluate.
+    RunChanged();
     const Ref<ChoiceModel> model = CanShow(engine) ? BuildModel(engine) : nullptr;
     if (!model || model->Options.empty()) {
         WaitTap = false;
-        _chosen = nullptr;
+        SetChosen(nullptr);
     } else if (const Ref<IStoryEngineListener> listener = engine.StoryController) {
         listener->CreateChoice(model, false);
     }

@@ -39,12 +39,16 @@ public:
     bool HasNext() const override { return _chosen && _chosen->HasNext(); }
     BaseInstruction* GetNext() override { return _chosen ? _chosen->GetNext() : nullptr; }
     void Rewind() override;
-    void Seek(BaseInstruction& option) override { _chosen = option.As<ChoiceOptionInstruction>(); }
+    void Seek(BaseInstruction& option) override { SetChosen(option.As<ChoiceOptionInstruction>()); }
     void SaveRun(std::vector<int>& marks) const override;
     void RestoreRun(const int*& marks) override;
     std::vector<XliffNode> GetXliff(const StoryEngine& engine, XliffContext& context) const override;
 
 private:
+    void SetChosen(ChoiceOptionInstruction* option) {
+        _chosen = option;
+        RunChanged();
+    }
     Ref<ChoiceModel> BuildModel(const IEvalContext& engine) const;
     Ref<ChoiceOptionModel> BuildOptionModel(const ChoiceOptionInstruction& option, const IEvalContext& engine) const;
 

@@ -14,7 +14,7 @@ bool IfInstruction::ProcessCondition(const IEvalContext& engine) const {
 }
 
 void IfInstruction::Execute(StoryEngine& engine) {
-    _currentBlock = ProcessCondition(engine) ? &_ifBlock : &_elseBlock;
+    Select(ProcessCondition(engine) ? &_ifBlock : &_elseBlock);
     _currentBlock->Rewind();
 }
 
@@ -30,7 +30,7 @@ BaseInstruction* IfInstruction::Find2(int line) {
         return this;
     }
     const bool inElse = !_elseBlock.Instructions().empty() && line >= _elseBlock.Line;
-    _currentBlock = inElse ? &_elseBlock : &_ifBlock;
+    Select(inElse ? &_elseBlock : &_ifBlock);
 
     BaseInstruction* found = _currentBlock->Find2(line);
     if (found == _currentBlock) { // A branch shares its line with its first instruction.
@@ -45,7 +45,7 @@ void IfInstruction::SaveRun(std::vector<int>& marks) const {
 
 void IfInstruction::RestoreRun(const int*& marks) {
     const int branch = *marks++;
-    _currentBlock = branch == 1 ? &_ifBlock : branch == 2 ? &_elseBlock : nullptr;
+    Select(branch == 1 ? &_ifBlock : branch == 2 ? &_elseBlock : nullptr);
 }
 
 void IfInstruction::Walk(const InstructionVisitor& visitor) {

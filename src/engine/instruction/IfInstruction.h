@@ -23,8 +23,8 @@ public:
     void Execute(StoryEngine& engine) override;
     bool HasNext() const override { return _currentBlock && _currentBlock->HasNext(); }
     BaseInstruction* GetNext() override { return _currentBlock ? _currentBlock->GetNext() : nullptr; }
-    void Rewind() override { _currentBlock = nullptr; }
-    void Seek(BaseInstruction& branch) override { _currentBlock = branch.AsBlock(); }
+    void Rewind() override { Select(nullptr); }
+    void Seek(BaseInstruction& branch) override { Select(branch.AsBlock()); }
     bool Exposes(const BaseInstruction& branch) const override { return &branch == _currentBlock; }
     void SaveRun(std::vector<int>& marks) const override;
     void RestoreRun(const int*& marks) override;
@@ -35,6 +35,11 @@ public:
     void Walk(const InstructionVisitor& visitor) override;
 
 private:
+    void Select(BlockInstruction* branch) {
+        _currentBlock = branch;
+        RunChanged();
+    }
+
     BlockInstruction _ifBlock;
     BlockInstruction _elseBlock;
     BlockInstruction* _currentBlock = nullptr;

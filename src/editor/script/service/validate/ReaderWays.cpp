@@ -112,15 +112,6 @@ void BindCommands(StoryEngine& engine) {
     }
 }
 
-/// The cursors of the tree as a number: a chapter has some thousands of them, taken at each line that branches.
-std::uint64_t HashOf(const std::vector<int>& marks) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const int mark : marks) {
-        hash = (hash ^ std::uint32_t(mark)) * 0x100000001b3;
-    }
-    return hash;
-}
-
 /// Whether reopening the chapter would change a value: one that is no text comes back as its text.
 bool ReopeningChanges(const StoryEngine::Place& place) {
     return std::ranges::any_of(
@@ -244,7 +235,7 @@ private:
         }
         const auto here = std::make_shared<const StoryEngine::Place>(_engine->Here());
         // Where the story stands with the same values and the same cursors of the tree, it goes on as it did.
-        const std::size_t situation = qHashMulti(_engine->Situation(), HashOf(here->Marks));
+        const std::size_t situation = qHashMulti(_engine->Situation(), here->Cursors);
         if (!_seen.insert(situation).second || _branches[line]++ >= _bounds.StopsOnALine) {
             return On::STOP;
         }
