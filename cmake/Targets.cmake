@@ -1,6 +1,9 @@
 # A layer is a shared library of everything below src/<name>. "-z defs" makes a call into a higher layer fail to link.
+# A layer marked STEPPED_IN_TESTS takes millions of steps in one test: the tests' build compiles it at -O1, under the
+# same sanitizers, where -O0 costs nearly three times as long. It includes its header in place of the precompiled one,
+# which keeps the templates that it instantiates from being inlined and costs another third.
 function(taleon_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PCH" "PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "STEPPED_IN_TESTS" "PCH" "PUBLIC;PRIVATE")
     set(target taleon_${name})
     set(folder ${CMAKE_SOURCE_DIR}/src/${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -17,7 +20,14 @@ function(taleon_layer name)
     if(NOT arg_PCH)
         set(arg_PCH common)
     endif()
-    taleon_use_pch(${target} ${arg_PCH})
+    if(arg_STEPPED_IN_TESTS AND TALEON_TESTS)
+        target_compile_options(${target} PRIVATE -O1 "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/pch/common.h")
+        if(NOT arg_PCH STREQUAL "common")
+            target_compile_options(${target} PRIVATE "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/pch/${arg_PCH}.h")
+        endif()
+    else()
+        taleon_use_pch(${target} ${arg_PCH})
+    endif()
     taleon_embed_folder(${target} ${folder})
 endfunction()
 
