@@ -4,14 +4,17 @@
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
 #include "game/catalog/ui/page/StoryPropertyItem.h"
 #include "game/common/Alert.h"
+#include "game/common/ConnectErrorDialog.h"
 #include "game/common/WaitDialog.h"
 #include "game/home/HomeScreen.h"
+#include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/KeptProgress.h"
 #include "game/player/service/KeptStore.h"
 #include "game/player/service/ProgressService.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/reading/ReadingService.h"
+#include "game/story/screen/LoadingScreen.h"
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
 #include "platform/scene/Scene.h"
@@ -441,16 +444,39 @@ TEST_F(KeptReading, AnotherDevicesReadingStandsWithinARunningChapter) {
     EXPECT_EQ(Server().Count("progress/stop"), 0);
 }
 
-/// How the sending of the kept save that a reader left on the loading screen ends.
+/// What the reader does on the loading screen of a book whose kept save the start is still sending.
+enum class Waiting { GOES_BACK, STAYS };
+ENUM_TABLE(Waiting, GOES_BACK, STAYS)
+
+/// How that sending ends.
 enum class SendEnds { ANSWERED, GIVEN_UP };
 ENUM_TABLE(SendEnds, ANSWERED, GIVEN_UP)
 
-class LeftWhileTheKeptSaveIsSent : public KeptReading, public testing::WithParamInterface<SendEnds> {};
+class OpenedWhileTheKeptSaveIsSent : public KeptReading,
+                                     public testing::WithParamInterface<std::tuple<Waiting, SendEnds>> {
+protected:
+    /// Counts from here on the connection errors that this screen's dialogs tell.
+    void CountToldFailures() {
+        Dialogs()->AddListener<DialogEvent>(DialogEvent::OPENED, this, [this](const DialogEvent& opened) {
+            _toldFailures += opened.DialogType == ControllerType::Of<ConnectErrorDialog>() ? 1 : 0;
+        });
+    }
+    int ToldFailures() const { return _toldFailures; }
+
+    /// Long enough for a whole sending of a save to a server that never answers: every try waits out its time.
+    static constexpr double ONE_SENDING_SEC = (ProgressEndpoint::RETRY_COUNT + 2) * 30.0;
+
+private:
+    int _toldFailures = 0;
+};
 
 // A chapter opened while the start still sends its kept save to a server that does not answer can be left at once, to
 // a book's page that works at once and shows the reading as the device keeps it; the chapter is not opened behind the
-// reader's back, and opens at the kept line once the send has ended, however it ended.
-TEST_P(LeftWhileTheKeptSaveIsSent, LeadsToAWorkingBookPageAndTheChapterOpensAtTheKeptLine) {
+// reader's back. A sending that gives up is told once, and nobody who waited for it sends the same save again at once:
+// not the screen that was left, and not the one where the reader stays, which offers to try again. The chapter opens
+// at the kept line once the server answers, however the sending ended.
+TEST_P(OpenedWhileTheKeptSaveIsSent, IsToldOnceAndOpensAtTheKeptLine) {
+    const auto [waiting, ends] = GetParam();
     ReadOnWhileTheServerIsAway();
     const int readersStep = Controller()->LastStepFromStory();
     Quit();
@@ -467,33 +493,51 @@ TEST_P(LeftWhileTheKeptSaveIsSent, LeadsToAWorkingBookPageAndTheChapterOpensAtTh
     EXPECT_TRUE(Shows(Translate("#sendingKeptProgress")));
     Step(1);
     Shot("WaitingForTheKeptSave");
-    Tap("pfLoadingScreenViewPanel/BackButton");
-    const Ref<ChapterSelectDialog> page = WaitForDialog<ChapterSelectDialog>();
-    Step(2);
-    Shot("BookPageWhileTheKeptSaveIsSent");
-    EXPECT_FALSE(HasDialog<WaitDialog>()) << "the book's page waits behind the kept save";
-    EXPECT_TRUE(Shows(page->Chapter()->Title));
-    // "courage" was raised after the line that the server holds.
-    EXPECT_EQ(page->Owner()->GetComponentsInChildren<StoryPropertyItem>().size(), 1U);
-    EXPECT_TRUE(Get<ProgressService>()->IsSendingKept());
-    Tap("pfChapterSelectPopup/CloseButton");
-    WaitUntilClosed<ChapterSelectDialog>();
-    EXPECT_TRUE(HasKept());
+    if (waiting == Waiting::GOES_BACK) {
+        Tap("pfLoadingScreenViewPanel/BackButton");
+        const Ref<ChapterSelectDialog> page = WaitForDialog<ChapterSelectDialog>();
+        Step(2);
+        Shot("BookPageWhileTheKeptSaveIsSent");
+        EXPECT_FALSE(HasDialog<WaitDialog>()) << "the book's page waits behind the kept save";
+        EXPECT_TRUE(Shows(page->Chapter()->Title));
+        // "courage" was raised after the line that the server holds.
+        EXPECT_EQ(page->Owner()->GetComponentsInChildren<StoryPropertyItem>().size(), 1U);
+        EXPECT_TRUE(Get<ProgressService>()->IsSendingKept());
+        Tap("pfChapterSelectPopup/CloseButton");
+        WaitUntilClosed<ChapterSelectDialog>();
+        EXPECT_TRUE(HasKept());
+    }
+    CountToldFailures();
 
-    if (GetParam() == SendEnds::ANSWERED) {
+    if (ends == SendEnds::ANSWERED) {
         Server().Heal();
         WaitFor("the kept save", [&] { return ServerStep() == readersStep; });
-        WaitFor("the kept save forgotten", [&] { return !HasKept(); });
     } else {
         Allow("api request failed");
         WaitFor("the send to be given up", [] { return !Get<ProgressService>()->IsSendingKept(); }, 800);
+        const int sent = Server().Count("progress/update");
+        WaitForDialog<ConnectErrorDialog>();
+        Shot("KeptSaveNotSent" + EnumName(waiting));
+        if (waiting == Waiting::GOES_BACK) {
+            Tap("pfConnectErrorDialog/CancelButton");
+            WaitUntilClosed<ConnectErrorDialog>();
+        }
+        Step(ONE_SENDING_SEC);
+        EXPECT_EQ(ToldFailures(), 1);
+        EXPECT_EQ(Server().Count("progress/update"), sent) << "the same save was sent again by one who waited for it";
         EXPECT_TRUE(HasKept());
         Server().Heal();
+        if (waiting == Waiting::STAYS) {
+            EXPECT_TRUE(IsScreen<LoadingScreen>());
+            Tap("pfConnectErrorDialog/RetryButton");
+        }
     }
-    EXPECT_EQ(Server().Count("progress/read"), 0) << "the chapter left on its loading screen was opened";
-    Get<ReadingService>()->RequestCurrentChapter(LIGHTHOUSE);
-    WaitForDialog<ChapterSelectDialog>();
-    Tap("pfChapterSelectPopup/pfStartBookButton");
+    if (waiting == Waiting::GOES_BACK) {
+        EXPECT_EQ(Server().Count("progress/read"), 0) << "the chapter left on its loading screen was opened";
+        Get<ReadingService>()->RequestCurrentChapter(LIGHTHOUSE);
+        WaitForDialog<ChapterSelectDialog>();
+        Tap("pfChapterSelectPopup/pfStartBookButton");
+    }
     WaitForScreen<StoryScreen>();
     WaitForPrompt();
     EXPECT_EQ(LineText(), "Four.");
@@ -501,8 +545,12 @@ TEST_P(LeftWhileTheKeptSaveIsSent, LeadsToAWorkingBookPageAndTheChapterOpensAtTh
     EXPECT_FALSE(HasKept());
 }
 
-INSTANTIATE_TEST_SUITE_P(, LeftWhileTheKeptSaveIsSent, testing::ValuesIn(EnumValues<SendEnds>()),
-                         [](const auto& test) { return EnumName(test.param).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(
+    , OpenedWhileTheKeptSaveIsSent,
+    testing::Combine(testing::ValuesIn(EnumValues<Waiting>()), testing::ValuesIn(EnumValues<SendEnds>())),
+    [](const auto& test) {
+        return (EnumName(std::get<0>(test.param)) + "_" + EnumName(std::get<1>(test.param))).toStdString();
+    });
 
 // The book's page may save the state while the kept save of its chapter is still on its way: the state goes with that
 // save, after it, so that its arrival does not write over the state.

@@ -212,29 +212,59 @@ Task<> ProgressService::UpdateGlobalVariables(const Ref<GlobalVarsState>& state)
 }
 
 Task<> ProgressService::SendKeptProgress(int bookId) {
-    // One sending at a time, so that no save goes twice and none overtakes a newer one.
-    while (_sendingKept && !_sendingKept->IsCompleted()) {
-        co_await *_sendingKept;
-    }
-    _sendingKept = SendKept(bookId);
-    co_await *_sendingKept;
+    co_await SendAfterOthers(bookId, {});
 }
 
-Task<> ProgressService::SendKept(int bookId) {
+Task<> ProgressService::SendKeptBeforeLoading(int bookId, CancellationToken left) {
+    const Undeliveries undelivered = co_await SendAfterOthers(bookId, left);
+    left.ThrowIfCancellationRequested();
+    if (!undelivered.empty()) {
+        std::rethrow_exception(undelivered.front().Failure);
+    }
+}
+
+Task<ProgressService::Undeliveries> ProgressService::SendAfterOthers(int bookId, CancellationToken left) {
+    // One sending at a time, so that no save goes twice and none overtakes a newer one. A save that the sending under
+    // way could not deliver is not sent again at once by those who waited for it: it goes with the next save or start.
+    Undeliveries undelivered;
+    while (_sendingKept && !_sendingKept->IsCompleted()) {
+        const Task<Undeliveries> sending = *_sendingKept;
+        for (Undelivered& save : co_await sending) {
+            undelivered.push_back(std::move(save));
+        }
+    }
+    std::erase_if(undelivered, [this, bookId](const Undelivered& save) {
+        return (bookId != 0 && save.Save.BookId != bookId) || !IsKeptAsIs(save.Save);
+    });
+    if (left.IsCancellationRequested()) {
+        co_return undelivered;
+    }
+    _sendingKept = SendKept(bookId, undelivered);
+    co_await *_sendingKept;
+    co_return undelivered;
+}
+
+Task<ProgressService::Undeliveries> ProgressService::SendKept(int bookId, Undeliveries skipped) {
     const int playerId = PlayerId();
     std::vector<KeptChapterProgress> kept = KeptProgress::OfPlayer(playerId);
-    std::erase_if(kept, [bookId](const KeptChapterProgress& save) { return bookId != 0 && save.BookId != bookId; });
+    std::erase_if(kept, [bookId, &skipped](const KeptChapterProgress& save) {
+        return (bookId != 0 && save.BookId != bookId) || IsAmong(save, skipped);
+    });
+    Undeliveries undelivered;
     if (kept.empty()) {
-        co_return;
+        co_return undelivered;
     }
     ProgressResponse server;
     try {
         server = co_await _apiClient->Progress()->GetProgress(/*isWithoutState=*/true);
     } catch (const Exception& e) {
         LOG->Warn("where the server stands could not be asked; the kept saves wait", e);
-        co_return;
+        for (KeptChapterProgress& save : kept) {
+            undelivered.push_back({.Save = std::move(save), .Failure = std::current_exception()});
+        }
+        co_return undelivered;
     }
-    for (const KeptChapterProgress& save : kept) {
+    for (KeptChapterProgress& save : kept) {
         if (!KeptProgress::IsServerWhereKept(save, PositionIn(server, save.BookId, save.ChapterId))) {
             LOG->Info(QString("the server holds newer progress of book %1 than this device kept").arg(save.BookId));
             KeptProgress::Forget(playerId, save.BookId);
@@ -245,20 +275,34 @@ Task<> ProgressService::SendKept(int bookId) {
         } catch (const ApiException& e) {
             if (FateOf(e) == RequestFate::REFUSED) {
                 KeptProgress::Forget(playerId, save.BookId);
+            } else {
+                undelivered.push_back({.Save = std::move(save), .Failure = std::current_exception()});
             }
             continue;
         } catch (const Exception&) {
+            undelivered.push_back({.Save = std::move(save), .Failure = std::current_exception()});
             continue;
         }
         ForgetSent(save);
     }
+    co_return undelivered;
 }
 
 void ProgressService::ForgetSent(const KeptChapterProgress& save) {
-    const std::optional<KeptChapterProgress> now = FindKept(save.BookId);
-    if (now && JsonUtils::ToJson(*now) == JsonUtils::ToJson(save)) {
+    if (IsKeptAsIs(save)) {
         KeptProgress::Forget(save.PlayerId, save.BookId);
     }
+}
+
+bool ProgressService::IsAmong(const KeptChapterProgress& save, const Undeliveries& undeliveries) {
+    const QString record = JsonUtils::ToJson(save);
+    return std::ranges::any_of(undeliveries,
+                               [&record](const Undelivered& other) { return JsonUtils::ToJson(other.Save) == record; });
+}
+
+bool ProgressService::IsKeptAsIs(const KeptChapterProgress& save) const {
+    const std::optional<KeptChapterProgress> now = FindKept(save.BookId);
+    return now && JsonUtils::ToJson(*now) == JsonUtils::ToJson(save);
 }
 
 Task<ServerPosition> ProgressService::FetchServerPosition(int bookId, int chapterId) {

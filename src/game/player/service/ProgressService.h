@@ -6,6 +6,7 @@
 #include "game/player/model/Progress.h"
 #include "game/player/model/ProgressResponses.h"
 #include "game/player/service/KeptProgress.h"
+#include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {
@@ -89,9 +90,15 @@ public:
     Task<> UpdateStoryState(int bookId, Ref<StoryState> storyState);
     Task<> UpdateGlobalVariables(const Ref<GlobalVarsState>& state);
     /// Sends the saves that this device keeps because the server did not take them, of one book or (0) of all, after
-    /// any such sending under way. Where the server stands anywhere but where this device left it, another device has
-    /// read on: the server's progress stands and the kept one is dropped. Never fails; what does not arrive stays kept.
+    /// any such sending under way; a save that that sending could not deliver waits for the next save or start. Where
+    /// the server stands anywhere but where this device left it, another device has read on: the server's progress
+    /// stands and the kept one is dropped. Never fails; what does not arrive stays kept.
     Task<> SendKeptProgress(int bookId = 0);
+    /// The book's kept save, as `SendKeptProgress` sends it, before the book is loaded for a reader who may leave
+    /// meanwhile. Once `left` is cancelled nothing more is sent, and this fails as cancelled. Where a sending under way
+    /// could not deliver the save, it is not sent again at once: this fails as that sending did, and the reader, who
+    /// has just waited through it, chooses whether to try again.
+    Task<> SendKeptBeforeLoading(int bookId, CancellationToken left);
     /// A sending of the kept saves is under way, which a chapter of their book waits for before it opens.
     bool IsSendingKept() const { return _sendingKept && !_sendingKept->IsCompleted(); }
     /// Where the server stands in the book now, as far as its progress says; fails as the request does.
@@ -112,8 +119,21 @@ public:
     Task<> RateChapter(int bookId, int chapterId, int rating);
 
 private:
+    /// A kept save that a sending could not deliver, as it was then, and why.
+    struct Undelivered {
+        KeptChapterProgress Save;
+        std::exception_ptr Failure;
+    };
+    using Undeliveries = std::vector<Undelivered>;
+
     static ServerPosition PositionIn(const ProgressResponse& progress, int bookId, int chapterId);
-    Task<> SendKept(int bookId);
+    /// After any sending under way, the book's kept saves but those that such a sending has just failed to deliver,
+    /// which it gives; nothing once `left` is cancelled.
+    Task<Undeliveries> SendAfterOthers(int bookId, CancellationToken left);
+    Task<Undeliveries> SendKept(int bookId, Undeliveries skipped);
+    static bool IsAmong(const KeptChapterProgress& save, const Undeliveries& undeliveries);
+    /// The save is still kept, as it stands.
+    bool IsKeptAsIs(const KeptChapterProgress& save) const;
     std::optional<KeptChapterProgress> FindKeptOfChapter(int bookId, int chapterId) const;
     /// Unless a newer save of the book has been kept while this one was on its way, which goes next.
     void ForgetSent(const KeptChapterProgress& save);
@@ -134,7 +154,7 @@ private:
     bool _diskRefused = false;
     bool _diskFullTold = false;
     bool _arrived = false;
-    std::optional<Task<>> _sendingKept;
+    std::optional<Task<Undeliveries>> _sendingKept;
 };
 
 } // namespace Taleon

@@ -51,9 +51,8 @@ Task<BookLoadingResult> IBookLoader::Load(int bookId, CancellationToken left) {
 }
 
 Task<Ref<StoryParams>> ReadingBookLoader::LoadParams(int bookId, CancellationToken left) {
-    co_await Progress()->SendKeptProgress(bookId);
-    // A reader who has gone back meanwhile opens nothing: opening may charge for the chapter.
-    left.ThrowIfCancellationRequested();
+    // A reader who has gone back meanwhile opens nothing (opening may charge for the chapter), and sends nothing more.
+    co_await Progress()->SendKeptBeforeLoading(bookId, std::move(left));
     const Ref<ReadChapterResponse> response = co_await OpenChapter(bookId);
     const auto characters =
         co_await Api()->Characters()->GetCharactersByBook(response->NextChapter->BookId, AdminSwitches::DraftEnabled());
