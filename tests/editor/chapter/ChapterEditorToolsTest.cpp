@@ -4,6 +4,7 @@
 #include "editor/base/files/ExportFiles.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/ChapterScreenTest.h"
+#include "editor/chapter/service/TestVariablesService.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
@@ -76,6 +77,25 @@ protected:
         WaitFor("the player", [screen] { return bool(screen->RightPanel()->PlayerView()); }, 60);
         WaitFor("the first line", [] { return !Marked().empty(); });
         Step(1);
+    }
+
+    /// Plays the chapter, tapping on, until the play ends with the alert that names the jump on row 3.
+    void ExpectGivenUpAtTheJumpOnRow3(const Ref<ChapterEditorScreen>& screen) {
+        Tap("Play");
+        WaitForPlayer(screen);
+        // A tap on a line that is still being written only finishes it.
+        for (int taps = 0; taps < 10 && !HasDialog<Alert>(); ++taps) {
+            Tap("Stage");
+            Step(0.5);
+        }
+        WaitForDialog<Alert>();
+        const QString told = Translate("#playStoppedAtLine", {{"line", "4"}, {"finding", ""}}).trimmed();
+        const QStringList texts = VisibleTexts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&told](const QString& text) { return text.startsWith(told); }))
+            << texts.join(" | ").toStdString();
+        EXPECT_EQ(Page()->CallsOf("goToRow").back().Args.at(0).get<int>(), 3);
+        EXPECT_FALSE(screen->RightPanel()->Playing());
+        Tap("OkButton");
     }
 
     static bool StoryMusicPlays() { return AudioManager::IsAudioSourcePlaying(Get<AudioManager>()->Sources().at(1)); }
@@ -287,22 +307,18 @@ TEST_F(PlayTest, APlayKeepsTheChecksMarksAndOneThatCannotStartSaysWhichLineStops
 // back with nothing changed, and the author is told on which line, as for a line that does not parse.
 TEST_F(PlayTest, ALoopThatNeverWaitsEndsThePlayAndSaysWhereTheGameGivesItUp) {
     Allow("endless loop: the script never waits, line: 4");
-    const Ref<ChapterEditorScreen> screen = Open(1, 1, "@author Start.\n*label a\n*vibr 100\n*goto a");
-    Tap("Play");
-    WaitForPlayer(screen);
-    // A tap on a line that is still being written only finishes it.
-    for (int taps = 0; taps < 10 && !HasDialog<Alert>(); ++taps) {
-        Tap("Stage");
-        Step(0.5);
-    }
-    WaitForDialog<Alert>();
-    const QString told = Translate("#playStoppedAtLine", {{"line", "4"}, {"finding", ""}}).trimmed();
-    const QStringList texts = VisibleTexts();
-    EXPECT_TRUE(std::ranges::any_of(texts, [&told](const QString& text) { return text.startsWith(told); }))
-        << texts.join(" | ").toStdString();
-    EXPECT_EQ(Page()->CallsOf("goToRow").back().Args.at(0).get<int>(), 3);
-    EXPECT_FALSE(screen->RightPanel()->Playing());
-    Tap("OkButton");
+    ExpectGivenUpAtTheJumpOnRow3(Open(1, 1, "@author Start.\n*label a\n*vibr 100\n*goto a"));
+}
+
+// A later chapter's play-test value stands for what an earlier chapter set, kept under its lower-camel-case name as
+// the game keeps it: `Door` of 1 keeps `$door` at 1, as after a first chapter's `*set $Door = 1`.
+TEST_F(PlayTest, ALaterChaptersTestValuePlaysItAsAfterTheEarlierChapterThatSetsIt) {
+    Allow("endless loop: the script never waits, line: 4");
+    Await(Get<EditorScriptManager>()->SaveWithoutContext("first", "*set $Door = 1\nHi", 101));
+    TestVariables values{.ChapterId = 101};
+    values.Variables.Set("Door", "1");
+    Await(Get<TestVariablesService>()->Save(values));
+    ExpectGivenUpAtTheJumpOnRow3(Open(1, 2, "@author Start.\n*label a\n*if $door == 1\n*goto a\n*end\n@author Out."));
 }
 
 // A counter passes its lines tens of thousands of times in one step: the page is asked to mark a line only when the

@@ -157,9 +157,18 @@ TEST_F(ScriptValidation, EveryFindingStandsOnItsRowAndNoneHidesTheOthers) {
 // A jump that comes round to itself without a line that waits strands the reader: the game gives the step up. Only
 // the jumps of such a cycle are reported; a phrase, a choice or a command that waits, on the way in any branch, lets
 // it go on, and a command that goes on at once does not.
+// A later chapter starts with what the book's earlier chapters set, saved as texts under lower-camel-case names.
 TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
     const QString endless = "jump comes round without a line that waits for the reader";
-    const std::pair<QString, QStringList> cases[] = {
+    const QString afterEarlier = endless + " when the chapter starts with what earlier chapters set";
+    struct Case {
+        QString Script;
+        QStringList Findings;
+        /// The text of the book's first chapter, where the script is its second.
+        QString Earlier;
+    };
+    const QString doorLoop = "@author Start.\n*label a\n*if $door == 1\n*goto a\n*end\n@author Out.";
+    const Case cases[] = {
         {"*label a\n*goto a", {"1 error " + endless}},
         {"Hi\n*label a\n*goto b\n*label b\n*set $x = 1\n*goto a", {"2 error " + endless, "5 error " + endless}},
         {"*goto a\nHi\n*label a\n*goto a", {"3 error " + endless}},
@@ -209,10 +218,35 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
         {"*if 1 < 2\n*label a\n*label b\n*end\n*if 1 > 2\n*label c\n*end\n*goto b\n*goto c", {"7 error " + endless}},
         {"*if $x == 1\n*label a\n*end\n*goto a\nBye", {}},
         {"*goto a\n*if 1 < 2\n*label a\n*end\nBye", {}},
+        // A first chapter starts with nothing set. After one that sets the door to 1, in either spelling, the loop goes
+        // round; to 2, or where the chapter sets it before it reads it, it does not. Values of several earlier lines
+        // are tried one by one, and together.
+        {doorLoop, {}},
+        {doorLoop, {"3 error " + afterEarlier}, "@author First chapter.\n*set $Door = 1\n@author The door is open."},
+        {QString(doorLoop).replace("$door", "$Door"), {"3 error " + afterEarlier}, "*set $door = 1\nHi"},
+        {doorLoop, {}, "*set $Door = 2\nHi"},
+        {"*set $door = 0\n" + doorLoop, {}, "*set $door = 1\nHi"},
+        {"*label a\n*if $a * $b == 1\n*goto a\n*end\nBye",
+         {"2 error " + afterEarlier},
+         "*if $x == 1\n*set $a = 2\n*end\n*set $a = 1\n*set $b = 1\nHi"},
+        {"*label a\n*if $a == 2\n*goto a\n*end\nBye",
+         {"2 error " + afterEarlier},
+         "*if $x == 1\n*set $a = 2\n*end\n*set $a = 1\nHi"},
     };
-    for (const auto& [script, findings] : cases) {
-        EXPECT_EQ(Findings(Validate(script)), findings) << script.toStdString();
+    for (const auto& [script, findings, earlier] : cases) {
+        if (!earlier.isEmpty()) {
+            Await(Get<EditorScriptManager>()->SaveWithoutContext("first", earlier, 101));
+        }
+        EXPECT_EQ(Findings(Validate(script, earlier.isEmpty() ? 1 : 2)), findings) << earlier.toStdString() << "\n--\n"
+                                                                                   << script.toStdString();
     }
+    // The finding names the value that keeps the loop going, as the story holds it.
+    Await(Get<EditorScriptManager>()->SaveWithoutContext("first", "*set $Door = 2\n*set $Door = 1\nHi", 101));
+    const ValidateResult later = Validate(doorLoop, 2);
+    ASSERT_EQ(later.Annotations.size(), 1U);
+    EXPECT_EQ(FindingText(*Get<IL10nService>(), later.Annotations.front()),
+              "The jump to the label 'a' comes back here without passing a line that waits for the reader when the "
+              "chapter starts with $door = 1, as earlier chapters of the book leave it: the game gives the chapter up");
 }
 
 // A command waits for the reader as the game carries it out, with the values that the chapter gives it: where they

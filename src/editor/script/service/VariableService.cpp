@@ -80,14 +80,23 @@ Task<std::vector<ChapterVariables>> VariableService::FindVariablesToChapter(int 
 }
 
 Task<std::vector<ChapterVariables>> VariableService::FindAnyVariables(int bookId, int chapterIndex) {
+    co_return VariablesOf(co_await FindScripts(bookId, chapterIndex));
+}
+
+Task<std::vector<ChapterScript>> VariableService::FindScripts(int bookId, int chapterIndex) {
+    std::vector<ChapterScript> scripts = co_await _editorService->GetScriptsByBook(bookId);
+    std::erase_if(scripts, [chapterIndex](const ChapterScript& entry) {
+        return chapterIndex != -1 && entry.Chapter > chapterIndex;
+    });
+    co_return scripts;
+}
+
+std::vector<ChapterVariables> VariableService::VariablesOf(const std::vector<ChapterScript>& scripts) {
     std::vector<ChapterVariables> variables;
-    const auto scripts = co_await _editorService->GetScriptsByBook(bookId);
     for (const ChapterScript& entry : scripts) {
-        if (chapterIndex == -1 || entry.Chapter <= chapterIndex) {
-            variables.push_back(ParseChapter(entry.Chapter, entry.Script.value_or(QString())));
-        }
+        variables.push_back(ParseChapter(entry.Chapter, entry.Script.value_or(QString())));
     }
-    co_return variables;
+    return variables;
 }
 
 ChapterVariables VariableService::ParseChapter(int index, const QString& script) {

@@ -2,7 +2,7 @@
 
 #include "core/services/PageText.h"
 #include "editor/script/model/ScriptLimits.h"
-#include "editor/script/service/validate/ReaderWays.h"
+#include "editor/script/service/validate/EarlierChapters.h"
 #include "editor/script/service/validate/UnseenCharacters.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/StoryLimits.h"
@@ -124,19 +124,33 @@ void CheckStringsOverLines(const QString& script, ValidateResult& result) {
     }
 }
 
-void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result) {
+void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept) {
     QSet<const GotoInstruction*> told;
     ValidateResult found;
-    for (const GivenUp& givenUp : FindGivenUp(root)) {
+    for (const auto& [givenUp, held] : FindGivenUpAfterEarlierChapters(root, kept)) {
+        // Found only with what earlier chapters set: the finding names those values.
+        const QString after =
+            held.empty() ? QString() : QStringLiteral(" when the chapter starts with what earlier chapters set");
+        FindingWords words;
+        if (!held.empty()) {
+            QStringList values;
+            for (const auto& [name, text] : held) {
+                values.append(QStringLiteral("$%1 = %2").arg(name, text));
+            }
+            words.Set("values", values.join(QStringLiteral(", ")));
+        }
         if (givenUp.Jumps.empty()) {
             found.AddError(givenUp.Line,
-                           "story comes round here again and again without a line that waits for the reader");
+                           "story comes round here again and again without a line that waits for the reader" + after,
+                           words);
         }
         for (const GotoInstruction* jump : givenUp.Jumps) {
             if (!told.contains(jump)) {
                 told.insert(jump);
-                found.AddError(jump->Line, "jump comes round without a line that waits for the reader",
-                               {{"label", jump->Name}});
+                FindingWords named = words;
+                named.Set("label", jump->Name);
+                found.AddError(jump->Line, "jump comes round without a line that waits for the reader" + after,
+                               std::move(named));
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/script/service/validate/ReaderWays.h"
 #include "platform/base/Ref.h"
 
 #include <QString>
@@ -26,7 +27,8 @@ void CheckStringsOverLines(const QString& script, ValidateResult& result);
 
 /// Where the game gives the chapter up as one that never waits, played as the game plays it (`FindGivenUp`): an error
 /// on each jump of the loop that it went round, or where it went on without a jump, on the line where it gave up.
-/// The tree is played and left as it was.
-void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result);
+/// A later chapter is played also from the values that earlier chapters set (`kept`, as
+/// `ValuesFromEarlierChapters` finds them); a loop found only so names them. The tree is played and left as it was.
+void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept = {});
 
 } // namespace Taleon::Editor

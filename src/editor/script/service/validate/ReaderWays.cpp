@@ -120,7 +120,7 @@ bool ReopeningChanges(const StoryEngine::Place& place) {
 
 class Ways {
 public:
-    Ways(const Ref<BlockInstruction>& root, const WaysBounds& bounds, bool groupA)
+    Ways(const Ref<BlockInstruction>& root, const WaysBounds& bounds, bool groupA, const StartValues& held)
         : _bounds(bounds), _stage(New<Stage>()), _engine(New<StoryEngine>(root)) {
         _engine->Logs = false;
         _engine->MaxMovesWithoutTheReader = bounds.MovesWithoutTheReader;
@@ -134,6 +134,10 @@ public:
         _engine->RegisterFunction("groupA", New<Half>(groupA, _readTheHalf));
         _engine->RegisterFunction("groupB", New<Half>(!groupA, _readTheHalf));
         _engine->OnEndlessLoop.Subscribe(nullptr, [this](int line) { _givenUpAt = line; });
+        for (const auto& [name, text] : held) {
+            // As the game reads a saved value back: a text.
+            _engine->SetVarValue(name, ExpressionValue::NewString(text));
+        }
         _start = _engine->Here();
     }
 
@@ -305,11 +309,11 @@ private:
 
 } // namespace
 
-std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds) {
+std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds, const StartValues& held) {
     std::vector<GivenUp> found;
     bool readTheHalf = false;
     {
-        Ways ofGroupA(root, bounds, true);
+        Ways ofGroupA(root, bounds, true, held);
         found = ofGroupA.Find();
         readTheHalf = ofGroupA.ReadTheHalf();
     }
@@ -317,7 +321,7 @@ std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBo
         return found;
     }
     // The readers of the other half, where the chapter tells them apart: each line once, with the jumps of both.
-    for (GivenUp& other : Ways(root, bounds, false).Find()) {
+    for (GivenUp& other : Ways(root, bounds, false, held).Find()) {
         const auto same = std::ranges::find(found, other.Line, &GivenUp::Line);
         if (same == found.end()) {
             found.push_back(std::move(other));

@@ -7,6 +7,7 @@
 #include "editor/script/service/VariableService.h"
 #include "editor/script/service/validate/CallValidators.h"
 #include "editor/script/service/validate/ClosestName.h"
+#include "editor/script/service/validate/EarlierChapters.h"
 #include "editor/script/service/validate/ReaderChecks.h"
 #include "engine/StoryEngine.h"
 #include "engine/StoryLimits.h"
@@ -409,10 +410,10 @@ void AddFindings(ValidateResult& result, ValidateResult&& found) {
     }
 }
 
-CheckedTree ReadTree(const Ref<BlockInstruction>& root, ValidateResult& result) {
+CheckedTree ReadTree(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept = {}) {
     CheckedTree tree;
     CollectLabels(*root, tree.Labels, result);
-    CheckEndlessJumps(root, tree.Endless);
+    CheckEndlessJumps(root, tree.Endless, kept);
     CollectChecked(*root, tree.Checked);
     return tree;
 }
@@ -436,8 +437,14 @@ void FreeAside(Ref<BlockInstruction> tree) {
 
 Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script, int chapterIndex) {
     std::optional<std::vector<ChapterVariables>> variables;
+    // A later chapter starts with what the earlier ones set.
+    QStringList earlier;
     if (chapterIndex > 1) {
-        variables = co_await _variableService->FindVariablesToChapter(bookId, chapterIndex - 1);
+        const std::vector<ChapterScript> scripts = co_await _variableService->FindScripts(bookId, chapterIndex - 1);
+        variables = VariableService::VariablesOf(scripts);
+        for (const ChapterScript& chapter : scripts) {
+            earlier.append(chapter.Script.value_or(QString()));
+        }
     }
     // A long chapter takes a while to read, to walk and to free: that happens on a pool thread, the checks here,
     // beside the services that they ask, a slice a frame.
@@ -446,7 +453,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         ValidateResult Found;
         CheckedTree Tree;
     };
-    Read read = co_await Background::Compute([script, variables] {
+    Read read = co_await Background::Compute([script, variables, earlier] {
         Read read{.Parsed = ScriptParser().Parse(script, variables)};
         read.Found.AddParseErrors(read.Parsed.Errors, script);
         CheckScriptLimits(script, read.Found);
@@ -454,7 +461,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         CheckStringsOverLines(script, strings);
         AddFindings(read.Found, std::move(strings));
         if (read.Parsed.Instruction) {
-            read.Tree = ReadTree(read.Parsed.Instruction, read.Found);
+            read.Tree = ReadTree(read.Parsed.Instruction, read.Found, ValuesFromEarlierChapters(script, earlier));
         }
         return read;
     });
