@@ -1,6 +1,7 @@
 #include "editor/script/service/validate/EarlierChapters.h"
 
 #include "core/services/PageText.h"
+#include "editor/script/service/validate/WithoutStory.h"
 #include "engine/instruction/FlowInstructions.h"
 #include "engine/parser/ScriptParser.h"
 #include "platform/json/Json.h"
@@ -46,21 +47,6 @@ bool IsSet(QStringView line) {
     return line.startsWith(u"set", Qt::CaseInsensitive) && (line.size() == 3 || !IsNameRest(line[3]));
 }
 
-/// Evaluates a value that reads nothing of the story: it tells whether the value read a variable or a function.
-class NothingSet final : public IEvalContext {
-public:
-    mutable bool Read = false;
-
-    OptionalValue GetVarValue(const QString&) const override {
-        Read = true;
-        return std::nullopt;
-    }
-    const IScriptFunction* GetScriptFunction(const QString&) const override {
-        Read = true;
-        return nullptr;
-    }
-};
-
 /// The name and text that a `*set` line with a constant leaves saved; none for any other line.
 std::optional<std::pair<QString, QString>> ConstantSet(const QString& line) {
     const ParseResult parsed = ScriptParser().Parse(line.trimmed());
@@ -71,10 +57,10 @@ std::optional<std::pair<QString, QString>> ConstantSet(const QString& line) {
     if (!set || !set->Value) {
         return std::nullopt;
     }
-    const NothingSet nothing;
+    const WithoutStory nothing;
     try {
         const OptionalValue value = set->Value->GetValue(nothing);
-        if (!value || nothing.Read) {
+        if (!value || nothing.ReadTheStory) {
             return std::nullopt;
         }
         return std::pair{JsonRules::CamelCase(set->Property), value->AsString()};

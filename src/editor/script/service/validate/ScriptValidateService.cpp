@@ -9,6 +9,7 @@
 #include "editor/script/service/validate/ClosestName.h"
 #include "editor/script/service/validate/EarlierChapters.h"
 #include "editor/script/service/validate/ReaderChecks.h"
+#include "editor/script/service/validate/WithoutStory.h"
 #include "engine/StoryEngine.h"
 #include "engine/StoryLimits.h"
 #include "engine/characters/model/Character.h"
@@ -189,21 +190,6 @@ private:
                         : "choice has more answers than the game shows",
             {{"count", QString::number(mayBeShown)}, {"limit", QString::number(StoryLimits::MAX_ANSWERS)}});
     }
-
-    /// Evaluates without a story: it tells whether a value read anything of one.
-    class WithoutStory final : public IEvalContext {
-    public:
-        mutable bool ReadTheStory = false;
-
-        OptionalValue GetVarValue(const QString&) const override {
-            ReadTheStory = true;
-            return std::nullopt;
-        }
-        const IScriptFunction* GetScriptFunction(const QString&) const override {
-            ReadTheStory = true;
-            return nullptr;
-        }
-    };
 
     static bool MayBeShown(const ChoiceOptionInstruction& option) {
         const WithoutStory context;
