@@ -1,8 +1,10 @@
-// check_bench [FILE]: times the editor's loop check of a chapter, best of five runs, and prints
-// {"name":..,"check_ms":..,"findings":..} a line. Without a file it checks chapters of the shapes that once made it
+// check_bench [FILE [EARLIER...]]: times the editor's loop check of a chapter, best of five runs, and prints
+// {"name":..,"check_ms":..,"findings":..,"earlier_values":..} a line; the chapter follows the EARLIER ones of its book,
+// and starts also with the values that they set. Without a file it checks chapters of the shapes that once made it
 // slow: a label written many times in one branch with as many jumps to it, routes of labels in branches with many
 // jumps into them, and a counter that the check follows as far as the game does.
 
+#include "editor/script/service/validate/EarlierChapters.h"
 #include "editor/script/service/validate/ReaderChecks.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/parser/ScriptParser.h"
@@ -36,23 +38,28 @@ QString Routes(int routes, int labels, int jumps) {
     return script;
 }
 
-void Report(const char* name, const QString& script) {
+void Report(const char* name, const QString& script, const QStringList& earlier = {}) {
     const ParseResult parsed = ScriptParser().Parse(script);
     if (!parsed.Instruction) {
         std::printf("{\"name\":\"%s\",\"error\":\"does not parse\"}\n", name);
         return;
     }
+    // The values are found anew in each run, as each check finds them.
+    std::size_t values = 0;
     double best = std::numeric_limits<double>::infinity();
     std::size_t findings = 0;
     for (int run = 0; run < RUNS; ++run) {
         const auto start = std::chrono::steady_clock::now();
         ValidateResult result;
-        CheckEndlessJumps(parsed.Instruction, result);
+        const StartValues kept = ValuesFromEarlierChapters(script, earlier);
+        CheckEndlessJumps(parsed.Instruction, result, kept);
+        values = kept.size();
         best =
             std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         findings = result.Annotations.size();
     }
-    std::printf("{\"name\":\"%s\",\"check_ms\":%.2f,\"findings\":%zu}\n", name, best, findings);
+    std::printf("{\"name\":\"%s\",\"check_ms\":%.2f,\"findings\":%zu,\"earlier_values\":%zu}\n", name, best, findings,
+                values);
 }
 
 } // namespace
@@ -61,7 +68,14 @@ void Report(const char* name, const QString& script) {
 int main(int argc, char** argv) {
     using namespace Taleon::Editor;
     if (argc > 1) {
-        Report(argv[1], QString::fromUtf8(Taleon::Files::ReadAll(QString::fromLocal8Bit(argv[1]))));
+        const auto read = [](const char* path) {
+            return QString::fromUtf8(Taleon::Files::ReadAll(QString::fromLocal8Bit(path)));
+        };
+        QStringList earlier;
+        for (int arg = 2; arg < argc; ++arg) {
+            earlier.append(read(argv[arg]));
+        }
+        Report(argv[1], read(argv[1]), earlier);
         return 0;
     }
     Report("labels_250", Labels(250));
