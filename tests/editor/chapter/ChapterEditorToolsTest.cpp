@@ -310,15 +310,25 @@ TEST_F(PlayTest, ALoopThatNeverWaitsEndsThePlayAndSaysWhereTheGameGivesItUp) {
     ExpectGivenUpAtTheJumpOnRow3(Open(1, 1, "@author Start.\n*label a\n*vibr 100\n*goto a"));
 }
 
-// A later chapter's play-test value stands for what an earlier chapter set, kept under its lower-camel-case name as
-// the game keeps it: `Door` of 1 keeps `$door` at 1, as after a first chapter's `*set $Door = 1`.
-TEST_F(PlayTest, ALaterChaptersTestValuePlaysItAsAfterTheEarlierChapterThatSetsIt) {
+// A later chapter plays as after the earlier ones: a value that they alone give is held, under the lower-camel-case
+// name that the game keeps it by (`*set $Door = 1` holds `$door` at 1), and the chapter's play-test values stand over
+// it.
+TEST_F(PlayTest, ALaterChapterPlaysWithWhatTheEarlierOnesSetAndItsTestValuesOverThem) {
     Allow("endless loop: the script never waits, line: 4");
     Await(Get<EditorScriptManager>()->SaveWithoutContext("first", "*set $Door = 1\nHi", 101));
+    const Ref<ChapterEditorScreen> screen =
+        Open(1, 2, "@author Start.\n*label a\n*if $door == 1\n*goto a\n*end\n@author Out.");
+    ExpectGivenUpAtTheJumpOnRow3(screen);
+
     TestVariables values{.ChapterId = 101};
-    values.Variables.Set("Door", "1");
+    values.Variables.Set("Door", "2");
     Await(Get<TestVariablesService>()->Save(values));
-    ExpectGivenUpAtTheJumpOnRow3(Open(1, 2, "@author Start.\n*label a\n*if $door == 1\n*goto a\n*end\n@author Out."));
+    Page()->Calls.clear();
+    Tap("Play");
+    WaitForPlayer(screen);
+    Tap("Stage");
+    WaitFor("the line after the loop", [] { return Marked().back() == 6; });
+    EXPECT_TRUE(screen->RightPanel()->Playing());
 }
 
 // A counter passes its lines tens of thousands of times in one step: the page is asked to mark a line only when the

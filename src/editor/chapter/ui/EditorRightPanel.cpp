@@ -11,6 +11,7 @@
 #include "editor/script/service/InstructionService.h"
 #include "editor/script/service/RowRewriter.h"
 #include "editor/script/service/VariableService.h"
+#include "editor/script/service/validate/EarlierChapters.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/StoryEngine.h"
 #include "engine/characters/model/Character.h"
@@ -41,6 +42,25 @@ const auto LOG = LoggerFactory::GetLogger("EditorRightPanel");
 /// A camera position as a background call gives it: at most 100, negative when not given.
 int PanOf(const CallParameters& call, const QString& name) {
     return std::min(call.GetInt(name, -1), 100);
+}
+
+/// The play-test values over those that the chapter starts with after the earlier chapters: the game keeps both under
+/// the same lower-camel-case names.
+Ref<TestVariables> WithEarlierValues(const Ref<TestVariables>& testVariables, const StartValues& earlier) {
+    if (earlier.empty()) {
+        return testVariables;
+    }
+    const Ref<TestVariables> values = testVariables ? New<TestVariables>(*testVariables) : New<TestVariables>();
+    values->Variables.Clear();
+    for (const auto& [name, text] : earlier) {
+        values->Variables.Set(name, text);
+    }
+    if (testVariables) {
+        for (const auto& [name, text] : testVariables->Variables) {
+            values->Variables.Set(name, text);
+        }
+    }
+    return values;
 }
 
 } // namespace
@@ -289,11 +309,19 @@ Task<> EditorRightPanel::LoadStory(int run, QString code, int line, Action<int> 
                                    BundlesCollector collector) {
     std::vector<Ref<Character>> characters;
     std::optional<std::vector<ChapterVariables>> variables;
+    StartValues earlier;
     try {
         characters = co_await _characterService->GetByBook(_chapter->BookId);
         if (_chapter->Index > 1 && IsRun(run)) {
-            // What the earlier chapters set is defined for this one.
-            variables = co_await _variableService->FindVariablesToChapter(_chapter->BookId, _chapter->Index - 1);
+            // What the earlier chapters set is defined for this one, and a value that they give alone is held here.
+            const std::vector<ChapterScript> scripts =
+                co_await _variableService->FindScripts(_chapter->BookId, _chapter->Index - 1);
+            variables = VariableService::VariablesOf(scripts);
+            QStringList texts;
+            for (const ChapterScript& chapter : scripts) {
+                texts.append(chapter.Script.value_or(QString()));
+            }
+            earlier = OnlyValues(ValuesFromEarlierChapters(code, texts));
         }
     } catch (...) {
         FailRun(run);
@@ -319,7 +347,7 @@ Task<> EditorRightPanel::LoadStory(int run, QString code, int line, Action<int> 
     }
     try {
         co_await LoadBootstrap(run, parsed.Instruction, std::move(characters), line, std::move(showLineMarker),
-                               std::move(collector));
+                               std::move(collector), std::move(earlier));
     } catch (const OperationCanceledException&) {
         throw;
     } catch (...) {
@@ -330,8 +358,10 @@ Task<> EditorRightPanel::LoadStory(int run, QString code, int line, Action<int> 
 }
 
 Task<> EditorRightPanel::LoadBootstrap(int run, Ref<BlockInstruction> block, std::vector<Ref<Character>> characters,
-                                       int line, Action<int> showLineMarker, BundlesCollector collector) {
-    const Ref<TestVariables> testVariables = co_await _testVariablesService->GetTestVariable(_chapter->Id);
+                                       int line, Action<int> showLineMarker, BundlesCollector collector,
+                                       StartValues earlier) {
+    const Ref<TestVariables> testVariables =
+        WithEarlierValues(co_await _testVariablesService->GetTestVariable(_chapter->Id), earlier);
     if (!IsRun(run)) {
         co_return;
     }

@@ -98,8 +98,10 @@ private:
     void OnClick();
 
     Task<> LoadStory(int run, QString code, int line, Action<int> showLineMarker, BundlesCollector collector);
+    /// `earlier`: the values, by name, that the chapter starts with after the book's earlier chapters.
     Task<> LoadBootstrap(int run, Ref<BlockInstruction> block, std::vector<Ref<Character>> characters, int line,
-                         Action<int> showLineMarker, BundlesCollector collector);
+                         Action<int> showLineMarker, BundlesCollector collector,
+                         std::vector<std::pair<QString, QString>> earlier);
     Task<> ShowPlayer(int run, Ref<StoryParams> params, Ref<StoryEngine> engine, Action<int> showLineMarker);
     /// Where the game would give the chapter up, the run ends and says which line it stopped on.
     Task<> StopEndlessRun(int run, int line);

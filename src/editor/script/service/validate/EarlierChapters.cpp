@@ -132,6 +132,16 @@ StartValues ValuesFromEarlierChapters(const QString& script, const QStringList& 
     return kept;
 }
 
+StartValues OnlyValues(const StartValues& kept) {
+    StartValues only;
+    for (const auto& value : kept) {
+        if (std::ranges::count(kept, value.first, &std::pair<QString, QString>::first) == 1) {
+            only.push_back(value);
+        }
+    }
+    return only;
+}
+
 std::vector<GivenUpWith> FindGivenUpAfterEarlierChapters(const Ref<BlockInstruction>& root, const StartValues& kept,
                                                          const WaysBounds& bounds) {
     std::vector<GivenUpWith> found;

@@ -13,6 +13,10 @@ namespace Taleon::Editor {
 /// told here and is left out.
 StartValues ValuesFromEarlierChapters(const QString& script, const QStringList& earlier);
 
+/// Those of `kept` whose name the earlier chapters give no other value: what every reader who passed their lines holds.
+/// The editor's play starts a later chapter with them.
+StartValues OnlyValues(const StartValues& kept);
+
 /// Where the game gives the chapter up, and the values from earlier chapters that it started with there: none where
 /// it is given up with nothing set.
 struct GivenUpWith {
