@@ -247,6 +247,11 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
     EXPECT_EQ(FindingText(*Get<IL10nService>(), later.Annotations.front()),
               "The jump to the label 'a' comes back here without passing a line that waits for the reader when the "
               "chapter starts with $door = 1, as earlier chapters of the book leave it: the game gives the chapter up");
+    Get<IL10nService>()->SetLang(Lang::RU);
+    EXPECT_EQ(FindingText(*Get<IL10nService>(), later.Annotations.front()),
+              "Переход к метке «a» возвращается сюда, не пройдя ни одной строки, которая ждёт читателя, когда глава "
+              "начинается с $door = 1, как это оставляют прежние главы книги: игра бросает главу");
+    Get<IL10nService>()->SetLang(Lang::EN);
 }
 
 // A command waits for the reader as the game carries it out, with the values that the chapter gives it: where they
