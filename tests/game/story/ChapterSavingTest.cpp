@@ -4,12 +4,14 @@
 #include "game/common/ConnectErrorDialog.h"
 #include "game/home/HomeScreen.h"
 #include "game/player/api/ProgressEndpoint.h"
+#include "game/player/model/Progress.h"
 #include "game/player/service/KeptProgress.h"
 #include "game/story/background/BackgroundPanel.h"
 #include "game/story/context/StoryCharacterService.h"
 #include "game/story/context/StoryContext.h"
 #include "game/story/context/StoryStateService.h"
 #include "game/story/dialogs/ConfirmStopDialog.h"
+#include "game/story/dialogs/CongratulationDialog.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/reading/ReadingService.h"
 #include "game/story/scene/StoryView.h"
@@ -383,6 +385,136 @@ TEST_F(ChapterSaving, TheSignOfResendingNamesWhy) {
         WaitFor("the sign to go", [] { return !Find("NetworkErrorPanel"); }, 60);
     }
 }
+
+constexpr auto CHOOSING_CHAPTER = R"(@author One.
+@author Two.
+*choice Which way?
+*option The cliff path
+    @author Up the cliff.
+*option The beach
+    @author Along the beach.
+*end
+@author Three.
+@author The end.
+)";
+
+/// What sends this device's reading: an answer, the ten seconds' save, leaving by the menu, the chapter's last line.
+enum class SaveTrigger { CHOICE, TEN_SECONDS, LEAVING, FINISH };
+ENUM_TABLE(SaveTrigger, CHOICE, TEN_SECONDS, LEAVING, FINISH)
+
+/// How far another device of the account has read since this one last saved.
+enum class OtherDevice { NONE, FURTHER_IN_THE_CHAPTER, INTO_THE_NEXT_CHAPTER };
+ENUM_TABLE(OtherDevice, NONE, FURTHER_IN_THE_CHAPTER, INTO_THE_NEXT_CHAPTER)
+
+/// Two devices online on one account: this one reads on, unaware of the other.
+class TwoDevices : public ChapterSaving, public testing::WithParamInterface<std::tuple<SaveTrigger, OtherDevice>> {
+protected:
+    static constexpr int OTHERS_STEP = 5;
+
+    StandIn::Json ServerChapter(int chapterId) {
+        const StandIn::Json progress = Server().Call("progress/getProgress");
+        for (const StandIn::Json& chapter : progress.at("chapters")) {
+            if (chapter.at("chapterId") == chapterId) {
+                return chapter;
+            }
+        }
+        return nullptr;
+    }
+    StandIn::Json ServerState() {
+        return Server().Call("progress/getBookProgress", {{"bookId", LIGHTHOUSE}}).at("storyState");
+    }
+
+    /// The other device opens the book and reads on, as the game does, with a choice that this one never made.
+    void ReadOnElsewhere(OtherDevice how) {
+        Server().Call("progress/read", {{"bookId", LIGHTHOUSE}});
+        int chapterId = FIRST_CHAPTER;
+        if (how == OtherDevice::INTO_THE_NEXT_CHAPTER) {
+            Server().Call("progress/finish",
+                          {{"bookId", LIGHTHOUSE}, {"chapterId", FIRST_CHAPTER}, {"state", R"({"choices": {}})"}});
+            Server().Call("progress/read", {{"bookId", LIGHTHOUSE}});
+            chapterId = FIRST_CHAPTER + 1;
+        }
+        Server().Call("progress/update", {{"bookId", LIGHTHOUSE},
+                                          {"chapterId", chapterId},
+                                          {"step", OTHERS_STEP},
+                                          {"state", R"({"choices": {"door": "1"}})"}});
+    }
+};
+
+std::string TwoDevicesName(const testing::TestParamInfo<std::tuple<SaveTrigger, OtherDevice>>& test) {
+    return (EnumName(std::get<0>(test.param)) + "_" + EnumName(std::get<1>(test.param))).toStdString();
+}
+
+// Whatever sends it, a save of this device goes only where the server stands where this device last left it. Where
+// another device has read on meanwhile, in the chapter or beyond it, the other's reading stands: nothing of this run is
+// written over it, the reader is told once and led to the book's page, at the other's chapter. Alone, every save goes.
+TEST_P(TwoDevices, ASaveLeavesTheOtherDevicesReadingStanding) {
+    const auto [trigger, other] = GetParam();
+    PlayScript(CHOOSING_CHAPTER);
+    ReadUntil(trigger == SaveTrigger::CHOICE ? "Which way?" : trigger == SaveTrigger::FINISH ? "The end." : "Two.");
+    Step(11);
+    ASSERT_EQ(SavedStep(), Controller()->LastStepFromStory());
+    if (other != OtherDevice::NONE) {
+        ReadOnElsewhere(other);
+    }
+    Server().ClearRequests();
+
+    int step = Controller()->LastStepFromStory();
+    switch (trigger) {
+    case SaveTrigger::CHOICE: Answer(); break;
+    case SaveTrigger::TEN_SECONDS:
+        ReadOn();
+        step = Controller()->LastStepFromStory();
+        Step(11);
+        break;
+    case SaveTrigger::LEAVING: TapMenuEntry("HomeButton"); break;
+    case SaveTrigger::FINISH: TapScenery(); break;
+    }
+
+    if (other == OtherDevice::NONE) {
+        if (trigger == SaveTrigger::FINISH) {
+            WaitForDialog<CongratulationDialog>();
+            EXPECT_EQ(ServerChapter(FIRST_CHAPTER).at("status"), ChapterProgress::FINISHED);
+        } else if (trigger == SaveTrigger::LEAVING) {
+            WaitForScreen<HomeScreen>();
+            EXPECT_EQ(ServerChapter(FIRST_CHAPTER).at("currentStep"), step);
+        } else {
+            WaitFor("the save", [&] { return Server().Last("progress/update").Status == 200; });
+            EXPECT_EQ(ServerChapter(FIRST_CHAPTER).at("currentStep"), step);
+        }
+        EXPECT_FALSE(Shows(Translate("#progressReadOnElsewhereMessage")));
+        return;
+    }
+
+    WaitForText(Translate("#progressReadOnElsewhereMessage"), 30);
+    Step(1);
+    Shot("read-on-elsewhere-" + EnumName(trigger).toLower());
+    const int othersChapter = other == OtherDevice::INTO_THE_NEXT_CHAPTER ? FIRST_CHAPTER + 1 : FIRST_CHAPTER;
+    const auto othersReadingStands = [&] {
+        EXPECT_EQ(ServerChapter(othersChapter).at("currentStep"), OTHERS_STEP);
+        EXPECT_EQ(ServerState().at("choices").value("door", ""), "1");
+        for (const char* write : {"progress/update", "progress/stop", "progress/finish"}) {
+            EXPECT_EQ(Server().Count(write), 0) << write << " wrote over the other device's reading";
+        }
+    };
+    othersReadingStands();
+    Tap("pfAlert/OkButton");
+    EXPECT_EQ(WaitForDialog<ChapterSelectDialog>()->Chapter()->Id, othersChapter);
+    EXPECT_FALSE(Shows(Translate("#progressReadOnElsewhereMessage"))) << "told twice";
+    othersReadingStands();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoDevices,
+                         testing::Combine(testing::ValuesIn(EnumValues<SaveTrigger>()),
+                                          testing::Values(OtherDevice::NONE, OtherDevice::FURTHER_IN_THE_CHAPTER)),
+                         TwoDevicesName);
+
+// The other device has finished the chapter and read into the next: a save or a stop of this one, which would write its
+// step into the other's chapter, leaves it standing too.
+INSTANTIATE_TEST_SUITE_P(NextChapter, TwoDevices,
+                         testing::Combine(testing::Values(SaveTrigger::TEN_SECONDS, SaveTrigger::LEAVING),
+                                          testing::Values(OtherDevice::INTO_THE_NEXT_CHAPTER)),
+                         TwoDevicesName);
 
 TEST_F(ChapterSaving, AReaderWithoutAServerStillGetsHome) {
     RegisterReader();

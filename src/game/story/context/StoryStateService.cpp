@@ -289,10 +289,11 @@ Task<> StoryStateService::SaveChapterProgress() {
         KeepOnDevice();
     }
     try {
-        if (_kept && !co_await IsServerWhereKept()) {
+        // Another device of the account may have read on since this one last saw the server.
+        if (!co_await IsServerWhereLeft()) {
             _saving = false;
             GiveWayToAnotherDevice();
-            co_return StoryExit::ToBookReadOnElsewhere(_storyParams->BookId);
+            co_return co_await TellReadOnElsewhere();
         }
         co_await _progressService->UpdateChapterProgress(_storyParams->BookId, _storyParams->Chapter->Id, step, _state,
                                                          _cutscenes);
@@ -351,7 +352,7 @@ void StoryStateService::KeepOnDevice() {
     _kept = _progressService->KeepOnDevice(KeptRecord()) || _kept;
 }
 
-Task<bool> StoryStateService::IsServerWhereKept() {
+Task<bool> StoryStateService::IsServerWhereLeft() {
     const KeptChapterProgress kept = KeptRecord();
     co_return KeptProgress::IsServerWhereKept(
         kept, co_await _progressService->FetchServerPosition(kept.BookId, kept.ChapterId));
@@ -374,6 +375,19 @@ void StoryStateService::GiveWayToAnotherDevice() {
     ForgetKept();
     SetUnsent(false);
     _readOnElsewhere = true;
+}
+
+Task<> StoryStateService::TellReadOnElsewhere() {
+    if (!_readOnElsewhere || std::exchange(_readOnElsewhereTold, true)) {
+        co_return;
+    }
+    // The book's page then shows the chapter where the other device reads.
+    try {
+        co_await _progressService->InitProgress();
+    } catch (const Exception& e) {
+        LOG->Warn("the progress could not be brought up to date", e);
+    }
+    StoryExit::ToBookReadOnElsewhere(_storyParams->BookId);
 }
 
 void StoryStateService::ForgetKept() {
@@ -433,15 +447,16 @@ Task<> StoryStateService::SaveOnStop() {
     if (_kept || _unsent) {
         KeepOnDevice();
     }
-    // The stop carries the state too, and must not write over what another device has read meanwhile.
-    if (_kept) {
+    // The stop carries the state too, and must not write over what another device has read meanwhile. One that may
+    // not save carries nothing of the reading.
+    if (_canSave) {
         try {
-            if (!co_await IsServerWhereKept()) {
+            if (!co_await IsServerWhereLeft()) {
                 co_return GiveWayToAnotherDevice();
             }
         } catch (const Exception& e) {
-            LOG->Warn("where the server stands could not be asked; the kept save waits", e);
-            co_return;
+            LOG->Warn("where the server stands could not be asked; the save waits on the device", e);
+            co_return KeepOnDevice();
         }
     }
     const StopOutcome stop = co_await _readingService->StopChapter(_storyParams->BookId, _storyParams->Chapter->Id,

@@ -114,11 +114,18 @@ public:
     bool CanSave() const { return _canSave; }
     /// The finish request carries the state, so from here on only global variables are sent.
     void MarkFinished() { _finished = true; }
+    /// Where another device has read on since this one last saw the server, sends nothing: its reading stands
+    /// (`IsReadOnElsewhere`).
     Task<> SaveOnStop();
     /// Before a finish, which carries the state: where another device has read on in the book since this one last
     /// saw the server, the other's reading stands, this device forgets what it kept of the chapter, nothing more of
     /// this run is sent, and the answer is true. Fails as the request that asks the server does.
     Task<bool> GiveWayIfReadOnElsewhere();
+    /// Another device has read on in the book, and its reading stands: nothing more of this run is sent.
+    bool IsReadOnElsewhere() const { return _readOnElsewhere; }
+    /// Once a run, where another device's reading stands: takes in the server's progress, tells the reader, and leads
+    /// to the book's page, at the other's chapter, once they close the alert. It never fails.
+    Task<> TellReadOnElsewhere();
     /// The chapter as it stands, with where this device last saw the server and the saves sent since.
     KeptChapterProgress KeptRecord() const;
     /// Sends the state alone, for a wardrobe outside a chapter. It never fails.
@@ -142,11 +149,11 @@ private:
     void KeepUnsaved(const ApiException& failure);
     /// Writes the state as it stands to the device, where it waits for the server.
     void KeepOnDevice();
-    /// Asks the server whether it stands where this device left it, before a kept save is sent over what another
-    /// device may have read since. Fails as the request does.
-    Task<bool> IsServerWhereKept();
-    /// Another device has read on while this one kept its saves: the server's progress stands, and nothing more of
-    /// this run is sent.
+    /// Asks the server whether it stands where this device left it, before a save is sent over what another device
+    /// may have read since. Fails as the request does.
+    Task<bool> IsServerWhereLeft();
+    /// Another device has read on since this one last saw the server: the server's progress stands, and nothing more
+    /// of this run is sent.
     void GiveWayToAnotherDevice();
     /// The server may take a save and its answer be lost: until one is answered, each counts as one that it may hold.
     void CountAsSent(int step);
@@ -179,6 +186,7 @@ private:
     std::vector<ServerPosition> _sent;
     /// Another device has read on: this run sends nothing more.
     bool _readOnElsewhere = false;
+    bool _readOnElsewhereTold = false;
     Timer _keepSoon;
 };
 

@@ -56,7 +56,7 @@ Task<> ChapterFinish::Run() {
     const Ref<FinishChapterResponse> response = co_await TryFinish();
     DestroyToken().ThrowIfCancellationRequested();
     if (_readOnElsewhere) {
-        co_return StoryExit::ToBookReadOnElsewhere(BookId());
+        co_return co_await _stage.State->TellReadOnElsewhere();
     }
     if (!response) {
         co_return StoryExit::AfterChapter(HomeScreenArguments::Chapter(BookId())).Forget();

@@ -268,6 +268,10 @@ Task<> StoryController::StopChapter() {
     if (IsDestroyed()) {
         co_return;
     }
+    // The way out leads to the book's page, where the chapter goes on from the other device's line.
+    if (_stage.State->IsReadOnElsewhere()) {
+        co_return co_await _stage.State->TellReadOnElsewhere();
+    }
     Owner()->DestroyImmediate();
     StoryExit::AfterChapter(HomeScreenArguments::CheckAward());
 }
