@@ -119,7 +119,7 @@ public:
         QHash<QString, ExpressionValue> Variables;
         QHash<QString, ExpressionValue> Globals;
         QHash<QString, QString> Choices;
-        std::vector<int> Marks;
+        RunMarks Marks;
         /// The cursors as a number: equal where they are.
         std::size_t Cursors = 0;
     };

@@ -196,7 +196,7 @@ TEST(StoryEngine, GoingBackToAPlacePutsEveryCursorOfTheTreeBack) {
     for (int step = 0; !story.Finished(); ++step) {
         ASSERT_LT(step, 40);
         places.push_back(story.Engine->Here());
-        EXPECT_EQ(places.back().Marks, CursorsOfTheWholeTree(tree)) << step;
+        EXPECT_EQ(places.back().Marks.Flat(), CursorsOfTheWholeTree(tree)) << step;
         const Ref<ChoiceModel> choice = story.Choice();
         choice ? story.Choose(choice->Options.at(std::size_t(step) % choice->Options.size())->Id) : story.Tap();
     }
@@ -208,9 +208,9 @@ TEST(StoryEngine, GoingBackToAPlacePutsEveryCursorOfTheTreeBack) {
             other.Read(tree);
         }
         story.Engine->GoBackTo(place);
-        EXPECT_EQ(CursorsOfTheWholeTree(tree), place.Marks) << turn;
+        EXPECT_EQ(CursorsOfTheWholeTree(tree), place.Marks.Flat()) << turn;
         const StoryEngine::Place again = story.Engine->Here();
-        EXPECT_EQ(again.Marks, place.Marks) << turn;
+        EXPECT_EQ(again.Marks.Flat(), place.Marks.Flat()) << turn;
         EXPECT_EQ(again.Cursors, place.Cursors) << turn;
         story.Tap();
     }

@@ -2,13 +2,28 @@
 
 #include "engine/instruction/BlockInstruction.h"
 
+#include <memory>
 #include <span>
 
 namespace Taleon {
 
-/// The cursors of a tree, as its blocks' `SaveRun` writes them, kept side by side in script order and brought up to
-/// date from the blocks that report a change. The blocks lie all over the memory: a copy of the cursors costs a copy
-/// of one array, and going back to one writes only the blocks whose cursors differ.
+/// The cursors of a tree as one who put them aside holds them: shared pieces of the marks that its blocks' `SaveRun`
+/// writes, in script order. A copy shares every piece, so it costs a pointer for each.
+class RunMarks {
+public:
+    /// The marks one after the other, as the blocks write them in script order.
+    std::vector<int> Flat() const;
+
+private:
+    friend class RunCursors;
+    using Piece = std::shared_ptr<std::vector<int>>;
+    std::vector<Piece> _pieces;
+};
+
+/// The cursors of a tree, as its blocks' `SaveRun` writes them, kept side by side in script order, in pieces of a few
+/// hundred marks, and brought up to date from the blocks that report a change. The blocks lie all over the memory: a
+/// copy of the cursors shares the pieces, a change copies only its piece once, and going back to one compares the
+/// pieces and reads only those that differ, writing only the blocks whose cursors differ.
 class RunCursors {
 public:
     RunCursors() = default;
@@ -18,24 +33,35 @@ public:
 
     /// The cursors of the tree under `root` as they stand now. Read from the whole tree the first time, or when
     /// another has since been given its changes; after that from the blocks that changed.
-    const std::vector<int>& Read(BlockInstruction& root);
+    RunMarks Read(BlockInstruction& root);
     /// The cursors read last as a number: equal where they are.
     std::size_t Sum() const { return _sum; }
     /// Puts the tree under `root` back to `marks`, read by `Read` over it, writing only the blocks that differ.
-    void Restore(BlockInstruction& root, const std::vector<int>& marks, std::size_t sum);
+    void Restore(BlockInstruction& root, const RunMarks& marks, std::size_t sum);
     /// The blocks no longer report their changes.
     void Release();
 
 private:
+    /// Marks of a piece at most. A block writes a few.
+    static constexpr std::size_t PIECE = 256;
+
+    void BringUpToDate(BlockInstruction& root);
     void TakeWhole(BlockInstruction& root);
-    std::span<int> MarksOf(std::size_t block);
+    std::span<const int> MarksOf(std::size_t block, const std::vector<int>& piece) const;
+    /// The piece of `block`, copied first where a place shares it.
+    std::vector<int>& PieceToWrite(std::size_t block);
     static std::size_t SumOf(std::size_t block, std::span<const int> marks);
 
     std::vector<BlockInstruction*> _blocks;
-    /// Where the marks of each block begin, one more for the end, and the block of each mark.
-    std::vector<int> _starts;
+    /// For each block: its piece, and where its marks begin and end there. For each mark, its block, at `PIECE` places
+    /// for each piece.
+    std::vector<int> _pieceOf;
+    std::vector<int> _begins;
+    std::vector<int> _ends;
     std::vector<int> _blockOfMark;
-    std::vector<int> _marks;
+    RunMarks _marks;
+    /// The pieces that a place may hold too.
+    std::vector<bool> _shared;
     std::size_t _sum = 0;
     RunChanges _changed;
     std::vector<int> _read;
