@@ -77,6 +77,20 @@ protected:
         return savedStep;
     }
 
+    /// Reads on without the server, then starts again at home with a server that holds every save: the kept save's
+    /// sending hangs. Gives the reader's step.
+    int StartWhileTheKeptSaveHangs() {
+        ReadOnWhileTheServerIsAway();
+        const int readersStep = Controller()->LastStepFromStory();
+        Quit();
+        Server().Start();
+        Server().Hang("progress/update");
+        Launch();
+        WaitForStartUp();
+        WaitFor("home", &IsScreen<HomeScreen>);
+        return readersStep;
+    }
+
     bool HasKept() { return !KeptProgress::OfPlayer(PlayerId()).empty(); }
     static QString BookTitle(int bookId) { return Get<BookService>()->GetBook(bookId)->Title; }
 
@@ -477,14 +491,7 @@ private:
 // at the kept line once the server answers, however the sending ended.
 TEST_P(OpenedWhileTheKeptSaveIsSent, IsToldOnceAndOpensAtTheKeptLine) {
     const auto [waiting, ends] = GetParam();
-    ReadOnWhileTheServerIsAway();
-    const int readersStep = Controller()->LastStepFromStory();
-    Quit();
-    Server().Start();
-    Server().Hang("progress/update");
-    Launch();
-    WaitForStartUp();
-    WaitFor("home", &IsScreen<HomeScreen>);
+    const int readersStep = StartWhileTheKeptSaveHangs();
     CloseDialogs();
     Server().ClearRequests();
 
@@ -555,14 +562,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The book's page may save the state while the kept save of its chapter is still on its way: the state goes with that
 // save, after it, so that its arrival does not write over the state.
 TEST_F(KeptReading, AStateSavedWhileTheKeptSaveIsSentGoesAfterIt) {
-    ReadOnWhileTheServerIsAway();
-    const int readersStep = Controller()->LastStepFromStory();
-    Quit();
-    Server().Start();
-    Server().Hang("progress/update");
-    Launch();
-    WaitForStartUp();
-    WaitFor("home", &IsScreen<HomeScreen>);
+    const int readersStep = StartWhileTheKeptSaveHangs();
     ASSERT_TRUE(Get<ProgressService>()->IsSendingKept());
 
     const Ref<StoryState> dressed = Get<ProgressService>()->FindKept(LIGHTHOUSE)->State;
