@@ -27,4 +27,11 @@ Task<> RequestFailure::ShowKept(Ref<DialogManager> dialogs, QString title, const
                                           keptKey.isEmpty() ? cause : cause + ' ' + keptKey);
 }
 
+Task<> RequestFailure::ShowMaybeDone(Ref<DialogManager> dialogs, const std::exception_ptr& failure,
+                                     const QString& maybeKey) {
+    const ServerTrouble trouble = TroubleOf(failure);
+    return DialogManagerHelper::ShowAlert(std::move(dialogs), TroubleWords::Title(trouble),
+                                          TroubleWords::Unanswered(trouble) + ' ' + maybeKey);
+}
+
 } // namespace Taleon

@@ -21,6 +21,11 @@ void Show(const Ref<DialogManager>& dialogs, const std::exception_ptr& failure);
 /// dropped). It completes once the alert has closed.
 Task<> ShowKept(Ref<DialogManager> dialogs, QString title, const std::exception_ptr& failure, const QString& keptKey);
 
+/// For a request that changes the record and has no answer yet, which the server may have carried out all the same:
+/// an alert titled with what the server did, whose message names the cause and then what may have become of the
+/// request ("#taskMaybeTaken"). It completes once the alert has closed.
+Task<> ShowMaybeDone(Ref<DialogManager> dialogs, const std::exception_ptr& failure, const QString& maybeKey);
+
 } // namespace RequestFailure
 
 } // namespace Taleon

@@ -7,16 +7,19 @@ namespace {
 struct Words {
     const char* Title;
     const char* Cause;
+    const char* Unanswered;
     const char* Retrying;
     const char* Line;
 };
 
 const Words& WordsOf(ServerTrouble trouble) {
-    static const Words UNREACHABLE{"#connectionErrorTitle", "#requestUnreachable", "#reconnecting",
-                                   "#serverNetworkError"};
-    static const Words BUSY{"#serverBusyTitle", "#requestBusy", "#serverBusyRetrying", "#serverBusyError"};
-    static const Words FAILING{"#serverErrorTitle", "#requestFailed", "#serverFailingRetrying", "#serverFailingError"};
-    static const Words REFUSING{"#serverRefusedTitle", "#requestRefused", "#serverRefusedRetrying",
+    static const Words UNREACHABLE{"#connectionErrorTitle", "#requestUnreachable", "#requestUnansweredUnreachable",
+                                   "#reconnecting", "#serverNetworkError"};
+    static const Words BUSY{"#serverBusyTitle", "#requestBusy", "#requestUnansweredBusy", "#serverBusyRetrying",
+                            "#serverBusyError"};
+    static const Words FAILING{"#serverErrorTitle", "#requestFailed", "#requestUnansweredFailing",
+                               "#serverFailingRetrying", "#serverFailingError"};
+    static const Words REFUSING{"#serverRefusedTitle", "#requestRefused", "#requestRefused", "#serverRefusedRetrying",
                                 "#serverRefusedError"};
     switch (trouble) {
     case ServerTrouble::BUSY: return BUSY;
@@ -35,6 +38,10 @@ QString TroubleWords::Title(ServerTrouble trouble) {
 
 QString TroubleWords::Cause(ServerTrouble trouble) {
     return WordsOf(trouble).Cause;
+}
+
+QString TroubleWords::Unanswered(ServerTrouble trouble) {
+    return WordsOf(trouble).Unanswered;
 }
 
 QString TroubleWords::Retrying(ServerTrouble trouble) {

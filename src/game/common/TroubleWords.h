@@ -13,6 +13,9 @@ namespace TroubleWords {
 QString Title(ServerTrouble trouble);
 /// A sentence that names the cause, for a message that goes on to say what became of the request.
 QString Cause(ServerTrouble trouble);
+/// The same for a request that changes the record, which the server may have carried out before its answer was lost:
+/// it says nothing of whether the request was taken.
+QString Unanswered(ServerTrouble trouble);
 /// The banner while requests are being sent again: "Reconnecting…".
 QString Retrying(ServerTrouble trouble);
 /// The start's loading line, which the count of the resends follows: "The server is busy (3)".

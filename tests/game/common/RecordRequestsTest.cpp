@@ -1,12 +1,19 @@
+#include "game/base/api/RecordRequests.h"
 #include "core/api/ApiException.h"
 #include "core/api/RequestFate.h"
 #include "game/GameServicesTest.h"
+#include "game/accounts/social/FacebookEndpoint.h"
 #include "game/base/api/GameApiClient.h"
+#include "game/player/api/PlayerEndpoint.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/tasks/DailyTaskEndpoint.h"
 #include "game/rewards/gift/DailyRewardEndpoint.h"
 #include "game/rewards/wheel/FortuneWheelEndpoint.h"
+#include "game/store/billing/PurchaseEndpoint.h"
+#include "game/store/converter/CoinConverterEndpoint.h"
 #include "game/store/promo/PromoEndpoint.h"
+#include "game/store/vip/VipEndpoint.h"
+#include "game/story/award/StoryAwardEndpoint.h"
 
 namespace Taleon {
 
@@ -16,7 +23,12 @@ constexpr int BOOK = 1;
 constexpr int CHAPTER = 101;
 constexpr int CHAPTER_AWARD = 2;
 constexpr int READ_TASK_COINS = 50;
+constexpr int MAIN_TASK_DIAMONDS = 5;
 constexpr int WELCOME_DIAMONDS = 50;
+constexpr int DAY = 24 * 3600;
+/// The coin wheel's slot of two diamonds.
+constexpr int SPIN_SLOT = 1;
+constexpr int SPIN_DIAMONDS = 2;
 
 /// What the answer to a request told of what the server did with it.
 enum class Told { NOTHING, DONE, NOT_DONE };
@@ -30,8 +42,6 @@ struct RecordRequest {
     std::function<Task<Told>(GameApiClient&, const QString& key)> Send;
     /// How many times the server has carried it out.
     std::function<int(StandIn&, const StandIn::Json& before)> Acted;
-    /// It is sent once, without resends: the server could not tell a resend from another one.
-    bool SentOnce = false;
 };
 
 StandIn::Json ChapterRecord(StandIn& server) {
@@ -57,7 +67,31 @@ void FinishTheChapter(StandIn& server) {
     server.FinishChapters(BOOK);
 }
 
-const std::vector<RecordRequest>& Requests() {
+/// Every task of the day done, and their awards taken, so that the pack's own award is due.
+void FinishTheDaysTasks(StandIn& server) {
+    server.FinishChapters(BOOK, 3);
+    server.Call("fortuneWheel/spin", {{"fortuneWheelType", 0}});
+    for (const char* event :
+         {"diamondChoice", "normalChoice", "normalChoice", "normalChoice", "normalChoice", "normalChoice"}) {
+        server.Call("dailyTask/sendEvent", {{"eventName", event}});
+    }
+}
+
+/// The stand-in's clock stands still, so that what comes due with time is due once.
+void HoldTheClock(StandIn& server) {
+    server.SetClock(server.Now(), true);
+}
+
+int Gained(StandIn& server, const StandIn::Json& before, const char* balance) {
+    return server.Player().at(balance).get<int>() - before.at(balance).get<int>();
+}
+
+Task<Told> Answered(Task<bool> request) {
+    co_return co_await request ? Told::DONE : Told::NOT_DONE;
+}
+
+/// Each request of the client's list, as the game sends it, by path.
+const std::map<QString, RecordRequest>& Requests() {
     static const std::vector<RecordRequest> REQUESTS = {
         {"progress/update", StartTheChapter,
          [](GameApiClient& api, const QString&) {
@@ -74,29 +108,36 @@ const std::vector<RecordRequest>& Requests() {
              const auto answer = co_await api.Progress()->FinishChapter(BOOK, CHAPTER, false, New<StoryState>(), {});
              co_return answer && answer->Award == CHAPTER_AWARD ? Told::DONE : Told::NOT_DONE;
          },
-         [](StandIn& server, const StandIn::Json& before) {
-             return server.Player().at("level").get<int>() - before.at("level").get<int>();
-         }},
+         [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "level"); }},
         {"progress/takeAward", FinishTheChapter,
          [](GameApiClient& api, const QString& key) -> Task<Told> {
              const auto answer = co_await api.Progress()->TakeChapterAward(BOOK, CHAPTER, false, 0, false, key);
              co_return answer && answer->Success ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) {
-             return (server.Diamonds() - before.at("diamondCount").get<int>()) / CHAPTER_AWARD;
+             return Gained(server, before, "diamondCount") / CHAPTER_AWARD;
          }},
         {"progress/rate", StartTheChapter,
-         [](GameApiClient& api, const QString&) { return Plainly(api.Progress()->RateChapter(BOOK, CHAPTER, 4)); },
+         [](GameApiClient& api, const QString& key) {
+             return Plainly(api.Progress()->RateChapter(BOOK, CHAPTER, 4, key));
+         },
          [](StandIn& server, const StandIn::Json&) { return ChapterRecord(server).value("rating", 0) == 4; }},
-        {"fortuneWheel/spin", nullptr,
-         [](GameApiClient& api, const QString&) -> Task<Told> {
-             const FortuneWheelResult spin = co_await api.FortuneWheel()->Spin(FortuneWheelType::COINS);
+        // The free spin, and then any other, paid for with coins, wins the same diamonds.
+        {"fortuneWheel/spin", [](StandIn& server) { server.ScriptWheel({SPIN_SLOT, SPIN_SLOT}); },
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             const FortuneWheelResult spin = co_await api.FortuneWheel()->Spin(FortuneWheelType::COINS, key);
              co_return spin.Status == FortuneWheelStatus::SUCCESS ? Told::DONE : Told::NOT_DONE;
          },
-         [](StandIn& server, const StandIn::Json&) {
-             return !server.Call("fortuneWheel/getSlots").at("freeSpin").get<bool>();
+         [](StandIn& server, const StandIn::Json& before) {
+             return Gained(server, before, "diamondCount") / SPIN_DIAMONDS;
+         }},
+        {"storyAward/takeSelectedAward",
+         [](StandIn& server) {
+             server.ScriptWheel({0});
+             server.Call("fortuneWheel/spin", {{"fortuneWheelType", 1}});
          },
-         /*SentOnce=*/true},
+         [](GameApiClient& api, const QString&) { return Answered(api.StoryAward()->TakeSelectedAward(1)); },
+         [](StandIn& server, const StandIn::Json&) { return int(server.Call("storyAward/getAwards").size()); }},
         {"dailyReward/takeDailyReward", nullptr,
          [](GameApiClient& api, const QString& key) -> Task<Told> {
              co_return (co_await api.DailyReward()->TakeDailyReward(key)).Success ? Told::DONE : Told::NOT_DONE;
@@ -110,7 +151,15 @@ const std::vector<RecordRequest>& Requests() {
              co_return answer.Status == DailyTaskResponseStatus::SUCCESS ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) {
-             return (server.Coins() - before.at("coinCount").get<int>()) / READ_TASK_COINS;
+             return Gained(server, before, "coinCount") / READ_TASK_COINS;
+         }},
+        {"dailyTask/takeMainAward", FinishTheDaysTasks,
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             const DailyTaskAwardResponse answer = co_await api.DailyTask()->TakeMainAward(false, key);
+             co_return answer.Status == DailyTaskResponseStatus::SUCCESS ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json& before) {
+             return Gained(server, before, "diamondCount") / MAIN_TASK_DIAMONDS;
          }},
         {"promo/apply", nullptr,
          [](GameApiClient& api, const QString& key) -> Task<Told> {
@@ -118,10 +167,61 @@ const std::vector<RecordRequest>& Requests() {
              co_return answer && answer->Success ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) {
-             return (server.Diamonds() - before.at("diamondCount").get<int>()) / WELCOME_DIAMONDS;
+             return Gained(server, before, "diamondCount") / WELCOME_DIAMONDS;
          }},
+        {"coinConverter/exchange", [](StandIn& server) { server.SetCoins(1000); },
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             co_return (co_await api.CoinConverter()->Exchange(key)).Success ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json&) { return server.Coins() < 1000; }},
+        {"vip/takeAward",
+         [](StandIn& server) {
+             HoldTheClock(server);
+             server.PatchPlayer({{"vip", {{"finishTime", server.Now() + DAY}, {"awardTime", 0}}}});
+         },
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             co_return (co_await api.Vip()->TakeAward(key)).Success ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "diamondCount") > 0; }},
+        {"facebook/takeAward",
+         [](StandIn& server) {
+             server.Call("auth/attach", {{"accountId", "reader-on-facebook"}, {"accountType", 4}, {"token", "t"}});
+         },
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             co_return (co_await api.Facebook()->GetFacebookAward(key)).Success ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "diamondCount") > 0; }},
+        {"player/addFreeKey",
+         [](StandIn& server) {
+             HoldTheClock(server);
+             server.PatchPlayer({{"keyCount", 0}, {"lastFreeKeyTime", server.Now() - DAY}});
+         },
+         [](GameApiClient& api, const QString&) -> Task<Told> {
+             co_return (co_await api.Player()->AddFreeKey())->KeyCount > 0 ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json&) { return server.Keys() > 0; }},
+        {"purchase/buy", nullptr,
+         [](GameApiClient& api, const QString&) -> Task<Told> {
+             const BillingReceipt receipt{.StoreProductId = "com.corvana.taleon.diamonds1",
+                                          .Receipt = "r",
+                                          .TransactionId = "the-one-purchase",
+                                          .StoreType = BillingStoreType::GOOGLE_PLAY};
+             const PlayerBuyPackResult answer = co_await api.Purchase()->BuyPack(receipt, {});
+             const ReceiptValidationStatus verdict = answer.ReceiptValidationStatus;
+             const bool credited =
+                 verdict == ReceiptValidationStatus::SUCCESS || verdict == ReceiptValidationStatus::ALREADY_SUCCESS;
+             co_return credited ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "diamondCount") > 0; }},
     };
-    return REQUESTS;
+    static const std::map<QString, RecordRequest> BY_PATH = [] {
+        std::map<QString, RecordRequest> byPath;
+        for (const RecordRequest& request : REQUESTS) {
+            byPath.emplace(request.Path, request);
+        }
+        return byPath;
+    }();
+    return BY_PATH;
 }
 
 /// What befalls the request on its way, for as long as it is not healed.
@@ -172,22 +272,20 @@ const std::vector<Fate>& Fates() {
     return FATES;
 }
 
-void PrintTo(const RecordRequest& request, std::ostream* out) {
-    *out << request.Path;
-}
-
 void PrintTo(const Fate& fate, std::ostream* out) {
     *out << fate.Name;
 }
 
-class RecordRequests : public GameServicesTest, public testing::WithParamInterface<std::tuple<RecordRequest, Fate>> {
+/// A row for each request in the client's own list of those that change the record, and each fate.
+class RecordRequests : public GameServicesTest, public testing::WithParamInterface<std::tuple<QString, Fate>> {
 protected:
-    const RecordRequest& Request() const { return std::get<0>(GetParam()); }
+    const QString& Path() const { return std::get<0>(GetParam()); }
+    const RecordRequest& Request() const { return Requests().at(Path()); }
     const Fate& Befalls() const { return std::get<1>(GetParam()); }
 };
 
-std::string RowName(const testing::TestParamInfo<std::tuple<RecordRequest, Fate>>& info) {
-    QString path = std::get<0>(info.param).Path;
+std::string RowName(const testing::TestParamInfo<std::tuple<QString, Fate>>& info) {
+    QString path = std::get<0>(info.param);
     return (path.replace('/', '_') + "_" + std::get<1>(info.param).Name).toStdString();
 }
 
@@ -202,6 +300,7 @@ TEST_P(RecordRequests, TellWhatTheServerDidAndAreCarriedOutOnce) {
                                "ProgressEndpoint", "Try restore token"}) {
         Allow(record);
     }
+    ASSERT_TRUE(Requests().contains(Path())) << "the client changes the record with a request that has no row here";
     StartServices();
     if (Request().Prepare) {
         Request().Prepare(Server());
@@ -210,7 +309,7 @@ TEST_P(RecordRequests, TellWhatTheServerDidAndAreCarriedOutOnce) {
     const auto api = Get<GameApiClient>();
     const QString key = ApiRequest::NewRequestKey();
     if (Befalls().Befall) {
-        Befalls().Befall(Server(), Request().Path);
+        Befalls().Befall(Server(), Path());
     }
 
     const Task<Told> sent = Request().Send(*api, key);
@@ -222,10 +321,7 @@ TEST_P(RecordRequests, TellWhatTheServerDidAndAreCarriedOutOnce) {
     } catch (...) {
         failure = std::current_exception();
     }
-    // A request sent once has no resend to learn that it was carried out.
-    const bool unanswered = Request().SentOnce && Befalls().Expected == RequestFate::DONE && Befalls().Befall;
-    const RequestFate expected = unanswered ? RequestFate::NOT_YET : Befalls().Expected;
-    const bool actedUnanswered = Befalls().ActedUnanswered || (unanswered && QString(Befalls().Name) != "LostOnItsWay");
+    const RequestFate expected = Befalls().Expected;
     Server().FillDisk(false);
     Server().Heal();
 
@@ -237,9 +333,9 @@ TEST_P(RecordRequests, TellWhatTheServerDidAndAreCarriedOutOnce) {
         EXPECT_NE(told, Told::NOT_DONE) << "carried out, and told as not";
     }
     const int acted = Request().Acted(Server(), before);
-    EXPECT_EQ(acted, expected == RequestFate::DONE || actedUnanswered ? 1 : 0) << "the server's record";
+    EXPECT_EQ(acted, expected == RequestFate::DONE || Befalls().ActedUnanswered ? 1 : 0) << "the server's record";
 
-    if (expected != RequestFate::NOT_YET || Request().SentOnce) {
+    if (expected != RequestFate::NOT_YET) {
         return;
     }
     // Its caller keeps it, and sends it again with the key of its first try.
@@ -249,7 +345,16 @@ TEST_P(RecordRequests, TellWhatTheServerDidAndAreCarriedOutOnce) {
     EXPECT_EQ(Request().Acted(Server(), before), 1) << "carried out twice, or never";
 }
 
-INSTANTIATE_TEST_SUITE_P(, RecordRequests, testing::Combine(testing::ValuesIn(Requests()), testing::ValuesIn(Fates())),
+INSTANTIATE_TEST_SUITE_P(, RecordRequests,
+                         testing::Combine(testing::ValuesIn(RecordRequestPaths()), testing::ValuesIn(Fates())),
                          RowName);
+
+// Every row is of a request that the client names as one that changes the record: a row whose request has left the
+// list would be kept for nothing.
+TEST(RecordRequestRows, AreAllOfTheClientsList) {
+    for (const auto& [path, request] : Requests()) {
+        EXPECT_TRUE(RecordRequestPaths().contains(path)) << path.toStdString();
+    }
+}
 
 } // namespace Taleon

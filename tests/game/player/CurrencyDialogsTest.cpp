@@ -95,6 +95,25 @@ TEST_F(CurrencyDialogs, CoinsConvertInWholeUnits) {
     WaitForDialog<VipDialog>();
 }
 
+// An exchange made with its answer lost is told as one that may have been made, and the balance shown is the server's;
+// none is made twice, and nothing says that none was made.
+TEST_F(CurrencyDialogs, AnExchangeMadeWithItsAnswerLostShowsTheServersBalance) {
+    Allow("Connection closed");
+    OpenConverter(1000);
+    Server().Drop("coinConverter/exchange", StandIn::ALWAYS);
+    Tap("SimpleExchangeButton");
+    Tap("yesButton");
+    WaitForText(Translate("#requestUnansweredUnreachable #exchangeMaybeMade"));
+    Step(1);
+    Shot("exchange-answer-lost");
+    EXPECT_FALSE(Shows(Translate("#coinConverterErrorTitle")));
+    EXPECT_EQ(Server().Coins(), 0);
+    EXPECT_EQ(Player().CoinCount, 0);
+    EXPECT_EQ(Player().DiamondCount, Server().Diamonds());
+    EXPECT_GT(Server().Diamonds(), StandIn::START_DIAMONDS);
+    EXPECT_EQ(TextOf("CoinsCountTC"), "0");
+}
+
 TEST_F(CurrencyDialogs, TooFewCoinsSendNothing) {
     OpenConverter(99);
     Tap("SimpleExchangeButton");

@@ -77,8 +77,9 @@ TEST_F(Reading, AFailedAwardCanBeAskedForAgain) {
     Server().Fail("progress/takeAward", 501, 1);
 
     const Task<AwardTake> take = Get<ReadingService>()->TakeChapterAward(LIGHTHOUSE, FIRST_CHAPTER, false, 0, false);
-    // The server failed it rather than went away: the question says so, and that the award is kept meanwhile.
-    WaitForText(Translate("#requestFailed #chapterAwardTryOrKeep"));
+    // The server failed it rather than went away: the question says so, that the take may have been paid all the same,
+    // and that the award is kept meanwhile.
+    WaitForText(Translate("#requestUnansweredFailing #chapterAwardMaybeTaken #chapterAwardTryOrKeep"));
     Tap("RetryButton");
 
     WaitFor("an outcome", [&] { return take.IsCompleted(); });

@@ -64,6 +64,34 @@ TEST_F(DailyRewards, TasksCountWhatWasDoneAndPayEachAwardOnce) {
     Shot("daily-tasks-vip-lock");
 }
 
+// A take paid with its answer lost is told as one that may have been paid, beside the balance that the server holds;
+// taken again, it is answered as it was, shows what it paid, and the balance stays the server's.
+TEST_F(DailyRewards, ATaskPaidWithItsAnswerLostShowsTheServersBalance) {
+    Allow("Connection closed");
+    StartAtHome();
+    Server().FinishChapters(1);
+    OpenTasks();
+    Server().Drop("dailyTask/takeAward", StandIn::ALWAYS);
+    Tap("READ_EPISODE/RewardButton");
+    WaitForText(Translate("#requestUnansweredUnreachable #taskMaybeTaken"));
+    Step(1);
+    Shot("task-answer-lost");
+    EXPECT_EQ(Server().Coins(), StandIn::START_COINS + 50);
+    EXPECT_EQ(TextOf("CoinLabel"), QString::number(Server().Coins()));
+    Tap("OkButton");
+
+    Server().Heal();
+    Tap("READ_EPISODE/RewardButton");
+    WaitForDialog<RewardEffectDialog>();
+    EXPECT_EQ(TextOf("RewardAmount"), "50");
+    Step(1);
+    Shot("task-taken-again");
+    DismissReward();
+    EXPECT_EQ(Server().Coins(), StandIn::START_COINS + 50) << "paid once";
+    EXPECT_EQ(TextOf("CoinLabel"), QString::number(Server().Coins()));
+    EXPECT_FALSE(Find("READ_EPISODE/RewardButton"));
+}
+
 TEST_F(DailyRewards, TasksReloadAtMostOnceASecondWhenTheResetIsOverdue) {
     StartAtHome();
     Server().Answer("dailyTask/getDailyTaskInfo", {{"timeBeforeNextReward", 0}});

@@ -1,3 +1,4 @@
+#include "core/api/ApiException.h"
 #include "core/l10n/LangUtils.h"
 #include "game/common/WaitDialog.h"
 #include "game/common/effects/RewardEffectDialog.h"
@@ -40,20 +41,33 @@ protected:
     }
 };
 
-// The server took the free spin and paid its prize; the reader sees what it holds, and the spin is not free again.
-TEST_F(FortuneWheel, ASpinWhoseAnswerIsLostIsNotFreeAgainAndIsNotSentTwice) {
+// The server took the free spin and paid its prize. A resend of the spin is given its answer, and the wheel stops on
+// the prize; where no answer ever comes, the reader is told that the spin may have turned, and sees what the server
+// holds: the spin is not free again.
+TEST_F(FortuneWheel, ASpinWhoseAnswerIsLostIsPaidOnceAndTellsWhatTheServerHolds) {
     Allow("Connection closed");
+    Allow("Fortune wheel spin failed");
+    Server().SetCoins(1000);
     OpenWheel();
     const auto panel = [] { return Find("CoinWheelTab")->GetComponentInParent<FortuneWheelPanel>()->Owner(); };
     ASSERT_TRUE(panel()->View().Read<bool>("freeSpin"));
+    Server().ScriptWheel({1, 1});
     Server().Drop("fortuneWheel/spin");
     Tap("SpinCoinWheelButton");
-    WaitForText(Translate("#requestUnreachable #spinMaybeTaken"));
+    WaitForDialog<RewardEffectDialog>(7);
+    EXPECT_EQ(Server().Diamonds(), StandIn::START_DIAMONDS + 2) << "paid once";
+    Tap("pfRewardEffect");
+    WaitForUnlock();
+    EXPECT_EQ(NumberIn(TextOf("DiamondsLabel")), Server().Diamonds());
+
+    Server().Drop("fortuneWheel/spin", StandIn::ALWAYS);
+    Tap("SpinCoinWheelButton");
+    WaitForText(Translate("#requestUnansweredUnreachable #spinMaybeTaken"));
     Step(1);
     Shot("wheel-answer-lost");
     Tap("OkButton");
     WaitForUnlock();
-    EXPECT_EQ(Server().Count("fortuneWheel/spin"), 1);
+    EXPECT_EQ(Server().Diamonds(), StandIn::START_DIAMONDS + 4) << "the paid spin turned once";
     EXPECT_FALSE(panel()->View().Read<bool>("freeSpin"));
     const Ref<PlayerModel> player = Get<PlayerService>()->Player();
     EXPECT_EQ(player->CoinCount, Server().Coins());
@@ -85,20 +99,37 @@ TEST_F(FortuneWheel, StopsAfterFiveSecondsOnEachPrizeThatTheServerDraws) {
     Shot("wheel-countdown");
 }
 
-TEST_F(FortuneWheel, ASpinThatTheServerRefusesSaysSoAndLeavesTheFreeSpinFree) {
+// A server that fails on a spin may have turned the wheel first: the reader is told so, and the free spin is as the
+// server holds it. Only a spin that the server refused has surely not turned.
+TEST_F(FortuneWheel, ASpinThatTheServerFailsOnMayHaveTurnedAndOneItRefusesDidNot) {
     Allow("Out of order");
+    Allow("failed by a test");
+    Allow("Fortune wheel spin failed");
     OpenWheel();
-    ASSERT_EQ(Find("CoinWheelTab")->GetComponentInParent<FortuneWheelPanel>()->Owner()->View().Read<bool>("freeSpin"),
-              true);
+    const auto freeSpin = [] {
+        return Find("CoinWheelTab")->GetComponentInParent<FortuneWheelPanel>()->Owner()->View().Read<bool>("freeSpin");
+    };
+    ASSERT_TRUE(freeSpin());
     Server().FailHttp("fortuneWheel/spin", 500);
     Tap("SpinCoinWheelButton");
-    WaitForText(Translate("#requestFailed #spinKept"));
+    WaitForText(Translate("#requestUnansweredFailing #spinMaybeTaken"));
+    EXPECT_EQ(TextOf("pfAlert/TitleText"), Translate("#serverErrorTitle"));
+    Step(1);
+    Shot("wheel-failed");
+    Tap("OkButton");
+    WaitForUnlock();
+    EXPECT_TRUE(freeSpin()) << "the server holds the free spin";
+
+    Server().Heal();
+    Server().Fail("fortuneWheel/spin", ApiErrorCodes::INVALID_REQUEST_PARAMS, 1);
+    Tap("SpinCoinWheelButton");
+    WaitForText(Translate("#requestRefused #spinKept"));
+    EXPECT_EQ(TextOf("pfAlert/TitleText"), Translate("#spinNotTakenTitle"));
     Step(1);
     Shot("wheel-refused");
     Tap("OkButton");
     WaitForUnlock();
-    EXPECT_TRUE(
-        Find("CoinWheelTab")->GetComponentInParent<FortuneWheelPanel>()->Owner()->View().Read<bool>("freeSpin"));
+    EXPECT_TRUE(freeSpin());
 
     Server().Heal();
     Tap("SpinCoinWheelButton");
@@ -197,6 +228,8 @@ TEST_F(FortuneWheel, AReaderSeesTheWardrobePrizeThatTheEditorPutIntoTheWheelOfTh
 TEST_F(FortuneWheel, ChargesAPaidSpinThoughTheFreeOneComesDueMeanwhile) {
     OpenWheel();
     Tap("CloseButton");
+    // The server's clock stands still: the free spin comes due on the device's clock alone, while the wheel turns.
+    Server().SetClock(Server().Now(), true);
     Server().PatchPlayer({{"nextFreeSpinTime", Server().Now() + 5}});
     Server().ScriptWheel({1});
     Tap("pfWheelStockBanner");
@@ -211,7 +244,7 @@ TEST_F(FortuneWheel, UnlocksAfterEveryKindOfFailure) {
     Allow("failed by a test");
     Server().Fail("fortuneWheel/spin", 501, 1);
     Tap("SpinCoinWheelButton");
-    WaitForText(Translate("#requestFailed #spinKept"));
+    WaitForText(Translate("#requestUnansweredFailing #spinMaybeTaken"));
     CloseDialogs();
     WaitForUnlock();
 

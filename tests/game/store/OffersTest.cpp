@@ -166,7 +166,7 @@ TEST_F(PromoCodes, ACodeThatTheServerCouldNotTakeStaysForAnotherTry) {
     OpenGiftCentre();
     Server().FailHttp("promo/apply", 503);
     Redeem("WELCOME");
-    WaitForText(Translate("#requestBusy #promoKept"));
+    WaitForText(Translate("#requestUnansweredBusy #promoMaybeTaken"));
     Step(1);
     Shot("promo-refused");
     EXPECT_FALSE(HasDialog<ConnectErrorDialog>()) << "a busy server was told as a lost connection";

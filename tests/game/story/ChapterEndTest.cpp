@@ -3,6 +3,7 @@
 #include "game/ads/ui/AdAlert.h"
 #include "game/ads/ui/HideAdDialog.h"
 #include "game/catalog/ui/page/ChapterSelectDialog.h"
+#include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
 #include "game/common/effects/RewardEffectDialog.h"
 #include "game/home/HomeScreen.h"
@@ -262,11 +263,12 @@ TEST_F(ChapterEnd, ATakeThatFailsNamesWhatTheServerDid) {
     PlayScript(SHORT_CHAPTER);
     ReadToEnd();
     const std::tuple<std::function<void()>, QString, QString> cases[] = {
-        {[this] { Server().Refuse("progress/takeAward"); }, "#connectionErrorTitle", "#chapterAwardError"},
+        {[this] { Server().Refuse("progress/takeAward"); }, "#connectionErrorTitle",
+         "#requestUnansweredUnreachable #chapterAwardMaybeTaken #chapterAwardTryOrKeep"},
         {[this] { Server().FailHttp("progress/takeAward", 503); }, "#serverBusyTitle",
-         "#requestBusy #chapterAwardTryOrKeep"},
+         "#requestUnansweredBusy #chapterAwardMaybeTaken #chapterAwardTryOrKeep"},
         {[this] { Server().Fail("progress/takeAward", 501); }, "#serverErrorTitle",
-         "#requestFailed #chapterAwardTryOrKeep"},
+         "#requestUnansweredFailing #chapterAwardMaybeTaken #chapterAwardTryOrKeep"},
     };
     Tap("pfTakeAwayRewardButton");
     for (const auto& [fault, title, message] : cases) {
@@ -291,6 +293,63 @@ TEST_F(ChapterEnd, ATakeThatFailsNamesWhatTheServerDid) {
     Tap("pfAlert/OkButton");
     WaitForDialog<RateChapterDialog>();
     EXPECT_TRUE(Get<KeptAwardService>()->Kept().empty());
+}
+
+// A take that the server was too busy for, twice, and then paid, shows the reward once and nothing after it about an
+// award already paid; the balance shown is the server's.
+TEST_F(ChapterEnd, ATakeTriedAgainAfterABusyServerPaysOnceAndSaysNothingMore) {
+    for (const char* record : {"takeAward", "Out of order"}) {
+        Allow(record);
+    }
+    PlayScript(SHORT_CHAPTER);
+    ReadToEnd();
+    const int before = Server().Diamonds();
+    Server().FailHttp("progress/takeAward", 503);
+    Tap("pfTakeAwayRewardButton");
+    WaitForDialog<ConnectErrorDialog>();
+    Tap("pfConnectErrorDialog/RetryButton");
+    WaitUntilClosed<ConnectErrorDialog>();
+    WaitForDialog<ConnectErrorDialog>();
+    Server().Heal();
+    Tap("pfConnectErrorDialog/RetryButton");
+    WaitForDialog<RewardEffectDialog>();
+    Step(1.5);
+    Tap("pfRewardEffect");
+    WaitForDialog<RateChapterDialog>();
+    Step(1);
+    EXPECT_FALSE(HasDialog<ConnectErrorDialog>());
+    EXPECT_FALSE(HasDialog<Alert>()) << "told of an award already paid";
+    EXPECT_EQ(Server().Diamonds(), before + CHAPTER_AWARD);
+    EXPECT_EQ(Get<PlayerService>()->Player()->DiamondCount, before + CHAPTER_AWARD);
+    Rate(0);
+    WaitForScreen<HomeScreen>();
+    CloseDialogs();
+    EXPECT_EQ(TextOf("DiamondsLabel"), QString::number(before + CHAPTER_AWARD));
+}
+
+// A rating that the server was too busy to answer names the chapter and the stars, over the book's page, and is sent
+// again from there.
+TEST_F(ChapterEnd, ARatingThatTheServerWasBusyForIsOfferedToBeSentAgain) {
+    Allow("Out of order");
+    Allow("rate chapter");
+    PlayScript(SHORT_CHAPTER);
+    ReadToEnd();
+    TakeAward();
+    Server().FailHttp("progress/rate", 503);
+    Rate(4);
+    WaitForScreen<HomeScreen>();
+    WaitForText(
+        Get<IL10nService>()->Message("#requestUnansweredBusy #ratingMaybeNotSent", {{"chapter", "1"}, {"stars", "4"}}));
+    EXPECT_EQ(TextOf("pfConnectErrorDialog/TitleText"), Translate("#serverBusyTitle"));
+    Step(1);
+    Shot("rating-not-sent");
+    EXPECT_FALSE(HasDialog<Alert>());
+    Server().Heal();
+    Tap("pfConnectErrorDialog/RetryButton");
+    WaitFor("the rating", [this] { return Server().Last("progress/rate").Status == 200; });
+    EXPECT_EQ(Server().Last("progress/rate").Param("rating"), "4");
+    Step(1);
+    EXPECT_FALSE(HasDialog<ConnectErrorDialog>());
 }
 
 // With the award dialog open on two devices of one player, the take of the second pays nothing: the reader is told so,

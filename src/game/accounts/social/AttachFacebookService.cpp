@@ -1,10 +1,12 @@
 #include "game/accounts/social/AttachFacebookService.h"
 
+#include "core/api/RequestFate.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/accounts/auth/AuthService.h"
 #include "game/accounts/binding/AccountFailures.h"
 #include "game/accounts/binding/AttachAccountService.h"
 #include "game/accounts/social/FacebookEndpoint.h"
+#include "game/common/RequestFailure.h"
 #include "game/common/WaitScope.h"
 #include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerProfileService.h"
@@ -84,6 +86,7 @@ Task<> AttachFacebookService::OnDetached(Action<> callback) {
 }
 
 Task<> AttachFacebookService::GetFacebookAward() {
+    std::exception_ptr failure;
     try {
         const FacebookAwardResponse response = co_await _apiClient->Facebook()->GetFacebookAward();
         if (response.Success) {
@@ -92,7 +95,14 @@ Task<> AttachFacebookService::GetFacebookAward() {
             co_await _playerService->ReloadPlayer();
         }
     } catch (...) {
-        LOG->Warn("get facebook award fail", std::current_exception());
+        failure = std::current_exception();
+        LOG->Warn("get facebook award fail", failure);
+    }
+    // One refused was not paid, and is not due. Any other may have been paid with its answer lost: the balance read
+    // again shows it.
+    if (failure && FateOf(failure) != RequestFate::REFUSED) {
+        co_await _playerService->CatchUpWithServer();
+        co_await RequestFailure::ShowMaybeDone(_dialogManager.Require(), failure, "#facebookAwardMaybeTaken");
     }
 }
 

@@ -17,8 +17,13 @@ class FacebookEndpoint : public GameEndpoint {
 public:
     using GameEndpoint::GameEndpoint;
 
-    Task<FacebookAwardResponse> GetFacebookAward() {
-        return Request<FacebookAwardResponse>(ApiRequest::Create("facebook/takeAward").MaxRetryCount(1).Build());
+    /// Its caller tells a failure. Sent again with the key of one whose answer was lost, it gets that one's answer.
+    Task<FacebookAwardResponse> GetFacebookAward(QString key = {}) {
+        return Request<FacebookAwardResponse>(ApiRequest::Create("facebook/takeAward")
+                                                  .MaxRetryCount(1)
+                                                  .ActOnce(std::move(key))
+                                                  .FireOnError(false)
+                                                  .Build());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/api/ApiClient.h"
 #include "core/logging/LoggerFactory.h"
+#include "game/base/api/RecordRequests.h"
 #include "game/base/config/GameConfig.h"
 
 namespace Taleon {
@@ -15,7 +16,38 @@ bool IsTokenRefusal(const std::exception_ptr& failure) {
                        refusal->ResponseCode() == ApiErrorCodes::INVALID_REFRESH_TOKEN);
 }
 
+/// A request that changes the record and carries no key could act twice on a resend; a key on any other request
+/// would keep answers that nobody resends for. Either is a fault of the code that built it.
+void RequireKeyWhereTheRecordChanges(const ApiRequest& request) {
+    if (RecordRequestPaths().contains(request.Path) == request.RequestKey.isEmpty()) {
+        throw Exception(request.RequestKey.isEmpty() ? request.Path + " changes the record and is sent without its key"
+                                                     : request.Path + " is sent with a key and changes no record");
+    }
+}
+
 } // namespace
+
+const QStringList& RecordRequestPaths() {
+    static const QStringList PATHS = {
+        "progress/update",
+        "progress/stop",
+        "progress/finish",
+        "progress/takeAward",
+        "progress/rate",
+        "fortuneWheel/spin",
+        "storyAward/takeSelectedAward",
+        "dailyReward/takeDailyReward",
+        "dailyTask/takeAward",
+        "dailyTask/takeMainAward",
+        "promo/apply",
+        "coinConverter/exchange",
+        "vip/takeAward",
+        "facebook/takeAward",
+        "player/addFreeKey",
+        "purchase/buy",
+    };
+    return PATHS;
+}
 
 void GameApiClient::Describe(Injections<GameApiClient>& d) {
     d.Inject(&GameApiClient::_gameConfig, &GameApiClient::_apiClient);
@@ -49,6 +81,12 @@ Task<> GameApiClient::Request(Ref<ApiRequest> request) {
 }
 
 Task<QString> GameApiClient::RequestText(Ref<ApiRequest> request) {
+    try {
+        RequireKeyWhereTheRecordChanges(*request);
+    } catch (const Exception& fault) {
+        LOG->Error("a request built against the rule of the record", fault);
+        throw;
+    }
     _sending.insert(request->Id);
     const Finally done([this, id = request->Id] { _sending.remove(id); });
 

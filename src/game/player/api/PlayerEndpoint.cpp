@@ -33,7 +33,7 @@ Task<int> PlayerEndpoint::CalculateTimeDelta() {
 }
 
 Task<Ref<PlayerModel>> PlayerEndpoint::AddFreeKey() {
-    const auto request = ApiRequest::Create("player/addFreeKey").MaxRetryCount(1).FireOnError(false).Build();
+    const auto request = ApiRequest::Create("player/addFreeKey").MaxRetryCount(1).ActOnce().FireOnError(false).Build();
     return WarnOnFailure(Request<Ref<PlayerModel>>(request), LOG, "add free key failed");
 }
 

@@ -71,6 +71,7 @@ Task<> ProgressEndpoint::Stop(int bookId, int step, bool canSave, const Ref<Stor
                              .AddParam("state", state)
                              .AddParam("cutscenes", CutsceneDictResponse{cutscenes})
                              .MaxRetryCount(RETRY_COUNT)
+                             .ActOnce()
                              .FireOnError(false)
                              .Build();
     return WarnOnFailure(Request(request), LOG, "ProgressEndpoint: stop chapter failed");
@@ -85,6 +86,7 @@ Task<> ProgressEndpoint::UpdateChapterProgress(int bookId, int chapterId, int st
                                     .AddParam("state", state)
                                     .AddParam("cutscenes", CutsceneDictResponse{cutscenes})
                                     .MaxRetryCount(RETRY_COUNT)
+                                    .ActOnce()
                                     .Build()));
 }
 
@@ -118,6 +120,7 @@ Task<Ref<FinishChapterResponse>> ProgressEndpoint::FinishChapter(int bookId, int
                                                    .AddParam("state", state)
                                                    .AddParam("cutscenes", CutsceneDictResponse{cutscenes})
                                                    .MaxRetryCount(RETRY_COUNT)
+                                                   .ActOnce()
                                                    .Build());
 }
 
@@ -131,16 +134,19 @@ Task<Ref<ChapterAwardResponse>> ProgressEndpoint::TakeChapterAward(int bookId, i
                              .AddParam("dummy", isDummy)
                              .MaxRetryCount(1)
                              .ActOnce(std::move(key))
+                             .FireOnError(false)
                              .Build();
     return WarnOnFailure(Request<Ref<ChapterAwardResponse>>(request), LOG,
                          "ProgressEndpoint: error take chapter award");
 }
 
-Task<> ProgressEndpoint::RateChapter(int bookId, int chapterId, int rating) {
+Task<> ProgressEndpoint::RateChapter(int bookId, int chapterId, int rating, QString key) {
     const auto request = ApiRequest::Create("progress/rate")
                              .AddParam("bookId", bookId)
                              .AddParam("chapterId", chapterId)
                              .AddParam("rating", rating)
+                             .ActOnce(std::move(key))
+                             .FireOnError(false)
                              .Build();
     return WarnOnFailure(Request(request), LOG, "ProgressEndpoint: error rate chapter");
 }

@@ -35,7 +35,7 @@ public:
     /// gets that one's answer, and is not paid twice.
     Task<Ref<ChapterAwardResponse>> TakeChapterAward(int bookId, int chapterId, bool isDouble, int adRequestId,
                                                      bool isDummy, QString key = {});
-    Task<> RateChapter(int bookId, int chapterId, int rating);
+    Task<> RateChapter(int bookId, int chapterId, int rating, QString key = {});
 };
 
 } // namespace Taleon

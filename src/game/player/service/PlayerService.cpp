@@ -1,5 +1,6 @@
 #include "game/player/service/PlayerService.h"
 
+#include "core/api/RequestFate.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/util/TimeUtils.h"
 #include "game/base/admin/AdminSwitches.h"
@@ -51,12 +52,18 @@ Task<Ref<PlayerModel>> PlayerService::GetPlayerById(int playerId) {
 }
 
 Task<> PlayerService::RequestFreeKey() {
+    std::exception_ptr failure;
     try {
         const Ref<PlayerModel> answer = co_await _apiClient->Player()->AddFreeKey();
         SetKeyCount(answer->KeyCount);
         SetLastFreeKeyTime(answer->LastFreeKeyTime);
     } catch (const Exception&) {
         // The endpoint has logged it, and the next visit home asks again.
+        failure = std::current_exception();
+    }
+    // A key given with its answer lost shows in the balance read again.
+    if (failure && FateOf(failure) == RequestFate::NOT_YET) {
+        co_await CatchUpWithServer();
     }
 }
 

@@ -8,7 +8,9 @@
 #include "game/base/navigation/IGameRouter.h"
 #include "game/books/model/BookOffer.h"
 #include "game/books/service/BookService.h"
+#include "game/common/ConnectErrorDialog.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/TroubleWords.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/service/KeptStore.h"
 #include "game/player/service/PlayerService.h"
@@ -19,6 +21,9 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("ProgressService");
 constexpr qint64 MEGABYTE = qint64{1} << 20;
+/// Time enough for the reader's way out of a chapter to reach the next screen.
+constexpr float LEAVING_SECONDS = 1;
+constexpr int RATING_ASKS = 3;
 
 } // namespace
 
@@ -408,16 +413,65 @@ int ProgressService::PlayerId() const {
     return player ? player->Id : 0;
 }
 
+// Every try is the same request: one that the server took and whose answer was lost is answered as it was.
 Task<> ProgressService::RateChapter(int bookId, int chapterId, int rating) {
-    try {
-        co_await _apiClient->Progress()->RateChapter(bookId, chapterId, rating);
-    } catch (const Exception&) {
-        // The endpoint has logged it, and the chapter stays unrated.
-        co_return;
+    const QString key = ApiRequest::NewRequestKey();
+    while (true) {
+        std::exception_ptr failure;
+        try {
+            co_await _apiClient->Progress()->RateChapter(bookId, chapterId, rating, key);
+        } catch (const Exception&) {
+            // The endpoint has logged it.
+            failure = std::current_exception();
+        }
+        if (!failure) {
+            break;
+        }
+        // One that the server refused as it stands would be refused at every try: the chapter stays unrated.
+        if (FateOf(failure) == RequestFate::REFUSED) {
+            co_return;
+        }
+        bool again = false;
+        try {
+            again = co_await AskToRateAgain(chapterId, rating, failure);
+        } catch (const Exception& e) {
+            LOG->Warn("the reader could not be asked to send the rating again", e);
+        }
+        if (!again) {
+            co_return;
+        }
     }
     if (const Ref<ChapterProgress> progress = FindChapterProgress(chapterId)) {
         progress->Rating = rating;
     }
+}
+
+Task<bool> ProgressService::AskToRateAgain(int chapterId, int rating, std::exception_ptr failure) {
+    const ServerTrouble trouble = TroubleOf(failure);
+    const Ref<ChapterProgress> progress = FindChapterProgress(chapterId);
+    const QString message = _translator->Message(
+        TroubleWords::Unanswered(trouble) + " #ratingMaybeNotSent",
+        {{"stars", QString::number(rating)}, {"chapter", QString::number(progress ? progress->ChapterIndex : 0)}});
+    // The rating is sent while the reader leaves the chapter, and the screen that follows closes the dialogs of the
+    // one before: a question closed without an answer is asked again, over the book's page.
+    for (int asked = 0; asked < RATING_ASKS; ++asked) {
+        const TaskSource<bool> choice;
+        try {
+            const Ref<DialogManager> dialogs = _dialogs.Require();
+            dialogs->ShowModal<ConnectErrorDialog>([choice] { choice.TrySetResult(true); },
+                                                   [choice] { choice.TrySetResult(false); }, message, trouble);
+            const Ref<ConnectErrorDialog> dialog = dialogs->GetDialog<ConnectErrorDialog>();
+            co_await WaitUntil([choice, dialog] { return choice.IsCompleted() || Taleon::IsDestroyed(dialog); },
+                               dialogs->DestroyToken());
+        } catch (const OperationCanceledException&) {
+            // The screen's dialogs went with it.
+        }
+        if (choice.IsCompleted()) {
+            co_return choice.GetTask().GetResult();
+        }
+        co_await Delay(LEAVING_SECONDS);
+    }
+    co_return false;
 }
 
 } // namespace Taleon

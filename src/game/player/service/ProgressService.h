@@ -115,10 +115,12 @@ public:
     /// Tells the reader, in one alert, what the files of the kept store that could not be read and have been set aside
     /// held; and, once, that the device is full, if its disk has refused a write.
     Task<> TellSetAsideKept();
-    /// Never fails.
+    /// Never fails. A rating that may not have reached the server is offered to be sent again, naming the chapter.
     Task<> RateChapter(int bookId, int chapterId, int rating);
 
 private:
+    /// Whether the reader sends the rating again; false also where the dialog closes without an answer.
+    Task<bool> AskToRateAgain(int chapterId, int rating, std::exception_ptr failure);
     /// A kept save that a sending could not deliver, as it was then, and why.
     struct Undelivered {
         KeptChapterProgress Save;

@@ -79,6 +79,11 @@ Task<> DailyTaskAwardView::OnRewardButtonClick() {
         _tryKey.clear();
         if (answer.Status == DailyTaskResponseStatus::SUCCESS) {
             _prizeService->Grant(PrizeOf(answer.AwardType), answer.AwardValue);
+            // A take that was paid before its answer was lost has been counted in the balance read since: the reader
+            // is shown what it paid, and the balance that the server holds.
+            if (std::exchange(_mayBePaid, false)) {
+                co_await _players->CatchUpWithServer();
+            }
             co_await OnAwardTaken();
         } else {
             DialogManagerHelper::ShowAlert(_dialogs, "", RefusalText(answer.Status)).Forget();
@@ -92,10 +97,12 @@ Task<> DailyTaskAwardView::OnRewardButtonClick() {
     }
     if (FateOf(failure) == RequestFate::REFUSED) {
         _tryKey.clear();
-    } else {
-        co_await _players->CatchUpWithServer();
+        _mayBePaid = false;
+        co_return RequestFailure::Show(_dialogs, failure);
     }
-    RequestFailure::Show(_dialogs, failure);
+    _mayBePaid = true;
+    co_await _players->CatchUpWithServer();
+    RequestFailure::ShowMaybeDone(_dialogs, failure, "#taskMaybeTaken").Forget();
 }
 
 void DailyTaskSlot::Describe(Describer<DailyTaskSlot>& d) {

@@ -36,6 +36,8 @@ private:
     Ref<PlayerService> _players;
     /// The key of the take that has not been answered yet.
     QString _tryKey;
+    /// A try of that take may have been paid with its answer lost, and the balance since read from the server.
+    bool _mayBePaid = false;
     Ref<Image> _rewardIcon;
     Ref<UILabel> _rewardValue;
     Ref<SceneObject> _progress;

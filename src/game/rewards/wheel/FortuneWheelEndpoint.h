@@ -13,10 +13,11 @@ public:
     Task<Ref<FortuneWheelInfo>> GetSlots() {
         return Request<Ref<FortuneWheelInfo>>(To("fortuneWheel/getSlots").Build());
     }
-    /// Sent once: the server cannot tell a resend from another spin, which it would charge and pay out again.
-    Task<FortuneWheelResult> Spin(FortuneWheelType type) {
+    /// Its resends carry the first one's key: a server that spun and lost its answer gives that spin's answer again,
+    /// and neither charges nor pays out twice.
+    Task<FortuneWheelResult> Spin(FortuneWheelType type, QString key = {}) {
         return Request<FortuneWheelResult>(
-            To("fortuneWheel/spin").AddParam("fortuneWheelType", type).MaxRetryCount(0).Build());
+            To("fortuneWheel/spin").AddParam("fortuneWheelType", type).ActOnce(std::move(key)).Build());
     }
 
 private:

@@ -1,12 +1,12 @@
 #include "game/rewards/wheel/FortuneWheelPanel.h"
 
 #include "core/api/ApiException.h"
+#include "core/api/RequestFate.h"
 #include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/base/navigation/IGameRouter.h"
 #include "game/books/service/MainMenuService.h"
 #include "game/common/RequestFailure.h"
-#include "game/common/TroubleWords.h"
 #include "game/common/WaitScope.h"
 #include "game/rewards/wheel/FortuneWheelService.h"
 #include "game/rewards/wheel/FortuneWheelView.h"
@@ -109,7 +109,7 @@ Task<> FortuneWheelPanel::OnSpinCoinWheel() {
         co_await ShowResult(result, _coinWheel, "#noCoinsDescription");
     } catch (const ApiException&) {
         timeBeforeFreeSpin = _wheelService->Info()->TimeBeforeNextReward;
-        TellRefused(std::current_exception());
+        TellNotTaken(std::current_exception(), true);
     } catch (...) {
         SetSpinning(false);
         throw;
@@ -121,29 +121,31 @@ Task<> FortuneWheelPanel::OnSpinDmdWheel() {
         co_return;
     }
     SetSpinning(true);
+    bool sent = false;
     try {
         if (co_await CheckDmdWheelStatus()) {
+            sent = true;
             const FortuneWheelResult result = co_await _wheelService->Spin(
                 FortuneWheelType::DIAMONDS, Bind(this, [this] { OnDmdPrizeSeen().Forget(); }));
             co_await ShowResult(result, _dmdWheel, "#noDiamondsDescription");
         }
     } catch (const ApiException&) {
-        TellRefused(std::current_exception());
+        TellNotTaken(std::current_exception(), sent);
     } catch (...) {
         SetSpinning(false);
         throw;
     }
 }
 
-void FortuneWheelPanel::TellRefused(const std::exception_ptr& failure) {
+void FortuneWheelPanel::TellNotTaken(const std::exception_ptr& failure, bool sent) {
     LOG->Warn("Fortune wheel spin failed", failure);
     SetSpinning(false);
-    // Without an answer nobody knows whether the wheel turned on the server: the balances that it holds say.
-    const bool answered = TroubleOf(failure) != ServerTrouble::UNREACHABLE;
-    RequestFailure::ShowKept(_dialogs,
-                             answered ? "#spinNotTakenTitle" : TroubleWords::Title(ServerTrouble::UNREACHABLE), failure,
-                             answered ? "#spinKept" : "#spinMaybeTaken")
-        .Forget();
+    // Only a spin that was never sent, or that the server refused, has surely not turned. Any other may have turned on
+    // the server with its answer lost, and the balances that it holds, read again meanwhile, say.
+    if (sent && FateOf(failure) != RequestFate::REFUSED) {
+        return RequestFailure::ShowMaybeDone(_dialogs, failure, "#spinMaybeTaken").Forget();
+    }
+    RequestFailure::ShowKept(_dialogs, "#spinNotTakenTitle", failure, "#spinKept").Forget();
 }
 
 Task<> FortuneWheelPanel::ShowResult(FortuneWheelResult result, Ref<FortuneWheelView> wheel, QString noMoneyText) {

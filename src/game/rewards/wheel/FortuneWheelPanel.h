@@ -36,7 +36,8 @@ private:
     /// Brings the diamond wheel up to date. False when that takes a restart, which is then on its way.
     Task<bool> CheckDmdWheelStatus();
     /// A spin that the server did not take: the wheel is free again, and the reader told why.
-    void TellRefused(const std::exception_ptr& failure);
+    /// `sent` is false for a failure before the spin was sent.
+    void TellNotTaken(const std::exception_ptr& failure, bool sent);
 
     Ref<DialogManager> _dialogs;
     Ref<MainMenuService> _mainMenu;

@@ -1,7 +1,10 @@
 #include "game/store/converter/CoinConverterDialog.h"
 
+#include "core/api/ApiRequest.h"
+#include "core/api/RequestFate.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/RequestFailure.h"
 #include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/converter/CoinConverterService.h"
@@ -86,18 +89,34 @@ Task<> CoinConverterDialog::ShowAcceptDialog(int producedDiamonds) {
     if (!co_await DialogManagerHelper::ShowConfirm(_dialogs, "#exchangeTitle", "#exchangeMessage")) {
         co_return;
     }
+    std::exception_ptr failure;
     try {
         if (co_await Exchange()) {
             co_return;
         }
     } catch (...) {
-        LOG->Error("Coin converter error: " + DescribeException(std::current_exception()));
+        failure = std::current_exception();
+        LOG->Warn("Coin converter error: " + DescribeException(failure));
     }
-    co_await ShowErrorAlert();
+    if (!failure || FateOf(failure) == RequestFate::REFUSED) {
+        _tryKey.clear();
+        co_return co_await ShowErrorAlert(failure);
+    }
+    // The exchange may have been made with its answer lost: the balance read again shows it, and one tried again is
+    // answered as it was then.
+    co_await _playerService->CatchUpWithServer();
+    UpdateUI();
+    if (_dialogs) {
+        co_await RequestFailure::ShowMaybeDone(_dialogs, failure, "#exchangeMaybeMade");
+    }
 }
 
 Task<bool> CoinConverterDialog::Exchange() {
-    const CoinConverterResponse response = co_await _converterService->Exchange();
+    if (_tryKey.isEmpty()) {
+        _tryKey = ApiRequest::NewRequestKey();
+    }
+    const CoinConverterResponse response = co_await _converterService->Exchange(_tryKey);
+    _tryKey.clear();
     _hasVip = response.HasVip;
     _coinRate = response.CoinRate();
     if (response.Success) {
@@ -113,7 +132,10 @@ Task<bool> CoinConverterDialog::Exchange() {
     co_return response.Success;
 }
 
-Task<> CoinConverterDialog::ShowErrorAlert() {
+Task<> CoinConverterDialog::ShowErrorAlert(std::exception_ptr failure) {
+    if (failure) {
+        co_return co_await RequestFailure::ShowKept(_dialogs, "#coinConverterErrorTitle", failure, QString());
+    }
     // The usual cause is a VIP that has run out meanwhile.
     SetVip(co_await _vipService->Get(true));
     if (_dialogs) {

@@ -28,7 +28,8 @@ private:
     Task<> ShowAcceptDialog(int producedDiamonds);
     /// False when the server refused.
     Task<bool> Exchange();
-    Task<> ShowErrorAlert();
+    /// `failure` is empty where the server answered that it made no exchange.
+    Task<> ShowErrorAlert(std::exception_ptr failure);
     void Close() { _dialogs->Hide(this); }
 
     Ref<PlayerService> _playerService;
@@ -47,6 +48,8 @@ private:
     Ref<VipModel> _vipModel;
     bool _hasVip = false;
     CoinRate _coinRate;
+    /// The key of the exchange that has not been answered yet.
+    QString _tryKey;
     int _simpleProducedDiamonds = 0;
     int _vipProducedDiamonds = 0;
 };

@@ -10,12 +10,15 @@ class CoinConverterEndpoint : public GameEndpoint {
 public:
     using GameEndpoint::GameEndpoint;
 
-    Task<CoinRate> GetCoinRate() { return Request<CoinRate>(Create("coinConverter/coinRate")); }
-    Task<CoinConverterResponse> Exchange() { return Request<CoinConverterResponse>(Create("coinConverter/exchange")); }
+    Task<CoinRate> GetCoinRate() { return Request<CoinRate>(To("coinConverter/coinRate").Build()); }
+    /// An exchange sent again with the key of one whose answer was lost gets that one's answer, and is made once.
+    Task<CoinConverterResponse> Exchange(QString key = {}) {
+        return Request<CoinConverterResponse>(To("coinConverter/exchange").ActOnce(std::move(key)).Build());
+    }
 
 private:
-    static Ref<ApiRequest> Create(const QString& path) {
-        return ApiRequest::Create(path).MaxRetryCount(5).FireOnError(false).Build();
+    static ApiRequest::Builder To(const QString& path) {
+        return ApiRequest::Create(path).MaxRetryCount(5).FireOnError(false);
     }
 };
 

@@ -12,8 +12,8 @@ Task<CoinRate> CoinConverterService::GetCoinRate() {
     return _apiClient->CoinConverter()->GetCoinRate();
 }
 
-Task<CoinConverterResponse> CoinConverterService::Exchange() {
-    return _apiClient->CoinConverter()->Exchange();
+Task<CoinConverterResponse> CoinConverterService::Exchange(QString key) {
+    return _apiClient->CoinConverter()->Exchange(std::move(key));
 }
 
 } // namespace Taleon

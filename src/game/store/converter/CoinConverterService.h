@@ -14,7 +14,8 @@ public:
     static void Describe(Injections<CoinConverterService>& d);
 
     Task<CoinRate> GetCoinRate();
-    Task<CoinConverterResponse> Exchange();
+    /// `key` is the same for every try until one is answered: an exchange made with its answer lost is made once.
+    Task<CoinConverterResponse> Exchange(QString key);
 
 private:
     Ref<GameApiClient> _apiClient;

@@ -72,10 +72,12 @@ Task<> ApplyPromocodeDialog::OnApplyClick() {
         co_return;
     }
     if (failure) {
+        // The code may have been redeemed with its answer lost: the balance read again shows it, and the same code
+        // tried again is answered as it was then.
         kept = true;
         _canClick = true;
         co_await _players->CatchUpWithServer();
-        RequestFailure::ShowKept(_dialogs.Get(), "#promoNotTakenTitle", failure, "#promoKept").Forget();
+        RequestFailure::ShowMaybeDone(_dialogs.Get(), failure, "#promoMaybeTaken").Forget();
         co_return;
     }
     if (answer->OnlyCoins()) {

@@ -1,9 +1,12 @@
 #include "game/store/vip/VipDialog.h"
 
+#include "core/api/RequestFate.h"
 #include "core/l10n/IL10nService.h"
 #include "game/base/config/DescriptorAccess.h"
 #include "game/base/config/descriptors/KeysDescriptor.h"
 #include "game/base/config/descriptors/VipDescriptor.h"
+#include "game/common/RequestFailure.h"
+#include "game/common/TroubleWords.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/StoreDialogs.h"
 #include "game/store/currency/CurrencyService.h"
@@ -124,13 +127,33 @@ Task<> VipDialog::OnActivateClick() {
 Task<> VipDialog::OnTakeAwardClick() {
     _collectContainer->SetInteractable(false);
     const Finally unlock([this] { _collectContainer->SetInteractable(true); });
-    const VipAwardResponse answer = co_await _vipService->TakeAward();
+    VipAwardResponse answer;
+    std::exception_ptr failure;
+    try {
+        answer = co_await _vipService->TakeAward();
+    } catch (const Exception&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_return co_await TellNotTaken(failure);
+    }
     if (answer.Success) {
         co_await _players->ReloadPlayer();
         _storeDialogs->ShowDiamondReward(answer.Award, "#awardVipDescription", _onClose);
     } else {
         _storeDialogs->ShowAlert("#vipIsTakenTitle", "#vipIsTakenMessage").Forget();
     }
+    OnCloseClick();
+}
+
+Task<> VipDialog::TellNotTaken(std::exception_ptr failure) {
+    if (FateOf(failure) == RequestFate::REFUSED) {
+        RequestFailure::ShowKept(_dialogs.Get(), TroubleWords::Title(TroubleOf(failure)), failure, QString()).Forget();
+        co_return OnCloseClick();
+    }
+    // Paid or not, the balance read again shows what the server holds; the next take is answered as this one was.
+    co_await _players->CatchUpWithServer();
+    RequestFailure::ShowMaybeDone(_dialogs.Get(), failure, "#vipAwardMaybeTaken").Forget();
     OnCloseClick();
 }
 

@@ -42,6 +42,8 @@ private:
     void OnCloseClick();
     Task<> OnActivateClick();
     Task<> OnTakeAwardClick();
+    /// A take without its answer may have been paid; one refused was not.
+    Task<> TellNotTaken(std::exception_ptr failure);
 
     Ref<VipService> _vipService;
     Ref<VipSeller> _seller;

@@ -13,8 +13,10 @@ public:
     Task<Ref<VipModel>> GetVip(bool fireOnErr) {
         return Request<Ref<VipModel>>(ApiRequest::Create("vip/get").MaxRetryCount(1).FireOnError(fireOnErr).Build());
     }
-    Task<VipAwardResponse> TakeAward() {
-        return Request<VipAwardResponse>(ApiRequest::Create("vip/takeAward").MaxRetryCount(1).Build());
+    /// Its caller tells a failure. A take sent again with the key of one whose answer was lost gets that one's answer.
+    Task<VipAwardResponse> TakeAward(QString key = {}) {
+        return Request<VipAwardResponse>(
+            ApiRequest::Create("vip/takeAward").MaxRetryCount(1).ActOnce(std::move(key)).FireOnError(false).Build());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "game/store/vip/VipService.h"
 
+#include "core/api/RequestFate.h"
 #include "game/store/vip/VipEndpoint.h"
 
 namespace Taleon {
@@ -15,7 +16,19 @@ Task<Ref<VipModel>> VipService::Get(bool showErrDialog) {
 }
 
 Task<VipAwardResponse> VipService::TakeAward() {
-    const VipAwardResponse answer = co_await _api->Vip()->TakeAward();
+    if (_takeKey.isEmpty()) {
+        _takeKey = ApiRequest::NewRequestKey();
+    }
+    VipAwardResponse answer;
+    try {
+        answer = co_await _api->Vip()->TakeAward(_takeKey);
+    } catch (const Exception&) {
+        if (FateOf(std::current_exception()) == RequestFate::REFUSED) {
+            _takeKey.clear();
+        }
+        throw;
+    }
+    _takeKey.clear();
     if (answer.Success) {
         DispatchVipChanged(answer.Vip);
     }

@@ -18,6 +18,8 @@ public:
     Task<Ref<VipModel>> Get(bool showErrDialog);
     /// Get, for callers that do not wait.
     void DispatchVip(bool showErrDialog) { Get(showErrDialog).Forget(); }
+    /// Every try is the same request until one is answered or refused: a take paid with its answer lost is answered
+    /// as it was then, also from another opening of the dialog.
     Task<VipAwardResponse> TakeAward();
 
     template <class Owner, class Handler>
@@ -29,6 +31,7 @@ public:
 
 private:
     Ref<GameApiClient> _api;
+    QString _takeKey;
 };
 
 } // namespace Taleon

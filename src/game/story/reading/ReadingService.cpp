@@ -205,7 +205,7 @@ Task<AwardTake> ReadingService::TakeChapterAward(int bookId, int chapterId, bool
         const RequestFate fate = answer ? RequestFate::DONE : FateOf(failure);
         if (fate == RequestFate::DONE) {
             // The balance is the server's, whether this take paid or found the award taken before.
-            _playerService->Player()->DiamondCount = answer->DiamondCount;
+            _playerService->SetDiamonds(answer->DiamondCount);
             if (answer->Success) {
                 co_return AwardTake::PAID;
             }
@@ -219,7 +219,9 @@ Task<AwardTake> ReadingService::TakeChapterAward(int bookId, int chapterId, bool
                 _translator->Message("#requestRefused #chapterAwardRefusedMessage"));
             co_return AwardTake::NOT_PAID;
         }
-        // Another try may reach the server, or find it less busy; what is kept stays meanwhile.
+        // The take may have been paid with its answer lost: the balance shown is read again, and another try, which
+        // may reach the server or find it less busy, is answered as the first was. What is kept stays meanwhile.
+        co_await _playerService->CatchUpWithServer();
         if (!co_await AskToTryAgain(failure ? TroubleOf(failure) : ServerTrouble::FAILING)) {
             co_return AwardTake::KEPT;
         }
@@ -228,9 +230,7 @@ Task<AwardTake> ReadingService::TakeChapterAward(int bookId, int chapterId, bool
 
 Task<bool> ReadingService::AskToTryAgain(ServerTrouble trouble) {
     const TaskSource<bool> choice;
-    const QString message = trouble == ServerTrouble::UNREACHABLE
-                                ? "#chapterAwardError"
-                                : TroubleWords::Cause(trouble) + " #chapterAwardTryOrKeep";
+    const QString message = TroubleWords::Unanswered(trouble) + " #chapterAwardMaybeTaken #chapterAwardTryOrKeep";
     _dialogManager->ShowModal<ConnectErrorDialog>([choice] { choice.TrySetResult(true); },
                                                   [choice] { choice.TrySetResult(false); },
                                                   _translator->Message(message), trouble);
