@@ -132,6 +132,7 @@ TEST_F(FortuneWheel, ASpinThatTheServerFailsOnMayHaveTurnedAndOneItRefusesDidNot
     EXPECT_TRUE(freeSpin());
 
     Server().Heal();
+    Server().ScriptWheel({1});
     Tap("SpinCoinWheelButton");
     WaitForDialog<RewardEffectDialog>(7);
     EXPECT_EQ(Server().Last("fortuneWheel/spin").Status, 200);

@@ -122,6 +122,31 @@ TEST_F(Vip, IsBoughtAndPaysItsAwardOnceADay) {
     WaitFor("CollectRewardButton");
 }
 
+// A day's award taken with every answer lost is told as one that may have been paid, beside the balance that the
+// server holds; the dialog opened again shows it taken.
+TEST_F(Vip, AnAwardTakenWithItsAnswersLostShowsTheServersBalance) {
+    Allow("Connection closed");
+    StartAtHome();
+    Server().GiveVip();
+    OpenVip();
+    Server().Drop("vip/takeAward", StandIn::ALWAYS);
+    Tap("CollectRewardButton");
+    WaitForText(Translate("#requestUnansweredUnreachable #vipAwardMaybeTaken"));
+    Step(1);
+    Shot("vip-answer-lost");
+    EXPECT_EQ(HeldDiamonds(), Server().Diamonds());
+    const int paid = Server().Diamonds();
+    Tap("OkButton");
+
+    EXPECT_EQ(paid, StandIn::START_DIAMONDS + 10);
+
+    Server().Heal();
+    OpenVip();
+    EXPECT_TRUE(Find("TimerContainer"));
+    EXPECT_FALSE(Find("CollectRewardButton"));
+    EXPECT_EQ(Server().Count("vip/takeAward"), 2) << "sent once, and resent once with its key";
+}
+
 TEST_F(Vip, IsAdvertisedOnArrivalUntilItIsBought) {
     SilenceArrival();
     Server().PatchRules({{"offers", StandIn::Json::array()}});
@@ -175,6 +200,31 @@ TEST_F(PromoCodes, ACodeThatTheServerCouldNotTakeStaysForAnotherTry) {
     EXPECT_EQ(Find("PromoCodeInput")->GetComponent<InputField>()->Text(), "WELCOME");
     Tap("ApplyButton");
     WaitForDialog<PromoAwardDialog>();
+}
+
+// A code redeemed with every answer lost is told as one that may have been redeemed, beside the balance that the
+// server holds; tried again as it stands, it is answered as it was, and pays nothing more.
+TEST_F(PromoCodes, ACodeRedeemedWithItsAnswersLostShowsTheServersBalance) {
+    Allow("Connection closed");
+    StartAtHome();
+    OpenGiftCentre();
+    Server().Drop("promo/apply", StandIn::ALWAYS);
+    Redeem("WELCOME");
+    WaitForText(Translate("#requestUnansweredUnreachable #promoMaybeTaken"));
+    Step(1);
+    Shot("promo-answer-lost");
+    EXPECT_FALSE(Shows(Translate("#promoNotTakenTitle")));
+    EXPECT_EQ(Server().Diamonds(), StandIn::START_DIAMONDS + 50);
+    EXPECT_EQ(HeldDiamonds(), Server().Diamonds());
+    EXPECT_EQ(TextOf("DiamondsLabel"), QString::number(Server().Diamonds()));
+    Tap("OkButton");
+
+    Server().Heal();
+    Tap("ApplyButton");
+    WaitForDialog<PromoAwardDialog>();
+    Tap("GetRewardButton");
+    WaitFor("the balance", [] { return HeldDiamonds() == StandIn::START_DIAMONDS + 50; });
+    EXPECT_EQ(Server().Diamonds(), StandIn::START_DIAMONDS + 50) << "redeemed twice";
 }
 
 /// A code that an administrator made in the editor, redeemed in the game's gift centre by two readers.
