@@ -67,6 +67,15 @@ void Dropdown::SetValue(const QString& key) {
     SetValueIndex(index);
 }
 
+void Dropdown::ShowStored(const QString& key, const QString& text) {
+    if (GetOptionIndex(key) < 0) {
+        Options options = _options;
+        options.Add(key, text);
+        AddOptions(options);
+    }
+    SetValue(key);
+}
+
 bool Dropdown::Interactable() const {
     return Owner()->IsInteractable();
 }

@@ -27,6 +27,9 @@ public:
     /// The chosen option's key: that of its place, also where another option shows the same text.
     QString Value() const;
     void SetValue(const QString& key);
+    /// Selects `key`, and where the list lacks it first adds it at the end as `text`: a form shows what is stored,
+    /// never another entry in its place.
+    void ShowStored(const QString& key, const QString& text);
     bool Interactable() const;
     void SetInteractable(bool interactable);
 

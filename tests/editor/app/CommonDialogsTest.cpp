@@ -278,7 +278,7 @@ protected:
                             answer("no"));
             WaitForDialog<ConfirmKeeping>();
         } else if (kind == "DiscardQuestion") {
-            CloseUnlessKept(*Dialogs(), *Get<IL10nService>(), true, answer("yes"), answer("no"));
+            CloseUnlessKept(*Dialogs(), *Get<IL10nService>(), FormChange::TYPED, answer("yes"), answer("no"));
             WaitForDialog<ConfirmKeeping>();
         } else if (kind == "ConfirmScrollKeeping") {
             // Chapters that are there, before an import goes over them.
@@ -699,6 +699,113 @@ TEST_F(QuestionKeys, ABookFormAsksBeforeItThrowsAwayTheEditorsTicked) {
         press(Qt::Key_Space);
         PressKey(Qt::Key_Escape);
         WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog(); });
+    }
+}
+
+// Whatever control changed a form, Escape asks first, in words of a change rather than of typing; No keeps the
+// change, and once the control is back as the form showed it Escape closes at once. A chapter's price is chosen by the
+// keys, as an author does; every other switch, tick, list and choice of each form that asks is changed once.
+TEST_F(QuestionKeys, NoFormLosesAChangeOfAnyControlOnOneKey) {
+    enum Kind { TICK, CHOICE, ROW };
+    struct Form {
+        const char* kind;
+        const char* control;
+        Kind change;
+        /// It asks untouched too, for the text that it opens with.
+        bool opensFilled = false;
+    };
+    const Form forms[] = {
+        {"SaveScriptDialog", "PublishToggle", TICK},
+        {"DescriptionDialog", "PriceDropdown", CHOICE, true},
+        {"ChapterDescriptionDialog", "PriceDropdown", CHOICE},
+        {"CreateCharacterDialog", "HeroCheckbox", TICK},
+        {"CreateCharacterDialog", "TypeDropdown", CHOICE},
+        {"CopyCharacterDialog", "TypeDropdown", CHOICE},
+        {"EditBookDialog", "StartBookToggle", TICK},
+        {"EditBookDialog", "OldBookToggle", TICK},
+        {"EditBookDialog", "LanguageDropdown", CHOICE},
+        {"EditBookDialog", "StateDropdown", CHOICE},
+        {"XliffDialog", "SourceLanguageDropdown", CHOICE},
+        {"XliffDialog", "TargetLanguageDropdown", CHOICE},
+        {"CreatePromoDialog", "YourPromocodeToggle", TICK},
+        {"CreatePromoDialog", "PromoTypeDropdown", CHOICE},
+        {"CreateBookOfferDialog", "ShowAsBlockToggle", TICK},
+        {"CreateBookOfferDialog", "OfferTypeDropdown", CHOICE},
+        {"CreateBookOfferDialog", "ChoiceTypeDropdown", CHOICE},
+        {"CreateNewsDialog", "CurrentTimeToggle", TICK},
+        {"CreateNewsDialog", "ConditionTypeDropdown", CHOICE},
+        {"CreateNotificationDialog", "AdminCheckbox", TICK},
+        {"CreateNotificationDialog", "ScheduleCheckbox", TICK},
+        {"CreateNotificationDialog", "LocaleDropdown", CHOICE},
+        {"ClothesPresetDialog", "DefaultCheckBox", TICK},
+        {"ClothesPresetDialog", "RaceCheckBox", TICK},
+        {"EditTranslatedBookDialog", "LanguageDropdown", CHOICE},
+        {"OpenTranslationDialog", "GlossaryFolderToggle", TICK},
+        {"OpenTranslationDialog", "LangTypeDropdown", CHOICE},
+        {"ExportPngDialog", "HairToggle", TICK},
+        {"GdprStatusDialog", "StatusTypeDropdown", CHOICE},
+        {"CreateIncreaseRewardDialog", "AccrualTypeDropdown", CHOICE},
+        // A tag deleted from the book's list and not saved.
+        {"TagsBookDialog", "DeleteButton", ROW},
+    };
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers = {}) {
+        PressKey(key, modifiers);
+        Step(SETTLE_SECONDS);
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(std::string(form.kind) + " " + form.control);
+        Open(form.kind);
+        const Ref<SceneObject> opened = Dialogs()->TopOpenDialogObject();
+        const Ref<SceneObject> control = Find(form.control);
+        ASSERT_TRUE(control);
+        // Changes the control, or with `back` puts it back as it was shown.
+        int shownChoice = 0;
+        const auto change = [&](bool back) {
+            if (form.change == TICK) {
+                Tap(control);
+            } else if (form.change == CHOICE) {
+                const Ref<DropdownField> list = control->GetComponent<DropdownField>();
+                ASSERT_GT(list->Options().size(), 1);
+                if (!back) {
+                    shownChoice = list->Value();
+                }
+                list->SetValue(back ? shownChoice : (shownChoice + 1) % int(list->Options().size()));
+            } else {
+                Tap(control);
+            }
+            Step(SETTLE_SECONDS);
+        };
+        if (std::string(form.kind) == "ChapterDescriptionDialog") {
+            // "For keys" to "Free" by Down, the price ringed by Tab from the title.
+            for (int tab = 0; tab < 4; ++tab) {
+                press(Qt::Key_Tab);
+            }
+            ASSERT_EQ(FocusedButton(), "PriceDropdown");
+            shownChoice = control->GetComponent<DropdownField>()->Value();
+            press(Qt::Key_Down);
+            ASSERT_NE(control->GetComponent<DropdownField>()->Value(), shownChoice);
+        } else {
+            change(false);
+        }
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(HasDialog<ConfirmKeeping>());
+        EXPECT_TRUE(Shows(Translate("#discardChangedTitle")));
+        EXPECT_FALSE(Shows(Translate("#discardTypedTitle")));
+        EXPECT_EQ(FocusedButton(), "NoButton");
+        press(Qt::Key_Return);
+        EXPECT_FALSE(HasDialog<ConfirmKeeping>());
+        EXPECT_EQ(Dialogs()->TopOpenDialogObject(), opened) << "No keeps the form with its change";
+        if (form.change == ROW || form.opensFilled) {
+            press(Qt::Key_Escape);
+            ASSERT_TRUE(HasDialog<ConfirmKeeping>());
+            press(Qt::Key_Tab);
+            PressKey(Qt::Key_Return);
+        } else {
+            change(true);
+            PressKey(Qt::Key_Escape);
+        }
+        WaitFor("no dialog", [] { return !Dialogs()->HasAnyDialog(); });
+        EXPECT_FALSE(Seen.join(' ').contains("save")) << Seen.join(' ').toStdString();
     }
 }
 

@@ -80,10 +80,40 @@ TEST_F(ClothesEditor, PlacementDoublesAShirtStaysWithTheNextAndIsLostUnsaved) {
     EXPECT_EQ(Find("ScaleXInput")->GetComponent<NumericInput>()->Value(), 200);
 
     Tap("CloseButton");
+    WaitForDialog<ConfirmKeeping>();
+    Tap("YesButton");
     WaitUntilClosed<ClothesEditorDialog>();
     EXPECT_EQ(DefaultOf(Record)->RequireItem(ClothesItemType::SHIRT)->ScaleX, 0);
     EXPECT_EQ(Server().Count("editor-api/characters/update"), 0);
     EXPECT_FALSE(Saved);
+}
+
+// The pieces a preset wears are the author's work: a preset taken off asks before Escape throws it away, No keeps it
+// taken off, and once it is saved Escape closes at once.
+TEST_F(ClothesEditor, APresetTakenOffIsAskedBeforeEscapeThrowsItAway) {
+    const auto dialog = Open("elias");
+    const auto worn = [&] { return DefaultOf(dialog->WorkingCopy())->Items.Count(); };
+    const int shown = worn();
+    ASSERT_GT(shown, 0);
+    Tap("ShirtTab");
+    Settle();
+    Tap("pfUndressButton");
+    Settle();
+    ASSERT_LT(worn(), shown);
+    PressKey(Qt::Key_Escape);
+    WaitForDialog<ConfirmKeeping>();
+    EXPECT_TRUE(Shows(Translate("#discardChangedTitle")));
+    PressKey(Qt::Key_Return);
+    WaitUntilClosed<ConfirmKeeping>();
+    ASSERT_TRUE(HasDialog<ClothesEditorDialog>()) << "No keeps the editor";
+    EXPECT_LT(worn(), shown) << "and what was taken off";
+    Tap("SaveButton");
+    WaitFor("the save", [this] { return bool(Saved); });
+    Settle();
+    PressKey(Qt::Key_Escape);
+    WaitUntilClosed<ClothesEditorDialog>();
+    EXPECT_FALSE(HasDialog<ConfirmKeeping>());
+    EXPECT_EQ(Server().Count("editor-api/characters/update"), 1);
 }
 
 TEST_F(ClothesEditor, SaveSendsOneUpdateAndNoticesOnlyWhatTheServerStored) {

@@ -1,4 +1,6 @@
 #include "editor/base/dialogs/Alert.h"
+#include "editor/library/model/Book.h"
+#include "editor/library/service/BookService.h"
 #include "editor/liveops/wheel/FortuneWardrobeDialog.h"
 #include "editor/liveops/wheel/FortuneWardrobeSelectItem.h"
 #include "editor/liveops/wheel/FortuneWardrobeService.h"
@@ -121,11 +123,41 @@ protected:
         Edit(dialog, "AppearancesInput", "Rose");
     }
 
-    void CloseAlert(const QString& key) {
+    void CloseAlert(const QString& key, const Substitutions& values = {}) {
         WaitForDialog<Alert>();
-        EXPECT_TRUE(Shows(Translate(key))) << key.toStdString();
+        QString text = Translate(key);
+        for (const auto& [name, value] : values) {
+            text.replace(':' + name + ':', value);
+        }
+        EXPECT_TRUE(Shows(text)) << text.toStdString();
         Tap("OkButton");
         WaitUntilClosed<Alert>();
+    }
+
+    /// The title of a published book, or how the form names another.
+    QString Title(int bookId) {
+        for (const Ref<Book>& book : Await(Get<BookService>()->GetAll())) {
+            if (book->Id == bookId && book->Status == PublishStatus::RELEASED) {
+                return book->Title;
+            }
+        }
+        return Translate("#fortuneWardrobeUnlistedBook").replace(":id:", QString::number(bookId));
+    }
+
+    /// Puts a wardrobe slot into the Russian wheel on the server.
+    void PutSlot(int slot, int weight, const std::string& info) {
+        ASSERT_EQ(PostEditorApi("fortuneWheel/updateWheelSlotByLang", EditorToken(UserRole::ADMIN),
+                                {{"langId", 0},
+                                 {"slotsType", 1},
+                                 {"slotsNumber", slot},
+                                 {"awardType", "WARDROBE"},
+                                 {"awardWeight", weight},
+                                 {"awardCount", 1},
+                                 {"awardInfo", info},
+                                 {"startTime", 0},
+                                 {"endTime", OPEN_END}})
+                      .Parsed(),
+                  true);
     }
 
     Ref<FortuneWardrobeDialog> _dialog;
@@ -466,21 +498,24 @@ TEST_F(FortuneWardrobe, ASlotThatTheGameCouldNotGiveIsNotSent) {
     CloseAlert("#fortuneWardrobeSaveEmpty");
     MakeWardrobePrize(dialog);
     const QString shownStart = Input("StartTimeInput")->Text();
+    // Each refusal names the slot and its reason.
     const struct {
         const char* Input;
         QString Bad;
         QString Good;
+        const char* Reason;
     } cases[] = {
-        {"WeightInput", "0", "14"},
-        {"EndTimeInput", "01.01.2020 00:00", "19.01.2038 03:14"},
-        {"EndTimeInput", "tomorrow", ""},
-        {"PrerenderSearchInput", "", "prRose"},
-        {"AppearancesInput", "Rose,", "Rose"},
+        {"WeightInput", "0", "14", "#fortuneWardrobeRefusedWeight"},
+        {"EndTimeInput", "01.01.2020 00:00", "19.01.2038 03:14", "#fortuneWardrobeRefusedPeriod"},
+        {"EndTimeInput", "tomorrow", "", "#fortuneWardrobeRefusedPeriod"},
+        {"PrerenderSearchInput", "", "prRose", "#fortuneWardrobeRefusedPicture"},
+        {"AppearancesInput", "Rose,", "Rose", "#fortuneWardrobeRefusedPresets"},
     };
-    for (const auto& [input, bad, good] : cases) {
+    for (const auto& [input, bad, good, reason] : cases) {
+        SCOPED_TRACE(reason);
         Edit(dialog, input, bad);
         Tap("SaveButton");
-        CloseAlert("#fortuneWardrobeNoCanSave");
+        CloseAlert(reason, {{"slot", QString::number(SLOT + 1)}, {"prize", "0"}});
         Edit(dialog, input, good);
     }
     EXPECT_EQ(Input("StartTimeInput")->Text(), shownStart);
@@ -490,6 +525,41 @@ TEST_F(FortuneWardrobe, ASlotThatTheGameCouldNotGiveIsNotSent) {
     Tap("NoButton");
     CloseAlert("#fortuneWardrobeSaveSuccess");
     EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 1);
+}
+
+// A prize of a book that the wheel language's list lacks shows its own book and character, and a change of the slot's
+// weight alone stores the weight and nothing else: not the list's first book, not an empty name for no presets.
+TEST_F(FortuneWardrobe, AWeightChangedAloneKeepsThePrizeAsStored) {
+    const std::string stored =
+        R"([{"type":"WARDROBE","prerender":"prStarlight","bookId":1,"actor":"hero","appearances":[],)"
+        R"("clothes":["Starlight"]}])";
+    PutSlot(5, 14, stored);
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    SelectSlot(dialog, 5);
+    EXPECT_EQ(Dropdown("BookDropdown")->Value(), "1");
+    EXPECT_TRUE(Shows(Title(1)));
+    EXPECT_EQ(Dropdown("ActorDropdown")->Value(), "hero");
+    EXPECT_EQ(Input("AppearancesInput")->Text(), "");
+    Edit(dialog, "WeightInput", "15");
+    Tap("SaveButton");
+    if (WaitFor("an answer", [] { return HasDialog<ConfirmKeeping>() || HasDialog<Alert>(); });
+        HasDialog<ConfirmKeeping>()) {
+        Tap("NoButton");
+    }
+    CloseAlert("#fortuneWardrobeSaveSuccess");
+    const StandIn::Json slot = Wheel(0)["diamondsSlots"][5];
+    EXPECT_EQ(slot["weight"], 15);
+    EXPECT_EQ(StandIn::Json::parse(slot["info"].get<std::string>()), StandIn::Json::parse(stored));
+}
+
+// The seeded slot holds prizes of two books: the same change is refused, and the refusal says so.
+TEST_F(FortuneWardrobe, ARefusedSlotIsToldWhy) {
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    SelectSlot(dialog, 0);
+    Edit(dialog, "WeightInput", "15");
+    Tap("SaveButton");
+    CloseAlert("#fortuneWardrobeRefusedBooks", {{"slot", "1"}, {"books", Title(1) + ", " + Title(3)}});
+    EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 0);
 }
 
 TEST_F(FortuneWardrobe, SlotsShowTheirIconCountOrPicture) {

@@ -272,7 +272,8 @@ TEST_F(PanelRows, TheEffectListHoldsEachEffectOnceAndAnUnlistedEffectStays) {
     for (std::size_t i = 0; i < effects.size(); ++i) {
         EXPECT_EQ(list->GetOptionIndex(effects[i]->Id), int(i));
     }
-    EXPECT_TRUE(list->GetOptionValue(int(effects.size())).isEmpty());
+    EXPECT_EQ(list->Value(), "off") << "the list shows the row's effect, not its first";
+    EXPECT_EQ(list->GetOptionIndex("off"), int(effects.size()));
     EXPECT_TRUE(Written().isEmpty());
     panel->OnEffectSelected(0, effects[0]->Id);
     EXPECT_EQ(Written().back(), "*effect effect=\"" + effects[0]->Id + "\"");

@@ -233,11 +233,12 @@ Task<> CreateBookOfferDialog::Init(Action<> onSave) {
     _onSave = std::move(onSave);
     _request = New<FormSubmit>(this, _confirmButton, FormSubmit::Kind::CREATE);
     _blockNameInput->Owner()->SetActive(false);
-    _shown = ShownTexts(Owner());
-    _books = co_await _bookService->GetAll();
     _addedBooks.clear();
     UpdateOfferTypeDropdown();
     UpdateChoiceTypeDropdown();
+    // Filled before the books arrive, so that what is typed meanwhile counts too.
+    _shown = ShownForm(Owner());
+    _books = co_await _bookService->GetAll();
     _offerTypeDropdown->OnDropdownValueChanged.Subscribe(this, &CreateBookOfferDialog::OnOfferTypeChanged);
     _choiceTypeDropdown->OnDropdownValueChanged.Subscribe(this, &CreateBookOfferDialog::OnChoiceTypeChanged);
     UpdateBooks();
@@ -410,7 +411,7 @@ void CreateBookOfferDialog::ShowAlertAddOfferFailed() {
 
 // Books added to the offer are the author's work as much as what was typed.
 void CreateBookOfferDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed() || !_addedBooks.isEmpty(),
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Change() | ChangedIf(!_addedBooks.isEmpty()),
                     Action<>(Bind(this, [this] { Close(); })));
 }
 

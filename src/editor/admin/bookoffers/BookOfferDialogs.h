@@ -123,7 +123,7 @@ private:
     Ref<InputField> _startTimeInput, _endTimeInput, _percentInput, _blockNameInput;
     Ref<Dropdown> _offerTypeDropdown, _choiceTypeDropdown;
     Ref<Toggle> _showAsBlockToggle;
-    ShownTexts _shown;
+    ShownForm _shown;
     Ref<SceneObject> _allBookContent, _addedBookContent;
 
     BookOffer _offer;

@@ -81,7 +81,7 @@ void RemoveItemDialog::Describe(Describer<RemoveItemDialog>& d) {
 }
 
 void RemoveItemDialog::Init() {
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 Task<> RemoveItemDialog::OnSearchClick() {
@@ -178,7 +178,7 @@ Task<> RemoveItemDialog::OnRemoveClick() {
     if (!left.isEmpty()) {
         ShowFailure(left);
     } else if (!chosen.isEmpty()) {
-        _shown = ShownTexts(Owner());
+        _shown = ShownForm(Owner());
     }
 }
 
@@ -233,7 +233,7 @@ void RemoveItemDialog::HideWaitDialog() {
 }
 
 void RemoveItemDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(),
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Change(),
                     Action<>(Bind(this, [this] { _dialogManager->Hide(Owner()); })));
 }
 

@@ -70,7 +70,7 @@ private:
     std::vector<Ref<BookWithOldItem>> _booksWithItem;
     bool _isHandling = false;
     /// The id as it was last taken out of the books.
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 } // namespace Taleon::Editor

@@ -107,7 +107,7 @@ void CreatePromoDialog::Init(Action<QList<PromoCode>> callback, std::optional<Pr
             _promoInput->SetText(filtered);
         }
     });
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 void CreatePromoDialog::ShowGroups(int index) {
@@ -342,7 +342,7 @@ void CreatePromoDialog::ShowAlert(const QString& message, bool canClose) {
 }
 
 void CreatePromoDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Change(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void CreatePromoDialog::Close() {

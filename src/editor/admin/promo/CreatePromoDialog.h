@@ -82,7 +82,7 @@ private:
     /// A request under way: a second click would create the codes twice.
     Ref<Button> _saveButton;
     Ref<FormSubmit> _request;
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 } // namespace Taleon::Editor

@@ -135,7 +135,7 @@ void EditBookRatingDialog::Init(BookRatingResponse rating, Action<BookRatingResp
     _rating = std::move(rating);
     _onChange = std::move(onChange);
     Show();
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 void EditBookRatingDialog::Show() {
@@ -198,7 +198,7 @@ Task<> EditBookRatingDialog::OnSaveClick() {
 }
 
 void EditBookRatingDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Change(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void EditBookRatingDialog::Close() {

@@ -83,7 +83,7 @@ private:
     BookRatingResponse _rating;
     Action<BookRatingResponse> _onChange;
     bool _saving = false;
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 } // namespace Taleon::Editor

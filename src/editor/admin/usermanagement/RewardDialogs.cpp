@@ -67,7 +67,7 @@ void CreateIncreaseRewardDialog::Init(Action<EditorCurrencyAccrual> onSave) {
     _cpTypeDropdown->AddOptions(Options(ChoicePassTypeUtils::GetNames(), *_l10n));
     _cpTypeDropdown->SetValue(EnumName(ChoicePassType::UNIVERSAL));
     _cpBookIdContainer->SetActive(false);
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 void CreateIncreaseRewardDialog::OnAccrualTypeChanged(int index) {
@@ -115,7 +115,7 @@ void CreateIncreaseRewardDialog::OnSave() {
 }
 
 void CreateIncreaseRewardDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Change(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void CreateIncreaseRewardDialog::Close() {
@@ -197,8 +197,15 @@ void GdprStatusDialog::Init() {
     }
     _statusDropdown->AddOptions(options);
     _statusDropdown->SetValue("ACTIVE");
-    _searchShown = ShownTexts(_searchText->Owner());
-    _editShown = ShownTexts(_editIdPanel->Owner());
+    _searchShown = ShownForm(_searchText->Owner());
+    _editShown = EditShown();
+}
+
+// The player's number and the status chosen for it.
+ShownForm GdprStatusDialog::EditShown() const {
+    ShownForm shown(_editIdPanel->Owner());
+    shown.Refilled(_statusDropdown->Owner());
+    return shown;
 }
 
 std::optional<int> GdprStatusDialog::ReadId(const QString& text) {
@@ -221,7 +228,7 @@ Task<> GdprStatusDialog::OnSearchButtonClick() {
     // A search that fails must not leave the previous player's status beside the new id.
     _searchResultText->RenderText(QString());
     // The id looked up is the one used: what is typed while the answer is on its way stays typed.
-    ShownTexts searched(_searchText->Owner());
+    ShownForm searched(_searchText->Owner());
     const std::optional<PlayerModel> player = co_await _service->GetPlayer(*id);
     _searchShown = std::move(searched);
     if (!player) {
@@ -237,7 +244,7 @@ Task<> GdprStatusDialog::OnSaveButtonClick() {
         ShowResult("#gdprIsNotValidateId", ERROR_COLOR);
         co_return;
     }
-    ShownTexts saving(_editIdPanel->Owner());
+    ShownForm saving = EditShown();
     const bool updated = co_await _service->UpdateGdprStatus(*id, _statusDropdown->ValueIndex());
     if (updated) {
         _editShown = std::move(saving);
@@ -247,7 +254,7 @@ Task<> GdprStatusDialog::OnSaveButtonClick() {
 }
 
 void GdprStatusDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _searchShown.Typed() || _editShown.Typed(),
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _searchShown.Change() | _editShown.Change(),
                     Action<>(Bind(this, [this] { _dialogManager->Hide(Owner()); })));
 }
 

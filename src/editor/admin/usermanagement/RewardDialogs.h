@@ -41,7 +41,7 @@ private:
     Ref<SceneObject> _keysDiamondsContainer, _coinsContainer, _dailyPassContainer, _choicePassContainer,
         _cpBookIdContainer;
     Action<EditorCurrencyAccrual> _onSave;
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 /// Repeats what a grant gives, to whom, before it is sent.
@@ -81,6 +81,7 @@ private:
     void ShowResult(const QString& key, QRgb color);
     /// The trimmed text as a 32-bit integer, or none.
     static std::optional<int> ReadId(const QString& text);
+    ShownForm EditShown() const;
 
     IoCProvider<DialogManager> _dialogManager;
     Ref<IL10nService> _l10n;
@@ -89,7 +90,7 @@ private:
     Ref<UILabel> _searchResultText;
     Ref<Dropdown> _statusDropdown;
     /// Each id as it was last used: a search or a save has taken it.
-    ShownTexts _searchShown, _editShown;
+    ShownForm _searchShown, _editShown;
 };
 
 } // namespace Taleon::Editor

@@ -21,7 +21,7 @@ void ProfileDialog::Init() {
     _firstNameText->RenderText(user.FirstName);
     _lastNameText->RenderText(user.LastName);
     _emailText->SetText(_userService->WebUserEmail());
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 void ProfileDialog::OnSaveClick() {
@@ -35,7 +35,8 @@ void ProfileDialog::OnSaveClick() {
 }
 
 void ProfileDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Change(),
+                    Action<>(Bind(this, [this] { Close(); })));
 }
 
 void ProfileDialog::Close() {

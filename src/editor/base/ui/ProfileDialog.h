@@ -25,7 +25,7 @@ private:
     Ref<InputField> _emailText;
     Ref<UILabel> _firstNameText;
     Ref<UILabel> _lastNameText;
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 } // namespace Taleon::Editor

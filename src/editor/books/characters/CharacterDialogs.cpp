@@ -109,7 +109,7 @@ void CreateCharacterDialog::Init(Ref<Character> character, bool canCreateHero, S
         input->OnValueChanged.Subscribe(this, [this](const QString&) { ValidateSaveButton(); });
     }
     ValidateSaveButton();
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 void CreateCharacterDialog::Start() {
@@ -183,7 +183,8 @@ Task<bool> CreateCharacterDialog::CheckNameExistence(int bookId, QString name) {
 }
 
 void CreateCharacterDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Change(),
+                    Action<>(Bind(this, [this] { Close(); })));
 }
 
 /// What the toggles wrote goes back when nothing was saved, so that a later save does not send it unseen.
@@ -231,7 +232,7 @@ void CopyCharacterDialog::Init(Ref<Character> character, FullCopy onFullCopy, Li
     _editorName->Owner()->SetActive(false);
     UpdateBookDropdown();
     ValidateSaveButton();
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 CopyCharacterDialog::ActorCopyTypes CopyCharacterDialog::SelectedKind() const {
@@ -309,7 +310,7 @@ Task<> CopyCharacterDialog::SaveCopy(int bookId) {
 }
 
 void CopyCharacterDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(),
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Change(),
                     Action<>(Bind(this, [this] { _dialogManager.Require()->Hide(Owner()); })));
 }
 

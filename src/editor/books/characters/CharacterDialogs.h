@@ -77,7 +77,7 @@ private:
     bool _heroBefore = false;
     bool _raceDependentBefore = false;
     bool _saved = false;
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 /// Copies a character into a book: as a linked copy into another book, or as a full copy into any. The opener sends
@@ -123,7 +123,7 @@ private:
     std::vector<int> _bookIds;
     bool _hasZeroAvailableBooks = true;
     int _shownKind = 0;
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 } // namespace Taleon::Editor

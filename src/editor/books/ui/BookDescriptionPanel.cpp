@@ -281,9 +281,9 @@ Task<> TagsBookDialog::OnSaveClick() {
 
 void TagsBookDialog::OnCloseClick() {
     // The field starts empty and is emptied by each add: what it holds was typed and not added. A tag added or
-    // deleted and not saved is typed text too.
-    const bool typed = !_tagInput->Text().isEmpty() || _tags != _book->Tags;
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, typed, Action<>(Bind(this, [this] { Close(); })));
+    // deleted and not saved changes the book's list.
+    const FormChange change = TypedIf(!_tagInput->Text().isEmpty()) | ChangedIf(_tags != _book->Tags);
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, change, Action<>(Bind(this, [this] { Close(); })));
 }
 
 void TagsBookDialog::Close() {

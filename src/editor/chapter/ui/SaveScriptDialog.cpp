@@ -94,6 +94,7 @@ void SaveScriptDialog::Init(Ref<ScriptRevision> revision, ValidateResult validat
     ShowFindings(std::move(validateResult.Annotations));
     FillVersions();
     _descriptionInput->OnTextValueChanged.Subscribe(this, &SaveScriptDialog::ValidateDescription);
+    _shown = ShownForm(Owner());
 }
 
 void SaveScriptDialog::Start() {
@@ -270,7 +271,7 @@ void SaveScriptDialog::OnSaveClick() {
 
 void SaveScriptDialog::OnCloseClick() {
     // A description typed is the author's work: it goes only when they say so, as a new chapter's form does.
-    CloseUnlessKept(*_dialogManager.Require(), *_texts, !_descriptionInput->Text().isEmpty(),
+    CloseUnlessKept(*_dialogManager.Require(), *_texts, TypedIf(!_descriptionInput->Text().isEmpty()) | _shown.Change(),
                     Action<>(Bind(this, [this] { Close(); })), Action<>(Bind(this, [this] { SetStop(_stop); })));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/chapter/ui/FindingRows.h"
 #include "editor/script/model/ScriptRecords.h"
 #include "editor/script/service/validate/ValidateResult.h"
@@ -114,6 +115,7 @@ private:
     Ref<SceneObject> _findingsTitle;
     SaveCallback _callback;
     Action<> _onClose;
+    ShownForm _shown;
     Ref<ScriptRevision> _revision;
     FindingRows _findings{ANNOTATION_LENGTH};
     Stop _stop = Stop::DESCRIPTION;

@@ -40,7 +40,7 @@ void ExportPngDialog::Init(Ref<SceneObject> characterContainer, QString presetNa
     _cameraFieldView->SetText(QString::number(DEFAULT_FIELD_VIEW));
     _sizeInput->SetText(QString::number(DEFAULT_SIZE_INPUT));
     _offsetInput->SetText(QString::number(DEFAULT_OFFSET_Y));
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
     _characterContainer = std::move(characterContainer);
     _presetName = std::move(presetName);
     _isCustom = isCustom;
@@ -76,7 +76,8 @@ void ExportPngDialog::OnExportClick() {
 }
 
 void ExportPngDialog::OnCloseButton() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Change(),
+                    Action<>(Bind(this, [this] { Close(); })));
 }
 
 void ExportPngDialog::Close() {

@@ -66,7 +66,7 @@ private:
     bool _emotionChosen = false;
     bool _hair = false;
     bool _clothes = false;
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 } // namespace Taleon::Editor

@@ -69,7 +69,7 @@ void EditBookDialog::Init(const QString& title, Ref<Book> book, SaveCallback onS
     LoadUsers();
     UpdateLanguages();
     UpdateStates();
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 void EditBookDialog::UpdateTextInputs(const QString& title) {
@@ -189,7 +189,7 @@ void EditBookDialog::ShowAlert(TypeValidation type) {
 
 void EditBookDialog::OnCloseClick() {
     CloseUnlessKept(*_dialogManager.Require(), *_translator,
-                    _shown.Typed() || UserBookItemPanel::AnyChanged(_userPanels),
+                    _shown.Change() | ChangedIf(UserBookItemPanel::AnyChanged(_userPanels)),
                     Action<>(Bind(this, [this] { Close(); })));
 }
 

@@ -74,7 +74,7 @@ private:
 
     Ref<Book> _book;
     SaveCallback _onSave;
-    ShownTexts _shown;
+    ShownForm _shown;
     Ref<FormSubmit> _request;
     std::vector<Ref<UserBookItemPanel>> _userPanels;
     bool _usersComplete = false;

@@ -101,7 +101,7 @@ void CreateNewsDialog::Init(GameNewsModel news, Action<> onSave) {
         _titleText->RenderText(_translator->Message("#newsEdit"));
         FillInputFields();
     }
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
     UpdateNewsConditionsList();
     Input::KeyPressed().Subscribe(this, &CreateNewsDialog::OnKey);
 }
@@ -293,7 +293,8 @@ void CreateNewsDialog::ShowFailedAlert(const QString& key) {
 }
 
 void CreateNewsDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Change(),
+                    Action<>(Bind(this, [this] { Close(); })));
 }
 
 void CreateNewsDialog::Close() {

@@ -70,7 +70,7 @@ private:
     Ref<IL10nService> _translator;
     Ref<ContentPreviewService> _contentPreviewService;
     Ref<UIService> _uiService;
-    ShownTexts _shown;
+    ShownForm _shown;
     Ref<InputField> _showTimeInput;
     Ref<InputField> _bannerNameInput;
     Ref<InputField> _titleInput;

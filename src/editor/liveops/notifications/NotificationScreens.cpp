@@ -133,7 +133,7 @@ void CreateNotificationDialog::Init(Callback callback) {
     _localeDropdown->AddOptions({{"ru", "ru"}, {"en", "en"}});
     _localeDropdown->SetValue("ru");
     _lastVisitInput->SetInteractable(false);
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 void CreateNotificationDialog::OnLastVisitCheck(bool value) {
@@ -199,7 +199,8 @@ Task<bool> CreateNotificationDialog::Scheduled(Task<> schedule) {
 }
 
 void CreateNotificationDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Change(),
+                    Action<>(Bind(this, [this] { Close(); })));
 }
 
 void CreateNotificationDialog::Close() {

@@ -94,7 +94,7 @@ private:
     Ref<Toggle> _massUpdateCheckbox;
     Ref<InputField> _lastVisitInput;
     Ref<Dropdown> _localeDropdown;
-    ShownTexts _shown;
+    ShownForm _shown;
     Ref<Button> _saveButton;
     Callback _callback;
     Ref<FormSubmit> _request;

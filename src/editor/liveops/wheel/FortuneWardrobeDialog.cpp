@@ -55,6 +55,11 @@ QString IconName(StoryAwardType type) {
     }
 }
 
+/// A new prize names no book until the form gives it one.
+bool HasBook(const WardrobeAwardInfo& prize) {
+    return prize.BookId > 0;
+}
+
 /// Names as the form shows them: separated by ", ".
 QStringList SplitNames(const QString& text) {
     QStringList names = text.split(',');
@@ -190,14 +195,19 @@ void FortuneWardrobeDialog::UpdateLangDropDown() {
 }
 
 void FortuneWardrobeDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, HoldsUnsavedWork(),
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, UnsavedWork(),
                     Action<>(Bind(this, [this] { _dialogManager->Hide(this); })));
 }
 
 // A field's text reaches its slot only when the field is left, so a text still being typed counts too.
 bool FortuneWardrobeDialog::HoldsUnsavedWork() const {
+    return UnsavedWork() != FormChange::NONE;
+}
+
+FormChange FortuneWardrobeDialog::UnsavedWork() const {
     const Ref<FortuneWheelDescriptor> wheel = _wardrobeService->FortuneWheelDescriptor();
-    return (wheel && wheel->DiamondsSlots != _loadedSlots) || (_addContentObj->IsActiveSelf() && _shownForm.Typed());
+    return ChangedIf(wheel && wheel->DiamondsSlots != _loadedSlots) |
+           (_addContentObj->IsActiveSelf() ? _shownForm.Change() : FormChange::NONE);
 }
 
 // The list tells of every opening and closing: only a new choice loads. Another wheel would drop the slots changed
@@ -241,13 +251,34 @@ Task<> FortuneWardrobeDialog::UpdateBooksDropdown(int langId) {
     if (books.empty()) {
         co_return;
     }
+    _dropBook->AddOptions(BookOptions(books));
+    _dropBook->SetValueIndex(0);
+    co_await UpdateActorDropdown(_dropBook->Value().toInt(), QString());
+}
+
+Dropdown::Options FortuneWardrobeDialog::BookOptions(const std::vector<Ref<Book>>& books) {
     Dropdown::Options options;
     for (const Ref<Book>& book : books) {
         options.Add(QString::number(book->Id), book->Title);
     }
-    _dropBook->AddOptions(options);
-    _dropBook->SetValueIndex(0);
-    co_await UpdateActorDropdown(_dropBook->Value().toInt(), QString());
+    return options;
+}
+
+QString FortuneWardrobeDialog::BookTitle(int bookId) const {
+    const auto book = std::ranges::find(_allBooks, bookId, [](const Ref<Book>& b) { return b->Id; });
+    return book == _allBooks.end()
+               ? _translator->Message("#fortuneWardrobeUnlistedBook", {{"id", QString::number(bookId)}})
+               : (*book)->Title;
+}
+
+// A prize of a book that is not among the wheel language's books, or of one unpublished since, shows its own book
+// rather than the list's first: a save that did not touch the book keeps it. A new prize, of no book yet, takes the
+// list's first.
+void FortuneWardrobeDialog::ShowBookOf(const WardrobeAwardInfo& prize) {
+    _dropBook->AddOptions(BookOptions(GetBooksByLang(_currentLang)));
+    if (HasBook(prize)) {
+        _dropBook->ShowStored(QString::number(prize.BookId), BookTitle(prize.BookId));
+    }
 }
 
 Task<> FortuneWardrobeDialog::UpdateActorDropdown(int bookId, QString actor) {
@@ -269,7 +300,7 @@ Task<> FortuneWardrobeDialog::UpdateActorDropdown(int bookId, QString actor) {
         }
         co_return;
     }
-    _dropActor->SetValueIndex(std::max(0, _dropActor->GetOptionIndex(actor)));
+    _dropActor->ShowStored(actor, actor);
     co_await UpdateCurrentSlot();
 }
 
@@ -563,12 +594,12 @@ void FortuneWardrobeDialog::OnWardrobeItemClick(int slotIndex, int wardrobeItemI
     _appearancesInput->SetText(prize.Appearances.join(", "));
     _clothesInput->SetText(prize.Clothes.join(", "));
     _prerenderSearchInput->SetText(prize.Prerender);
-    _dropBook->SetValueIndex(std::max(0, _dropBook->GetOptionIndex(QString::number(prize.BookId))));
+    ShowBookOf(prize);
     if (prize.Actor.isEmpty()) {
         // Nothing would be selected, and so nothing would end the filling.
         _wardrobeItemClicking = false;
     }
-    _shownForm = ShownTexts(_addContentObj);
+    _shownForm = ShownForm(_addContentObj);
     UpdateActorDropdown(_dropBook->Value().toInt(), prize.Actor);
 }
 
@@ -721,24 +752,20 @@ void FortuneWardrobeDialog::OnDataChanged(int slotIndex, int wardrobeItemIndex, 
         return;
     }
     const FortuneWheelSlotDescriptor& old = Slots()[slotIndex];
-    FortuneWheelSlotDescriptor slot;
+    FortuneWheelSlotDescriptor slot = old;
     slot.AwardType = StoryAwardType::WARDROBE;
-    slot.Count = 1;
-    // A time left as the form shows it keeps its seconds.
+    // A value left as the form shows it is kept as stored: a time keeps its seconds, a weight its spelling.
     const bool startAsShown = !_useCurrentTime && _startTimeInput->Text() == ShownStart(old.StartTime);
     slot.StartTime = startAsShown ? old.StartTime : StartOf(_startTimeInput->Text());
     slot.EndTime = _endTimeInput->Text() == ShownEnd(old.EndTime) ? old.EndTime : EndOf(_endTimeInput->Text());
-    slot.Weight = weight == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(weight);
+    if (_weightInput->Text() != QString::number(old.Weight)) {
+        slot.Weight = weight == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(weight);
+    }
 
-    WardrobeAwardInfo prize;
-    prize.Type = EnumName(StoryAwardType::WARDROBE);
-    prize.Actor = _dropActor->Value();
-    prize.Appearances = SplitNames(_appearancesInput->Text());
-    prize.Clothes = SplitNames(_clothesInput->Text());
-    prize.Prerender = _prerenderSearchInput->Text();
-    prize.BookId = _dropBook->Value().toInt();
     // A prize is known by its exact text: one that the form leaves as it was keeps its text.
     const QString oldPrize = JsonUtils::GetArray(old.Info).value(wardrobeItemIndex);
+    const WardrobeAwardInfo prize =
+        PrizeAsEdited(oldPrize.isEmpty() ? WardrobeInfoTemplate() : JsonUtils::FromJson<WardrobeAwardInfo>(oldPrize));
     const bool samePrize = !oldPrize.isEmpty() && JsonUtils::ToJson(JsonUtils::FromJson<WardrobeAwardInfo>(oldPrize)) ==
                                                       JsonUtils::ToJson(prize);
     slot.Info = samePrize ? old.Info : ReplaceWardrobeItem(slotIndex, wardrobeItemIndex, prize);
@@ -750,6 +777,27 @@ void FortuneWardrobeDialog::OnDataChanged(int slotIndex, int wardrobeItemIndex, 
     if (isPrerenderChanged) {
         TryFillDmdWheel(true);
     }
+}
+
+// Each field that the author did not change keeps the stored value, also where the form cannot show it as stored
+// (no appearance presets show as an empty field, which would read back as one empty name).
+WardrobeAwardInfo FortuneWardrobeDialog::PrizeAsEdited(const WardrobeAwardInfo& stored) const {
+    WardrobeAwardInfo prize = stored;
+    prize.Type = EnumName(StoryAwardType::WARDROBE);
+    if (_dropActor->Value() != stored.Actor) {
+        prize.Actor = _dropActor->Value();
+    }
+    if (_appearancesInput->Text() != stored.Appearances.join(", ")) {
+        prize.Appearances = SplitNames(_appearancesInput->Text());
+    }
+    if (_clothesInput->Text() != stored.Clothes.join(", ")) {
+        prize.Clothes = SplitNames(_clothesInput->Text());
+    }
+    prize.Prerender = _prerenderSearchInput->Text();
+    if (!HasBook(stored) || _dropBook->Value() != QString::number(stored.BookId)) {
+        prize.BookId = _dropBook->Value().toInt();
+    }
+    return prize;
 }
 
 int FortuneWardrobeDialog::GetTimeFromFormat(const QString& timeFormat, bool ignoreCurrent) const {
@@ -806,27 +854,57 @@ QString FortuneWardrobeDialog::ReplaceWardrobeItem(int slotIndex, int wardrobeIt
 // Saving.
 
 bool FortuneWardrobeDialog::CanSaveItems() const {
-    const FortuneWheelSlots& slots = Slots();
+    return !SaveRefusal();
+}
+
+std::optional<QString> FortuneWardrobeDialog::SaveRefusal() const {
     for (const int index : _markedSlots) {
-        const FortuneWheelSlotDescriptor& slot = slots.at(index);
-        if (slot.StartTime > slot.EndTime || slot.Weight < 1) {
-            return false;
-        }
-        if (slot.Info.isEmpty()) {
-            continue;
-        }
-        const auto prizes = JsonUtils::FromJson<std::vector<WardrobeAwardInfo>>(slot.Info);
-        if (prizes.empty()) {
-            return false;
-        }
-        for (const WardrobeAwardInfo& prize : prizes) {
-            if (prize.Prerender.isEmpty() || prize.BookId != prizes.front().BookId ||
-                !(IsComplete(prize.Appearances) || IsComplete(prize.Clothes))) {
-                return false;
-            }
+        if (std::optional<QString> refusal = SlotRefusal(index)) {
+            return refusal;
         }
     }
-    return true;
+    return std::nullopt;
+}
+
+std::optional<QString> FortuneWardrobeDialog::SlotRefusal(int index) const {
+    const FortuneWheelSlotDescriptor& slot = Slots().at(index);
+    const auto refused = [this, index](const char* key, Substitutions values = {}) {
+        values.Set("slot", QString::number(index + 1));
+        return _translator->Message(key, values);
+    };
+    if (slot.StartTime > slot.EndTime) {
+        return refused("#fortuneWardrobeRefusedPeriod");
+    }
+    if (slot.Weight < 1) {
+        return refused("#fortuneWardrobeRefusedWeight");
+    }
+    if (slot.Info.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto prizes = JsonUtils::FromJson<std::vector<WardrobeAwardInfo>>(slot.Info);
+    if (prizes.empty()) {
+        return refused("#fortuneWardrobeRefusedUnread");
+    }
+    QStringList books;
+    for (const WardrobeAwardInfo& prize : prizes) {
+        const QString book = BookTitle(prize.BookId);
+        if (!books.contains(book)) {
+            books << book;
+        }
+    }
+    if (books.size() > 1) {
+        return refused("#fortuneWardrobeRefusedBooks", {{"books", books.join(", ")}});
+    }
+    for (int number = 0; number < int(prizes.size()); ++number) {
+        const WardrobeAwardInfo& prize = prizes[size_t(number)];
+        if (prize.Prerender.isEmpty()) {
+            return refused("#fortuneWardrobeRefusedPicture", {{"prize", QString::number(number)}});
+        }
+        if (!(IsComplete(prize.Appearances) || IsComplete(prize.Clothes))) {
+            return refused("#fortuneWardrobeRefusedPresets", {{"prize", QString::number(number)}});
+        }
+    }
+    return std::nullopt;
 }
 
 Task<> FortuneWardrobeDialog::OnSaveButton() {
@@ -835,8 +913,8 @@ Task<> FortuneWardrobeDialog::OnSaveButton() {
         ShowAlert("#fortuneWardrobeSaveEmpty");
         co_return;
     }
-    if (!CanSaveItems()) {
-        ShowAlert("#fortuneWardrobeNoCanSave");
+    if (const std::optional<QString> refusal = SaveRefusal()) {
+        _dialogManager->ShowModal<Alert>(*refusal, Action<>());
         co_return;
     }
     std::vector<DuplicateSlot> translated = co_await GetTranslatedBookSlots();

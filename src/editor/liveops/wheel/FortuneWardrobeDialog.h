@@ -2,7 +2,9 @@
 
 #include "editor/base/dialogs/DiscardQuestion.h"
 #include "game/rewards/wheel/FortuneWheelModels.h"
+#include "game/story/award/StoryAwardInfo.h"
 #include "ui/Controller.h"
+#include "ui/forms/Dropdown.h"
 
 #include <deque>
 #include <limits>
@@ -10,10 +12,8 @@
 
 namespace Taleon {
 class AssetManager;
-class Dropdown;
 class FortuneWheelSlotIndex;
 class FortuneWheelWardrobeSlotIndex;
-struct WardrobeAwardInfo;
 } // namespace Taleon
 
 namespace Taleon::Editor {
@@ -75,6 +75,8 @@ public:
     int EndOf(const QString& text) const;
     /// Every marked slot has a sound period and weight, and prizes that the game can give.
     bool CanSaveItems() const;
+    /// Why the first marked slot that cannot be saved is refused, in words that name the slot and the reason.
+    std::optional<QString> SaveRefusal() const;
     Task<std::vector<DuplicateSlot>> GetTranslatedBookSlots();
 
     int CurrentLang() const { return _currentLang; }
@@ -86,6 +88,7 @@ public:
     bool IsDrawing() const { return _wheelUpdating; }
     /// A slot differs from the wheel as it was loaded, or a field of the slot's form was typed in and not yet left.
     bool HoldsUnsavedWork() const;
+    FormChange UnsavedWork() const;
 
 private:
     struct SlotViews {
@@ -118,6 +121,13 @@ private:
     static WardrobeAwardInfo WardrobeInfoTemplate();
     QString ReplaceWardrobeItem(int slotIndex, int wardrobeItemIndex, const WardrobeAwardInfo& wardrobeItem) const;
     FortuneWheelSlots& Slots() const;
+    std::optional<QString> SlotRefusal(int index) const;
+    static Dropdown::Options BookOptions(const std::vector<Ref<Book>>& books);
+    /// The title of a published book; its number for any other.
+    QString BookTitle(int bookId) const;
+    void ShowBookOf(const WardrobeAwardInfo& prize);
+    /// The prize that the form shows, made from the stored one.
+    WardrobeAwardInfo PrizeAsEdited(const WardrobeAwardInfo& stored) const;
 
     Task<> OnTranslatedSaveYes(std::vector<DuplicateSlot> translatedSlots);
     Task<> OnTranslatedSaveNo();
@@ -162,7 +172,7 @@ private:
     /// The slots as the server gave them, to tell what the author changed: a new prize marks no slot until edited.
     FortuneWheelSlots _loadedSlots;
     /// The texts of the slot's form as the dialog last filled it.
-    ShownTexts _shownForm;
+    ShownForm _shownForm;
     int _currentSlotIndex = -1;
     int _currentWardrobeItemIndex = 0;
     int _currentLang = -1;

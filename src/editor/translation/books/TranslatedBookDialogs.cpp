@@ -139,14 +139,14 @@ void EditTranslatedBookDialog::Init(Ref<Book> book, SaveCallback onSave) {
     // Each field carries its own tint.
     _titleInputImg = _titleInput->Owner();
     _folderInputImg = _folderInput->Owner();
-    _shown = ShownTexts(Owner());
     LoadUsers().Forget();
     LoadBooks().Forget();
     UpdateDropdowns().Forget();
+    _shown = ShownForm(Owner());
 }
 
-bool EditTranslatedBookDialog::Changed() const {
-    return _shown.Typed() || UserBookItemPanel::AnyChanged(_userPanels);
+FormChange EditTranslatedBookDialog::Changed() const {
+    return _shown.Change() | ChangedIf(UserBookItemPanel::AnyChanged(_userPanels));
 }
 
 Task<> EditTranslatedBookDialog::LoadUsers() {
@@ -209,6 +209,7 @@ Task<> EditTranslatedBookDialog::UpdateOriginalBooksDropdown() {
         _originalBookDropdown->SetValueIndex(0);
     }
     _originalBookDropdown->SetInteractable(true);
+    _shown.Refilled(_originalBookDropdown->Owner());
 }
 
 Task<QList<Ref<Book>>> EditTranslatedBookDialog::GetRusBooks() {
@@ -364,7 +365,7 @@ void EditTranslatedChaptersDialog::Init(Ref<Book> translated, Ref<Book> original
     _currentBook = std::move(translated);
     _originalBook = std::move(original);
     _onCreateNewChapter = std::move(onCreateNewChapter);
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 bool EditTranslatedChaptersDialog::CanSave() const {

@@ -51,7 +51,7 @@ protected:
 
     void OnCloseClick();
     /// What closing would throw away: what was typed, and what a form adds to it.
-    virtual bool Changed() const { return _shown.Typed(); }
+    virtual FormChange Changed() const { return _shown.Change(); }
     void OnSaveResult(bool success, std::optional<QString> text);
     void ShowAlert(TranslatedValidationType type, const std::optional<QString>& text = {});
     void ShowWaitDialog();
@@ -62,7 +62,7 @@ protected:
     Ref<IL10nService> _translator;
     bool _isSaving = false;
     /// What the fields showed once the form was filled.
-    ShownTexts _shown;
+    ShownForm _shown;
 
 private:
     Task<> HideWaitDialog(bool success, std::optional<QString> text);
@@ -92,7 +92,7 @@ public:
 
 private:
     /// The editors ticked or unticked count, as what was typed does.
-    bool Changed() const override;
+    FormChange Changed() const override;
     Task<> LoadUsers();
     Task<> CreateUserPanels(QList<User> all, QList<User> toggled);
     Task<> LoadBooks();

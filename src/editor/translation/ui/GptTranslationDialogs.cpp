@@ -57,7 +57,7 @@ void OpenTranslationDialog::Init(StartCallback onStart) {
     _glossaryFolderToggle->OnValueChanged.Subscribe(this, &OpenTranslationDialog::ChangeGlossaryFolderToggle);
     _glossaryAutoToggle->OnValueChanged.Subscribe(this, &OpenTranslationDialog::ChangeGlossaryAutoToggle);
     SetFolderMode(true);
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 void OpenTranslationDialog::ChangeGlossaryFolderToggle(bool value) {
@@ -90,7 +90,7 @@ void OpenTranslationDialog::OnStartClick() {
 }
 
 void OpenTranslationDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(),
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Change(),
                     Action<>(Bind(this, [this] { _dialogManager->Hide(this); })));
 }
 
@@ -209,7 +209,7 @@ void GptTranslationDialog::ShowState(bool installed, const Ref<SceneObject>& yes
 
 Task<> GptTranslationDialog::UpdateSettings() {
     _aiTranslatorPathInput->SetText(_translationGpt->TranslationGptToolPath());
-    _shown = ShownTexts(_aiTranslatorPathInput->Owner());
+    _shown = ShownForm(_aiTranslatorPathInput->Owner());
     const bool node = co_await _translationGpt->IsNodeInstall();
     const bool tsNode = co_await _translationGpt->IsTsNodeInstall();
     if (IsDestroyed()) {
@@ -227,7 +227,7 @@ void GptTranslationDialog::OnSaveSettingsClick() {
     _translationGpt->SetTranslationGptToolPath(path);
     const bool stored = !path.isEmpty() && _translationGpt->TranslationGptToolPath() == path;
     if (stored) {
-        _shown = ShownTexts(_aiTranslatorPathInput->Owner());
+        _shown = ShownForm(_aiTranslatorPathInput->Owner());
     }
     _dialogManager->ShowModal<Alert>(_l10n->Message(stored ? "#saveSettingsSuccess" : "#gptToolPathNotSaved"),
                                      Action<>());
@@ -299,7 +299,7 @@ Task<> GptTranslationDialog::OnCleanFieldClick() {
 }
 
 void GptTranslationDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] {
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Change(), Action<>(Bind(this, [this] {
         _translationGpt->ToIndicationProcess(false);
         _dialogManager->Hide(this);
     })));

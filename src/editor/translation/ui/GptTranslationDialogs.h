@@ -53,7 +53,7 @@ private:
     Ref<SceneObject> _episodesAuto;
     Ref<Button> _folderButton;
     StartCallback _onStart;
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 /// One run in the tool dialog's list: its name, whether it runs, its details and, once it has ended, its removal.
@@ -126,7 +126,7 @@ private:
     std::optional<TaskSource<>> _updateProcessesWaiter;
     Ref<SceneObject> _processViewRoot;
     /// The folder as it is stored.
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 /// One run's live log, its log file and folder, and for a glossary run its file and the start of the episode runs.

@@ -62,6 +62,7 @@ void XliffDialog::Init(Ref<BlockInstruction> block, const QString& script, Actio
     _bookId = bookId;
     _chapterId = chapterId;
     UpdateLanguages();
+    _shown = ShownForm(Owner());
     SelectBookLanguage().Forget();
 }
 
@@ -89,6 +90,8 @@ Task<> XliffDialog::SelectBookLanguage() {
         co_return;
     }
     _sourceLanguages->SetValue(LanguageTypeExtensions::GetName(LanguageTypeUtil::ById(language)));
+    // The book's language is the form's own choice, not the author's.
+    _shown = ShownForm(Owner());
 }
 
 QString XliffDialog::SelectedCode(const Ref<Dropdown>& list) const {
@@ -155,7 +158,7 @@ void XliffDialog::Save(const QString& fileName, XliffData& data, const QString& 
 
 // A name typed goes only when the author says so.
 void XliffDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, !_fileName->Text().isEmpty(),
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, TypedIf(!_fileName->Text().isEmpty()) | _shown.Change(),
                     Action<>(Bind(this, [this] { OnClose(); })));
 }
 
@@ -395,7 +398,7 @@ void ImportDialog::Finish(const QString& script, const QStringList& warnings, co
 // The paths typed go only when the author says so.
 void ImportDialog::OnCloseClick() {
     CloseUnlessKept(*_dialogManager.Require(), *_l10n,
-                    !_skeletonPath->Text().isEmpty() || !_xliffPath->Text().isEmpty(),
+                    TypedIf(!_skeletonPath->Text().isEmpty() || !_xliffPath->Text().isEmpty()),
                     Action<>(Bind(this, [this] { OnClose(); })));
 }
 

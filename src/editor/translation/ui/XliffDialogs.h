@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "editor/translation/service/ImportPlace.h"
 #include "editor/translation/service/XliffService.h"
 #include "platform/async/Task.h"
@@ -53,6 +54,7 @@ private:
     Ref<BlockInstruction> _block;
     QString _script;
     Action<> _onClose;
+    ShownForm _shown;
     int _bookId = 0;
     int _chapterId = 0;
 };

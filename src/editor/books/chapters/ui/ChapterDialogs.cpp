@@ -97,7 +97,7 @@ void ChapterDescriptionDialog::Init(Ref<Chapter> chapter, bool readOnly, SaveAct
     _saveButton->Owner()->SetActive(!_readOnly);
     _publishButton->SetActive(isAdmin);
     ValidateSaveButton();
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 void ChapterDescriptionDialog::Start() {
@@ -185,7 +185,8 @@ void ChapterDescriptionDialog::OnDeleteClick() {
 }
 
 void ChapterDescriptionDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Change(),
+                    Action<>(Bind(this, [this] { Close(); })));
 }
 
 void ChapterDescriptionDialog::Close() {
@@ -228,6 +229,7 @@ void DescriptionDialog::Init(const QString& dialogTitle, const QString& title, c
     }
     FillPrices(*_priceDropdown, *_translator, PriceType::USUAL);
     OnValueChanged();
+    _shown = ShownForm(Owner());
 }
 
 void DescriptionDialog::OnValueChanged() {
@@ -247,7 +249,7 @@ void DescriptionDialog::OnSaveClick() {
 
 void DescriptionDialog::OnCloseClick() {
     CloseUnlessKept(*_dialogManager.Require(), *_translator,
-                    !_titleInput->Text().isEmpty() || !_descriptionInput->Text().isEmpty(),
+                    TypedIf(!_titleInput->Text().isEmpty() || !_descriptionInput->Text().isEmpty()) | _shown.Change(),
                     Action<>(Bind(this, [this] { Close(); })));
 }
 

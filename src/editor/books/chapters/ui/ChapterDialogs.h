@@ -64,7 +64,7 @@ private:
     Ref<FormSubmit> _request;
     Action<> _onPublish;
     Action<> _onDelete;
-    ShownTexts _shown;
+    ShownForm _shown;
 };
 
 /// Collects the description of a new chapter for the tab, which creates it; the form stays open until it is made.
@@ -98,6 +98,7 @@ private:
     Ref<Button> _saveButton;
     Ref<UILabel> _missingText;
     SaveAction _onSave;
+    ShownForm _shown;
     Ref<FormSubmit> _request;
 };
 

@@ -14,8 +14,8 @@ namespace Taleon::Editor {
 void AppearanceEditorDialog::Describe(Describer<AppearanceEditorDialog>& d) {
     using Self = AppearanceEditorDialog;
     d.Template("UI/PersonEditor/pfPersonEditorLook@main").Fog("UI/Fog/pfDarkFog.prefab@main");
-    d.Inject(&Self::_dialogManager, &Self::_characterService, &Self::_uiService, &Self::_viewService,
-             &Self::_customViewService);
+    d.Inject(&Self::_dialogManager, &Self::_translator, &Self::_characterService, &Self::_uiService,
+             &Self::_viewService, &Self::_customViewService);
     d.Bind("CharacterContainer", &Self::_characterContainer);
     d.Bind("LeftPanel", &Self::_leftPanel);
     d.Bind("EmotionsContainer", &Self::_emotionsContainer);
@@ -45,6 +45,7 @@ Task<> AppearanceEditorDialog::StartAsync() {
     std::vector<Ref<Taleon::Character>> released = co_await _characterService->GetReleasedByBook(_character->BookId);
     co_await LoadPresetPanel(std::move(released));
     _currentPreset = _presetPanel->CurrentPreset();
+    KeepShown();
     RenderCharacterView({}).Forget();
     BuildTabs();
     _emotionsPanel = co_await _uiService->CreateAsync<EmotionsPanel>(_emotionsContainer);

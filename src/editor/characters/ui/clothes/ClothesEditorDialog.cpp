@@ -13,8 +13,8 @@ namespace Taleon::Editor {
 void ClothesEditorDialog::Describe(Describer<ClothesEditorDialog>& d) {
     using Self = ClothesEditorDialog;
     d.Template("UI/PersonEditor/pfPersonEditorClothes@main").Fog("UI/Fog/pfDarkFog.prefab@main");
-    d.Inject(&Self::_dialogManager, &Self::_uiService, &Self::_viewService, &Self::_customViewService,
-             &Self::_characterService);
+    d.Inject(&Self::_dialogManager, &Self::_translator, &Self::_uiService, &Self::_viewService,
+             &Self::_customViewService, &Self::_characterService);
     d.Bind("CharacterContainer", &Self::_characterContainer);
     d.Bind("LeftPanel", &Self::_leftPanel);
     d.Bind("MainPanel", &Self::_mainPanel);
@@ -37,6 +37,7 @@ Task<> ClothesEditorDialog::Open() {
     std::vector<Ref<Taleon::Character>> released = co_await _characterService->GetReleasedByBook(_character->BookId);
     co_await LoadPresetPanel(std::move(released));
     _currentPreset = _presetPanel->CurrentPreset();
+    KeepShown();
     RenderCharacterView({}).Forget();
     if (!_currentPreset) {
         // The tabs need a current preset; they come with the first one chosen.

@@ -2,6 +2,7 @@
 
 #include "core/logging/LoggerFactory.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "core/util/JsonUtils.h"
 #include "editor/characters/service/CharacterEditing.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "engine/characters/service/CharacterViewService.h"
@@ -19,6 +20,12 @@ void CharacterEditorDialog::KeepCopy(const Taleon::Character& character, Action<
     _character = CharacterEditing::WorkingCopy(character);
     _onSave = std::move(onSave);
     _reloadCallback = std::move(reloadCallback);
+    KeepShown();
+}
+
+// The presets, their pieces and their placement are no controls of a form: the record of the copy tells.
+void CharacterEditorDialog::KeepShown() {
+    _shown = ShownForm(nullptr, [this] { return JsonUtils::ToJson(*_character); });
 }
 
 std::function<Task<bool>()> CharacterEditorDialog::SaveHandler() {
@@ -46,6 +53,7 @@ Task<bool> CharacterEditorDialog::Save(Task<bool> previous) {
         co_return false;
     }
     _character->UpdateTime = result.Result->UpdateTime;
+    KeepShown();
     if (_onSave) {
         _onSave(result.Result);
     }
@@ -93,7 +101,8 @@ void CharacterEditorDialog::OnRollbackCharacter() {
 }
 
 void CharacterEditorDialog::OnCloseClick() {
-    Close();
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, _shown.Change(),
+                    Action<>(Bind(this, [this] { Close(); })));
 }
 
 void CharacterEditorDialog::Close() {

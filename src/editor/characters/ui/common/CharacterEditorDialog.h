@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/DiscardQuestion.h"
 #include "engine/characters/model/Character.h"
 #include "ui/Controller.h"
 
@@ -15,7 +16,8 @@ namespace Taleon::Editor {
 class EditorCharacterService;
 
 /// What the clothes and appearance editors share: a working copy of the character, its saving one save at a time, its
-/// drawing, and closing, with or without going back to the stored character.
+/// drawing, and closing, with or without going back to the stored character; the close button asks first while the
+/// copy differs from what was last saved.
 class CharacterEditorDialog : public Component {
 public:
     virtual void Close();
@@ -31,6 +33,8 @@ protected:
     Task<bool> HandlePresetSave();
     void OnRollbackCharacter();
     void OnCloseClick();
+    /// The working copy as it stands becomes the one that closing compares with: once it is loaded, and once saved.
+    void KeepShown();
     /// The names of the character's presets of one kind as released among `released`; none if it never was.
     template <class Presets>
     QStringList ReleasedPresetNames(const std::vector<Ref<Taleon::Character>>& released,
@@ -52,6 +56,7 @@ protected:
     static void KeepPlacement(CharactersTabItem& item, const CharactersTabItem& old);
 
     IoCProvider<DialogManager> _dialogManager;
+    Ref<IL10nService> _translator;
     Ref<EditorCharacterService> _characterService;
     Ref<CharacterViewService> _viewService;
     Ref<CustomCharacterViewService> _customViewService;
@@ -65,6 +70,7 @@ private:
     Task<bool> Save(Task<bool> previous);
 
     Task<bool> _pendingSave = Task<bool>::FromResult(true);
+    ShownForm _shown;
     int _latestRender = 0;
 };
 

@@ -36,7 +36,7 @@ void PresetDialog::Open(const Shown& preset, bool hero, QStringList names, bool 
     _raceCheckBox->SetIsOnWithoutNotify(preset.RaceDependent);
     _raceCheckBox->OnValueChanged.Subscribe(this, &PresetDialog::OnRaceToggleChanged);
     _typeDropdown->OnDropdownValueChanged.Subscribe(this, &PresetDialog::OnRaceChanged);
-    _shown = ShownTexts(Owner());
+    _shown = ShownForm(Owner());
 }
 
 void PresetDialog::OnValueChanged(const QString& text) {
@@ -78,7 +78,7 @@ void PresetDialog::OnSave() {
 }
 
 void PresetDialog::OnCloseClick() {
-    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Typed(), Action<>(Bind(this, [this] { Close(); })));
+    CloseUnlessKept(*_dialogManager.Require(), *_l10n, _shown.Change(), Action<>(Bind(this, [this] { Close(); })));
 }
 
 void PresetDialog::Close() {

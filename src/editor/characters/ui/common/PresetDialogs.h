@@ -40,7 +40,7 @@ protected:
     IoCProvider<DialogManager> _dialogManager;
     Ref<IL10nService> _l10n;
     Ref<Button> _copyButton;
-    ShownTexts _shown;
+    ShownForm _shown;
 
 private:
     void OnValueChanged(const QString& text);

@@ -131,7 +131,7 @@ void BooksBundlesDialog::ShowAlert(const QString& key) {
 void BooksBundlesDialog::OnCloseClick() {
     const bool typed = std::ranges::any_of(std::array{_pathInput1, _pathInput2, _pathInput3},
                                            [](const Ref<TextInput>& input) { return !input->Text().isEmpty(); });
-    CloseUnlessKept(*_dialogManager.Require(), *_translator, typed,
+    CloseUnlessKept(*_dialogManager.Require(), *_translator, TypedIf(typed),
                     Action<>(Bind(this, [this] { _dialogManager->Hide(this); })));
 }
 

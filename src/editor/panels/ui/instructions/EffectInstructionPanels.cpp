@@ -31,8 +31,9 @@ void EffectInstructionPanel::Init(const Ref<IScriptInstruction>& instruction, Re
         }
     }
     _effectDropdown->AddOptions(options);
-    if (const QString effect = CleanPanelText(_instruction->Effect); options.Contains(effect)) {
-        _effectDropdown->SetValue(effect);
+    // An effect that the list lacks is shown as it stands in the row, not as the list's first.
+    if (const QString effect = CleanPanelText(_instruction->Effect); !effect.isEmpty()) {
+        _effectDropdown->ShowStored(effect, effect);
     }
     _effectDropdown->OnDropdownValueChanged.Subscribe(this, &EffectInstructionPanel::OnEffectSelected);
     _inited = true;

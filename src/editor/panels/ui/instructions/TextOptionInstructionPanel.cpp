@@ -36,15 +36,19 @@ Dropdown::Options OperatorOptions(const IL10nService& translator) {
 }
 
 /// Selects the stored key, written with or without quotes. A key the list lacks is kept as stored, and the list
-/// shows its first entry. Returns the key that the instruction should hold.
+/// shows it as it stands. Returns the key that the instruction should hold.
 QString SelectStored(Dropdown& list, const QString& stored, const QString& fallback) {
     const QString wanted = stored.isEmpty() ? fallback : ScriptValues::BlankQuotes(stored);
+    if (!stored.isEmpty() && list.GetOptionIndex(wanted) < 0) {
+        list.ShowStored(wanted, wanted);
+        return stored;
+    }
     if (list.IsEmpty()) {
         return stored;
     }
     if (list.GetOptionIndex(wanted) < 0) {
         list.SetValueIndex(0);
-        return stored.isEmpty() ? list.Value() : stored;
+        return list.Value();
     }
     list.SetValue(wanted);
     return list.Value();
