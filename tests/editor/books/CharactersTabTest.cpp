@@ -257,6 +257,8 @@ TEST_F(CharactersTab, WhatAnEditWroteGoesBackWhenItIsClosedOrRefused) {
     Tap("RaceDependentCheckbox");
     EXPECT_TRUE(conductor->RaceDependent) << "written at once";
     Tap("CloseButton");
+    WaitForDialog<ConfirmKeeping>();
+    Tap("YesButton");
     WaitUntilClosed<CreateCharacterDialog>();
     EXPECT_FALSE(conductor->RaceDependent) << "and taken back unsaved";
 

@@ -143,9 +143,10 @@ TEST_F(ChoicePanels, AnUnlistedOperatorOrNameIsKeptUntilTheAuthorPicksAnother) {
     const Ref<ChapterEditorScreen> screen = OpenBackstage();
     const auto panel =
         ShowOption(screen, "*option Ask for his autograph. | relation=(checkRelation(\"stranger\", \"!=\", 3))");
-    EXPECT_EQ(Control<Dropdown>(panel, "RelationLogicDropdown")->Value(), "more");
-    EXPECT_EQ(Control<Dropdown>(panel, "RelationDropdown")->ValueIndex(), 0);
-    // Opening and closing the lists, which report the first entries shown in place of the stored ones, picks nothing.
+    // The lists show what the row holds, though they do not offer it.
+    EXPECT_EQ(Control<Dropdown>(panel, "RelationLogicDropdown")->Value(), "not_equals");
+    EXPECT_EQ(Control<Dropdown>(panel, "RelationDropdown")->Value(), "stranger");
+    // Opening and closing the lists picks nothing.
     const std::size_t writes = Page()->CallsOf("replaceCurrentRow").size();
     for (const char* name : {"RelationDropdown", "RelationLogicDropdown"}) {
         const Ref<Dropdown> list = Control<Dropdown>(panel, name);
