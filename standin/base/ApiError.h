@@ -34,6 +34,18 @@ private:
     ErrorCode _code;
 };
 
+/// The server has no room for the request now: nothing is done, and its client is told to send it again after the
+/// seconds that this names (503, `Retry-After`).
+class NoRoomNow : public std::runtime_error {
+public:
+    explicit NoRoomNow(int seconds) : std::runtime_error("no room for the request now"), _seconds(seconds) {}
+
+    int Seconds() const { return _seconds; }
+
+private:
+    int _seconds;
+};
+
 /// The record behind a pointer; without one the request is refused as NOT_FOUND.
 template <class T>
 T& Require(T* record, const std::string& what) {

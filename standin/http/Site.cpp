@@ -23,8 +23,6 @@ constexpr std::size_t DROPPED_BODY_BYTES = 64 * 1024;
 constexpr std::size_t KB = 1024;
 constexpr int PAYLOAD_TOO_LARGE = 413;
 constexpr int SERVICE_UNAVAILABLE = 503;
-/// What a client that the server has no room for is told to wait: on loopback, room comes back in well under that.
-constexpr int RETRY_AFTER_SECONDS = 1;
 
 int HttpStatus(ErrorCode code) {
     switch (code) {
@@ -154,6 +152,8 @@ Answer Guarded(const std::function<Answer()>& answer) {
         return answer();
     } catch (const ApiError& error) {
         return ErrorAnswer(error.Code(), error.what());
+    } catch (const NoRoomNow& full) {
+        return Unavailable(full.Seconds());
     } catch (const OutOfDescriptors&) {
         return Unavailable();
     } catch (const std::bad_alloc&) {
@@ -168,13 +168,13 @@ Answer Guarded(const std::function<Answer()>& answer) {
     }
 }
 
-Answer Unavailable() {
+Answer Unavailable(int seconds) {
     // No API code: a client takes an answer with one as final, and this one asks to be sent again, when its
     // Retry-After says.
     return {.Status = SERVICE_UNAVAILABLE,
             .Body = ToText({{"message", "the server has no room for the request now: send it again in " +
-                                            std::to_string(RETRY_AFTER_SECONDS) + " s"}}),
-            .RetryAfterSeconds = RETRY_AFTER_SECONDS};
+                                            std::to_string(seconds) + " s"}}),
+            .RetryAfterSeconds = seconds};
 }
 
 Admission TakingUpTo(std::size_t bytes) {
@@ -309,7 +309,8 @@ Answer Site::CallEditorRoute(Request& request, const std::string& name) {
         // A resend of a request that was served gets the same answer: a lost answer makes no second book or revision.
         // The key is the caller's, so that nobody replays another's answer, and it outlives a renewed token.
         const std::string key = std::to_string(call.Caller->Id) + '\n' + name + '\n' + request.RequestId;
-        return Replays::Serve(base, key, bodyHash, [&] { return route->second.Handle(call); });
+        return Replays::Serve(base, Replays::EditorOwner(call.Caller->Id), key, bodyHash,
+                              [&] { return route->second.Handle(call); });
     };
     PathWrites* writes = &_writes.at(std::string(EDITOR_API_PREFIX) + name);
     return Guarded([&] { return Answer{.Body = ToText(_world.Transact(TakeForm(request), handle, writes))}; });
@@ -330,7 +331,9 @@ Answer Site::CallRoute(Request& request, const std::string& name) {
         // A resend of a request that acted and lost its answer gets the first answer, and nothing is done twice: a
         // promo code, a gift or an award is not spent again, and is told as taken. A sign-in is served afresh.
         const std::string key = "player\n" + std::to_string(playerId) + '\n' + name + '\n' + request.RequestId;
-        Json result = request.RequestId.empty() || !call.Caller ? act() : Replays::Serve(call, key, bodyHash, act);
+        Json result = request.RequestId.empty() || !call.Caller
+                          ? act()
+                          : Replays::Serve(call, Replays::PlayerOwner(playerId), key, bodyHash, act);
         // A sign-in knows its player only now.
         playerId = call.Caller ? call.Caller->Id : 0;
         text = call.AnswerText;

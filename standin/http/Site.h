@@ -13,10 +13,14 @@ class World;
 /// The API's error body with the HTTP status that goes with the code.
 Answer ErrorAnswer(ErrorCode code, const std::string& message);
 
+/// What a client that the server has no room for is told to wait, unless it knows better: on loopback, room comes
+/// back in well under that.
+constexpr int RETRY_AFTER_SECONDS = 1;
+
 /// The answer to a request that the server has no room for now (memory for its body, a descriptor for its file):
 /// 503, with the seconds after which to send it again, and a message but no API code, so that the client sends it
 /// again.
-Answer Unavailable();
+Answer Unavailable(int seconds = RETRY_AFTER_SECONDS);
 
 /// Runs `answer`, and turns whatever it throws into an error answer.
 Answer Guarded(const std::function<Answer()>& answer);
