@@ -330,6 +330,10 @@ void World::Stage(const std::function<void(Staging&)>& change) {
     _staging = std::move(changed);
 }
 
+bool World::SimulatesFullDisk() const {
+    return _staging.DiskFull;
+}
+
 void World::SimulateFullDisk(bool full) {
     if (!full) {
         Database::SimulateFullDisk(false);

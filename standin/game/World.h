@@ -51,6 +51,7 @@ public:
 
     /// For tests: saves fail as on a full disk, also after a restart, until this is called with false.
     void SimulateFullDisk(bool full);
+    bool SimulatesFullDisk() const;
 
     /// How often readers have built the shared list of books since the server started.
     int BookListsBuilt();

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <linux/falloc.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -18,6 +20,8 @@ constexpr std::uint64_t PAGE = 4096;
 std::uint64_t Pages(std::uint64_t bytes) {
     return (bytes + PAGE - 1) / PAGE * PAGE;
 }
+
+std::atomic<bool> simulatedFullDisk = false;
 
 /// What stops a text's reading once the file has failed to take a piece of it.
 struct NotTaken {};
@@ -39,7 +43,8 @@ bool WriteAt(int file, std::string_view bytes, std::uint64_t at) {
 
 } // namespace
 
-AnswerFile::AnswerFile(std::filesystem::path folder) : _folder(std::move(folder)) {}
+AnswerFile::AnswerFile(std::filesystem::path folder, AnswerFileBounds bounds)
+    : _folder(std::move(folder)), _bounds(bounds) {}
 
 AnswerFile::~AnswerFile() {
     if (_file >= 0) {
@@ -71,12 +76,17 @@ SharedText AnswerFile::Keep(const TextSource& source, std::function<void()> rele
     {
         const std::lock_guard lock(_mutex);
         file = Opened();
-        if (file < 0) {
+        if (file < 0 || !HasRoomFor(length)) {
             return nullptr;
         }
         at = Take(length);
         _kept += length;
         ++_regions;
+        // The region's disk is the file's before a byte of it is written: a disk that fills meanwhile fails no write.
+        if (::fallocate(file, 0, static_cast<off_t>(at), static_cast<off_t>(length)) != 0 && errno != EOPNOTSUPP) {
+            GiveBackLocked(at, length);
+            return nullptr;
+        }
     }
     std::uint64_t written = 0;
     try {
@@ -106,6 +116,22 @@ SharedText AnswerFile::Keep(const TextSource& source, std::function<void()> rele
     }
 }
 
+void AnswerFile::SimulateFullDisk(bool full) {
+    simulatedFullDisk = full;
+}
+
+bool AnswerFile::HasRoomFor(std::uint64_t length) const {
+    if (simulatedFullDisk || _kept + length > _bounds.Bytes) {
+        return false;
+    }
+    struct statvfs disk{};
+    if (::statvfs(_folder.c_str(), &disk) != 0) {
+        return false;
+    }
+    const std::uint64_t free = static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+    return free >= length + _bounds.DiskKept;
+}
+
 std::uint64_t AnswerFile::Take(std::uint64_t length) {
     for (auto stretch = _free.begin(); stretch != _free.end(); ++stretch) {
         if (stretch->second >= length) {
@@ -125,6 +151,10 @@ std::uint64_t AnswerFile::Take(std::uint64_t length) {
 
 void AnswerFile::GiveBack(std::uint64_t at, std::uint64_t length) {
     const std::lock_guard lock(_mutex);
+    GiveBackLocked(at, length);
+}
+
+void AnswerFile::GiveBackLocked(std::uint64_t at, std::uint64_t length) {
     _kept -= length;
     if (--_regions == 0) {
         // Nothing is kept: the file starts again from nothing, its disk given back at once.

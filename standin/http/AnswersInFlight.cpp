@@ -11,8 +11,8 @@ constexpr std::size_t IN_FILE_FROM = 16 * 1024;
 
 } // namespace
 
-AnswersInFlight::AnswersInFlight(std::size_t limit, std::filesystem::path folder)
-    : _memory(limit), _file(std::move(folder)) {}
+AnswersInFlight::AnswersInFlight(std::size_t limit, std::filesystem::path folder, AnswerFileBounds fileBounds)
+    : _memory(limit), _file(std::move(folder), fileBounds) {}
 
 SharedText AnswersInFlight::Hold(const std::string& name, const TextOpener& open) {
     if (!name.empty()) {
@@ -45,9 +45,10 @@ SharedText AnswersInFlight::Hold(const std::string& name, const TextOpener& open
     } reading{.Answers = *this, .Name = name};
     const TextSource source = open();
     const auto released = [this, name] { Released(name); };
-    SharedText held = source.Length >= IN_FILE_FROM ? _file.Keep(source, released) : nullptr;
+    const bool belongsInFile = source.Length >= IN_FILE_FROM;
+    SharedText held = belongsInFile ? _file.Keep(source, released) : nullptr;
     if (!held) {
-        if (!_memory.TryTake(source.Length)) {
+        if (!_memory.TryTakeLeaving(source.Length, belongsInFile ? source.Length : 0)) {
             throw NoRoomForAnswers();
         }
         bool owned = false;

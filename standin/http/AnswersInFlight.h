@@ -29,12 +29,15 @@ public:
 /// stored text that answers send in place is held once for all that send it at once; one of 16 KB or more is read
 /// from the store a piece at a time into the answers' file (`AnswerFile`), and sent from there as each client takes
 /// it. What an answer's client does not take of the answer's own bytes at its first write goes to the file too,
-/// unless it is short and the bound has room for it. Nothing waits for room: a text that finds none, in memory or
-/// (on a full disk) in the file, fails its request as memory that runs short does, and its client sends it again.
+/// unless it is short and the bound has room for it. A long text that the file cannot take (past its bounds, or on a
+/// full disk) is held in memory where as much again stays free beside it, so that long texts held for slow clients
+/// always leave room for shorter ones: a player's own progress is answered beside any crowd of readers of the
+/// largest. Nothing waits for room: a text that finds none fails its request as memory that runs short does, and its
+/// client sends it again.
 class AnswersInFlight {
 public:
-    /// `limit` bytes in memory; the file is kept in `folder`.
-    AnswersInFlight(std::size_t limit, std::filesystem::path folder);
+    /// `limit` bytes in memory; the file is kept in `folder`, within `fileBounds`.
+    AnswersInFlight(std::size_t limit, std::filesystem::path folder, AnswerFileBounds fileBounds = {});
     AnswersInFlight(const AnswersInFlight&) = delete;
     AnswersInFlight& operator=(const AnswersInFlight&) = delete;
 

@@ -17,6 +17,15 @@ bool Budget::TryTake(std::size_t bytes, bool mayTakeKept) {
     return true;
 }
 
+bool Budget::TryTakeLeaving(std::size_t bytes, std::size_t leaving) {
+    const std::lock_guard lock(_mutex);
+    if (_held > _limit || bytes > _limit - _held || leaving > _limit - _held - bytes) {
+        return false;
+    }
+    _held += bytes;
+    return true;
+}
+
 void Budget::Give(std::size_t bytes) {
     const std::lock_guard lock(_mutex);
     _held -= bytes;

@@ -19,6 +19,8 @@ public:
 
     /// Takes `bytes` where they fit, within the room kept only where `mayTakeKept`, and says whether they did.
     bool TryTake(std::size_t bytes, bool mayTakeKept = true);
+    /// Takes `bytes` where `leaving` more stays free beside them, and says whether they did.
+    bool TryTakeLeaving(std::size_t bytes, std::size_t leaving);
     void Give(std::size_t bytes);
 
 private:

@@ -89,8 +89,9 @@ void CreateTable(Database& database) {
                                 : "INSERT OR IGNORE INTO keptAnswers (key, owner, seq, kept, size, body, answer) "
                                   "SELECT key, '', seq, 0, size, '', answer FROM replays; DROP TABLE replays;");
     }
-    database.Execute("DELETE FROM keptAnswerTotals; INSERT INTO keptAnswerTotals "
-                     "SELECT COUNT(*), COALESCE(SUM(size), 0) FROM keptAnswers;");
+    // Counted once as the table is made, and by its triggers from then on: a start writes nothing on a full disk.
+    database.Execute("INSERT INTO keptAnswerTotals SELECT COUNT(*), COALESCE(SUM(size), 0) FROM keptAnswers "
+                     "WHERE NOT EXISTS (SELECT 1 FROM keptAnswerTotals);");
 }
 
 std::string PlayerOwner(int playerId) {

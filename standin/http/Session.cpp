@@ -30,10 +30,6 @@ using IoError = boost::system::error_code;
 constexpr std::chrono::seconds IDLE_CONNECTION_LIMIT{120};
 /// Loopback carries the largest body in well under a second; a client that takes longer is holding the server.
 constexpr std::chrono::seconds REQUEST_ARRIVAL_LIMIT{10};
-/// A client whose socket has taken nothing more of its answer for so long, between two writes, and that has taken
-/// nothing of what the socket holds meanwhile, has stopped reading. One that reads, however slowly, holds nothing but
-/// its socket meanwhile, and gets its answer whole.
-constexpr std::chrono::seconds ANSWER_WRITE_LIMIT{30};
 /// The send buffer of a connection's socket, which the system doubles for its own keeping.
 constexpr int SOCKET_SEND_BYTES = 128 * 1024;
 /// How long a connection that is closing after its answer reads on: closed at once, with the rest of a request still
@@ -661,7 +657,7 @@ void Session::Write(Standin::Answer answer, bool keepAlive) {
     _into = 0;
     _stalled = false;
     _keepAliveAfter = keepAlive;
-    _wroteAt = Clock::now();
+    _pace.Wrote(Clock::now());
     WriteSome();
 }
 
@@ -670,7 +666,7 @@ void Session::WriteSome() {
         const ssize_t sent = SendNext();
         if (sent > 0) {
             Sent(static_cast<std::size_t>(sent));
-            _wroteAt = Clock::now();
+            _pace.Wrote(Clock::now());
             continue;
         }
         if (sent < 0 && errno == EINTR) {
@@ -690,7 +686,7 @@ void Session::WriteSome() {
     if (!_stalled) {
         // An answer that goes in its first write needs no time-out.
         _stalled = true;
-        Arm(_wroteAt + ANSWER_WRITE_LIMIT);
+        Arm(_pace.FirstLook());
         KeepRest();
     }
     _socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](const IoError& error) {
@@ -781,17 +777,12 @@ void Session::KeepRest() {
     std::string().swap(_body);
 }
 
-bool Session::ClientTookMore() {
+std::uint64_t Session::SentFromSocket() {
     int unsent = 0;
-    if (::ioctl(_socket.native_handle(), SIOCOUTQ, &unsent) != 0) {
-        return false;
+    if (::ioctl(_socket.native_handle(), SIOCOUTQNSD, &unsent) != 0 || unsent < 0) {
+        return 0;
     }
-    const std::uint64_t taken = _written - std::min<std::uint64_t>(_written, static_cast<std::uint64_t>(unsent));
-    if (taken <= _taken) {
-        return false;
-    }
-    _taken = taken;
-    return true;
+    return _written - std::min<std::uint64_t>(_written, static_cast<std::uint64_t>(unsent));
 }
 
 void Session::AnswerWritten(const IoError& error) {
@@ -856,21 +847,17 @@ void Session::Abandon() {
     Disarm();
 }
 
-/// Closes the connection at `when`, unless armed again or disarmed before. An answer whose socket has taken nothing
-/// since its last write is dropped.
+/// Closes the connection at `when`, unless armed again or disarmed before. An answer's socket is looked at instead,
+/// and the answer dropped once its client has stopped reading.
 void Session::Arm(Clock::time_point when) {
     _timer.expires_at(when);
     _timer.async_wait([self = shared_from_this(), generation = ++_generation](const IoError& error) {
         if (!error && generation == self->_generation) {
             if (self->_stage == Stage::WRITING) {
-                // The time runs between two writes. The system wakes a write only once its socket has room for a good
-                // part of what it holds, so a client that has taken some of that meanwhile reads on, however slowly.
-                const Clock::time_point now = Clock::now();
-                if (const Clock::time_point due = self->_wroteAt + ANSWER_WRITE_LIMIT; due > now) {
-                    self->Arm(due);
-                } else if (self->ClientTookMore()) {
-                    self->_wroteAt = now;
-                    self->Arm(now + ANSWER_WRITE_LIMIT);
+                // The system wakes a write only once its socket has room for a good part of what it holds, so a
+                // client that reads slowly is seen to read by what has left the socket since the last look.
+                if (const auto next = self->_pace.Look(Clock::now(), self->SentFromSocket())) {
+                    self->Arm(*next);
                 } else {
                     self->Abandon();
                 }

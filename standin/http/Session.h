@@ -1,5 +1,6 @@
 #pragma once
 
+#include "http/AnswerPace.h"
 #include "http/AnswersInFlight.h"
 #include "http/Connections.h"
 #include "http/Front.h"
@@ -84,9 +85,9 @@ private:
     /// Once the client has not taken the answer at its first write: the rest of the answer's own bytes goes to the
     /// answers' file, unless it is short and the memory for answers has room for it.
     void KeepRest();
-    /// Whether the client has taken more of what the socket took since this was last asked: what the system still
-    /// holds unsent or unacknowledged is what the client has not taken.
-    bool ClientTookMore();
+    /// The bytes of the connection's answers that have left its socket: all that it took, less what the system holds
+    /// of them unsent.
+    std::uint64_t SentFromSocket();
     void AnswerWritten(const boost::system::error_code& error);
 
     void Close();
@@ -142,13 +143,10 @@ private:
     std::shared_ptr<const std::string> _file;
     SharedText _rest;
     std::size_t _restInMemory = 0;
-    /// When the socket last took some of the answer, or its client was last seen to take some of what the socket
-    /// holds: the client has until the time for an answer after it.
-    Clock::time_point _wroteAt;
-    /// The bytes that the socket has taken from the connection, and how many of them its client had taken when last
-    /// looked at.
+    /// Whether the client of an answer still takes it.
+    AnswerPace _pace;
+    /// The bytes that the socket has taken from the connection.
     std::uint64_t _written = 0;
-    std::uint64_t _taken = 0;
 };
 
 } // namespace Taleon::Standin

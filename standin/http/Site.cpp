@@ -192,10 +192,14 @@ Site::Site(World& world) : _world(world) {
     for (const auto& [name, route] : _editorRoutes) {
         _writes.try_emplace(std::string(EDITOR_API_PREFIX) + name);
     }
-    _world.Transact(Form(""), [](Call& call) {
-        Replays::CreateTable(call.Db);
-        return Json();
-    });
+    try {
+        _world.Transact(Form(""), [](Call& call) {
+            Replays::CreateTable(call.Db);
+            return Json();
+        });
+    } catch (const Database::DiskFull&) {
+        // The answers that an earlier version kept are moved to the new table at a start that can write.
+    }
 }
 
 std::string Site::NameOf(const Request& request) {

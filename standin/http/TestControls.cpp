@@ -3,6 +3,7 @@
 #include "base/Database.h"
 #include "base/Text.h"
 #include "game/World.h"
+#include "http/AnswerFile.h"
 
 namespace Taleon::Standin {
 namespace {
@@ -58,6 +59,12 @@ Json EditorRouteTable() {
 
 Admission TestControls::Admit(const Request& request) const {
     return request.Path.starts_with(CONTROL_PREFIX) ? TakingUpTo(CONTROL_BODY_BYTES) : _site.BodyLimit(request);
+}
+
+TestControls::TestControls(World& world, Site& site, Listener& listener)
+    : _world(world), _site(site), _listener(listener) {
+    // A full disk outlives a restart for the answers' file too.
+    AnswerFile::SimulateFullDisk(_world.SimulatesFullDisk());
 }
 
 Answer TestControls::Respond(Request request) {
@@ -163,6 +170,7 @@ Json TestControls::Control(const std::string& name, const Form& params) {
         _faults.Add(params.As<Fault>("fault"));
     } else if (name == "disk") {
         _world.SimulateFullDisk(params.Bool("full"));
+        AnswerFile::SimulateFullDisk(params.Bool("full"));
     } else if (name == "shutDownListener") {
         _listener.ShutDownListening();
     } else if (name == "heal") {

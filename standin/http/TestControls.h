@@ -12,7 +12,7 @@ namespace Taleon::Standin {
 /// "test/".
 class TestControls {
 public:
-    TestControls(World& world, Site& site, Listener& listener) : _world(world), _site(site), _listener(listener) {}
+    TestControls(World& world, Site& site, Listener& listener);
 
     /// Reads every request that its path would take, so that the log holds each as it was sent, a refused token's
     /// too; the controls take the largest overrides.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -114,20 +115,57 @@ TEST_F(HeldAnswers, ShortTextsAreHeldInMemoryWithinItsBound) {
     EXPECT_EQ(_answers.InMemory(), 0U);
 }
 
-// Where the file cannot be made, a long text is held in memory, within the same bound; pieces that are kept go in the
-// file one after another.
-TEST_F(HeldAnswers, WithoutItsFileALongTextTakesMemoryWithinTheBound) {
+// Where the file cannot be made, a long text is held in memory, within the same bound, and only where as much again
+// stays free beside it: long texts always leave room for shorter ones. Pieces that are kept go in the file one after
+// another.
+TEST_F(HeldAnswers, WithoutItsFileALongTextTakesMemoryWithinTheBoundAndLeavesRoomForShorterOnes) {
     AnswersInFlight nowhere(64 * KB, _folder / "missing");
-    const std::string fits(40 * KB, 'f');
-    const SharedText held = nowhere.Hold("", [&] { return TextSource::Of(fits); });
+    const std::string longest(30 * KB, 'f');
+    const std::string shorter(17 * KB, 's');
+    const SharedText held = nowhere.Hold("", [&] { return TextSource::Of(longest); });
     EXPECT_FALSE(held->InFile());
-    EXPECT_EQ(nowhere.InMemory(), fits.size());
-    EXPECT_THROW(nowhere.Hold("", [&] { return TextSource::Of(fits); }), NoRoomForAnswers);
+    EXPECT_EQ(nowhere.InMemory(), longest.size());
+    EXPECT_THROW(nowhere.Hold("", [&] { return TextSource::Of(longest); }), NoRoomForAnswers);
+    const SharedText short1 = nowhere.Hold("", [&] { return TextSource::Of(shorter); });
+    EXPECT_EQ(short1->Bytes, shorter);
     EXPECT_EQ(nowhere.Keep({"head", "body"}), nullptr);
 
     const SharedText kept = _answers.Keep({"head ", "", "and body"});
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Copy(), "head and body");
+}
+
+// The file takes a region only within its bound, and only where the disk keeps the database's room free beside it,
+// before a byte of the text is read: past either, a long text is held in memory as where there is no file.
+TEST_F(HeldAnswers, TheFileTakesNoMoreThanItsBoundNorTheDatabasesRoom) {
+    AnswersInFlight bounded(64 * KB, _folder, {.Bytes = 3 * MB, .DiskKept = 0});
+    const std::string text(2 * MB, 'a');
+    const auto source = [&](int& read) {
+        return [&] {
+            return TextSource{.Length = text.size(), .Read = [&](const TextSource::Take& take) {
+                                  ++read;
+                                  take(text);
+                              }};
+        };
+    };
+    int read = 0;
+    const SharedText first = bounded.Hold("first", source(read));
+    ASSERT_TRUE(first->InFile());
+    EXPECT_EQ(read, 1);
+    read = 0;
+    EXPECT_THROW(bounded.Hold("second", source(read)), NoRoomForAnswers);
+    EXPECT_EQ(read, 0) << "read before its room was taken";
+    EXPECT_LE(bounded.File().DiskBytes(), 3 * MB);
+    EXPECT_EQ(bounded.Keep({std::string_view(text)}), nullptr);
+
+    struct statvfs disk{};
+    ASSERT_EQ(::statvfs(_folder.c_str(), &disk), 0);
+    const std::uint64_t free = static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+    AnswersInFlight beside(64 * KB, _folder, {.Bytes = 1024 * MB, .DiskKept = free});
+    EXPECT_THROW(beside.Hold("third", source(read)), NoRoomForAnswers);
+    EXPECT_EQ(beside.File().DiskBytes(), 0U);
+    const std::string fits(20 * KB, 'f');
+    EXPECT_FALSE(beside.Hold("", [&] { return TextSource::Of(fits); })->InFile());
 }
 
 } // namespace

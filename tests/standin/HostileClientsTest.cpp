@@ -766,6 +766,49 @@ TEST_F(StandInHostileClients, ASlowClientHoldsNoMemoryForItsAnswerAndKeepsNobody
     EXPECT_EQ(after["memory"], 0) << after.dump();
 }
 
+// On a full disk (as the server is told to act) the answers' file takes nothing, and the long texts of clients that
+// never read are held in memory: only where as much again stays free beside each, so that a player's own progress is
+// still read back.
+TEST_F(StandInHostileClients, OnAFullDiskAPlayersOwnProgressIsReadBackBesideReadersOfTheLargestStates) {
+    constexpr int STATES = 16;
+    constexpr int READERS = 18;
+    const std::string large = R"({"variables":{"v":")" + std::string(4 * MB - 22, 'x') + "\"}}";
+    std::vector<std::string> holders;
+    for (int i = 0; i < STATES; ++i) {
+        holders.push_back(Register("holder-" + std::to_string(i)));
+        ASSERT_EQ(Post("progress/read", {{"bookId", BOOK}}, holders.back()).Status, 200);
+        ASSERT_EQ(Post("progress/updateStoryState", {{"bookId", BOOK}, {"state", large}}, holders.back()).Parsed(),
+                  true);
+    }
+    const std::string player = Register("own-progress");
+    const std::string own = R"({"variables":{"v":")" + std::string(50 * 1024, 'o') + "\"}}";
+    ASSERT_EQ(Post("progress/read", {{"bookId", BOOK}}, player).Status, 200);
+    ASSERT_EQ(Post("progress/updateStoryState", {{"bookId", BOOK}, {"state", own}}, player).Parsed(), true);
+    _server.FillDisk();
+
+    const std::string form = "bookId=" + std::to_string(BOOK);
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int i = 0; i < READERS; ++i) {
+        readers.push_back(std::make_unique<RawClient>(Port(), 4096));
+        ASSERT_TRUE(
+            readers.back()->Send(Head("/api/progress/getBookProgress", holders[i % STATES], form.size()) + form));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CROWD_PATIENCE_MS);
+    for (const auto& reader : readers) {
+        while (!reader->HasData() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    const Json held = _server.Send("POST", "/test/answersHeld").Parsed();
+    EXPECT_EQ(held["inFile"], 0) << held.dump();
+    EXPECT_GE(held["memory"].get<std::size_t>(), 48 * MB) << held.dump();
+    for (int ask = 0; ask < 3; ++ask) {
+        const StandIn::Reply reply = Post("progress/getBookProgress", {{"bookId", BOOK}}, player);
+        EXPECT_EQ(reply.Status, 200) << reply.Body.left(200).toStdString();
+        EXPECT_EQ(reply.Parsed()["storyState"].dump().size(), own.size());
+    }
+}
+
 // More clients than the server has threads trickle chunked bodies or leave the largest bundle unread: a plain request
 // is answered while every one of them still holds its connection.
 TEST_F(StandInHostileClients, NoThreadIsHeldByATricklingBodyOrAnUnreadAnswer) {
