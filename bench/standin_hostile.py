@@ -10,6 +10,7 @@ import json
 import multiprocessing
 import os
 import pathlib
+import re
 import resource
 import socket
 import sqlite3
@@ -267,7 +268,7 @@ def trickling_chunked_bodies(server, clients=200, seconds=40):
             " server")
 
 
-def unread_bundles(server, clients=70, hold_s=35):
+def unread_bundles(server, clients=70, hold_s=105):
     """Longer than an answer may take to be read, so that the server lets them go."""
     bundles = sorted((server.programs.parent / "content" / "bundles").glob("*.bundle"), key=lambda path: path.stat().st_size)
     largest = bundles[-1]
@@ -1272,6 +1273,293 @@ def saves_under_an_address_cap(programs, data, connections=2000, saves=10, cap_g
             f" {summary(statuses)}, {stored} stored, {len(said)} lines logged{ended}")
 
 
+def once_head(path, length, token, request_id):
+    """The head of a request that must not act twice, as the game sends it."""
+    return post_head(path, length, token).replace(b"\r\n\r\n", f"\r\nRequest-Id: {request_id}\r\n\r\n".encode())
+
+
+def post_once(server, path, fields, token, request_id):
+    body = urllib.parse.urlencode(fields).encode()
+    return server.exchange(once_head(path, len(body), token, request_id), body)
+
+
+def pipelined_to_close(port, requests):
+    """Sends the requests down one connection and reads until it closes after the last: the statuses."""
+    with socket.create_connection(("127.0.0.1", port), timeout=PATIENCE_S) as client:
+        client.sendall(b"".join(requests) + b"GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
+        data = b""
+        while more := client.recv(1 << 20):
+            data += more
+    return [int(status) for status in re.findall(rb"HTTP/1\.1 (\d{3}) ", data)][:-1]
+
+
+def balances(server, token):
+    player = server.post("/api/player/get", {}, token)[1]
+    return player["diamondCount"], player["keyCount"]
+
+
+def resends_beside_another_player(programs, data, large=5, small=1100):
+    """A player redeems a promo code and spins the diamond wheel, each with a Request-Id; another player then sends
+    five requests whose answers carry its 4 MB global values and 1,100 small saves, each with an id of its own; then
+    the first resends both: whether each gets its first answer, and what its balances come to."""
+    server = Server(programs, data).start()
+    try:
+        spinner, other = server.register("resend-spinner"), server.register("resend-other")
+        promo = post_once(server, "/api/promo/apply", {"promo": "WELCOME"}, spinner, "promo-1")
+        spin = post_once(server, "/api/fortuneWheel/spin", {"fortuneWheelType": 1}, spinner, "spin-1")
+        after_first = balances(server, spinner)
+        post_once(server, "/api/promo/apply", {"promo": "WELCOME"}, other, "promo-other")
+        globals_state = json.dumps({"variables": {"v": "x" * (4 * MB - 64)}})
+        server.post("/api/progress/updateGlobal", {"state": globals_state}, other)
+        opened, sizes = [], []
+        for book in range(1, 60):
+            if len(opened) == large:
+                break
+            status, body = post_once(server, "/api/progress/read", {"bookId": book}, other, f"read-{book}")
+            if status == 200:
+                opened.append(book)
+                sizes.append(len(body))
+        saves = []
+        for i in range(small):
+            body = urllib.parse.urlencode({"bookId": opened[0], "state": json.dumps({"n": i})}).encode()
+            saves.append(once_head("/api/progress/updateStoryState", len(body), other, f"save-{i}") + body)
+        saved = pipelined_to_close(server.port, saves)
+        promo_again = post_once(server, "/api/promo/apply", {"promo": "WELCOME"}, spinner, "promo-1")
+        spin_again = post_once(server, "/api/fortuneWheel/spin", {"fortuneWheelType": 1}, spinner, "spin-1")
+        after_resends = balances(server, spinner)
+        same = lambda first, again: "the first answer" if first == again else f"another: {again[1][:80].decode()}"
+        return (f"another player's {len(opened)} answers of {min(sizes, default=0) / MB:.1f} MB and {small:,} saves"
+                f" ({summary(saved)}) between a player's requests and their resends: the promo code resent got"
+                f" {same(promo, promo_again)}, the spin {same(spin, spin_again)}; diamonds and keys"
+                f" {after_first} after the first, {after_resends} after the resends")
+    finally:
+        server.stop()
+
+
+class SmallDisk:
+    """A file system of `size_mb` of its own, in memory, mounted for the case and gone after it (as root)."""
+
+    def __init__(self, size_mb):
+        self.size_mb = size_mb
+        self.folder = tempfile.mkdtemp(prefix="standin-disk-")
+
+    def __enter__(self):
+        subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={self.size_mb}m", "tmpfs", self.folder], check=True)
+        return self
+
+    def __exit__(self, *failure):
+        subprocess.run(["umount", "-l", self.folder], check=False)
+        os.rmdir(self.folder)
+
+    def free_mb(self):
+        disk = os.statvfs(self.folder)
+        return disk.f_bavail * disk.f_frsize / MB
+
+    def used_mb(self):
+        disk = os.statvfs(self.folder)
+        return (disk.f_blocks - disk.f_bfree) * disk.f_frsize / MB
+
+    def files_mb(self):
+        """What the named files take: all but the answers' file, which has none."""
+        return sum(path.stat().st_blocks * 512 for path in pathlib.Path(self.folder).rglob("*") if path.is_file()) / MB
+
+    def fill(self, leave_bytes):
+        """A file that takes all but `leave_bytes` of the disk."""
+        with open(f"{self.folder}/filler", "wb") as filler:
+            left = int(self.free_mb() * MB) - leave_bytes
+            while left > 0:
+                try:
+                    left -= filler.write(b"f" * min(left, MB))
+                except OSError:
+                    break
+
+
+def saves_beside_new_versions_on_a_small_disk(programs, data, clients=150, size_mb=160, hold_s=20):
+    """On a disk of 160 MB, a player rewrites its 4 MB state again and again, and after each version a client asks
+    for it and takes 64 KB of it every 20 s, while another player saves every half second and a device registers
+    every two: what the saves are answered, and what the answers' file takes at its peak."""
+    with SmallDisk(size_mb) as disk:
+        server = Server(programs, f"{disk.folder}/data").start()
+        try:
+            writer = keep_a_state(server, "versions", 4 * MB - 64)
+            saver = keep_a_state(server, "saver", 200)
+            stop = threading.Event()
+            saves, registrations, file_mb, rewrites = [], [], [0.0], []
+
+            def save():
+                count = 0
+                while not stop.wait(0.5):
+                    saves.append(server.post("/api/progress/updateStoryState",
+                                             {"bookId": 1, "state": json.dumps({"n": count})}, saver)[0])
+                    count += 1
+                    if count % 4 == 0:
+                        proof = hashlib.md5(f"disk-{count}_{DEVICE_SECRET}".encode()).hexdigest()
+                        registrations.append(server.post("/api/auth/register", {
+                            "accountId": f"disk-{count}", "accountType": 1, "deviceToken": proof})[0])
+
+            def sample():
+                while not stop.wait(0.2):
+                    file_mb[0] = max(file_mb[0], disk.used_mb() - disk.files_mb())
+
+            helpers = [threading.Thread(target=save, daemon=True), threading.Thread(target=sample, daemon=True)]
+            for helper in helpers:
+                helper.start()
+            held = [None] * clients
+            tricklers = []
+            for i in range(clients):
+                state = json.dumps({"variables": {"v": chr(ord("a") + i % 26) * (4 * MB - 84), "n": i}})
+                rewrites.append(server.post("/api/progress/updateStoryState", {"bookId": 1, "state": state},
+                                            writer)[0])
+                thread = threading.Thread(target=lambda i=i: held.__setitem__(i, trickle(
+                    server.port, request_bytes("/api/progress/getBookProgress", {"bookId": 1}, writer), stop)),
+                                          daemon=True)
+                thread.start()
+                tricklers.append(thread)
+                time.sleep(0.1)
+            time.sleep(hold_s)
+            stop.set()
+            for thread in helpers + tricklers:
+                thread.join()
+            return (f"{clients} clients each holding a new 4 MB version on a {size_mb} MB tmpfs: rewrites"
+                    f" {summary(rewrites)}; another player's saves {summary(saves)}, registrations"
+                    f" {summary(registrations)}; the answers' file {file_mb[0]:.0f} MB at its peak, the database's"
+                    f" files {disk.files_mb():.0f} MB, {disk.free_mb():.0f} MB free at the end;"
+                    f" {sum(bool(h) for h in held)} of {clients} clients still served; peak {server.peak_mb:.0f} MB")
+        finally:
+            server.stop()
+
+
+def never_reading(port, sent, count, receive_buffer=4096):
+    sockets = []
+    for _ in range(count):
+        client = socket.socket()
+        client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
+        client.connect(("127.0.0.1", port))
+        client.sendall(sent)
+        sockets.append(client)
+    return sockets
+
+
+def own_progress_on_a_full_disk(programs, data, readers=18, texts=16, size_mb=200, seconds=40):
+    """On a disk that is full but for 16 KB, 18 clients that never read ask for 16 different 4 MB states, while a
+    player asks for its own 50 KB progress every second, and another for its own 1 MB one."""
+    with SmallDisk(size_mb) as disk:
+        server = Server(programs, f"{disk.folder}/data").start()
+        try:
+            holders = [keep_a_state(server, f"full-holder-{i}", 4 * MB - 64) for i in range(texts)]
+            small = keep_a_state(server, "full-own-50kb", 50 * 1024)
+            large = keep_a_state(server, "full-own-1mb", MB)
+            disk.fill(16 * 1024)
+            sockets = []
+            for i in range(readers):
+                sockets += never_reading(server.port, request_bytes("/api/progress/getBookProgress", {"bookId": 1},
+                                                                    holders[i % texts]), 1)
+            time.sleep(2)
+            stop = threading.Event()
+            waits = {"50 KB": [], "1 MB": []}
+            askers = [threading.Thread(target=asked_every_second, args=(
+                server.port, request_bytes("/api/progress/getBookProgress", {"bookId": 1}, token), stop,
+                waits[name]), daemon=True) for name, token in (("50 KB", small), ("1 MB", large))]
+            for asker in askers:
+                asker.start()
+            time.sleep(seconds)
+            stop.set()
+            for asker in askers:
+                asker.join()
+            saved = server.post("/api/progress/updateStoryState", {"bookId": 1, "state": '{"n":1}'}, small)
+            for client in sockets:
+                client.close()
+            return (f"{readers} never-reading clients of {texts} different 4 MB states on a full {size_mb} MB tmpfs"
+                    f" ({disk.free_mb() * 1024:.0f} KB free): a player's own 50 KB progress every 1 s for {seconds} s:"
+                    f" {waits_summary(waits['50 KB'])}; a 1 MB one: {waits_summary(waits['1 MB'])}; a save meanwhile"
+                    f" {saved[0]} {json.dumps(saved[1])[:60]}; peak {server.peak_mb:.0f} MB")
+        finally:
+            server.stop()
+
+
+def let_go_after(client, patience_s):
+    """Seconds until the server resets or closes a connection that reads nothing, or None past the patience."""
+    began = time.monotonic()
+    while time.monotonic() - began < patience_s:
+        try:
+            if client.recv(1, socket.MSG_PEEK | socket.MSG_DONTWAIT) == b"":
+                return time.monotonic() - began
+        except BlockingIOError:
+            pass
+        except OSError:
+            return time.monotonic() - began
+        error = client.getsockopt(socket.SOL_SOCKET, socket.SO_ERROR)
+        if error:
+            return time.monotonic() - began
+        time.sleep(0.5)
+    return None
+
+
+def read_steadily(port, sent, per_s, receive_buffer, patience_s):
+    """Reads one answer a kilobyte at a time at `per_s`: "whole", "reset" or "reading", the seconds, the bytes."""
+    began, read = time.monotonic(), 0
+    try:
+        with socket.socket() as client:
+            if receive_buffer:
+                client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
+            client.settimeout(PATIENCE_S * 3)
+            client.connect(("127.0.0.1", port))
+            client.sendall(sent)
+            data = b""
+            while time.monotonic() - began < patience_s:
+                more = client.recv(1024)
+                if not more:
+                    return "closed", time.monotonic() - began, read
+                read += len(more)
+                if len(data) < 4096:
+                    data += more
+                head, _, _ = data.partition(b"\r\n\r\n")
+                length = next((int(line.split(b":")[1]) for line in head.split(b"\r\n")
+                               if line.lower().startswith(b"content-length:")), None)
+                if length is not None and read >= len(head) + 4 + length:
+                    return "whole", time.monotonic() - began, read
+                time.sleep(max(0.0, read / per_s - (time.monotonic() - began)))
+            return "reading", time.monotonic() - began, read
+    except OSError:
+        return "reset", time.monotonic() - began, read
+
+
+def pace_of_slow_clients(programs, data, state=640 * 1024, per_s=1024, buffers=(0, 4096, 64 * 1024)):
+    """Clients that never read a 640 KB state, and clients that read it at 1 KB/s, with the system's receive buffer
+    and with 4 KB and 64 KB ones: when the server lets the first go, and whether the others get it whole."""
+    server = Server(programs, data).start()
+    try:
+        token = keep_a_state(server, "paced", state)
+        sent = request_bytes("/api/progress/getBookProgress", {"bookId": 1}, token)
+        never = [None] * len(buffers)
+        steady = [None] * len(buffers)
+        patience = state / per_s + 120
+        threads = []
+        for i, buffer in enumerate(buffers):
+            def wait(i=i, buffer=buffer):
+                with socket.socket() as client:
+                    if buffer:
+                        client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, buffer)
+                    client.connect(("127.0.0.1", server.port))
+                    client.sendall(sent)
+                    never[i] = let_go_after(client, 200)
+            threads.append(threading.Thread(target=wait, daemon=True))
+            threads.append(threading.Thread(target=lambda i=i, buffer=buffer: steady.__setitem__(
+                i, read_steadily(server.port, sent, per_s, buffer, patience)), daemon=True))
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        name = lambda buffer: f"a {buffer // 1024} KB buffer" if buffer else "the system's buffer"
+        lets = ", ".join(f"{name(b)} {'after %.0f s' % t if t is not None else 'not within 200 s'}"
+                         for b, t in zip(buffers, never))
+        reads = ", ".join(f"{name(b)} {o} after {t:.0f} s ({n / 1024:.0f} KB)" for b, (o, t, n) in zip(buffers, steady))
+        return (f"clients that never read a {state // 1024} KB state let go: {lets}; readers at {per_s // 1024} KB/s:"
+                f" {reads}")
+    finally:
+        server.stop()
+
+
 def summary(statuses):
     counts = {}
     for status in statuses:
@@ -1301,7 +1589,9 @@ COMPARED = {"worststates": worst_stored_states, "signins": sign_ins, "loginpairs
             "holders": holders_beside_a_player, "floods": floods_of_writers, "alternating": alternating_sign_ins,
             "order": order_behind_large_answers, "addresscap": saves_under_an_address_cap,
             "slowclients": slow_clients_beside_a_player, "pastline": crowd_past_the_line,
-            "instant": progresses_at_one_instant}
+            "instant": progresses_at_one_instant, "resends": resends_beside_another_player,
+            "smalldisk": saves_beside_new_versions_on_a_small_disk, "fulldisk": own_progress_on_a_full_disk,
+            "pace": pace_of_slow_clients}
 
 
 def run(programs, only=None, reference=None):
