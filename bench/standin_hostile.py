@@ -268,7 +268,7 @@ def trickling_chunked_bodies(server, clients=200, seconds=40):
             " server")
 
 
-def unread_bundles(server, clients=70, hold_s=105):
+def unread_bundles(server, clients=70, hold_s=165):
     """Longer than an answer may take to be read, so that the server lets them go."""
     bundles = sorted((server.programs.parent / "content" / "bundles").glob("*.bundle"), key=lambda path: path.stat().st_size)
     largest = bundles[-1]
@@ -1376,26 +1376,30 @@ class SmallDisk:
 
 def saves_beside_new_versions_on_a_small_disk(programs, data, clients=150, size_mb=160, hold_s=20):
     """On a disk of 160 MB, a player rewrites its 4 MB state again and again, and after each version a client asks
-    for it and takes 64 KB of it every 20 s, while another player saves every half second and a device registers
-    every two: what the saves are answered, and what the answers' file takes at its peak."""
+    for it and takes 64 KB of it every 20 s, while every half second a new device registers and its player saves a
+    state of 200 KB: what the registrations and saves are answered, and what the answers' file takes at its peak."""
     with SmallDisk(size_mb) as disk:
         server = Server(programs, f"{disk.folder}/data").start()
         try:
             writer = keep_a_state(server, "versions", 4 * MB - 64)
-            saver = keep_a_state(server, "saver", 200)
             stop = threading.Event()
             saves, registrations, file_mb, rewrites = [], [], [0.0], []
 
             def save():
+                # Each save is a new player's, so that the database grows by its 200 KB.
                 count = 0
                 while not stop.wait(0.5):
-                    saves.append(server.post("/api/progress/updateStoryState",
-                                             {"bookId": 1, "state": json.dumps({"n": count})}, saver)[0])
+                    proof = hashlib.md5(f"disk-{count}_{DEVICE_SECRET}".encode()).hexdigest()
+                    status, answer = server.post("/api/auth/register", {
+                        "accountId": f"disk-{count}", "accountType": 1, "deviceToken": proof})
+                    registrations.append(status)
+                    if status == 200:
+                        token = answer["tokenPair"]["accessToken"]
+                        server.post("/api/progress/read", {"bookId": 1}, token)
+                        state = json.dumps({"v": f"{count}-" + "s" * (200 * 1024)})
+                        saves.append(server.post("/api/progress/updateStoryState", {"bookId": 1, "state": state},
+                                                 token)[0])
                     count += 1
-                    if count % 4 == 0:
-                        proof = hashlib.md5(f"disk-{count}_{DEVICE_SECRET}".encode()).hexdigest()
-                        registrations.append(server.post("/api/auth/register", {
-                            "accountId": f"disk-{count}", "accountType": 1, "deviceToken": proof})[0])
 
             def sample():
                 while not stop.wait(0.2):
@@ -1421,8 +1425,8 @@ def saves_beside_new_versions_on_a_small_disk(programs, data, clients=150, size_
             for thread in helpers + tricklers:
                 thread.join()
             return (f"{clients} clients each holding a new 4 MB version on a {size_mb} MB tmpfs: rewrites"
-                    f" {summary(rewrites)}; another player's saves {summary(saves)}, registrations"
-                    f" {summary(registrations)}; the answers' file {file_mb[0]:.0f} MB at its peak, the database's"
+                    f" {summary(rewrites)}; other players' registrations {summary(registrations)}, their saves"
+                    f" {summary(saves)}; the answers' file {file_mb[0]:.0f} MB at its peak, the database's"
                     f" files {disk.files_mb():.0f} MB, {disk.free_mb():.0f} MB free at the end;"
                     f" {sum(bool(h) for h in held)} of {clients} clients still served; peak {server.peak_mb:.0f} MB")
         finally:
@@ -1542,7 +1546,7 @@ def pace_of_slow_clients(programs, data, state=640 * 1024, per_s=1024, buffers=(
                         client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, buffer)
                     client.connect(("127.0.0.1", server.port))
                     client.sendall(sent)
-                    never[i] = let_go_after(client, 200)
+                    never[i] = let_go_after(client, 240)
             threads.append(threading.Thread(target=wait, daemon=True))
             threads.append(threading.Thread(target=lambda i=i, buffer=buffer: steady.__setitem__(
                 i, read_steadily(server.port, sent, per_s, buffer, patience)), daemon=True))
@@ -1551,7 +1555,7 @@ def pace_of_slow_clients(programs, data, state=640 * 1024, per_s=1024, buffers=(
         for thread in threads:
             thread.join()
         name = lambda buffer: f"a {buffer // 1024} KB buffer" if buffer else "the system's buffer"
-        lets = ", ".join(f"{name(b)} {'after %.0f s' % t if t is not None else 'not within 200 s'}"
+        lets = ", ".join(f"{name(b)} {'after %.0f s' % t if t is not None else 'not within 240 s'}"
                          for b, t in zip(buffers, never))
         reads = ", ".join(f"{name(b)} {o} after {t:.0f} s ({n / 1024:.0f} KB)" for b, (o, t, n) in zip(buffers, steady))
         return (f"clients that never read a {state // 1024} KB state let go: {lets}; readers at {per_s // 1024} KB/s:"

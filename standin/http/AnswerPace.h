@@ -11,14 +11,16 @@ namespace Taleon::Standin {
 /// system for it, and a client that has taken none of them for `LIMIT` has stopped reading.
 ///
 /// On loopback a client's system asks for more only once its reader has made room for a whole segment (some 64 KB),
-/// so a client that reads 1 KB a second takes more every minute or so, all at once: the limit is longer than that,
-/// and one that reads that slowly gets its answer whole. The socket is looked at every `EVERY`, so a client is let go
-/// between `LIMIT` and `LIMIT + EVERY` after the socket last sent it anything.
+/// so a client that reads 1 KB a second takes more once a minute or so, all at once; where its buffer is too small to
+/// tell of that room by itself, it is found by the sender's probes of the closed window, which come at intervals that
+/// double up to two minutes. The limit is longer than both, so that one that reads that slowly gets its answer
+/// whole. The socket is looked at every `EVERY`, so a client is let go between `LIMIT` and `LIMIT + EVERY` after the
+/// socket last sent it anything.
 class AnswerPace {
 public:
     using Clock = std::chrono::steady_clock;
 
-    static constexpr std::chrono::seconds LIMIT{90};
+    static constexpr std::chrono::seconds LIMIT{150};
     static constexpr std::chrono::seconds EVERY{10};
 
     /// The socket took bytes of the answer: its client reads, or its socket had room.

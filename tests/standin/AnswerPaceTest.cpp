@@ -44,7 +44,7 @@ std::function<std::uint64_t(std::chrono::seconds)> Reader(std::uint64_t perSecon
     };
 }
 
-TEST(AnswerPace, AClientThatNeverReadsIsLetGoWithinTenSecondsOfTheLimitAndASteadyReaderGetsItsAnswerWhole) {
+TEST(AnswerPace, AClientThatNeverReadsIsLetGoWithinALookOfTheLimitAndASteadyReaderGetsItsAnswerWhole) {
     const auto never = [](std::chrono::seconds) { return 320 * KB; };
     const std::optional<std::chrono::seconds> neverReading = DroppedAt(never);
     ASSERT_TRUE(neverReading);
@@ -61,7 +61,7 @@ TEST(AnswerPace, AClientThatNeverReadsIsLetGoWithinTenSecondsOfTheLimitAndAStead
     EXPECT_GE(*stopped, 960s + AnswerPace::LIMIT);
     EXPECT_LE(*stopped, 960s + AnswerPace::LIMIT + AnswerPace::EVERY);
     // Slower than a segment in the limit, it cannot be told from one that has stopped.
-    EXPECT_TRUE(DroppedAt(Reader(KB / 2)));
+    EXPECT_TRUE(DroppedAt(Reader(KB / 4)));
 }
 
 } // namespace
