@@ -1315,7 +1315,12 @@ def resends_beside_another_player(programs, data, large=5, small=1100):
         for book in range(1, 60):
             if len(opened) == large:
                 break
-            status, body = post_once(server, "/api/progress/read", {"bookId": book}, other, f"read-{book}")
+            # Sent again after a 503 or a broken connection, as the game does, with the same id.
+            for _ in range(5):
+                status, body = post_once(server, "/api/progress/read", {"bookId": book}, other, f"read-{book}")
+                if status not in (0, 503):
+                    break
+                time.sleep(1)
             if status == 200:
                 opened.append(book)
                 sizes.append(len(body))

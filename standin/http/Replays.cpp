@@ -90,8 +90,8 @@ void CreateTable(Database& database) {
                                   "SELECT key, '', seq, 0, size, '', answer FROM replays; DROP TABLE replays;");
     }
     // Counted once as the table is made, and by its triggers from then on: a start writes nothing on a full disk.
-    database.Execute("INSERT INTO keptAnswerTotals SELECT COUNT(*), COALESCE(SUM(size), 0) FROM keptAnswers "
-                     "WHERE NOT EXISTS (SELECT 1 FROM keptAnswerTotals);");
+    database.Execute("INSERT INTO keptAnswerTotals SELECT * FROM (SELECT COUNT(*), COALESCE(SUM(size), 0) FROM "
+                     "keptAnswers) WHERE NOT EXISTS (SELECT 1 FROM keptAnswerTotals);");
 }
 
 std::string PlayerOwner(int playerId) {
