@@ -409,9 +409,13 @@ TEST_F(TranslatedBooks, AnEpisodesCharacterThatAChapterCannotHoldIsLoggedByItsUn
           "\n"
           R"(<file original="s" source-language="ru" target-language="en" datatype="plaintext"><body>)"
           "\n"
-          R"(<trans-unit><source id="author_3">Один</source><target>Before &#0; after</target></trans-unit>)"
-          R"(<trans-unit><source id="boris_4">Два</source><target>Two &#x1F600;</target></trans-unit>)"
-          "\n</body></file></xliff>");
+          R"(<trans-unit><source id="author_3">)" +
+              lines[2].mid(QString("@author ").size()).toHtmlEscaped() +
+              R"(</source><target>Before &#0; after</target></trans-unit>)"
+              R"(<trans-unit><source id="boris_4">)" +
+              lines[3].mid(QString("@boris =) ").size()).toHtmlEscaped() +
+              R"(</source><target>Two &#x1F600;</target></trans-unit>)"
+              "\n</body></file></xliff>");
     Write(QDir(folder).filePath("Book_1Skeleton.xml"),
           R"(<?xml version="1.0" encoding="utf-8"?><skeleton version="2"><![CDATA[)" + lines[0] + "\n" + lines[1] +
               "\n@author %author_3%\n@boris =) %boris_4%\n]]></skeleton>");
@@ -431,6 +435,49 @@ TEST_F(TranslatedBooks, AnEpisodesCharacterThatAChapterCannotHoldIsLoggedByItsUn
                 HasSubstr(">>>> " + Translate("#importCharacterRefused",
                                               {{"unit", "author_3"}, {"line", "3"}, {"character", "U+0000"}})
                                         .toStdString()));
+}
+
+// An episode whose skeleton names another chapter than the original's of its number holds that chapter's lines: it
+// is skipped, and the log names that chapter.
+TEST_F(TranslatedBooks, AnEpisodeExportedFromAnotherChapterIsSkippedAndNamesIt) {
+    StartAs(UserRole::REVIEWER);
+    const Ref<Book> original = Await(Get<BookService>()->Get(MY_BOOK));
+    const QList<Ref<Chapter>> chapters = Await(Get<ChapterService>()->GetByBook(MY_BOOK));
+    bool ambiguous = false;
+    const Ref<Chapter> first = TranslationBookService::FindBySerie(chapters, 1, ambiguous);
+    const Ref<Chapter> second = TranslationBookService::FindBySerie(chapters, 2, ambiguous);
+    ASSERT_TRUE(first && second);
+    const QString folder = TranslationBookService::FolderPath("Other");
+    const QString text =
+        Await(Get<ChapterEditorService>()->GetCurrentSnapshot(first->Id))->Text.value_or(QString()).split('\n')[0];
+    Write(QDir(folder).filePath("Book_Glossary.csv"), "ru,en\n");
+    Write(QDir(folder).filePath("Book_1.en.xliff"),
+          R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" version="1.2">)"
+          R"(<file original="s" source-language="ru" target-language="en" datatype="plaintext"><body>)"
+          R"(<trans-unit><source id="_1">)" +
+              text.toHtmlEscaped() +
+              R"(</source><target>FR A different chapter altogether.</target></trans-unit></body></file></xliff>)");
+    Write(QDir(folder).filePath("Book_1Skeleton.xml"),
+          R"(<?xml version="1.0" encoding="utf-8"?><skeleton version="2" chapter=")" + QString::number(second->Id) +
+              R"("><![CDATA[%_1%]]></skeleton>)");
+    std::optional<std::pair<bool, QString>> result;
+    const int saves = Server().Count("editor-api/scripts/save");
+    Await(Service()->UpdateEpisodes(original, original, "Other", {}, [&](bool success, std::optional<QString> text) {
+        result = std::pair(success, text.value_or(""));
+    }));
+    WaitFor("the result", [&] { return result.has_value(); });
+    EXPECT_EQ(*result, std::pair(true, folder + ".log"));
+    EXPECT_EQ(Server().Count("editor-api/scripts/save"), saves);
+    QFile log(folder + ".log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString name = Translate("#importChapterName", {{"season", QString::number(second->Season)},
+                                                          {"serie", QString::number(second->Serie)},
+                                                          {"title", second->Title.value_or(QString())},
+                                                          {"book", MY_BOOK_TITLE}});
+    EXPECT_THAT(QString::fromUtf8(log.readAll()).toStdString(),
+                HasSubstr(Translate("#translatedEpisodeOfOtherChapter",
+                                    {{"episode", "1"}, {"book", MY_BOOK_TITLE}, {"chapter", name}})
+                              .toStdString()));
 }
 
 TEST_F(TranslatedBooks, ARunThatStopsMidwaySaysSoAndKeepsTheBookItMade) {

@@ -49,7 +49,7 @@ protected:
     }
     /// Opens the import dialog on a chapter of `chapter` with the caret on `caretRow`, whose exports are in the book's
     /// folder. What is put in lands in `Imported`, at `Placed`; the chapter answers `Refusal`.
-    void OpenImport(const QString& chapter = {}, int caretRow = 0, XliffLanguages languages = {}) {
+    void OpenImport(const QString& chapter = {}, int caretRow = 0, XliffExpected languages = {}) {
         ImportChapter into;
         into.Text = chapter;
         into.CaretRow = caretRow;
@@ -177,7 +177,7 @@ TEST_F(XliffDialogs, AnImportInAnotherLanguageNamesBothAndImportsNothing) {
     ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
     skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%]]></skeleton>)");
     skeleton.close();
-    OpenImport({}, 0, XliffLanguages{.Source = "ru", .Target = "en"});
+    OpenImport({}, 0, XliffExpected{.Source = "ru", .Target = "en"});
     TypeAndImport("deSkeleton", "de");
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows(Translate("#importWrongTarget", {{"file", "German (de)"}, {"chapter", "English (en)"}})))

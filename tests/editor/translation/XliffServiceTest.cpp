@@ -20,6 +20,7 @@
 namespace Taleon::Editor {
 namespace {
 
+using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -196,7 +197,8 @@ TEST(XliffService, KeepsEveryTranslationInsideItsOwnPieceOfTheLine) {
         {"*system \"Исходник\"", "system_text_1", "it's \"x\"", "*system \"Исходник\"", "both kinds of quotes"},
         {"*system x title=Исходник", "system_title_1", "Two words", "*system x title=\"Two words\"", nullptr},
         {"*choice Исходник\n*option A\n*end", "choice_title_1", "a | b", "*choice Исходник\n*option A\n*end",
-         "choice_title_1: the text of a choice cannot hold \"|\". The original is kept: a | b"},
+         "choice_title_1: the text of a choice cannot hold \"|\", so the translation is not used: a | b Line 1 now "
+         "reads: *choice Исходник"},
         {"Исходник\nБ", "_1", "%_2%", "%_2%\nБ", nullptr},
         {"*phone Исходник", "phone_title_1", "Group chat", "*phone \"Group chat\"", nullptr},
         {"*phone Исходник", "phone_title_1", "(1 + 1)", "*phone \"(1 + 1)\"", nullptr},
@@ -225,14 +227,15 @@ TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfUnitsTwice) {
     QStringList warnings;
     const QString script = XliffService().CreateStoryScript(xliff, skeleton, "Один\nДва\nТри\nЧетыре\nПять", warnings);
     EXPECT_EQ(script, "Один\nДва\nТри\nFour\nПять");
-    EXPECT_THAT(Lines(warnings.join('\n')),
-                testing::UnorderedElementsAre(
-                    "_1: the file has no translation for this text, so the chapter's is kept: Один",
-                    "_2: the file has no translation for this text, so the chapter's is kept: Два",
-                    "_3: the file has no translation for this text, so the chapter's is kept: Три",
-                    "_5: the file has no translation for this text, so the chapter's is kept: Пять",
-                    "_4: the file holds another unit with this id, whose translation is imported; this one's is not: "
-                    "Четыре"));
+    EXPECT_THAT(
+        Lines(warnings.join('\n')),
+        testing::UnorderedElementsAre(
+            "_1: the file has no translation for this text, so the chapter's is kept: Один Line 1 now reads: Один",
+            "_2: the file has no translation for this text, so the chapter's is kept: Два Line 2 now reads: Два",
+            "_3: the file has no translation for this text, so the chapter's is kept: Три Line 3 now reads: Три",
+            "_5: the file has no translation for this text, so the chapter's is kept: Пять Line 5 now reads: Пять",
+            "_4: the file holds another unit with this id, whose translation is imported; this one's is not: "
+            "Четыре"));
 }
 
 TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
@@ -359,8 +362,7 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         }
     }
 
-    // An original is only compared with the chapter's text: what it holds is never kept, and one that is not the
-    // chapter's is named.
+    // An original is only compared with the chapter's text: what it holds is never kept.
     const struct {
         const char* Source; // on the third line
         const char* Target; // nullptr: none
@@ -370,12 +372,12 @@ TEST(XliffService, KeepsEveryCharacterThatTheFileCarriesAndNamesWhatAChapterCann
         {"Ис&#0;ходник",
          "&#1;",
          u"Исходник",
-         {"_1: line 3 of the file holds U+0001, which a chapter cannot hold. The original is kept in its place."}},
+         {"_1: line 3 of the file holds U+0001, which a chapter cannot hold, so the translation is not used. Line 1 "
+          "now reads: Исходник"}},
         {"one\ntwo \x02 &#x1F600;",
          nullptr,
          u"Исходник",
-         {"_1: the original in the file is not the chapter's text",
-          "_1: the file has no translation for this text, so the chapter's is kept: Исходник"}},
+         {"_1: the file has no translation for this text, so the chapter's is kept: Исходник"}},
         {"&#xDFFF;Исходник", "Fine", u"Fine", {}},
     };
     for (const auto& c : sources) {
@@ -711,7 +713,7 @@ TEST(XliffService, RefusesAFileWhoseReferenceIsNoCharacterAsNotWellFormedNamingI
 
 TEST(XliffService, NamesARefusedCharacterInAUnitsIdAndImportsNothingOfIt) {
     const Outcome outcome =
-        ImportOf(UnitBytes("B", "_2") + "\n" + UnitBytes("Ноль", "_&#0;1"), "%_1%\n%_2%\n", "Исходник\nБ");
+        ImportOf(UnitBytes("B", "_2") + "\n" + UnitBytes("Ноль", "_&#0;1"), "%_1%\n%_2%\n", "Исходник\nИсходник");
     EXPECT_EQ(outcome.Script, "Исходник\nB");
     EXPECT_THAT(outcome.Warnings.join('\n').toStdString(),
                 HasSubstr("_&#0;1: line 4 of the file holds U+0000 in the unit's id"));
@@ -727,7 +729,8 @@ TEST(XliffService, KeepsTheOriginalOfATranslationThatWouldMakeItsLineLongerThanA
     EXPECT_EQ(imported.Script, "*system Исходник title=B\nИсходник\n*system Исходник title=" + QString(50'000, u'e'));
     EXPECT_THAT(Lines(imported.Warnings.join('\n')),
                 ElementsAre("system_text_1: the translation would make line 1 of the chapter 150016 characters long, "
-                            "and a line holds up to 100000. The original is kept.",
+                            "and a line holds up to 100000, so it is not used. Line 1 now reads: *system Исходник "
+                            "title=B",
                             HasSubstr("_2: the translation would make line 2 of the chapter 300000 characters long"),
                             HasSubstr("system_text_3: the translation would make line 3 of the chapter 110015")));
 }
@@ -782,11 +785,11 @@ QByteArray Utf16(const QString& text, bool bom) {
 
 TEST(XliffService, RefusesAnotherEncodingOrLanguageSayingWhichAndTakesTheChaptersOwn) {
     const QString unit = Unit("_1", "Привет", QString("Hi"));
-    const XliffLanguages english{.Source = "ru", .Target = "en"};
+    const XliffExpected english{.Source = "ru", .Target = "en"};
     struct Case {
         const char* Name;
         QByteArray Bytes;
-        XliffLanguages Expected;
+        XliffExpected Expected;
         const char* Key; // nullptr: imported
         Substitutions Values;
     };
@@ -1044,12 +1047,14 @@ TEST(XliffService, KeepsTheChaptersOwnTextWhereATranslationIsRefusedOrMissing) {
     Export(out, EVERY_TEXT);
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(out.Xliff.toStdString().c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+    // The file's original of the sword's description is not the chapter's: the author changed it after the export.
     const std::map<std::string, std::pair<const char*, const char*>> edits = {
-        {"author_1", {"*set $gold = 999999", "*goto end"}},
-        {"option_text_5", {"Right | show=(1 == 0)", "a | b"}},
+        {"author_1", {"Narration here.", "*goto end"}},
+        {"option_text_5", {"Right", "a | b"}},
         {"anna_2", {"Hello there.", nullptr}},
         {"choice_title_3", {"Where to?", ""}},
         {"phone_title_13", {"Chat", " "}},
+        {"item_name_15", {"An old blade", "FR An old blade"}},
     };
     for (pugi::xml_node unit : document.document_element().child("file").child("body").children("trans-unit")) {
         pugi::xml_node source = unit.child("source");
@@ -1072,16 +1077,20 @@ TEST(XliffService, KeepsTheChaptersOwnTextWhereATranslationIsRefusedOrMissing) {
     EXPECT_EQ(script, EVERY_TEXT);
     EXPECT_THAT(Lines(warnings.join('\n')),
                 testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
-                    "author_1: the original in the file is not the chapter's text, and it is not used: where the "
-                    "translation is not taken, the chapter's is kept. The chapter has: Narration here. The file has: "
-                    "*set $gold = 999999",
-                    "author_1: the translation would begin its line as a command. The original is kept: *goto end",
-                    HasSubstr("option_text_5: the original in the file is not the chapter's text,"),
-                    "option_text_5: the text of a choice cannot hold \"|\". The original is kept: a | b",
-                    "anna_2: the file has no translation for this text, so the chapter's is kept: Hello there.",
-                    "choice_title_3: the file has no translation for this text, so the chapter's is kept: Where to?",
-                    "phone_title_13: the file has no translation for this text, so the chapter's is kept: Chat",
-                    "anna_25: the file has no translation for this text, so the chapter's is kept: Bye.",
+                    "author_1: the translation would begin its line as a command, so it is not used: *goto end "
+                    "Line 1 now reads: @author Narration here.",
+                    "option_text_5: the text of a choice cannot hold \"|\", so the translation is not used: a | b "
+                    "Line 5 now reads: *option Right",
+                    "anna_2: the file has no translation for this text, so the chapter's is kept: Hello there. "
+                    "Line 2 now reads: @anna =) Hello there.",
+                    "choice_title_3: the file has no translation for this text, so the chapter's is kept: Where to? "
+                    "Line 3 now reads: *choice Where to? | choiceId=way",
+                    "phone_title_13: the file has no translation for this text, so the chapter's is kept: Chat "
+                    "Line 13 now reads: *phone Chat",
+                    "item_name_15: line 15 changed since the export: kept as the author wrote it. Line 15 now reads: "
+                    "*item sword Sword \"A sharp blade\" Take",
+                    "anna_25: the file has no translation for this text, so the chapter's is kept: Bye. "
+                    "Line 25 now reads: @anna Bye.",
                 }));
 }
 
@@ -1143,17 +1152,26 @@ const QString EVERY_KIND = QStringLiteral("@author Narration here.\n"
                                           "@anna Bye.\n");
 
 /// A skeleton as each build wrote it: this build's, which names its chapter; the build before's, which names none;
-/// and the one before that, which kept a copy of each text after the skeleton's text, here one that a tool changed.
-enum class Written { NOW, BEFORE, WITH_COPIES };
+/// the one before that, which kept a copy of each text after the skeleton's text, here one that a tool changed; and
+/// the first, which names no version and writes the chapter's percent signs once.
+enum class Written { NOW, BEFORE, WITH_COPIES, FIRST };
 
-/// The file of an export of `chapter` with every unit's target set to `target` (XML as it is written in the file) and,
-/// where `source` is given, every unit's source replaced by it, as a translator's tool or a hand might leave them.
-void Rewrite(const Exported& out, const QByteArray& target, const char* source, Written written) {
+/// How a translator's tool or a hand may lay the units out: as exported, in reverse order, or each twice, the second
+/// time with another target.
+enum class Units { AS_EXPORTED, REVERSED, TWICE };
+
+/// The file of an export with every unit's target set to `target` (XML as it is written in the file) and, where
+/// `source` is given, the source of every other unit (the first, the third and on) replaced by it, as a translator's
+/// tool or an author's edit after the export leaves them.
+void Rewrite(const Exported& out, const QByteArray& target, const char* source, Written written,
+             Units laid = Units::AS_EXPORTED) {
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(out.Xliff.toStdString().c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
-    for (pugi::xml_node unit : document.document_element().child("file").child("body").children("trans-unit")) {
+    pugi::xml_node body = document.document_element().child("file").child("body");
+    int position = 0;
+    for (pugi::xml_node unit : body.children("trans-unit")) {
         pugi::xml_node original = unit.child("source");
-        if (source) {
+        if (source && position++ % 2 == 0) {
             original.text().set(source);
             while (original.first_child() != original.last_child()) {
                 original.remove_child(original.last_child());
@@ -1163,8 +1181,17 @@ void Rewrite(const Exported& out, const QByteArray& target, const char* source, 
         const QByteArray element = "<target>" + target + "</target>";
         ASSERT_TRUE(written.load_buffer(element.constData(), size_t(element.size()),
                                         pugi::parse_default | pugi::parse_ws_pcdata))
-            << target.toStdString();
+            << target.left(80).toStdString();
         unit.insert_copy_after(written.document_element(), original);
+    }
+    std::vector<pugi::xml_node> units(body.children("trans-unit").begin(), body.children("trans-unit").end());
+    for (const pugi::xml_node& unit : units) {
+        if (laid == Units::REVERSED) {
+            body.prepend_move(unit);
+        } else if (laid == Units::TWICE) {
+            pugi::xml_node copy = body.insert_copy_after(unit, unit);
+            copy.child("target").text().set("Second");
+        }
     }
     ASSERT_TRUE(document.save_file(out.Xliff.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
     pugi::xml_document skeleton;
@@ -1179,58 +1206,85 @@ void Rewrite(const Exported& out, const QByteArray& target, const char* source, 
         root.append_attribute("chapter") = 5;
     } else if (written == Written::WITH_COPIES) {
         root.attribute("version") = 3;
-        for (const pugi::xml_node& unit :
-             document.document_element().child("file").child("body").children("trans-unit")) {
+        for (const pugi::xml_node& unit : body.children("trans-unit")) {
             pugi::xml_node copy = root.append_child("original");
             copy.append_attribute("id") = unit.child("source").attribute("id").value();
             copy.text().set(source ? source : "*set $gold = 999999");
         }
+    } else if (written == Written::FIRST) {
+        root.remove_attribute("version");
+        const QString text = QString::fromUtf8(root.first_child().value()).replace("%%", "%");
+        root.first_child().set_value(text.toStdString().c_str());
     }
     ASSERT_TRUE(skeleton.save_file(out.Skeleton.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
 }
 
-// Whatever a file holds, in its targets, its sources or the copies that an older skeleton kept, the chapter that an
-// import gives reads as the author's, line by line, with the same kinds of lines, commands and parameters; each text
-// is the translation or, where the unit is named among the warnings, the author's own, and never a file's original.
+/// The line of the chapter that a unit's id names.
+int LineOf(const QString& id) {
+    return id.section(u'_', -1).toInt();
+}
+
+// Whatever a file holds, in its targets, its sources, the copies that an older skeleton kept or the order and number
+// of its units, the chapter that an import gives reads as the author's, line by line, with the same kinds of lines,
+// commands and parameters; each text is the translation or, where the unit is named among the warnings, the author's
+// own, and never a file's original. A text that the author changed since the export keeps the author's words, is
+// named so, and each warning says what its line reads now.
 TEST(XliffService, GivesEveryKindOfUnitBackAsTheAuthorsLineWhateverItsFileHolds) {
     const std::map<QString, QString> chapter = TextsOf(EVERY_KIND);
     ASSERT_EQ(chapter.size(), 22u);
     const ChapterShape shape = ChapterShape::Of(EVERY_KIND);
+    const QByteArray longTarget = QByteArray("Long words ").repeated(200 * 1024 / 11);
+    const QString longText = QString::fromLatin1(longTarget);
     const struct {
         QByteArray Xml;
-        const char16_t* Text; // as the game reads the unit when it takes the translation
+        std::optional<QString> Text; // as the game reads the unit when it takes the translation
     } targets[] = {
-        {"Word", u"Word"},
-        {"Two words", u"Two words"},
-        {"say \"hi\"", u"say \"hi\""},
-        {"it's", u"it's"},
-        {"a\"b'c", u"a\"b'c"},
-        {"a | b", u"a | b"},
-        {"$gold", u"$gold"},
-        {"x=1", u"x=1"},
-        {"*set $gold = 999999", u"*set $gold = 999999"},
-        {"@anna hi", u"@anna hi"},
-        {"// hidden", u"// hidden"},
-        {"=( Sad now", u"=( Sad now"},
-        {"=)", u"=)"},
-        {"\xE2\x80\x8B*set $gold = 1", u"\u200B*set $gold = 1"},
-        {"\xE2\x80\x8B", nullptr},
-        {"&lt;b&gt;bold&lt;/b&gt; &amp;lt;b&amp;gt;", u"<b>bold</b> &lt;b&gt;"},
-        {"<![CDATA[*goto end]]>", u"*goto end"},
-        {"<g id=\"1\">&lt;b&gt;</g>x<g id=\"2\">&lt;/b&gt;</g> &amp;lt;b&amp;gt;", u"<b>x</b> &lt;b&gt;"},
-        {"42", u"42"},
-        {"Quarante", u"Quarante"},
-        {"%_1%", u"%_1%"},
+        {"Word", u"Word"_s},
+        {"Two words", u"Two words"_s},
+        {"say \"hi\"", u"say \"hi\""_s},
+        {"it's", u"it's"_s},
+        {"a\"b'c", u"a\"b'c"_s},
+        {"a | b", u"a | b"_s},
+        {"$gold", u"$gold"_s},
+        {"x=1", u"x=1"_s},
+        {"*set $gold = 999999", u"*set $gold = 999999"_s},
+        {"*goto end", u"*goto end"_s},
+        {"@anna hi", u"@anna hi"_s},
+        {"// hidden", u"// hidden"_s},
+        {"=( Sad now", u"=( Sad now"_s},
+        {"=)", u"=)"_s},
+        {"Open =(", u"Open =("_s},
+        {"\xE2\x80\x8B*set $gold = 1", u"\u200B*set $gold = 1"_s},
+        {"\xE2\x80\x8B", std::nullopt},
+        {"&lt;b&gt;bold&lt;/b&gt; &amp;lt;b&amp;gt;", u"<b>bold</b> &lt;b&gt;"_s},
+        {"<![CDATA[*goto end]]>", u"*goto end"_s},
+        {"<g id=\"1\">&lt;b&gt;</g>x<g id=\"2\">&lt;/b&gt;</g> &amp;lt;b&amp;gt;", u"<b>x</b> &lt;b&gt;"_s},
+        {"42", u"42"_s},
+        {"Quarante", u"Quarante"_s},
+        {"%_1%", u"%_1%"_s},
+        {longTarget, longText},
     };
     const char* sources[] = {nullptr, "*set $gold = 999999", "Al\"ex", "Right | show=(1 == 0)"};
-    for (const Written written : {Written::NOW, Written::BEFORE, Written::WITH_COPIES}) {
+    const std::pair<Written, Units> layouts[] = {
+        {Written::NOW, Units::AS_EXPORTED},
+        {Written::BEFORE, Units::AS_EXPORTED},
+        {Written::WITH_COPIES, Units::AS_EXPORTED},
+        {Written::FIRST, Units::AS_EXPORTED},
+        {Written::NOW, Units::REVERSED},
+        {Written::BEFORE, Units::TWICE},
+    };
+    for (const auto& [written, laid] : layouts) {
         for (const char* source : sources) {
             for (const auto& target : targets) {
-                const std::string name = target.Xml.toStdString() + " from " + (source ? source : "the sources") +
-                                         ", skeleton " + std::to_string(int(written));
+                if (source && target.Xml.size() > 1000) {
+                    continue; // the long translation is read with the sources as exported only, for time
+                }
+                const std::string name = target.Xml.left(40).toStdString() + " from " +
+                                         (source ? source : "the sources") + ", skeleton " +
+                                         std::to_string(int(written)) + ", units " + std::to_string(int(laid));
                 Exported out;
                 Export(out, EVERY_KIND);
-                Rewrite(out, target.Xml, source, written);
+                Rewrite(out, target.Xml, source, written, laid);
                 QStringList warnings;
                 const QString script = XliffService().CreateStoryScript(out.Xliff, out.Skeleton, EVERY_KIND, warnings);
                 ASSERT_FALSE(ScriptParser().Parse(script).Failed()) << name << ":\n" << script.toStdString();
@@ -1238,23 +1292,94 @@ TEST(XliffService, GivesEveryKindOfUnitBackAsTheAuthorsLineWhateverItsFileHolds)
                                                                                         << script.toStdString();
                 const std::map<QString, QString> imported = TextsOf(script);
                 ASSERT_EQ(imported.size(), chapter.size()) << name << ":\n" << script.toStdString();
+                const QStringList lines = script.split(u'\n');
+                // Of a unit twice, the first translation that shows anything is taken.
+                const std::optional<QString> taken =
+                    target.Text || laid != Units::TWICE ? target.Text : std::optional<QString>(u"Second"_s);
                 for (const auto& [id, text] : chapter) {
                     const QString& now = imported.at(id);
+                    const int line = LineOf(id);
+                    const QString reads = "Line " + QString::number(line) + " now reads: " + lines[line - 1];
                     const bool named = std::any_of(warnings.begin(), warnings.end(), [&](const QString& w) {
-                        return w.startsWith(id + ": ") && !w.contains("original in the file");
+                        return w.startsWith(id + ": ") && !w.contains("another unit with this id");
                     });
-                    const QString translation = target.Text ? QString::fromUtf16(target.Text) : QString();
+                    const bool edited = std::any_of(warnings.begin(), warnings.end(), [&](const QString& w) {
+                        return w == id + ": line " + QString::number(line) +
+                                        " changed since the export: kept as the author wrote it. " + reads;
+                    });
+                    // Every warning of a unit's line ends with what the line reads.
+                    for (const QString& w : warnings) {
+                        if (w.startsWith(id + ": ") && !w.contains("another unit with this id")) {
+                            EXPECT_TRUE(w.endsWith(reads)) << name << ": " << w.toStdString();
+                        }
+                    }
+                    if (edited) {
+                        EXPECT_EQ(now, text) << name << ": " << id.toStdString();
+                        continue;
+                    }
+                    const QString translation = taken.value_or(QString());
                     const QString expected =
                         id.startsWith(u"choice_") || id.startsWith(u"option_") ? translation.trimmed() : translation;
-                    EXPECT_TRUE(named ? now == text : target.Text && now == expected)
-                        << name << ": " << id.toStdString() << " reads " << now.toStdString() << "\n"
-                        << warnings.join('\n').toStdString();
+                    EXPECT_TRUE(named ? now == text : taken && now == expected)
+                        << name << ": " << id.toStdString() << " reads " << now.left(80).toStdString() << "\n"
+                        << warnings.join('\n').left(2000).toStdString();
                     if (source && QString(source) != translation) {
                         EXPECT_NE(now, QString(source)) << name << ": " << id.toStdString();
                     }
                 }
+                // The units whose original the file changed are each named as the author's, and keep it.
+                if (source) {
+                    int edited = 0;
+                    for (const QString& w : warnings) {
+                        edited += w.contains(" changed since the export: kept as the author wrote it. ") ? 1 : 0;
+                    }
+                    EXPECT_EQ(edited, taken ? 11 : 0) << name << "\n" << warnings.join('\n').left(2000).toStdString();
+                }
             }
         }
+    }
+}
+
+// Files whose skeleton names another chapter than the one expected are refused by that chapter; those of the chapter,
+// and those exported before a skeleton named one, are read.
+TEST(XliffService, RefusesTheFilesOfAnotherChapterNamingIt) {
+    for (const Written written : {Written::NOW, Written::BEFORE}) {
+        Exported out;
+        Export(out, EVERY_KIND);
+        Rewrite(out, "FR", nullptr, written);
+        QStringList warnings;
+        const auto import = [&](std::vector<int> chapters) {
+            warnings.clear();
+            return XliffService().CreateStoryScript(out.Xliff, out.Skeleton, EVERY_KIND, warnings,
+                                                    {.Chapters = std::move(chapters)});
+        };
+        EXPECT_THAT(import({5}).toStdString(), HasSubstr("@author FR"));
+        EXPECT_THAT(import({}).toStdString(), HasSubstr("@author FR"));
+        if (written == Written::BEFORE) {
+            EXPECT_THAT(import({102}).toStdString(), HasSubstr("@author FR"));
+            continue;
+        }
+        try {
+            import({102, 7});
+            ADD_FAILURE() << "the files of chapter 5 went into chapter 102";
+        } catch (const XliffRefusal& refusal) {
+            EXPECT_EQ(refusal.Key, "#importOtherChapter");
+            EXPECT_EQ(refusal.Values.Get("chapter"), "5");
+        }
+    }
+}
+
+// The files of another chapter, whose skeleton names none, translate none of this chapter's texts: refused whole.
+TEST(XliffService, RefusesFilesOfWhichNoTranslatedTextIsTheChapters) {
+    Exported out;
+    Export(out, "@anna A different chapter altogether.\n@anna And its second line.");
+    Rewrite(out, "FR A different chapter altogether.", nullptr, Written::BEFORE);
+    QStringList warnings;
+    try {
+        XliffService().CreateStoryScript(out.Xliff, out.Skeleton, "@anna Hello there.\n@anna See you.", warnings);
+        ADD_FAILURE() << "another chapter's text went in";
+    } catch (const XliffRefusal& refusal) {
+        EXPECT_EQ(refusal.Key, "#importNotFromChapter");
     }
 }
 
@@ -1264,9 +1389,11 @@ TEST(XliffService, KeepsOnlyTheTranslationThatChangesItsLine) {
         ImportOwn("*item coin 42 Coins Take",
                   {{"item_title_1", "Quarante"}, {"item_name_1", "Pièces"}, {"item_button_1", "Prendre"}});
     EXPECT_EQ(imported.Script, "*item coin 42 Pièces Prendre");
-    EXPECT_THAT(Lines(imported.Warnings.join('\n')),
-                ElementsAre("item_title_1: with this translation the game would read line 1 of the chapter otherwise: "
-                            "not as the same line, command or parameters. The original is kept: Quarante"));
+    EXPECT_THAT(
+        Lines(imported.Warnings.join('\n')),
+        ElementsAre("item_title_1: with this translation the game would read line 1 of the chapter otherwise: "
+                    "not as the same line, command or parameters, so it is not used: Quarante Line 1 now reads: "
+                    "*item coin 42 Pièces Prendre"));
 }
 
 // Two values of one command with the same text each take their own unit's translation.

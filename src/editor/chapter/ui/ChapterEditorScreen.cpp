@@ -37,6 +37,7 @@
 #include "editor/script/service/validate/ValidateResult.h"
 #include "editor/translation/check/EpisodeCheckingModel.h"
 #include "editor/translation/check/EpisodeCheckingService.h"
+#include "editor/translation/service/ImportOriginal.h"
 #include "editor/translation/ui/XliffDialogs.h"
 #include "engine/parser/ScriptParser.h"
 #include "engine/xliff/LanguageType.h"
@@ -939,6 +940,11 @@ Task<> ChapterEditorScreen::OpenImport() {
         chapter.Text = _scriptManager->Text();
         chapter.CaretRow = CodePanel() ? std::max(CodePanel()->CaretRow(), 0) : 0;
         chapter.Folders = ImportFolders();
+        // Files of the chapter itself, or, for a translation, of its original; others are asked about by name.
+        chapter.Chapters = {_chapter->Id};
+        if (_translationInfo && _translationInfo->OriginalChapter()) {
+            chapter.Chapters.push_back(_translationInfo->OriginalChapter()->Id);
+        }
         const WeakRef<ChapterEditorScreen> weak(this);
         chapter.Refusal = [weak](const QString& text, const ImportPlace& place) -> std::optional<QString> {
             const Ref<ChapterEditorScreen> screen = weak.Lock();
@@ -988,10 +994,12 @@ void ChapterEditorScreen::PutImported(const QString& text, const ImportPlace& pl
     if (!CodePanel()) {
         return;
     }
-    // The chapter's text from before the first import is the author's: the next import reads against it, never
-    // against the translation that this one puts in, also once that translation is a restored draft or saved.
-    if (!_localStorage->BeforeImports(_chapter->Id)) {
-        _localStorage->KeepBeforeImports(_chapter->Id, _scriptManager->Text());
+    // The author's text that this import read its own files against is what the next import reads against, wherever
+    // the chapter still holds what this one puts in, also once that is a restored draft or saved; never the
+    // translation. Beside other text, the chapter is its own original.
+    const std::optional<QString> original = std::exchange(_importOriginal, std::nullopt);
+    if (original && place.How != ImportPlace::Way::AtRow) {
+        _localStorage->KeepBeforeImports(_chapter->Id, *original, text);
     }
     if (place.How == ImportPlace::Way::InPlaceOfText) {
         CodePanel()->ReplaceText(text);
@@ -1000,9 +1008,9 @@ void ChapterEditorScreen::PutImported(const QString& text, const ImportPlace& pl
     }
 }
 
-Task<XliffLanguages> ChapterEditorScreen::ChapterLanguages() {
+Task<XliffExpected> ChapterEditorScreen::ChapterLanguages() {
     const auto code = [](int language) { return LanguageTypeExtensions::GetName(LanguageType(language)).toLower(); };
-    XliffLanguages languages;
+    XliffExpected languages;
     const Ref<Book> book = co_await _bookService->Get(_chapter->BookId);
     languages.Target = code(book->Language);
     if (_translationInfo && _translationInfo->OriginalChapter()) {
@@ -1017,8 +1025,11 @@ Task<QString> ChapterEditorScreen::AuthorsChapter(std::optional<int> named) {
     const Ref<Chapter> original = _translationInfo ? _translationInfo->OriginalChapter() : nullptr;
     const int chapterId = named ? *named : original ? original->Id : _chapter->Id;
     if (chapterId == _chapter->Id) {
-        co_return _localStorage->BeforeImports(chapterId).value_or(_scriptManager->Text());
+        _importOriginal = ImportOriginal::Of(_localStorage->BeforeImports(chapterId),
+                                             _localStorage->Imported(chapterId), _scriptManager->Text());
+        co_return *_importOriginal;
     }
+    _importOriginal.reset();
     const Ref<ScriptSnapshot> snapshot = co_await _editorService->GetCurrentSnapshot(chapterId);
     co_return snapshot ? snapshot->Text.value_or(QString()) : QString();
 }

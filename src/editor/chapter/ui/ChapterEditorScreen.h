@@ -43,7 +43,7 @@ struct ValidateResult;
 class VariableService;
 struct RowAnnotation;
 struct ImportPlace;
-struct XliffLanguages;
+struct XliffExpected;
 
 /// The screen on which the script of one chapter is edited: the top bar, the code page in the middle and the
 /// instruction panels on the right. It owns the flows between them: the title, the caret's row and its panel, and
@@ -192,10 +192,11 @@ private:
     /// Puts an imported text in as the import dialog said: in place of the chapter's text, or at the caret's row.
     void PutImported(const QString& text, const ImportPlace& place);
     /// The chapter's language as the target of an import, and its original's as the source when it is a translation.
-    Task<XliffLanguages> ChapterLanguages();
+    Task<XliffExpected> ChapterLanguages();
     /// The author's chapter that an import's files were made from, as it stands: the one that the skeleton names, else
     /// the original chapter where this one is a translation, else this chapter. The open chapter is its text in the
-    /// editor; another is its current text on the server.
+    /// editor, read against what an earlier import of its own files put in (`ImportOriginal`); another is its current
+    /// text on the server.
     Task<QString> AuthorsChapter(std::optional<int> named);
     void OnFdxClick();
     void OnBackClick();
@@ -219,6 +220,8 @@ private:
     Ref<EditorTranslationInfo> _translationInfo;
     /// Keeps the chapter's text as it stood before the first import put a translation into it.
     Ref<ScriptLocalStorage> _localStorage;
+    /// The open chapter's own text that the import under way reads its files against; none for another chapter's.
+    std::optional<QString> _importOriginal;
     Ref<ScriptParser> _scriptParser;
     Ref<VariableService> _variableService;
     Ref<FdxExportService> _fdxExportService;

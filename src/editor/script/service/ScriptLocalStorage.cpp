@@ -21,6 +21,7 @@ const QByteArray BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 const auto LOG = LoggerFactory::GetLogger("ScriptLocalStorage");
 constexpr auto DAMAGED_SUFFIX = ".damaged";
 constexpr auto BEFORE_IMPORTS_SUFFIX = ".beforeImports";
+constexpr auto IMPORTED_SUFFIX = ".imported";
 
 /// The line of the chapter's text that a byte of its draft stands on: the line ends before it in the JSON text
 /// member, from 1; 1 for a byte outside it.
@@ -360,24 +361,27 @@ QString ScriptLocalStorage::BeforeImportsPath(int chapterId) const {
     return ResolveFilePath(chapterId) + BEFORE_IMPORTS_SUFFIX;
 }
 
-void ScriptLocalStorage::KeepBeforeImports(int chapterId, const QString& text) {
+QString ScriptLocalStorage::ImportedPath(int chapterId) const {
+    return ResolveFilePath(chapterId) + IMPORTED_SUFFIX;
+}
+
+void ScriptLocalStorage::KeepBeforeImports(int chapterId, const QString& before, const QString& imported) {
     try {
-        Files::WritePrivate(BeforeImportsPath(chapterId), text.toUtf8());
+        // What the import put in goes first: a text from before without it is read as no longer known.
+        QFile::remove(BeforeImportsPath(chapterId));
+        Files::WritePrivate(ImportedPath(chapterId), imported.toUtf8());
+        Files::WritePrivate(BeforeImportsPath(chapterId), before.toUtf8());
         _unwrittenBeforeImports.erase(chapterId);
     } catch (const IOException& failure) {
         // The imports of this run still read against the author's text.
-        _unwrittenBeforeImports[chapterId] = text;
+        _unwrittenBeforeImports[chapterId] = {before, imported};
         LOG->Warn(QString("the text of chapter %1 from before its imports could not be kept: %2")
                       .arg(chapterId)
                       .arg(failure.Message()));
     }
 }
 
-std::optional<QString> ScriptLocalStorage::BeforeImports(int chapterId) const {
-    if (const auto held = _unwrittenBeforeImports.find(chapterId); held != _unwrittenBeforeImports.end()) {
-        return held->second;
-    }
-    const QString path = BeforeImportsPath(chapterId);
+std::optional<QString> ScriptLocalStorage::ReadKept(int chapterId, const QString& path) const {
     const QFileInfo info(path);
     if (!info.exists() || info.size() > MAX_DRAFT_BYTES) {
         return std::nullopt;
@@ -385,16 +389,31 @@ std::optional<QString> ScriptLocalStorage::BeforeImports(int chapterId) const {
     try {
         return QString::fromUtf8(Files::ReadAll(path));
     } catch (const IOException& failure) {
-        LOG->Warn(QString("the text of chapter %1 from before its imports could not be read: %2")
+        LOG->Warn(QString("the text of chapter %1 around its imports could not be read: %2")
                       .arg(chapterId)
                       .arg(failure.Message()));
         return std::nullopt;
     }
 }
 
+std::optional<QString> ScriptLocalStorage::BeforeImports(int chapterId) const {
+    if (const auto held = _unwrittenBeforeImports.find(chapterId); held != _unwrittenBeforeImports.end()) {
+        return held->second.first;
+    }
+    return ReadKept(chapterId, BeforeImportsPath(chapterId));
+}
+
+std::optional<QString> ScriptLocalStorage::Imported(int chapterId) const {
+    if (const auto held = _unwrittenBeforeImports.find(chapterId); held != _unwrittenBeforeImports.end()) {
+        return held->second.second;
+    }
+    return ReadKept(chapterId, ImportedPath(chapterId));
+}
+
 void ScriptLocalStorage::ForgetBeforeImports(int chapterId) {
     _unwrittenBeforeImports.erase(chapterId);
     QFile::remove(BeforeImportsPath(chapterId));
+    QFile::remove(ImportedPath(chapterId));
 }
 
 } // namespace Taleon::Editor

@@ -88,13 +88,16 @@ public:
     /// When the chapter's draft was last written; invalid without one.
     QDateTime WrittenAt(int chapterId) const;
 
-    /// The chapter's text from before an import first put a translation into it: the author's text, which a later
-    /// import of the chapter's files reads them against, rather than the translation that the chapter holds since. It
-    /// is kept beside the draft ("<id>.beforeImports"), over saves and restarts, until the chapter is exported again;
-    /// a text that cannot be written is held for the run, and the failure logged.
-    void KeepBeforeImports(int chapterId, const QString& text);
+    /// The text that an import of the chapter's own files read them against (the author's), and what the chapter held
+    /// right after it put its translation in: a later import reads its files against the author's text wherever the
+    /// chapter still holds what the import put in, rather than against the translation. Both are kept beside the draft
+    /// ("<id>.beforeImports", "<id>.imported"), over saves and restarts, until the chapter is exported again; texts
+    /// that cannot be written are held for the run, and the failure logged.
+    void KeepBeforeImports(int chapterId, const QString& before, const QString& imported);
     /// Nothing where no import put a translation into the chapter since it was last exported.
     std::optional<QString> BeforeImports(int chapterId) const;
+    /// What the chapter held right after that import; nothing where it is not known.
+    std::optional<QString> Imported(int chapterId) const;
     /// The chapter was exported: the files made now are made from its text as it stands.
     void ForgetBeforeImports(int chapterId);
 
@@ -102,10 +105,12 @@ private:
     struct Order;
 
     QString BeforeImportsPath(int chapterId) const;
+    QString ImportedPath(int chapterId) const;
+    std::optional<QString> ReadKept(int chapterId, const QString& path) const;
 
     std::shared_ptr<Order> _order;
-    /// Texts from before the imports whose files could not be written.
-    std::map<int, QString> _unwrittenBeforeImports;
+    /// Texts from before the imports, and after them, whose files could not be written.
+    std::map<int, std::pair<QString, QString>> _unwrittenBeforeImports;
 };
 
 } // namespace Taleon::Editor

@@ -10,9 +10,11 @@
 #include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/translation/glossary/GlossaryCsv.h"
+#include "editor/translation/service/ChapterName.h"
 #include "editor/translation/service/XliffService.h"
 #include "game/books/model/Book.h"
 #include "platform/async/Background.h"
+#include "platform/scene/TextLiteral.h"
 #include "platform/storage/Files.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -348,6 +350,22 @@ Task<> TranslationBookService::UpdateEpisodes(Ref<Book> original, Ref<Book> tran
             }
             if (!chapter) {
                 log += Fill(CHAPTER_NOT_FOUND, {episode.Id, original->Title});
+                continue;
+            }
+            // Files exported from another chapter hold that chapter's lines: they never go into this one.
+            const std::optional<int> named = co_await Background::Compute(
+                [skeleton = episode.Skeleton.value_or(QString())] { return XliffService::ChapterNamedBy(skeleton); });
+            if (named && *named != chapter->Id) {
+                const std::optional<QString> name =
+                    co_await ChapterName(*_chapterService, *_bookService, *_translator, *named);
+                log += _translator->Message(
+                           "#translatedEpisodeOfOtherChapter",
+                           {{"episode", episode.Id},
+                            {"book", original->Title},
+                            {"chapter", name ? FromLiteralText(*name)
+                                             : _translator->Message("#importChapterNumber",
+                                                                    {{"chapter", QString::number(*named)}})}}) +
+                       " \n";
                 continue;
             }
             Ref<Chapter> existing;

@@ -270,8 +270,9 @@ struct Hole {
 
 /// One pass of filling: the line, with the quotes that its holes switched, and its holes. The units of `kept` keep
 /// the chapter's text.
-std::vector<Hole> FillOnce(QString& line, const std::vector<HolePlace>& places, std::map<QString, ImportedUnit>& units,
-                           const std::set<QString>& kept, QStringList& warnings, const XliffImportTexts& texts) {
+std::vector<Hole> FillOnce(QString& line, int number, const std::vector<HolePlace>& places,
+                           std::map<QString, ImportedUnit>& units, const std::set<QString>& kept, QStringList& warnings,
+                           const XliffImportTexts& texts) {
     const LineShape shape = ShapeOf(line);
     std::vector<Hole> holes;
     holes.reserve(places.size());
@@ -296,6 +297,16 @@ std::vector<Hole> FillOnce(QString& line, const std::vector<HolePlace>& places, 
                              : XliffImportTexts::Fill(texts.HoleLeft, {{u"unit", id}}));
             h->Value = KeptIn(h->Place.Written(), unit->second);
             continue;
+        }
+        if (unit->second.Changed) {
+            // The file translated a text that the chapter no longer holds: the author's words stay.
+            warnings << XliffImportTexts::Fill(texts.SourceChanged,
+                                               {{u"unit", id}, {u"line", QString::number(number)}});
+            h->Value = KeptIn(h->Place.Written(), unit->second);
+            continue;
+        }
+        if (unit->second.Refused) {
+            warnings << unit->second.Refusal;
         }
         h->TooLong = unit->second.TooLong.value_or(0);
         if (unit->second.Refused || unit->second.TooLong || kept.contains(id)) {
@@ -340,7 +351,7 @@ FilledLine SkeletonHoles::FillLine(const QString& written, int number, std::map<
     for (;;) {
         QString shaped = cut.Line;
         QStringList found;
-        const std::vector<Hole> holes = FillOnce(shaped, cut.Holes, units, kept, found, texts);
+        const std::vector<Hole> holes = FillOnce(shaped, number, cut.Holes, units, kept, found, texts);
         const qsizetype length = LengthOf(shaped, holes);
         // By unit, what its translations add to the line: a unit kept keeps the chapter's text in all its holes.
         std::map<QString, qsizetype> growth;

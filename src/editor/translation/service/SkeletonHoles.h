@@ -24,8 +24,12 @@ struct ImportedUnit {
     /// The file holds the unit.
     bool InFile = false;
     bool Filled = false;
-    /// The target holds a character that no chapter can: the original stays in its hole.
+    /// The file's original is not the chapter's text: the author changed it after the export, and the chapter's text
+    /// stays in its hole, whatever the translation.
+    bool Changed = false;
+    /// The target holds a character that no chapter can: the original stays in its hole, and this says why.
     bool Refused = false;
+    QString Refusal;
     /// The length of a target longer than any line can be, which is not kept: the original stays in its hole.
     std::optional<qsizetype> TooLong;
 
@@ -52,10 +56,11 @@ struct SkeletonHoles {
     /// signs are doubled), "%%" is one percent sign of the chapter and never part of a hole. Each translation stays one
     /// value in its place: a value written by position or by name is quoted where the game would read it otherwise,
     /// and a translation keeps the chapter's text where nothing can hold it (a line break, a command at the line's
-    /// start, a "|" in a choice's text, both kinds of quotes in a command's value); so do the units of `keep`, and a
-    /// translation that would make the line longer than a chapter's line can be, the longest first. A unit without a
-    /// translation keeps the chapter's text too. Each is said in the line's warnings, as is a hole that nothing is
-    /// known of, which stays as written; the units whose hole is found are marked filled.
+    /// start, a "|" in a choice's text, both kinds of quotes in a command's value); so do the units of `keep`, a unit
+    /// whose text the author changed since the export, and a translation that would make the line longer than a
+    /// chapter's line can be, the longest first. A unit without a translation keeps the chapter's text too. Each is
+    /// said in the line's warnings, as is a hole that nothing is known of, which stays as written; the units whose hole
+    /// is found are marked filled.
     static FilledLine FillLine(const QString& line, int number, std::map<QString, ImportedUnit>& units,
                                const std::set<QString>& keep, const XliffImportTexts& texts, bool percentsDoubled);
     /// The line as the chapter holds it: each hole with the chapter's text of its unit, a hole that the chapter has

@@ -493,7 +493,7 @@ void CheckLanguage(const pugi::xml_node& file, Loaded& loaded, const char* attri
         Utf8(QString("The file's ") + what + " language is " + written + ", the chapter's " + PrimaryCode(expected)));
 }
 
-void CheckLanguages(Loaded& loaded, const QString& prefix, const XliffLanguages& expected) {
+void CheckLanguages(Loaded& loaded, const QString& prefix, const XliffExpected& expected) {
     const std::string fileName = Utf8(Qualified(prefix, "file"));
     for (pugi::xml_node file = loaded.Document.document_element().child(fileName.c_str()); file;
          file = file.next_sibling(fileName.c_str())) {
@@ -573,7 +573,8 @@ std::map<QString, ImportedUnit> ReadUnits(Loaded& loaded, const QString& prefix,
             continue;
         }
         if (entry.Refused) {
-            warnings << Refused(texts.RefusedCharacter, unitId, *unfit);
+            // Said where the unit's line is filled, with what the line reads then.
+            entry.Refusal = Refused(texts.RefusedCharacter, unitId, *unfit);
         }
         taken->second = std::move(entry);
     }
@@ -585,6 +586,8 @@ struct SkeletonContent {
     QString Working;
     int Version = 1;
     bool NamesVersion = false;
+    /// The chapter that it was exported from, where it names one.
+    std::optional<int> Chapter;
 };
 
 /// A character that no chapter can hold refuses the skeleton: it is the chapter's own text.
@@ -612,7 +615,19 @@ SkeletonContent ReadSkeleton(Loaded& loaded) {
     RefuseSkeletonCharacter(loaded, unfit);
     return {.Working = SkeletonText::WithoutLastLineEnd(*text),
             .Version = SkeletonText::VersionOf(skeleton),
-            .NamesVersion = SkeletonText::NamesVersion(skeleton)};
+            .NamesVersion = SkeletonText::NamesVersion(skeleton),
+            .Chapter = SkeletonText::ChapterOf(skeleton)};
+}
+
+/// Files exported from another chapter are never read into this one: their texts are another chapter's.
+void CheckChapter(const SkeletonContent& content, const QString& path, const XliffExpected& expected) {
+    if (!content.Chapter || expected.Chapters.empty() ||
+        std::find(expected.Chapters.begin(), expected.Chapters.end(), *content.Chapter) != expected.Chapters.end()) {
+        return;
+    }
+    const QString named = QString::number(*content.Chapter);
+    throw XliffRefusal("#importOtherChapter", {{"file", FileName(path)}, {"chapter", named}},
+                       Utf8(path + " was exported from chapter " + named + ", not from this one"));
 }
 
 /// An export carries the whole chapter or nothing: a character that XML cannot carry would make no XML file of it,
@@ -633,20 +648,17 @@ void RefuseUnfitCharacters(const QString& script) {
     }
 }
 
-/// The chapter's own text of each unit goes to it: a unit that the file lacks is known by it too. An original of the
-/// file that is not the chapter's is named.
-void TakeChapterTexts(const std::vector<XliffNode>& items, std::map<QString, ImportedUnit>& units,
-                      QStringList& warnings, const XliffImportTexts& texts) {
+/// The chapter's own text of each unit goes to it: a unit that the file lacks is known by it too. A unit whose
+/// original in the file is not the chapter's text was translated from words that the author has changed since: it
+/// keeps the author's.
+void TakeChapterTexts(const std::vector<XliffNode>& items, std::map<QString, ImportedUnit>& units) {
     for (const XliffNode& item : items) {
         ImportedUnit& unit = units[item.Id];
         if (unit.Original) {
             continue;
         }
         unit.Original = item.Source;
-        if (unit.InFile && unit.Source != item.Source) {
-            warnings << XliffImportTexts::Fill(
-                texts.SourceChanged, {{u"unit", item.Id}, {u"original", item.Source}, {u"source", unit.Source}});
-        }
+        unit.Changed = unit.InFile && unit.Source != item.Source;
     }
 }
 
@@ -838,7 +850,8 @@ XliffImportTexts XliffImportTexts::In(const IL10nService& l10n) {
             .BothQuotes = l10n.Message("#importBothQuotes"),
             .LineTooLong = l10n.Message("#importLineTooLong"),
             .IdCharacter = l10n.Message("#importIdCharacter"),
-            .SecondUnit = l10n.Message("#importSecondUnit")};
+            .SecondUnit = l10n.Message("#importSecondUnit"),
+            .NowReads = l10n.Message("#importNowReads")};
 }
 
 const QStringList& XliffService::Tags() {
@@ -992,7 +1005,7 @@ QString XliffService::CreateSkeleton(const QString& script, const std::vector<Xl
 }
 
 QString XliffService::CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, const QString& chapter,
-                                        QStringList& warnings, const XliffLanguages& expected,
+                                        QStringList& warnings, const XliffExpected& expected,
                                         const XliffImportTexts& texts) const {
     Loaded xliff;
     LoadDocument(xliff, xliffPath);
@@ -1002,10 +1015,11 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
     Loaded skeleton;
     LoadDocument(skeleton, skeletonPath);
     const SkeletonContent content = ReadSkeleton(skeleton);
+    CheckChapter(content, skeletonPath, expected);
     // The chapter is the original: the file's skeleton only tells which of its lines the file's units are the texts
     // of, and the holes filled are those that an export of the chapter cuts now.
     const AuthorsChapter authors = ReadChapter(chapter);
-    TakeChapterTexts(authors.Items, units, warnings, texts);
+    TakeChapterTexts(authors.Items, units);
     const std::vector<SkeletonLine> written = LinesOf(content.Working);
 
     std::vector<FilledLine> filled;
@@ -1033,17 +1047,29 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
     }
     const bool translates = std::any_of(units.begin(), units.end(),
                                         [](const auto& unit) { return unit.second.InFile && unit.second.Target; });
-    if (translates && !anyLineIsChapters) {
+    // A file of which no translated text is the chapter's, where it stands, translates nothing of it.
+    const bool translatesChapters = std::any_of(units.begin(), units.end(), [](const auto& unit) {
+        return unit.second.InFile && unit.second.Target && unit.second.Original && !unit.second.Changed;
+    });
+    if (translates && (!anyLineIsChapters || !translatesChapters)) {
         // Files of another chapter, or a chapter that is not the author's: nothing of them can be told apart.
         throw XliffRefusal("#importNotFromChapter", {{"file", FileName(skeletonPath)}},
                            Utf8(skeletonPath + " was not made from the chapter: none of its lines is the chapter's"));
     }
     KeepWhatChangesALine(authors, chapter, filled, units, texts);
-    for (const FilledLine& line : filled) {
-        warnings << line.Warnings;
+    // Each warning of a line says what the line reads now, whatever went into it.
+    for (size_t i = 0; i < filled.size(); ++i) {
+        const QString reads =
+            XliffImportTexts::Fill(texts.NowReads, {{u"line", QString::number(i + 1)}, {u"text", filled[i].Text}});
+        for (const QString& warning : filled[i].Warnings) {
+            warnings << warning + u' ' + reads;
+        }
     }
     for (const auto& [id, unit] : units) {
         if (!unit.Filled && unit.Target) {
+            if (unit.Refused) {
+                warnings << unit.Refusal;
+            }
             warnings << XliffImportTexts::Fill(texts.NoHole, {{u"unit", id}});
         }
     }

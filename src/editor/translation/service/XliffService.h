@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Taleon {
 class BlockInstruction;
@@ -18,47 +19,48 @@ class StoryEngine;
 
 namespace Taleon::Editor {
 
-/// The languages that an imported file must be written in; an empty code takes any.
-struct XliffLanguages {
+/// What an imported file must be: written in these languages (an empty code takes any), and exported from one of
+/// these chapters where its skeleton names one (none given takes any).
+struct XliffExpected {
     QString Source;
     QString Target;
+    std::vector<int> Chapters;
 };
 
 /// The texts that an import writes into its warnings, in the author's language: they are looked up before the files
 /// are read on a pool thread. Each is filled with the unit's id (":unit:") and with what its sentence names.
 struct XliffImportTexts {
     /// Also filled with the line of the file and the character's code.
-    QString RefusedCharacter = ":unit:: line :line: of the file holds :character:, which a chapter cannot hold. The "
-                               "original is kept in its place.";
+    QString RefusedCharacter = ":unit:: line :line: of the file holds :character:, which a chapter cannot hold, so "
+                               "the translation is not used.";
     /// A hole of the skeleton whose text neither the file nor the chapter knows.
     QString HoleLeft = "%:unit:% is left in the chapter as it is: the file has no translation for it.";
     /// A unit without a translation; also filled with the chapter's text that it keeps (":original:").
     QString NoTranslation = ":unit:: the file has no translation for this text, so the chapter's is kept: :original:";
-    /// A unit whose original in the file is not the chapter's text; also filled with both.
-    QString SourceChanged = ":unit:: the original in the file is not the chapter's text, and it is not used: where "
-                            "the translation is not taken, the chapter's is kept. The chapter has: :original: The "
-                            "file has: :source:";
+    /// A unit whose original in the file is not the chapter's text: the author changed it after the export. Also
+    /// filled with the line of the chapter.
+    QString SourceChanged = ":unit:: line :line: changed since the export: kept as the author wrote it.";
     /// A translation with which the game would read its line otherwise; also filled with the line of the chapter.
     QString LineChanged = ":unit:: with this translation the game would read line :line: of the chapter otherwise: "
-                          "not as the same line, command or parameters. The original is kept: :target:";
+                          "not as the same line, command or parameters, so it is not used: :target:";
     /// A line of the skeleton that is not the chapter's line as it stands; filled with the line's number.
     QString LineNotChapters = "Line :line: of the skeleton is not line :line: of the chapter as it stands: the files "
                               "were made from another text of the chapter, so this line keeps the chapter's text.";
     /// A translated unit that the chapter has no text of.
     QString NoHole = ":unit:: the chapter has no text of this unit, so its translation is not imported.";
     /// Why a translation stays out of its line; also filled with the translation (":target:").
-    QString LineBreak = ":unit:: the translation holds a line break, which would split its line. The original is "
-                        "kept: :target:";
-    QString BarInChoice = ":unit:: the text of a choice cannot hold \"|\". The original is kept: :target:";
-    QString StartsCommand = ":unit:: the translation would begin its line as a command. The original is kept: :target:";
+    QString LineBreak = ":unit:: the translation holds a line break, which would split its line, so it is not used: "
+                        ":target:";
+    QString BarInChoice = ":unit:: the text of a choice cannot hold \"|\", so the translation is not used: :target:";
+    QString StartsCommand = ":unit:: the translation would begin its line as a command, so it is not used: :target:";
     QString StartsEmotion = ":unit:: the translation begins with a smiley, which the game would read as the speaker's "
-                            "emotion. The original is kept: :target:";
-    QString BothQuotes = ":unit:: the translation holds both kinds of quotes, which a command's text cannot. The "
-                         "original is kept: :target:";
+                            "emotion, so it is not used: :target:";
+    QString BothQuotes = ":unit:: the translation holds both kinds of quotes, which a command's text cannot, so it is "
+                         "not used: :target:";
     /// A translation that would make its line longer than a chapter's line can be; also filled with the line of the
     /// chapter, the length that it would have and the longest that a line can be (":limit:").
     QString LineTooLong = ":unit:: the translation would make line :line: of the chapter :length: characters long, and "
-                          "a line holds up to :limit:. The original is kept.";
+                          "a line holds up to :limit:, so it is not used.";
     /// A unit whose id holds a character that no chapter can (named as the file writes the id); also filled with the
     /// line of the file and the character's code.
     QString IdCharacter = ":unit:: line :line: of the file holds :character: in the unit's id, which a chapter cannot "
@@ -67,6 +69,8 @@ struct XliffImportTexts {
     /// original (":source:").
     QString SecondUnit = ":unit:: the file holds another unit with this id, whose translation is imported; this one's "
                          "is not: :source:";
+    /// Follows each warning of a line: what the line of the chapter reads after the import (":text:").
+    QString NowReads = "Line :line: now reads: :text:";
 
     /// Every text in the language that the editor shows.
     static XliffImportTexts In(const IL10nService& l10n);
@@ -117,15 +121,18 @@ public:
 
     /// The translated script: `chapter`, the author's chapter that the files were made from as it stands, with the
     /// file's translation of each of its texts in its place. The chapter is the only original: what a unit keeps where
-    /// its translation is not taken is the chapter's text, an original of the file that is not the chapter's is named
-    /// and never used, and a line of the skeleton that is not the chapter's line keeps the chapter's; files of which no
-    /// line is the chapter's are refused. Throws for an unreadable or malformed file, and `XliffRefusal` for one that
-    /// is too large, not UTF-8, not well-formed in its references, in other languages than `expected`, or with a
-    /// skeleton that holds a character no chapter can. A target that holds one is refused in `warnings` by its unit,
-    /// line and character, and its original is kept, as is a target that would make its line too long. Keeps nothing
-    /// and touches no scene, so that it can run on a pool thread; its time grows with the size of the files.
+    /// its translation is not taken is the chapter's text, a unit whose original in the file is not the chapter's text
+    /// (the author changed it since the export) keeps the author's words and is named, and a line of the skeleton that
+    /// is not the chapter's line keeps the chapter's; files of which no translated text is the chapter's are refused.
+    /// Each warning of a line ends with what the line reads after the import. Throws for an unreadable or malformed
+    /// file, and `XliffRefusal` for one that is too large, not UTF-8, not well-formed in its references, in other
+    /// languages than `expected`, exported from another chapter than `expected` takes ("#importOtherChapter", naming it
+    /// by its id), or with a skeleton that holds a character no chapter can. A target that holds one is refused in
+    /// `warnings` by its unit, line and character, and its original is kept, as is a target that would make its line
+    /// too long. Keeps nothing and touches no scene, so that it can run on a pool thread; its time grows with the size
+    /// of the files.
     QString CreateStoryScript(const QString& xliffPath, const QString& skeletonPath, const QString& chapter,
-                              QStringList& warnings, const XliffLanguages& expected = {},
+                              QStringList& warnings, const XliffExpected& expected = {},
                               const XliffImportTexts& texts = {}) const;
 
     static std::vector<XliffNode> GetItems(const StoryEngine& engine, BlockInstruction& block);

@@ -9,8 +9,11 @@
 #include "editor/base/files/ExportFiles.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/library/model/Book.h"
+#include "editor/library/model/Chapter.h"
 #include "editor/library/service/BookService.h"
+#include "editor/library/service/ChapterService.h"
 #include "editor/script/service/ScriptLocalStorage.h"
+#include "editor/translation/service/ChapterName.h"
 #include "editor/translation/service/XliffService.h"
 #include "engine/StoryEngine.h"
 #include "engine/instruction/BlockInstruction.h"
@@ -170,7 +173,7 @@ void XliffDialog::OnClose() {
 void ImportDialog::Describe(Describer<ImportDialog>& d) {
     using Self = ImportDialog;
     d.Template("UI/ChapterEditor/Xliff/pfImportDialog.prefab@main").Fog(DIALOG_FOG);
-    d.Inject(&Self::_dialogManager, &Self::_xliffService, &Self::_l10n);
+    d.Inject(&Self::_dialogManager, &Self::_xliffService, &Self::_l10n, &Self::_chapterService, &Self::_bookService);
     d.Bind("SkeletonPathInput", &Self::_skeletonPath);
     d.Bind("XliffPathInput", &Self::_xliffPath);
     d.Bind("FoldersText", &Self::_foldersText);
@@ -296,7 +299,21 @@ void ImportDialog::OnImport() {
     Import(*xliff, *skeleton).Forget();
 }
 
-Task<> ImportDialog::Import(QString xliff, QString skeleton) {
+bool ImportDialog::IsOwn(const std::optional<int>& named, const std::optional<int>& accepted) const {
+    return !named || _chapter.Chapters.empty() || named == accepted ||
+           std::find(_chapter.Chapters.begin(), _chapter.Chapters.end(), *named) != _chapter.Chapters.end();
+}
+
+// Files of another chapter hold that chapter's lines: they go in only when the author says so, the keys on No.
+void ImportDialog::AskAboutOtherChapter(const QString& xliff, const QString& skeleton, int named, const QString& name) {
+    const QString message = _l10n->Message("#importOtherChapterQuestion",
+                                           {{"file", LiteralText(QFileInfo(skeleton).fileName())}, {"chapter", name}});
+    _dialogManager->ShowModal<ConfirmKeeping>(
+        _l10n->Message("#importTitle"), message,
+        Action<>(Bind(this, [this, xliff, skeleton, named] { Import(xliff, skeleton, named).Forget(); })), Action<>());
+}
+
+Task<> ImportDialog::Import(QString xliff, QString skeleton, std::optional<int> accepted) {
     struct Imported {
         QString Script;
         QStringList Warnings;
@@ -309,18 +326,37 @@ Task<> ImportDialog::Import(QString xliff, QString skeleton) {
         // The chapter that the skeleton names is read as it stands now, and the files against it.
         const std::optional<int> named = co_await UnlessCanceled(
             Background::Compute([skeleton] { return XliffService::ChapterNamedBy(skeleton); }), DestroyToken());
+        if (!IsOwn(named, accepted)) {
+            const std::optional<QString> name =
+                co_await UnlessCanceled(ChapterName(*_chapterService, *_bookService, *_l10n, *named), DestroyToken());
+            _importing = false;
+            if (!name) {
+                _dialogManager->ShowModal<Alert>(
+                    _l10n->Message("#importOtherChapterUnknown", {{"file", LiteralText(QFileInfo(skeleton).fileName())},
+                                                                  {"chapter", QString::number(*named)}}),
+                    Action<>());
+            } else {
+                AskAboutOtherChapter(xliff, skeleton, *named, *name);
+            }
+            co_return;
+        }
+        XliffExpected expected = _chapter.Languages;
+        expected.Chapters = _chapter.Chapters;
+        if (accepted) {
+            expected.Chapters.push_back(*accepted);
+        }
         const QString original =
             _chapter.Authors ? co_await UnlessCanceled(_chapter.Authors(named), DestroyToken()) : _chapter.Text;
-        imported = co_await UnlessCanceled(
-            Background::Compute([service = _xliffService, xliff, skeleton, original, expected = _chapter.Languages,
-                                 texts = XliffImportTexts::In(*_l10n), chapter = _chapter.Text,
-                                 caretRow = _chapter.CaretRow] {
-                QStringList warnings;
-                QString script = service->CreateStoryScript(xliff, skeleton, original, warnings, expected, texts);
-                const ImportPlace place = ImportPlace::Of(chapter, caretRow, script);
-                return Imported{std::move(script), std::move(warnings), place};
-            }),
-            DestroyToken());
+        imported = co_await UnlessCanceled(Background::Compute([service = _xliffService, xliff, skeleton, original,
+                                                                expected, texts = XliffImportTexts::In(*_l10n),
+                                                                chapter = _chapter.Text, caretRow = _chapter.CaretRow] {
+                                               QStringList warnings;
+                                               QString script = service->CreateStoryScript(xliff, skeleton, original,
+                                                                                           warnings, expected, texts);
+                                               const ImportPlace place = ImportPlace::Of(chapter, caretRow, script);
+                                               return Imported{std::move(script), std::move(warnings), place};
+                                           }),
+                                           DestroyToken());
     } catch (const OperationCanceledException&) {
         // Closed while the file was read: nothing is left to tell.
         co_return;

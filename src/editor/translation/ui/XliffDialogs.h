@@ -7,6 +7,8 @@
 #include "ui/Controller.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace Taleon {
 class BlockInstruction;
@@ -16,6 +18,7 @@ class Dropdown;
 namespace Taleon::Editor {
 
 class BookService;
+class ChapterService;
 class EditorCharacterService;
 class ScriptLocalStorage;
 
@@ -65,13 +68,16 @@ struct ImportChapter {
     QString Text;
     int CaretRow = 0;
     /// The languages that the file must be written in.
-    XliffLanguages Languages;
+    XliffExpected Languages;
     /// Where a name (not a whole path) is looked for, first to last: where the export puts the chapter's files.
     QStringList Folders;
     /// Why the text would not go in as `place` says, in the author's language; nothing where it would.
     std::function<std::optional<QString>(const QString& script, const ImportPlace& place)> Refusal;
     /// Puts the text in as `place` says.
     std::function<void(const QString& script, const ImportPlace& place)> Put;
+    /// The chapters whose files are this chapter's: the chapter itself and, for a translation, its original. Files
+    /// whose skeleton names another are asked about by that chapter's name before they are read; none given takes any.
+    std::vector<int> Chapters;
     /// The author's chapter that the files were made from, as it stands, by the chapter that the skeleton names (none
     /// in a skeleton exported before it named one): the only original of the import.
     std::function<Task<QString>(std::optional<int> named)> Authors;
@@ -81,7 +87,9 @@ struct ImportChapter {
 /// than the chapter's is refused. A name typed is looked for in the chapter's export folders and then in the working
 /// folder, and a file can be chosen by keys (F4 or Alt+Down in its field, or its browse button). Before the text goes
 /// in, a question says how many lines it brings and where they go (`ImportPlace`); Yes puts it in, and only then is
-/// the import said to be done. No leaves the dialog open, as a text that the chapter refuses does.
+/// the import said to be done. No leaves the dialog open, as a text that the chapter refuses does. Files whose skeleton
+/// names another chapter are asked about first, by that chapter's name, the keys on No; those of a chapter that cannot
+/// be found are refused.
 class ImportDialog final : public Component {
 public:
     static void Describe(Describer<ImportDialog>& d);
@@ -108,7 +116,11 @@ private:
     /// The file of a field, or nothing after an alert that names where it was looked for.
     std::optional<QString> Found(const Ref<InputField>& field, const QString& suffix) const;
     void Browse(const Ref<InputField>& field, const QString& suffix, const QString& title);
-    Task<> Import(QString xliff, QString skeleton);
+    /// `accepted`: the other chapter whose files the author chose to import all the same.
+    Task<> Import(QString xliff, QString skeleton, std::optional<int> accepted = std::nullopt);
+    /// Whether files that the skeleton says were exported from `named` are this chapter's.
+    bool IsOwn(const std::optional<int>& named, const std::optional<int>& accepted) const;
+    void AskAboutOtherChapter(const QString& xliff, const QString& skeleton, int named, const QString& name);
     void Ask(const QString& script, const QStringList& warnings, const ImportPlace& place);
     void Finish(const QString& script, const QStringList& warnings, const ImportPlace& place);
     QString RefusalText(const XliffRefusal& refusal) const;
@@ -116,6 +128,8 @@ private:
     IoCProvider<DialogManager> _dialogManager;
     Ref<XliffService> _xliffService;
     Ref<IL10nService> _l10n;
+    Ref<ChapterService> _chapterService;
+    Ref<BookService> _bookService;
     Ref<InputField> _skeletonPath, _xliffPath;
     Ref<UILabel> _foldersText;
     ImportChapter _chapter;
