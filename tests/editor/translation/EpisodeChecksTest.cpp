@@ -1,5 +1,6 @@
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/PathAlert.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/books/chapters/ui/ChapterPanel.h"
 #include "editor/books/chapters/ui/ChaptersPanel.h"
 #include "editor/books/ui/BookDetailScreen.h"
@@ -44,14 +45,6 @@ const QString FAULTY = QStringLiteral("@hero\n"
                                       "@hero\n") +
                        QString("Here is my ticket, and my passport, and my whole life story. ").repeated(12) + "\n";
 
-QString Line(const char* message, const QStringList& values) {
-    QString line = QString::fromUtf8(message);
-    for (qsizetype index = 0; index < values.size(); ++index) {
-        line.replace("{" + QString::number(index) + "}", values[index]);
-    }
-    return line + " ";
-}
-
 class EpisodeChecks : public EditorTest {
 protected:
     void SetUp() override {
@@ -65,6 +58,18 @@ protected:
     }
 
     static Ref<EpisodeCheckingService> Service() { return Get<EpisodeCheckingService>(); }
+
+    /// A finding as the log writes it in the editor's language.
+    static QString Line(const char* key, const QStringList& values) {
+        QString line = Translate(QString::fromUtf8(key));
+        if (QString::fromUtf8(key) == EpisodeCheckingService::WARN_ROWS_INFO) {
+            line = "    >>>> " + line;
+        }
+        for (qsizetype index = 0; index < values.size(); ++index) {
+            line.replace("{" + QString::number(index) + "}", values[index]);
+        }
+        return line + " ";
+    }
 
     QString Compare(const QString& translated, const QString& source) const {
         QString log;
@@ -128,7 +133,10 @@ protected:
         Step(SETTLE_SECONDS);
     }
 
-    QString LogPath() const { return _dir.filePath("TranslatedBooks/EpisodesLogs/" + EPISODE_KEY + ".log"); }
+    /// Where the logs go: the editor's data folder, never the working folder.
+    static QString LogPath() {
+        return QDir(ExportFiles::TranslatedBooksPath()).filePath("EpisodesLogs/" + EPISODE_KEY + ".log");
+    }
 
     QTemporaryDir _dir;
     QString _previous;
@@ -202,7 +210,7 @@ TEST_F(EpisodeChecks, TrailingLinesRowsAndEpisodeKeysAreCountedAsTheLogNamesThem
     chapter.Serie = 3;
     EXPECT_EQ(EpisodeCheckingService::InternalName("Sea Tale", chapter), "Sea_Tale_Season_1_Episode_3");
     EXPECT_EQ(EpisodeCheckingService::LogPathOf("Sea_Tale_Season_1_Episode_3"),
-              "TranslatedBooks/EpisodesLogs/Sea_Tale_Season_1_Episode_3.log");
+              QDir(ExportFiles::TranslatedBooksPath()).filePath("EpisodesLogs/Sea_Tale_Season_1_Episode_3.log"));
     EXPECT_EQ(Service()->ValidationMessage(""), Translate("#checkChapterSuccess"));
     EXPECT_TRUE(Service()->ValidationMessage("x.log").contains("x.log"));
 }
@@ -221,6 +229,11 @@ TEST_F(EpisodeChecks, AFaultyTranslationIsLoggedAndShownAndACleanRecheckClearsIt
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QString log = QString::fromUtf8(bytes.mid(3));
     EXPECT_TRUE(log.contains(Line(EpisodeCheckingService::TEXT_HAS_CYRILLIC, {"4", "1"}))) << log.toStdString();
+    // In the editor's language: the one Cyrillic of the log is the line that it names.
+    EXPECT_TRUE(log.contains("Line '4' of the current episode '1' holds Cyrillic letters.")) << log.toStdString();
+    EXPECT_FALSE(log.contains(QString::fromUtf8("эпизод"))) << log.toStdString();
+    // Nothing is written in the working folder.
+    EXPECT_EQ(QDir(_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     EXPECT_TRUE(log.contains("<i>")) << log.toStdString();
     EXPECT_TRUE(log.contains("'conductor'")) << log.toStdString();
     Shot("faulty check");
@@ -232,8 +245,7 @@ TEST_F(EpisodeChecks, AFaultyTranslationIsLoggedAndShownAndACleanRecheckClearsIt
     EXPECT_EQ(StoredSettings::GetInt(EPISODE_KEY + "_longText"), 1);
     EXPECT_TRUE(row->Owner()->FindDescendant("LongText")->IsActiveInHierarchy());
     EXPECT_EQ(row->Owner()->FindDescendant("LongTextCount")->GetComponent<UILabel>()->Text(), "1");
-    EXPECT_EQ(StoredSettings::GetString(EPISODE_KEY + "_logPath"),
-              "TranslatedBooks/EpisodesLogs/" + EPISODE_KEY + ".log");
+    EXPECT_EQ(StoredSettings::GetString(EPISODE_KEY + "_logPath"), LogPath());
 
     // The stored result is shown again when the list is built anew.
     Relaunch();
@@ -278,8 +290,7 @@ TEST_F(EpisodeChecks, TheChapterEditorsCheckNamesItsLogAndSaysWhenTheLogCannotBe
     Tap("TranslateLog");
     WaitForDialog<AlertWithoutButton>();
     WaitForDialog<Alert>();
-    EXPECT_TRUE(Shows("TranslatedBooks/EpisodesLogs/" + EPISODE_KEY + ".log"))
-        << VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(Shows(LogPath())) << VisibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(HasDialog<AlertWithoutButton>());
     EXPECT_TRUE(QFile::exists(LogPath()));
     {
@@ -294,8 +305,8 @@ TEST_F(EpisodeChecks, TheChapterEditorsCheckNamesItsLogAndSaysWhenTheLogCannotBe
     }
 
     // A file where the folder should be: the findings cannot be written, and that is what the editor says.
-    QDir(_dir.filePath("TranslatedBooks")).removeRecursively();
-    QFile blocker(_dir.filePath("TranslatedBooks"));
+    QDir(ExportFiles::TranslatedBooksPath()).removeRecursively();
+    QFile blocker(ExportFiles::TranslatedBooksPath());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Tap("TranslateLog");

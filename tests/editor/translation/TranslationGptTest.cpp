@@ -1,6 +1,7 @@
 #include "core/util/HashUtils.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/PathAlert.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/books/ui/BookPanel.h"
 #include "editor/books/ui/BookScreen.h"
@@ -31,7 +32,10 @@ using testing::HasSubstr;
 
 constexpr int MY_BOOK = 30;
 constexpr auto MY_BOOK_TITLE = "Моя книга 2";
-constexpr auto FOLDER = "TranslatedBooks/Moyakniga2_GE";
+/// The folder of the German translation, in the editor's data folder.
+QString Folder() {
+    return QDir(ExportFiles::TranslatedBooksPath()).filePath("Moyakniga2_GE");
+}
 constexpr int GERMAN = 4;
 
 QString Read(const QString& path) {
@@ -110,7 +114,7 @@ TEST_F(MachineTranslation, TheBooksFilesAreNamedByItsTitleAndTheToolsCode) {
     EXPECT_EQ(TranslationGptService::BookFileName(MY_BOOK_TITLE), "Moyakniga2");
     EXPECT_EQ(TranslationGptService::TargetCode(GERMAN), "ge");
     EXPECT_EQ(TranslationGptService::TargetCode(1), "en");
-    EXPECT_EQ(TranslationGptService::TranslationFolder("Moyakniga2", "ge"), QString(FOLDER));
+    EXPECT_EQ(TranslationGptService::TranslationFolder("Moyakniga2", "ge"), Folder());
     for (const auto& [serie, name] :
          std::vector<std::pair<int, QString>>{{3, "Moyakniga2_03"}, {12, "Moyakniga2_12"}, {100, "Moyakniga2_100"}}) {
         EXPECT_EQ(TranslationGptService::EpisodeBaseName("Moyakniga2", serie), name);
@@ -150,15 +154,15 @@ TEST_F(MachineTranslation, AStartWithoutTheToolOrItsInputFailsWithTheReasonAndWr
               TranslationGptSupportException::INVALID_TRANSLATION_CONTEXT);
     EXPECT_EQ(failure({}, {GERMAN, "ctx", true, false, {}}), TranslationGptSupportException::EMPTY_CONTENT);
     // The root of the translation folders is there from the start; no start made a folder in it.
-    EXPECT_TRUE(QDir("TranslatedBooks").isEmpty());
+    EXPECT_TRUE(QDir(ExportFiles::TranslatedBooksPath()).isEmpty());
 
     // A file where the folder should be: nothing can be written there, and the start says so.
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(FOLDER).path()));
-    QFile blocker(FOLDER);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Folder()).path()));
+    QFile blocker(Folder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_EQ(failure(chapters, {GERMAN, "ctx", true, false, {}}),
-              QString("Нельзя записать в папку перевода: ") + FOLDER);
+              QString("Нельзя записать в папку перевода: ") + Folder());
     EXPECT_EQ(blocker.size(), 0);
     ASSERT_TRUE(blocker.remove());
 }
@@ -180,14 +184,14 @@ TEST_F(MachineTranslation, GermanWithAnAutomaticGlossaryFillsTheFolderAndAnUncha
                              "Moyakniga2_01.ge.xliff", "Moyakniga2_02.ge.xliff",
                              // The glossary check keeps the rows as the tool wrote them.
                              "Moyakniga2_GE_Glossary_original.csv"}) {
-        EXPECT_TRUE(QFile::exists(QDir(FOLDER).filePath(file))) << file;
+        EXPECT_TRUE(QFile::exists(QDir(Folder()).filePath(file))) << file;
     }
-    const QString glossary = QDir(FOLDER).filePath("Moyakniga2_GE_Glossary.csv");
+    const QString glossary = QDir(Folder()).filePath("Moyakniga2_GE_Glossary.csv");
     EXPECT_TRUE(Read(glossary).startsWith("ru,GE\n")) << Read(glossary).toStdString();
     EXPECT_THAT(Read(glossary).toStdString(), HasSubstr("Борис,Boris,Персонаж"));
-    const QString check = Read(QDir(FOLDER).filePath("Moyakniga2_GE_Glossary.check"));
+    const QString check = Read(QDir(Folder()).filePath("Moyakniga2_GE_Glossary.check"));
     EXPECT_THAT(check.toStdString(), HasSubstr("-1_" + HashUtils::MakeFileMd5(glossary).toStdString()));
-    const QString translated = Read(QDir(FOLDER).filePath("Moyakniga2_01.ge.xliff"));
+    const QString translated = Read(QDir(Folder()).filePath("Moyakniga2_01.ge.xliff"));
     EXPECT_THAT(translated.toStdString(), HasSubstr(R"(<target state="translated">GE: Privet, <g id="1">)"));
 
     RemoveAll();
@@ -209,7 +213,7 @@ TEST_F(MachineTranslation, AFailedGlossaryRunRecordsNoDigestSoTheNextStartBuilds
     ASSERT_EQ(failed.size(), 3);
     EXPECT_FALSE(failed.back()->IsSuccess);
     EXPECT_THAT(failed.back()->LogText().toStdString(), HasSubstr("[WARN] error: the service is out of reach"));
-    EXPECT_THAT(Read(QDir(FOLDER).filePath("Moyakniga2_GE_Glossary.check")).toStdString(),
+    EXPECT_THAT(Read(QDir(Folder()).filePath("Moyakniga2_GE_Glossary.check")).toStdString(),
                 testing::Not(HasSubstr("-1_")));
 
     // Its episodes never started; they go with it.
@@ -280,7 +284,7 @@ TEST_F(MachineTranslation, ARunGoesOnWhileTheEditorRestartsAndIsShownWaitingUnti
     WaitForDialog<GptTranslationDetails>();
     EXPECT_TRUE(Shows("Translated Moyakniga2_0")) << VisibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(Shows(Translate("#gptProcessStateFinished")));
-    EXPECT_TRUE(QFile::exists(QDir(FOLDER).filePath("Moyakniga2_01.ge.xliff")));
+    EXPECT_TRUE(QFile::exists(QDir(Folder()).filePath("Moyakniga2_01.ge.xliff")));
 }
 
 TEST_F(MachineTranslation, TheChaptersTabTranslatesTheTickedChaptersOrShowsWhyItCannot) {
@@ -322,7 +326,8 @@ TEST_F(MachineTranslation, TheChaptersTabTranslatesTheTickedChaptersOrShowsWhyIt
         EXPECT_TRUE(run->IsSuccess) << run->Name.toStdString() << run->LogText().toStdString();
     }
     // The first language of the list is English.
-    EXPECT_TRUE(QFile::exists("TranslatedBooks/Moyakniga2_EN/Moyakniga2_02.en.xliff"));
+    EXPECT_TRUE(
+        QFile::exists(QDir(ExportFiles::TranslatedBooksPath()).filePath("Moyakniga2_EN/Moyakniga2_02.en.xliff")));
     Tap("GptButton");
     WaitForDialog<GptTranslationDialog>();
     WaitFor("the rows", [] { return FindAll("ProcessName").size() == 3; });
@@ -369,7 +374,7 @@ TEST_F(MachineTranslation, AGlossaryRunWaitsForItsDetailsToStartTheEpisodesAndSk
             const char* Message;
         } ways[] = {
             {"OpenGlossaryButton", glossary.As<TranslationGptProcessGlossary>()->GlossaryPath, "#fileNotOpened"},
-            {"PathButton", FOLDER, "#folderNotOpened"},
+            {"PathButton", Folder(), "#folderNotOpened"},
             {"LogButton", glossary->OutputLogPath(), "#fileNotOpened"},
         };
         // By keys: Tab rings each way in turn and Return takes it.
@@ -397,7 +402,7 @@ TEST_F(MachineTranslation, AGlossaryRunWaitsForItsDetailsToStartTheEpisodesAndSk
     WaitInRealTime("the episode runs", [] {
         return std::ranges::all_of(Service()->CurrentProcesses(), &TranslationGptProcess::IsFinished);
     });
-    EXPECT_TRUE(QFile::exists(QDir(FOLDER).filePath("Moyakniga2_02.ge.xliff")));
+    EXPECT_TRUE(QFile::exists(QDir(Folder()).filePath("Moyakniga2_02.ge.xliff")));
     EXPECT_TRUE(glossary->IsAfterStarting);
 }
 

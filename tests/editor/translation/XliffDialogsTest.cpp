@@ -29,6 +29,12 @@ protected:
         EditorTest::TearDown();
     }
 
+    /// A file where the translation work lies, in the editor's data folder, its folder made.
+    static QString Books(const QString& name) {
+        QDir().mkpath(ExportFiles::TranslatedBooksPath());
+        return QDir(ExportFiles::TranslatedBooksPath()).filePath(name);
+    }
+
     void Export(const QString& script, const QString& name = {}) {
         const Ref<BlockInstruction> block = ScriptParser().Parse(script).Instruction;
         Dialogs()->ShowModal<XliffDialog>(block, script, Action<>([this] { Seen << "closed"; }), 2, 7);
@@ -146,14 +152,14 @@ TEST_F(XliffDialogs, AnImportNamesTheMissingSkeletonFirstAndWarningsCloseBothDia
 }
 
 TEST_F(XliffDialogs, AnImportOfAFileThatCannotBeReadSaysWhyAndImportsNothing) {
-    const auto write = [this](const QString& name, const QByteArray& bytes) {
-        QFile file(_dir.filePath(name));
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile file(Books(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
     write("bad.xliff", R"(<?xml version="1.0"?><!DOCTYPE x [<!ENTITY e "e">]><xliff>&e;</xliff>)");
     write("badSkeleton.xml", R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%]]></skeleton>)");
-    // A name that is in no export folder is the working folder's, where the machine translation writes its files.
+    // A name that is in no export folder is looked for where the translation work lies, in the data folder.
     Import("badSkeleton", "bad");
     WaitForDialog<Alert>();
     EXPECT_TRUE(Shows("A document type declaration is not allowed in bad.xliff"))
@@ -166,14 +172,14 @@ TEST_F(XliffDialogs, AnImportOfAFileThatCannotBeReadSaysWhyAndImportsNothing) {
 }
 
 TEST_F(XliffDialogs, AnImportInAnotherLanguageNamesBothAndImportsNothing) {
-    QFile xliff(_dir.filePath("de.xliff"));
+    QFile xliff(Books("de.xliff"));
     ASSERT_TRUE(xliff.open(QIODevice::WriteOnly));
     xliff.write(R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" )"
                 R"(version="1.2"><file original="s" source-language="ru" target-language="de" datatype="plaintext">)"
                 R"(<body><trans-unit><source id="a_1">Привет</source><target>Hallo</target></trans-unit></body>)"
                 R"(</file></xliff>)");
     xliff.close();
-    QFile skeleton(_dir.filePath("deSkeleton.xml"));
+    QFile skeleton(Books("deSkeleton.xml"));
     ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
     skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%a_1%]]></skeleton>)");
     skeleton.close();
@@ -210,7 +216,8 @@ TEST_F(XliffDialogs, ANameIsLookedForWhereTheExportPutItsFilesAndAMissingOneName
         for (const auto& c : cases) {
             SCOPED_TRACE((c.Skeleton + " " + c.Xliff).toStdString());
             OpenImport();
-            const QString lookedIn = Folder() + '\n' + QDir::currentPath();
+            // The export folder, then the translation work's in the data folder; never the working folder.
+            const QString lookedIn = Folder() + '\n' + ExportFiles::TranslatedBooksPath();
             EXPECT_TRUE(Shows(Translate("#importLookedIn") + '\n' + lookedIn))
                 << VisibleTexts().join(" | ").toStdString();
             TypeAndImport(c.Skeleton, c.Xliff);
@@ -384,7 +391,7 @@ class XliffImportInLanguage : public XliffDialogs, public testing::WithParamInte
 
 TEST_P(XliffImportInLanguage, NamesEachCharacterThatAChapterCannotHoldWholeAndKeepsTheRest) {
     Get<IL10nService>()->SetLang(GetParam());
-    QFile xliff(_dir.filePath("nul.xliff"));
+    QFile xliff(Books("nul.xliff"));
     ASSERT_TRUE(xliff.open(QIODevice::WriteOnly));
     xliff.write(R"(<?xml version="1.0" encoding="utf-8"?><xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" )"
                 R"(version="1.2"><file original="s" source-language="ru" target-language="en" datatype="plaintext">)"
@@ -400,7 +407,7 @@ TEST_P(XliffImportInLanguage, NamesEachCharacterThatAChapterCannotHoldWholeAndKe
                 R"(<trans-unit><source id="_6">Шесть</source><target>)" +
                 QByteArray(150'000, 'x') + "</target></trans-unit>\n</body></file></xliff>");
     xliff.close();
-    QFile skeleton(_dir.filePath("nulSkeleton.xml"));
+    QFile skeleton(Books("nulSkeleton.xml"));
     ASSERT_TRUE(skeleton.open(QIODevice::WriteOnly));
     skeleton.write(R"(<?xml version="1.0"?><skeleton><![CDATA[%_1%)"
                    "\n%_2%\n%_3%\n%_4%\n%_5%\n%_6%\n]]></skeleton>");

@@ -684,7 +684,7 @@ TEST_F(OneRoad, AnAuthorsBookAndItsGermanTranslationArePlayedToTheEnd) {
 
     // The translator exports the chapter as XLIFF into the translation's folder, fills every target with
     // translate-toolkit, names the cast in the glossary, and assembles the German book from the folder.
-    const QString folder = QDir(_workDir.path()).filePath(QString("TranslatedBooks/") + FOLDER);
+    const QString folder = QDir(Editor::ExportFiles::TranslatedBooksPath()).filePath(FOLDER);
     ASSERT_TRUE(QDir().mkpath(folder));
     OpenBook(_bookId);
     OpenChapterEditor();
@@ -733,8 +733,9 @@ TEST_F(OneRoad, AnAuthorsBookAndItsGermanTranslationArePlayedToTheEnd) {
     const Ref<Editor::ChapterEditorScreen> germanEditor = OpenChapterEditor();
     Tap("Import");
     WaitForDialog<Editor::ImportDialog>();
-    Fill("SkeletonPathInput", QString("TranslatedBooks/") + FOLDER + "/Cottage_01Skeleton");
-    Fill("XliffPathInput", QString("TranslatedBooks/") + FOLDER + "/Cottage_01.de");
+    // A name with its folder is looked for where the translation work lies, in the editor's data folder.
+    Fill("SkeletonPathInput", QString(FOLDER) + "/Cottage_01Skeleton");
+    Fill("XliffPathInput", QString(FOLDER) + "/Cottage_01.de");
     Tap("ImportButton");
     // The new chapter is empty: the question says that the translation goes in at its first line.
     WaitForDialog<Editor::Confirm>();

@@ -67,6 +67,10 @@ QString BookFolder(int bookId) {
     return Made(QDir(Application::PersistentDataPath()).filePath("exports/book" + QString::number(bookId)));
 }
 
+QString TranslatedBooksPath() {
+    return QDir(Application::PersistentDataPath()).filePath("TranslatedBooks");
+}
+
 QString PathIn(const QString& folder, const QString& name) {
     return QDir(folder).filePath(SafeName(name));
 }

@@ -27,6 +27,11 @@ QString Folder();
 /// path; throws `FolderNotMade` when the folder cannot be made.
 QString BookFolder(int bookId);
 
+/// Where the translation work lies (the folders of translated books and of machine translations, their run logs, the
+/// episode checks' logs): "TranslatedBooks" in the editor's data folder, never the working folder. The absolute path;
+/// the folder is not made here.
+QString TranslatedBooksPath();
+
 /// `name` made safe, inside `folder`.
 QString PathIn(const QString& folder, const QString& name);
 

@@ -3,6 +3,7 @@
 #include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "editor/base/dialogs/Alert.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/library/model/Chapter.h"
 #include "editor/library/service/BookService.h"
@@ -70,11 +71,11 @@ void TranslationBookService::Describe(Injections<TranslationBookService>& d) {
 }
 
 void TranslationBookService::Start() {
-    QDir().mkpath(TRANSLATED_BOOKS_PATH);
+    QDir().mkpath(ExportFiles::TranslatedBooksPath());
 }
 
 QString TranslationBookService::FolderPath(const QString& folder) {
-    return QDir(TRANSLATED_BOOKS_PATH).filePath(folder);
+    return QDir(ExportFiles::TranslatedBooksPath()).filePath(folder);
 }
 
 bool TranslationBookService::IsValidTranslationFolder(const QString& folder) {

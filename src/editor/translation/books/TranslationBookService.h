@@ -67,8 +67,6 @@ enum class TranslatedValidationType {
 /// is created, and a run that fails midway says so through its result callback.
 class TranslationBookService final : public Component {
 public:
-    static constexpr auto TRANSLATED_BOOKS_PATH = "TranslatedBooks";
-
     static constexpr auto CHAPTER_DESCRIPTION = "Создан переведенный эпизод '{0}', книга '{1}'";
     static constexpr auto CHAPTER_NOT_FOUND = "Переведенный эпизод '{0}' не найден в оригинальной книге '{1}'. "
                                               "Проверьте правильность названия. \n";

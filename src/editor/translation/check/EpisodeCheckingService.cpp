@@ -15,6 +15,8 @@
 
 #include <QDir>
 
+#include <string_view>
+
 namespace Taleon::Editor {
 namespace {
 
@@ -37,9 +39,12 @@ constexpr auto LONG_TEXT_SUFFIX = "_longText";
 constexpr auto LOG_PATH_SUFFIX = "_logPath";
 constexpr auto THINK_ACTOR = "think";
 
-/// One line of the log: the message with its places filled, a blank and a line feed.
-QString LogLine(const char* message, const QStringList& values) {
-    QString line = QString::fromUtf8(message);
+/// One line of the log, in the editor's language: the message with its places filled, a blank and a line feed.
+QString LogLine(const IL10nService& l10n, const char* key, const QStringList& values) {
+    QString line = l10n.Message(QString::fromUtf8(key));
+    if (key == std::string_view(EpisodeCheckingService::WARN_ROWS_INFO)) {
+        line = "    >>>> " + line;
+    }
     for (qsizetype index = 0; index < values.size(); ++index) {
         line.replace("{" + QString::number(index) + "}", values[index]);
     }
@@ -107,7 +112,7 @@ QString EpisodeCheckingService::InternalName(const QString& bookName, const Chap
 }
 
 QString EpisodeCheckingService::LogFolder() {
-    return QString(TRANSLATED_BOOKS_PATH) + "/" + TRANSLATED_EPISODES_LOG_PATH;
+    return QDir(ExportFiles::TranslatedBooksPath()).filePath(TRANSLATED_EPISODES_LOG_PATH);
 }
 
 QString EpisodeCheckingService::LogPathOf(const QString& internalName) {
@@ -147,7 +152,7 @@ Task<CheckingEpisodeResult> EpisodeCheckingService::CheckChapter(Ref<Chapter> ch
 
     const QString script = co_await GetScript(chapter);
     if (script.isEmpty()) {
-        log += LogLine(EMPTY_CURRENT_CHAPTER, {episode, bookName});
+        log += LogLine(*_translator, EMPTY_CURRENT_CHAPTER, {episode, bookName});
         co_return withLog(CheckingEpisodeResult(internalName, QString()));
     }
     const ValidateResult validation = co_await _validateService->Validate(chapter->BookId, script, chapter->Index);
@@ -163,7 +168,7 @@ Task<CheckingEpisodeResult> EpisodeCheckingService::CheckChapter(Ref<Chapter> ch
     if (sourceChapter) {
         const QString source = co_await GetScript(sourceChapter);
         if (source.isEmpty()) {
-            log += LogLine(EMPTY_ORIGINAL_CHAPTER, {episode, sourceBookName});
+            log += LogLine(*_translator, EMPTY_ORIGINAL_CHAPTER, {episode, sourceBookName});
             co_return withLog(CheckingEpisodeResult(internalName, warnings, errors, longBubbles, QString()));
         }
         CheckTranslatedText(chapter->Serie, script, source, sourceBookName, log);
@@ -180,10 +185,10 @@ Task<QString> EpisodeCheckingService::CheckTranslatedChapter(Ref<Chapter> transl
     const QString translated = co_await GetScript(translatedChapter);
     const QString source = sourceChapter ? co_await GetScript(sourceChapter) : QString();
     if (translated.trimmed().isEmpty()) {
-        log += LogLine(EMPTY_CURRENT_CHAPTER, {episode, translatedBookName});
+        log += LogLine(*_translator, EMPTY_CURRENT_CHAPTER, {episode, translatedBookName});
     }
     if (source.trimmed().isEmpty()) {
-        log += LogLine(EMPTY_ORIGINAL_CHAPTER, {episode, sourceBookName});
+        log += LogLine(*_translator, EMPTY_ORIGINAL_CHAPTER, {episode, sourceBookName});
     }
     CheckTranslatedText(translatedChapter->Serie, translated, source, sourceBookName, log);
     if (log.isEmpty()) {
@@ -204,7 +209,7 @@ void EpisodeCheckingService::CheckTranslatedText(int episodeNumber, const QStrin
     const int sourceEmpty = CountLastEmptyLines(sourceLines);
     const int translatedEmpty = CountLastEmptyLines(translatedLines);
     if (std::abs(sourceEmpty - translatedEmpty) != std::abs(int(sourceLines.size()) - int(translatedLines.size()))) {
-        log += LogLine(COUNT_LINES_WARNING, {episode, sourceBookName});
+        log += LogLine(*_translator, COUNT_LINES_WARNING, {episode, sourceBookName});
     }
 
     const std::pair<const char*, const char*> tags[] = {
@@ -213,14 +218,14 @@ void EpisodeCheckingService::CheckTranslatedText(int episodeNumber, const QStrin
         if (translated.count(QLatin1String(key)) == source.count(QLatin1String(key))) {
             continue;
         }
-        log += LogLine(warning, {episode, sourceBookName});
+        log += LogLine(*_translator, warning, {episode, sourceBookName});
         const QList<int> rows = TranslatedNonMatchingRowsByKey(translatedLines, sourceLines, key);
         if (!rows.isEmpty()) {
             QStringList numbers;
             for (int row : rows) {
                 numbers << QString::number(row);
             }
-            log += LogLine(WARN_ROWS_INFO, {numbers.join(", ")});
+            log += LogLine(*_translator, WARN_ROWS_INFO, {numbers.join(", ")});
         }
     }
 
@@ -229,7 +234,7 @@ void EpisodeCheckingService::CheckTranslatedText(int episodeNumber, const QStrin
         const QStringList lines = withoutComments.split('\n');
         for (qsizetype index = 0; index < lines.size(); ++index) {
             if (HasCyrillic(lines[index])) {
-                log += LogLine(TEXT_HAS_CYRILLIC, {QString::number(index + 1), episode});
+                log += LogLine(*_translator, TEXT_HAS_CYRILLIC, {QString::number(index + 1), episode});
             }
         }
     }
@@ -240,7 +245,7 @@ void EpisodeCheckingService::CheckTranslatedText(int episodeNumber, const QStrin
         return;
     }
     if (translatedActors->Count() != sourceActors->Count()) {
-        log += LogLine(COUNT_PHRASES_WARNING, {episode, sourceBookName});
+        log += LogLine(*_translator, COUNT_PHRASES_WARNING, {episode, sourceBookName});
     }
     for (const auto& [actor, count] : *sourceActors) {
         if (actor == QLatin1String(THINK_ACTOR)) {
@@ -248,9 +253,9 @@ void EpisodeCheckingService::CheckTranslatedText(int episodeNumber, const QStrin
         }
         const int* translatedCount = translatedActors->Find(actor);
         if (!translatedCount) {
-            log += LogLine(ACTORS_WARNING, {episode, actor, sourceBookName});
+            log += LogLine(*_translator, ACTORS_WARNING, {episode, actor, sourceBookName});
         } else if (*translatedCount != count) {
-            log += LogLine(PHRASES_WARNING, {episode, actor, sourceBookName});
+            log += LogLine(*_translator, PHRASES_WARNING, {episode, actor, sourceBookName});
         }
     }
 }

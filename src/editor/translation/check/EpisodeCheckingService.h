@@ -33,29 +33,24 @@ public:
 class EpisodeCheckingService final : public Component {
 public:
     static constexpr auto TRANSLATED_EPISODES_LOG_PATH = "EpisodesLogs";
-    static constexpr auto TRANSLATED_BOOKS_PATH = "TranslatedBooks";
     static constexpr auto CHECK_PHRASES = "UI/ChapterEditor/TextAndPhrases/pfCheckPhrases.prefab@main";
     static constexpr auto CHECK_SYSTEM_TEXT = "UI/ChapterEditor/TextAndPhrases/pfCheckSystemText.prefab@main";
     static constexpr int OVER_TEXT_LINES = 9;
 
-    static constexpr auto EMPTY_CURRENT_CHAPTER = "Пустой эпизод '{0}' текущей книги '{1}'.";
-    static constexpr auto EMPTY_ORIGINAL_CHAPTER = "Пустой эпизод '{0}' оригинальной книги '{1}'.";
-    static constexpr auto COUNT_LINES_WARNING =
-        "Количество строк текущего эпизода '{0}' не совпадает с эпизодом оригинальной книги '{1}'.";
-    static constexpr auto COUNT_BREAK_WARNING = "Количество тегов перехода строки <br> текущего эпизода '{0}' не "
-                                                "совпадает с эпизодом оригинальной книги '{1}'.";
-    static constexpr auto COUNT_ITALIC_WARNING =
-        "Количество тегов курсива <i> текущего эпизода '{0}' не совпадает с эпизодом оригинальной книги '{1}'.";
-    static constexpr auto COUNT_BOLD_WARNING = "Количество тегов жирного текста <b> текущего эпизода '{0}' не "
-                                               "совпадает с эпизодом оригинальной книги '{1}'.";
-    static constexpr auto WARN_ROWS_INFO = "    >>>> Отсутствует в строках: {0}";
-    static constexpr auto TEXT_HAS_CYRILLIC = "Строка '{0}' в текущем эпизоде '{1}' содержит кириллицу.";
-    static constexpr auto COUNT_PHRASES_WARNING = "Количество реплик персонажей текущего эпизода '{0}' не совпадает "
-                                                  "с эпизодом оригинальной книги '{1}'.";
-    static constexpr auto ACTORS_WARNING =
-        "В текущем эпизоде '{0}' отсутствуют указания на персонажа '{1}' из оригинальной книги '{2}'.";
-    static constexpr auto PHRASES_WARNING =
-        "В текущем эпизоде '{0}' у персонажа '{1}' не совпадает количество реплик из оригинальной книги '{2}'.";
+    /// The findings of a log, by the keys of their texts in the editor's language; "{0}", "{1}" and "{2}" are filled
+    /// with the episode, the book's name and what the finding names.
+    static constexpr auto EMPTY_CURRENT_CHAPTER = "#episodeLogEmptyCurrent";
+    static constexpr auto EMPTY_ORIGINAL_CHAPTER = "#episodeLogEmptyOriginal";
+    static constexpr auto COUNT_LINES_WARNING = "#episodeLogLineCount";
+    static constexpr auto COUNT_BREAK_WARNING = "#episodeLogBreakCount";
+    static constexpr auto COUNT_ITALIC_WARNING = "#episodeLogItalicCount";
+    static constexpr auto COUNT_BOLD_WARNING = "#episodeLogBoldCount";
+    /// Written after four blanks and ">>>> ", under the finding that it lists the rows of.
+    static constexpr auto WARN_ROWS_INFO = "#episodeLogMissingRows";
+    static constexpr auto TEXT_HAS_CYRILLIC = "#episodeLogCyrillic";
+    static constexpr auto COUNT_PHRASES_WARNING = "#episodeLogActorCount";
+    static constexpr auto ACTORS_WARNING = "#episodeLogActorMissing";
+    static constexpr auto PHRASES_WARNING = "#episodeLogPhraseCount";
 
     static void Describe(Injections<EpisodeCheckingService>& d);
 

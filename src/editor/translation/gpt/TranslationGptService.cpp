@@ -7,6 +7,7 @@
 #include "core/util/FileUtils.h"
 #include "core/util/HashUtils.h"
 #include "core/util/StringExtensions.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/characters/service/EditorCharacterService.h"
 #include "editor/library/model/Chapter.h"
 #include "editor/library/service/ChapterService.h"
@@ -158,7 +159,7 @@ QString TranslationGptService::TargetCode(int lang) {
 }
 
 QString TranslationGptService::TranslationFolder(const QString& bookName, const QString& code) {
-    return Combine(TRANSLATED_BOOKS_PATH, bookName + u'_' + code.toUpper());
+    return Combine(ExportFiles::TranslatedBooksPath(), bookName + u'_' + code.toUpper());
 }
 
 QString TranslationGptService::EpisodeBaseName(const QString& bookName, int serie) {
@@ -192,7 +193,7 @@ void TranslationGptService::WriteCheckData(const QString& path, const CheckData&
 }
 
 QString TranslationGptService::Absolute(const QString& path) const {
-    return Combine(_projectDirectory, path);
+    return QDir(_projectDirectory).absoluteFilePath(path);
 }
 
 Task<> TranslationGptService::StartTranslate(QString bookName, QList<Ref<Chapter>> episodes,

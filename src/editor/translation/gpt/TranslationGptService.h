@@ -27,7 +27,6 @@ class XliffService;
 /// logged and leaves no run.
 class TranslationGptService final : public Component, public ITranslationGpt {
 public:
-    static constexpr auto TRANSLATED_BOOKS_PATH = "TranslatedBooks";
     static constexpr auto TOOL_PATH_KEY = "TranslationGptToolPath";
     static constexpr auto PREPARING_HEADER =
         "    ============================== Подготовка глоссария ==============================";

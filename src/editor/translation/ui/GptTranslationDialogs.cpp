@@ -3,6 +3,7 @@
 #include "core/l10n/BookLanguage.h"
 #include "editor/base/dialogs/Alert.h"
 #include "editor/base/dialogs/PathAlert.h"
+#include "editor/base/files/ExportFiles.h"
 #include "editor/translation/gpt/TranslationGptProcess.h"
 #include "platform/async/FrameClock.h"
 #include "platform/scene/Controls.h"
@@ -383,8 +384,8 @@ void GptTranslationDetails::OnContinueClick() {
 void GptTranslationDetails::OnPathClick() {
     const QStringList parts = QString(_process->Name).remove(' ').split('|');
     if (parts.size() > 2) {
-        const QString folder = QDir("TranslatedBooks").filePath(parts[2] + '_' + parts[1].toUpper());
-        OpenOrSay(*_dialogManager.Require(), *_l10n, QDir::current().filePath(folder));
+        const QString folder = QDir(ExportFiles::TranslatedBooksPath()).filePath(parts[2] + '_' + parts[1].toUpper());
+        OpenOrSay(*_dialogManager.Require(), *_l10n, folder);
     }
 }
 

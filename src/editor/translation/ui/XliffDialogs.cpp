@@ -214,7 +214,7 @@ void ImportDialog::OnKey(int key, Qt::KeyboardModifiers modifiers) {
 
 QStringList ImportDialog::LookedIn() const {
     QStringList folders;
-    for (const QString& folder : _chapter.Folders + QStringList{QDir::currentPath()}) {
+    for (const QString& folder : _chapter.Folders + QStringList{ExportFiles::TranslatedBooksPath()}) {
         const QString whole = QDir(folder).absolutePath();
         if (!folder.isEmpty() && !folders.contains(whole)) {
             folders << whole;
