@@ -737,6 +737,14 @@ TEST_F(OneRoad, AnAuthorsBookAndItsGermanTranslationArePlayedToTheEnd) {
     Fill("SkeletonPathInput", QString(FOLDER) + "/Cottage_01Skeleton");
     Fill("XliffPathInput", QString(FOLDER) + "/Cottage_01.de");
     Tap("ImportButton");
+    // The files are the English chapter's, which the German book does not know as its original: they go in only
+    // once the author, asked by that chapter's name, says so.
+    WaitForDialog<Editor::ConfirmKeeping>();
+    Step(SETTLE);
+    EXPECT_TRUE(Shows("Cottage_01Skeleton.xml was exported from chapter 1.1"))
+        << VisibleTexts().join(" | ").toStdString();
+    Tap("YesButton");
+    WaitUntilClosed<Editor::ConfirmKeeping>();
     // The new chapter is empty: the question says that the translation goes in at its first line.
     WaitForDialog<Editor::Confirm>();
     Step(SETTLE);
