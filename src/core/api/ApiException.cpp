@@ -35,6 +35,9 @@ ServerTrouble ApiException::Trouble() const {
     if (ServerBusy()) {
         return ServerTrouble::BUSY;
     }
+    if (VersionExpired()) {
+        return ServerTrouble::OUTDATED;
+    }
     // The words follow what becomes of the request: only one that is dropped is told as refused.
     return FateOf(*this) == RequestFate::REFUSED ? ServerTrouble::REFUSING : ServerTrouble::FAILING;
 }

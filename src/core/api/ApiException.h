@@ -36,8 +36,9 @@ constexpr bool IsErrorLoggable(int code) {
 } // namespace ApiErrorCodes
 
 /// What the server did with a request that failed, or with the requests being sent again: no answer came, it was too
-/// busy to take them, it failed on them, or it refused them as they stand (sending them again changes nothing).
-enum class ServerTrouble { UNREACHABLE, BUSY, FAILING, REFUSING };
+/// busy to take them, it failed on them, it refused them as they stand (sending them again changes nothing), or it
+/// takes nothing from this version of the game (what they would change waits for a version that it takes).
+enum class ServerTrouble { UNREACHABLE, BUSY, FAILING, REFUSING, OUTDATED };
 
 /// The server's error body. One that was not JSON has code 0 and its whole text as the message.
 struct ApiErrorResponse {
@@ -71,6 +72,8 @@ public:
     bool ServerBusy() const { return _statusCode == 503; }
     /// The server takes no request this large (413): sending it again does not help.
     bool TooLarge() const { return _statusCode == 413; }
+    /// The server takes nothing from this version of the game (error 1003).
+    bool VersionExpired() const { return ResponseCode() == ApiErrorCodes::VERSION_INVALID_OR_EXPIRED; }
     /// The seconds that the server asked to wait before sending again; 0 where it named none.
     int RetryAfterSec() const { return _retryAfterSec; }
     ServerTrouble Trouble() const;

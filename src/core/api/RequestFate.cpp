@@ -12,6 +12,12 @@ bool IsLoginRefusal(int code) {
            code == ApiErrorCodes::ACCESS_TOKEN_EXPIRED || code == ApiErrorCodes::REFRESH_TOKEN_EXPIRED;
 }
 
+/// This version of the game is at fault, not the request: a version that the server takes again, or an updated one,
+/// sends the same request through. What it would change stays kept meanwhile.
+bool IsVersionRefusal(int code) {
+    return code == ApiErrorCodes::VERSION_INVALID_OR_EXPIRED;
+}
+
 } // namespace
 
 RequestFate FateOf(const ApiException& failure) {
@@ -25,8 +31,8 @@ RequestFate FateOf(const ApiException& failure) {
     // An error code of the server's own, below 500, says what is wrong with the request itself. Its internal failure
     // (as on a full disk), any 5xx, and a page without a code, as a gateway sends, say nothing of the request.
     const int code = failure.ResponseCode();
-    const bool refusal =
-        failure.FromApi() && failure.StatusCode() < 500 && code != ApiErrorCodes::INTERNAL && !IsLoginRefusal(code);
+    const bool refusal = failure.FromApi() && failure.StatusCode() < 500 && code != ApiErrorCodes::INTERNAL &&
+                         !IsLoginRefusal(code) && !IsVersionRefusal(code);
     return refusal ? RequestFate::REFUSED : RequestFate::NOT_YET;
 }
 

@@ -16,8 +16,9 @@ enum class RequestFate {
     /// is told that it did not go through.
     REFUSED,
     /// Not carried out as far as this device knows, or carried out with its answer lost: no answer came, the server
-    /// was busy or failing (a 5xx, with the server's internal error code or without any), or the login that it needs
-    /// is to be renewed. It is kept and sent again; a server that acted on it answers the resend without acting twice.
+    /// was busy or failing (a 5xx, with the server's internal error code or without any), the login that it needs is
+    /// to be renewed, or the server takes nothing from this version of the game. It is kept and sent again; a server
+    /// that acted on it answers the resend without acting twice.
     NOT_YET,
 };
 

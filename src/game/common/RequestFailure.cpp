@@ -15,6 +15,10 @@ QString RequestFailure::CauseOf(const std::exception_ptr& failure) {
 void RequestFailure::Show(const Ref<DialogManager>& dialogs, const std::exception_ptr& failure) {
     const ServerTrouble trouble = TroubleOf(failure);
     if (trouble == ServerTrouble::UNREACHABLE) {
+        // Requests that fail together for one lost connection are told once.
+        if (dialogs->HasDialog<ConnectErrorDialog>()) {
+            return;
+        }
         return dialogs->ShowModal<ConnectErrorDialog>(nullptr, nullptr, QString(), trouble);
     }
     dialogs->ShowModal<Alert>(TroubleWords::Title(trouble), CauseOf(failure) + " #tryAgainSoon", Action<>());

@@ -13,8 +13,8 @@ namespace RequestFailure {
 /// The text key of a sentence that names the cause, for a message that goes on to say what became of the request.
 QString CauseOf(const std::exception_ptr& failure);
 
-/// For a request that nobody else answers for: the connection error dialog while the server is out of reach, and an
-/// alert titled with what the server did otherwise.
+/// For a request that nobody else answers for: the connection error dialog while the server is out of reach (none more
+/// while one is open), and an alert titled with what the server did otherwise.
 void Show(const Ref<DialogManager>& dialogs, const std::exception_ptr& failure);
 
 /// An alert with this title whose message names the cause and then what was kept: "#giftKept" (nothing, for what was

@@ -21,10 +21,14 @@ const Words& WordsOf(ServerTrouble trouble) {
                                "#serverFailingRetrying", "#serverFailingError"};
     static const Words REFUSING{"#serverRefusedTitle", "#requestRefused", "#requestRefused", "#serverRefusedRetrying",
                                 "#serverRefusedError"};
+    // The server did answer, and nothing is sent again until it takes this version: every face names the update.
+    static const Words OUTDATED{"#outdatedTitle", "#requestOutdated", "#requestOutdated", "#outdatedTitle",
+                                "#outdatedTitle"};
     switch (trouble) {
     case ServerTrouble::BUSY: return BUSY;
     case ServerTrouble::FAILING: return FAILING;
     case ServerTrouble::REFUSING: return REFUSING;
+    case ServerTrouble::OUTDATED: return OUTDATED;
     case ServerTrouble::UNREACHABLE: break;
     }
     return UNREACHABLE;

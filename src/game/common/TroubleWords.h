@@ -4,9 +4,9 @@
 
 namespace Taleon {
 
-/// The one place where what the server did with a request (no answer, busy, failing, refusing) becomes the words that
-/// a reader is shown, for every dialog, banner and line that tells why a request did not go through. Each function
-/// gives a text key.
+/// The one place where what the server did with a request (no answer, busy, failing, refusing, taking nothing from this
+/// version) becomes the words that a reader is shown, for every dialog, banner and line that tells why a request did
+/// not go through. Each function gives a text key.
 namespace TroubleWords {
 
 /// A dialog's title: "No connection", "The server is busy".

@@ -267,7 +267,8 @@ const std::vector<Fate>& Fates() {
         {"NotFound", code(ApiErrorCodes::NOT_FOUND), REFUSED},
         {"NotEnoughKeys", code(ApiErrorCodes::NOT_ENOUGH_KEYS), REFUSED},
         {"NotEnoughDiamonds", code(ApiErrorCodes::NOT_ENOUGH_DIAMONDS), REFUSED},
-        {"VersionExpired", code(ApiErrorCodes::VERSION_INVALID_OR_EXPIRED), REFUSED},
+        // This version of the game is at fault, not the request: one that the server takes sends it through.
+        {"VersionExpired", code(ApiErrorCodes::VERSION_INVALID_OR_EXPIRED), NOT_YET},
     };
     return FATES;
 }

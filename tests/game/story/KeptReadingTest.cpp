@@ -12,7 +12,10 @@
 #include "game/player/service/KeptStore.h"
 #include "game/player/service/ProgressService.h"
 #include "game/story/context/StoryStateService.h"
+#include "game/story/dialogs/ConfirmStopDialog.h"
+#include "game/story/dialogs/CongratulationDialog.h"
 #include "game/story/player/StoryController.h"
+#include "game/story/reading/KeptAwardService.h"
 #include "game/story/reading/ReadingService.h"
 #include "game/story/screen/LoadingScreen.h"
 #include "game/story/screen/StoryScreen.h"
@@ -94,14 +97,16 @@ protected:
     bool HasKept() { return !KeptProgress::OfPlayer(PlayerId()).empty(); }
     static QString BookTitle(int bookId) { return Get<BookService>()->GetBook(bookId)->Title; }
 
-    int ServerStep() {
+    int ServerStep() { return ServerChapter().value("currentStep", 0); }
+    int ServerStatus() { return ServerChapter().value("status", int(ChapterProgress::NEW)); }
+    StandIn::Json ServerChapter() {
         const StandIn::Json progress = Server().Call("progress/getProgress");
         for (const StandIn::Json& chapter : progress.at("chapters")) {
             if (chapter.at("chapterId") == FIRST_CHAPTER) {
-                return chapter.at("currentStep");
+                return chapter;
             }
         }
-        return 0;
+        return StandIn::Json::object();
     }
 
 private:
@@ -226,6 +231,7 @@ TEST_P(DeviceDiskFills, TheKeptSaveBeforeStaysWholeAndTheNewestFollowsOnceThereI
         readersStep = Controller()->LastStepFromStory();
         Step(StoryStateService::STATE_SAVE_INTERVAL_SEC + 1);
         EXPECT_FALSE(Shows(Translate("#deviceFullTitle"))) << "told once";
+        EXPECT_EQ(TextOf("KeptOnDeviceText"), Translate("#progressNotKeptOnDevice")) << "told as kept, and not written";
         EXPECT_EQ(Files::ReadAll(KeptFile()), keptBefore);
         EXPECT_EQ(Files::ReadAll(DataDir() + "/settings.json"), settingsBefore);
         if (GetParam() == FullDiskEnds::KILLED_THEN_ROOM) {
@@ -235,6 +241,7 @@ TEST_P(DeviceDiskFills, TheKeptSaveBeforeStaysWholeAndTheNewestFollowsOnceThereI
     }
     if (GetParam() == FullDiskEnds::ROOM_THEN_KILLED) {
         WaitFor("the newest save kept", [&] { return Files::ReadAll(KeptFile()) != keptBefore; }, 30);
+        WaitFor("the note to say so", [&] { return TextOf("KeptOnDeviceText") == Translate("#progressKeptOnDevice"); });
         EXPECT_FALSE(SettingsData::ToggleMusic());
         EXPECT_NE(Files::ReadAll(DataDir() + "/settings.json"), settingsBefore);
         Scene::Close();
@@ -255,6 +262,21 @@ TEST_P(DeviceDiskFills, TheKeptSaveBeforeStaysWholeAndTheNewestFollowsOnceThereI
 
 INSTANTIATE_TEST_SUITE_P(, DeviceDiskFills, testing::ValuesIn(EnumValues<FullDiskEnds>()),
                          [](const auto& test) { return EnumName(test.param).toStdString(); });
+
+// The store holds its room on the disk from the first start, before it has kept anything, and makes it again at every
+// start after a full disk took it.
+TEST_F(KeptReading, TheStoresReserveStandsFromEveryStart) {
+    const QString reserve = DataDir() + "/" + KeptStore::FOLDER + "/reserve";
+    Launch();
+    WaitForStartUp();
+    EXPECT_TRUE(QFile::exists(reserve));
+    EXPECT_FALSE(HasKept());
+    Quit();
+    ASSERT_TRUE(QFile::remove(reserve));
+    Launch();
+    WaitForStartUp();
+    EXPECT_TRUE(QFile::exists(reserve));
+}
 
 // The file in which an earlier build kept every player's saves is taken into the store, and its save is sent; while
 // the disk is full, it stays.
@@ -296,10 +318,12 @@ enum class Fate {
     FAILED_WITHOUT_CODE,
     /// The server refuses the save itself, as it does a state too long.
     REFUSED,
+    /// The server takes nothing from this version of the game, at the next start too.
+    VERSION_EXPIRED,
     /// The server goes away, and another device reads on further before it is back.
     ANOTHER_DEVICE_AHEAD,
 };
-ENUM_TABLE(Fate, ANSWERED, LOST, FAILED_WITH_CODE, FAILED_WITHOUT_CODE, REFUSED, ANOTHER_DEVICE_AHEAD)
+ENUM_TABLE(Fate, ANSWERED, LOST, FAILED_WITH_CODE, FAILED_WITHOUT_CODE, REFUSED, VERSION_EXPIRED, ANOTHER_DEVICE_AHEAD)
 
 enum class Ending { CLOSED, KILLED };
 ENUM_TABLE(Ending, CLOSED, KILLED)
@@ -325,6 +349,7 @@ const Outcome OUTCOMES[] = {
     {Fate::FAILED_WITH_CODE, true, true, true, Holds::SAVED_LINE, "Four."},
     {Fate::FAILED_WITHOUT_CODE, true, true, true, Holds::SAVED_LINE, "Four."},
     {Fate::REFUSED, false, false, false, Holds::SAVED_LINE, "Two."},
+    {Fate::VERSION_EXPIRED, true, true, true, Holds::SAVED_LINE, "Four."},
     {Fate::ANOTHER_DEVICE_AHEAD, true, true, false, Holds::OTHER_DEVICES, nullptr},
 };
 
@@ -352,6 +377,11 @@ protected:
                 Server().Fail(path, ApiErrorCodes::INVALID_REQUEST_PARAMS);
             }
             break;
+        case Fate::VERSION_EXPIRED:
+            for (const char* path : {"progress/update", "progress/stop"}) {
+                Server().Fail(path, ApiErrorCodes::VERSION_INVALID_OR_EXPIRED);
+            }
+            break;
         case Fate::ANOTHER_DEVICE_AHEAD: Server().Stop(); break;
         }
     }
@@ -370,7 +400,8 @@ std::string FateName(const testing::TestParamInfo<std::tuple<Outcome, Ending>>& 
 
 // What the server and the device hold after the run and after the next start, for each fate of the answer.
 TEST_P(AnswersFate, DecidesWhatTheServerAndTheDeviceHold) {
-    for (const char* record : {"progress/", "501", "500", "201", "ProgressEndpoint", "ApiClient", "disk", "failed"}) {
+    for (const char* record :
+         {"progress/", "501", "500", "201", "1003", "ProgressEndpoint", "ApiClient", "disk", "failed"}) {
         Allow(record);
     }
     const int savedStep = ReadToTheSavedLine();
@@ -387,6 +418,11 @@ TEST_P(AnswersFate, DecidesWhatTheServerAndTheDeviceHold) {
     const int readersStep = Controller()->LastStepFromStory();
     Step(11);
     EXPECT_EQ(bool(Find("KeptOnDeviceNote")), Expected().Told);
+    if (Expected().Told) {
+        // In the words of what the server did.
+        EXPECT_EQ(TextOf("KeptOnDeviceText"),
+                  Translate(Answer() == Fate::VERSION_EXPIRED ? "#progressKeptUntilUpdate" : "#progressKeptOnDevice"));
+    }
     Shot("Kept" + EnumName(Answer()));
 
     if (std::get<1>(GetParam()) == Ending::KILLED) {
@@ -434,6 +470,32 @@ TEST_P(AnswersFate, DecidesWhatTheServerAndTheDeviceHold) {
 INSTANTIATE_TEST_SUITE_P(, AnswersFate,
                          testing::Combine(testing::ValuesIn(OUTCOMES), testing::ValuesIn(EnumValues<Ending>())),
                          FateName);
+
+// A chapter's end that the server does not take from this version of the game waits on the device with its award, told
+// in the words of that error, and is answered the award once the server takes it.
+TEST_F(KeptReading, AFinishThatTheServerCallsOutdatedKeepsTheAward) {
+    for (const char* record : {"progress/", "1003", "finish"}) {
+        Allow(record);
+    }
+    ReadToTheSavedLine();
+    Server().Fail("progress/*", ApiErrorCodes::VERSION_INVALID_OR_EXPIRED);
+    while (LineText() != "Five.") {
+        ReadOn();
+    }
+    TapScenery();
+    WaitFor("the question", &HasDialog<ConfirmStopDialog>, 120);
+    Step(1);
+    Shot("FinishOutdated");
+    EXPECT_EQ(TextOf("pfConfirmStopDialog/TitleText"), Translate("#outdatedTitle"));
+    EXPECT_EQ(TextOf("pfConfirmStopDialog/MessageText"), Translate("#confirmStopKeptUntilUpdateMessage"));
+    ASSERT_EQ(Get<KeptAwardService>()->Kept().size(), 1U);
+    EXPECT_NE(ServerStatus(), ChapterProgress::FINISHED);
+
+    Server().Heal();
+    Tap("pfConfirmStopDialog/CancelButton");
+    WaitForDialog<CongratulationDialog>();
+    EXPECT_EQ(ServerStatus(), ChapterProgress::FINISHED);
+}
 
 // Within a running chapter too, a server that comes back with another device's further reading keeps it, and the
 // reader is told and led to the book's page, where the chapter goes on from the other device's line.
@@ -558,6 +620,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) {
         return (EnumName(std::get<0>(test.param)) + "_" + EnumName(std::get<1>(test.param))).toStdString();
     });
+
+// A chapter left offline leads to a home that shows its shelves, with the lost connection told once. Once the server is
+// back, the chapter opens after its kept save: while that sending hangs, the loading screen says what it waits for and
+// offers the way back at once, and the save arrives behind the reader.
+TEST_F(KeptReading, ASaveSentAsTheChapterLoadsIsToldWithTheWayBack) {
+    Allow("api request failed");
+    ReadOnWhileTheServerIsAway();
+    const int readersStep = Controller()->LastStepFromStory();
+    TapMenuEntry("HomeButton");
+    WaitFor("the question or home", [] { return HasDialog<ConfirmStopDialog>() || IsScreen<HomeScreen>(); }, 120);
+    if (HasDialog<ConfirmStopDialog>()) {
+        Tap("pfConfirmStopDialog/ConfirmButton");
+    }
+    WaitForScreen<HomeScreen>();
+    WaitFor("the shelves", [] {
+        const Ref<SceneObject> panels = Find("pfPanelsContainer");
+        return panels && std::ranges::any_of(panels->Children(), [](const Ref<SceneObject>& panel) {
+                   return panel->Name().contains("pfBookSelectPanel") && panel->View().Read<bool>("ready");
+               });
+    });
+    Step(ProgressEndpoint::RETRY_COUNT * 30.0);
+    Shot("HomeAfterLeavingOffline");
+    Tap("pfConnectErrorDialog/CancelButton");
+    WaitUntilClosed<ConnectErrorDialog>();
+    Step(1);
+    EXPECT_FALSE(HasDialog<ConnectErrorDialog>()) << "one lost connection told twice";
+    CloseDialogs();
+    Server().Start();
+    Server().Hang("progress/update");
+
+    Get<ReadingService>()->RequestReadBook(LIGHTHOUSE, nullptr, ChapterReadState::DEFAULT);
+    WaitFor("pfLoadingScreenViewPanel");
+    Step(1);
+    Shot("KeptSaveSentAsTheChapterLoads");
+    EXPECT_TRUE(Shows(Translate("#sendingKeptProgress")));
+    Tap("pfLoadingScreenViewPanel/BackButton");
+    WaitForDialog<ChapterSelectDialog>();
+    Server().Heal();
+    WaitFor("the kept save", [&] { return ServerStep() == readersStep; });
+    WaitFor("the kept save forgotten", [&] { return !HasKept(); });
+}
 
 // The book's page may save the state while the kept save of its chapter is still on its way: the state goes with that
 // save, after it, so that its arrival does not write over the state.

@@ -16,6 +16,10 @@ void Forget(int playerId, int bookId) {
     KeptStore::Forget(playerId, KIND, bookId);
 }
 
+bool IsWritten(int playerId, int bookId) {
+    return KeptStore::IsWritten(playerId, KIND, bookId);
+}
+
 bool IsServerWhereKept(const KeptChapterProgress& kept, const ServerPosition& server) {
     return server == kept.Base || server == kept.Position() || std::ranges::find(kept.Sent, server) != kept.Sent.end();
 }

@@ -50,6 +50,8 @@ constexpr auto KIND = "progress";
 bool Keep(const KeptChapterProgress& progress);
 std::vector<KeptChapterProgress> OfPlayer(int playerId);
 void Forget(int playerId, int bookId);
+/// The book's save is on the disk as last kept, and outlives a kill.
+bool IsWritten(int playerId, int bookId);
 
 /// Whether the server stands where this device left it: where it last saw the server, at a save that it sent and heard
 /// nothing of, or at the kept save itself. Anywhere else another device has read on.

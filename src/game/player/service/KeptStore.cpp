@@ -38,7 +38,8 @@ QString ReservePath() {
     return Root() + "/reserve";
 }
 
-/// Made again only once room has been made: on a disk just short of full it would take the room that the records need.
+/// Made at the start and again once room has been made: on a disk just short of full it would take the room that the
+/// records need.
 void KeepReserve() {
     if (QFile::exists(ReservePath()) || Files::FreeSpace(Application::PersistentDataPath()) < 4 * RESERVE_BYTES) {
         return;
@@ -154,6 +155,10 @@ void AdoptLegacy(const Legacy& legacy) {
 
 } // namespace
 
+void Open() {
+    KeepReserve();
+}
+
 std::vector<RecordFile> Files(int playerId, const QString& kind) {
     for (const Legacy& legacy : LEGACY) {
         AdoptLegacy(legacy);
@@ -208,6 +213,11 @@ void Forget(int playerId, const QString& kind, int key) {
     const QString path = PathOf(playerId, kind, key);
     Unwritten().Remove(path);
     QFile::remove(path);
+}
+
+bool IsWritten(int playerId, const QString& kind, int key) {
+    const QString path = PathOf(playerId, kind, key);
+    return !Unwritten().Contains(path) && QFile::exists(path);
 }
 
 void SetAside(const QString& path, SetAsideKept::Reason why) {

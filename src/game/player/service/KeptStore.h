@@ -42,11 +42,17 @@ struct RecordFile {
     QByteArray Bytes;
 };
 
+/// Makes the room that the store holds for itself, where the disk has it: at every start, so that the reading of a
+/// device that has never kept a record, or that used that room before its last close, still finds it once the disk
+/// fills up.
+void Open();
 /// The player's records of a kind, by key; those too large are set aside unread.
 std::vector<RecordFile> Files(int playerId, const QString& kind);
 /// False, with a warning, where the record is too large to keep.
 bool Write(int playerId, const QString& kind, int key, const QByteArray& json);
 void Forget(int playerId, const QString& kind, int key);
+/// The record is on the disk as last written: not one that waits in memory for the disk to take it.
+bool IsWritten(int playerId, const QString& kind, int key);
 void SetAside(const QString& path, SetAsideKept::Reason why);
 /// The files set aside since the last call.
 std::vector<SetAsideKept> TakeSetAside();

@@ -33,6 +33,7 @@ void ProgressService::Describe(Injections<ProgressService>& d) {
 }
 
 Task<> ProgressService::Init() {
+    KeptStore::Open();
     // The reader hears once that the device is full, at home or later: the writers try again by themselves.
     _diskRefused = DeviceDisk::IsRefusing();
     DeviceDisk::OnRefusing().Subscribe(this, [this] {
@@ -337,6 +338,10 @@ bool ProgressService::KeepOnDevice(KeptChapterProgress progress) {
 
 void ProgressService::ForgetKept(int bookId) {
     KeptProgress::Forget(PlayerId(), bookId);
+}
+
+bool ProgressService::IsKeptWritten(int bookId) const {
+    return KeptProgress::IsWritten(PlayerId(), bookId);
 }
 
 std::optional<KeptChapterProgress> ProgressService::FindKept(int bookId) const {

@@ -107,6 +107,8 @@ public:
     /// False where it could not be kept (`KeptProgress::Keep`).
     bool KeepOnDevice(KeptChapterProgress progress);
     void ForgetKept(int bookId);
+    /// The book's kept save is on the disk, as last kept: a kill loses none of it.
+    bool IsKeptWritten(int bookId) const;
     /// The save of the book that this device keeps for the server, if any.
     std::optional<KeptChapterProgress> FindKept(int bookId) const;
     /// The book's state as far as this device knows it: that of the save it keeps of the chapter where the server

@@ -17,6 +17,7 @@
 #include "game/story/reading/ReadingService.h"
 #include "game/story/screen/StoryExit.h"
 #include "platform/async/FrameClock.h"
+#include "platform/storage/DeviceDisk.h"
 #include "resources/catalogue/AssetDescriptorAccess.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -61,6 +62,12 @@ void StoryStateService::Init(Ref<StoryParams> storyParams, Ref<StoryState> state
     AdoptKept();
     // Reading on is progress too, even where it changes nothing else.
     _engine->OnLineChanged.Subscribe(this, &StoryStateService::MarkDirty);
+    // The disk takes writes again: the newest goes to it at once, and the bar says so.
+    DeviceDisk::OnTakingAgain().Subscribe(this, [this] {
+        if (_kept) {
+            KeepOnDevice();
+        }
+    });
     Timer::Repeat(this, 0, STATE_SAVE_INTERVAL_SEC, [this] { Save(); });
 }
 
@@ -307,8 +314,10 @@ Task<> StoryStateService::SaveChapterProgress() {
     } catch (const ApiException& e) {
         LOG->Warn(UPDATE_FAILED, e);
         _dirty = true;
-        // A server that is away, busy or failing may take it later; one that refuses the save itself never will.
+        // A server that is away, busy or failing may take it later, and so may one that takes nothing from this
+        // version of the game; one that refuses the save itself never will.
         if (FateOf(e) != RequestFate::REFUSED) {
+            _versionRefused = e.VersionExpired();
             KeepOnDevice();
             SetUnsent(true);
         }
@@ -350,6 +359,8 @@ void StoryStateService::KeepOnDevice() {
         return;
     }
     _kept = _progressService->KeepOnDevice(KeptRecord()) || _kept;
+    _keptWritten = _kept && _progressService->IsKeptWritten(_storyParams->BookId);
+    TellUnsent();
 }
 
 Task<bool> StoryStateService::IsServerWhereLeft() {
@@ -398,8 +409,26 @@ void StoryStateService::ForgetKept() {
 }
 
 void StoryStateService::SetUnsent(bool unsent) {
-    if (std::exchange(_unsent, unsent) != unsent) {
-        OnKeptOnDeviceChanged(unsent);
+    _unsent = unsent;
+    if (!unsent) {
+        _versionRefused = false;
+    }
+    TellUnsent();
+}
+
+UnsentReading StoryStateService::Unsent() const {
+    if (!_unsent) {
+        return UnsentReading::NONE;
+    }
+    if (!_keptWritten) {
+        return UnsentReading::NOT_WRITTEN;
+    }
+    return _versionRefused ? UnsentReading::KEPT_UNTIL_UPDATE : UnsentReading::KEPT;
+}
+
+void StoryStateService::TellUnsent() {
+    if (const UnsentReading now = Unsent(); std::exchange(_toldUnsent, now) != now) {
+        OnUnsentChanged(now);
     }
 }
 

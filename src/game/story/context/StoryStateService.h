@@ -19,6 +19,18 @@ struct GlobalVarsState;
 struct MetaBackground;
 struct StoryParams;
 
+/// What becomes of the reading that the server has not taken, as the story's bar tells it.
+enum class UnsentReading {
+    /// The server has taken the last save.
+    NONE,
+    /// Kept on the device for a server that did not take it, and sent once it does.
+    KEPT,
+    /// Kept on the device for a server that takes nothing from this version of the game.
+    KEPT_UNTIL_UPDATE,
+    /// The device's disk refused it: it waits in memory alone, and a close loses it.
+    NOT_WRITTEN,
+};
+
 /// Makes every change to a chapter's state, and saves what has changed every ten seconds. In the editor it sends
 /// nothing.
 class StoryStateService final : public Component {
@@ -39,10 +51,10 @@ public:
     const CutsceneMap& Cutscenes() const { return _cutscenes; }
     void MarkDirty();
 
-    /// True while the server does not take the saves: they are kept on the device, and sent once it does, at the next
-    /// start if need be.
-    bool IsKeptOnDevice() const { return _unsent; }
-    Event<bool> OnKeptOnDeviceChanged;
+    /// While the server does not take the saves, they are kept on the device, and sent once it does, at the next start
+    /// if need be; this says where they stand, and never "kept" for one that the disk has not taken.
+    UnsentReading Unsent() const;
+    Event<UnsentReading> OnUnsentChanged;
 
     // The script's memory.
     void AddVariable(const QString& name, const QString& value);
@@ -159,6 +171,8 @@ private:
     void CountAsSent(int step);
     void ForgetKept();
     void SetUnsent(bool unsent);
+    /// Raises `OnUnsentChanged` where what it tells has changed.
+    void TellUnsent();
     Task<> SaveGlobalVariables();
 
     Ref<ProgressService> _progressService;
@@ -182,6 +196,11 @@ private:
     bool _kept = false;
     /// The last save was not taken.
     bool _unsent = false;
+    /// Because the server takes nothing from this version of the game.
+    bool _versionRefused = false;
+    /// The device's disk holds the kept save as last kept.
+    bool _keptWritten = true;
+    UnsentReading _toldUnsent = UnsentReading::NONE;
     /// The saves sent since the server last answered one.
     std::vector<ServerPosition> _sent;
     /// Another device has read on: this run sends nothing more.

@@ -18,7 +18,12 @@ void ConfirmStopDialog::Describe(Describer<ConfirmStopDialog>& d) {
 void ConfirmStopDialog::Init(ServerTrouble trouble, bool kept, Action<bool> onAnswer) {
     _title->SetText(TroubleWords::Title(trouble));
     Owner()->View().Write("reachable", trouble != ServerTrouble::UNREACHABLE);
-    _message->SetText(kept ? "#confirmStopKeptMessage" : "#confirmStopMessage");
+    if (!kept) {
+        _message->SetText("#confirmStopMessage");
+    } else {
+        _message->SetText(trouble == ServerTrouble::OUTDATED ? "#confirmStopKeptUntilUpdateMessage"
+                                                             : "#confirmStopKeptMessage");
+    }
     _onAnswer = std::move(onAnswer);
 }
 

@@ -86,8 +86,7 @@ Task<> ChapterFinish::ShowChapterImage() {
         const Ref<Sprite> picture = co_await _bookService->LoadEndEpisodeCover(BookId());
         const TaskSource<> shown;
         co_await _uiService->CreateAsync<BookCoverPanel>(
-            ContainerType::SAFE_AREA, picture, BookId(), FINISH_CHAPTER_COVER_FADE_TIME,
-            [shown] { shown.TrySetResult(); }, false);
+            ContainerType::SAFE_AREA, picture, FINISH_CHAPTER_COVER_FADE_TIME, [shown] { shown.TrySetResult(); });
         co_await WaitUntil([shown] { return shown.IsCompleted(); }, DestroyToken());
     } catch (const Exception& e) {
         LOG->Warn(QString("cover for bookId = %1 not loaded").arg(BookId()), e);

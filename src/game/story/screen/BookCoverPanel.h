@@ -4,22 +4,16 @@
 
 namespace Taleon {
 
-class BookService;
-
-/// A book's picture that fades in over the whole screen, with the book's title art if that is wanted.
+/// A book's picture that fades in over the whole screen.
 class BookCoverPanel final : public Component {
 public:
     static void Describe(Describer<BookCoverPanel>& d);
 
     /// `cover` and `onComplete` may be null. `fadeTime` is in seconds.
-    Task<> Init(Ref<Sprite> cover, int bookId, float fadeTime, Action<> onComplete, bool showTitle);
+    Task<> Init(Ref<Sprite> cover, float fadeTime, Action<> onComplete);
 
 private:
-    Task<> LoadBookTitle(int bookId, float fadeTime);
-
-    Ref<BookService> _bookService;
     Ref<Image> _image;
-    Ref<SceneObject> _titleContainer;
 };
 
 } // namespace Taleon

@@ -61,8 +61,11 @@ Task<> LoadingScreen::ShowLoadingDialog() {
 }
 
 Task<> LoadingScreen::BootStory() {
-    _loadingPanel->ShowWaitingForKept(_progressService->IsSendingKept());
-    const BookLoadingResult result = co_await _bookLoader->Load(_bookId, DestroyToken());
+    // The loader starts by sending the book's kept save, if any: asked once it has begun, the sending is told, with
+    // the way back, for as long as it lasts.
+    const Task<BookLoadingResult> loading = _bookLoader->Load(_bookId, DestroyToken());
+    FollowKeptSending();
+    const BookLoadingResult result = co_await loading;
     DestroyToken().ThrowIfCancellationRequested();
     _loadingPanel->ShowWaitingForKept(false);
     _storyParams = result.StoryParams;
@@ -72,6 +75,15 @@ Task<> LoadingScreen::BootStory() {
         ShowConnectError(Bind(this, &LoadingScreen::BootStory),
                          TroubleWords::Of(result.Exception).value_or(ServerTrouble::UNREACHABLE));
     }
+}
+
+Task<> LoadingScreen::FollowKeptSending() {
+    if (!_progressService->IsSendingKept()) {
+        co_return;
+    }
+    _loadingPanel->ShowWaitingForKept(true);
+    co_await WaitUntil([progress = _progressService] { return !progress->IsSendingKept(); }, DestroyToken());
+    _loadingPanel->ShowWaitingForKept(false);
 }
 
 void LoadingScreen::StartBootstrapLoading() {

@@ -32,6 +32,8 @@ private:
     void OnDestroy() override;
     Task<> ShowLoadingDialog();
     Task<> BootStory();
+    /// Tells the sending of the kept saves, which the chapter waits for, while it lasts.
+    Task<> FollowKeptSending();
     void StartBootstrapLoading();
     /// A download being retried, which the server's answers do not reach.
     void OnRetry(bool retrying) const;

@@ -1,6 +1,8 @@
 #include "game/story/screen/LoadingScreenViewPanel.h"
 
+#include "core/logging/LoggerFactory.h"
 #include "core/settings/SettingsData.h"
+#include "game/books/service/BookService.h"
 #include "game/common/TroubleWords.h"
 #include "game/story/screen/BookCoverPanel.h"
 #include "game/story/screen/StoryExit.h"
@@ -8,11 +10,18 @@
 
 namespace Taleon {
 
+namespace {
+
+const auto LOG = LoggerFactory::GetLogger("LoadingScreenViewPanel");
+
+} // namespace
+
 void LoadingScreenViewPanel::Describe(Describer<LoadingScreenViewPanel>& d) {
     d.Template("pfLoadingScreenViewPanel@embededsync");
     d.Inject(&LoadingScreenViewPanel::_uiService, &LoadingScreenViewPanel::_l10n,
-             &LoadingScreenViewPanel::_assetManager);
+             &LoadingScreenViewPanel::_assetManager, &LoadingScreenViewPanel::_bookService);
     d.Bind("CoverContainer", &LoadingScreenViewPanel::_coverContainer);
+    d.Bind("TitleContainer", &LoadingScreenViewPanel::_titleContainer);
     d.Bind("ProgressBar", &LoadingScreenViewPanel::_progressBar);
     d.Bind("RetryTitle", &LoadingScreenViewPanel::_retryTitle);
     d.Bind("RetryMessage", &LoadingScreenViewPanel::_retryMessage);
@@ -27,8 +36,20 @@ void LoadingScreenViewPanel::Describe(Describer<LoadingScreenViewPanel>& d) {
 
 void LoadingScreenViewPanel::Init(int bookId, const Ref<Sprite>& cover) {
     _bookId = bookId;
-    _uiService->CreateAsync<BookCoverPanel>(_coverContainer, cover, bookId, 0.0F, nullptr, true).Forget();
+    _uiService->CreateAsync<BookCoverPanel>(_coverContainer, cover, 0.0F, nullptr).Forget();
+    ShowBookTitle();
     UpdateLogo();
+}
+
+Task<> LoadingScreenViewPanel::ShowBookTitle() {
+    try {
+        const Ref<ObjectTemplate> title = co_await _bookService->LoadBookTitle(_bookId);
+        if (title && _titleContainer) {
+            title->Instantiate(_titleContainer);
+        }
+    } catch (const Exception& e) {
+        LOG->Warn(QString("title for bookId = %1 not loaded").arg(_bookId), e);
+    }
 }
 
 void LoadingScreenViewPanel::UpdateLogo() {

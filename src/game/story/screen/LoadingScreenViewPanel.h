@@ -7,8 +7,10 @@
 namespace Taleon {
 
 class AssetManager;
+class BookService;
 
-/// What the reader sees while a chapter is prepared: the book's cover, and the step or the download that is under way.
+/// What the reader sees while a chapter is prepared: the book's cover and title, and the step or the download that is
+/// under way.
 class LoadingScreenViewPanel final : public Component {
 public:
     static constexpr auto LOGO = "txLogo";
@@ -24,6 +26,8 @@ public:
     void ShowWaitingForKept(bool waiting);
 
 private:
+    /// The book's title art, which keeps clear of the lines below it however many they are.
+    Task<> ShowBookTitle();
     void SetLoadingText(const QString& text);
     void ShowRetry(bool retrying);
     void UpdateLogo();
@@ -34,7 +38,9 @@ private:
     Ref<UIService> _uiService;
     Ref<IL10nService> _l10n;
     Ref<AssetManager> _assetManager;
+    Ref<BookService> _bookService;
     Ref<SceneObject> _coverContainer;
+    Ref<SceneObject> _titleContainer;
     Ref<Slider> _progressBar;
     Ref<SceneObject> _retryTitle;
     Ref<UILabel> _retryMessage;

@@ -27,6 +27,7 @@ void StoryTopPanel::Describe(Describer<StoryTopPanel>& d) {
     d.Bind("HomeButton", &Self::_homeButtonObj);
     d.BindController("NetworkErrorPanel", &Self::_networkErrorPanel);
     d.Bind("KeptOnDeviceNote", &Self::_keptOnDeviceNote);
+    d.Bind("KeptOnDeviceText", &Self::_keptOnDeviceText);
     d.OnClick("MenuButton", &Self::OnMenuClick);
     d.OnClick("WardrobeButton", &Self::OnInventoryClick);
     d.OnClick("PropertiesButton", &Self::OnCharacteristicsClick);
@@ -43,13 +44,19 @@ void StoryTopPanel::Init(bool backEnabled) {
     _settingButtonObj->SetActive(backEnabled);
     _homeButtonObj->SetActive(backEnabled);
     if (const Ref<StoryStateService> state = _storyContext->StoryStateService()) {
-        state->OnKeptOnDeviceChanged.Subscribe(this, &StoryTopPanel::ShowKeptOnDevice);
-        ShowKeptOnDevice(state->IsKeptOnDevice());
+        state->OnUnsentChanged.Subscribe(this, &StoryTopPanel::ShowUnsent);
+        ShowUnsent(state->Unsent());
     }
 }
 
-void StoryTopPanel::ShowKeptOnDevice(bool kept) const {
-    _keptOnDeviceNote->SetActive(kept);
+void StoryTopPanel::ShowUnsent(UnsentReading unsent) const {
+    _keptOnDeviceNote->SetActive(unsent != UnsentReading::NONE);
+    switch (unsent) {
+    case UnsentReading::NONE: return;
+    case UnsentReading::KEPT: return _keptOnDeviceText->SetText("#progressKeptOnDevice");
+    case UnsentReading::KEPT_UNTIL_UPDATE: return _keptOnDeviceText->SetText("#progressKeptUntilUpdate");
+    case UnsentReading::NOT_WRITTEN: return _keptOnDeviceText->SetText("#progressNotKeptOnDevice");
+    }
 }
 
 void StoryTopPanel::CloseMenu() {

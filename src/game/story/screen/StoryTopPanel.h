@@ -7,6 +7,7 @@ namespace Taleon {
 
 class NetworkErrorPanel;
 class StoryContext;
+enum class UnsentReading;
 class VibratorService;
 
 /// The bar over a chapter: the button that folds out the game menu, the sign of a lost connection, and the note that
@@ -37,7 +38,7 @@ public:
     void UpdateNetworkRetry(bool retrying, ServerTrouble trouble) const;
 
 private:
-    void ShowKeptOnDevice(bool kept) const;
+    void ShowUnsent(UnsentReading unsent) const;
     void SetLocked(bool locked);
     void ChangeMenuState();
     void OnMenuClick();
@@ -61,6 +62,7 @@ private:
     Ref<SceneObject> _homeButtonObj;
     Ref<NetworkErrorPanel> _networkErrorPanel;
     Ref<SceneObject> _keptOnDeviceNote;
+    Ref<UILabel> _keptOnDeviceText;
     bool _menuOpened = false;
     bool _menuIsLocked = false;
     bool _inventoryEnabled = true;

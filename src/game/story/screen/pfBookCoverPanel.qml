@@ -11,5 +11,4 @@ Panel {
 
         Attach { type: "FullAreaResizerComponent" }
     }
-    Panel { name: "TitleContainer" }
 }

@@ -5,8 +5,18 @@ import Taleon.Kit
 
 Panel {
     Panel { name: "CoverContainer" }
+    // A book's title art stands with its lower edge this high over the screen's foot; it rises above the lines below
+    // when they need more room, as while the server is waited for.
+    Panel {
+        name: "TitleContainer"
+        shiftY: -Math.max(0, status.height + status.anchors.bottomMargin + Theme.gapSmall - 300)
+
+        Behavior on shiftY { NumberAnimation { duration: Theme.quick } }
+    }
     Shade { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 420 }
     VBox {
+        id: status
+
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 70 }
         width: 800
         spacing: 20

@@ -24,6 +24,7 @@ Panel {
             Glyph { glyph: "device"; color: Theme.gold; size: 48 }
             Body {
                 id: keptText
+                name: "KeptOnDeviceText"
                 text: "#progressKeptOnDevice"
                 centered: false
                 font.pixelSize: Theme.fontTiny

@@ -60,7 +60,13 @@ Task<> BookSelectPanel::InitializeBlocks() {
         }
     }
     const Ref<HomePage> page = _catalogService->HomePage();
-    const Ref<BookBlockDescriptor> offerBlock = co_await _catalogService->LoadBookOffer();
+    // Without the server the shelves stand as they were, with the offer that was shown last.
+    Ref<BookBlockDescriptor> offerBlock = _catalogService->BookOfferBlock();
+    try {
+        offerBlock = co_await _catalogService->LoadBookOffer();
+    } catch (const Exception& e) {
+        LOG->Warn("the book offer could not be brought up to date", e);
+    }
     if (!Owner()) {
         co_return;
     }
