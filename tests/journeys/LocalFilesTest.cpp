@@ -1,8 +1,12 @@
+#include "game/common/Alert.h"
 #include "game/home/HomeScreen.h"
+#include "game/player/service/KeptStore.h"
+#include "game/story/context/StoryStateService.h"
 #include "game/story/player/StoryController.h"
 #include "game/story/reading/ReadingService.h"
 #include "game/story/screen/StoryScreen.h"
 #include "game/support/StoryTest.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
 
 #include <QDirIterator>
@@ -220,5 +224,115 @@ TEST_P(DataVolume, GivesAClearMessageOrGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(, DataVolume, testing::ValuesIn(EnumValues<Volume>()),
                          [](const auto& test) { return EnumName(test.param).toStdString(); });
+
+namespace {
+
+constexpr auto CHOICE_AND_NINE_LINES = R"(@author One.
+@author Two.
+*choice Which way? | choiceId=way
+*option "Left."
+    @author Left it is.
+*option "Right."
+    @author Right it is.
+*end
+@author Three.
+@author Four.
+@author Five.
+@author Six.
+@author Seven.
+@author Eight.
+@author Nine.
+@author Ten.
+@author The end.
+)";
+
+/// The data folder on a volume of its own that a test fills up; it needs the right to mount one.
+class FillingVolume : public StoryTest {
+protected:
+    void SetUp() override {
+        StoryTest::SetUp();
+        if (mount("tmpfs", DataDir().toUtf8(), "tmpfs", 0, "size=256m") != 0) {
+            GTEST_SKIP() << "a volume cannot be mounted here: " << std::strerror(errno);
+        }
+        _mounted = true;
+    }
+
+    void TearDown() override {
+        if (_mounted) {
+            Quit();
+            umount2(DataDir().toUtf8(), MNT_DETACH);
+        }
+    }
+
+    /// Takes every byte that the volume has left.
+    void FillUp() const {
+        QFile filler(Filler());
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray chunk(1 << 20, 'x');
+        while (filler.write(chunk) == chunk.size() && filler.flush()) {
+        }
+        // What is left is less than a chunk: it goes too, a byte at a time if need be.
+        for (int size = chunk.size() / 2; size > 0; size /= 2) {
+            while (filler.write(chunk.left(size)) == size && filler.flush()) {
+            }
+        }
+    }
+    QString Filler() const { return DataDir() + "/filler"; }
+
+    int ServerStep() {
+        const StandIn::Json progress = Server().Call("progress/getProgress");
+        for (const StandIn::Json& chapter : progress.at("chapters")) {
+            if (chapter.at("chapterId") == FIRST_CHAPTER) {
+                return chapter.at("currentStep");
+            }
+        }
+        return 0;
+    }
+
+private:
+    bool _mounted = false;
+};
+
+} // namespace
+
+// A device that has never kept anything, whose volume fills up while the server is away, keeps a choice and the lines
+// read after it through a kill: once room is made and the game starts again, they reach the server.
+TEST_F(FillingVolume, KeepsWhatIsReadFromTheFirstStartThroughAKill) {
+    Allow("");
+    PlayScript(CHOICE_AND_NINE_LINES);
+    ReadUntil("Two.");
+    Step(11);
+    const int savedStep = ServerStep();
+    ASSERT_GT(savedStep, 0);
+    Server().Stop();
+    FillUp();
+    ReadOn();
+    ASSERT_EQ(CurrentPrompt(), Prompt::ANSWER);
+    ReadOn();
+    // The reader hears once that the device is full.
+    WaitForText(Translate("#deviceFullMessage"));
+    Tap("pfAlert/OkButton");
+    WaitUntilClosed<Alert>();
+    // Nine lines in all, the choice's answer among them.
+    for (int line = 1; line < 9; ++line) {
+        ReadOn();
+    }
+    ASSERT_EQ(LineText(), "Ten.");
+    Step(StoryStateService::STATE_SAVE_INTERVAL_SEC + 1);
+    const int readersStep = Controller()->LastStepFromStory();
+    Shot("full-volume-reading");
+    EXPECT_EQ(TextOf("KeptOnDeviceText"), Translate("#progressKeptOnDevice"));
+
+    Scene::Close();
+    KeptStore::LoseUnwritten();
+    Scene::Open();
+    ASSERT_TRUE(QFile::remove(Filler()));
+    Server().Start();
+    Launch();
+    WaitForStartUp();
+    WaitFor("the kept reading", [&] { return ServerStep() == readersStep; }, 60);
+    const StandIn::Json book = Server().Call("progress/getBookProgress", {{"bookId", LIGHTHOUSE}});
+    EXPECT_EQ(book.at("storyState").at("choices").value("way", ""), "0") << book.dump();
+}
 
 } // namespace Taleon
