@@ -1,3 +1,4 @@
+#include "core/util/StringExtensions.h"
 #include "game/books/service/BookService.h"
 #include "game/catalog/CatalogTest.h"
 #include "game/catalog/ui/restart/RestartDialogs.h"
@@ -120,6 +121,28 @@ TEST_F(BookPage, AFailedOfferLeavesTheFullPriceOfAReplay) {
     Tap("pfReplayButton");
     WaitForDialog<RestartDialog>();
     EXPECT_EQ(TextOf("RepeatChapterButton"), Translate("#repeatChapter", {{"chapter", "2"}}) + "\n3");
+}
+
+// Another device of the account opens the next chapter after this one has started: the page follows the server
+// without a restart, and offers to go on in the chapter without a price.
+TEST_F(BookPage, FollowsAChapterThatAnotherDeviceHasOpenedSince) {
+    OpenPage(1, 3);
+    const auto caption = [](const char* key) { return StringExtenstions::Capitalize(Translate(key)); };
+    EXPECT_EQ(TextOf("StartBookText"), caption("#startRead"));
+    EXPECT_EQ(TextOf("pfStartBookButton/PriceText"), "3");
+    ClosePage();
+    Server().Call("progress/read", {{"bookId", LIGHTHOUSE}});
+    ASSERT_EQ(Server().Keys(), 0);
+
+    OpenBook(LIGHTHOUSE);
+    WaitFor("the page to follow the server", [&] { return TextOf("StartBookText") == caption("#continue"); });
+    Step(1);
+    Shot("BookPageFollowsAnotherDevice");
+    EXPECT_FALSE(Find("pfStartBookButton/PriceText")) << "a price for a chapter already opened";
+    Tap("pfStartBookButton");
+    WaitForScreen<StoryScreen>();
+    EXPECT_FALSE(HasDialog<FastBuyDialog>());
+    EXPECT_EQ(Server().Keys(), 0);
 }
 
 TEST_F(BookPage, TheBannerStartsTheLastReadBookAtOnce) {

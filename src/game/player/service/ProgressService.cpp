@@ -50,8 +50,9 @@ Task<> ProgressService::Init() {
 }
 
 Task<> ProgressService::InitProgress() {
-    Clear();
+    // The caches stand as they were until the answer comes, and where none comes.
     const ProgressResponse response = co_await _apiClient->Progress()->GetProgress(/*isWithoutState=*/true);
+    Clear();
     for (const Ref<BookProgress>& book : response.Books) {
         if (book && _bookService->HasBook(book->BookId)) {
             UpdateBookProgress(book);

@@ -39,7 +39,8 @@ public:
     static void Describe(Injections<ProgressService>& d);
 
     Task<> Init();
-    /// Refills both caches, and takes the books that the player has started off the list of old books.
+    /// Refills both caches once the server has answered, and takes the books that the player has started off the list
+    /// of old books.
     Task<> InitProgress();
     void Clear();
     /// Drops the books' story states, to free memory.

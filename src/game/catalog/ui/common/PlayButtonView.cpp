@@ -29,4 +29,10 @@ void PlayButtonView::ShowPrice(const Chapter& chapter) {
     _diamondIcon->SetActive(inDiamonds);
 }
 
+void PlayButtonView::HidePrice() {
+    _priceText->Owner()->SetActive(false);
+    _keyIcon->SetActive(false);
+    _diamondIcon->SetActive(false);
+}
+
 } // namespace Taleon

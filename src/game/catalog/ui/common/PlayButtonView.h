@@ -19,6 +19,7 @@ public:
 protected:
     void ShowCaption(bool inProgress);
     void ShowPrice(const Chapter& chapter);
+    void HidePrice();
 
     Ref<IL10nService> _l10n;
     Ref<UILabel> _startText;

@@ -80,7 +80,26 @@ void ChapterSelectDialog::Init(const MainEpisodePageInfo& pageInfo) {
     ReplaceDialogToOverview();
     UpdateBottomArea();
     UpdatePlayButton();
+    FollowServerProgress();
     _uiService->AttachController<BookWardrobe>(Owner())->InitStoryParams(pageInfo);
+}
+
+Task<> ChapterSelectDialog::FollowServerProgress() {
+    try {
+        co_await _progressService->InitProgress();
+    } catch (const Exception& e) {
+        LOG->Warn("where the server stands in the book could not be asked", e);
+        co_return;
+    }
+    const std::optional<MainEpisodePageInfo> now = Owner() ? _readingService->FindPageInfo(BookId()) : std::nullopt;
+    if (!now || (now->Chapter == Chapter() && now->ChapterStatus == _pageInfo.ChapterStatus &&
+                 now->IsLastChapter == _pageInfo.IsLastChapter)) {
+        co_return;
+    }
+    _pageInfo = *now;
+    UpdateBookTitle();
+    UpdateBottomArea();
+    UpdatePlayButton();
 }
 
 bool ChapterSelectDialog::CanReadAnnounced() const {
@@ -143,7 +162,7 @@ void ChapterSelectDialog::UpdateBottomArea() {
     _playButton->SetActive(!_pageInfo.IsLastChapter);
     _episodesEnd->SetActive(_pageInfo.IsLastChapter);
     _episodesEndText->SetText(IsFinished() ? "#inFinished" : "#inProgress");
-    if (_progressService->HasBookProgress(BookId())) {
+    if (_progressService->HasBookProgress(BookId()) && !std::exchange(_replayButtonShown, true)) {
         _uiService->CreateAsync<ReplayButton>(_bottomContainer, _pageInfo, false);
     }
 }
@@ -151,12 +170,18 @@ void ChapterSelectDialog::UpdateBottomArea() {
 Task<> ChapterSelectDialog::UpdatePlayButton() {
     ShowCaption(IsChapterInProgress());
     if (!CanShowPrice()) {
+        HidePrice();
         co_return;
     }
     if (Chapter()->PriceType == PriceType::USUAL) {
         _bookOffer = co_await _bookOfferService->GetKeysOfferWithUpdate(BookId());
     }
-    ShowPrice(*Chapter());
+    // The page may have followed the server to a chapter opened meanwhile.
+    if (CanShowPrice()) {
+        ShowPrice(*Chapter());
+    } else if (Owner()) {
+        HidePrice();
+    }
 }
 
 Task<> ChapterSelectDialog::UpdateBookProgress() {

@@ -38,6 +38,9 @@ private:
     void UpdateBottomArea();
     Task<> UpdatePlayButton();
     Task<> UpdateBookProgress();
+    /// Another device of the account may have read on since this one last asked: the chapter, its caption and its
+    /// price follow where the server stands.
+    Task<> FollowServerProgress();
     /// The reader's story properties as far as the device knows them; rows are made again only for other values.
     void FillPropertyValues();
     void UpdateFavouriteButton();
@@ -76,6 +79,7 @@ private:
     MainEpisodePageInfo _pageInfo;
     bool _isChangingFavourite = false;
     QString _shownProperties;
+    bool _replayButtonShown = false;
 };
 
 } // namespace Taleon
