@@ -13,7 +13,7 @@ namespace Taleon::Standin {
 /// where the disk keeps `DiskKept` free beside them: the room that the database needs to commit the largest saves, one
 /// after another, which the file never takes however many answers are in flight.
 struct AnswerFileBounds {
-    std::uint64_t Bytes = std::uint64_t{256} << 20;
+    std::uint64_t Bytes = std::uint64_t{4} << 30;
     std::uint64_t DiskKept = std::uint64_t{48} << 20;
 };
 

@@ -160,8 +160,9 @@ TEST_F(HeldAnswers, TheFileTakesNoMoreThanItsBoundNorTheDatabasesRoom) {
 
     struct statvfs disk{};
     ASSERT_EQ(::statvfs(_folder.c_str(), &disk), 0);
-    const std::uint64_t free = static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
-    AnswersInFlight beside(64 * KB, _folder, {.Bytes = 1024 * MB, .DiskKept = free});
+    // More than the disk holds: no region ever leaves that free beside it, whatever others write meanwhile.
+    const std::uint64_t whole = static_cast<std::uint64_t>(disk.f_blocks) * disk.f_frsize;
+    AnswersInFlight beside(64 * KB, _folder, {.Bytes = 1024 * MB, .DiskKept = whole});
     EXPECT_THROW(beside.Hold("third", source(read)), NoRoomForAnswers);
     EXPECT_EQ(beside.File().DiskBytes(), 0U);
     const std::string fits(20 * KB, 'f');
