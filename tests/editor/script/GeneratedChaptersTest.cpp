@@ -1,4 +1,5 @@
 #include "editor/script/service/validate/ReaderWays.h"
+#include "engine/method/InstructionType.h"
 #include "engine/parser/ScriptParser.h"
 #include "game/story/calls/CommandPaces.h"
 #include "game/story/calls/GlobalCalls.h"
@@ -47,9 +48,27 @@ private:
     QString Label() { return "l" + QString::number(Pick(0, std::max(0, _labels))); }
 
     QString Command() {
-        static const QString COMMANDS[] = {"*music mHearth", "*camera pan=10",    "*background bPier",
-                                           "*system \"Hi\"", "*vibrStop",         "*blur",
-                                           "*zoom scale=2",  "*globalSet seen 1", "*globalGet seen"};
+        // The branch reveals and the call's commands play by themselves only on the book's cast and properties and
+        // in an open call.
+        static const QString COMMANDS[] = {"*music mHearth",
+                                           "*camera pan=10",
+                                           "*background bPier",
+                                           "*system \"Hi\"",
+                                           "*vibrStop",
+                                           "*blur",
+                                           "*zoom scale=2",
+                                           "*globalSet seen 1",
+                                           "*globalGet seen",
+                                           "*relationIf elias 1",
+                                           "*relationIf nobody 1",
+                                           "*propIf courage 1",
+                                           "*propIf nothing 1",
+                                           "*relationSet elias 5",
+                                           "@elias Hi",
+                                           "*callphone left=hero right=elias",
+                                           "*callphoneHide",
+                                           "*callphoneShow",
+                                           "*callphoneEnd"};
         return COMMANDS[Pick(0, std::size(COMMANDS) - 1)];
     }
 
@@ -96,13 +115,26 @@ private:
     int _labels = 0;
 };
 
-Playthrough::Pace PaceOf(const QString& command, const CallParameters& parameters) {
-    const KnownCommandFacts::World editor;
-    const WaysOn ways = CommandPaces::Of(command, KnownCommandFacts(parameters, editor));
-    if (ways.PlaysByItself()) {
-        return Playthrough::Pace::BY_ITSELF;
-    }
-    return ways.May(GoesOn::AT_ONCE) ? Playthrough::Pace::AT_ONCE : Playthrough::Pace::AFTER_THE_READER;
+/// The book that the chapters are checked in and played from.
+const ChapterBook BOOK = {.Cast = {"hero", "elias"}, .Properties = {"courage"}};
+
+/// How each command goes on as the game's handlers carry it out in the book, with the call that the play has opened.
+Playthrough::Paces PacesOfAPlay() {
+    auto world = std::make_shared<KnownCommandFacts::World>();
+    world->IsCharacter = [](const QString& name) { return BOOK.Cast.contains(name); };
+    world->IsProperty = [](const QString& name) { return BOOK.Properties.contains(name); };
+    return [world](const QString& command, const CallParameters& parameters) {
+        const WaysOn ways = CommandPaces::Of(command, KnownCommandFacts(parameters, *world));
+        if (command == QLatin1String(InstructionType::CALL_PHONE)) {
+            world->ShowsCallPhone = true;
+        } else if (command == QLatin1String(InstructionType::CALL_PHONE_END)) {
+            world->ShowsCallPhone = false;
+        }
+        if (ways.PlaysByItself()) {
+            return Playthrough::Pace::BY_ITSELF;
+        }
+        return ways.May(GoesOn::AT_ONCE) ? Playthrough::Pace::AT_ONCE : Playthrough::Pace::AFTER_THE_READER;
+    };
 }
 
 /// What the reader's side finds: whether some way of answering is given up by the game's engine and rule, and
@@ -124,7 +156,7 @@ Played PlayEveryWay(const QString& script) {
         }
         QList<int> answers = open.back();
         open.pop_back();
-        Playthrough story(script, 0, New<StoryState>(), PaceOf);
+        Playthrough story(script, 0, New<StoryState>(), PacesOfAPlay());
         story.Engine->MaxMovesWithoutTheReader = BOUND;
         story.Engine->Logs = false;
         // The global commands change the story's values, as the game's handlers carry them out.
@@ -180,7 +212,8 @@ TEST(GeneratedChapters, TheCheckAndThePlayGiveTheGamesVerdict) {
         if (!played.AllWays) {
             continue;
         }
-        const bool found = !FindGivenUp(parsed.Instruction, {.MovesWithoutTheReader = BOUND, .Reopens = false}).empty();
+        const bool found =
+            !FindGivenUp(parsed.Instruction, {.MovesWithoutTheReader = BOUND, .Reopens = false}, {}, BOOK).empty();
         EXPECT_EQ(found, played.GivenUp) << "seed " << seed << "\n" << script.toStdString();
         ++held;
         givenUp += played.GivenUp ? 1 : 0;
@@ -215,9 +248,9 @@ TEST(GeneratedChapters, TheCheckFindsWhatTheGameGivesUpAfterAReopening) {
     };
     for (const auto& [script, loopsWhenReopened] : counters) {
         SCOPED_TRACE(script.toStdString());
-        Playthrough first(script, 0, New<StoryState>(), PaceOf);
+        Playthrough first(script, 0, New<StoryState>(), PacesOfAPlay());
         first.Run();
-        Playthrough reopened(script, 2, first.State, PaceOf);
+        Playthrough reopened(script, 2, first.State, PacesOfAPlay());
         reopened.Engine->MaxMovesWithoutTheReader = BOUND;
         reopened.Engine->Logs = false;
         bool givenUp = false;

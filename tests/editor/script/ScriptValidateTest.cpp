@@ -206,6 +206,10 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
          "a\n*end\n"
          "*goto a",
          {"7 error " + endless}},
+        // A choice's third visit with a number value is followed, whatever the reopened ways visit there.
+        {"@author Start.\n*set $n = 0\n*label top\n*set $n = $n + 1\n*choice Pick\n*option On\n*if $n == 3\n"
+         "*label spin\n*goto spin\n*end\n*goto top\n*option Leave\n@author Bye.\n*end",
+         {"8 error " + endless}},
         {"*label a\nHello\n*goto a", {}},
         {"*label a\n*system \"Hi\"\n*goto a", {}},
         {"*label again\n*vibrStop\n*goto again", {"2 error " + endless}},
@@ -286,6 +290,35 @@ TEST_F(ScriptValidation, ReadsWhetherACommandWaitsAsTheGameCarriesItOutWithItsVa
         const QStringList findings = Findings(Validate("@author Start.\n*label a\n" + command + "\n*goto a"));
         EXPECT_EQ(findings.contains(endless), loops) << command.toStdString() << "\n"
                                                      << findings.join('\n').toStdString();
+    }
+}
+
+// The book's cast and properties, and the phone call that the chapter has open, decide whether a branch reveal or a
+// call's panel plays by itself, as they do in the game: a counter of 150 passes that plays one on each pass takes the
+// reader's time past the game's bound and is given up; one whose command has nothing to play goes on at once and ends.
+TEST_F(ScriptValidation, ReadsTheBooksCastAndPropertiesAndTheOpenCallAsTheGameDoes) {
+    const auto counter = [](const QString& before, const QString& body, int passes) {
+        return QString("@author Start.\n%1\n*set $i = 0\n*label a\n*set $i = $i + 1\n%2\n*if $i < %3\n*goto a\n*end\n"
+                       "@author Out.")
+            .arg(before, body)
+            .arg(passes);
+    };
+    const std::tuple<QString, QString, int, bool> cases[] = {
+        {"*relationSet elias 5", "*relationIf elias 1", 150, true},
+        {"@elias Hello.", "*relationIf elias osgood", 150, true},
+        {"*relationSet elias 5", "*relationIf elias 1", 90, false},
+        {"@elias Hello.", "*relationIf nobody 1", 150, false},
+        {"", "*propIf courage 1", 150, true},
+        {"", "*propIf nothing 1", 150, false},
+        {"*callphone left=hero right=elias", "*callphoneHide\n*callphoneShow", 80, true},
+        {"*callphone left=hero right=elias", "*callphoneHide", 80, false},
+        {"", "*callphoneHide\n*callphoneShow", 80, false},
+        {"*callphone left=hero right=elias\n*callphoneEnd", "*callphoneHide\n*callphoneShow", 80, false},
+    };
+    for (const auto& [before, body, passes, givenUp] : cases) {
+        const QString script = counter(before, body, passes);
+        EXPECT_EQ(Findings(Validate(script)).filter("jump comes round").size(), givenUp ? 1 : 0)
+            << script.toStdString();
     }
 }
 

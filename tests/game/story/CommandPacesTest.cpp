@@ -233,6 +233,41 @@ TEST_F(CommandPacing, APictureBesideACounterThatNeverEndsIsGivenUp) {
     WaitFor("the book's page", [] { return !IsScreen<StoryScreen>(); });
 }
 
+// The book's cast and properties and the open call decide whether a branch reveal or a call's panel plays by itself,
+// as the editor's check reads them: a counter whose reveals and call commands have nothing to play ends, one that
+// moves an open call's panel on each pass takes the reader's time and is given up at the hundredth, and so is one
+// that reveals a branch of one of the cast.
+TEST_F(CommandPacing, ACounterIsGivenUpWhereItsRevealsAndCallPanelsPlay) {
+    const auto counter = [](const QString& label, const QString& body, int passes) {
+        return QString("*set $i = 0\n*label %1\n*set $i = $i + 1\n%2\n*if $i < %3\n*goto %1\n*end\n")
+            .arg(label, body)
+            .arg(passes);
+    };
+    Allow("endless loop: the script never waits");
+    PlayScript("@author Start.\n" +
+               counter("a", "*relationIf nobody 1\n*propIf nothing 1\n*callphoneHide\n*callphoneShow", 150) +
+               "@author Between.\n*callphone left=hero right=elias background=bHarbourDay\n" +
+               counter("b", "*callphoneHide\n*callphoneShow", 80) + "@author Never.\n");
+    TapScenery();
+    WaitFor("the line after the first counter", [] { return LineText() == "Between."; }, 30);
+    EXPECT_FALSE(HasDialog<Alert>());
+    WaitForPrompt();
+    TapScenery();
+    WaitForDialog<Alert>(600);
+    EXPECT_TRUE(Shows(Translate("#chapterUnreadableTitle")));
+    EXPECT_NE(State()->Variables.Get("i"), "80") << "given up within the counter";
+}
+
+TEST_F(CommandPacing, ACounterThatRevealsABranchOfOneOfTheCastIsGivenUp) {
+    Allow("endless loop: the script never waits");
+    PlayScript("@author Start.\n*set $i = 0\n*label a\n*set $i = $i + 1\n*relationIf elias 1\n*if $i < 150\n*goto a\n"
+               "*end\n@author Never.\n");
+    TapScenery();
+    WaitForDialog<Alert>(600);
+    EXPECT_TRUE(Shows(Translate("#chapterUnreadableTitle")));
+    EXPECT_NE(State()->Variables.Get("i"), "150") << "given up within the counter";
+}
+
 // A loop that counts its passes comes round changed each time, and ends.
 TEST_F(CommandPacing, ALoopThatGoesOnByItselfAndCountsItsPassesEnds) {
     PlayScript("@author Start.\n*set $i = 0\n*label a\n*relationChange elias friend\n*camera pan=20 duration=200\n"

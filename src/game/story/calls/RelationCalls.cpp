@@ -101,7 +101,7 @@ Task<> RelationCalls::ShowRelationChangeType(const QString& actor, const QString
 Task<> RelationCalls::ShowBranch(Call call, BranchType branchType) const {
     const auto isKnown = [&](const QString& name) {
         return branchType == BranchType::PROPERTY ? _assetDescriptorAccess->HasProperty(name)
-                                                  : bool(_stage.Characters->GetCharacter(name));
+                                                  : _stage.Characters->HasCharacter(name);
     };
     const QString left = call.GetString("left");
     const QString right = call.GetString("right");

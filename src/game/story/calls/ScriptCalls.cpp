@@ -1,8 +1,12 @@
 #include "game/story/calls/ScriptCalls.h"
 
+#include "core/ioc/AppContext.h"
 #include "core/logging/LoggerFactory.h"
 #include "engine/StoryEngine.h"
+#include "game/story/context/StoryCharacterService.h"
+#include "game/story/overlays/OverlayView.h"
 #include "platform/base/Numbers.h"
+#include "resources/catalogue/AssetDescriptorAccess.h"
 
 namespace Taleon {
 
@@ -22,24 +26,31 @@ public:
 
 const NothingKnown NOTHING_KNOWN;
 
-/// What a command's parameters tell, as the engine filled them: enough to know whether it goes on by itself.
-class ParametersKnown final : public ICommandFacts {
+/// What the chapter's stage knows of a command as it is carried out: its parameters as the engine filled them, the
+/// book's cast and properties, and whether the phone call's panel is open. Enough to know whether it goes on by itself;
+/// the editor's check reads the same from the book and the way that it follows.
+class StageFacts final : public ICommandFacts {
 public:
-    explicit ParametersKnown(const CallParameters& call) : _call(call) {}
+    StageFacts(const CallParameters& call, const StoryStage& stage) : _call(call), _stage(stage) {}
 
     std::optional<QString> Parameter(const QString& name) const override { return _call.GetString(name); }
-    std::optional<bool> IsCharacter(const QString&) const override { return std::nullopt; }
-    std::optional<bool> IsProperty(const QString&) const override { return std::nullopt; }
+    std::optional<bool> IsCharacter(const QString& name) const override {
+        return _stage.Characters ? std::optional(_stage.Characters->HasCharacter(name)) : std::nullopt;
+    }
+    std::optional<bool> IsProperty(const QString& name) const override {
+        const Ref<AssetDescriptorAccess> assets = AppContext::Resolve<AssetDescriptorAccess>();
+        return assets->IsLoaded() ? std::optional(assets->HasProperty(name)) : std::nullopt;
+    }
     std::optional<bool> CanShowAd() const override { return std::nullopt; }
-    std::optional<bool> ShowsCallPhone() const override { return std::nullopt; }
+    std::optional<bool> ShowsCallPhone() const override {
+        const Ref<OverlayView> overlays = _stage.Overlays.Lock();
+        return overlays ? std::optional(overlays->IsCallPhoneVisible()) : std::nullopt;
+    }
 
 private:
     const CallParameters& _call;
+    const StoryStage& _stage;
 };
-
-bool PlaysByItself(const QString& command, const CallParameters& call) {
-    return CommandPaces::Of(command, ParametersKnown(call)).PlaysByItself();
-}
 
 } // namespace
 
@@ -61,7 +72,7 @@ void ScriptCalls::BindCall(const QString& command, WaysOn bound, Action<Call> ha
             QString("the command %1 goes on %2, and its binding only %3").arg(command, told.Text(), bound.Text()));
     }
     registration.Method(Bind(this, [this, command, handler](StoryEngine&, Call call) {
-        if (PlaysByItself(command, call) && !_stage.Engine->GoesOnByItself()) {
+        if (CommandPaces::Of(command, StageFacts(call, _stage)).PlaysByItself() && !_stage.Engine->GoesOnByItself()) {
             return;
         }
         handler(call);

@@ -84,6 +84,10 @@ void StoryCharacterService::Init(const std::vector<Ref<Character>>& characters, 
     }
 }
 
+bool StoryCharacterService::HasCharacter(const QString& actor) const {
+    return !ActorNames::IsVoice(actor) && !actor.isEmpty() && FindCharacter(actor);
+}
+
 Ref<StoryCharacter> StoryCharacterService::GetCharacter(const QString& actor) {
     if (ActorNames::IsVoice(actor)) {
         return nullptr;

@@ -33,6 +33,8 @@ public:
     Ref<StoryCharacter> GetCharacter(const QString& actor);
     /// Silent, and without a record.
     Ref<Character> FindCharacter(const QString& name) const { return _characters.Get(name); }
+    /// Whether the name is one of the book's characters, as `GetCharacter` finds them; a voice is none.
+    bool HasCharacter(const QString& actor) const;
     Ref<CharacterState> GetOrCreateState(const Character& character);
 
     /// The name that a bubble shows.

@@ -143,10 +143,10 @@ StartValues OnlyValues(const StartValues& kept) {
 }
 
 std::vector<GivenUpWith> FindGivenUpAfterEarlierChapters(const Ref<BlockInstruction>& root, const StartValues& kept,
-                                                         const WaysBounds& bounds) {
+                                                         const WaysBounds& bounds, const ChapterBook& book) {
     std::vector<GivenUpWith> found;
     Told told;
-    for (GivenUp& place : FindGivenUp(root, bounds)) {
+    for (GivenUp& place : FindGivenUp(root, bounds, {}, book)) {
         told.Add(place);
         found.push_back({std::move(place), {}});
     }
@@ -163,7 +163,7 @@ std::vector<GivenUpWith> FindGivenUpAfterEarlierChapters(const Ref<BlockInstruct
     WaysBounds shared = bounds;
     shared.Moves = std::max<long long>(1, bounds.Moves / static_cast<long long>(starts.size()));
     for (const StartValues& held : starts) {
-        for (GivenUp& place : FindGivenUp(root, shared, held)) {
+        for (GivenUp& place : FindGivenUp(root, shared, held, book)) {
             if (told.Adds(place)) {
                 told.Add(place);
                 found.push_back({std::move(place), held});

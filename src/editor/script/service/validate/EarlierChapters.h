@@ -30,6 +30,6 @@ struct GivenUpWith {
 /// with values take together the moves of the one with nothing set, so that the check costs at most twice as much.
 /// What is found with nothing set comes first; a place found again is not given twice.
 std::vector<GivenUpWith> FindGivenUpAfterEarlierChapters(const Ref<BlockInstruction>& root, const StartValues& kept,
-                                                         const WaysBounds& bounds = {});
+                                                         const WaysBounds& bounds = {}, const ChapterBook& book = {});
 
 } // namespace Taleon::Editor

@@ -124,10 +124,11 @@ void CheckStringsOverLines(const QString& script, ValidateResult& result) {
     }
 }
 
-void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept) {
+void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept,
+                       const ChapterBook& book) {
     QSet<const GotoInstruction*> told;
     ValidateResult found;
-    for (const auto& [givenUp, held] : FindGivenUpAfterEarlierChapters(root, kept)) {
+    for (const auto& [givenUp, held] : FindGivenUpAfterEarlierChapters(root, kept, {}, book)) {
         // Found only with what earlier chapters set: the finding names those values.
         const QString after =
             held.empty() ? QString() : QStringLiteral(" when the chapter starts with what earlier chapters set");

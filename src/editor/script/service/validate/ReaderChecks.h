@@ -28,7 +28,9 @@ void CheckStringsOverLines(const QString& script, ValidateResult& result);
 /// Where the game gives the chapter up as one that never waits, played as the game plays it (`FindGivenUp`): an error
 /// on each jump of the loop that it went round, or where it went on without a jump, on the line where it gave up.
 /// A later chapter is played also from the values that earlier chapters set (`kept`, as
-/// `ValuesFromEarlierChapters` finds them); a loop found only so names them. The tree is played and left as it was.
-void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept = {});
+/// `ValuesFromEarlierChapters` finds them); a loop found only so names them. The commands read the `book`'s cast and
+/// properties as the game does. The tree is played and left as it was.
+void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept = {},
+                       const ChapterBook& book = {});
 
 } // namespace Taleon::Editor

@@ -86,32 +86,6 @@ public:
     }
 };
 
-/// Carries each command out at the pace that the game's handlers give it, where the editor's play has no ads, no
-/// phone call open, and no characters or properties that the chapter's own lines do not tell.
-void BindCommands(StoryEngine& engine) {
-    engine.RegisterCalls(CallRegistrations::All());
-    for (const CallRegistration& call : CallRegistrations::All()) {
-        const QString name = call.Name();
-        engine.RequireCall(name).Method([name](StoryEngine& engine, const CallParameters& parameters) {
-            if (name.compare(QLatin1String(InstructionType::GLOBAL_GET), Qt::CaseInsensitive) == 0) {
-                return GlobalCalls::Get(engine, parameters);
-            }
-            if (name.compare(QLatin1String(InstructionType::GLOBAL_SET), Qt::CaseInsensitive) == 0) {
-                return GlobalCalls::Set(engine, parameters);
-            }
-            static const KnownCommandFacts::World EDITOR;
-            const WaysOn ways = CommandPaces::Of(name, KnownCommandFacts(parameters, EDITOR));
-            if (ways.PlaysByItself()) {
-                if (engine.GoesOnByItself()) {
-                    engine.Next();
-                }
-            } else if (ways.May(GoesOn::AT_ONCE)) {
-                engine.Next();
-            }
-        });
-    }
-}
-
 /// Whether reopening the chapter would change a value: one that is no text comes back as its text.
 bool ReopeningChanges(const StoryEngine::Place& place) {
     return std::ranges::any_of(
@@ -120,13 +94,16 @@ bool ReopeningChanges(const StoryEngine::Place& place) {
 
 class Ways {
 public:
-    Ways(const Ref<BlockInstruction>& root, const WaysBounds& bounds, bool groupA, const StartValues& held)
+    Ways(const Ref<BlockInstruction>& root, const WaysBounds& bounds, bool groupA, const StartValues& held,
+         const ChapterBook& book)
         : _bounds(bounds), _stage(New<Stage>()), _engine(New<StoryEngine>(root)) {
         _engine->Logs = false;
         _engine->MaxMovesWithoutTheReader = bounds.MovesWithoutTheReader;
         _engine->StoryController = _stage;
         _stage->Engine = _engine;
-        BindCommands(*_engine);
+        _world.IsCharacter = [&book](const QString& name) { return book.Cast.contains(name); };
+        _world.IsProperty = [&book](const QString& name) { return book.Properties.contains(name); };
+        BindCommands();
         _engine->RegisterFunction("choosed", New<ChoosedFunction>(*_engine));
         for (const char* name : UNTOLD_FUNCTIONS) {
             _engine->RegisterFunction(name, New<Untold>(_readTheViews));
@@ -155,14 +132,20 @@ public:
         while (!_open.empty() && _moves < _bounds.Moves) {
             Way way = std::move(_open.front());
             _open.pop_front();
+            _afterAReopening = way.AfterAReopening;
             switch (way.Then) {
             case Then::ANSWER:
                 _engine->GoBackTo(*way.From);
+                _world.ShowsCallPhone = way.CallOpen;
                 Follow([this, &way] { _engine->Choose(way.ChoiceId, way.Answer); });
                 break;
             // On from the line where it waits, the reopened way is followed too: its values are texts now, which
             // compare otherwise than the numbers and booleans that they were.
-            case Then::REOPEN: Follow([this, &way] { Reopen(*way.From); }); break;
+            case Then::REOPEN:
+                _afterAReopening = true;
+                _world.ShowsCallPhone = false;
+                Follow([this, &way] { Reopen(*way.From); });
+                break;
             }
         }
         std::vector<GivenUp> found;
@@ -182,7 +165,49 @@ private:
         Then Then = Then::ANSWER;
         QString ChoiceId;
         int Answer = 0;
+        /// Whether the phone call's panel is open there.
+        bool CallOpen = false;
+        /// Whether the way has left the chapter and opened it again on its way there.
+        bool AfterAReopening = false;
     };
+
+    /// Carries each command out at the pace that the game's handlers give it, in the world of the way: the book's
+    /// cast and properties, the phone call that its lines have opened, and no ads, as in the editor's play.
+    void BindCommands() {
+        _engine->RegisterCalls(CallRegistrations::All());
+        for (const CallRegistration& call : CallRegistrations::All()) {
+            const QString name = call.Name();
+            _engine->RequireCall(name).Method([this, name](StoryEngine& engine, const CallParameters& parameters) {
+                if (name.compare(QLatin1String(InstructionType::GLOBAL_GET), Qt::CaseInsensitive) == 0) {
+                    return GlobalCalls::Get(engine, parameters);
+                }
+                if (name.compare(QLatin1String(InstructionType::GLOBAL_SET), Qt::CaseInsensitive) == 0) {
+                    return GlobalCalls::Set(engine, parameters);
+                }
+                const WaysOn ways = CommandPaces::Of(name, KnownCommandFacts(parameters, _world));
+                if (ways.PlaysByItself() && !engine.GoesOnByItself()) {
+                    return;
+                }
+                FollowTheCall(name);
+                if (ways.PlaysByItself() || ways.May(GoesOn::AT_ONCE)) {
+                    engine.Next();
+                }
+            });
+        }
+    }
+
+    /// A call's panel is open from the command that opens it to the one that ends it; hidden, it is still open.
+    void FollowTheCall(const QString& command) {
+        if (command.compare(QLatin1String(InstructionType::CALL_PHONE), Qt::CaseInsensitive) == 0) {
+            _world.ShowsCallPhone = true;
+        } else if (command.compare(QLatin1String(InstructionType::CALL_PHONE_END), Qt::CaseInsensitive) == 0) {
+            _world.ShowsCallPhone = false;
+        }
+    }
+
+    /// The line's visits are counted apart for the ways that reopened the chapter, whose values are texts: they use
+    /// up none of the visits of the reader who stays.
+    int& Visits(QHash<int, int>& visits, int line) const { return visits[_afterAReopening ? -line : line]; }
 
     /// Takes the step, and taps on while the way does not branch; the ways on from where it branches are kept.
     template <class Step>
@@ -215,7 +240,9 @@ private:
         }
         const int line = _engine->CurrentLine();
         const Ref<ChoiceModel> choice = _stage->Choice;
-        if (_bounds.Reopens && !_reopened.contains(line) && _engine->Changes() != _reopenedAfter) {
+        // The game saves no place while a call is open: a reader who leaves there opens the chapter before it.
+        if (_bounds.Reopens && !_world.ShowsCallPhone && !_reopened.contains(line) &&
+            _engine->Changes() != _reopenedAfter) {
             // A way that leaves the chapter there: once on each line, and again only once a value has changed.
             _reopenedAfter = _engine->Changes();
             // Reopening takes the tree as parsed: the cursors of this one are not needed.
@@ -228,7 +255,8 @@ private:
         }
         if (!choice || choice->Options.size() < 2) {
             // A way that comes where another came with the same values goes on as that one did.
-            if (!_tapped.insert(_engine->Situation()).second || _stops[line]++ >= _bounds.TapsOnALine) {
+            if (!_tapped.insert(qHashMulti(_engine->Situation(), _world.ShowsCallPhone)).second ||
+                Visits(_stops, line)++ >= _bounds.TapsOnALine) {
                 return On::STOP;
             }
             if (choice) {
@@ -239,12 +267,17 @@ private:
         }
         const auto here = std::make_shared<const StoryEngine::Place>(_engine->Here());
         // Where the story stands with the same values and the same cursors of the tree, it goes on as it did.
-        const std::size_t situation = qHashMulti(_engine->Situation(), here->Cursors);
-        if (!_seen.insert(situation).second || _branches[line]++ >= _bounds.StopsOnALine) {
+        const std::size_t situation = qHashMulti(_engine->Situation(), here->Cursors, _world.ShowsCallPhone);
+        if (!_seen.insert(situation).second || Visits(_branches, line)++ >= _bounds.StopsOnALine) {
             return On::STOP;
         }
         for (const Ref<ChoiceOptionModel>& option : choice->Options) {
-            _open.push_back({.From = here, .Then = Then::ANSWER, .ChoiceId = choice->ChoiceId, .Answer = option->Id});
+            _open.push_back({.From = here,
+                             .Then = Then::ANSWER,
+                             .ChoiceId = choice->ChoiceId,
+                             .Answer = option->Id,
+                             .CallOpen = _world.ShowsCallPhone,
+                             .AfterAReopening = _afterAReopening});
         }
         return On::STOP;
     }
@@ -289,6 +322,7 @@ private:
     }
 
     WaysBounds _bounds;
+    KnownCommandFacts::World _world;
     Ref<Stage> _stage;
     Ref<StoryEngine> _engine;
     StoryEngine::Place _start;
@@ -305,15 +339,17 @@ private:
     int _givenUpAt = 0;
     bool _readTheViews = false;
     bool _readTheHalf = false;
+    bool _afterAReopening = false;
 };
 
 } // namespace
 
-std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds, const StartValues& held) {
+std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds, const StartValues& held,
+                                 const ChapterBook& book) {
     std::vector<GivenUp> found;
     bool readTheHalf = false;
     {
-        Ways ofGroupA(root, bounds, true, held);
+        Ways ofGroupA(root, bounds, true, held, book);
         found = ofGroupA.Find();
         readTheHalf = ofGroupA.ReadTheHalf();
     }
@@ -321,7 +357,7 @@ std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBo
         return found;
     }
     // The readers of the other half, where the chapter tells them apart: each line once, with the jumps of both.
-    for (GivenUp& other : Ways(root, bounds, false, held).Find()) {
+    for (GivenUp& other : Ways(root, bounds, false, held, book).Find()) {
         const auto same = std::ranges::find(found, other.Line, &GivenUp::Line);
         if (same == found.end()) {
             found.push_back(std::move(other));

@@ -2,6 +2,7 @@
 
 #include "platform/base/Ref.h"
 
+#include <QSet>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -34,19 +35,27 @@ struct WaysBounds {
     bool Reopens = true;
 };
 
+/// What the book gives the commands of its chapters, by the names under which the game finds them: its cast, for
+/// `*relationIf`, and its properties, for `*propIf`. A chapter checked without its book has neither.
+struct ChapterBook {
+    QSet<QString> Cast;
+    QSet<QString> Properties;
+};
+
 /// Texts by the names under which the story holds them where the chapter starts: a later chapter starts with what the
 /// earlier ones set.
 using StartValues = std::vector<std::pair<QString, QString>>;
 
 /// Plays the chapter as the game does, to find where the game gives it up: the game's own engine and its rule, with
-/// each command carried out at the pace that the game's handlers give it (`CommandPaces`; the commands that keep
-/// global variables by the game's own handlers), along each of the reader's ways from the chapter's start: a tap on
+/// each command carried out at the pace that the game's handlers give it (`CommandPaces`, with the book's cast and
+/// properties, and the phone call that the way has open; the commands that keep global variables by the game's own
+/// handlers), along each of the reader's ways from the chapter's start: a tap on
 /// each line that waits, each answer that a choice shows, and leaving the chapter there and opening it again, when the
 /// values come back as their texts, and on from there. A way that reads a script function, which reads what the game's
 /// views keep, is not followed further; one that reads the reader's half of the players is followed for each half.
 /// The chapter starts with `held` set, and with nothing else, as a first one starts with nothing. The tree is left as
 /// it was.
 std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds = {},
-                                 const StartValues& held = {});
+                                 const StartValues& held = {}, const ChapterBook& book = {});
 
 } // namespace Taleon::Editor

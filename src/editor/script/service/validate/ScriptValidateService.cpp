@@ -396,10 +396,11 @@ void AddFindings(ValidateResult& result, ValidateResult&& found) {
     }
 }
 
-CheckedTree ReadTree(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept = {}) {
+CheckedTree ReadTree(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept,
+                     const ChapterBook& book) {
     CheckedTree tree;
     CollectLabels(*root, tree.Labels, result);
-    CheckEndlessJumps(root, tree.Endless, kept);
+    CheckEndlessJumps(root, tree.Endless, kept, book);
     CollectChecked(*root, tree.Checked);
     return tree;
 }
@@ -421,6 +422,21 @@ void FreeAside(Ref<BlockInstruction> tree) {
 
 } // namespace
 
+ChapterBook ScriptValidateService::BookOf(const std::vector<Ref<Character>>& characters) const {
+    ChapterBook book;
+    for (const Ref<Character>& character : characters) {
+        if (character) {
+            book.Cast.insert(character->Name);
+        }
+    }
+    if (_assets->IsLoaded()) {
+        for (const Ref<PropertyMetaDescriptor>& property : *_assets->GetAllProperties()) {
+            book.Properties.insert(property->Name);
+        }
+    }
+    return book;
+}
+
 Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script, int chapterIndex) {
     std::optional<std::vector<ChapterVariables>> variables;
     // A later chapter starts with what the earlier ones set.
@@ -439,7 +455,10 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         ValidateResult Found;
         CheckedTree Tree;
     };
-    Read read = co_await Background::Compute([script, variables, earlier] {
+    // Without the cast the checks would pass unseen faults, so a failed request fails the validation. The cast and the
+    // properties also decide how a branch reveal goes on, which the loop check reads on the pool.
+    std::vector<Ref<Character>> characters = co_await _cast->GetByBook(bookId);
+    Read read = co_await Background::Compute([script, variables, earlier, book = BookOf(characters)] {
         Read read{.Parsed = ScriptParser().Parse(script, variables)};
         read.Found.AddParseErrors(read.Parsed.Errors, script);
         CheckScriptLimits(script, read.Found);
@@ -447,7 +466,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         CheckStringsOverLines(script, strings);
         AddFindings(read.Found, std::move(strings));
         if (read.Parsed.Instruction) {
-            read.Tree = ReadTree(read.Parsed.Instruction, read.Found, ValuesFromEarlierChapters(script, earlier));
+            read.Tree = ReadTree(read.Parsed.Instruction, read.Found, ValuesFromEarlierChapters(script, earlier), book);
         }
         return read;
     });
@@ -455,8 +474,6 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
     if (!read.Parsed.Instruction) {
         co_return result;
     }
-    // Without the cast the checks would pass unseen faults, so a failed request fails the validation.
-    std::vector<Ref<Character>> characters = co_await _cast->GetByBook(bookId);
     try {
         ValidateContext ctx{_assets, _characterDescriptors, CreateEngine(read.Parsed.Instruction),
                             std::move(read.Tree.Labels), std::move(characters)};
@@ -481,7 +498,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
 void ScriptValidateService::ValidateTree(const Ref<BlockInstruction>& root, std::vector<Ref<Character>> characters,
                                          ValidateResult& result) const {
     try {
-        CheckedTree tree = ReadTree(root, result);
+        CheckedTree tree = ReadTree(root, result, {}, BookOf(characters));
         ValidateContext ctx{_assets, _characterDescriptors, CreateEngine(root), std::move(tree.Labels),
                             std::move(characters)};
         for (BaseInstruction* instruction : tree.Checked) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/script/service/validate/ReaderWays.h"
 #include "editor/script/service/validate/ValidateResult.h"
 #include "engine/parser/VariableCheck.h"
 #include "platform/async/Task.h"
@@ -41,6 +42,9 @@ public:
                                 const SystemTextPredicate& checkSystemTextPredicate) const;
 
 private:
+    /// The names that the game reads the book's cast and properties by.
+    ChapterBook BookOf(const std::vector<Ref<Character>>& characters) const;
+
     Ref<AssetDescriptorAccess> _assets;
     Ref<CharacterDescriptorAccess> _characterDescriptors;
     Ref<ScriptParser> _scriptParser;
