@@ -369,7 +369,11 @@ StoryEngine::Place StoryEngine::Here() const {
 }
 
 StoryEngine::Place StoryEngine::ValuesHere() const {
-    return {.Current = _currentInstruction, .Variables = _vars, .Globals = _globalVars, .Choices = _choices};
+    return {.Current = _currentInstruction,
+            .Variables = _vars,
+            .Globals = _globalVars,
+            .Choices = _choices,
+            .ValuesSum = _valuesSum};
 }
 
 void StoryEngine::GoBackTo(const Place& place) {
@@ -377,7 +381,7 @@ void StoryEngine::GoBackTo(const Place& place) {
     _vars = place.Variables;
     _globalVars = place.Globals;
     _choices = place.Choices;
-    _valuesSum = SumOfValues();
+    _valuesSum = place.ValuesSum;
     _cursors.Restore(*_script, place.Marks, place.Cursors);
     ++_changes;
     _givenUp = false;
@@ -387,12 +391,20 @@ void StoryEngine::GoBackTo(const Place& place) {
     _readerHasAPart = true;
 }
 
-void StoryEngine::Reopen(const Taleon::StoryState& saved, int line) {
-    _vars.clear();
-    _choices.clear();
-    _valuesSum = SumOfValues();
-    RestoreState(&saved, nullptr);
-    _currentStep = line;
+void StoryEngine::Reopen(const Place& left, const Place& asParsed) {
+    Place opened = asParsed;
+    opened.Variables = left.Variables;
+    opened.Globals = left.Globals;
+    opened.Choices = left.Choices;
+    opened.ValuesSum = left.ValuesSum;
+    GoBackTo(opened);
+    // The answers are texts already; a variable comes back as the text that was saved of it.
+    for (auto entry = left.Variables.cbegin(); entry != left.Variables.cend(); ++entry) {
+        if (entry->ValueType() != ExpressionValueType::STRING) {
+            Store(_vars, 1, entry.key(), ExpressionValue::NewString(entry->AsString()));
+        }
+    }
+    _currentStep = left.Current ? left.Current->Line : 0;
     _currentInstruction = nullptr;
     _started = false;
     Run();

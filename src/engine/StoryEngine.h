@@ -122,15 +122,18 @@ public:
         RunMarks Marks;
         /// The cursors as a number: equal where they are.
         std::size_t Cursors = 0;
+        /// The values as the number that the engine keeps of them, so that going back costs nothing for each value.
+        std::size_t ValuesSum = 0;
     };
     Place Here() const;
     /// The line and the values only, without the cursors of the tree: enough to open the chapter again there.
     Place ValuesHere() const;
     /// Takes the run up again at `place`, taken by `Here`, where it waits; a step given up is forgotten.
     void GoBackTo(const Place& place);
-    /// Runs the chapter from `line` with the values of `saved`, as an engine made over the tree with them does: the
-    /// game opening the chapter again where the reader left it.
-    void Reopen(const Taleon::StoryState& saved, int line);
+    /// Runs the chapter from the line of `left` with its values saved and read back, each variable as its text, as an
+    /// engine made over the tree with them does: the game opening the chapter again where the reader left it. The
+    /// cursors are those of `asParsed`, taken by `Here` before the first step. Costs nothing for each answer.
+    void Reopen(const Place& left, const Place& asParsed);
 
     /// The line to save as the chapter's step; 0 before the start and after the end.
     int CurrentLine() const { return _currentInstruction ? _currentInstruction->Line : 0; }

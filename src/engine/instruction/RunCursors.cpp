@@ -7,40 +7,35 @@ namespace Taleon {
 
 std::vector<int> RunMarks::Flat() const {
     std::vector<int> marks;
-    for (const Piece& piece : _pieces) {
-        marks.insert(marks.end(), piece->begin(), piece->end());
+    for (const Group& group : _groups) {
+        for (const Piece& piece : *group) {
+            marks.insert(marks.end(), piece->begin(), piece->end());
+        }
     }
     return marks;
 }
 
 RunMarks RunCursors::Read(BlockInstruction& root) {
     BringUpToDate(root);
-    _shared.assign(_shared.size(), true);
+    _groupShared.assign(_groupShared.size(), true);
     return _marks;
 }
 
 void RunCursors::Restore(BlockInstruction& root, const RunMarks& marks, std::size_t sum) {
     BringUpToDate(root);
-    Q_ASSERT(marks._pieces.size() == _marks._pieces.size());
-    for (std::size_t piece = 0; piece < _marks._pieces.size(); ++piece) {
-        const RunMarks::Piece& wanted = marks._pieces[piece];
-        if (_marks._pieces[piece] == wanted) {
+    Q_ASSERT(marks._groups.size() == _marks._groups.size());
+    for (std::size_t group = 0; group < _marks._groups.size(); ++group) {
+        const RunMarks::Group& wanted = marks._groups[group];
+        if (_marks._groups[group] == wanted) {
             continue;
         }
-        const std::vector<int>& held = *_marks._pieces[piece];
-        const int* blockAt = _blockOfMark.data() + piece * PIECE;
-        for (auto at = held.begin();;) {
-            at = std::mismatch(at, held.end(), wanted->begin() + (at - held.begin())).first;
-            if (at == held.end()) {
-                break;
+        for (std::size_t at = 0; at < wanted->size(); ++at) {
+            if ((*_marks._groups[group])[at] != (*wanted)[at]) {
+                RestorePiece(group * GROUP + at, *(*wanted)[at]);
             }
-            const auto block = std::size_t(blockAt[at - held.begin()]);
-            const int* written = wanted->data() + _begins[block];
-            _blocks[block]->RestoreRun(written);
-            at = held.begin() + _ends[block];
         }
-        _marks._pieces[piece] = wanted;
-        _shared[piece] = true;
+        _marks._groups[group] = wanted;
+        _groupShared[group] = true;
     }
     // The blocks written hold the marks now.
     for (const int number : _changed) {
@@ -48,6 +43,21 @@ void RunCursors::Restore(BlockInstruction& root, const RunMarks& marks, std::siz
     }
     _changed.clear();
     _sum = sum;
+}
+
+void RunCursors::RestorePiece(std::size_t piece, const std::vector<int>& wanted) {
+    const std::vector<int>& held = PieceAt(piece);
+    const int* blockAt = _blockOfMark.data() + piece * PIECE;
+    for (auto at = held.begin();;) {
+        at = std::mismatch(at, held.end(), wanted.begin() + (at - held.begin())).first;
+        if (at == held.end()) {
+            break;
+        }
+        const auto block = std::size_t(blockAt[at - held.begin()]);
+        const int* written = wanted.data() + _begins[block];
+        _blocks[block]->RestoreRun(written);
+        at = held.begin() + _ends[block];
+    }
 }
 
 void RunCursors::Release() {
@@ -61,8 +71,9 @@ void RunCursors::Release() {
     _begins.clear();
     _ends.clear();
     _blockOfMark.clear();
-    _marks._pieces.clear();
-    _shared.clear();
+    _marks._groups.clear();
+    _groupShared.clear();
+    _pieceShared.clear();
     _changed.clear();
     _sum = 0;
 }
@@ -77,7 +88,7 @@ void RunCursors::BringUpToDate(BlockInstruction& root) {
         _blocks[block]->RunChangeRead();
         _read.clear();
         _blocks[block]->SaveRun(_read);
-        _sum += SumOf(block, _read) - SumOf(block, MarksOf(block, *_marks._pieces[std::size_t(_pieceOf[block])]));
+        _sum += SumOf(block, _read) - SumOf(block, MarksOf(block, PieceAt(std::size_t(_pieceOf[block]))));
         std::ranges::copy(_read, PieceToWrite(block).begin() + _begins[block]);
     }
     _changed.clear();
@@ -85,28 +96,35 @@ void RunCursors::BringUpToDate(BlockInstruction& root) {
 
 void RunCursors::TakeWhole(BlockInstruction& root) {
     Release();
-    root.Walk([this](BaseInstruction& instruction) {
+    std::vector<RunMarks::Piece> pieces;
+    root.Walk([this, &pieces](BaseInstruction& instruction) {
         if (BlockInstruction* block = instruction.AsBlock()) {
             const int number = int(_blocks.size());
             _read.clear();
             block->SaveRun(_read);
             Q_ASSERT(_read.size() <= PIECE);
-            if (_marks._pieces.empty() || _marks._pieces.back()->size() + _read.size() > PIECE) {
-                _marks._pieces.push_back(std::make_shared<std::vector<int>>());
-                _blockOfMark.resize((_marks._pieces.size() - 1) * PIECE);
+            if (pieces.empty() || pieces.back()->size() + _read.size() > PIECE) {
+                pieces.push_back(std::make_shared<std::vector<int>>());
+                _blockOfMark.resize((pieces.size() - 1) * PIECE);
             }
-            std::vector<int>& piece = *_marks._pieces.back();
+            std::vector<int>& piece = *pieces.back();
             _blocks.push_back(block);
-            _pieceOf.push_back(int(_marks._pieces.size()) - 1);
+            _pieceOf.push_back(int(pieces.size()) - 1);
             _begins.push_back(int(piece.size()));
             piece.insert(piece.end(), _read.begin(), _read.end());
             _ends.push_back(int(piece.size()));
-            _blockOfMark.resize((_marks._pieces.size() - 1) * PIECE + piece.size(), number);
+            _blockOfMark.resize((pieces.size() - 1) * PIECE + piece.size(), number);
             _sum += SumOf(std::size_t(number), _read);
             block->ReportRunTo(&_changed, number);
         }
     });
-    _shared.assign(_marks._pieces.size(), false);
+    for (std::size_t first = 0; first < pieces.size(); first += GROUP) {
+        const auto end = pieces.begin() + std::ptrdiff_t(std::min(pieces.size(), first + GROUP));
+        _marks._groups.push_back(
+            std::make_shared<std::vector<RunMarks::Piece>>(pieces.begin() + std::ptrdiff_t(first), end));
+    }
+    _groupShared.assign(_marks._groups.size(), false);
+    _pieceShared.assign(pieces.size(), false);
 }
 
 std::span<const int> RunCursors::MarksOf(std::size_t block, const std::vector<int>& piece) const {
@@ -115,11 +133,22 @@ std::span<const int> RunCursors::MarksOf(std::size_t block, const std::vector<in
 
 std::vector<int>& RunCursors::PieceToWrite(std::size_t block) {
     const auto piece = std::size_t(_pieceOf[block]);
-    if (_shared[piece]) {
-        _marks._pieces[piece] = std::make_shared<std::vector<int>>(*_marks._pieces[piece]);
-        _shared[piece] = false;
+    const std::size_t group = piece / GROUP;
+    RunMarks::Group& pieces = _marks._groups[group];
+    if (_groupShared[group]) {
+        // Each of its pieces stays shared with the place that holds the group.
+        pieces = std::make_shared<std::vector<RunMarks::Piece>>(*pieces);
+        _groupShared[group] = false;
+        const std::size_t first = group * GROUP;
+        std::fill(_pieceShared.begin() + std::ptrdiff_t(first),
+                  _pieceShared.begin() + std::ptrdiff_t(first + pieces->size()), true);
     }
-    return *_marks._pieces[piece];
+    RunMarks::Piece& marks = (*pieces)[piece % GROUP];
+    if (_pieceShared[piece]) {
+        marks = std::make_shared<std::vector<int>>(*marks);
+        _pieceShared[piece] = false;
+    }
+    return *marks;
 }
 
 std::size_t RunCursors::SumOf(std::size_t block, std::span<const int> marks) {

@@ -360,7 +360,21 @@ TEST_F(ScriptValidation, ReadsLoopsThroughChoicesAndVariablesInTheTimeOfTheChapt
         }
         return script;
     };
-    const std::pair<std::function<QString(int)>, int> shapes[] = {{loop, 300}, {labels, 200}, {routes, 300}};
+    // Scenes of lines, a choice of two answers and a counter: each line is a place to leave the chapter and open it
+    // again, and each answer a way on.
+    const auto scenes = [](int count) {
+        QString script;
+        for (int scene = 0; scene < count; ++scene) {
+            script += QString("*label s%1\n@anna Line one.\n@author Line two.\n*choice Where?\n*option Up\nYou climb.\n"
+                              "*option Down\nYou go down.\n*end\n*set $steps = $steps + 1\n*if $steps % 2 == 0\n"
+                              "The tide turns.\n*end\n*goto s%2\n")
+                          .arg(scene)
+                          .arg(scene + 1);
+        }
+        return script + QString("*label s%1\nBye").arg(count);
+    };
+    const std::pair<std::function<QString(int)>, int> shapes[] = {
+        {loop, 300}, {labels, 200}, {routes, 300}, {scenes, 300}};
     for (const auto& [shape, count] : shapes) {
         const auto check = [&shape](int n) {
             ValidateResult result;

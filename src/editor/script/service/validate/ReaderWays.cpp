@@ -7,17 +7,15 @@
 #include "engine/method/CallRegistrations.h"
 #include "engine/method/InstructionType.h"
 #include "engine/model/ChoiceModel.h"
-#include "engine/state/StoredKeys.h"
-#include "engine/state/StoryState.h"
 #include "game/story/calls/CommandPaces.h"
 #include "game/story/calls/GlobalCalls.h"
 
 #include <QHash>
 #include <algorithm>
-#include <deque>
+#include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 #include <map>
 #include <memory>
-#include <unordered_set>
 
 namespace Taleon::Editor {
 namespace {
@@ -129,9 +127,14 @@ public:
 
     std::vector<GivenUp> Find() {
         Follow([this] { _engine->Run(); });
-        while (!_open.empty() && _moves < _bounds.Moves) {
-            Way way = std::move(_open.front());
-            _open.pop_front();
+        // The way kept last is followed first: it goes on from near where the story stands, so that going back there
+        // rewrites only what the story has written since, and a long chapter costs in proportion to its length.
+        // The reopened ways come after those of the reader who stays, one by one with the ways on from each: those
+        // go on from the tree as parsed, which is near where the one before them left it.
+        while ((!_open.empty() || !_reopens.empty()) && _moves < _bounds.Moves) {
+            std::vector<Way>& from = _open.empty() ? _reopens : _open;
+            Way way = std::move(from.back());
+            from.pop_back();
             _afterAReopening = way.AfterAReopening;
             switch (way.Then) {
             case Then::ANSWER:
@@ -207,7 +210,9 @@ private:
 
     /// The line's visits are counted apart for the ways that reopened the chapter, whose values are texts: they use
     /// up none of the visits of the reader who stays.
-    int& Visits(QHash<int, int>& visits, int line) const { return visits[_afterAReopening ? -line : line]; }
+    int& Visits(boost::unordered_flat_map<int, int>& visits, int line) const {
+        return visits[_afterAReopening ? -line : line];
+    }
 
     /// Takes the step, and taps on while the way does not branch; the ways on from where it branches are kept.
     template <class Step>
@@ -249,7 +254,7 @@ private:
             StoryEngine::Place left = _engine->ValuesHere();
             if (ReopeningChanges(left)) {
                 _reopened.insert(line);
-                _open.push_back(
+                _reopens.push_back(
                     {.From = std::make_shared<const StoryEngine::Place>(std::move(left)), .Then = Then::REOPEN});
             }
         }
@@ -271,11 +276,12 @@ private:
         if (!_seen.insert(situation).second || Visits(_branches, line)++ >= _bounds.StopsOnALine) {
             return On::STOP;
         }
-        for (const Ref<ChoiceOptionModel>& option : choice->Options) {
+        // The first answer on top, to be followed first.
+        for (auto option = choice->Options.rbegin(); option != choice->Options.rend(); ++option) {
             _open.push_back({.From = here,
                              .Then = Then::ANSWER,
                              .ChoiceId = choice->ChoiceId,
-                             .Answer = option->Id,
+                             .Answer = (*option)->Id,
                              .CallOpen = _world.ShowsCallPhone,
                              .AfterAReopening = _afterAReopening});
         }
@@ -284,19 +290,7 @@ private:
 
     /// As the game opens the chapter again at the line where the reader left it: from the tree as parsed, with the
     /// values saved as their texts and read back.
-    void Reopen(const StoryEngine::Place& left) {
-        auto saved = New<StoryState>();
-        for (auto entry = left.Variables.cbegin(); entry != left.Variables.cend(); ++entry) {
-            StoredKeys::Set(saved->Variables, entry.key(), entry->AsString().toStdString());
-        }
-        for (auto entry = left.Choices.cbegin(); entry != left.Choices.cend(); ++entry) {
-            StoredKeys::Set(saved->Choices, entry.key(), *entry);
-        }
-        StoryEngine::Place opened = _start;
-        opened.Globals = left.Globals;
-        _engine->GoBackTo(opened);
-        _engine->Reopen(*saved, left.Current ? left.Current->Line : 0);
-    }
+    void Reopen(const StoryEngine::Place& left) { _engine->Reopen(left, _start); }
 
     /// The loop that the step went round when it was given up: the jumps since the story last came to the label of
     /// the last one, that one included. A jump to a label that is missing goes on after it, and is none of them.
@@ -326,12 +320,14 @@ private:
     Ref<Stage> _stage;
     Ref<StoryEngine> _engine;
     StoryEngine::Place _start;
-    std::deque<Way> _open;
-    std::unordered_set<std::size_t> _seen;
-    std::unordered_set<std::size_t> _tapped;
-    QHash<int, int> _stops;
-    QHash<int, int> _branches;
-    std::unordered_set<int> _reopened;
+    std::vector<Way> _open;
+    std::vector<Way> _reopens;
+    // Open addressing: a long chapter puts hundreds of thousands of situations here.
+    boost::unordered_flat_set<std::size_t> _seen;
+    boost::unordered_flat_set<std::size_t> _tapped;
+    boost::unordered_flat_map<int, int> _stops;
+    boost::unordered_flat_map<int, int> _branches;
+    boost::unordered_flat_set<int> _reopened;
     std::map<int, std::vector<const GotoInstruction*>> _found;
     long long _moves = 0;
     std::pair<QString, int> _onlyAnswer;
