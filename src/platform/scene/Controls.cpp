@@ -412,6 +412,16 @@ std::vector<QRectF> ScrollView::Placement(const Ref<SceneObject>& control) {
     return placement;
 }
 
+const QObject* ScrollView::InnermostList(const Ref<SceneObject>& control) {
+    auto* item = control ? qobject_cast<QQuickItem*>(control->View().Get()) : nullptr;
+    for (QQuickItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable")) {
+            return up;
+        }
+    }
+    return nullptr;
+}
+
 void ScrollView::SetAxes(bool horizontal, bool vertical) {
     Owner()->View().Write("horizontal", horizontal);
     Owner()->View().Write("vertical", vertical);

@@ -5,6 +5,8 @@
 
 #include <QRectF>
 
+class QObject;
+
 #include <vector>
 
 namespace Taleon {
@@ -150,6 +152,9 @@ public:
     /// the size of the list's view. What `Reveal` decides by; it changes as the lists' rows are laid out again, and
     /// not as they scroll.
     static std::vector<QRectF> Placement(const Ref<SceneObject>& control);
+    /// The innermost list that holds the control, named or not, or null: two controls with the same one scroll
+    /// together.
+    static const QObject* InnermostList(const Ref<SceneObject>& control);
 
     /// With the normalised position.
     Event<Vector2> OnValueChanged;

@@ -10,6 +10,8 @@ Loader {
     // How far the ring stands out from its parent's edges.
     property real spread: 12
     property real radius: height / 2
+    // Wider on what is drawn scaled down, as the editor's play stage.
+    property real thickness: 6
 
     anchors { fill: parent; margins: -spread }
     active: visible
@@ -18,6 +20,6 @@ Loader {
     sourceComponent: Rectangle {
         radius: ring.radius
         color: "transparent"
-        border { width: 6; color: Theme.sky }
+        border { width: ring.thickness; color: Theme.sky }
     }
 }

@@ -2,6 +2,7 @@
 #include "editor/base/dialogs/ExportedAlert.h"
 #include "editor/base/dialogs/PathAlert.h"
 #include "editor/base/files/ExportFiles.h"
+#include "editor/base/ui/ScreenKeys.h"
 #include "editor/books/ui/BookDetailScreen.h"
 #include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/service/TestVariablesService.h"
@@ -29,6 +30,7 @@
 #include "resources/audio/AudioManager.h"
 #include "ui/forms/Dropdown.h"
 #include "ui/forms/Inputs.h"
+#include "ui/screens/ScreenStructureManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -342,6 +344,64 @@ TEST_F(PlayTest, ACounterThatEndsPlaysToItsEndAndTheLineMarkerMovesOncePerStep) 
     WaitFor("the line after the counter", [] { return Marked().back() == 8; });
     EXPECT_EQ(Marked(), std::vector<int>({1, 8}));
     EXPECT_TRUE(screen->RightPanel()->Playing());
+}
+
+// F5 hands the keys to the play, the ring on its stage: Space and Return tap the story on and type nothing into the
+// chapter; the answers take the ring as they come, the arrows and Tab go through them and Return chooses; then the
+// stage has the ring again, and F5 gives the keys back to the page.
+TEST_F(PlayTest, AChapterIsPlayedAndItsAnswersChosenByKeys) {
+    const Ref<ChapterEditorScreen> screen = Open(1, 1,
+                                                 "@author The ferry leaves you on an empty quay.\n"
+                                                 "*choice What do you say?\n"
+                                                 "*option Where is everyone?\n"
+                                                 "    @author Gone, since the light went out.\n"
+                                                 "*option Say nothing\n"
+                                                 "    @author Silence.\n"
+                                                 "*end\n"
+                                                 "@author The end.");
+    const Ref<ScreenKeys> keys = Get<ScreenStructureManager>()->ScreenUiContainer()->GetComponent<ScreenKeys>();
+    PressKey(Qt::Key_F5);
+    WaitForPlayer(screen);
+    const Ref<SceneObject> stage = Find("Stage");
+    EXPECT_FALSE(Page()->Listening) << "the keys are the play's";
+    ASSERT_EQ(keys->Ringed(), stage) << (keys->Ringed() ? keys->Ringed()->Name().toStdString() : "no ring");
+    EXPECT_TRUE(stage->View().Read<bool>("keyFocus"));
+    Shot("PlayByKeysStage");
+
+    const auto ringedText = [&] {
+        const Ref<SceneObject> ringed = keys->Ringed();
+        return ringed && ringed != stage ? VisibleTexts(ringed).join(" ") : QString();
+    };
+    for (int taps = 0; taps < 10 && ringedText().isEmpty(); ++taps) {
+        PressKey(taps % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
+        Step(0.5);
+    }
+    ASSERT_EQ(ringedText(), "Where is everyone?") << "the first answer takes the ring";
+    EXPECT_TRUE(InSight(keys->Ringed()));
+    Shot("PlayByKeysAnswer");
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(ringedText(), "Say nothing");
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(ringedText(), "Where is everyone?");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(ringedText(), "Say nothing");
+    Shot("PlayByKeysSecondAnswer");
+    PressKey(Qt::Key_Return);
+    WaitFor("the answer's line", [] { return Marked().back() == 6; });
+    WaitFor("the ring back on the stage", [&] { return keys->Ringed() == stage; });
+    for (int taps = 0; taps < 10 && Marked().back() != 8; ++taps) {
+        PressKey(Qt::Key_Space);
+        Step(0.5);
+    }
+    EXPECT_EQ(Marked().back(), 8) << "played on to the end";
+    EXPECT_EQ(std::ranges::count(Marked(), 4), 0) << "the other answer's line is not reached";
+    EXPECT_FALSE(Page()->Listening) << "Space and Return never reached the chapter's text";
+
+    PressKey(Qt::Key_F5);
+    Step();
+    EXPECT_FALSE(screen->RightPanel()->Playing());
+    EXPECT_TRUE(Page()->Listening) << "the keys are the page's again";
+    EXPECT_FALSE(keys->Ringed());
 }
 
 TEST_F(PlayTest, AStoppedPlayGivesBackThePanelOfTheCaretsRow) {

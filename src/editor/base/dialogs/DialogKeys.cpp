@@ -1,6 +1,7 @@
 #include "editor/base/dialogs/DialogKeys.h"
 
 #include "core/ioc/AppContext.h"
+#include "editor/base/dialogs/ListNavigation.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Input.h"
 #include "ui/binding/InputComponents.h"
@@ -377,6 +378,9 @@ void DialogKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
     } else if (key == Qt::Key_Space || key == Qt::Key_Up || key == Qt::Key_Down) {
         UseControl(key);
     }
+    if ((ListNavigation::IsArrow(key) || ListNavigation::IsPageKey(key)) && !(modifiers & ~Qt::KeypadModifier)) {
+        MoveInList(key);
+    }
 }
 
 // Only a form that was on top before this key came, as for a question.
@@ -434,6 +438,18 @@ void DialogKeys::UseControl(int key) const {
         if (!ListExpanded(ringed) && list->ValueIndex() != before) {
             list->OnDropdownValueChanged(list->ValueIndex(), list->Value());
         }
+    }
+}
+
+// A drop-down list keeps its Up and Down; a field its keys.
+void DialogKeys::MoveInList(int key) const {
+    const Ref<SceneObject> dialog = AppContext::Resolve<DialogManager>()->TopOpenDialogObject();
+    const Ref<SceneObject> ringed = IsWalked(dialog) && dialog == _armed.Lock() ? RingedControl(dialog) : nullptr;
+    if (!ringed || !ListNavigation::InList(ringed) || ringed->GetComponent<Dropdown>() || AnyFieldFocused(dialog)) {
+        return;
+    }
+    if (const Ref<SceneObject> next = ListNavigation::Next(ringed, FormStops(dialog), key)) {
+        SetFormStop(dialog, next);
     }
 }
 

@@ -25,7 +25,8 @@ namespace Taleon::Editor {
 /// and fields, which then take that place in the order. Return, or Ctrl+Return in a wrapping field, presses the submit
 /// button where it can be pressed (unless the view says `returnSends: false`), or the ringed button; Space presses the
 /// ringed button, ticks the ringed box, or opens and folds the ringed drop-down list, where Up and Down choose and
-/// Return takes the choice. A dialog of lists and buttons that names its `keyControls` and no `submitName` is walked
+/// Return takes the choice. In a list, the arrows and the page keys move the ring as on a screen (`ListNavigation`).
+/// A dialog of lists and buttons that names its `keyControls` and no `submitName` is walked
 /// as a form is, Return and Space pressing its ringed button; a ringed control out of its list's view is scrolled
 /// into it.
 class DialogKeys final : public Component {
@@ -51,6 +52,8 @@ private:
     void Submit(bool withControl) const;
     /// Space, Up or Down on the ringed control of a form.
     void UseControl(int key) const;
+    /// An arrow or a page key on a ringed control of a list.
+    void MoveInList(int key) const;
     static void MoveFormStop(const Ref<SceneObject>& dialog, bool forward);
     /// A form that comes on top for the first time opens with the keyboard on its first place.
     void StartForm(const Ref<SceneObject>& form);

@@ -113,27 +113,10 @@ void FileChooser::OnKey(int key, Qt::KeyboardModifiers modifiers) {
     if ((modifiers & ~Qt::KeypadModifier) || _dialogManager->TopOpenDialogObject() != Owner()) {
         return;
     }
-    const int last = int(_rowButtons.size()) - 1;
-    const int ringed = RingedRow();
-    switch (key) {
-    case Qt::Key_Down: Ring(std::min(last, ringed + 1)); return;
-    case Qt::Key_Up: Ring(ringed < 0 ? last : std::max(0, ringed - 1)); return;
-    case Qt::Key_Backspace:
-        if (!_entries.empty() && _entries.front().IsParent) {
-            Choose(_entries.front());
-        }
-        return;
-    default: return;
+    // The arrows and the page keys go through the rows as through any list's (`DialogKeys`).
+    if (key == Qt::Key_Backspace && !_entries.empty() && _entries.front().IsParent) {
+        Choose(_entries.front());
     }
-}
-
-int FileChooser::RingedRow() const {
-    for (size_t row = 0; row < _rowButtons.size(); ++row) {
-        if (_rowButtons[row]->View().Read<bool>("keyFocus")) {
-            return int(row);
-        }
-    }
-    return -1;
 }
 
 void FileChooser::Ring(int row) {

@@ -10,9 +10,9 @@ namespace Taleon::Editor {
 
 /// Picks one file of a kind (by its suffix, such as ".xliff"), by keys as by the pointer: the rows of a folder (the
 /// folder above it, its folders, then its files of that kind, each by name) under the folder's whole path. Up and Down
-/// walk the rows (Tab and Shift+Tab too), Return or Space opens the ringed folder or picks the ringed file, Backspace
-/// goes to the folder above, and Escape closes it with nothing picked. A pick closes it and then gives the callback the
-/// file's whole path.
+/// walk the rows (Tab and Shift+Tab too, and the page keys), Return or Space opens the ringed folder or picks the
+/// ringed file, Backspace goes to the folder above, and Escape closes it with nothing picked. A pick closes it and then
+/// gives the callback the file's whole path.
 class FileChooser final : public Component {
 public:
     /// A folder of more shows its first rows and counts the rest.
@@ -40,8 +40,7 @@ private:
     void AddRow(const Entry& entry);
     void Choose(const Entry& entry);
     void OnKey(int key, Qt::KeyboardModifiers modifiers);
-    /// The row that shows the keyboard's ring, or -1.
-    int RingedRow() const;
+    /// Puts the keyboard's ring on that row.
     void Ring(int row);
     void Pick(const QString& path);
 

@@ -2,6 +2,7 @@
 
 #include "core/ioc/AppContext.h"
 #include "editor/base/dialogs/DialogKeys.h"
+#include "editor/base/dialogs/ListNavigation.h"
 #include "editor/base/ui/DropPanel.h"
 #include "platform/scene/Controls.h"
 #include "platform/scene/Input.h"
@@ -11,13 +12,10 @@
 #include "ui/screens/ScreenManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Taleon::Editor {
 namespace {
 
-/// How much a step aside weighs against a step the arrow's way, when no control lies straight that way.
-constexpr float ASIDE_WEIGHT = 2;
 /// The presses that the ring may go back to.
 constexpr std::size_t MAX_PRESSED = 8;
 /// How long a screen come back to looks for the control that left it: about ten seconds.
@@ -67,30 +65,6 @@ Ref<InputField> FocusedField(const std::vector<Ref<SceneObject>>& stops) {
         }
     }
     return nullptr;
-}
-
-Ref<ScrollView> ScrollOf(const Ref<SceneObject>& object) {
-    for (Ref<SceneObject> up = object->Parent(); up; up = up->Parent()) {
-        if (const Ref<ScrollView> scroll = up->GetComponent<ScrollView>()) {
-            return scroll;
-        }
-    }
-    return nullptr;
-}
-
-/// Whether the two spans overlap: controls in one row, or in one column.
-bool Overlap(float from, float size, float otherFrom, float otherSize) {
-    return from < otherFrom + otherSize && otherFrom < from + size;
-}
-
-/// A control inside another one, as a tile's delete button: Tab reaches it, the arrows go from tile to tile.
-bool IsInsideStop(const Ref<SceneObject>& object) {
-    for (Ref<SceneObject> up = object->Parent(); up; up = up->Parent()) {
-        if (IsRingable(up)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 /// What took the place of a control that hid itself, as a mode's Start takes the place of the button that began the
@@ -182,14 +156,47 @@ ScreenKeys::Place ScreenKeys::PlaceOf(const Ref<SceneObject>& control) const {
     return place;
 }
 
-Ref<SceneObject> ScreenKeys::FindPlace(const Place& place) const {
+Ref<SceneObject> ScreenKeys::FindPlace(const Place& place, bool orLast) const {
     int ordinal = 0;
+    Ref<SceneObject> last;
     for (const Ref<SceneObject>& stop : Stops()) {
-        if (PathOf(stop) == place.Path && ordinal++ == place.Ordinal) {
+        if (PathOf(stop) != place.Path) {
+            continue;
+        }
+        if (ordinal++ == place.Ordinal) {
             return IsRingable(stop) ? stop : nullptr;
         }
+        last = IsRingable(stop) ? stop : nullptr;
     }
-    return nullptr;
+    return orLast ? last : nullptr;
+}
+
+// Rows made again come one after another: the ring stands on the last of them until the one at its place is made.
+void ScreenKeys::FollowLostPlace() {
+    const Ref<SceneObject> screenRinged = _screenRinged.Lock();
+    if (!_lostPlace && _screenPlace && (!screenRinged || !screenRinged->IsActiveInHierarchy())) {
+        _lostPlace = _screenPlace;
+        _screenPlace.reset();
+        _screenRinged = nullptr;
+        _followFrames = COMING_BACK_FRAMES;
+    }
+    if (!_lostPlace || _armed.Lock() != Owner()) {
+        return;
+    }
+    if (--_followFrames <= 0) {
+        _lostPlace.reset();
+        return;
+    }
+    const Ref<SceneObject> exact = FindPlace(*_lostPlace);
+    const Ref<SceneObject> place = exact ? exact : FindPlace(*_lostPlace, true);
+    if (place && place != _ringed.Lock()) {
+        const Place lost = *_lostPlace;
+        SetRing(place);
+        _lostPlace = lost;
+    }
+    if (exact) {
+        _lostPlace.reset();
+    }
 }
 
 void ScreenKeys::Update() {
@@ -211,6 +218,7 @@ void ScreenKeys::Update() {
             }
         }
     }
+    FollowLostPlace();
     // The screen's rows may come over many frames; a place that never comes is given up after a while.
     if (_comingBack && ++_comingBackFrames > COMING_BACK_FRAMES) {
         _comingBack.reset();
@@ -267,6 +275,7 @@ void ScreenKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
         return;
     }
     _comingBack.reset();
+    _lostPlace.reset();
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     const Ref<InputField> field = FocusedField(Stops());
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
@@ -286,8 +295,7 @@ void ScreenKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
         }
     } else if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !alt) {
         Press();
-    } else if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) &&
-               !modifiers) {
+    } else if ((ListNavigation::IsArrow(key) || ListNavigation::IsPageKey(key)) && !(modifiers & ~Qt::KeypadModifier)) {
         MoveToward(key);
     }
 }
@@ -296,6 +304,8 @@ void ScreenKeys::OnPointer(const PointerEvent& event) {
     if (event.Phase == PointerPhase::BEGAN) {
         SetRing(nullptr);
         _screenRinged = nullptr;
+        _screenPlace.reset();
+        _lostPlace.reset();
         _pressed.clear();
         _comingBack.reset();
         _leftBy.reset();
@@ -315,43 +325,17 @@ void ScreenKeys::MoveAlong(bool forward) {
     SetRing(stops[std::size_t(((index + (forward ? 1 : -1)) % count + count) % count)]);
 }
 
-/// The nearest control the arrow's way among those of the current one's list: first of those straight that way, in
-/// its row or column, else of all that way, a step aside weighing more.
+// An arrow without a ring starts the walk as Tab does; a page key without one has no list to page.
 void ScreenKeys::MoveToward(int key) {
     const Ref<SceneObject> current = _ringed.Lock();
     if (!current) {
-        MoveAlong(true);
+        if (ListNavigation::IsArrow(key)) {
+            MoveAlong(true);
+        }
         return;
     }
-    const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
-    // World space has y up.
-    const float sign = key == Qt::Key_Right || key == Qt::Key_Up ? 1 : -1;
-    const Rect from = current->WorldRect();
-    const Ref<ScrollView> list = ScrollOf(current);
-    Ref<SceneObject> best;
-    float bestScore = 0;
-    bool bestStraight = false;
-    for (const Ref<SceneObject>& stop : Stops()) {
-        if (stop == current || ScrollOf(stop) != list || !IsRingable(stop) || IsInsideStop(stop)) {
-            continue;
-        }
-        const Rect to = stop->WorldRect();
-        const Vector2 step = to.Center() - from.Center();
-        const float along = sign * (across ? step.X : step.Y);
-        if (along <= 0) {
-            continue;
-        }
-        const bool straight =
-            across ? Overlap(from.Y, from.Height, to.Y, to.Height) : Overlap(from.X, from.Width, to.X, to.Width);
-        const float score = along + ASIDE_WEIGHT * std::abs(across ? step.Y : step.X);
-        if (!best || (straight && !bestStraight) || (straight == bestStraight && score < bestScore)) {
-            best = stop;
-            bestScore = score;
-            bestStraight = straight;
-        }
-    }
-    if (best) {
-        SetRing(best);
+    if (const Ref<SceneObject> next = ListNavigation::Next(current, Stops(), key)) {
+        SetRing(next);
     }
 }
 
@@ -403,6 +387,8 @@ void ScreenKeys::SetRing(const Ref<SceneObject>& control) {
     // A field of the screen has the keys now, or a control; one of what lies over the screen leaves the screen's.
     if (Layer() == Owner()) {
         _screenRinged = _ringed;
+        _screenPlace = _ringed.Lock() ? std::optional(PlaceOf(control)) : std::nullopt;
+        _lostPlace.reset();
     }
     DialogKeys::ScrollIntoView(control);
 }

@@ -15,16 +15,18 @@ namespace Taleon::Editor {
 
 /// The keyboard on a screen that no dialog, list or menu covers. Tab and Shift+Tab walk the screen's buttons, tiles and
 /// tabs that can draw the kit's focus ring (their view has `keyFocus`), in their order on the screen; an arrow key
-/// moves the ring to the nearest of them that way, among those of the same scrolling list; Return or Space presses the
-/// ringed one; Escape or Alt+Left runs `Back`, where the screen has a way back. A ringed control out of its list's view
-/// is scrolled into it. A field that has the keyboard keeps its keys, Tab apart; a press of the pointer takes the ring
-/// away. The ring comes back to the screen's control that had it once what lay over the screen (a dialog, a list or a
-/// menu, which the ring may have walked) is gone. A ringed control that hides itself for another beside it (the button
-/// that starts a mode, for the mode's Start) leaves the ring on that one; once a control that the keys pressed and
-/// that then went with what held it (a mode's Cancel) is gone, the ring goes back to the control pressed before it
-/// (what started the mode). A screen left by a
-/// pressed control has the ring on that control again when the author comes back to it (from the notifications or a
-/// chapter). A screen adds one to its container and it goes with the screen.
+/// moves the ring to the nearest of them that way, among those of the same scrolling list, and PageDown, PageUp, Home
+/// and End along that list (`ListNavigation`); Return or Space presses the ringed one; Escape or Alt+Left runs `Back`,
+/// where the screen has a way back. A ringed control out of its list's view is scrolled into it. A field that has the
+/// keyboard keeps its keys, Tab apart; a press of the pointer takes the ring away. The ring comes back to the screen's
+/// control that had it once what lay over the screen (a dialog, a list or a menu, which the ring may have walked) is
+/// gone. A ringed control that hides itself for another beside it (the button that starts a mode, for the mode's Start)
+/// leaves the ring on that one; once a control that the keys pressed and that then went with what held it (a mode's
+/// Cancel) is gone, the ring goes back to the control pressed before it (what started the mode). A ringed control that
+/// goes with its row (a row deleted, the list made again) leaves the ring at its place: on the same control of the row
+/// that took its place, or of the new last row. A screen left by a pressed control has the ring on that control again
+/// when the author comes back to it (from the notifications or a chapter). A screen adds one to its container and it
+/// goes with the screen.
 class ScreenKeys final : public Component {
 public:
     Action<> Back;
@@ -62,7 +64,10 @@ private:
     };
     QStringList PathOf(const Ref<SceneObject>& control) const;
     Place PlaceOf(const Ref<SceneObject>& control) const;
-    Ref<SceneObject> FindPlace(const Place& place) const;
+    /// `orLast`: where there are fewer of them now, the last.
+    Ref<SceneObject> FindPlace(const Place& place, bool orLast = false) const;
+    /// The ringed control went with its row: the ring follows its place while the list's rows come.
+    void FollowLostPlace();
 
     WeakRef<SceneObject> _ringed;
     /// The latest control of the screen itself (not of a list or menu over it) that had the ring.
@@ -82,6 +87,11 @@ private:
     int _comingBackFrames = 0;
     /// The place of the control pressed last, which may be what leaves the screen.
     std::optional<Place> _leftBy;
+    /// Where the screen's ringed control stands, and for how many more frames the ring follows that place once the
+    /// control went.
+    std::optional<Place> _screenPlace;
+    std::optional<Place> _lostPlace;
+    int _followFrames = 0;
     RingInSight _sight;
 };
 

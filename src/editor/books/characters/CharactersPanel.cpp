@@ -179,9 +179,13 @@ Task<> CharactersPanel::OnLinkCopy(Ref<Character> character) {
     _characterService->CreateCharacterLink(created->Id, character->Id);
 }
 
+// The question names the character, so that it is plain which of many tiles goes.
 void CharactersPanel::OnDelete(Ref<Character> character) {
+    const QString name = character->Name.trimmed();
+    const QString question = name.isEmpty() ? _translator->Message("#removeUntitledCharacterMessage")
+                                            : _translator->Message("#removeCharacterMessage", {{"name", name}});
     _dialogManager.Require()->ShowModal<ConfirmKeeping>(
-        _translator->Message("#removeTitle"), _translator->Message("#removeCharacterMessage"),
+        _translator->Message("#removeTitle"), question,
         Action<>(Bind(this, [this, character] { DeleteCharacter(character); })), Action<>());
 }
 

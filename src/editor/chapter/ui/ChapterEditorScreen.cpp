@@ -16,6 +16,7 @@
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
+#include "editor/chapter/ui/PlayTestKeys.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
 #include "editor/chapter/ui/common/CharactersDialog.h"
 #include "editor/chapter/ui/left/EditorLeftPanel.h"
@@ -133,6 +134,7 @@ void ChapterEditorScreen::OnDestroy() {
     _topPanel = nullptr;
     _centerPanel = nullptr;
     _rightPanel = nullptr;
+    _playKeys = nullptr;
     _leftPanel = nullptr;
 }
 
@@ -311,6 +313,8 @@ Task<> ChapterEditorScreen::CreateRightPanel() {
         UiModel::Create<EditorRightPanel>(Ref<ChapterEditorScreen>(this), _chapter).Container(_container));
     _rightPanel->OnUpdateRightPanel.Subscribe(this, &ChapterEditorScreen::OnUpdateRightPanel);
     _rightPanel->OnParseScriptFailed = Bind(this, &ChapterEditorScreen::OnParseScriptFailed);
+    _playKeys = _rightPanel->Owner()->AddComponent<PlayTestKeys>();
+    _playKeys->Init(_keys, _rightPanel->Stage());
 }
 
 Task<> ChapterEditorScreen::CreateEditorTopPanel() {
@@ -554,7 +558,9 @@ void ChapterEditorScreen::OnKey(int key, Qt::KeyboardModifiers modifiers) {
     } else {
         for (const ToolKey& tool : TOOL_KEYS) {
             if (key == tool.Key && held == tool.Modifiers) {
+                _playByKey = key == Qt::Key_F5;
                 _editorTopPanel->Press(tool.Button);
+                _playByKey = false;
             }
         }
     }
@@ -798,17 +804,37 @@ void ChapterEditorScreen::Play() {
     }
     if (_rightPanel->Playing()) {
         _rightPanel->Stop();
+        TakeKeysFromPlay();
         HideLineMarker();
         ShowCaretRowPanel();
         return;
     }
     _rightPanel->Play(_scriptManager->Text(), 0, Bind(this, &ChapterEditorScreen::ShowLineMarker), nullptr, false);
+    LendKeysToPlay();
 }
 
 void ChapterEditorScreen::PlayLine(int line) {
     if (_rightPanel) {
         _rightPanel->Play(_scriptManager->Text(), line, Bind(this, &ChapterEditorScreen::ShowLineMarker), nullptr,
                           false);
+        LendKeysToPlay();
+    }
+}
+
+// A play begun by the pointer leaves the keys where they were: in the page, the author goes on typing.
+void ChapterEditorScreen::LendKeysToPlay() {
+    if (!_playKeys || !CodePanel() || !_rightPanel->Playing() || !(_playByKey || !_keys->Held())) {
+        return;
+    }
+    const bool fromPage = _keys->Held();
+    _keys->Hold(false);
+    CodePanel()->SetKeysOnScreen(true);
+    _playKeys->Begin(fromPage);
+}
+
+void ChapterEditorScreen::TakeKeysFromPlay() {
+    if (_playKeys && _playKeys->End()) {
+        MoveKeys(true);
     }
 }
 
@@ -845,6 +871,7 @@ void ChapterEditorScreen::OnParseScriptFailed() {
     if (_editorTopPanel) {
         _editorTopPanel->ShowStopState();
     }
+    TakeKeysFromPlay();
     // The run is over: the right panel is free for the caret row's panel again.
     ShowCaretRowPanel();
 }

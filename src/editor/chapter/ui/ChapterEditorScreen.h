@@ -34,6 +34,7 @@ class EditorScriptManager;
 class EditorTopPanel;
 class EditorTranslationInfo;
 class EpisodeCheckingService;
+class PlayTestKeys;
 class ScreenKeys;
 class ScriptLocalStorage;
 class ScriptValidateService;
@@ -178,6 +179,10 @@ private:
     void CollectGarbageAtPause();
     void ShowRowPanel(int position, const QString& row);
     void OnUpdateRightPanel();
+    /// A play begun by a key, or from the ring, has the screen's keys with the ring on its stage.
+    void LendKeysToPlay();
+    /// The play ended: the keys that it took from the code page go back there.
+    void TakeKeysFromPlay();
     void OnPlay() { Play(); }
     void OnPlayLine() { PlayLine(_currentLine); }
     void OnParseScriptFailed();
@@ -229,6 +234,9 @@ private:
     Ref<CharacterPreviews> _characterPreviews;
     Ref<SceneObject> _container;
     Ref<ScreenKeys> _keys;
+    Ref<PlayTestKeys> _playKeys;
+    /// The play's button is being pressed by its key.
+    bool _playByKey = false;
     Ref<TopPanel> _topPanel;
     Ref<EditorTopPanel> _editorTopPanel;
     Ref<EditorLeftPanel> _leftPanel;

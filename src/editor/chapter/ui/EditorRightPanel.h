@@ -71,6 +71,8 @@ public:
     void Play(QString code, int line, Action<int> showLineMarker, BundlesCollector bundlesStoryList, bool scanning);
     /// Ends the running play-test, its music and videos.
     void Stop();
+    /// The play-test's stage, where a click is a tap of the story.
+    const Ref<SceneObject>& Stage() const { return _stage; }
     /// The player of the running play-test, once it is built.
     const Ref<StoryView>& PlayerView() const { return _storyView; }
     /// The line at which a run from `line` starts: the engine resumes only at a line with an instruction.

@@ -45,9 +45,14 @@ Node {
         active: false
 
         Rectangle { anchors.fill: parent; color: Theme.ink; radius: Theme.radiusSmall }
-        // A phone screen of the design size, scaled by the panel to its width; a click on it is a tap of the story.
-        // What the story draws beyond the screen's edges, a tall figure's legs, is cut as the phone cuts it.
+        // A phone screen of the design size, scaled by the panel to its width; a click on it is a tap of the story,
+        // and so are Space and Return while it holds the keyboard's ring. What the story draws beyond the screen's
+        // edges, a tall figure's legs, is cut as the phone cuts it, and the ring is drawn inside.
         Node {
+            id: stage
+
+            property bool keyFocus: false
+
             name: "Stage"
             clip: true
             anchorMin: Qt.point(0.5, 1)
@@ -55,6 +60,8 @@ Node {
             pivot: Qt.point(0.5, 1)
             sizeDelta: Qt.point(1080, 1920)
             blocksInput: true
+
+            FocusRing { visible: stage.keyFocus; spread: -thickness; thickness: 16; radius: 24; z: 1 }
         }
     }
     Node { name: "Other"; anchors.fill: parent; active: false }

@@ -15,6 +15,8 @@ Button {
     property string tone: "ink"
     property color edgeColor: tone === "ink" ? Theme.alpha(Theme.gold, 0.75) : Theme.tones[tone].edge
     readonly property color textColor: Theme.tones[tone].text
+    // The keyboard's ring, where keys choose the answer: the editor's play of a chapter.
+    property bool keyFocus: false
 
     implicitWidth: 400
     implicitHeight: Math.max(Theme.touch + 4, caption.implicitHeight + 44)
@@ -43,5 +45,6 @@ Button {
             RowLayout { id: marks; spacing: 12; Layout.fillWidth: false }
         }
     }
+    FocusRing { visible: root.keyFocus; radius: 40 + spread; thickness: 14 }
     Attach { type: "TapAudioComponent" }
 }

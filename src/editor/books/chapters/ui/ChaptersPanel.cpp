@@ -97,13 +97,19 @@ Task<> ChaptersPanel::LoadBookInfo() {
     _originalChapters = co_await _chapterService->GetByBook(_originalBook->Id);
 }
 
-Task<> ChaptersPanel::CreateChapterPanels(QList<Ref<Chapter>> chapters) {
+Task<> ChaptersPanel::CreateChapterPanels(QList<Ref<Chapter>> chapters, std::optional<Vector2> offset) {
     co_await _loadBooks.GetTask();
     for (const Ref<Chapter>& chapter : chapters) {
         co_await CreateChapterPanel(chapter);
     }
     UpdateEmptyHint();
-    co_await UpdateScrollPosition(GetScrollPosition());
+    if (!offset) {
+        co_await UpdateScrollPosition(GetScrollPosition());
+        co_return;
+    }
+    co_await NextFrame(Owner()->DestroyToken());
+    const Vector2 most = _scrollView->MaxOffset();
+    _scrollView->SetOffset({std::min(offset->X, most.X), std::min(offset->Y, most.Y)});
 }
 
 void ChaptersPanel::UpdateEmptyHint() {
@@ -202,11 +208,13 @@ Task<> ChaptersPanel::CreateChapter(QString title, QString description, int seas
     co_await UpdateScrollPosition(0);
 }
 
+// The list stays where it stood, so that the row after the deleted one comes where that one was.
 Task<> ChaptersPanel::OnRemoveChapter() {
+    const Vector2 offset = _scrollView->Offset();
     SceneObjectExtension::RemoveChildren(_content);
     _chapterPanels.clear();
     const QList<Ref<Chapter>> chapters = co_await _chapterService->GetByBook(_bookId);
-    CreateChapterPanels(chapters);
+    CreateChapterPanels(chapters, offset);
 }
 
 Task<> ChaptersPanel::OnTranslateClick() {

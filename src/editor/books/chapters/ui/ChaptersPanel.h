@@ -3,6 +3,8 @@
 #include "engine/characters/model/CharacterEnums.h"
 #include "ui/Controller.h"
 
+#include <optional>
+
 namespace Taleon::Editor {
 
 class BookService;
@@ -34,7 +36,8 @@ public:
 
 private:
     void Start() override;
-    Task<> CreateChapterPanels(QList<Ref<Chapter>> chapters);
+    /// With `offset`, the rows made again stand where the list stood; else the list goes where it was left last time.
+    Task<> CreateChapterPanels(QList<Ref<Chapter>> chapters, std::optional<Vector2> offset = std::nullopt);
     /// A book without chapters says so, and to those who may add one, how.
     void UpdateEmptyHint();
     Task<> CreateChapterPanel(Ref<Chapter> chapter);
