@@ -111,7 +111,6 @@ CallRegistration& StoryEngine::RequireCall(const QString& name) {
 }
 
 void StoryEngine::CallMethod(const QString& method, CallParameters parameters) {
-    ++_commands;
     if (const CallRegistration* registration = GetCall(method)) {
         registration->Invoke(*this, std::move(parameters));
         return;
@@ -222,6 +221,7 @@ void StoryEngine::SaveChoosedActor(const ChoiceInstruction& choice, int optionId
                                              InventoryItemType::ALL_APPEARANCE, chosen);
         _storyState->Inventory->AddItem(option->GetActor(*this), item);
     }
+    _storyState->Changed();
 }
 
 bool StoryEngine::Goto(const QString& labelName) {
@@ -275,7 +275,18 @@ std::size_t StoryEngine::Situation() const {
 }
 
 std::size_t StoryEngine::SavedStory() const {
-    return _storyState ? qHash(JsonRules::Dump(_storyState->ToJson())) : 0;
+    if (!_storyState) {
+        return 0;
+    }
+    if (!_savedStory || _savedStory->first != _storyState->Changes) {
+        _savedStory = {_storyState->Changes, qHash(JsonRules::Dump(_storyState->ToJson()))};
+        ++_savedStoryReadings;
+    }
+    return _savedStory->second;
+}
+
+std::uint64_t StoryEngine::StateChanges() const {
+    return _storyState ? _storyState->Changes : 0;
 }
 
 bool StoryEngine::CountMoves(int moves) {
@@ -297,19 +308,33 @@ void StoryEngine::StartAfterTheReader() {
     _nextMark = 1;
     _byItselfLines.clear();
     _byItselfSituations.clear();
+    // What the reader's part wrote is read afresh.
+    _savedStory.reset();
 }
 
 void StoryEngine::NoteJump(const BaseInstruction& label) {
-    // A command may have changed the saved story, which the script's functions read: then that is compared too.
-    if (_markedJump.Label == &label && _markedJump.Changes == _changes &&
-        (_markedJump.Commands == _commands || _markedJump.Saved == SavedStory())) {
+    // The saved story, which the script's functions read, counts its changes: comparing it costs the same whatever
+    // it holds.
+    const bool valuesAsMarked = _markedJump.Label == &label && _markedJump.Changes == _changes;
+    if (valuesAsMarked && _markedJump.StateChanges == StateChanges()) {
         GiveUpAsEndless(CurrentLine());
         return;
     }
-    if (++_jumps == _nextMark) {
-        _markedJump = {.Label = &label, .Changes = _changes, .Commands = _commands, .Saved = SavedStory()};
-        _nextMark *= 2;
+    if (++_jumps != _nextMark) {
+        return;
     }
+    _nextMark *= 2;
+    JumpMark mark{.Label = &label, .Changes = _changes, .StateChanges = StateChanges()};
+    // A loop may write the saved story and write it back: at each jump put aside after the first, where the story was
+    // written since the last one, it is read whole and compared, a few times in a long loop.
+    if (_jumps > 1 && mark.StateChanges != _markedJump.StateChanges) {
+        mark.Saved = SavedStory();
+        if (valuesAsMarked && _markedJump.Saved == mark.Saved) {
+            GiveUpAsEndless(CurrentLine());
+            return;
+        }
+    }
+    _markedJump = mark;
 }
 
 void StoryEngine::GiveUpAsEndless(int line) {

@@ -108,6 +108,9 @@ public:
     std::size_t Situation() const;
     /// How many writes have changed a value.
     std::uint64_t Changes() const { return _changes; }
+    /// How many times the saved story has been read whole to tell whether it is as it was: a few times in a loop of
+    /// any length.
+    std::uint64_t SavedStoryReadings() const { return _savedStoryReadings; }
     /// Ends the run: as soon as there is a listener, it is told `Finish` and `callback` is called.
     void Stop(std::function<void()> callback = {});
     void Finish();
@@ -160,8 +163,10 @@ private:
     /// Notes a jump to `label`. Coming to it again with no value changed since an earlier jump to it, the story goes
     /// round for ever, and the chapter is given up.
     void NoteJump(const BaseInstruction& label);
-    /// The saved story as a number; 0 without one.
+    /// The saved story as a number; 0 without one. It is read whole only where it has changed since it was last read.
     std::size_t SavedStory() const;
+    /// How many changes the saved story has had; 0 without one.
+    std::uint64_t StateChanges() const;
     void GiveUpAsEndless(int line);
     /// Stores the value in the table numbered `table`, counting it as a change where it is one.
     std::size_t SumOfValues() const;
@@ -187,9 +192,11 @@ private:
     bool _readerHasAPart = true;
     /// Whether the running instruction is a command that goes on by itself.
     bool _byItself = false;
-    /// Counts the writes that changed a value, and the commands carried out, which may change the saved story.
+    /// Counts the writes that changed a value.
     std::uint64_t _changes = 0;
-    std::uint64_t _commands = 0;
+    /// The saved story as a number, and the count of its changes when it was read.
+    mutable std::optional<std::pair<std::uint64_t, std::size_t>> _savedStory;
+    mutable std::uint64_t _savedStoryReadings = 0;
     /// The variables, the answers and the globals as one number, kept as they change.
     std::size_t _valuesSum = 0;
     /// A jump put aside, to compare the later ones with, and the jump after which the next is put aside: each time
@@ -197,8 +204,9 @@ private:
     struct JumpMark {
         const BaseInstruction* Label = nullptr;
         std::uint64_t Changes = 0;
-        std::uint64_t Commands = 0;
-        std::size_t Saved = 0;
+        std::uint64_t StateChanges = 0;
+        /// The saved story as a number, where it was read at this jump.
+        std::optional<std::size_t> Saved;
     };
     JumpMark _markedJump;
     std::uint64_t _jumps = 0;

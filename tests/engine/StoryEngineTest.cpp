@@ -300,6 +300,18 @@ TEST(StoryEngine, LongLoopsNeedNoStackAndEndlessOnesAreGivenUpByTheirCount) {
     }
 }
 
+// The counter that the guide gives, at the game's bound: three moves a pass (the jump goes on after its label), with
+// the label and the line after it, so that 666,666 passes end and 666,667 are given up.
+TEST(StoryEngine, TheGuidesCounterEndsWithinTheBoundByItsThreeMovesAPass) {
+    for (const auto& [passes, ends] : {std::pair{666'666, true}, std::pair{666'667, false}}) {
+        SCOPED_TRACE(passes);
+        const Verdict verdict =
+            PlayOut(QString("Before\n*label a\n*set $i = $i + 1\n*if $i < %1\n*goto a\n*end\nDone").arg(passes));
+        EXPECT_EQ(verdict.Shown.contains("Done"), ends);
+        EXPECT_EQ(verdict.GivenUp.size(), ends ? 0U : 1U);
+    }
+}
+
 // Where nothing changes from one pass to the next, the loop is given up at once, long before the bound; where a value
 // changes or a command runs, it is the count that ends it.
 TEST(StoryEngine, ALoopThatChangesNothingIsGivenUpAtOnce) {
@@ -313,6 +325,80 @@ TEST(StoryEngine, ALoopThatChangesNothingIsGivenUpAtOnce) {
     counting.Run();
     counting.Tap();
     EXPECT_EQ(counting.Engine->MovesWithoutTheReader(), 101);
+}
+
+/// A story whose `*propSet` and `*propUp` write the saved story's properties as the game's handlers do, counting each
+/// change, and go on at once.
+struct PropertyStory : Playthrough {
+    PropertyStory(const QString& script, int bound, int values = 0) : Playthrough(script) {
+        Engine->MaxMovesWithoutTheReader = bound;
+        for (int value = 0; value < values; ++value) {
+            State->Variables.Set("value" + QString::number(value), value);
+        }
+        const auto write = [state = State](bool raise) {
+            return [state, raise](StoryEngine& engine, const CallParameters& call) {
+                const QString name = call.GetString("name");
+                const int by = call.GetInt("value");
+                state->ChangeEntry(state->Properties, name, raise ? state->Properties.Get(name) + by : by);
+                engine.Next();
+            };
+        };
+        Engine->RequireCall("propSet").Method(write(false));
+        Engine->RequireCall("propUp").Method(write(true));
+        Engine->OnEndlessLoop.Subscribe(nullptr, [this](int line) { GivenUpAt = line; });
+    }
+
+    QStringList Play() {
+        QStringList shown = Run();
+        return shown + Tap();
+    }
+
+    int GivenUpAt = 0;
+};
+
+// A loop whose only change is in the saved story is told by the count of the story's changes: one that writes it as
+// it was comes round at once, one that sets a value and sets it back within a few passes, and one that raises a value
+// meets the bound, or ends where the story reads it.
+TEST(StoryEngine, ALoopThatOnlyWritesTheSavedStoryComesRoundAsItsValuesDo) {
+    constexpr int BOUND = 3'000;
+    const struct {
+        QString Body;
+        /// The moves after which it is given up; 0 where it ends.
+        int GivenUpAfter;
+    } cases[] = {
+        {"*propSet name=courage value=3", 20},
+        {"*propSet name=courage value=1\n*propSet name=courage value=2", 40},
+        {"*propUp name=courage value=1", BOUND + 1},
+        {"*propUp name=courage value=1\n*if propLevel(courage) < 500\n*goto top\n*end\nDone", 0},
+    };
+    for (const auto& [body, givenUpAfter] : cases) {
+        SCOPED_TRACE(body.toStdString());
+        PropertyStory story("Before\n*label top\n" + body + "\n*goto top\nNever", BOUND);
+        const QStringList shown = story.Play();
+        EXPECT_FALSE(shown.contains("Never"));
+        EXPECT_EQ(shown.contains("Done"), givenUpAfter == 0);
+        EXPECT_EQ(story.GivenUpAt != 0, givenUpAfter != 0);
+        if (givenUpAfter == BOUND + 1) {
+            EXPECT_EQ(story.Engine->MovesWithoutTheReader(), BOUND + 1);
+        } else if (givenUpAfter != 0) {
+            EXPECT_LE(story.Engine->MovesWithoutTheReader(), givenUpAfter);
+        }
+    }
+}
+
+// Whether the story is as it was costs the same whatever it holds: a loop that writes the saved story on every pass
+// reads it whole a few times, as many for ten times the passes as for one, and as many with two hundred values.
+TEST(StoryEngine, ALoopThatWritesTheSavedStoryReadsItWholeAFewTimesAtAnyLength) {
+    const auto readings = [](int bound, int values) {
+        PropertyStory story("Before\n*label top\n*propUp name=courage value=1\n*goto top", bound, values);
+        story.Play();
+        EXPECT_EQ(story.Engine->MovesWithoutTheReader(), bound + 1);
+        return story.Engine->SavedStoryReadings();
+    };
+    const std::uint64_t few = readings(5'000, 0);
+    EXPECT_LE(few, 12U) << "about one for each doubling of the jumps";
+    EXPECT_LE(readings(50'000, 0), few + 4);
+    EXPECT_LE(readings(5'000, 200), few);
 }
 
 // A picture that plays by itself leaves the reader nothing to tap: its passes count, so that a background beside a

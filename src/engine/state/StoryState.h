@@ -2,6 +2,7 @@
 
 #include "engine/characters/model/CharacterEnums.h"
 #include "engine/state/Inventory.h"
+#include "engine/state/StoredKeys.h"
 
 namespace Taleon {
 
@@ -49,6 +50,8 @@ struct ZoomStateModel {
     float OriginalPosY = 0;
     float OriginalScale = 0;
 
+    bool operator==(const ZoomStateModel&) const = default;
+
     /// The state of a background that has just been shown.
     static Ref<ZoomStateModel> Default() { return New<ZoomStateModel>(ZoomStateModel{.Scale = 1}); }
 
@@ -58,6 +61,35 @@ struct ZoomStateModel {
 
 /// Everything that the server keeps of one reader's way through one book. A null text is left out of its JSON.
 struct StoryState {
+    /// How many changes the chapter's writers have made to it since it was made: where the number is the same, so is
+    /// the state, and the engine tells a loop that came round with nothing changed by it, whatever the state holds.
+    /// Each writer counts what it changes (`Changed`); counting a write that changed nothing only costs a reading of
+    /// the whole state where the engine compares it. Not part of the record.
+    std::uint64_t Changes = 0;
+
+    void Changed() { ++Changes; }
+    /// Counts the write where it changes the value, and tells whether it did.
+    template <class T>
+    bool Change(T& member, const std::type_identity_t<T>& value) {
+        if (member == value) {
+            return false;
+        }
+        member = value;
+        Changed();
+        return true;
+    }
+    /// Writes the entry under the key that the map holds the name by, counting it where it changes the state.
+    template <class Value>
+    void ChangeEntry(OrderedMap<QString, Value>& map, const QString& name, const std::type_identity_t<Value>& value) {
+        const QString key = StoredKeys::KeyOf(map, name);
+        if (Value* existing = map.Find(key)) {
+            Change(*existing, value);
+        } else {
+            map.Set(key, value);
+            Changed();
+        }
+    }
+
     OrderedMap<QString, JsonValue> Variables;
     OrderedMap<QString, Ref<CharacterState>> Characters;
     OrderedMap<QString, QString> Choices; ///< Choice id to the number of the option taken.

@@ -268,6 +268,23 @@ TEST_F(CommandPacing, ACounterThatRevealsABranchOfOneOfTheCastIsGivenUp) {
     EXPECT_NE(State()->Variables.Get("i"), "150") << "given up within the counter";
 }
 
+// A loop of writes costs what a counter of as many moves costs: its globals go to the server once, as they stand
+// after it, and its notices of one property wait as one, from the value before the second to the last.
+TEST_F(CommandPacing, ALoopOfWritesSendsItsGlobalsOnceAndTellsItsChangesInTwoNotices) {
+    PlayScript("@author Start.\n*set $i = 0\n*label a\n*globalSet id=g value=1\n*globalSet id=g value=($i)\n"
+               "*propUp name=courage value=1\n*set $i = $i + 1\n*if $i < 10000\n*goto a\n*end\n@author Done.\n");
+    Server().ClearRequests();
+    TapScenery();
+    WaitFor("the line after the loop", [] { return LineText() == "Done."; }, 1);
+    EXPECT_EQ(State()->Properties.Get("courage"), 10'000);
+    Step(1);
+    EXPECT_EQ(Server().Count("progress/updateGlobal"), 1);
+    EXPECT_EQ(Server().Last("progress/updateGlobal").Param("state"), R"({"variables":{"g":"9999"}})");
+    // The first notice, of the first change, and then the one of all the others.
+    WaitFor("the notice of the loop's changes", [] { return Shows("+9.999") && Shows("10.000"); }, 10);
+    Shot("CommandPacing the notice of a loop of changes");
+}
+
 // A loop that counts its passes comes round changed each time, and ends.
 TEST_F(CommandPacing, ALoopThatGoesOnByItselfAndCountsItsPassesEnds) {
     PlayScript("@author Start.\n*set $i = 0\n*label a\n*relationChange elias friend\n*camera pan=20 duration=200\n"

@@ -60,9 +60,11 @@ Playthrough::Playthrough(const QString& script, int step, Ref<StoryState> state,
     Engine = New<StoryEngine>(parsed.Instruction, step, State);
     Engine->StoryController = _transcript;
     Engine->SaveVariable = [this](const QString& name, const QString& value) {
-        State->Variables[name] = value.toStdString();
+        State->ChangeEntry(State->Variables, name, value.toStdString());
     };
-    Engine->SaveChoice = [this](const QString& id, const QString& answer) { State->Choices[id] = answer; };
+    Engine->SaveChoice = [this](const QString& id, const QString& answer) {
+        State->ChangeEntry(State->Choices, id, answer);
+    };
     ScriptFunctions::RegisterAll(*Engine, State, 7, [](const QString& actor) { return QStringList{actor + "Coat"}; });
 
     Engine->RegisterCalls(CallRegistrations::All());

@@ -96,7 +96,7 @@ void ActorCalls::OnActorNameSelected(const QString& actor, const QString& name) 
 void ActorCalls::OnLookSelected(bool isConfirmed, const QString& label) const {
     if (!isConfirmed) {
         if (const Ref<StoryCharacter> hero = _stage.Characters->GetCharacter(HERO)) {
-            hero->State->RaceType = EnumName(RaceType::NONE);
+            _stage.State->State()->Change(hero->State->RaceType, EnumName(RaceType::NONE));
         }
         _stage.Engine->Goto(label);
     }

@@ -66,7 +66,7 @@ void RelationCalls::RelationChange(Call call, bool isUp) {
     const int current = _stage.State->GetRelation(actor);
     const int next = Shifted(current, call.GetInt("value"), isUp);
     ChangeRelation(actor, next);
-    ShowChangeInfo([=, this] { return _stage.Visuals->CreateRelationChangePanel(actor, current, next, isUp); });
+    ShowChangeInfo({.Type = BranchType::RELATION, .Name = actor, .Current = current, .Next = next, .IsUp = isUp});
 }
 
 void RelationCalls::PropertyChange(Call call, bool isUp) {
@@ -78,8 +78,7 @@ void RelationCalls::PropertyChange(Call call, bool isUp) {
     const int next = Shifted(current, call.GetInt("value"), isUp);
     const int increment = Shifted(0, call.GetInt("value"), true);
     _stage.State->ChangeProperty(name, next);
-    ShowChangeInfo(
-        [=, this] { return _stage.Visuals->CreatePropertyChangePanel(name, current, next, increment, isUp); });
+    ShowChangeInfo({.Name = name, .Current = current, .Next = next, .Increment = increment, .IsUp = isUp});
 }
 
 bool RelationCalls::ChangeRelationType(const QString& actor, const QString& type) const {
@@ -121,17 +120,37 @@ std::optional<bool> RelationCalls::RevealsBranch(const QString& left, const QStr
     return rightKnown == false ? rightKnown : leftKnown && rightKnown ? std::optional(true) : std::nullopt;
 }
 
+bool RelationCalls::ChangeInfo::Absorb(const ChangeInfo& later) {
+    if (later.Type != Type || later.Name != Name || later.IsUp != IsUp) {
+        return false;
+    }
+    Next = later.Next;
+    Increment = MathUtils::SaturateToInt(qint64(Increment) + later.Increment);
+    return true;
+}
+
+Task<> RelationCalls::Show(const ChangeInfo& notice) const {
+    return notice.Type == BranchType::RELATION
+               ? _stage.Visuals->CreateRelationChangePanel(notice.Name, notice.Current, notice.Next, notice.IsUp)
+               : _stage.Visuals->CreatePropertyChangePanel(notice.Name, notice.Current, notice.Next, notice.Increment,
+                                                           notice.IsUp);
+}
+
 Task<> RelationCalls::ShowChangeInfo(ChangeInfo notice) {
     if (_stage.Engine->IsPlayToOption) {
         co_return;
     }
-    _queueChangeInfo.push(std::move(notice));
+    // The first is being shown; a later one may still grow.
+    if (_queueChangeInfo.size() > 1 && _queueChangeInfo.back().Absorb(notice)) {
+        co_return;
+    }
+    _queueChangeInfo.push_back(std::move(notice));
     if (_queueChangeInfo.size() > 1) {
         co_return;
     }
-    for (; !_queueChangeInfo.empty() && !IsDestroyed(); _queueChangeInfo.pop()) {
+    for (; !_queueChangeInfo.empty() && !IsDestroyed(); _queueChangeInfo.pop_front()) {
         try {
-            co_await _queueChangeInfo.front()();
+            co_await Show(_queueChangeInfo.front());
         } catch (const Exception& e) {
             if (!IsDestroyed()) {
                 LOG->Error("change notice failed", e);

@@ -3,7 +3,7 @@
 #include "core/ioc/Injection.h"
 #include "game/story/calls/ScriptCalls.h"
 #include "game/story/model/StoryEnums.h"
-#include <queue>
+#include <deque>
 
 namespace Taleon {
 
@@ -27,8 +27,20 @@ public:
                                              const std::function<std::optional<bool>(const QString&)>& isKnown);
 
 private:
-    /// Shows one notice, and ends when the next may follow.
-    using ChangeInfo = std::function<Task<>()>;
+    /// A change of a relation or a property, told by its panel once the ones before it have gone.
+    struct ChangeInfo {
+        BranchType Type = BranchType::PROPERTY;
+        QString Name;
+        int Current = 0;
+        int Next = 0;
+        /// What a property's panel shows as its step.
+        int Increment = 0;
+        bool IsUp = true;
+
+        /// The changes of one name in one direction that wait in turn are told as one, from the first value to the
+        /// last: a loop of changes queues no more notices than it changes names.
+        bool Absorb(const ChangeInfo& later);
+    };
 
     void Awake() override;
     void ChangeRelation(const QString& actor, int value) const;
@@ -39,10 +51,11 @@ private:
     Task<> ShowRelationChangeType(const QString& actor, const QString& newType) const;
     Task<> ShowBranch(Call call, BranchType branchType) const;
     Task<> ShowChangeInfo(ChangeInfo notice);
+    Task<> Show(const ChangeInfo& notice) const;
 
     Ref<AssetDescriptorAccess> _assetDescriptorAccess;
     /// The first one is being shown.
-    std::queue<ChangeInfo> _queueChangeInfo;
+    std::deque<ChangeInfo> _queueChangeInfo;
 };
 
 } // namespace Taleon

@@ -198,6 +198,9 @@ void InventoryService::AddItem(const QString& actor, const QString& key, const Q
     }
     if (!isCheckAward) {
         MarkDirty();
+    } else if (!_isBeyondStory) {
+        // The server knows of an award already: nothing to save, but the story holds it now.
+        _storyContext->StoryStateService()->State()->Changed();
     }
 }
 

@@ -108,6 +108,7 @@ Ref<CharacterState> StoryCharacterService::GetOrCreateState(const Character& cha
     Ref<CharacterState>& state = _storyState->Characters[StoredKeys::KeyOf(_storyState->Characters, character.Name)];
     if (!state) {
         state = New<CharacterState>();
+        _storyState->Changed();
     }
     return state;
 }
@@ -146,7 +147,7 @@ void StoryCharacterService::ChangeEmotion(const QString& actor, EmotionType emot
         LOG->Warn("character " + actor + "hasn't in the storyState");
         return;
     }
-    state->Emotion = emotion;
+    _storyState->Change(state->Emotion, emotion);
     try {
         view->ChangeEmotion(EmotionTypeExtensions::ConvertToView(emotion), duration);
     } catch (const Exception& e) {

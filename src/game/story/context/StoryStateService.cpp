@@ -29,9 +29,9 @@ const auto LOG = LoggerFactory::GetLogger("StoryStateService");
 constexpr auto UPDATE_FAILED = "StoryStateservice error update chapter progress";
 constexpr auto DEFAULT_RELATION_TYPE = "FRIEND";
 
-/// Brings the background's stored list into `elements`, less `opposite`, and stores the result.
-void MergeElements(OrderedMap<QString, QString>& stored, const QString& background, QStringList& elements,
-                   const QStringList& opposite) {
+/// Brings the background's stored list into `elements`, less `opposite`: the list to store.
+QString MergeElements(const OrderedMap<QString, QString>& stored, const QString& background, QStringList& elements,
+                      const QStringList& opposite) {
     if (StoredKeys::Contains(stored, background)) {
         QStringList merged = StoredKeys::Get(stored, background).split(MetaBackground::DELIMETER);
         merged.removeIf([&](const QString& name) { return opposite.contains(name); });
@@ -39,7 +39,7 @@ void MergeElements(OrderedMap<QString, QString>& stored, const QString& backgrou
         merged.removeDuplicates();
         elements = merged;
     }
-    StoredKeys::Set(stored, background, elements.join(MetaBackground::DELIMETER));
+    return elements.join(MetaBackground::DELIMETER);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void StoryStateService::Init(Ref<StoryParams> storyParams, Ref<StoryState> state
     _engine = std::move(engine);
     AdoptKept();
     // Reading on is progress too, even where it changes nothing else.
-    _engine->OnLineChanged.Subscribe(this, &StoryStateService::MarkDirty);
+    _engine->OnLineChanged.Subscribe(this, &StoryStateService::MarkSaved);
     // The disk takes writes again: the newest goes to it at once, and the bar says so.
     DeviceDisk::OnTakingAgain().Subscribe(this, [this] {
         if (_kept) {
@@ -87,6 +87,11 @@ void StoryStateService::AdoptKept() {
 }
 
 void StoryStateService::MarkDirty() {
+    _state->Changed();
+    MarkSaved();
+}
+
+void StoryStateService::MarkSaved() {
     _dirty = true;
     if (_kept && !_keepSoon.IsRunning()) {
         _keepSoon = Timer::Once(this, KEEP_DELAY_SEC, [this] {
@@ -98,19 +103,23 @@ void StoryStateService::MarkDirty() {
 }
 
 void StoryStateService::AddVariable(const QString& name, const QString& value) {
-    StoredKeys::Set(_state->Variables, name, value.toStdString());
-    MarkDirty();
+    ChangeEntry(_state->Variables, name, value.toStdString());
 }
 
 void StoryStateService::AddChoice(const QString& choiceId, const QString& option) {
-    StoredKeys::Set(_state->Choices, choiceId, option);
-    MarkDirty();
+    ChangeEntry(_state->Choices, choiceId, option);
 }
 
 void StoryStateService::AddGlobalVariable(const QString& name, const QString& value) {
     if (_global) {
         StoredKeys::Set(_global->Variables, name, value.toStdString());
         _globalDirty = true;
+    }
+}
+
+void StoryStateService::SaveGlobalsSoon() {
+    if (!_globalsSoon.IsRunning()) {
+        _globalsSoon = Timer::Once(this, 0, [this] { Save(); });
     }
 }
 
@@ -121,29 +130,43 @@ void StoryStateService::SaveCutscene(const QString& group, const QString& cutsce
     }
 }
 
+// The same picture shown again changes nothing, so that a loop of it is told as one that comes round as it was.
 void StoryStateService::ChangeBackground(MetaBackground& background) {
-    _state->ZoomBackground = ZoomStateModel::Default();
-    _state->Background = background.Name;
+    ChangeZoom(ZoomStateModel::Default());
+    Change(_state->Background, background.Name);
     ChangeBackgroundAnimationState(background.Animation);
-    MergeElements(_state->ShownBackElements, background.Name, background.ShownElements, background.HiddenElements);
-    MergeElements(_state->HiddenBackElements, background.Name, background.HiddenElements, background.ShownElements);
-    _state->Camera = background.Pan;
-    _state->BackgroundIn = background.In;
-    _state->BackgroundOut = background.Out;
+    const QString shown =
+        MergeElements(_state->ShownBackElements, background.Name, background.ShownElements, background.HiddenElements);
+    ChangeEntry(_state->ShownBackElements, background.Name, shown);
+    const QString hidden =
+        MergeElements(_state->HiddenBackElements, background.Name, background.HiddenElements, background.ShownElements);
+    ChangeEntry(_state->HiddenBackElements, background.Name, hidden);
+    Change(_state->Camera, background.Pan);
+    Change(_state->BackgroundIn, background.In);
+    Change(_state->BackgroundOut, background.Out);
 }
 
 void StoryStateService::ChangeBackgroundAnimationState(const QString& animation) {
-    StoredKeys::Set(_state->BackAnimations, _state->Background, animation);
-    MarkDirty();
+    ChangeEntry(_state->BackAnimations, _state->Background, animation);
 }
 
 void StoryStateService::ChangeBackgroundAnimationState(const QString& background, const QString& animation) {
-    if (animation.trimmed().isEmpty()) {
-        _state->BackAnimations.Remove(StoredKeys::KeyOf(_state->BackAnimations, background));
-    } else {
-        StoredKeys::Set(_state->BackAnimations, background, animation);
+    if (!animation.trimmed().isEmpty()) {
+        return ChangeEntry(_state->BackAnimations, background, animation);
     }
-    MarkDirty();
+    if (_state->BackAnimations.Remove(StoredKeys::KeyOf(_state->BackAnimations, background))) {
+        _state->Changed();
+    }
+    MarkSaved();
+}
+
+void StoryStateService::ChangeZoom(const Ref<ZoomStateModel>& zoomState) {
+    const Ref<ZoomStateModel>& current = _state->ZoomBackground;
+    if (bool(current) != bool(zoomState) || (current && *current != *zoomState)) {
+        _state->Changed();
+    }
+    _state->ZoomBackground = zoomState;
+    MarkSaved();
 }
 
 void StoryStateService::ChangeVideoBackgroundSettings(bool loop, int lockTime) {
@@ -152,13 +175,16 @@ void StoryStateService::ChangeVideoBackgroundSettings(bool loop, int lockTime) {
 }
 
 void StoryStateService::ChangeOverlay(const QString& name, const OrderedMap<QString, JsonValue>& parameters) {
-    _state->Overlay->Update(name, parameters);
-    MarkDirty();
+    Overlay& overlay = *_state->Overlay;
+    if (overlay.Name != name || overlay.Name.isNull() != name.isNull() || !(overlay.Parameters == parameters)) {
+        overlay.Update(name, parameters);
+        _state->Changed();
+    }
+    MarkSaved();
 }
 
 void StoryStateService::ClearOverlay() {
-    _state->Overlay->Clear();
-    MarkDirty();
+    ChangeOverlay(QLatin1String(""));
 }
 
 void StoryStateService::ChangeAltName(const QString& name) {
@@ -196,6 +222,9 @@ void StoryStateService::SetBallonPos(const QString& actor, int posY) {
 }
 
 void StoryStateService::AddWardrobe(const QString& actor) {
+    if (!StoredKeys::Contains(_state->Inventory->Actors, actor)) {
+        _state->Changed();
+    }
     Change(_state->Inventory->GetOrCreateWardrobe(actor)->Enabled, true);
 }
 
@@ -233,13 +262,11 @@ QStringList StoryStateService::GetActorsWithRelations() const {
 }
 
 void StoryStateService::ChangeRelation(const QString& actor, int value) {
-    StoredKeys::Set(_state->Relations, actor, value);
-    MarkDirty();
+    ChangeEntry(_state->Relations, actor, value);
 }
 
 void StoryStateService::ChangeRelationType(const QString& actor, const QString& type) {
-    StoredKeys::Set(_state->RelationTypes, actor, type);
-    MarkDirty();
+    ChangeEntry(_state->RelationTypes, actor, type);
 }
 
 int StoryStateService::GetProperty(const QString& name) const {
@@ -251,8 +278,7 @@ QStringList StoryStateService::GetProperties() const {
 }
 
 void StoryStateService::ChangeProperty(const QString& name, int value) {
-    StoredKeys::Set(_state->Properties, name, value);
-    MarkDirty();
+    ChangeEntry(_state->Properties, name, value);
 }
 
 void StoryStateService::CopyPropsOnStartEpisode() {
@@ -280,7 +306,7 @@ Task<> StoryStateService::Save() {
     if (_dirty && !_saving && !_finished && _storyParams->Chapter) {
         co_await SaveChapterProgress();
     }
-    if (_globalDirty) {
+    if (_globalDirty && !_globalSaving) {
         co_await SaveGlobalVariables();
     }
 }
@@ -454,13 +480,20 @@ void StoryStateService::KeepUnsaved(const ApiException& failure) {
 }
 
 Task<> StoryStateService::SaveGlobalVariables() {
-    _globalDirty = false;
-    try {
-        co_await _progressService->UpdateGlobalVariables(_global);
-    } catch (const Exception& e) {
-        LOG->Warn(e.Message());
-        _globalDirty = true;
+    _globalSaving = true;
+    for (bool sent = false; _globalDirty && !sent;) {
+        _globalDirty = false;
+        try {
+            co_await _progressService->UpdateGlobalVariables(_global);
+            // What was written meanwhile goes at once in the next.
+            sent = !_globalDirty;
+        } catch (const Exception& e) {
+            LOG->Warn(e.Message());
+            _globalDirty = true;
+            sent = true;
+        }
     }
+    _globalSaving = false;
 }
 
 void StoryStateService::DisableSave() {

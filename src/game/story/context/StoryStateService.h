@@ -49,6 +49,8 @@ public:
     const Ref<StoryState>& State() const { return _state; }
     /// Those seen in this run, and those of the kept save that it opened at.
     const CutsceneMap& Cutscenes() const { return _cutscenes; }
+    /// Something in the state has been written: it is counted as a change of the state (`StoryState::Changed`) and
+    /// saved.
     void MarkDirty();
 
     /// While the server does not take the saves, they are kept on the device, and sent once it does, at the next start
@@ -60,6 +62,9 @@ public:
     void AddVariable(const QString& name, const QString& value);
     void AddChoice(const QString& choiceId, const QString& option);
     void AddGlobalVariable(const QString& name, const QString& value);
+    /// A global is saved at once: the writes of one step go in one pass at the next step, with one request of the
+    /// globals under way at a time, so that a loop of writes costs the server and the memory one request.
+    void SaveGlobalsSoon();
     void SaveCutscene(const QString& group, const QString& cutscene);
 
     // The scene.
@@ -70,7 +75,7 @@ public:
     /// A blank animation forgets the background's.
     void ChangeBackgroundAnimationState(const QString& background, const QString& animation);
     void ChangeVideoBackgroundSettings(bool loop, int lockTime);
-    void ChangeZoom(const Ref<ZoomStateModel>& zoomState) { Change(_state->ZoomBackground, zoomState); }
+    void ChangeZoom(const Ref<ZoomStateModel>& zoomState);
     void ChangeCamera(int pan) { Change(_state->Camera, pan); }
     void ChangeBlur(bool on) { Change(_state->Blur, on); }
     void ChangeEffect(const QString& effect) { Change(_state->Effect, effect); }
@@ -146,11 +151,21 @@ public:
 private:
     void Awake() override;
 
+    /// Saves the state, and counts a change only where the value is a new one.
     template <class T>
     void Change(T& member, const std::type_identity_t<T>& value) {
-        member = value;
-        MarkDirty();
+        _state->Change(member, value);
+        MarkSaved();
     }
+    /// Writes an entry of one of the state's maps, in the spelling that the map holds it by, counting a change only
+    /// where it is one.
+    template <class Value>
+    void ChangeEntry(OrderedMap<QString, Value>& map, const QString& name, const std::type_identity_t<Value>& value) {
+        _state->ChangeEntry(map, name, value);
+        MarkSaved();
+    }
+    /// Raises the flag that saves the state, without counting a change: reading on is progress too.
+    void MarkSaved();
     void AdoptKept();
     Ref<CharacterState> FindActor(const QString& actor) const;
     int CurrentStep() const;
@@ -185,6 +200,9 @@ private:
     CutsceneMap _cutscenes;
     bool _dirty = false;
     bool _globalDirty = false;
+    /// A request of the globals is under way: a pass meanwhile leaves them to the one that comes after it.
+    bool _globalSaving = false;
+    Timer _globalsSoon;
     bool _canSave = true;
     bool _saving = false;
     bool _finished = false;

@@ -8,6 +8,7 @@
 #include "game/story/choices/ChoiceView.h"
 #include "game/story/context/InventoryService.h"
 #include "game/story/context/StoryCharacterService.h"
+#include "game/story/context/StoryStateService.h"
 #include "game/story/model/ActorNames.h"
 #include "game/story/model/StoryParams.h"
 #include "game/story/player/StoryController.h"
@@ -138,7 +139,7 @@ void ChoiceFlow::PutOnClothes(const QString& actor, const QString& key) const {
 void ChoiceFlow::ChangeHeroRace(const QString& appearance) const {
     const Ref<StoryCharacter> hero = _stage.Characters->GetCharacter(ActorNames::HERO);
     if (const Ref<AppearancePreset> preset = hero ? hero->Character->FindAppearance(appearance) : nullptr) {
-        hero->State->RaceType = EnumName(preset->RaceType);
+        _stage.State->State()->Change(hero->State->RaceType, EnumName(preset->RaceType));
     }
 }
 

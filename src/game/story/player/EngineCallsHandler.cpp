@@ -52,7 +52,7 @@ void EngineCallsHandler::InitEngine() {
     engine.SaveChoice = Bind(state, &StoryStateService::AddChoice);
     engine.SaveGlobalVariable = Bind(state, [state](const QString& name, const QString& value) {
         state->AddGlobalVariable(name, value);
-        state->Save();
+        state->SaveGlobalsSoon();
     });
     engine.StoryController = _stage.Controller.Lock();
     engine.ScriptParser = _scriptParser;
