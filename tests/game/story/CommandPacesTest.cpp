@@ -222,11 +222,12 @@ TEST_F(CommandPacing, ALoopThatGoesOnByItselfAsItWasIsGivenUp) {
     WaitFor("the book's page", [] { return !IsScreen<StoryScreen>(); });
 }
 
+// The picture that the screen shows already plays nothing: the reader waits for one fade, not for a hundred.
 TEST_F(CommandPacing, APictureBesideACounterThatNeverEndsIsGivenUp) {
     Allow("endless loop: the script never waits, line: 3");
     PlayScript("@author Start.\n*label top\n*background bFerry\n*set $n = $n + 1\n*goto top\n@author Never.\n");
     TapScenery();
-    WaitForDialog<Alert>(300);
+    WaitForDialog<Alert>(3);
     EXPECT_TRUE(Shows(Translate("#chapterUnreadableTitle")));
     EXPECT_EQ(State()->Variables.Get("n"), "99") << "a hundred pictures, the last not shown";
     Tap("OkButton");

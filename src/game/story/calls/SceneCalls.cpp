@@ -110,10 +110,19 @@ Ref<MetaBackground> SceneCalls::ReadBackground(Call call) const {
 
 Task<> SceneCalls::ChangeBackground(Ref<MetaBackground> background) {
     try {
-        if (const int out = _stage.State->State()->BackgroundOut; out != NOT_GIVEN && !_stage.Engine->IsPlayToOption) {
+        const int out = _stage.State->State()->BackgroundOut;
+        if (out != NOT_GIVEN && !_stage.Engine->IsPlayToOption) {
             co_await _stage.View->MoveBackroundOut(out, false);
         }
+        const std::uint64_t changes = _stage.State->State()->Changes;
         _stage.State->ChangeBackground(*background);
+        // The picture that the screen shows already, as it stands, has nothing to play: a loop of it leaves the reader
+        // no fade to wait for.
+        if (out == NOT_GIVEN && _stage.State->State()->Changes == changes && !background->PreZoom &&
+            (background->In == NOT_GIVEN || background->In == background->Pan) &&
+            _stage.View->BackgroundPanel()->GetBackground()) {
+            co_return;
+        }
         co_return co_await _stage.View->ChangeBackground(background);
     } catch (const Exception& e) {
         if (IsDestroyed()) {
