@@ -708,8 +708,9 @@ TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
         exported.write(QByteArray(untranslated).replace("</source>", "</source><target>" + target + "</target>"));
         exported.close();
     };
-    // A first import takes the chapter's place; the author then writes the chapter anew, and a second import, read
-    // against the author's text from before the first, goes in at the caret's row.
+    // A first import takes the chapter's place; the author then writes the chapter anew, so that it no longer holds
+    // what the import put in: the text from before the import is no longer the file's original, and a second import
+    // of the same files, of which no text is the chapter's now, is refused before the page is asked.
     translate("Hello.");
     import("hiSkeleton.xml", "hi.xliff");
     WaitForDialog<ConfirmKeeping>();
@@ -721,13 +722,10 @@ TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
     Page()->ReportText("Hi\n    \nBye");
     Page()->MoveCaret(1, "    ");
     Step(SETTLE_SECONDS);
-    // A translation that its line holds, "@author " and 99,990 characters, but not after the row's indentation,
-    // which the page puts before the text's first line.
     translate(QByteArray(99'990, 'w'));
     import("hiSkeleton.xml", "hi.xliff");
-    const QString tooLong =
-        Translate("#codePageLineTooLong", {{"line", "2"}, {"length", "100002"}, {"limit", "100000"}});
-    expectRefused("a line that the indentation makes too long", Translate("#importNotInserted", {{"reason", tooLong}}));
+    expectRefused("a chapter written anew since the import",
+                  Translate("#importNotFromChapter", {{"file", "hiSkeleton.xml"}}));
 }
 
 // A chapter exported and imported into itself, its files named as the export named them: the translation takes the
