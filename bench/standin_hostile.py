@@ -1410,9 +1410,9 @@ def saves_beside_new_versions_on_a_small_disk(programs, data, clients=150, size_
                 while not stop.wait(0.2):
                     file_mb[0] = max(file_mb[0], disk.used_mb() - disk.files_mb())
 
-            helpers = [threading.Thread(target=save, daemon=True), threading.Thread(target=sample, daemon=True)]
-            for helper in helpers:
-                helper.start()
+            side_threads = [threading.Thread(target=save, daemon=True), threading.Thread(target=sample, daemon=True)]
+            for thread in side_threads:
+                thread.start()
             held = [None] * clients
             tricklers = []
             for i in range(clients):
@@ -1427,7 +1427,7 @@ def saves_beside_new_versions_on_a_small_disk(programs, data, clients=150, size_
                 time.sleep(0.1)
             time.sleep(hold_s)
             stop.set()
-            for thread in helpers + tricklers:
+            for thread in side_threads + tricklers:
                 thread.join()
             return (f"{clients} clients each holding a new 4 MB version on a {size_mb} MB tmpfs: rewrites"
                     f" {summary(rewrites)}; other players' registrations {summary(registrations)}, their saves"
