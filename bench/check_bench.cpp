@@ -51,9 +51,9 @@ void Report(const char* name, const QString& script, const QStringList& earlier 
     for (int run = 0; run < RUNS; ++run) {
         const auto start = std::chrono::steady_clock::now();
         ValidateResult result;
-        const StartValues kept = ValuesFromEarlierChapters(script, earlier);
+        const EarlierValues kept = ReadEarlierChapters(script, earlier);
         CheckEndlessJumps(parsed.Instruction, result, kept);
-        values = kept.size();
+        values = kept.Kept.size();
         best =
             std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         findings = result.Annotations.size();

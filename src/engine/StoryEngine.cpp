@@ -133,6 +133,7 @@ void StoryEngine::Unbind() {
     Pause();
     StoryController = nullptr;
     SaveVariable = SaveChoice = SaveGlobalVariable = nullptr;
+    ReadingNothing = nullptr;
     _functions.clear();
     for (auto& [name, registration] : _registrations) {
         registration.Method(nullptr);
@@ -141,7 +142,11 @@ void StoryEngine::Unbind() {
 }
 
 OptionalValue StoryEngine::GetVarValue(const QString& name) const {
-    return FindValue(_vars, StoredKeys::KeyOf(_vars, name));
+    OptionalValue value = FindValue(_vars, StoredKeys::KeyOf(_vars, name));
+    if (!value && ReadingNothing) {
+        ReadingNothing(name);
+    }
+    return value;
 }
 
 void StoryEngine::SetVarValue(const QString& name, const ExpressionValue& value) {

@@ -47,6 +47,9 @@ public:
     SaveDelegate SaveVariable;
     SaveDelegate SaveChoice;
     SaveDelegate SaveGlobalVariable;
+    /// Told of each read of a variable that holds no value: the editor's check names the lines that read a value
+    /// that it cannot know.
+    std::function<void(const QString& name)> ReadingNothing;
     Ref<IStoryEngineListener> StoryController;
     Ref<Taleon::ScriptParser> ScriptParser;
     /// Text lines and purely presentational commands are passed over, up to the next choice.
@@ -140,6 +143,8 @@ public:
 
     /// The line to save as the chapter's step; 0 before the start and after the end.
     int CurrentLine() const { return _currentInstruction ? _currentInstruction->Line : 0; }
+    /// The instruction that the story stands on, or runs; null before the start and after the end.
+    const BaseInstruction* CurrentInstruction() const { return _currentInstruction; }
     /// The line that `Run` resumes at; 0 for the start.
     int StartStep() const { return _currentStep; }
     bool IsLastStep() const;

@@ -5,6 +5,7 @@
 #include "editor/script/model/ScriptLimits.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/script/service/validate/ClosestName.h"
+#include "editor/script/service/validate/EarlierChapters.h"
 #include "editor/script/service/validate/FindingText.h"
 #include "editor/script/service/validate/ReaderChecks.h"
 #include "editor/support/EditorTest.h"
@@ -75,6 +76,8 @@ TEST_F(ScriptValidation, ChecksCallsAndOptionsAgainstTheBooksCast) {
                                            "*heroClothes noSuchPreset\n"
                                            "*heroClothes off\n"
                                            "*relationUp nobody x\n"
+                                           "*relationIf elias 1\n"
+                                           "*relationIf elias nobody\n"
                                            "*ballon author\n"
                                            "*choice Look\n*hairOption noSuchHair\n*end\n"
                                            "*choice Touch\n"
@@ -83,13 +86,14 @@ TEST_F(ScriptValidation, ChecksCallsAndOptionsAgainstTheBooksCast) {
                                            "*accessoriesOption Cape\n"
                                            "*accessoriesOption Beanie | typeAccessories=GLASSES\n"
                                            "*end\n");
-    // An accessory without its kind is the hero's accessory of that name, of whatever kind, as the game reads it.
+    // A branch reveal compares a relation with a level where its right side is a number, as the game reads it. An
+    // accessory without its kind is the hero's accessory of that name, of whatever kind, as the game reads it.
     EXPECT_EQ(Findings(result),
               QStringList({"0 warning missing character: nobody", "1 warning missing clothes preset: noSuchPreset",
-                           "3 warning wrong actor name", "3 error this is not number",
-                           "6 warning missing hair preset: noSuchHair",
-                           "11 warning accessoriesOption missing typeAccessories",
-                           "12 warning missing accessories preset: Beanie"}));
+                           "3 warning wrong actor name", "3 error this is not number", "5 warning wrong actor name",
+                           "8 warning missing hair preset: noSuchHair",
+                           "13 warning accessoriesOption missing typeAccessories",
+                           "14 warning missing accessories preset: Beanie"}));
 }
 
 TEST_F(ScriptValidation, CommandsThatShareACheckKeepTheirOwnWarnings) {
@@ -189,7 +193,8 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
         {"*if groupB() == true\n*label a\n*goto a\n*end\nBye", {"2 error " + endless}},
         {"*if groupA() == true\n*label a\n*goto a\n*else\n*label b\n*goto b\n*end",
          {"2 error " + endless, "5 error " + endless}},
-        {"*if checkRelation(anna, \">\", 1) == true\n*label a\n*goto a\n*end\nBye", {}},
+        // A reader's relation holds or it does not: the loop behind either answer is found.
+        {"*if checkRelation(anna, \">\", 1) == true\n*label a\n*goto a\n*end\nBye", {"2 error " + endless}},
         // A choice that shows nothing is passed over; answers taken once run out if each leads back.
         {"*label a\n*choice Pick | show=false\n*option A\nHi\n*end\n*goto a", {"5 error " + endless}},
         {"*label a\n*choice Pick\n*option A | show=false\nHi\n*option B | show=(1 == 0)\nHi\n*end\n*goto a",
@@ -256,6 +261,157 @@ TEST_F(ScriptValidation, ReportsJumpsThatComeRoundWithoutWaitingForTheReader) {
               "Переход к метке «a» возвращается сюда, не пройдя ни одной строки, которая ждёт читателя, когда глава "
               "начинается с $door = 1, как это оставляют прежние главы книги: игра бросает главу");
     Get<IL10nService>()->SetLang(Lang::EN);
+}
+
+// Where the check cannot follow a way to its end, the row says which way and why, and the check passes only what it
+// followed: the moves that all the ways share ran out (here a bound of 12,000 against counters of 1,800 moves, as the
+// game's 12,000,000 against counters of 660,000 passes), a line reads what the game keeps of the reader's relations,
+// or a value that earlier chapters compute. Values that one answer of an earlier chapter sets together are followed
+// together, and a start that ends early leaves its moves to the starts after it.
+TEST_F(ScriptValidation, NamesEachWayThatItDoesNotFollowToItsEnd) {
+    const QString endless = "error jump comes round without a line that waits for the reader";
+    const QString afterEarlier = endless + " when the chapter starts with what earlier chapters set";
+    const QString outOfMoves = "warning story on from here not followed: the ways took all the moves that the check "
+                               "follows";
+    const QString reopenOutOfMoves = "warning reader who leaves here and opens the chapter again not followed: the "
+                                     "ways took all the moves that the check follows";
+    const QString shareOutOfMoves = "warning story on from here not followed when the chapter starts with what earlier "
+                                    "chapters set: that start took its share of the moves that the check follows";
+    const QString views = "warning story on from here not followed: the line reads what the game keeps of the "
+                          "reader's relations, properties or wardrobe";
+    const QString computed = "warning story on from here not followed with the value that earlier chapters compute";
+    const WaysBounds small{.Moves = 12'000, .MovesWithoutTheReader = 2'000};
+    // Counters of 600 passes, each of 1,800 moves, a phrase after each, and then a loop.
+    const auto counters = [](int count) {
+        QString script;
+        for (int k = 0; k < count; ++k) {
+            script += QString("*set $i%1 = 0\n*label c%1\n*set $i%1 = $i%1 + 1\n*if $i%1 < 600\n*goto c%1\n*end\n"
+                              "@author Rest %1.\n")
+                          .arg(k);
+        }
+        return script + "*label spin\n*goto spin";
+    };
+    // Eleven answers, each a counter, the last of which loops.
+    QString answers = "*choice Which?\n";
+    for (int k = 0; k < 11; ++k) {
+        answers += QString("*option Way %1\n*set $i = 0\n*label c%1\n*set $i = $i + 1\n*if $i < 600\n*goto c%1\n*end\n")
+                       .arg(k);
+        answers += k == 10 ? "*label spin\n*goto spin\n" : QString("@author Out %1.\n").arg(k);
+    }
+    answers += "*end";
+    // Fourteen values of the first chapter, of which only the last leads into a counter and a loop.
+    QString fourteen;
+    for (int k = 1; k <= 14; ++k) {
+        fourteen += QString("*set $door = %1\n@author Door %1.\n").arg(k);
+    }
+    const QString doorCounter = "*if $door == 14\n*set $i = 0\n*label c\n*set $i = $i + 1\n*if $i < 600\n*goto c\n"
+                                "*end\n*label spin\n*goto spin\n*end\nBye";
+    QStringList answersLeft;
+    for (int row = 8; row <= 48; row += 8) {
+        answersLeft.append(QString::number(row) + " " + reopenOutOfMoves);
+    }
+    answersLeft << "56 " + outOfMoves << "56 " + reopenOutOfMoves;
+    for (int row = 57; row <= 81; row += 8) {
+        answersLeft.append(QString::number(row) + " " + outOfMoves);
+    }
+    QStringList doorLeft;
+    for (int row = 7; row <= 49; row += 7) {
+        doorLeft.append(QString::number(row) + " " +
+                        QString(shareOutOfMoves)
+                            .replace("story on from here", "reader who leaves here and opens the chapter again"));
+    }
+    doorLeft.insert(6, "49 " + shareOutOfMoves);
+    struct Case {
+        QString Script;
+        QStringList Findings;
+        QString Earlier = {};
+        WaysBounds Bounds = {};
+    };
+    const Case cases[] = {
+        {counters(3), {"22 " + endless}, {}, small},
+        // The moves run out on the seventh counter's phrase; the readers who leave on the phrases before it and open
+        // the chapter again are not followed either.
+        {counters(8),
+         {"6 " + reopenOutOfMoves, "13 " + reopenOutOfMoves, "20 " + reopenOutOfMoves, "27 " + reopenOutOfMoves,
+          "34 " + reopenOutOfMoves, "41 " + reopenOutOfMoves, "48 " + outOfMoves, "48 " + reopenOutOfMoves},
+         {},
+         small},
+        // Six answers take the moves: the other five are named on their rows.
+        {answers, answersLeft, {}, small},
+        {doorCounter, {"8 " + afterEarlier}, fourteen, small},
+        // The last value leads into eight counters: its start has the moves that the others left, and no more.
+        {"*if $door == 14\n" + counters(8) + "\n*end\nBye", doorLeft, fourteen, small},
+        // What the game keeps of the reader: in an answer's own conditions the answer is followed as shown and open;
+        // a question of yes or no anywhere else is followed with either answer; after any other the way ends on that
+        // row, which says so.
+        {"*choice Pick\n*option Stay | relation=(checkRelation(elias, \">=\", 3))\n*label a\n*goto a\n*option Go\n"
+         "Bye\n*end",
+         {"3 " + endless}},
+        {"*label a\n*choice Pick | show=(checkRelation(elias, \">=\", 3))\n*option Stay\nHi\n*end\n*goto a",
+         {"5 " + endless}},
+        {"*label a\n*if checkProp(courage, \">=\", 3) == true\nHi\n*end\n*goto a", {"4 " + endless}},
+        {"Hi\n*if checkRelation(tom, \">=\", 2) == true\nLucky you.\n*else\nThe floor.\n*end\n*if checkProp(courage, "
+         "\">\", 1) || isUsedPreset(hero, cape)\nBrave.\n*end\nBye",
+         {}},
+        {"*set $l = propLevel(courage)\n*label a\n*goto a", {"0 " + views}},
+        {"*label a\n*if relationType(elias) == \"friend\"\n*goto a\n*end\nBye", {"1 " + views}},
+        // A value that an earlier chapter computes, or takes from a global, is named where the chapter reads it
+        // before it sets it; the values that earlier chapters set are followed.
+        {"@author Start.\n*label a\n*if $b == 2\n*goto a\n*end\nBye",
+         {"2 " + computed},
+         "*set $a = 1\n*set $b = $a + 1"},
+        {"@author Start.\n*label a\n*if $gold > 10\n*goto a\n*end\nBye",
+         {"2 " + computed, "3 " + afterEarlier},
+         "*set $gold = 20\n*set $gold = $gold + 5"},
+        {"@author Start.\n*if $coins == 3\n*label a\n*goto a\n*end\nBye", {"1 " + computed}, "*globalGet id=coins"},
+        {"@author Start.\n*set $b = 0\n*label a\n*if $b == 2\n*goto a\n*end\nBye", {}, "*set $b = $a + 1"},
+        // Two values that one answer sets together loop only together.
+        {"@author Start.\n*label a\n*if $a + $b * 10 == 21\n*goto a\n*end\nBye",
+         {"3 " + afterEarlier},
+         "*choice Pick\n*option A\n*set $a = 1\n*set $b = 2\n*option B\n*set $a = 2\n*set $b = 1\n*end"},
+    };
+    for (const auto& [script, findings, earlier, bounds] : cases) {
+        const ParseResult parsed = ScriptParser().Parse(script);
+        ASSERT_TRUE(parsed.Instruction) << script.toStdString();
+        ValidateResult result;
+        CheckEndlessJumps(parsed.Instruction, result,
+                          ReadEarlierChapters(script, earlier.isEmpty() ? QStringList() : QStringList{earlier}), {},
+                          bounds);
+        EXPECT_EQ(Findings(result), findings) << earlier.toStdString() << "\n--\n" << script.toStdString();
+    }
+    // The texts, in the editor's languages.
+    Await(Get<EditorScriptManager>()->SaveWithoutContext("first", "*set $gold = $gold + 5", 101));
+    const ValidateResult later = Validate("@author Start.\n*if $gold > 10 || relationLevel(elias) > 2\nHi\n*end", 2);
+    ASSERT_EQ(later.Annotations.size(), 2U) << Findings(later).join('\n').toStdString();
+    const std::pair<Lang, QStringList> texts[] = {
+        {Lang::EN,
+         {"The check does not follow the story on from this line: it reads relationLevel(), which holds what the game "
+          "keeps of the reader's relations, properties or wardrobe, so a loop past here may go unfound",
+          "The check does not follow the story on from this line with the value that earlier chapters of the book "
+          "compute for $gold from other values or take from a global: it follows only the values that they set, so a "
+          "loop past here may go unfound"}},
+        {Lang::RU,
+         {"Проверка не проходит историю дальше этой строки: строка читает relationLevel(), то есть то, что игра "
+          "хранит об отношениях, свойствах или гардеробе читателя, и петля дальше может остаться ненайденной",
+          "Проверка не проходит историю дальше этой строки со значением $gold, которое прежние главы книги вычисляют "
+          "из других значений или берут из глобальной переменной: она проходит только заданные ими значения, и петля "
+          "дальше может остаться ненайденной"}},
+    };
+    for (const auto& [lang, shown] : texts) {
+        Get<IL10nService>()->SetLang(lang);
+        EXPECT_EQ(FindingText(*Get<IL10nService>(), later.Annotations[0]), shown[0]);
+        EXPECT_EQ(FindingText(*Get<IL10nService>(), later.Annotations[1]), shown[1]);
+    }
+    ValidateResult cut;
+    CheckEndlessJumps(ScriptParser().Parse(counters(8)).Instruction, cut, {}, {}, small);
+    ASSERT_FALSE(cut.Annotations.empty());
+    EXPECT_EQ(FindingText(*Get<IL10nService>(), cut.Annotations.front()),
+              "Проверка не прошла путь читателя, который выходит из главы на этой строке и открывает её снова: пути "
+              "главы заняли все ходы, которые она проходит, и петля на этом пути может остаться ненайденной");
+    Get<IL10nService>()->SetLang(Lang::EN);
+    EXPECT_EQ(FindingText(*Get<IL10nService>(), cut.Annotations.back()),
+              "The check did not follow the reader who leaves the chapter on this line and opens it again: the "
+              "chapter's ways took all the moves that it follows, so a loop on that way may go unfound");
 }
 
 // A command waits for the reader as the game carries it out, with the values that the chapter gives it: where they

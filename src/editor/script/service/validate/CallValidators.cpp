@@ -426,8 +426,10 @@ void RelationIfValidator::Check(CallCheck& call) {
         call.Warning("wrong parameters count");
         return;
     }
+    // The right side is a level to compare with where it reads as a number, as the game reads it.
     const QString right = call.Text("right");
-    if (call.NoCharacter(left) || (!right.isEmpty() && call.NoCharacter(right))) {
+    const bool rightIsCharacter = !right.isEmpty() && !CallCheck::IsInteger(right);
+    if (call.NoCharacter(left) || (rightIsCharacter && call.NoCharacter(right))) {
         call.Warning("wrong actor name");
     }
 }

@@ -124,21 +124,61 @@ void CheckStringsOverLines(const QString& script, ValidateResult& result) {
     }
 }
 
-void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept,
-                       const ChapterBook& book) {
+namespace {
+
+/// The values of a start as the finding names them.
+QString ValuesText(const StartValues& held) {
+    QStringList values;
+    for (const auto& [name, text] : held) {
+        values.append(QStringLiteral("$%1 = %2").arg(name, text));
+    }
+    return values.join(QStringLiteral(", "));
+}
+
+/// A way left before its end: which, on its row, and why.
+void TellNotFollowed(const NotFollowedWith& left, ValidateResult& found) {
+    const auto& [place, held] = left;
+    switch (place.Why) {
+    case NotFollowedWhy::MOVES: {
+        const QString way = place.Reopening ? QStringLiteral("reader who leaves here and opens the chapter again")
+                                            : QStringLiteral("story on from here");
+        if (held.empty()) {
+            found.AddWarning(place.Line, way + " not followed: the ways took all the moves that the check follows");
+        } else {
+            found.AddWarning(place.Line,
+                             way + " not followed when the chapter starts with what earlier chapters set: that start "
+                                   "took its share of the moves that the check follows",
+                             {{"values", ValuesText(held)}});
+        }
+        break;
+    }
+    case NotFollowedWhy::VIEWS:
+        found.AddWarning(place.Line,
+                         "story on from here not followed: the line reads what the game keeps of the reader's "
+                         "relations, properties or wardrobe",
+                         {{"function", place.Name}});
+        break;
+    case NotFollowedWhy::COMPUTED:
+        found.AddWarning(place.Line, "story on from here not followed with the value that earlier chapters compute",
+                         {{"variable", place.Name}});
+        break;
+    }
+}
+
+} // namespace
+
+void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result, const EarlierValues& earlier,
+                       const ChapterBook& book, const WaysBounds& bounds) {
     QSet<const GotoInstruction*> told;
     ValidateResult found;
-    for (const auto& [givenUp, held] : FindGivenUpAfterEarlierChapters(root, kept, {}, book)) {
+    std::vector<NotFollowedWith> left;
+    for (const auto& [givenUp, held] : FindGivenUpAfterEarlierChapters(root, earlier, bounds, book, &left)) {
         // Found only with what earlier chapters set: the finding names those values.
         const QString after =
             held.empty() ? QString() : QStringLiteral(" when the chapter starts with what earlier chapters set");
         FindingWords words;
         if (!held.empty()) {
-            QStringList values;
-            for (const auto& [name, text] : held) {
-                values.append(QStringLiteral("$%1 = %2").arg(name, text));
-            }
-            words.Set("values", values.join(QStringLiteral(", ")));
+            words.Set("values", ValuesText(held));
         }
         if (givenUp.Jumps.empty()) {
             found.AddError(givenUp.Line,
@@ -154,6 +194,9 @@ void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result
                                std::move(named));
             }
         }
+    }
+    for (const NotFollowedWith& way : left) {
+        TellNotFollowed(way, found);
     }
     std::ranges::stable_sort(found.Annotations, {}, &RowAnnotation::Line);
     for (RowAnnotation& annotation : found.Annotations) {

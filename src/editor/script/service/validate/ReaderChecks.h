@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/script/service/validate/ReaderWays.h"
+#include "editor/script/service/validate/EarlierChapters.h"
 #include "platform/base/Ref.h"
 
 #include <QString>
@@ -27,10 +27,12 @@ void CheckStringsOverLines(const QString& script, ValidateResult& result);
 
 /// Where the game gives the chapter up as one that never waits, played as the game plays it (`FindGivenUp`): an error
 /// on each jump of the loop that it went round, or where it went on without a jump, on the line where it gave up.
-/// A later chapter is played also from the values that earlier chapters set (`kept`, as
-/// `ValuesFromEarlierChapters` finds them); a loop found only so names them. The commands read the `book`'s cast and
-/// properties as the game does. The tree is played and left as it was.
-void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept = {},
-                       const ChapterBook& book = {});
+/// A later chapter is played also from the values that earlier chapters set (`earlier`, as `ReadEarlierChapters`
+/// finds them); a loop found only so names them. The commands read the `book`'s cast and properties as the game does.
+/// Where a way is left before its end (the moves ran out, the line reads what the game's views keep or a value that
+/// earlier chapters compute), a warning on that line says why: what the check passes, it followed. The tree is played
+/// and left as it was.
+void CheckEndlessJumps(const Ref<BlockInstruction>& root, ValidateResult& result, const EarlierValues& earlier = {},
+                       const ChapterBook& book = {}, const WaysBounds& bounds = {});
 
 } // namespace Taleon::Editor

@@ -3,12 +3,15 @@
 #include "engine/IStoryEngineListener.h"
 #include "engine/StoryEngine.h"
 #include "engine/expression/ScriptFunctions.h"
+#include "engine/instruction/ChoiceInstruction.h"
+#include "engine/instruction/ChoiceOptionInstruction.h"
 #include "engine/instruction/FlowInstructions.h"
 #include "engine/method/CallRegistrations.h"
 #include "engine/method/InstructionType.h"
 #include "engine/model/ChoiceModel.h"
 #include "game/story/calls/CommandPaces.h"
 #include "game/story/calls/GlobalCalls.h"
+#include "platform/json/Json.h"
 
 #include <QHash>
 #include <algorithm>
@@ -16,27 +19,34 @@
 #include <boost/unordered/unordered_flat_set.hpp>
 #include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 
 namespace Taleon::Editor {
 namespace {
 
 static_assert(WaysBounds{}.MovesWithoutTheReader == StoryEngine::MAX_MOVES_WITHOUT_THE_READER, "the game's bound");
 
-/// The functions that read what the game's views keep (relations, properties, the wardrobe): a way that calls one
-/// cannot be told, and is not followed.
-const char* const UNTOLD_FUNCTIONS[] = {"checkRelation", "relationLevel", "relationType", "checkProp",
-                                        "propLevel",     "propType",      "isUsedPreset"};
+/// The functions that read what the game's views keep (relations, properties, the wardrobe), which the check cannot
+/// tell. Those that answer whether something holds are followed with either answer; after the others the way is not
+/// followed on.
+struct UntoldFunction {
+    const char* Name;
+    bool Answers;
+};
+constexpr UntoldFunction UNTOLD_FUNCTIONS[] = {
+    {"checkRelation", true}, {"checkProp", true},  {"isUsedPreset", true}, {"relationLevel", false},
+    {"relationType", false}, {"propLevel", false}, {"propType", false},
+};
 
 class Untold final : public IScriptFunction {
 public:
-    explicit Untold(bool& read) : _read(read) {}
-    ExpressionValue Execute(const std::vector<OptionalValue>&) const override {
-        _read = true;
-        return {};
-    }
+    using Read = std::function<ExpressionValue(const std::vector<OptionalValue>&)>;
+    explicit Untold(Read read) : _read(std::move(read)) {}
+    ExpressionValue Execute(const std::vector<OptionalValue>& arguments) const override { return _read(arguments); }
 
 private:
-    bool& _read;
+    Read _read;
 };
 
 /// Whether the reader is of one half of the players: every reader is of one or the other, so the ways are followed
@@ -90,11 +100,27 @@ bool ReopeningChanges(const StoryEngine::Place& place) {
         place.Variables, [](const ExpressionValue& value) { return value.ValueType() != ExpressionValueType::STRING; });
 }
 
+/// The questions to the views in one step that are followed with both answers, one after the other.
+constexpr std::size_t MAX_QUESTIONS_IN_A_STEP = 16;
+
+/// The choice's own condition of whether it shows: a function read there decides whether the story waits.
+const QString CHOICE_SHOWN = QStringLiteral("show");
+
+/// Script order, and each place once.
+struct NotFollowedOrder {
+    bool operator()(const NotFollowed& a, const NotFollowed& b) const {
+        return std::tie(a.Line, a.Why, a.Reopening, a.Name) < std::tie(b.Line, b.Why, b.Reopening, b.Name);
+    }
+};
+
 class Ways {
 public:
+    /// With `bothAnswers`, each step is taken from a place kept before it, so that a yes-or-no function of the views
+    /// is followed with either answer; without, the ways stop at the first such function and `WantsBothAnswers` says
+    /// so, to be followed again with them.
     Ways(const Ref<BlockInstruction>& root, const WaysBounds& bounds, bool groupA, const StartValues& held,
-         const ChapterBook& book)
-        : _bounds(bounds), _stage(New<Stage>()), _engine(New<StoryEngine>(root)) {
+         const ChapterBook& book, bool bothAnswers)
+        : _bounds(bounds), _stage(New<Stage>()), _engine(New<StoryEngine>(root)), _bothAnswers(bothAnswers) {
         _engine->Logs = false;
         _engine->MaxMovesWithoutTheReader = bounds.MovesWithoutTheReader;
         _engine->StoryController = _stage;
@@ -103,8 +129,18 @@ public:
         _world.IsProperty = [&book](const QString& name) { return book.Properties.contains(name); };
         BindCommands();
         _engine->RegisterFunction("choosed", New<ChoosedFunction>(*_engine));
-        for (const char* name : UNTOLD_FUNCTIONS) {
-            _engine->RegisterFunction(name, New<Untold>(_readTheViews));
+        for (const auto& [name, answers] : UNTOLD_FUNCTIONS) {
+            _engine->RegisterFunction(name, New<Untold>([this, name = QString::fromLatin1(name), answers = answers](
+                                                            const std::vector<OptionalValue>& arguments) {
+                                          return ReadTheViews(name, answers, arguments);
+                                      }));
+        }
+        if (!book.Computed.isEmpty()) {
+            _engine->ReadingNothing = [this, &book](const QString& name) {
+                if (book.Computed.contains(JsonRules::CamelCase(name))) {
+                    _left.insert({_engine->CurrentLine(), NotFollowedWhy::COMPUTED, u'$' + name});
+                }
+            };
         }
         _engine->RegisterFunction("groupA", New<Half>(groupA, _readTheHalf));
         _engine->RegisterFunction("groupB", New<Half>(!groupA, _readTheHalf));
@@ -124,14 +160,16 @@ public:
 
     /// Whether some way read which half of the players the reader is of.
     bool ReadTheHalf() const { return _readTheHalf; }
+    /// Whether a way read a yes-or-no function of the views, without the places to follow either answer from.
+    bool WantsBothAnswers() const { return _wantsBothAnswers; }
 
-    std::vector<GivenUp> Find() {
+    std::vector<GivenUp> Find(WaysFollowed* followed) {
         Follow([this] { _engine->Run(); });
         // The way kept last is followed first: it goes on from near where the story stands, so that going back there
         // rewrites only what the story has written since, and a long chapter costs in proportion to its length.
         // The reopened ways come after those of the reader who stays, one by one with the ways on from each: those
         // go on from the tree as parsed, which is near where the one before them left it.
-        while ((!_open.empty() || !_reopens.empty()) && _moves < _bounds.Moves) {
+        while ((!_open.empty() || !_reopens.empty()) && _moves < _bounds.Moves && !_wantsBothAnswers) {
             std::vector<Way>& from = _open.empty() ? _reopens : _open;
             Way way = std::move(from.back());
             from.pop_back();
@@ -140,16 +178,37 @@ public:
             case Then::ANSWER:
                 _engine->GoBackTo(*way.From);
                 _world.ShowsCallPhone = way.CallOpen;
-                Follow([this, &way] { _engine->Choose(way.ChoiceId, way.Answer); });
+                Follow([this, choiceId = way.ChoiceId, answer = way.Answer] { _engine->Choose(choiceId, answer); });
+                break;
+            // The step again from where it started, with the answers that the views' functions gave so far and the
+            // other answer to the last of them.
+            case Then::AGAIN:
+                _engine->GoBackTo(*way.From);
+                _world.ShowsCallPhone = way.CallOpen;
+                _forced = std::move(way.Answers);
+                Follow(way.Step);
                 break;
             // On from the line where it waits, the reopened way is followed too: its values are texts now, which
             // compare otherwise than the numbers and booleans that they were.
             case Then::REOPEN:
                 _afterAReopening = true;
                 _world.ShowsCallPhone = false;
-                Follow([this, &way] { Reopen(*way.From); });
+                Follow([this, from = way.From] { Reopen(*from); });
                 break;
             }
+        }
+        if (_wantsBothAnswers) {
+            return {};
+        }
+        // The ways that the moves did not reach: the author reads each where it would have gone on.
+        for (const std::vector<Way>* left : {&_open, &_reopens}) {
+            for (const Way& way : *left) {
+                _left.insert({LineOf(way), NotFollowedWhy::MOVES, {}, way.Then == Then::REOPEN});
+            }
+        }
+        if (followed) {
+            followed->Left.insert(followed->Left.end(), _left.begin(), _left.end());
+            followed->Moves += _moves;
         }
         std::vector<GivenUp> found;
         for (auto& [line, jumps] : _found) {
@@ -160,7 +219,7 @@ public:
     }
 
 private:
-    enum class Then : std::uint8_t { ANSWER, REOPEN };
+    enum class Then : std::uint8_t { ANSWER, REOPEN, AGAIN };
     enum class On : std::uint8_t { STOP, TAP, ANSWER };
     struct Way {
         /// Shared by the answers of one choice.
@@ -172,6 +231,9 @@ private:
         bool CallOpen = false;
         /// Whether the way has left the chapter and opened it again on its way there.
         bool AfterAReopening = false;
+        /// A step taken again: the step, and the answers of the views' functions that it reads, in order.
+        std::function<void()> Step;
+        std::vector<bool> Answers;
     };
 
     /// Carries each command out at the pace that the game's handlers give it, in the world of the way: the book's
@@ -217,7 +279,8 @@ private:
     /// Takes the step, and taps on while the way does not branch; the ways on from where it branches are kept.
     template <class Step>
     void Follow(const Step& step) {
-        for (On on = Take(step); on != On::STOP && _moves < _bounds.Moves;) {
+        On on = Take(step);
+        for (; on != On::STOP && _moves < _bounds.Moves;) {
             if (on == On::TAP) {
                 on = Take([this] { _engine->Next(); });
             } else {
@@ -225,6 +288,86 @@ private:
                 on = Take([this, choiceId, answer] { _engine->Choose(choiceId, answer); });
             }
         }
+        if (on != On::STOP) {
+            _left.insert({_engine->CurrentLine(), NotFollowedWhy::MOVES, {}});
+        }
+    }
+
+    /// Where a way kept for later would go on: the answer's own line, or the line where the reader leaves.
+    int LineOf(const Way& way) const {
+        const BaseInstruction* from = way.From ? way.From->Current : nullptr;
+        if (!from) {
+            // Before the chapter's first step.
+            const auto& first = _engine->Script()->Instructions();
+            return first.empty() ? 1 : first.front()->Line;
+        }
+        if (const auto* choice = from->As<ChoiceInstruction>(); choice && way.Then == Then::ANSWER) {
+            for (const ChoiceOptionInstruction* option : choice->Options()) {
+                if (option->Id == way.Answer) {
+                    return option->Line;
+                }
+            }
+        }
+        return from->Line;
+    }
+
+    /// A function of what the game's views keep. In an answer's own conditions (whether it shows, whether it is open)
+    /// one that answers whether something holds is taken to hold: the ways of every answer are followed, so those of
+    /// each reader are among them. Anywhere else such a one is followed with either answer; after any other the way
+    /// is not followed on, and the line is named.
+    ExpressionValue ReadTheViews(const QString& name, bool answers, const std::vector<OptionalValue>& arguments) {
+        const int line = _engine->CurrentLine();
+        if (const BaseInstruction* at = _engine->CurrentInstruction(); answers && at) {
+            if (const auto* choice = at->As<ChoiceInstruction>();
+                choice && !choice->Parameters.Contains(CHOICE_SHOWN)) {
+                return ExpressionValue::NewBoolean(true);
+            }
+        }
+        if (answers && !_bothAnswers) {
+            _wantsBothAnswers = true;
+            _readTheViews = true;
+            return {};
+        }
+        if (answers) {
+            if (const std::optional<bool> answer = AnswerOfTheViews(name, line, arguments)) {
+                return ExpressionValue::NewBoolean(*answer);
+            }
+        }
+        _readTheViews = true;
+        _left.insert({line, NotFollowedWhy::VIEWS, name});
+        return {};
+    }
+
+    /// A yes-or-no function of the views: every reader has one answer or the other, so the step goes on with "no",
+    /// and is taken again from where it started with "yes". The same question asked again in the step has the same
+    /// answer: nothing that the step does between changes what the views keep as the check plays it. None past a
+    /// bound of questions in a step.
+    std::optional<bool> AnswerOfTheViews(const QString& name, int line, const std::vector<OptionalValue>& arguments) {
+        QString question = name + u'@' + QString::number(line);
+        for (const OptionalValue& argument : arguments) {
+            question += u'|' + (argument ? argument->AsString() : QString());
+        }
+        if (const auto asked = _askedInStep.find(question); asked != _askedInStep.end()) {
+            return asked->second;
+        }
+        bool answer = false;
+        if (_answered.size() < _forced.size()) {
+            answer = _forced[_answered.size()];
+        } else if (_answered.size() >= MAX_QUESTIONS_IN_A_STEP || !_beforeStep) {
+            return std::nullopt;
+        } else {
+            std::vector<bool> yes = _answered;
+            yes.push_back(true);
+            _open.push_back({.From = _beforeStep,
+                             .Then = Then::AGAIN,
+                             .CallOpen = _callOpenBeforeStep,
+                             .AfterAReopening = _afterAReopening,
+                             .Step = _step,
+                             .Answers = std::move(yes)});
+        }
+        _answered.push_back(answer);
+        _askedInStep.emplace(std::move(question), answer);
+        return answer;
     }
 
     /// Takes one step. Where the reader has only one way on from where it stands, a tap or the one answer shown, it
@@ -234,7 +377,16 @@ private:
         _stage->StartStep();
         _givenUpAt = 0;
         _readTheViews = false;
+        _answered.clear();
+        _askedInStep.clear();
+        if (_bothAnswers) {
+            _beforeStep = std::make_shared<const StoryEngine::Place>(_engine->Here());
+            _callOpenBeforeStep = _world.ShowsCallPhone;
+            _step = step;
+        }
         step();
+        // The answers that a way is taken again with are those of its first step.
+        _forced.clear();
         _moves += _engine->MovesWithoutTheReader();
         if (_readTheViews || _stage->Finished) {
             return On::STOP;
@@ -329,11 +481,21 @@ private:
     boost::unordered_flat_map<int, int> _branches;
     boost::unordered_flat_set<int> _reopened;
     std::map<int, std::vector<const GotoInstruction*>> _found;
+    std::set<NotFollowed, NotFollowedOrder> _left;
     long long _moves = 0;
     std::pair<QString, int> _onlyAnswer;
     std::uint64_t _reopenedAfter = ~std::uint64_t(0);
     int _givenUpAt = 0;
     bool _readTheViews = false;
+    const bool _bothAnswers;
+    bool _wantsBothAnswers = false;
+    // The step that is being taken and where it started, while the views' answers are followed both ways.
+    std::shared_ptr<const StoryEngine::Place> _beforeStep;
+    std::function<void()> _step;
+    bool _callOpenBeforeStep = false;
+    std::vector<bool> _forced;
+    std::vector<bool> _answered;
+    std::map<QString, bool> _askedInStep;
     bool _readTheHalf = false;
     bool _afterAReopening = false;
 };
@@ -341,19 +503,31 @@ private:
 } // namespace
 
 std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds, const StartValues& held,
-                                 const ChapterBook& book) {
-    std::vector<GivenUp> found;
+                                 const ChapterBook& book, WaysFollowed* followed) {
+    // Most chapters ask the views nothing that has a yes or a no: their steps are taken without a place kept before
+    // each. One that does is followed again with them.
+    const auto find = [&](bool groupA, bool& readTheHalf) {
+        {
+            Ways ways(root, bounds, groupA, held, book, false);
+            std::vector<GivenUp> found = ways.Find(followed);
+            if (!ways.WantsBothAnswers()) {
+                readTheHalf = ways.ReadTheHalf();
+                return found;
+            }
+        }
+        Ways ways(root, bounds, groupA, held, book, true);
+        std::vector<GivenUp> found = ways.Find(followed);
+        readTheHalf = ways.ReadTheHalf();
+        return found;
+    };
     bool readTheHalf = false;
-    {
-        Ways ofGroupA(root, bounds, true, held, book);
-        found = ofGroupA.Find();
-        readTheHalf = ofGroupA.ReadTheHalf();
-    }
+    std::vector<GivenUp> found = find(true, readTheHalf);
     if (!readTheHalf) {
         return found;
     }
     // The readers of the other half, where the chapter tells them apart: each line once, with the jumps of both.
-    for (GivenUp& other : Ways(root, bounds, false, held, book).Find()) {
+    bool otherHalf = false;
+    for (GivenUp& other : find(false, otherHalf)) {
         const auto same = std::ranges::find(found, other.Line, &GivenUp::Line);
         if (same == found.end()) {
             found.push_back(std::move(other));
@@ -367,6 +541,11 @@ std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBo
         std::ranges::sort(same->Jumps, {}, &GotoInstruction::Line);
     }
     std::ranges::sort(found, {}, &GivenUp::Line);
+    if (followed) {
+        // Each place once for the readers of both halves.
+        std::ranges::stable_sort(followed->Left, NotFollowedOrder());
+        followed->Left.erase(std::unique(followed->Left.begin(), followed->Left.end()), followed->Left.end());
+    }
     return found;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QString>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,38 @@ struct WaysBounds {
 struct ChapterBook {
     QSet<QString> Cast;
     QSet<QString> Properties;
+    /// The variables, in lower camel case, that earlier chapters give a value computed from others or taken from a
+    /// global: the check cannot know what they hold where the chapter starts.
+    QSet<QString> Computed;
+};
+
+/// Why a way is not followed to its end.
+enum class NotFollowedWhy : std::uint8_t {
+    /// The ways took all the moves that the check follows, or the share of them that their start was given.
+    MOVES,
+    /// The line reads a script function of what the game's views keep (relations, properties, the wardrobe).
+    VIEWS,
+    /// The line reads a variable that earlier chapters compute, and that the chapter has not set.
+    COMPUTED,
+};
+
+/// Where the check leaves a way before its end: the author is told, since a loop after it may go unfound.
+struct NotFollowed {
+    int Line = 0;
+    NotFollowedWhy Why = NotFollowedWhy::MOVES;
+    /// The function or the variable, as the chapter writes it, that the line reads; empty for the moves.
+    QString Name;
+    /// Whether the way is that of a reader who leaves the chapter on the line and opens it again.
+    bool Reopening = false;
+
+    bool operator==(const NotFollowed&) const = default;
+};
+
+/// What the ways came to besides the loops: where they were left, and the moves that they took.
+struct WaysFollowed {
+    /// In script order, each place once.
+    std::vector<NotFollowed> Left;
+    long long Moves = 0;
 };
 
 /// Texts by the names under which the story holds them where the chapter starts: a later chapter starts with what the
@@ -52,10 +85,12 @@ using StartValues = std::vector<std::pair<QString, QString>>;
 /// handlers), along each of the reader's ways from the chapter's start: a tap on
 /// each line that waits, each answer that a choice shows, and leaving the chapter there and opening it again, when the
 /// values come back as their texts, and on from there. A way that reads a script function, which reads what the game's
-/// views keep, is not followed further; one that reads the reader's half of the players is followed for each half.
-/// The chapter starts with `held` set, and with nothing else, as a first one starts with nothing. The tree is left as
-/// it was.
+/// views keep, is not followed further, except in an answer's own conditions, where the answer is followed as shown
+/// and open (the ways of every answer are followed); one that reads the reader's half of the players is followed for
+/// each half. The chapter starts with `held` set, and with nothing else, as a first one starts with nothing. Where a
+/// way is left before its end, `followed` is told where and why. The tree is left as it was.
 std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBounds& bounds = {},
-                                 const StartValues& held = {}, const ChapterBook& book = {});
+                                 const StartValues& held = {}, const ChapterBook& book = {},
+                                 WaysFollowed* followed = nullptr);
 
 } // namespace Taleon::Editor

@@ -396,11 +396,11 @@ void AddFindings(ValidateResult& result, ValidateResult&& found) {
     }
 }
 
-CheckedTree ReadTree(const Ref<BlockInstruction>& root, ValidateResult& result, const StartValues& kept,
+CheckedTree ReadTree(const Ref<BlockInstruction>& root, ValidateResult& result, const EarlierValues& earlier,
                      const ChapterBook& book) {
     CheckedTree tree;
     CollectLabels(*root, tree.Labels, result);
-    CheckEndlessJumps(root, tree.Endless, kept, book);
+    CheckEndlessJumps(root, tree.Endless, earlier, book);
     CollectChecked(*root, tree.Checked);
     return tree;
 }
@@ -466,7 +466,7 @@ Task<ValidateResult> ScriptValidateService::Validate(int bookId, QString script,
         CheckStringsOverLines(script, strings);
         AddFindings(read.Found, std::move(strings));
         if (read.Parsed.Instruction) {
-            read.Tree = ReadTree(read.Parsed.Instruction, read.Found, ValuesFromEarlierChapters(script, earlier), book);
+            read.Tree = ReadTree(read.Parsed.Instruction, read.Found, ReadEarlierChapters(script, earlier), book);
         }
         return read;
     });
