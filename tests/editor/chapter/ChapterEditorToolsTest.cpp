@@ -11,6 +11,8 @@
 #include "editor/chapter/ui/EditorRightPanel.h"
 #include "editor/chapter/ui/EditorTopPanel.h"
 #include "editor/chapter/ui/SaveScriptDialog.h"
+#include "editor/script/model/ScriptRecords.h"
+#include "editor/script/service/ChapterEditorService.h"
 #include "editor/script/service/EditorScriptManager.h"
 #include "editor/support/EditorTest.h"
 #include "editor/translation/ui/XliffDialogs.h"
@@ -726,6 +728,34 @@ TEST_F(Toolbar, AnImportThatTheCodePageWouldRefuseSaysWhyAndPutsNothingIn) {
     import("hiSkeleton.xml", "hi.xliff");
     expectRefused("a chapter written anew since the import",
                   Translate("#importNotFromChapter", {{"file", "hiSkeleton.xml"}}));
+
+    // A translation that its line holds, "@author " and 99,990 characters, but not after the row's indentation, which
+    // the page puts before the text's first line: the same files, as another chapter of the same text exported them,
+    // are taken by the author into this chapter, which reads otherwise, so the import goes in at the caret's row.
+    const Ref<ChapterEditorService> scripts = Get<ChapterEditorService>();
+    const Ref<ScriptSnapshot> current = Await(scripts->GetCurrentSnapshot(102));
+    const Ref<ScriptSnapshot> other = New<ScriptSnapshot>();
+    other->Id = current ? current->Id : 0;
+    other->Index = current ? current->Index : 0;
+    other->Text = "@author Hi.";
+    Await(scripts->SaveSnapshot(102, "the same text", other));
+    QFile skeleton(QDir(ExportFiles::BookFolder(1)).filePath("hiSkeleton.xml"));
+    ASSERT_TRUE(skeleton.open(QIODevice::ReadOnly));
+    QByteArray ofOther = skeleton.readAll();
+    skeleton.close();
+    ASSERT_TRUE(ofOther.contains("chapter=\"101\""));
+    ofOther.replace("chapter=\"101\"", "chapter=\"102\"");
+    QFile otherSkeleton(QDir(ExportFiles::BookFolder(1)).filePath("otherSkeleton.xml"));
+    ASSERT_TRUE(otherSkeleton.open(QIODevice::WriteOnly));
+    otherSkeleton.write(ofOther);
+    otherSkeleton.close();
+    import("otherSkeleton.xml", "hi.xliff");
+    WaitForDialog<ConfirmKeeping>();
+    Step(SETTLE_SECONDS);
+    Tap("YesButton");
+    const QString tooLong =
+        Translate("#codePageLineTooLong", {{"line", "2"}, {"length", "100002"}, {"limit", "100000"}});
+    expectRefused("a line that the indentation makes too long", Translate("#importNotInserted", {{"reason", tooLong}}));
 }
 
 // A chapter exported and imported into itself, its files named as the export named them: the translation takes the
