@@ -5,6 +5,7 @@
 #include "editor/base/ui/ScreenKeys.h"
 #include "editor/base/ui/TopPanel.h"
 #include "editor/books/ui/BookDetailScreen.h"
+#include "editor/books/ui/BookScreen.h"
 #include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/EditorCodePanel.h"
 #include "editor/chapter/ui/EditorRightPanel.h"
@@ -372,6 +373,42 @@ TEST_F(ChapterEditor, BackWithChangesAsksAndNoDropsTheDraftAndOpensTheBook) {
     Tap("NoButton");
     WaitForScreen<BookDetailScreen>();
     EXPECT_FALSE(Get<EditorScriptManager>()->Modified());
+}
+
+// The server may answer a request of the chapter screen only once the author has left the chapter, as a request sent
+// again after its time-out does: the import's dialog then opens over no other screen, and a way back that waited takes
+// the author nowhere from where they have gone since.
+TEST_F(ChapterEditor, ARequestAnsweredOnceTheChapterIsLeftOpensNothing) {
+    const auto answered = [this] {
+        WaitFor("the late answer", [this] {
+            const auto requests = Server().Requests("editor-api/books/get");
+            return std::all_of(requests.begin(), requests.end(), [](const auto& request) { return request.Status; });
+        });
+        Step(SETTLE_SECONDS);
+    };
+    Open();
+    Server().Hang("editor-api/books/get", 1);
+    Tap("Import");
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(HasDialog<ImportDialog>());
+    Tap("BackButton");
+    WaitForScreen<BookDetailScreen>();
+    Server().Heal();
+    answered();
+    EXPECT_FALSE(HasDialog<ImportDialog>());
+
+    Open();
+    Server().Hang("editor-api/books/get", 1);
+    Tap("BackButton");
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(IsScreen<ChapterEditorScreen>());
+    Tap("BackButton");
+    WaitForScreen<BookDetailScreen>();
+    Tap("BackButton");
+    WaitForScreen<BookScreen>();
+    Server().Heal();
+    answered();
+    EXPECT_TRUE(IsScreen<BookScreen>());
 }
 
 // Each tool that the pointer reaches has a key too, heard wherever the keys are on the screen, and not over a dialog.

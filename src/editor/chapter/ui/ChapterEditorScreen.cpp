@@ -895,7 +895,7 @@ QString ChapterEditorScreen::BundlesFileName(const QString& bookTitle, int chapt
 }
 
 Task<> ChapterEditorScreen::SaveBundlesStory(NameSet bundles) {
-    const Ref<Book> book = co_await _bookService->Get(_chapter->BookId);
+    const Ref<Book> book = co_await UnlessCanceled(_bookService->Get(_chapter->BookId), DestroyToken());
     if (!book->WardrobeBack.isEmpty()) {
         bundles.insert(book->WardrobeBack.toLower());
     }
@@ -960,10 +960,12 @@ void ChapterEditorScreen::OnImportClick() {
 
 Task<> ChapterEditorScreen::OpenImport() {
     try {
-        // The dialog says where the text goes from the chapter as the page holds it now.
-        co_await CatchUpWithPage(false);
+        // The dialog says where the text goes from the chapter as the page holds it now. The page or the server may
+        // answer only once the author has left the chapter (a request resent after its time-out): the dialog is this
+        // chapter's, so it opens over no other screen.
+        co_await UnlessCanceled(CatchUpWithPage(false), DestroyToken());
         ImportChapter chapter;
-        chapter.Languages = co_await ChapterLanguages();
+        chapter.Languages = co_await UnlessCanceled(ChapterLanguages(), DestroyToken());
         chapter.Text = _scriptManager->Text();
         chapter.CaretRow = CodePanel() ? std::max(CodePanel()->CaretRow(), 0) : 0;
         chapter.Folders = ImportFolders();
@@ -1146,7 +1148,9 @@ Task<> ChapterEditorScreen::ShowTestVariables() {
 }
 
 Task<> ChapterEditorScreen::LoadPrevScreen() {
-    const Ref<Book> book = co_await _bookService->Get(_chapter->BookId);
+    // Once the chapter is left (by a second press while the first waited), a late answer opens nothing: the author
+    // may be on another screen by then.
+    const Ref<Book> book = co_await UnlessCanceled(_bookService->Get(_chapter->BookId), DestroyToken());
     _router->OpenBook(book);
 }
 
