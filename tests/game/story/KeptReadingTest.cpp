@@ -497,6 +497,37 @@ TEST_F(KeptReading, AFinishThatTheServerCallsOutdatedKeepsTheAward) {
     EXPECT_EQ(ServerStatus(), ChapterProgress::FINISHED);
 }
 
+// A chapter left at its end while the server takes nothing from this version keeps its finish beside the latest save,
+// which the device kept between two sends. At the next start that save goes first, and the finish after it is still
+// this device's own reading, not another's: the chapter is finished and its award offered.
+TEST_F(KeptReading, AFinishLeftOutdatedFollowsItsOwnKeptSaveAtTheNextStart) {
+    for (const char* record : {"progress/", "1003", "finish", "ProgressEndpoint"}) {
+        Allow(record);
+    }
+    ReadToTheSavedLine();
+    Server().Fail("progress/*", ApiErrorCodes::VERSION_INVALID_OR_EXPIRED);
+    ReadOn();
+    Step(StoryStateService::STATE_SAVE_INTERVAL_SEC + 1);
+    ReadOn();
+    ReadOn();
+    ASSERT_EQ(LineText(), "Five.");
+    Step(StoryStateService::KEEP_DELAY_SEC + 0.5);
+    TapScenery();
+    WaitFor("the question", &HasDialog<ConfirmStopDialog>, 120);
+    Tap("pfConfirmStopDialog/ConfirmButton");
+    WaitUntilClosed<ConfirmStopDialog>();
+    ASSERT_EQ(Get<KeptAwardService>()->Kept().size(), 1U);
+    ASSERT_TRUE(HasKept());
+    Quit();
+
+    Server().Heal();
+    Launch();
+    WaitForStartUp();
+    WaitFor("the kept award", [] { return HasDialog<CongratulationDialog>() || HasDialog<Alert>(); }, 60);
+    EXPECT_FALSE(HasDialog<Alert>()) << "told of another device: " << TextOf("pfAlert/TitleText").toStdString();
+    EXPECT_EQ(ServerStatus(), ChapterProgress::FINISHED);
+}
+
 // Within a running chapter too, a server that comes back with another device's further reading keeps it, and the
 // reader is told and led to the book's page, where the chapter goes on from the other device's line.
 TEST_F(KeptReading, AnotherDevicesReadingStandsWithinARunningChapter) {

@@ -62,8 +62,19 @@ void KeptAwardService::KeepEnded(const KeptChapterProgress& end) {
           .State = end.State,
           .Cutscenes = end.Cutscenes,
           .Base = end.Base,
-          .Sent = end.Sent,
+          .Sent = WithKeptSave(end),
           .Step = end.Step});
+}
+
+// The chapter's save that waits on the device goes before the finish at the next start, and may bring the server to
+// its line: where the server stands there, it holds this device's own reading, which the finish goes on from.
+std::vector<ServerPosition> KeptAwardService::WithKeptSave(const KeptChapterProgress& end) const {
+    std::vector<ServerPosition> sent = end.Sent;
+    const std::optional<KeptChapterProgress> kept = _progressService->FindKept(end.BookId);
+    if (kept && kept->ChapterId == end.ChapterId && std::ranges::find(sent, kept->Position()) == sent.end()) {
+        sent.push_back(kept->Position());
+    }
+    return sent;
 }
 
 void KeptAwardService::KeepAnswered(int chapterId, const FinishChapterResponse& response) {

@@ -81,6 +81,9 @@ public:
 
 private:
     void Keep(const KeptChapterAward& award);
+    /// The saves of the ended chapter that may reach the server before its finish: those sent without an answer, and
+    /// the one that waits on the device.
+    std::vector<ServerPosition> WithKeptSave(const KeptChapterProgress& end) const;
     void KeepWatched(int chapterId, std::optional<ChapterAwardClaim> claim);
     Task<> Offer(KeptChapterAward award);
     /// The award of a chapter whose finish the server has not answered; none where it is no longer due.
