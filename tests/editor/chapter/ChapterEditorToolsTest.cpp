@@ -406,6 +406,45 @@ TEST_F(PlayTest, AChapterIsPlayedAndItsAnswersChosenByKeys) {
     EXPECT_FALSE(keys->Ringed());
 }
 
+// A choice of looks is answered by its own controls: they take the ring as it comes, the keys turn its strip and
+// Return on its Choose takes the look, and the play goes on.
+TEST_F(PlayTest, AChoiceOfLooksIsMadeByKeys) {
+    const Ref<ChapterEditorScreen> screen = Open(1, 1,
+                                                 "@author The ferry leaves you on an empty quay.\n"
+                                                 "*choice Who looks back from the cabin window?\n"
+                                                 "*heroOption FaceEUR\n"
+                                                 "*heroOption FaceASN\n"
+                                                 "*end\n"
+                                                 "@author The end.");
+    const Ref<ScreenKeys> keys = Get<ScreenStructureManager>()->ScreenUiContainer()->GetComponent<ScreenKeys>();
+    PressKey(Qt::Key_F5);
+    WaitForPlayer(screen);
+    const Ref<SceneObject> stage = Find("Stage");
+    const auto ringedName = [&] {
+        const Ref<SceneObject> ringed = keys->Ringed();
+        return ringed && ringed != stage ? ringed->Name() : QString();
+    };
+    for (int taps = 0; taps < 10 && ringedName().isEmpty(); ++taps) {
+        PressKey(Qt::Key_Space);
+        Step(0.5);
+    }
+    ASSERT_FALSE(ringedName().isEmpty()) << "the choice's controls take the ring";
+    EXPECT_TRUE(InSight(keys->Ringed()));
+    for (int tabs = 0; tabs < 6 && ringedName() != "ConfirmButton"; ++tabs) {
+        PressKey(Qt::Key_Tab);
+        Step(SETTLE_SECONDS);
+    }
+    ASSERT_EQ(ringedName(), "ConfirmButton") << "Tab reaches Choose";
+    Shot("PlayByKeysLooks");
+    PressKey(Qt::Key_Return);
+    for (int taps = 0; taps < 10 && Marked().back() != 6; ++taps) {
+        Step(0.5);
+        PressKey(Qt::Key_Space);
+    }
+    EXPECT_EQ(Marked().back(), 6) << "played on past the choice";
+    EXPECT_FALSE(Page()->Listening) << "no key reached the chapter's text";
+}
+
 TEST_F(PlayTest, AStoppedPlayGivesBackThePanelOfTheCaretsRow) {
     const Ref<ChapterEditorScreen> screen = Open();
     Page()->MoveCaret(0, "*music name=mKeeper");

@@ -2,6 +2,9 @@
 
 #include "editor/base/ui/ScreenKeys.h"
 #include "game/story/choices/AnswerList.h"
+#include "game/story/choices/visual/CarouselChoicePanel.h"
+#include "game/story/choices/visual/ItemChoicePanel.h"
+#include "game/story/choices/visual/PentaChoicePanel.h"
 #include "platform/scene/Input.h"
 
 namespace Taleon::Editor {
@@ -58,11 +61,16 @@ bool PlayTestKeys::OnStage(const Ref<SceneObject>& control) const {
     return false;
 }
 
-// The story's own buttons (its menu) are stops on the stage too, but no answers.
+// The story's own buttons (its menu) are stops on the stage too, but no answers. A choice of looks, backgrounds or
+// items is answered by its own controls: the arrows that turn its strip, its pictures and its Choose.
 std::vector<Ref<SceneObject>> PlayTestKeys::Answers() const {
+    const auto isAnswer = [](const Ref<SceneObject>& stop) {
+        return stop->GetComponentInParent<AnswerList>() || stop->GetComponentInParent<CarouselChoicePanel>() ||
+               stop->GetComponentInParent<PentaChoicePanel>() || stop->GetComponentInParent<ItemChoicePanel>();
+    };
     std::vector<Ref<SceneObject>> answers;
     for (const Ref<SceneObject>& stop : _keys->Stops()) {
-        if (stop != _stage && OnStage(stop) && stop->GetComponentInParent<AnswerList>()) {
+        if (stop != _stage && OnStage(stop) && isAnswer(stop)) {
             answers.push_back(stop);
         }
     }

@@ -14,7 +14,8 @@ class ScreenKeys;
 
 /// The keys of a play-test, for an author who plays the chapter without the pointer. As a play begins by a key the
 /// screen's controls have the keys, with the ring on the stage, where Space and Return tap as a click does; the
-/// answers of a choice take the ring as they come (Tab and the arrows go through them, Return and Space choose), and
+/// answers of a choice take the ring as they come, as do the controls of a choice of looks, backgrounds or items (Tab
+/// and the arrows go through them, Return and Space choose or turn the strip), and
 /// once one is chosen and they are gone, the stage has it again. The screen owns one beside the right panel.
 class PlayTestKeys final : public Component {
 public:
