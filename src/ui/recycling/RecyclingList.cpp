@@ -59,6 +59,23 @@ Ref<RecyclingRow> RecyclingList::RowAt(int index) const {
     return index >= 0 && index < int(_slots.size()) ? _slots[std::size_t(index)].Row : nullptr;
 }
 
+int RecyclingList::IndexOf(const Ref<SceneObject>& object) const {
+    if (!_scroll) {
+        return -1;
+    }
+    const Ref<SceneObject> content = _scroll->Content();
+    Ref<SceneObject> row = object;
+    while (row && row->Parent() != content) {
+        row = row->Parent();
+    }
+    for (std::size_t index = 0; row && index < _slots.size(); ++index) {
+        if (_slots[index].Row && _slots[index].Row->Object == row) {
+            return int(index);
+        }
+    }
+    return -1;
+}
+
 void RecyclingList::ScrollTo(int index) {
     if (index < 0 || index >= int(_slots.size())) {
         return;

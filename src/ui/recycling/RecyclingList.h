@@ -30,6 +30,9 @@ public:
     Ref<RecyclingRow> TakeRow(const QString& templateName);
     /// The row that shows that index, or null while it is not made.
     Ref<RecyclingRow> RowAt(int index) const;
+    int RowCount() const { return int(_slots.size()); }
+    /// The index that the row holding the object shows, or -1 where no row of this list holds it.
+    int IndexOf(const Ref<SceneObject>& object) const;
     /// Scrolls as little as brings the row of that index whole into view, and keeps it there while the heights of
     /// the rows before it become known, until the list is scrolled by hand.
     void ScrollTo(int index);

@@ -1,5 +1,6 @@
 #include "core/l10n/IL10nService.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "editor/base/ui/ScreenKeys.h"
 #include "editor/base/ui/ToolHint.h"
 #include "editor/chapter/ChapterScreenTest.h"
 #include "editor/chapter/ui/ChapterEditorScreen.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "ui/forms/Inputs.h"
+#include "ui/screens/ScreenStructureManager.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,36 @@ TEST_F(ChapterLeftPanel, TheNavigationOfAThousandRowsMakesTheRowsInViewAndScroll
     Tap(NavigationRows().back());
     Step(0.1);
     EXPECT_EQ(LastRow(), 1'998);
+}
+
+// End and Home reach the real last and first rows of the navigation, though only the rows near the view are made
+// when the key comes, the ring on the row and the row in view.
+TEST_F(ChapterLeftPanel, EndAndHomeReachTheRealEndsOfANavigationOfAThousandRows) {
+    Open();
+    QStringList chapter;
+    for (int label = 0; label < 1'000; ++label) {
+        chapter.append(QString("*label part%1\nHello").arg(label));
+    }
+    Page()->ReportText(chapter.join(u'\n'));
+    Step(ScriptNavigator::CHECK_INTERVAL + 0.5);
+    const Ref<ScreenKeys> keys = Get<ScreenStructureManager>()->ScreenUiContainer()->GetComponent<ScreenKeys>();
+    PressKey(Qt::Key_F6);
+    Step(SETTLE_SECONDS);
+    keys->Ring(NavigationRows().front()->FindDescendant("RowButton"));
+    const auto ringedRow = [&] {
+        const Ref<SceneObject> ringed = keys->Ringed();
+        return ringed ? TextsIn(ringed->Parent(), "Text").join(' ') : QString();
+    };
+    ASSERT_EQ(ringedRow(), "[1] part0");
+    PressKey(Qt::Key_End);
+    Step(1);
+    EXPECT_EQ(ringedRow(), "[1999] part999");
+    EXPECT_TRUE(keys->Ringed() && InSight(keys->Ringed()));
+    Shot("NavigationEnd");
+    PressKey(Qt::Key_Home);
+    Step(1);
+    EXPECT_EQ(ringedRow(), "[1] part0");
+    EXPECT_TRUE(keys->Ringed() && InSight(keys->Ringed()));
 }
 
 // A chapter that keeps CRLF lists the rows and the variables that it would with LF: no row, preview or name holds a

@@ -271,6 +271,7 @@ void DialogKeys::Update() {
         DropRingForField(top);
         if (top == _armed.Lock()) {
             KeepRingInPlace(top);
+            TakeFarRow(top);
         }
     }
     if (top != _armed.Lock()) {
@@ -278,10 +279,11 @@ void DialogKeys::Update() {
         _ringed = {};
         _ringedPlace = -1;
         _followingPlace = false;
+        _farRow.Stop();
     }
     _armed = top;
     _topField = top ? FocusedField(top) : nullptr;
-    _sight.Follow(RingOf(top));
+    _sight.Follow(_farRow.Waiting() ? nullptr : RingOf(top));
 }
 
 void DialogKeys::HandOverKeys(const Ref<SceneObject>& top, const Ref<SceneObject>& before) {
@@ -366,6 +368,7 @@ void DialogKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
         return;
     }
     _followingPlace = false;
+    _farRow.Stop();
     if (key == Qt::Key_Escape) {
         CloseTopmost();
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -442,14 +445,28 @@ void DialogKeys::UseControl(int key) const {
 }
 
 // A drop-down list keeps its Up and Down; a field its keys.
-void DialogKeys::MoveInList(int key) const {
+void DialogKeys::MoveInList(int key) {
     const Ref<SceneObject> dialog = AppContext::Resolve<DialogManager>()->TopOpenDialogObject();
     const Ref<SceneObject> ringed = IsWalked(dialog) && dialog == _armed.Lock() ? RingedControl(dialog) : nullptr;
     if (!ringed || !ListNavigation::InList(ringed) || ringed->GetComponent<Dropdown>() || AnyFieldFocused(dialog)) {
         return;
     }
+    if (_farRow.Ask(ringed, key)) {
+        return;
+    }
     if (const Ref<SceneObject> next = ListNavigation::Next(ringed, FormStops(dialog), key)) {
         SetFormStop(dialog, next);
+    }
+}
+
+void DialogKeys::TakeFarRow(const Ref<SceneObject>& dialog) {
+    if (!_farRow.Waiting()) {
+        return;
+    }
+    const Ref<SceneObject> far = _farRow.Take();
+    const std::vector<Ref<SceneObject>> stops = far ? FormStops(dialog) : std::vector<Ref<SceneObject>>();
+    if (std::ranges::find(stops, far) != stops.end()) {
+        SetFormStop(dialog, far);
     }
 }
 

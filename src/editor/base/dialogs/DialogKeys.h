@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/ListNavigation.h"
 #include "editor/base/dialogs/RingInSight.h"
 #include "platform/scene/Component.h"
 #include "ui/binding/ControllerType.h"
@@ -25,7 +26,8 @@ namespace Taleon::Editor {
 /// and fields, which then take that place in the order. Return, or Ctrl+Return in a wrapping field, presses the submit
 /// button where it can be pressed (unless the view says `returnSends: false`), or the ringed button; Space presses the
 /// ringed button, ticks the ringed box, or opens and folds the ringed drop-down list, where Up and Down choose and
-/// Return takes the choice. In a list, the arrows and the page keys move the ring as on a screen (`ListNavigation`).
+/// Return takes the choice. In a list, the arrows and the page keys move the ring as on a screen (`ListNavigation`),
+/// End and Home reaching the real last and first rows of a list that makes only the rows near its view.
 /// A dialog of lists and buttons that names its `keyControls` and no `submitName` is walked
 /// as a form is, Return and Space pressing its ringed button; a ringed control out of its list's view is scrolled
 /// into it.
@@ -53,7 +55,9 @@ private:
     /// Space, Up or Down on the ringed control of a form.
     void UseControl(int key) const;
     /// An arrow or a page key on a ringed control of a list.
-    void MoveInList(int key) const;
+    void MoveInList(int key);
+    /// Rings the far row that End or Home asked for once it is made.
+    void TakeFarRow(const Ref<SceneObject>& dialog);
     static void MoveFormStop(const Ref<SceneObject>& dialog, bool forward);
     /// A form that comes on top for the first time opens with the keyboard on its first place.
     void StartForm(const Ref<SceneObject>& form);
@@ -78,6 +82,8 @@ private:
     std::ptrdiff_t _ringedPlace = -1;
     /// The ring was put back at its place and follows it while the rows there are still being made.
     bool _followingPlace = false;
+    /// End or Home in a list of the topmost dialog that makes only the rows near its view.
+    ListNavigation::FarRow _farRow;
     RingInSight _sight;
 };
 

@@ -9,6 +9,9 @@
 namespace Taleon::Editor::ListNavigation {
 namespace {
 
+/// How many frames a far row may take to be made before the key is given up: about five seconds.
+constexpr int FAR_ROW_PATIENCE_FRAMES = 300;
+
 /// How much a step aside weighs against a step the arrow's way, when no control lies straight that way.
 constexpr float ASIDE_WEIGHT = 2;
 
@@ -170,6 +173,45 @@ Ref<SceneObject> Next(const Ref<SceneObject>& current, const std::vector<Ref<Sce
         return end != current ? end : nullptr;
     }
     return Paged(current, kin, key == Qt::Key_PageDown);
+}
+
+bool FarRow::Ask(const Ref<SceneObject>& current, int key) {
+    _list = nullptr;
+    if (!current || (key != Qt::Key_End && key != Qt::Key_Home)) {
+        return false;
+    }
+    const Ref<RecyclingList> list = current->GetComponentInParent<RecyclingList>();
+    const int from = list ? list->IndexOf(current) : -1;
+    if (from < 0) {
+        return false;
+    }
+    const int index = key == Qt::Key_End ? list->RowCount() - 1 : 0;
+    const Ref<RecyclingRow> row = list->RowAt(index);
+    if (index == from || (row && row->Object->IsActiveInHierarchy() && row->Object->FindDescendant(current->Name()))) {
+        return false;
+    }
+    list->ScrollTo(index);
+    _list = list;
+    _index = index;
+    _name = current->Name();
+    _frames = FAR_ROW_PATIENCE_FRAMES;
+    return true;
+}
+
+Ref<SceneObject> FarRow::Take() {
+    const Ref<RecyclingList> list = _list.Lock();
+    if (!list || --_frames < 0) {
+        _list = nullptr;
+        return nullptr;
+    }
+    const Ref<RecyclingRow> row = list->RowAt(_index);
+    const Ref<SceneObject> control =
+        row && row->Object->IsActiveInHierarchy() ? row->Object->FindDescendant(_name) : nullptr;
+    if (!control || !control->IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    _list = nullptr;
+    return control;
 }
 
 } // namespace Taleon::Editor::ListNavigation

@@ -219,6 +219,11 @@ void ScreenKeys::Update() {
         }
     }
     FollowLostPlace();
+    if (_farRow.Waiting() && _armed.Lock() == Owner()) {
+        if (const Ref<SceneObject> far = _farRow.Take()) {
+            SetRing(far);
+        }
+    }
     // The screen's rows may come over many frames; a place that never comes is given up after a while.
     if (_comingBack && ++_comingBackFrames > COMING_BACK_FRAMES) {
         _comingBack.reset();
@@ -235,7 +240,8 @@ void ScreenKeys::Update() {
     if (!_ringed.Lock() && before && _armed.Lock() == Owner() && before->IsActiveInHierarchy() && IsRingable(before)) {
         SetRing(before);
     }
-    _sight.Follow(_armed.Lock() ? _ringed.Lock() : nullptr);
+    // A far row on its way is what the list scrolls to, not the control that had the ring.
+    _sight.Follow(_armed.Lock() && !_farRow.Waiting() ? _ringed.Lock() : nullptr);
 }
 
 bool ScreenKeys::HasKeyboard() const {
@@ -276,6 +282,7 @@ void ScreenKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
     }
     _comingBack.reset();
     _lostPlace.reset();
+    _farRow.Stop();
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     const Ref<InputField> field = FocusedField(Stops());
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
@@ -306,6 +313,7 @@ void ScreenKeys::OnPointer(const PointerEvent& event) {
         _screenRinged = nullptr;
         _screenPlace.reset();
         _lostPlace.reset();
+        _farRow.Stop();
         _pressed.clear();
         _comingBack.reset();
         _leftBy.reset();
@@ -332,6 +340,9 @@ void ScreenKeys::MoveToward(int key) {
         if (ListNavigation::IsArrow(key)) {
             MoveAlong(true);
         }
+        return;
+    }
+    if (_farRow.Ask(current, key)) {
         return;
     }
     if (const Ref<SceneObject> next = ListNavigation::Next(current, Stops(), key)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/dialogs/ListNavigation.h"
 #include "editor/base/dialogs/RingInSight.h"
 #include "platform/scene/Component.h"
 
@@ -24,9 +25,10 @@ namespace Taleon::Editor {
 /// leaves the ring on that one; once a control that the keys pressed and that then went with what held it (a mode's
 /// Cancel) is gone, the ring goes back to the control pressed before it (what started the mode). A ringed control that
 /// goes with its row (a row deleted, the list made again) leaves the ring at its place: on the same control of the row
-/// that took its place, or of the new last row. A screen left by a pressed control has the ring on that control again
-/// when the author comes back to it (from the notifications or a chapter). A screen adds one to its container and it
-/// goes with the screen.
+/// that took its place, or of the new last row. End and Home in a list that makes only the rows near its view scroll
+/// it to its real last or first row and ring that once it is made. A screen left by a pressed control has the ring on
+/// that control again when the author comes back to it (from the notifications or a chapter). A screen adds one to its
+/// container and it goes with the screen.
 class ScreenKeys final : public Component {
 public:
     Action<> Back;
@@ -92,6 +94,8 @@ private:
     std::optional<Place> _screenPlace;
     std::optional<Place> _lostPlace;
     int _followFrames = 0;
+    /// End or Home in a list that makes only the rows near its view: the row that the ring goes to once it is made.
+    ListNavigation::FarRow _farRow;
     RingInSight _sight;
 };
 
