@@ -87,13 +87,13 @@ Json TakeDiamonds(Call& call) {
 Routes AdRoutes() {
     return {
         {"adGeneral/adSettings", {Settings}},
-        {"ad/create", {CreateView}},
-        {"ad/fail", {FailView}},
-        {"ad/check", {CheckView}},
-        {"adDummy/get", {IssueDummyRequest}},
+        {"ad/create", Changing(CreateView)},
+        {"ad/fail", Changing(FailView)},
+        {"ad/check", Changing(CheckView)},
+        {"adDummy/get", Changing(IssueDummyRequest)},
         {"adDiamond/get", {GetRow}},
         {"adDiamond/actualAward", {ActualAward}},
-        {"adDiamond/takeAward", {TakeDiamonds}},
+        {"adDiamond/takeAward", Changing(TakeDiamonds)},
     };
 }
 

@@ -72,16 +72,16 @@ Json ResetBook(Call& call) {
 
 Routes AdminRoutes() {
     return {
-        {"admin/keys", {AddKeys, Access::ADMIN}},
-        {"admin/diamonds", {AddDiamonds, Access::ADMIN}},
-        {"admin/coins", {AddCoins, Access::ADMIN}},
-        {"admin/spendCoins", {SpendCoins, Access::ADMIN}},
-        {"admin/donator", {SetDonator, Access::ADMIN}},
-        {"admin/giveOffer", {GiveOffer, Access::ADMIN}},
-        {"admin/removeOffer", {RemoveOffer, Access::ADMIN}},
+        {"admin/keys", Changing(AddKeys, Access::ADMIN)},
+        {"admin/diamonds", Changing(AddDiamonds, Access::ADMIN)},
+        {"admin/coins", Changing(AddCoins, Access::ADMIN)},
+        {"admin/spendCoins", Changing(SpendCoins, Access::ADMIN)},
+        {"admin/donator", Changing(SetDonator, Access::ADMIN)},
+        {"admin/giveOffer", Changing(GiveOffer, Access::ADMIN)},
+        {"admin/removeOffer", Changing(RemoveOffer, Access::ADMIN)},
         {"admin/notification", {SendNotification, Access::ADMIN}},
-        {"admin/resetAll", {ResetAll, Access::ADMIN}},
-        {"admin/resetBook", {ResetBook, Access::ADMIN}},
+        {"admin/resetAll", Changing(ResetAll, Access::ADMIN)},
+        {"admin/resetBook", Changing(ResetBook, Access::ADMIN)},
     };
 }
 

@@ -162,14 +162,14 @@ Json HasBindedFacebook(Call& call) {
 
 Routes AuthRoutes() {
     return {
-        {"auth/register", {WithAccount<Register>, Access::OPEN}},
-        {"auth/authenticate", {WithAccount<Authenticate>, Access::OPEN}},
+        {"auth/register", Changing(WithAccount<Register>, Access::OPEN)},
+        {"auth/authenticate", Changing(WithAccount<Authenticate>, Access::OPEN)},
         {"auth/login", {Login, Access::OPEN}},
-        {"auth/migratecrossplatform", {Migrate, Access::OPEN}},
+        {"auth/migratecrossplatform", Changing(Migrate, Access::OPEN)},
         {"auth/refresh", {Refresh, Access::OPEN}},
-        {"auth/restore", {WithAccount<Authenticate>}},
-        {"auth/attach", {WithAccount<Attach>}},
-        {"auth/replace", {WithAccount<Replace>}},
+        {"auth/restore", Changing(WithAccount<Authenticate>)},
+        {"auth/attach", Changing(WithAccount<Attach>)},
+        {"auth/replace", Changing(WithAccount<Replace>)},
         {"auth/revoke", {Revoke}},
         {"auth/detach", {Detach}},
         {"auth/detachAll", {DetachAll}},

@@ -72,9 +72,9 @@ Routes CurrencyRoutes() {
     return {
         {"currency/getTiers", {GetTiers}},
         {"coinConverter/coinRate", {GetCoinRate}},
-        {"coinConverter/exchange", {Exchange}},
+        {"coinConverter/exchange", Changing(Exchange)},
         {"currencyAccrual/accruals", {OpenAccruals}},
-        {"currencyAccrual/takeAccrual", {TakeAccrual}},
+        {"currencyAccrual/takeAccrual", Changing(TakeAccrual)},
     };
 }
 

@@ -81,7 +81,7 @@ Routes DailyRewardRoutes() {
     return {
         {"dailyReward/getDailyReward", {GetCalendar}},
         {"dailyReward/getTimeBeforeNextReward", {GetTimeBeforeNext}},
-        {"dailyReward/takeDailyReward", {Take}},
+        {"dailyReward/takeDailyReward", Changing(Take)},
     };
 }
 

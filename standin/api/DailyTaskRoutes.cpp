@@ -68,7 +68,7 @@ private:
     bool _pays;
 };
 
-Json GetInfo(Call& call) {
+Json DayInfo(Call& call) {
     const TaskRules& rules = call.Rules().Tasks;
     const PackProgress simple(call, false);
     const PackProgress vip(call, true);
@@ -85,6 +85,15 @@ Json GetInfo(Call& call) {
             {"enabledVip", rules.Enabled},
             {"simplePack", rules.SimplePack},
             {"vipPack", rules.VipPack}};
+}
+
+/// A read changes nothing: a new day's tasks are shown as they start, and kept by the first request that counts or
+/// pays.
+Json GetInfo(Call& call) {
+    const TaskDay stored = call.Me().Tasks;
+    Json info = DayInfo(call);
+    call.Me().Tasks = stored;
+    return info;
 }
 
 /// The other four kinds the server counts itself, and does not take the client's word for.
@@ -112,9 +121,9 @@ Json TakeMainAward(Call& call) {
 Routes DailyTaskRoutes() {
     return {
         {"dailyTask/getDailyTaskInfo", {GetInfo}},
-        {"dailyTask/sendEvent", {SendEvent}},
-        {"dailyTask/takeAward", {TakeAward}},
-        {"dailyTask/takeMainAward", {TakeMainAward}},
+        {"dailyTask/sendEvent", Changing(SendEvent)},
+        {"dailyTask/takeAward", Changing(TakeAward)},
+        {"dailyTask/takeMainAward", Changing(TakeMainAward)},
     };
 }
 

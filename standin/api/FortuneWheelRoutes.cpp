@@ -179,10 +179,10 @@ Json CheckWardrobeAwards(Call& call) {
 Routes FortuneWheelRoutes() {
     return {
         {"fortuneWheel/getSlots", {GetSlots}},
-        {"fortuneWheel/spin", {Spin}},
+        {"fortuneWheel/spin", Changing(Spin)},
         {"storyAward/getAwards", {GetAwards}},
-        {"storyAward/takeSelectedAward", {TakeSelectedAward}},
-        {"storyAward/checkTakedWardrobeAwards", {CheckWardrobeAwards}},
+        {"storyAward/takeSelectedAward", Changing(TakeSelectedAward)},
+        {"storyAward/checkTakedWardrobeAwards", Changing(CheckWardrobeAwards)},
     };
 }
 

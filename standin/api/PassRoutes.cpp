@@ -55,7 +55,7 @@ Routes PassRoutes() {
         {"dailyPass/isEnabled", {IsEnabled}},
         {"dailyPass/getDailyPass", {GetDailyPass}},
         {"dailyPass/getNotActivated", {GetNotActivated}},
-        {"dailyPass/updateBookId", {BindToBook}},
+        {"dailyPass/updateBookId", Changing(BindToBook)},
         {"choicePass/getAll", {ChoicePasses}},
     };
 }

@@ -70,15 +70,15 @@ Routes PlayerRoutes() {
         {"player/get", {Get}},
         {"player/getPlayerById", {GetById}},
         {"player/calculateTimeDelta", {CalculateTimeDelta}},
-        {"player/addFreeKey", {AddFreeKey}},
-        {"player/updateNotificationStatus", {UpdateNotificationStatus}},
-        {"player/updateSocialNetInvitation", {UpdateSocialNetInvitation}},
+        {"player/addFreeKey", Changing(AddFreeKey)},
+        {"player/updateNotificationStatus", Changing(UpdateNotificationStatus)},
+        {"player/updateSocialNetInvitation", Changing(UpdateSocialNetInvitation)},
         {"profile/get", {GetProfile}},
         {"profile/loadProfileContent", {LoadProfileContent}},
-        {"profile/updateProfileContent", {UpdateProfileContent}},
-        {"lang/updateLang", {UpdateLang}},
-        {"pushnotification/updateToken", {UpdatePushToken}},
-        {"facebook/takeAward", {TakeFacebookAward}},
+        {"profile/updateProfileContent", Changing(UpdateProfileContent)},
+        {"lang/updateLang", Changing(UpdateLang)},
+        {"pushnotification/updateToken", Changing(UpdatePushToken)},
+        {"facebook/takeAward", Changing(TakeFacebookAward)},
     };
 }
 

@@ -122,9 +122,9 @@ Json All(Call& call) {
 Routes ProductRoutes() {
     return {
         {"products/all", {All}},
-        {"products/buyChoiceV2", {BuyChoice}},
-        {"products/buyItemV2", {BuyItem}},
-        {"products/buyChoiceWithPass", {BuyWithPass}},
+        {"products/buyChoiceV2", Changing(BuyChoice)},
+        {"products/buyItemV2", Changing(BuyItem)},
+        {"products/buyChoiceWithPass", Changing(BuyWithPass)},
     };
 }
 

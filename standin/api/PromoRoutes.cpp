@@ -70,7 +70,7 @@ Json Apply(Call& call) {
 
 Routes PromoRoutes() {
     return {
-        {"promo/apply", {Apply}},
+        {"promo/apply", Changing(Apply)},
     };
 }
 

@@ -91,11 +91,11 @@ Json TakeVipAward(Call& call) {
 
 Routes PurchaseRoutes() {
     return {
-        {"purchase/buy", {Buy}},
+        {"purchase/buy", Changing(Buy)},
         {"offer/getPlayerOffers", {RunningOffers}},
         {"offer/getOfferDescriptors", {OfferDescriptors}},
         {"vip/get", {GetVip}},
-        {"vip/takeAward", {TakeVipAward}},
+        {"vip/takeAward", Changing(TakeVipAward)},
     };
 }
 

@@ -59,10 +59,10 @@ Json TakeAward(Call& call) {
 Routes ReferralRoutes() {
     return {
         {"referral/get", {Get}},
-        {"referral/code", {ApplyCode}},
-        {"referral/firstChapterAward", {TakeAward<&PlayerReferral::InstallAward>}},
-        {"referral/chaptersAward", {TakeAward<&PlayerReferral::ChaptersAward>}},
-        {"referral/paymentAward", {TakeAward<&PlayerReferral::PaymentAward>}},
+        {"referral/code", Changing(ApplyCode)},
+        {"referral/firstChapterAward", Changing(TakeAward<&PlayerReferral::InstallAward>)},
+        {"referral/chaptersAward", Changing(TakeAward<&PlayerReferral::ChaptersAward>)},
+        {"referral/paymentAward", Changing(TakeAward<&PlayerReferral::PaymentAward>)},
     };
 }
 

@@ -14,7 +14,16 @@ struct Route {
     Access Needs = Access::PLAYER;
     /// The longest body that the path reads; a longer one is refused unread.
     std::size_t BodyBytes = FORM_BYTES;
+    /// It may change what a player holds or has read: their record, story states or purchases. A request of any other
+    /// path that does is a fault of its handler, refused before it is kept, so that the clients' tests can read from
+    /// this table which of their requests must be sent so that a resend does not act twice.
+    bool ChangesRecord = false;
 };
+
+/// A route whose handler may change a player's record.
+constexpr Route Changing(Handler handle, Access needs = Access::PLAYER, std::size_t bodyBytes = FORM_BYTES) {
+    return {.Handle = handle, .Needs = needs, .BodyBytes = bodyBytes, .ChangesRecord = true};
+}
 
 /// Handlers by path, such as "progress/read".
 using Routes = std::map<std::string, Route>;

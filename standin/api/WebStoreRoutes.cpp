@@ -99,8 +99,8 @@ Routes WebStoreRoutes() {
     return {
         {"pyx/retrieveProducts", {RetrieveProducts, Access::OPEN}},
         {"pyx/loadActiveReceipts", {LoadActiveReceipts, Access::PLAYER}},
-        {"pyx/pay", {Pay, Access::OPEN}},
-        {"pyx/completeReceipt", {CompleteReceipt, Access::PLAYER}},
+        {"pyx/pay", Changing(Pay, Access::OPEN)},
+        {"pyx/completeReceipt", Changing(CompleteReceipt)},
     };
 }
 

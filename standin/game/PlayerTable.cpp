@@ -237,6 +237,7 @@ void PlayerTable::Save() {
         const bool changed = text != loaded.StoredText;
         if (changed) {
             _database.Run("REPLACE INTO players VALUES (?, ?)", {id, text});
+            _wrote = true;
             loaded.StoredText = std::move(text);
         }
         SaveStates(loaded.Current, changed);
@@ -250,6 +251,7 @@ void PlayerTable::SaveStates(Player& player, bool recordChanged) {
                           "value + 1 FROM settings WHERE name = 'writes'))",
                           {player.Id, book, kind, *text});
             state.Stored(std::move(*text));
+            _wrote = true;
         }
     };
     save(player.GlobalVariables, GLOBAL_BOOK, GLOBAL_VARIABLES);

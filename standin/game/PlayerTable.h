@@ -33,6 +33,8 @@ public:
     int NewestId();
 
     void Save();
+    /// Whether a Save has written any player's record or story state.
+    bool Wrote() const { return _wrote; }
 
     /// The whole record, story states and all.
     static Json ToJson(const Player& player);
@@ -55,6 +57,7 @@ private:
 
     Database& _database;
     std::map<int, Loaded> _loaded;
+    bool _wrote = false;
     static std::atomic<std::int64_t> _bytesRead;
 };
 

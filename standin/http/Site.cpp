@@ -16,6 +16,16 @@ constexpr std::string_view API_PREFIX = "api/";
 /// The editor's API has a base of its own, over the same store.
 constexpr std::string_view EDITOR_API_PREFIX = "editor-api/";
 constexpr std::string_view BEARER = "Bearer ";
+
+/// A handler that changes a player's record on a path that its route does not mark is refused, and nothing of it is
+/// kept: a client that sends the request without a key could have it carried out twice.
+void RequireDeclaredChange(Call& call, const std::string& path, const Route& route) {
+    call.Players.Save();
+    if (call.Players.Wrote() && !route.ChangesRecord) {
+        std::cerr << "taleon-standin: " << path << " changed a player's record, and its route does not say so\n";
+        throw ApiError(ErrorCode::INTERNAL, path + " changed a player's record, and its route does not say so");
+    }
+}
 constexpr const char* XML = "application/xml";
 constexpr const char* HTML = "text/html; charset=utf-8";
 /// The body of a download is read and dropped: no such path reads one, and no client sends more than a few bytes.
@@ -338,6 +348,7 @@ Answer Site::CallRoute(Request& request, const std::string& name) {
         Json result = request.RequestId.empty() || !call.Caller
                           ? act()
                           : Replays::Serve(call, Replays::PlayerOwner(playerId), key, bodyHash, act);
+        RequireDeclaredChange(call, name, route->second);
         // A sign-in knows its player only now.
         playerId = call.Caller ? call.Caller->Id : 0;
         text = call.AnswerText;

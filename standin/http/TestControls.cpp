@@ -55,6 +55,16 @@ Json EditorRouteTable() {
     return table;
 }
 
+/// Every path of the game's API, and whether it may change a player's record, so that a client's tests can tell which
+/// of its requests must be sent to act once.
+Json GameRouteTable() {
+    Json table = Json::object();
+    for (const auto& [path, route] : AllRoutes()) {
+        table[path] = {{"changesRecord", route.ChangesRecord}};
+    }
+    return table;
+}
+
 } // namespace
 
 Admission TestControls::Admit(const Request& request) const {
@@ -150,6 +160,9 @@ Json TestControls::Control(const std::string& name, const Form& params) {
     }
     if (name == "editorRoutes") {
         return EditorRouteTable();
+    }
+    if (name == "gameRoutes") {
+        return GameRouteTable();
     }
     if (name == "clock") {
         return SetClock(params);

@@ -133,6 +133,10 @@ StandIn::Json StandIn::EditorRoutes() const {
     return Control("editorRoutes", Json::object());
 }
 
+StandIn::Json StandIn::GameRoutes() const {
+    return Control("gameRoutes", Json::object());
+}
+
 void StandIn::Fail(const QString& path, int code, int times) {
     AddFault(path, "fail", times, {{"code", code}});
 }

@@ -81,6 +81,9 @@ public:
 
     /// Every path of the editor's API, such as "user/current", with the permission that it asks ("ADMIN", "USER"...).
     Json EditorRoutes() const;
+    /// Every path of the game's API, such as "progress/read", with whether it may change a player's record:
+    /// {"progress/read": {"changesRecord": true}, ...}. The server refuses a change on a path that does not say so.
+    Json GameRoutes() const;
 
     // Faults. Each hits the next `times` matching requests; the oldest one that is not used up applies.
 

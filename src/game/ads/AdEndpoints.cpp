@@ -49,7 +49,7 @@ Task<std::optional<AdSettingsDescriptor>> AdGeneralEndpoint::GetAdSettings() {
 }
 
 Task<int> AdDummyEndpoint::GetRequestId() {
-    return Request<int>(ApiRequest::Create("adDummy/get").MaxRetryCount(SETTINGS_RETRIES).Build());
+    return Request<int>(ApiRequest::Create("adDummy/get").MaxRetryCount(SETTINGS_RETRIES).ActOnce().Build());
 }
 
 } // namespace Taleon

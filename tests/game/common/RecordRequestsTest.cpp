@@ -1,16 +1,29 @@
 #include "game/base/api/RecordRequests.h"
 #include "core/api/ApiException.h"
 #include "core/api/RequestFate.h"
+#include "engine/model/ChoiceModel.h"
+#include "engine/state/GlobalVarsState.h"
+#include "engine/state/Inventory.h"
 #include "game/GameServicesTest.h"
+#include "game/accounts/language/LangEndpoint.h"
+#include "game/accounts/push/PushNotificationEndpoint.h"
+#include "game/accounts/referral/ReferralEndpoint.h"
 #include "game/accounts/social/FacebookEndpoint.h"
+#include "game/ads/AdEndpoints.h"
+#include "game/ads/diamonds/AdDiamondService.h"
+#include "game/app/admin/AdminEndpoint.h"
 #include "game/base/api/GameApiClient.h"
 #include "game/player/api/PlayerEndpoint.h"
+#include "game/player/api/PlayerProfileEndpoint.h"
 #include "game/player/api/ProgressEndpoint.h"
 #include "game/player/tasks/DailyTaskEndpoint.h"
 #include "game/rewards/gift/DailyRewardEndpoint.h"
 #include "game/rewards/wheel/FortuneWheelEndpoint.h"
+#include "game/store/accrual/CurrencyAccrualEndpoint.h"
 #include "game/store/billing/PurchaseEndpoint.h"
 #include "game/store/converter/CoinConverterEndpoint.h"
+#include "game/store/dailypass/DailyPassEndpoint.h"
+#include "game/store/diamondshop/ProductEndpoint.h"
 #include "game/store/promo/PromoEndpoint.h"
 #include "game/store/vip/VipEndpoint.h"
 #include "game/story/award/StoryAwardEndpoint.h"
@@ -42,6 +55,12 @@ struct RecordRequest {
     std::function<Task<Told>(GameApiClient&, const QString& key)> Send;
     /// How many times the server has carried it out.
     std::function<int(StandIn&, const StandIn::Json& before)> Acted;
+    /// Its endpoint logs a failure and goes on, as for a setting that the next change sends again: its caller is told
+    /// nothing either way.
+    bool Quiet = false;
+    /// Its caller keeps it and sends it again with the key of its first try. Where it does not, as for an
+    /// administrator's command typed again or a task's event, another try is another request.
+    bool Resent = true;
 };
 
 StandIn::Json ChapterRecord(StandIn& server) {
@@ -54,7 +73,8 @@ StandIn::Json ChapterRecord(StandIn& server) {
     return StandIn::Json::object();
 }
 
-Task<Told> Plainly(Task<> request) {
+template <class T>
+Task<Told> Plainly(Task<T> request) {
     co_await request;
     co_return Told::NOTHING;
 }
@@ -88,6 +108,83 @@ int Gained(StandIn& server, const StandIn::Json& before, const char* balance) {
 
 Task<Told> Answered(Task<bool> request) {
     co_return co_await request ? Told::DONE : Told::NOT_DONE;
+}
+
+/// The server's record of the book.
+StandIn::Json BookRecord(StandIn& server) {
+    for (const StandIn::Json& book : server.Player().value("books", StandIn::Json::array())) {
+        if (book.at("bookId") == BOOK) {
+            return book;
+        }
+    }
+    return StandIn::Json::object();
+}
+
+int Spent(StandIn& server, const StandIn::Json& before, const char* balance) {
+    return -Gained(server, before, balance);
+}
+
+/// The answer of the chapter on sale, and the wardrobe's item on sale, each for 15 diamonds.
+constexpr int PRODUCT_PRICE = 15;
+constexpr auto PRODUCT_SCRIPT =
+    "*inventory item=Ember product=ember price=15\n"
+    "*choice Go?\n*option Yes | price=15 product=yes\n    Fine.\n*option No\n    Well.\n*end\n";
+
+ChoiceOptionModel AnswerOnSale() {
+    return {.Price = PRODUCT_PRICE, .Product = "yes", .Key = "0", .ChoiceKey = "go"};
+}
+
+void PutProductsOnSale(StandIn& server) {
+    StartTheChapter(server);
+    server.SetScript(CHAPTER, PRODUCT_SCRIPT);
+}
+
+constexpr int PASS_ID = 77;
+constexpr int REFERRAL_DIAMONDS = 5;
+constexpr int ACCRUAL_DIAMONDS = 4;
+constexpr int ADMIN_AMOUNT = 10;
+
+/// Set by the rows' preparations, for the request that they prepare.
+int preparedId = 0;
+
+void MakeAdmin(StandIn& server) {
+    server.PatchPlayer({{"admin", true}});
+}
+
+/// The sum of what the day's tasks have counted.
+int TaskCounts(StandIn& server) {
+    int counted = 0;
+    const StandIn::Json counts = server.Player().at("tasks").value("counts", StandIn::Json::object());
+    for (const auto& [kind, count] : counts.items()) {
+        counted += count.get<int>();
+    }
+    return counted;
+}
+
+/// A row for each of the three awards of friends invited.
+RecordRequest ReferralAward(const char* path, const char* field,
+                            Task<ReferralAwardResponse> (ReferralEndpoint::*take)(QString)) {
+    return {path, [field](StandIn& server) { server.PatchPlayer({{"referral", {{field, REFERRAL_DIAMONDS}}}}); },
+            [take](GameApiClient& api, const QString& key) -> Task<Told> {
+                const ReferralAwardResponse answer = co_await ((*api.Referral()).*take)(key);
+                co_return answer.Award == REFERRAL_DIAMONDS ? Told::DONE : Told::NOT_DONE;
+            },
+            [](StandIn& server, const StandIn::Json& before) {
+                return Gained(server, before, "diamondCount") / REFERRAL_DIAMONDS;
+            }};
+}
+
+/// A row for each of the administrators' changes of a balance.
+RecordRequest AdminChange(const char* path, const char* balance, int sign,
+                          Task<Ref<PlayerModel>> (AdminEndpoint::*change)(int)) {
+    return {path,
+            MakeAdmin,
+            [change](GameApiClient& api, const QString&) { return Plainly(((*api.Admin()).*change)(ADMIN_AMOUNT)); },
+            [balance, sign](StandIn& server, const StandIn::Json& before) {
+                return sign * Gained(server, before, balance) / ADMIN_AMOUNT;
+            },
+            false,
+            false};
 }
 
 /// Each request of the client's list, as the game sends it, by path.
@@ -138,6 +235,22 @@ const std::map<QString, RecordRequest>& Requests() {
          },
          [](GameApiClient& api, const QString&) { return Answered(api.StoryAward()->TakeSelectedAward(1)); },
          [](StandIn& server, const StandIn::Json&) { return int(server.Call("storyAward/getAwards").size()); }},
+        // A wardrobe prize won on the wheel becomes the chapter's product once it is checked.
+        {"storyAward/checkTakedWardrobeAwards",
+         [](StandIn& server) {
+             server.ScriptWheel({0});
+             server.Call("fortuneWheel/spin", {{"fortuneWheelType", 1}});
+             server.Call("storyAward/takeSelectedAward", {{"selectAwardId", 0}});
+         },
+         [](GameApiClient& api, const QString&) -> Task<Told> {
+             const auto won =
+                 co_await api.StoryAward()->CheckTakedWardrobeAwards({{"lh_starlight", "Starlight", 20}}, BOOK);
+             co_return won.empty() ? Told::NOT_DONE : Told::DONE;
+         },
+         [](StandIn& server, const StandIn::Json&) {
+             return int(std::ranges::count(server.Player().value("products", StandIn::Json::array()), "lh_starlight",
+                                           [](const StandIn::Json& product) { return product.value("name", ""); }));
+         }},
         {"dailyReward/takeDailyReward", nullptr,
          [](GameApiClient& api, const QString& key) -> Task<Told> {
              co_return (co_await api.DailyReward()->TakeDailyReward(key)).Success ? Told::DONE : Told::NOT_DONE;
@@ -213,6 +326,195 @@ const std::map<QString, RecordRequest>& Requests() {
              co_return credited ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "diamondCount") > 0; }},
+        // The next chapter costs a key.
+        {"progress/read", FinishTheChapter,
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             const auto answer = co_await api.Progress()->Read(BOOK, false, key);
+             co_return answer && answer->NextChapter ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json& before) { return Spent(server, before, "keyCount"); }},
+        // The second chapter, read, costs a key again.
+        {"progress/replay", [](StandIn& server) { server.FinishChapters(BOOK, 2); },
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             const auto answer = co_await api.Progress()->Replay(BOOK, false, key);
+             co_return answer && answer->NextChapter ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json& before) { return Spent(server, before, "keyCount"); }},
+        {"progress/replayBook", FinishTheChapter,
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             const auto answer = co_await api.Progress()->ReplayBook(BOOK, false, key);
+             co_return answer && answer->NextChapter ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json&) { return ChapterRecord(server).value("status", -1) == 1; }},
+        {"progress/setCurrentChapter",
+         [](StandIn& server) {
+             MakeAdmin(server);
+             StartTheChapter(server);
+         },
+         [](GameApiClient& api, const QString&) { return Plainly(api.Progress()->SetCurrentChapter(BOOK, 102, 2)); },
+         [](StandIn& server, const StandIn::Json&) { return BookRecord(server).value("currentChapterId", 0) == 102; }},
+        {"progress/updateStoryState", StartTheChapter,
+         [](GameApiClient& api, const QString&) {
+             const auto state = New<StoryState>();
+             state->Variables.Set("mark", JsonValue(7));
+             return Plainly(api.Progress()->UpdateStoryState(BOOK, state));
+         },
+         [](StandIn& server, const StandIn::Json&) {
+             return BookRecord(server).value("storyState", StandIn::Json::object()).dump().find("\"mark\":7") !=
+                    std::string::npos;
+         }},
+        {"progress/updateGlobal", nullptr,
+         [](GameApiClient& api, const QString&) {
+             const auto state = New<GlobalVarsState>();
+             state->Variables.Set("mark", JsonValue(7));
+             return Plainly(api.Progress()->UpdateGlobalVariables(state));
+         },
+         [](StandIn& server, const StandIn::Json&) {
+             return server.Player().value("globalVariables", StandIn::Json::object()).dump().find("\"mark\":7") !=
+                    std::string::npos;
+         }},
+        {"products/buyChoiceV2", PutProductsOnSale,
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             const auto answer =
+                 co_await api.Product()->BuyChoice(BOOK, CHAPTER, AnswerOnSale(), PlacePurchaseType::OTHER, key);
+             co_return answer && answer->Success ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json& before) {
+             return Spent(server, before, "diamondCount") / PRODUCT_PRICE;
+         }},
+        {"products/buyItemV2", PutProductsOnSale,
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             const InventoryItem item{.Key = "Ember", .Product = "ember", .Price = PRODUCT_PRICE};
+             const auto answer =
+                 co_await api.Product()->BuyItem(BOOK, CHAPTER, item, PlacePurchaseType::INVENTORY, key);
+             co_return answer && answer->Success ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json& before) {
+             return Spent(server, before, "diamondCount") / PRODUCT_PRICE;
+         }},
+        {"products/buyChoiceWithPass",
+         [](StandIn& server) {
+             PutProductsOnSale(server);
+             server.PatchPlayer({{"choicePasses", {{{"id", PASS_ID}, {"type", 0}, {"bookId", 0}}}}});
+         },
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             const auto answer = co_await api.Product()->BuyChoiceWithPass(BOOK, AnswerOnSale(), PASS_ID, key);
+             co_return answer && answer->Status == ChoicePassResponseStatus::SUCCESS ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json&) {
+             return int(server.Player().value("usedChoicePasses", StandIn::Json::array()).size());
+         }},
+        {"dailyTask/sendEvent", nullptr,
+         [](GameApiClient& api, const QString&) {
+             return Plainly(api.DailyTask()->SendEvent(DailyTaskType::NORMAL_CHOICE));
+         },
+         [](StandIn& server, const StandIn::Json&) { return TaskCounts(server); }, false, false},
+        {"dailyPass/updateBookId",
+         [](StandIn& server) {
+             server.PatchPlayer(
+                 {{"dailyPasses", {{{"id", 5}, {"bookId", 0}, {"creationTime", server.Now()}, {"shelfLife", DAY}}}}});
+         },
+         [](GameApiClient& api, const QString&) -> Task<Told> {
+             const auto pass = co_await api.DailyPass()->UpdateBookId(BOOK);
+             co_return pass && pass->BookId == BOOK ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json&) {
+             return server.Player().at("dailyPasses").at(0).at("bookId") == BOOK;
+         }},
+        {"adDiamond/takeAward", [](StandIn& server) { preparedId = server.Call("adDummy/get").get<int>(); },
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             co_return (co_await api.AdDiamond()->TakeAward(preparedId, true, key)).Success ? Told::DONE
+                                                                                            : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "diamondCount") > 0; }},
+        {"adDummy/get", nullptr,
+         [](GameApiClient& api, const QString&) { return Plainly(api.AdDummy()->GetRequestId()); },
+         [](StandIn& server, const StandIn::Json&) {
+             return int(server.Player().at("ads").value("dummyRequests", StandIn::Json::array()).size());
+         },
+         false, false},
+        {"currencyAccrual/takeAccrual",
+         [](StandIn& server) {
+             server.AddAccrual({{"diamondsCount", ACCRUAL_DIAMONDS}, {"keysCount", 0}, {"accrualType", 0}});
+             preparedId = server.Call("currencyAccrual/accruals").at(0).at("id").get<int>();
+         },
+         [](GameApiClient& api, const QString& key) {
+             return Answered(api.CurrencyAccrual()->TakeCurrencyAccrual(preparedId, key));
+         },
+         [](StandIn& server, const StandIn::Json& before) {
+             return Gained(server, before, "diamondCount") / ACCRUAL_DIAMONDS;
+         }},
+        // The veteran registered first, so that the reader may enter their code.
+        {"referral/code", nullptr,
+         [](GameApiClient& api, const QString& key) -> Task<Told> {
+             const ReferralCodeResponse answer =
+                 co_await api.Referral()->ApplyCode("TALE" + QString::number(StandIn::VETERAN), LinkType::SIMPLE, key);
+             co_return answer.Ok() ? Told::DONE : Told::NOT_DONE;
+         },
+         [](StandIn& server, const StandIn::Json&) {
+             return server.Player().at("referral").value("friendId", 0) == StandIn::VETERAN;
+         }},
+        ReferralAward("referral/firstChapterAward", "installAward", &ReferralEndpoint::TakeFirstChapterAward),
+        ReferralAward("referral/chaptersAward", "chaptersAward", &ReferralEndpoint::TakeChaptersAward),
+        ReferralAward("referral/paymentAward", "paymentAward", &ReferralEndpoint::TakePaymentAward),
+        {"profile/updateProfileContent", nullptr,
+         [](GameApiClient& api, const QString&) {
+             return Plainly(api.PlayerProfile()->UpdateProfileContent({.FavouriteBooks = {BOOK}}));
+         },
+         [](StandIn& server, const StandIn::Json&) {
+             return server.Player().at("profileContent").value("favouriteBooks", StandIn::Json::array()) ==
+                    StandIn::Json::array({BOOK});
+         }},
+        {"lang/updateLang", nullptr,
+         [](GameApiClient& api, const QString&) { return Plainly(api.LangEndpoint()->UpdateLang(5)); },
+         [](StandIn& server, const StandIn::Json&) { return server.Player().value("lang", 0) == 5; }, true},
+        {"player/updateNotificationStatus", nullptr,
+         [](GameApiClient& api, const QString&) { return Plainly(api.Player()->UpdateNotificationStatus(false)); },
+         [](StandIn& server, const StandIn::Json&) { return !server.Player().at("notificationEnabled").get<bool>(); }},
+        {"player/updateSocialNetInvitation", nullptr,
+         [](GameApiClient& api, const QString&) { return Plainly(api.Player()->UpdateSocialNetInvitation()); },
+         [](StandIn& server, const StandIn::Json&) { return server.Player().at("socialNet").get<bool>(); }, true},
+        {"pushnotification/updateToken", nullptr,
+         [](GameApiClient& api, const QString&) {
+             return Plainly(api.PushNotification()->UpdateToken("the-token", "en"));
+         },
+         [](StandIn& server, const StandIn::Json&) { return server.Player().value("pushToken", "") == "the-token"; },
+         true},
+        AdminChange("admin/keys", "keyCount", 1, &AdminEndpoint::AddKeys),
+        AdminChange("admin/diamonds", "diamondCount", 1, &AdminEndpoint::AddDiamonds),
+        AdminChange("admin/coins", "coinCount", 1, &AdminEndpoint::AddCoins),
+        AdminChange("admin/spendCoins", "coinCount", -1, &AdminEndpoint::SpendCoins),
+        {"admin/donator", MakeAdmin,
+         [](GameApiClient& api, const QString&) { return Plainly(api.Admin()->UpdateDonator(true)); },
+         [](StandIn& server, const StandIn::Json&) { return server.Player().at("donator").get<bool>(); }},
+        {"admin/giveOffer", MakeAdmin,
+         [](GameApiClient& api, const QString&) { return Plainly(api.Admin()->GiveOffer("starter")); },
+         [](StandIn& server, const StandIn::Json&) {
+             return int(server.Player().value("offers", StandIn::Json::array()).size());
+         }},
+        {"admin/removeOffer",
+         [](StandIn& server) {
+             MakeAdmin(server);
+             server.GiveOffer("starter");
+         },
+         [](GameApiClient& api, const QString&) { return Plainly(api.Admin()->RemoveOffer("starter")); },
+         [](StandIn& server, const StandIn::Json&) {
+             return server.Player().value("offers", StandIn::Json::array()).empty();
+         }},
+        {"admin/resetAll",
+         [](StandIn& server) {
+             MakeAdmin(server);
+             server.SetDiamonds(7);
+         },
+         [](GameApiClient& api, const QString&) { return Plainly(api.Admin()->ResetAll()); },
+         [](StandIn& server, const StandIn::Json&) { return server.Diamonds() != 7; }},
+        {"admin/resetBook",
+         [](StandIn& server) {
+             MakeAdmin(server);
+             StartTheChapter(server);
+         },
+         [](GameApiClient& api, const QString&) { return Plainly(api.Admin()->ResetBook(BOOK)); },
+         [](StandIn& server, const StandIn::Json&) { return BookRecord(server).empty(); }},
     };
     static const std::map<QString, RecordRequest> BY_PATH = [] {
         std::map<QString, RecordRequest> byPath;
@@ -326,7 +628,11 @@ TEST_P(RecordRequests, TellWhatTheServerDidAndAreCarriedOutOnce) {
     Server().FillDisk(false);
     Server().Heal();
 
-    EXPECT_EQ(FateOf(failure), expected) << DescribeException(failure).toStdString();
+    if (Request().Quiet) {
+        EXPECT_FALSE(failure) << DescribeException(failure).toStdString();
+    } else {
+        EXPECT_EQ(FateOf(failure), expected) << DescribeException(failure).toStdString();
+    }
     if (failure) {
         EXPECT_EQ(TroubleOf(failure) == ServerTrouble::REFUSING, expected == RequestFate::REFUSED)
             << "the words say otherwise";
@@ -336,7 +642,7 @@ TEST_P(RecordRequests, TellWhatTheServerDidAndAreCarriedOutOnce) {
     const int acted = Request().Acted(Server(), before);
     EXPECT_EQ(acted, expected == RequestFate::DONE || Befalls().ActedUnanswered ? 1 : 0) << "the server's record";
 
-    if (expected != RequestFate::NOT_YET) {
+    if (expected != RequestFate::NOT_YET || !Request().Resent) {
         return;
     }
     // Its caller keeps it, and sends it again with the key of its first try.
@@ -355,6 +661,40 @@ INSTANTIATE_TEST_SUITE_P(, RecordRequests,
 TEST(RecordRequestRows, AreAllOfTheClientsList) {
     for (const auto& [path, request] : Requests()) {
         EXPECT_TRUE(RecordRequestPaths().contains(path)) << path.toStdString();
+    }
+}
+
+class RecordRequestCoverage : public GameServicesTest {};
+
+// Each request that the client sends, and that the server shows may change the record, goes by the rule and has its
+// rows above; no other does. So a request added to an endpoint cannot slip past them.
+TEST_F(RecordRequestCoverage, HoldsEveryRequestOfTheClientThatTheServerShowsToChangeTheRecord) {
+    const StandIn::Json routes = Server().GameRoutes();
+    for (const QString& path : GameRequestPaths()) {
+        const std::string name = path.toStdString();
+        ASSERT_TRUE(routes.contains(name)) << name << " is sent to a path that the server does not have";
+        const bool changes = routes.at(name).at("changesRecord").get<bool>();
+        EXPECT_EQ(RecordRequestPaths().contains(path), changes)
+            << name << (changes ? " changes the record and is sent without its key" : " changes nothing and has a key");
+        EXPECT_EQ(Requests().contains(path), changes) << name << (changes ? " has no row" : " has a row");
+    }
+    for (const QString& path : RecordRequestPaths()) {
+        EXPECT_TRUE(GameRequestPaths().contains(path)) << path.toStdString() << " is among no endpoint's requests";
+    }
+}
+
+// The hub sends no request that its list does not hold, none that changes the record without its key, and no other
+// with one.
+TEST_F(RecordRequestCoverage, TheHubSendsNoRequestAgainstItsLists) {
+    Allow("a request built against the rule of the record");
+    StartServices();
+    const auto api = Get<GameApiClient>();
+    for (const Ref<ApiRequest>& request : {ApiRequest::Create("progress/unlisted").Build(),
+                                           ApiRequest::Create("progress/replay").AddParam("bookId", BOOK).Build(),
+                                           ApiRequest::Create("player/get").ActOnce().Build()}) {
+        const int sent = Server().Count(request->Path);
+        EXPECT_THROW(Await(api->Request(request)), Exception) << request->Path.toStdString();
+        EXPECT_EQ(Server().Count(request->Path), sent) << request->Path.toStdString();
     }
 }
 

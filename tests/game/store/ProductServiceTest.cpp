@@ -29,7 +29,7 @@ protected:
     }
 
     BuyChoiceResult Buy(int price) {
-        return Await(Get<ProductService>()->BuyChoice(BOOK, CHAPTER, Answer(price), PlacePurchaseType::OTHER));
+        return Await(Get<ProductService>()->BuyChoice(BOOK, CHAPTER, Answer(price), PlacePurchaseType::OTHER, {}));
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(Products, AGrantedPassLearnsItsIdAndPaysForAnAnswer) {
     EXPECT_EQ(passes->GetPassCountForBook(BOOK), 1);
     WaitFor("the pass's id", [&] { return passes->GetPassForBook(BOOK)->Id != 0; });
 
-    EXPECT_EQ(Await(Get<ProductService>()->UseChoicePass(BOOK, Answer(15), passes->GetPassForBook(BOOK))),
+    EXPECT_EQ(Await(Get<ProductService>()->UseChoicePass(BOOK, Answer(15), passes->GetPassForBook(BOOK), {})),
               ChoicePassResponseStatus::SUCCESS);
     EXPECT_TRUE(Get<ProductService>()->Contains(BOOK, "yes"));
     EXPECT_EQ(passes->GetPassCountForBook(BOOK), 0);

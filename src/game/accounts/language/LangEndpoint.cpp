@@ -10,7 +10,7 @@ const auto LOG = LoggerFactory::GetLogger("LangEndpoint");
 } // namespace
 
 Task<> LangEndpoint::UpdateLang(int lang) {
-    const auto request = ApiRequest::Create("lang/updateLang").AddParam("lang", lang).Build();
+    const auto request = ApiRequest::Create("lang/updateLang").AddParam("lang", lang).ActOnce().Build();
     return WarnAndGoOn(Request(request), LOG, "update lang failed");
 }
 

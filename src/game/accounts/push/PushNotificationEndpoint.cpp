@@ -8,6 +8,7 @@ Task<bool> PushNotificationEndpoint::UpdateToken(const QString& token, const QSt
     const auto request = ApiRequest::Create("pushnotification/updateToken")
                              .AddParam("firebaseToken", token)
                              .AddParam("deviceLang", deviceLang)
+                             .ActOnce()
                              .Build();
     return WarnAndGoOn(Request<bool>(request), LoggerFactory::GetLogger("PushNotificationEndpoint"),
                        "update token failed");

@@ -1,10 +1,12 @@
 #include "game/accounts/referral/ReferralDialog.h"
 
+#include "core/api/RequestFate.h"
 #include "core/util/TimeUtils.h"
 #include "game/accounts/referral/ReferralService.h"
 #include "game/base/config/DescriptorAccess.h"
 #include "game/base/config/descriptors/ReferralDescriptor.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/RequestFailure.h"
 #include "game/common/TextInputDialog.h"
 #include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
@@ -90,20 +92,31 @@ void ReferralDialog::OnCodeInputClick() {
 }
 
 Task<> ReferralDialog::OnFirstChapterAwardClick() {
-    return TakeAward(_referralService->TakeFirstChapterAward());
+    return TakeAward("install", &ReferralService::TakeFirstChapterAward);
 }
 
 Task<> ReferralDialog::OnChaptersAwardClick() {
-    return TakeAward(_referralService->TakeChaptersAward());
+    return TakeAward("chapters", &ReferralService::TakeChaptersAward);
 }
 
 Task<> ReferralDialog::OnPaymentAwardClick() {
-    return TakeAward(_referralService->TakePaymentAward());
+    return TakeAward("payment", &ReferralService::TakePaymentAward);
 }
 
 Task<> ReferralDialog::ApplyCode(QString code) {
-    const ReferralCodeResponse response =
-        co_await DialogManagerHelper::WhileLoading(_dialogs, _referralService->ApplyCode(code, LinkType::SIMPLE));
+    const QString request = "code\n" + code;
+    std::exception_ptr failure;
+    ReferralCodeResponse response;
+    try {
+        response = co_await DialogManagerHelper::WhileLoading(
+            _dialogs, _referralService->ApplyCode(code, LinkType::SIMPLE, _tryKeys.For(request)));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    _tryKeys.Settle(request, failure);
+    if (failure) {
+        co_return co_await TellFailure(failure, "#referralCodeMaybeAdded");
+    }
     DialogManagerHelper::ShowAlert(_dialogs, response.Ok() ? "" : "#error",
                                    CODE_STATUS_MESSAGES.value(response.Status, "#codeStatusTryLater"));
     if (response.Ok() && response.Referral) {
@@ -111,8 +124,27 @@ Task<> ReferralDialog::ApplyCode(QString code) {
     }
 }
 
-Task<> ReferralDialog::TakeAward(Task<ReferralAwardResponse> request) {
-    const ReferralAwardResponse response = co_await DialogManagerHelper::WhileLoading(_dialogs, request);
+Task<> ReferralDialog::TellFailure(std::exception_ptr failure, QString maybeKey) {
+    if (FateOf(failure) == RequestFate::NOT_YET) {
+        co_return co_await RequestFailure::ShowMaybeDone(_dialogs, failure, maybeKey);
+    }
+    RequestFailure::Show(_dialogs, failure);
+}
+
+Task<> ReferralDialog::TakeAward(QString kind, AwardTake take) {
+    std::exception_ptr failure;
+    ReferralAwardResponse response;
+    try {
+        response =
+            co_await DialogManagerHelper::WhileLoading(_dialogs, ((*_referralService).*take)(_tryKeys.For(kind)));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    _tryKeys.Settle(kind, failure);
+    if (failure) {
+        // The balance has been read again meanwhile.
+        co_return co_await TellFailure(failure, "#referralAwardMaybeTaken");
+    }
     if (response.Referral) {
         UpdateReferral(*response.Referral);
     }

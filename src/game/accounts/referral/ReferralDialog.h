@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/accounts/referral/PlayerReferral.h"
+#include "game/common/TryKeys.h"
 #include "ui/Controller.h"
 
 namespace Taleon {
@@ -30,8 +31,13 @@ private:
     Task<> OnPaymentAwardClick();
     void OnCloseClick() { _dialogs->Hide(this); }
 
+    using AwardTake = Task<ReferralAwardResponse> (ReferralService::*)(QString key);
+
     Task<> ApplyCode(QString code);
-    Task<> TakeAward(Task<ReferralAwardResponse> request);
+    /// `kind` names the award among the three.
+    Task<> TakeAward(QString kind, AwardTake take);
+    /// Where the request may have gone through, says so; else names the cause.
+    Task<> TellFailure(std::exception_ptr failure, QString maybeKey);
 
     Ref<DialogManager> _dialogs;
     Ref<ReferralService> _referralService;
@@ -42,6 +48,8 @@ private:
     Ref<SceneObject> _codeFriendContainer;
     Ref<UILabel> _installText;
     Ref<UILabel> _chapterReadText;
+    /// By award kind, or by "code" and the code.
+    TryKeys _tryKeys;
 };
 
 } // namespace Taleon

@@ -16,17 +16,19 @@ Task<PlayerReferral> ReferralEndpoint::Get() {
     return Request<PlayerReferral>(ReferralRequest("referral/get").RetryOnApiError(true).Build());
 }
 
-Task<ReferralCodeResponse> ReferralEndpoint::ApplyCode(const QString& code, LinkType type) {
+Task<ReferralCodeResponse> ReferralEndpoint::ApplyCode(const QString& code, LinkType type, QString key) {
     const QString linkType = type == LinkType::LINK ? "link" : "simple";
     return Request<ReferralCodeResponse>(ReferralRequest("referral/code")
                                              .AddParam("code", code)
                                              .AddParam("linkType", linkType)
                                              .RetryOnApiError(true)
+                                             .ActOnce(std::move(key))
+                                             .FireOnError(false)
                                              .Build());
 }
 
-Task<ReferralAwardResponse> ReferralEndpoint::TakeAward(const QString& path) {
-    return Request<ReferralAwardResponse>(ReferralRequest(path).Build());
+Task<ReferralAwardResponse> ReferralEndpoint::TakeAward(const QString& path, QString key) {
+    return Request<ReferralAwardResponse>(ReferralRequest(path).ActOnce(std::move(key)).FireOnError(false).Build());
 }
 
 } // namespace Taleon

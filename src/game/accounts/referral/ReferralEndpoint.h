@@ -11,13 +11,21 @@ public:
     using GameEndpoint::GameEndpoint;
 
     Task<PlayerReferral> Get();
-    Task<ReferralCodeResponse> ApplyCode(const QString& code, LinkType type);
-    Task<ReferralAwardResponse> TakeFirstChapterAward() { return TakeAward("referral/firstChapterAward"); }
-    Task<ReferralAwardResponse> TakeChaptersAward() { return TakeAward("referral/chaptersAward"); }
-    Task<ReferralAwardResponse> TakePaymentAward() { return TakeAward("referral/paymentAward"); }
+    /// Each sent again with the key of one whose answer was lost gets that one's answer: a code is added once, and an
+    /// award paid once.
+    Task<ReferralCodeResponse> ApplyCode(const QString& code, LinkType type, QString key = {});
+    Task<ReferralAwardResponse> TakeFirstChapterAward(QString key = {}) {
+        return TakeAward("referral/firstChapterAward", std::move(key));
+    }
+    Task<ReferralAwardResponse> TakeChaptersAward(QString key = {}) {
+        return TakeAward("referral/chaptersAward", std::move(key));
+    }
+    Task<ReferralAwardResponse> TakePaymentAward(QString key = {}) {
+        return TakeAward("referral/paymentAward", std::move(key));
+    }
 
 private:
-    Task<ReferralAwardResponse> TakeAward(const QString& path);
+    Task<ReferralAwardResponse> TakeAward(const QString& path, QString key);
 };
 
 } // namespace Taleon

@@ -1,5 +1,6 @@
 #include "game/ads/diamonds/AdDiamondPanelBase.h"
 
+#include "core/api/RequestFate.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/ads/AdService.h"
 #include "game/ads/WaitDialogPreloader.h"
@@ -7,6 +8,7 @@
 #include "game/base/config/GameConfig.h"
 #include "game/base/config/descriptors/AdDiamondsDescriptor.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/RequestFailure.h"
 #include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 
@@ -69,15 +71,31 @@ Task<> AdDiamondPanelBase::ShowRewardedVideo() {
     }
 }
 
+Task<> AdDiamondPanelBase::TellFailedTake(std::exception_ptr failure) {
+    const Ref<DialogManager> dialogs = _dialogManager;
+    OnCloseClick();
+    if (FateOf(failure) == RequestFate::REFUSED) {
+        RequestFailure::Show(dialogs, failure);
+        co_return;
+    }
+    // Paid with its answer lost, the diamonds show in the balance read again.
+    co_await _playerService->CatchUpWithServer();
+    co_await RequestFailure::ShowMaybeDone(dialogs, failure, "#adDiamondsMaybeTaken");
+}
+
 Task<> AdDiamondPanelBase::OnSuccessReward(int requestId, bool isDummy) {
     _preloader->Show();
     AdDiamondResponse answer;
+    std::exception_ptr failure;
     try {
         answer = co_await _adDiamondService->TakeAward(requestId, isDummy);
     } catch (...) {
-        LOG->Warn("AdDiamondService take award fail", std::current_exception());
+        failure = std::current_exception();
+        LOG->Warn("AdDiamondService take award fail", failure);
+    }
+    if (failure) {
         _preloader->Hide();
-        co_return OnCloseClick();
+        co_return co_await TellFailedTake(failure);
     }
     _preloader->Hide();
     if (!answer.Success) {

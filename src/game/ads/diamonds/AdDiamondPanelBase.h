@@ -36,6 +36,8 @@ protected:
 
 private:
     Task<> OnSuccessReward(int requestId, bool isDummy);
+    /// Closes the panel, and tells whether the diamonds may have been paid all the same.
+    Task<> TellFailedTake(std::exception_ptr failure);
 
     Ref<AdService> _adService;
     Ref<AdDiamondService> _adDiamondService;

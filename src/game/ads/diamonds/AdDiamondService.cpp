@@ -11,11 +11,13 @@ Task<AdDiamondAwards> AdDiamondEndpoint::GetActualAward() {
         ApiRequest::Create("adDiamond/actualAward").MaxRetryCount(1).FireOnError(false).Build());
 }
 
-Task<AdDiamondResponse> AdDiamondEndpoint::TakeAward(int adRequestId, bool isDummy) {
+Task<AdDiamondResponse> AdDiamondEndpoint::TakeAward(int adRequestId, bool isDummy, QString key) {
     return Request<AdDiamondResponse>(ApiRequest::Create("adDiamond/takeAward")
                                           .AddParam("adRequestId", adRequestId)
                                           .AddParam("dummy", isDummy)
                                           .MaxRetryCount(1)
+                                          .ActOnce(std::move(key))
+                                          .FireOnError(false)
                                           .Build());
 }
 

@@ -27,14 +27,15 @@ struct AdDiamondResponse {
 /// The diamonds of each position of the row; absent when the server names none.
 using AdDiamondAwards = std::optional<std::vector<int>>;
 
-/// The requests of free diamonds. Only a failed award raises the general connection error.
+/// The requests of free diamonds. A failed award is told by the panel that took it, which knows what it may have paid.
 class AdDiamondEndpoint final : public GameEndpoint {
 public:
     using GameEndpoint::GameEndpoint;
 
     Task<AdDiamondInfo> GetAdDiamond();
     Task<AdDiamondAwards> GetActualAward();
-    Task<AdDiamondResponse> TakeAward(int adRequestId, bool isDummy);
+    /// Paid once for a view, though its answer is lost and it is sent again with the same key.
+    Task<AdDiamondResponse> TakeAward(int adRequestId, bool isDummy, QString key = {});
 };
 
 /// Diamonds for watching ads. The server decides everything, and nothing is kept here.

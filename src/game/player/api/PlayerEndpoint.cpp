@@ -41,13 +41,14 @@ Task<Ref<PlayerModel>> PlayerEndpoint::UpdateNotificationStatus(bool active) {
     const auto request = ApiRequest::Create("player/updateNotificationStatus")
                              .AddParam("enabled", active)
                              .MaxRetryCount(1)
+                             .ActOnce()
                              .FireOnError(false)
                              .Build();
     return WarnOnFailure(Request<Ref<PlayerModel>>(request), LOG, "update notification status failed");
 }
 
 Task<> PlayerEndpoint::UpdateSocialNetInvitation() {
-    const auto request = ApiRequest::Create("player/updateSocialNetInvitation").Build();
+    const auto request = ApiRequest::Create("player/updateSocialNetInvitation").ActOnce().Build();
     return WarnAndGoOn(Request(request), LOG, "update social net failed");
 }
 

@@ -11,8 +11,10 @@ Task<Ref<PlayerProfileContent>> PlayerProfileEndpoint::LoadProfileContent() {
 }
 
 Task<> PlayerProfileEndpoint::UpdateProfileContent(const PlayerProfileContent& profileContent) {
-    return Request(
-        ApiRequest::Create("profile/updateProfileContent").AddParam("profileContent", profileContent).Build());
+    return Request(ApiRequest::Create("profile/updateProfileContent")
+                       .AddParam("profileContent", profileContent)
+                       .ActOnce()
+                       .Build());
 }
 
 } // namespace Taleon

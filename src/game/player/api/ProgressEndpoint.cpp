@@ -35,29 +35,32 @@ Task<bool> ProgressEndpoint::HasAnyProgress() {
     return Request<bool>(ApiRequest::Create("progress/hasLangProgress").MaxRetryCount(1).Build());
 }
 
-Task<Ref<ReadChapterResponse>> ProgressEndpoint::Read(int bookId, bool useDraft) {
+Task<Ref<ReadChapterResponse>> ProgressEndpoint::Read(int bookId, bool useDraft, QString key) {
     const auto request = ApiRequest::Create("progress/read")
                              .AddParam("bookId", bookId)
                              .AddParam("useDraft", useDraft)
                              .MaxRetryCount(RETRY_COUNT)
+                             .ActOnce(std::move(key))
                              .Build();
     return WarnOnFailure(Request<Ref<ReadChapterResponse>>(request), LOG, "Progressendpoint: error read");
 }
 
-Task<Ref<ReadChapterResponse>> ProgressEndpoint::Replay(int bookId, bool useDraft) {
+Task<Ref<ReadChapterResponse>> ProgressEndpoint::Replay(int bookId, bool useDraft, QString key) {
     const auto request = ApiRequest::Create("progress/replay")
                              .AddParam("bookId", bookId)
                              .AddParam("useDraft", useDraft)
                              .MaxRetryCount(RETRY_COUNT)
+                             .ActOnce(std::move(key))
                              .Build();
     return WarnOnFailure(Request<Ref<ReadChapterResponse>>(request), LOG, "ProgressEndpoint: error replay");
 }
 
-Task<Ref<ReadChapterResponse>> ProgressEndpoint::ReplayBook(int bookId, bool useDraft) {
+Task<Ref<ReadChapterResponse>> ProgressEndpoint::ReplayBook(int bookId, bool useDraft, QString key) {
     const auto request = ApiRequest::Create("progress/replayBook")
                              .AddParam("bookId", bookId)
                              .AddParam("useDraft", useDraft)
                              .MaxRetryCount(RETRY_COUNT)
+                             .ActOnce(std::move(key))
                              .Build();
     return WarnOnFailure(Request<Ref<ReadChapterResponse>>(request), LOG, "ProgressEndpoint: error replay book");
 }
@@ -95,11 +98,12 @@ Task<> ProgressEndpoint::UpdateStoryState(int bookId, const Ref<StoryState>& sta
                                     .AddParam("bookId", bookId)
                                     .AddParam("state", state)
                                     .MaxRetryCount(RETRY_COUNT)
+                                    .ActOnce()
                                     .Build()));
 }
 
 Task<> ProgressEndpoint::UpdateGlobalVariables(const Ref<GlobalVarsState>& globalVarsState) {
-    return Request(ApiRequest::Create("progress/updateGlobal").AddParam("state", globalVarsState).Build());
+    return Request(ApiRequest::Create("progress/updateGlobal").AddParam("state", globalVarsState).ActOnce().Build());
 }
 
 Task<> ProgressEndpoint::SetCurrentChapter(int bookId, int chapterId, int chapterIndex) {
@@ -107,6 +111,7 @@ Task<> ProgressEndpoint::SetCurrentChapter(int bookId, int chapterId, int chapte
                        .AddParam("bookId", bookId)
                        .AddParam("chapterId", chapterId)
                        .AddParam("chapterIndex", chapterIndex)
+                       .ActOnce()
                        .Build());
 }
 

@@ -17,9 +17,11 @@ public:
     Task<Ref<BookProgress>> GetProgress(int bookId);
     Task<bool> HasAnyProgress();
     /// Opens the book's current chapter, and charges for it.
-    Task<Ref<ReadChapterResponse>> Read(int bookId, bool useDraft);
-    Task<Ref<ReadChapterResponse>> Replay(int bookId, bool useDraft);
-    Task<Ref<ReadChapterResponse>> ReplayBook(int bookId, bool useDraft);
+    /// Each may charge for the chapter that it opens: one sent again with the key of one whose answer was lost gets
+    /// that one's answer, and is not charged twice.
+    Task<Ref<ReadChapterResponse>> Read(int bookId, bool useDraft, QString key = {});
+    Task<Ref<ReadChapterResponse>> Replay(int bookId, bool useDraft, QString key = {});
+    Task<Ref<ReadChapterResponse>> ReplayBook(int bookId, bool useDraft, QString key = {});
     /// Raises no error event, so that a reader who is offline can leave.
     Task<> Stop(int bookId, int step, bool canSave, const Ref<StoryState>& state, const CutsceneMap& cutscenes);
     Task<> UpdateChapterProgress(int bookId, int chapterId, int step, const Ref<StoryState>& state,

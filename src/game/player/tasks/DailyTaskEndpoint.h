@@ -14,7 +14,9 @@ public:
         return Request<DailyTaskResponse>(To("dailyTask/getDailyTaskInfo").Build());
     }
     Task<DailyTaskResponse> SendEvent(DailyTaskType type) {
-        return Request<DailyTaskResponse>(To("dailyTask/sendEvent").AddParam("eventName", EventNameOf(type)).Build());
+        // Counted once, though its answer is lost and it is sent again.
+        return Request<DailyTaskResponse>(
+            To("dailyTask/sendEvent").AddParam("eventName", EventNameOf(type)).ActOnce().Build());
     }
     /// Here `eventName` is the task type's member name. A take sent again with the key of one whose answer was lost
     /// gets that one's answer, and is not paid twice.

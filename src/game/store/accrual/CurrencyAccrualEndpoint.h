@@ -13,9 +13,13 @@ public:
     Task<std::vector<GameCurrencyAccrual>> GetCurrencyAccruals() {
         return Request<std::vector<GameCurrencyAccrual>>(ApiRequest::Create("currencyAccrual/accruals").Build());
     }
-    /// True when the server has granted it.
-    Task<bool> TakeCurrencyAccrual(int id) {
-        return Request<bool>(ApiRequest::Create("currencyAccrual/takeAccrual").AddParam("id", id).Build());
+    /// True when the server has granted it. Sent again after its answer was lost, it is granted once.
+    Task<bool> TakeCurrencyAccrual(int id, QString key = {}) {
+        return Request<bool>(ApiRequest::Create("currencyAccrual/takeAccrual")
+                                 .AddParam("id", id)
+                                 .ActOnce(std::move(key))
+                                 .FireOnError(false)
+                                 .Build());
     }
 };
 

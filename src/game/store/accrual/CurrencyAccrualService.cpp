@@ -1,7 +1,9 @@
 #include "game/store/accrual/CurrencyAccrualService.h"
 
+#include "core/api/RequestFate.h"
 #include "core/util/JsonUtils.h"
 #include "game/common/DialogManagerHelper.h"
+#include "game/common/RequestFailure.h"
 #include "game/common/effects/RewardEffectDialog.h"
 #include "game/player/service/PlayerService.h"
 #include "game/store/accrual/CurrencyAccrualEndpoint.h"
@@ -37,13 +39,30 @@ Task<> CurrencyAccrualService::ShowPopup() {
         if (accrual.AccrualType == AccrualType::KEYS_AND_DIAMONDS) {
             co_await ShowAndWait<RewardContestDialog>(dialogs, accrual);
         }
-        if (!co_await _apiClient->CurrencyAccrual()->TakeCurrencyAccrual(accrual.Id)) {
+        if (!co_await Take(dialogs, accrual.Id)) {
             co_return;
         }
         UpdateCurrency(accrual);
         screenLeft.ThrowIfCancellationRequested();
         co_await ShowRewardedDialog(dialogs, accrual);
     }
+}
+
+Task<bool> CurrencyAccrualService::Take(Ref<DialogManager> dialogs, int id) {
+    std::exception_ptr failure;
+    try {
+        co_return co_await _apiClient->CurrencyAccrual()->TakeCurrencyAccrual(id);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (FateOf(failure) == RequestFate::REFUSED) {
+        RequestFailure::Show(dialogs, failure);
+        co_return false;
+    }
+    // Granted with its answer lost, it shows in the balance read again, and is not offered again.
+    co_await _playerService->CatchUpWithServer();
+    co_await RequestFailure::ShowMaybeDone(dialogs, failure, "#accrualMaybeTaken");
+    co_return false;
 }
 
 void CurrencyAccrualService::UpdateCurrency(const GameCurrencyAccrual& accrual) {

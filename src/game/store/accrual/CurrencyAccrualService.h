@@ -21,6 +21,8 @@ public:
     Task<> ShowPopup();
 
 private:
+    /// False where the server did not grant it, or its answer did not come, which the reader is told.
+    Task<bool> Take(Ref<DialogManager> dialogs, int id);
     void UpdateCurrency(const GameCurrencyAccrual& accrual);
     Task<> ShowRewardedDialog(Ref<DialogManager> dialogs, GameCurrencyAccrual accrual);
 

@@ -23,7 +23,8 @@ Task<std::vector<Ref<DailyPassModel>>> DailyPassEndpoint::GetNotActivated() {
 }
 
 Task<Ref<DailyPassModel>> DailyPassEndpoint::UpdateBookId(int bookId) {
-    return Request<Ref<DailyPassModel>>(Quiet("dailyPass/updateBookId", 2).AddParam("bookId", bookId).Build());
+    return Request<Ref<DailyPassModel>>(
+        Quiet("dailyPass/updateBookId", 2).AddParam("bookId", bookId).ActOnce().Build());
 }
 
 } // namespace Taleon

@@ -18,7 +18,7 @@ Task<std::vector<Product>> ProductEndpoint::GetAll() {
 }
 
 Task<Ref<DiamondShopResponse>> ProductEndpoint::BuyChoice(int bookId, int chapterId, const ChoiceOptionModel& option,
-                                                          PlacePurchaseType placePurchaseItem) {
+                                                          PlacePurchaseType placePurchaseItem, QString key) {
     return Request<Ref<DiamondShopResponse>>(
         PurchaseIn(bookId, "products/buyChoiceV2")
             .AddParam("chapterId", chapterId)
@@ -28,25 +28,28 @@ Task<Ref<DiamondShopResponse>> ProductEndpoint::BuyChoice(int bookId, int chapte
             .AddParam("price", option.Price)
             .AddParam("placePurchaseItem", EnumXmlName(placePurchaseItem))
             .AddParam("inventory", ChoiceTypeExtensions::IsInventoryItem(option.Type))
+            .ActOnce(std::move(key))
             .Build());
 }
 
 Task<Ref<ChoicePassResponse>> ProductEndpoint::BuyChoiceWithPass(int bookId, const ChoiceOptionModel& option,
-                                                                 int passId) {
+                                                                 int passId, QString key) {
     return Request<Ref<ChoicePassResponse>>(PurchaseIn(bookId, "products/buyChoiceWithPass")
                                                 .AddParam("productId", option.Product)
                                                 .AddParam("passId", passId)
+                                                .ActOnce(std::move(key))
                                                 .Build());
 }
 
 Task<Ref<DiamondShopResponse>> ProductEndpoint::BuyItem(int bookId, int chapterId, const InventoryItem& item,
-                                                        PlacePurchaseType placePurchaseItem) {
+                                                        PlacePurchaseType placePurchaseItem, QString key) {
     return Request<Ref<DiamondShopResponse>>(PurchaseIn(bookId, "products/buyItemV2")
                                                  .AddParam("chapterId", chapterId)
                                                  .AddParam("productId", item.Product)
                                                  .AddParam("item", item.Key)
                                                  .AddParam("price", item.Price)
                                                  .AddParam("placePurchaseItem", EnumXmlName(placePurchaseItem))
+                                                 .ActOnce(std::move(key))
                                                  .Build());
 }
 

@@ -13,11 +13,13 @@ public:
     using GameEndpoint::GameEndpoint;
 
     Task<std::vector<Product>> GetAll();
+    /// Each sent again with the key of one whose answer was lost gets that one's answer, and is charged once.
     Task<Ref<DiamondShopResponse>> BuyChoice(int bookId, int chapterId, const ChoiceOptionModel& option,
-                                             PlacePurchaseType placePurchaseItem);
-    Task<Ref<ChoicePassResponse>> BuyChoiceWithPass(int bookId, const ChoiceOptionModel& option, int passId);
+                                             PlacePurchaseType placePurchaseItem, QString key = {});
+    Task<Ref<ChoicePassResponse>> BuyChoiceWithPass(int bookId, const ChoiceOptionModel& option, int passId,
+                                                    QString key = {});
     Task<Ref<DiamondShopResponse>> BuyItem(int bookId, int chapterId, const InventoryItem& item,
-                                           PlacePurchaseType placePurchaseItem);
+                                           PlacePurchaseType placePurchaseItem, QString key = {});
 };
 
 } // namespace Taleon

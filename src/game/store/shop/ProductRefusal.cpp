@@ -1,5 +1,6 @@
 #include "game/store/shop/ProductRefusal.h"
 
+#include "core/api/RequestFate.h"
 #include "core/logging/LoggerFactory.h"
 #include "game/common/DialogManagerHelper.h"
 #include "game/common/RequestFailure.h"
@@ -25,7 +26,12 @@ Task<> ExplainProductRefusal(const Ref<DialogManager>& dialogs, ProductFailStatu
     case ProductFailStatus::NO_PRODUCTS:
         LOG->Error("No products for choice. " + purchase);
         return DialogManagerHelper::ShowAlert(dialogs, "#noProductsDmdTitle", "#noProductsDescription");
-    default: RequestFailure::Show(dialogs, failure); return {};
+    default:
+        if (failure && FateOf(failure) == RequestFate::NOT_YET) {
+            return RequestFailure::ShowMaybeDone(dialogs, failure, "#purchaseMaybeMade");
+        }
+        RequestFailure::Show(dialogs, failure);
+        return {};
     }
 }
 

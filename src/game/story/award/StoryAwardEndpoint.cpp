@@ -37,6 +37,7 @@ StoryAwardEndpoint::CheckTakedWardrobeAwards(const std::vector<AwardProductInfo>
                                                               .AddParam("productsInfo", asked)
                                                               .AddParam("bookId", bookId)
                                                               .MaxRetryCount(RETRY_COUNT)
+                                                              .ActOnce()
                                                               .Build());
 }
 

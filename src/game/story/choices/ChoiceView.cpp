@@ -1,5 +1,6 @@
 #include "game/story/choices/ChoiceView.h"
 
+#include "core/api/RequestFate.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/stats/StatsEvents.h"
 #include "engine/StoryEngine.h"
@@ -202,8 +203,10 @@ Task<std::optional<T>> ChoiceView::AskServer(Task<T> request) {
 }
 
 Task<> ChoiceView::BuyChoice(Ref<ChoiceOptionModel> option) {
-    const auto result = co_await AskServer(
-        _productService->BuyChoice(_storyParams->BookId, _storyParams->Chapter->Id, option, PlaceOf(option->Type)));
+    const QString request = option->ChoiceKey + '\n' + option->Key;
+    const auto result = co_await AskServer(_productService->BuyChoice(
+        _storyParams->BookId, _storyParams->Chapter->Id, option, PlaceOf(option->Type), _tryKeys.For(request)));
+    _tryKeys.Settle(request, _askFailure);
     if (result && result->DiamondShopResponse->Success) {
         _dailyTaskService->SendEvent(DailyTaskType::DIAMOND_CHOICE);
         ChooseOption(result->ChoiceOptionModel);
@@ -216,7 +219,10 @@ Task<> ChoiceView::BuyChoice(Ref<ChoiceOptionModel> option) {
 }
 
 Task<> ChoiceView::UseChoicePass(Ref<ChoiceOptionModel> option, Ref<ChoicePass> choicePass) {
-    const auto status = co_await AskServer(_productService->UseChoicePass(_storyParams->BookId, option, choicePass));
+    const QString request = "pass\n" + option->ChoiceKey + '\n' + option->Key;
+    const auto status = co_await AskServer(
+        _productService->UseChoicePass(_storyParams->BookId, option, choicePass, _tryKeys.For(request)));
+    _tryKeys.Settle(request, _askFailure);
     if (status == ChoicePassResponseStatus::SUCCESS) {
         ChooseOption(option);
         co_return;
@@ -224,12 +230,15 @@ Task<> ChoiceView::UseChoicePass(Ref<ChoiceOptionModel> option, Ref<ChoicePass> 
     if (status) {
         co_await DialogManagerHelper::ShowAlert(_dialogManager.Get(), "", RefusalText(*status));
     } else {
-        ShowRequestFailure();
+        co_await ShowRequestFailure();
     }
     RebuildChoice();
 }
 
-void ChoiceView::ShowRequestFailure() {
+Task<> ChoiceView::ShowRequestFailure() {
+    if (FateOf(_askFailure) == RequestFate::NOT_YET) {
+        co_return co_await RequestFailure::ShowMaybeDone(_dialogManager.Get(), _askFailure, "#choicePassMaybeUsed");
+    }
     RequestFailure::Show(_dialogManager.Get(), _askFailure);
 }
 

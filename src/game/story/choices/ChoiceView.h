@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/MessageBus.h"
+#include "game/common/TryKeys.h"
 #include "game/store/diamondshop/ProductModels.h"
 #include "game/story/choices/ChoicePassOptionModel.h"
 #include "platform/async/Task.h"
@@ -62,7 +63,7 @@ private:
     template <class T>
     Task<std::optional<T>> AskServer(Task<T> request);
     /// Names why the last request failed: a server out of reach, busy or failing.
-    void ShowRequestFailure();
+    Task<> ShowRequestFailure();
     void RebuildChoice();
     void ChooseOption(const Ref<ChoiceOptionModel>& option);
     Task<> PrepareDiamondsPanel(bool isVisible);
@@ -80,6 +81,8 @@ private:
 
     WeakRef<StoryController> _storyController;
     std::exception_ptr _askFailure;
+    /// By option: an answer bought again after its answer was lost is charged once.
+    TryKeys _tryKeys;
     WeakRef<StoryView> _storyView;
     Ref<StoryEngine> _engine;
     Ref<StoryParams> _storyParams;

@@ -1,5 +1,7 @@
 #include "game/story/reading/BookLoaders.h"
 
+#include "core/api/ApiRequest.h"
+#include "core/api/RequestFate.h"
 #include "core/ioc/AppContext.h"
 #include "game/base/admin/AdminSwitches.h"
 #include "game/player/api/ProgressEndpoint.h"
@@ -53,7 +55,7 @@ Task<BookLoadingResult> IBookLoader::Load(int bookId, CancellationToken left) {
 Task<Ref<StoryParams>> ReadingBookLoader::LoadParams(int bookId, CancellationToken left) {
     // A reader who has gone back meanwhile opens nothing (opening may charge for the chapter), and sends nothing more.
     co_await Progress()->SendKeptBeforeLoading(bookId, std::move(left));
-    const Ref<ReadChapterResponse> response = co_await OpenChapter(bookId);
+    const Ref<ReadChapterResponse> response = co_await OpenOnce(bookId);
     const auto characters =
         co_await Api()->Characters()->GetCharactersByBook(response->NextChapter->BookId, AdminSwitches::DraftEnabled());
     const QString script =
@@ -68,17 +70,35 @@ Task<Ref<StoryParams>> ReadingBookLoader::LoadParams(int bookId, CancellationTok
     co_return StoryParams::Builder().FromResponse(*response, script, characters).IsFirstInstall(isFirstInstall).Build();
 }
 
-Task<Ref<ReadChapterResponse>> ReadBookLoader::OpenChapter(int bookId) {
-    return Api()->Progress()->Read(bookId, AdminSwitches::DraftEnabled());
+Task<Ref<ReadChapterResponse>> ReadingBookLoader::OpenOnce(int bookId) {
+    if (_openKey.isEmpty()) {
+        _openKey = ApiRequest::NewRequestKey();
+    }
+    std::exception_ptr failure;
+    try {
+        const Ref<ReadChapterResponse> response = co_await OpenChapter(bookId, _openKey);
+        _openKey.clear();
+        co_return response;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (FateOf(failure) != RequestFate::NOT_YET) {
+        _openKey.clear();
+    }
+    std::rethrow_exception(failure);
 }
 
-Task<Ref<ReadChapterResponse>> ReplayChapterLoader::OpenChapter(int bookId) {
-    return Api()->Progress()->Replay(bookId, AdminSwitches::DraftEnabled());
+Task<Ref<ReadChapterResponse>> ReadBookLoader::OpenChapter(int bookId, QString key) {
+    return Api()->Progress()->Read(bookId, AdminSwitches::DraftEnabled(), std::move(key));
 }
 
-Task<Ref<ReadChapterResponse>> ReplayBookLoader::OpenChapter(int bookId) {
+Task<Ref<ReadChapterResponse>> ReplayChapterLoader::OpenChapter(int bookId, QString key) {
+    return Api()->Progress()->Replay(bookId, AdminSwitches::DraftEnabled(), std::move(key));
+}
+
+Task<Ref<ReadChapterResponse>> ReplayBookLoader::OpenChapter(int bookId, QString key) {
     const Ref<ReadChapterResponse> response =
-        co_await Api()->Progress()->ReplayBook(bookId, AdminSwitches::DraftEnabled());
+        co_await Api()->Progress()->ReplayBook(bookId, AdminSwitches::DraftEnabled(), std::move(key));
     Progress()->ResetProgressStatus(bookId);
     co_return response;
 }

@@ -1,5 +1,6 @@
 #include "game/story/screen/LoadingScreen.h"
 
+#include "core/l10n/IL10nService.h"
 #include "core/logging/LoggerFactory.h"
 #include "core/util/TimeUtils.h"
 #include "game/ads/AdService.h"
@@ -32,7 +33,7 @@ const auto LOG = LoggerFactory::GetLogger("LoadingScreen");
 void LoadingScreen::Describe(Describer<LoadingScreen>& d) {
     using Self = LoadingScreen;
     d.Inject(&Self::_screenManager, &Self::_apiClient, &Self::_adService, &Self::_gameConfig, &Self::_bookService,
-             &Self::_uiService, &Self::_storyContext, &Self::_dialogManager, &Self::_progressService);
+             &Self::_uiService, &Self::_storyContext, &Self::_dialogManager, &Self::_progressService, &Self::_l10n);
     d.Created(&Self::Init);
 }
 
@@ -72,8 +73,12 @@ Task<> LoadingScreen::BootStory() {
     if (result.Success()) {
         StartBootstrapLoading();
     } else {
-        ShowConnectError(Bind(this, &LoadingScreen::BootStory),
-                         TroubleWords::Of(result.Exception).value_or(ServerTrouble::UNREACHABLE));
+        const ServerTrouble trouble = TroubleWords::Of(result.Exception).value_or(ServerTrouble::UNREACHABLE);
+        // A chapter opened with its answer lost has been charged: the reader's try again opens it, charging nothing.
+        const QString message = _bookLoader->MayHaveCharged()
+                                    ? _l10n->Message(TroubleWords::Unanswered(trouble) + " #chapterMaybeOpened")
+                                    : QString();
+        ShowConnectError(Bind(this, &LoadingScreen::BootStory), trouble, message);
     }
 }
 
@@ -122,9 +127,9 @@ void LoadingScreen::ShowUnreadableChapter() const {
     StoryExit::ToBookOfUnreadableChapter(_bookId);
 }
 
-void LoadingScreen::ShowConnectError(Action<> retry, ServerTrouble trouble) const {
+void LoadingScreen::ShowConnectError(Action<> retry, ServerTrouble trouble, const QString& message) const {
     _dialogManager->ShowModal<ConnectErrorDialog>(
-        std::move(retry), [] { StoryExit::ToHome(HomeScreenArguments::Normal()); }, QString(), trouble);
+        std::move(retry), [] { StoryExit::ToHome(HomeScreenArguments::Normal()); }, message, trouble);
 }
 
 void LoadingScreen::OnComplete(const Ref<StoryEngine>& engine) {

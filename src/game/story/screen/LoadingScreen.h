@@ -12,6 +12,7 @@ class BookService;
 class GameApiClient;
 class GameConfig;
 class IBookLoader;
+class IL10nService;
 class LoadingScreenViewPanel;
 class ProgressService;
 class StoryBootstrap;
@@ -39,7 +40,8 @@ private:
     void OnRetry(bool retrying) const;
     void ShowRetrying(bool retrying, ServerTrouble trouble) const;
     void OnBootstrapError(const QString& error);
-    void ShowConnectError(Action<> retry, ServerTrouble trouble) const;
+    /// An empty message stands for the usual one of the trouble.
+    void ShowConnectError(Action<> retry, ServerTrouble trouble, const QString& message = {}) const;
     /// A script that does not parse fails the same way on every retry: the reader goes back to the book.
     void ShowUnreadableChapter() const;
     void OnComplete(const Ref<StoryEngine>& engine);
@@ -57,6 +59,7 @@ private:
     Ref<StoryContext> _storyContext;
     IoCProvider<DialogManager> _dialogManager;
     Ref<ProgressService> _progressService;
+    Ref<IL10nService> _l10n;
     Ref<IBookLoader> _bookLoader;
     Ref<LoadingScreenViewPanel> _loadingPanel;
     Ref<StoryBootstrap> _bootstrap;

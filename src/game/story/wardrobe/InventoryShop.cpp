@@ -38,7 +38,9 @@ Task<bool> InventoryShop::BuyItem(Ref<InventoryItem> item) {
     std::exception_ptr failed;
     try {
         const auto answer = co_await DialogManagerHelper::WhileLoading(
-            _dialogManager, _productService->BuyItem(_bookId, _chapterId, item, PlacePurchaseType::INVENTORY));
+            _dialogManager,
+            _productService->BuyItem(_bookId, _chapterId, item, PlacePurchaseType::INVENTORY, _tryKeys.For(item->Key)));
+        _tryKeys.Settle(item->Key, nullptr);
         if (answer->Success) {
             co_return true;
         }
@@ -50,6 +52,7 @@ Task<bool> InventoryShop::BuyItem(Ref<InventoryItem> item) {
                       .arg(item->Product),
                   failure);
         failed = std::current_exception();
+        _tryKeys.Settle(item->Key, failed);
     }
     if (_dialogManager) {
         co_await ExplainProductRefusal(_dialogManager, status, _playerService->Player()->Id, item->Product, item->Price,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/TryKeys.h"
 #include "platform/async/Task.h"
 
 namespace Taleon {
@@ -30,6 +31,8 @@ private:
     Ref<ProductService> _productService;
     int _bookId;
     int _chapterId;
+    /// By item: a purchase tried again after its answer was lost is charged once.
+    TryKeys _tryKeys;
 };
 
 } // namespace Taleon
