@@ -57,8 +57,12 @@ DiamondRow CurrentRow(Call& call) {
             .TimeBeforeAvailable = std::max<Seconds>(0, call.Rules().AdDiamondPauseSec - waited)};
 }
 
+/// A read changes nothing: a row that time has refilled is stored so by the next take.
 Json GetRow(Call& call) {
-    return CurrentRow(call);
+    const AdState stored = call.Me().Ads;
+    const DiamondRow row = CurrentRow(call);
+    call.Me().Ads = stored;
+    return row;
 }
 
 Json ActualAward(Call& call) {

@@ -7,9 +7,11 @@ namespace {
 
 enum class Verdict { SUCCESS = 1, ALREADY_SUCCESS = 2, ERROR = 6, INVALID_TRANSACTION_ID = 7 };
 
+/// A read changes nothing: the offers that have ended are left out of the answer.
 Json RunningOffers(Call& call) {
-    std::erase_if(call.Me().Offers, [&](const PlayerOffer& offer) { return offer.EndTime <= call.Now; });
-    return call.Me().Offers;
+    std::vector<PlayerOffer> running = call.Me().Offers;
+    std::erase_if(running, [&](const PlayerOffer& offer) { return offer.EndTime <= call.Now; });
+    return running;
 }
 
 Json OfferDescriptors(Call& call) {

@@ -52,7 +52,7 @@ struct RecordRequest {
     /// Brings the server to where the request may be made.
     std::function<void(StandIn&)> Prepare;
     /// Sends it with the key that the caller keeps for its tries, and says what its answer told.
-    std::function<Task<Told>(GameApiClient&, const QString& key)> Send;
+    std::function<Task<Told>(Ref<GameApiClient>, QString key)> Send;
     /// How many times the server has carried it out.
     std::function<int(StandIn&, const StandIn::Json& before)> Acted;
     /// Its endpoint logs a failure and goes on, as for a setting that the next change sends again: its caller is told
@@ -161,14 +161,15 @@ int TaskCounts(StandIn& server) {
     return counted;
 }
 
+Task<Told> PaidReferral(Task<ReferralAwardResponse> take) {
+    co_return (co_await take).Award == REFERRAL_DIAMONDS ? Told::DONE : Told::NOT_DONE;
+}
+
 /// A row for each of the three awards of friends invited.
 RecordRequest ReferralAward(const char* path, const char* field,
                             Task<ReferralAwardResponse> (ReferralEndpoint::*take)(QString)) {
     return {path, [field](StandIn& server) { server.PatchPlayer({{"referral", {{field, REFERRAL_DIAMONDS}}}}); },
-            [take](GameApiClient& api, const QString& key) -> Task<Told> {
-                const ReferralAwardResponse answer = co_await ((*api.Referral()).*take)(key);
-                co_return answer.Award == REFERRAL_DIAMONDS ? Told::DONE : Told::NOT_DONE;
-            },
+            [take](Ref<GameApiClient> api, QString key) { return PaidReferral(((*api->Referral()).*take)(key)); },
             [](StandIn& server, const StandIn::Json& before) {
                 return Gained(server, before, "diamondCount") / REFERRAL_DIAMONDS;
             }};
@@ -179,7 +180,7 @@ RecordRequest AdminChange(const char* path, const char* balance, int sign,
                           Task<Ref<PlayerModel>> (AdminEndpoint::*change)(int)) {
     return {path,
             MakeAdmin,
-            [change](GameApiClient& api, const QString&) { return Plainly(((*api.Admin()).*change)(ADMIN_AMOUNT)); },
+            [change](Ref<GameApiClient> api, QString) { return Plainly(((*api->Admin()).*change)(ADMIN_AMOUNT)); },
             [balance, sign](StandIn& server, const StandIn::Json& before) {
                 return sign * Gained(server, before, balance) / ADMIN_AMOUNT;
             },
@@ -191,38 +192,38 @@ RecordRequest AdminChange(const char* path, const char* balance, int sign,
 const std::map<QString, RecordRequest>& Requests() {
     static const std::vector<RecordRequest> REQUESTS = {
         {"progress/update", StartTheChapter,
-         [](GameApiClient& api, const QString&) {
-             return Plainly(api.Progress()->UpdateChapterProgress(BOOK, CHAPTER, 7, New<StoryState>(), {}));
+         [](Ref<GameApiClient> api, QString) {
+             return Plainly(api->Progress()->UpdateChapterProgress(BOOK, CHAPTER, 7, New<StoryState>(), {}));
          },
          [](StandIn& server, const StandIn::Json&) { return ChapterRecord(server).value("currentStep", 0) == 7; }},
         {"progress/stop", StartTheChapter,
-         [](GameApiClient& api, const QString&) {
-             return Plainly(api.Progress()->Stop(BOOK, 8, true, New<StoryState>(), {}));
+         [](Ref<GameApiClient> api, QString) {
+             return Plainly(api->Progress()->Stop(BOOK, 8, true, New<StoryState>(), {}));
          },
          [](StandIn& server, const StandIn::Json&) { return ChapterRecord(server).value("currentStep", 0) == 8; }},
         {"progress/finish", StartTheChapter,
-         [](GameApiClient& api, const QString&) -> Task<Told> {
-             const auto answer = co_await api.Progress()->FinishChapter(BOOK, CHAPTER, false, New<StoryState>(), {});
+         [](Ref<GameApiClient> api, QString) -> Task<Told> {
+             const auto answer = co_await api->Progress()->FinishChapter(BOOK, CHAPTER, false, New<StoryState>(), {});
              co_return answer && answer->Award == CHAPTER_AWARD ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "level"); }},
         {"progress/takeAward", FinishTheChapter,
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             const auto answer = co_await api.Progress()->TakeChapterAward(BOOK, CHAPTER, false, 0, false, key);
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             const auto answer = co_await api->Progress()->TakeChapterAward(BOOK, CHAPTER, false, 0, false, key);
              co_return answer && answer->Success ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) {
              return Gained(server, before, "diamondCount") / CHAPTER_AWARD;
          }},
         {"progress/rate", StartTheChapter,
-         [](GameApiClient& api, const QString& key) {
-             return Plainly(api.Progress()->RateChapter(BOOK, CHAPTER, 4, key));
+         [](Ref<GameApiClient> api, QString key) {
+             return Plainly(api->Progress()->RateChapter(BOOK, CHAPTER, 4, key));
          },
          [](StandIn& server, const StandIn::Json&) { return ChapterRecord(server).value("rating", 0) == 4; }},
         // The free spin, and then any other, paid for with coins, wins the same diamonds.
         {"fortuneWheel/spin", [](StandIn& server) { server.ScriptWheel({SPIN_SLOT, SPIN_SLOT}); },
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             const FortuneWheelResult spin = co_await api.FortuneWheel()->Spin(FortuneWheelType::COINS, key);
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             const FortuneWheelResult spin = co_await api->FortuneWheel()->Spin(FortuneWheelType::COINS, key);
              co_return spin.Status == FortuneWheelStatus::SUCCESS ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) {
@@ -233,7 +234,7 @@ const std::map<QString, RecordRequest>& Requests() {
              server.ScriptWheel({0});
              server.Call("fortuneWheel/spin", {{"fortuneWheelType", 1}});
          },
-         [](GameApiClient& api, const QString&) { return Answered(api.StoryAward()->TakeSelectedAward(1)); },
+         [](Ref<GameApiClient> api, QString) { return Answered(api->StoryAward()->TakeSelectedAward(1)); },
          [](StandIn& server, const StandIn::Json&) { return int(server.Call("storyAward/getAwards").size()); }},
         // A wardrobe prize won on the wheel becomes the chapter's product once it is checked.
         {"storyAward/checkTakedWardrobeAwards",
@@ -242,9 +243,9 @@ const std::map<QString, RecordRequest>& Requests() {
              server.Call("fortuneWheel/spin", {{"fortuneWheelType", 1}});
              server.Call("storyAward/takeSelectedAward", {{"selectAwardId", 0}});
          },
-         [](GameApiClient& api, const QString&) -> Task<Told> {
+         [](Ref<GameApiClient> api, QString) -> Task<Told> {
              const auto won =
-                 co_await api.StoryAward()->CheckTakedWardrobeAwards({{"lh_starlight", "Starlight", 20}}, BOOK);
+                 co_await api->StoryAward()->CheckTakedWardrobeAwards({{"lh_starlight", "Starlight", 20}}, BOOK);
              co_return won.empty() ? Told::NOT_DONE : Told::DONE;
          },
          [](StandIn& server, const StandIn::Json&) {
@@ -252,39 +253,39 @@ const std::map<QString, RecordRequest>& Requests() {
                                            [](const StandIn::Json& product) { return product.value("name", ""); }));
          }},
         {"dailyReward/takeDailyReward", nullptr,
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             co_return (co_await api.DailyReward()->TakeDailyReward(key)).Success ? Told::DONE : Told::NOT_DONE;
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             co_return (co_await api->DailyReward()->TakeDailyReward(key)).Success ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json&) {
              return !server.Call("dailyReward/getDailyReward").at("canTake").get<bool>();
          }},
         {"dailyTask/takeAward", FinishTheChapter,
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             const DailyTaskAwardResponse answer = co_await api.DailyTask()->TakeAward(false, "READ_EPISODE", key);
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             const DailyTaskAwardResponse answer = co_await api->DailyTask()->TakeAward(false, "READ_EPISODE", key);
              co_return answer.Status == DailyTaskResponseStatus::SUCCESS ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) {
              return Gained(server, before, "coinCount") / READ_TASK_COINS;
          }},
         {"dailyTask/takeMainAward", FinishTheDaysTasks,
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             const DailyTaskAwardResponse answer = co_await api.DailyTask()->TakeMainAward(false, key);
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             const DailyTaskAwardResponse answer = co_await api->DailyTask()->TakeMainAward(false, key);
              co_return answer.Status == DailyTaskResponseStatus::SUCCESS ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) {
              return Gained(server, before, "diamondCount") / MAIN_TASK_DIAMONDS;
          }},
         {"promo/apply", nullptr,
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             const auto answer = co_await api.Promo()->ApplyPromo("WELCOME", key);
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             const auto answer = co_await api->Promo()->ApplyPromo("WELCOME", key);
              co_return answer && answer->Success ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) {
              return Gained(server, before, "diamondCount") / WELCOME_DIAMONDS;
          }},
         {"coinConverter/exchange", [](StandIn& server) { server.SetCoins(1000); },
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             co_return (co_await api.CoinConverter()->Exchange(key)).Success ? Told::DONE : Told::NOT_DONE;
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             co_return (co_await api->CoinConverter()->Exchange(key)).Success ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json&) { return server.Coins() < 1000; }},
         {"vip/takeAward",
@@ -292,16 +293,16 @@ const std::map<QString, RecordRequest>& Requests() {
              HoldTheClock(server);
              server.PatchPlayer({{"vip", {{"finishTime", server.Now() + DAY}, {"awardTime", 0}}}});
          },
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             co_return (co_await api.Vip()->TakeAward(key)).Success ? Told::DONE : Told::NOT_DONE;
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             co_return (co_await api->Vip()->TakeAward(key)).Success ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "diamondCount") > 0; }},
         {"facebook/takeAward",
          [](StandIn& server) {
              server.Call("auth/attach", {{"accountId", "reader-on-facebook"}, {"accountType", 4}, {"token", "t"}});
          },
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             co_return (co_await api.Facebook()->GetFacebookAward(key)).Success ? Told::DONE : Told::NOT_DONE;
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             co_return (co_await api->Facebook()->GetFacebookAward(key)).Success ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "diamondCount") > 0; }},
         {"player/addFreeKey",
@@ -309,17 +310,17 @@ const std::map<QString, RecordRequest>& Requests() {
              HoldTheClock(server);
              server.PatchPlayer({{"keyCount", 0}, {"lastFreeKeyTime", server.Now() - DAY}});
          },
-         [](GameApiClient& api, const QString&) -> Task<Told> {
-             co_return (co_await api.Player()->AddFreeKey())->KeyCount > 0 ? Told::DONE : Told::NOT_DONE;
+         [](Ref<GameApiClient> api, QString) -> Task<Told> {
+             co_return (co_await api->Player()->AddFreeKey())->KeyCount > 0 ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json&) { return server.Keys() > 0; }},
         {"purchase/buy", nullptr,
-         [](GameApiClient& api, const QString&) -> Task<Told> {
+         [](Ref<GameApiClient> api, QString) -> Task<Told> {
              const BillingReceipt receipt{.StoreProductId = "com.corvana.taleon.diamonds1",
                                           .Receipt = "r",
                                           .TransactionId = "the-one-purchase",
                                           .StoreType = BillingStoreType::GOOGLE_PLAY};
-             const PlayerBuyPackResult answer = co_await api.Purchase()->BuyPack(receipt, {});
+             const PlayerBuyPackResult answer = co_await api->Purchase()->BuyPack(receipt, {});
              const ReceiptValidationStatus verdict = answer.ReceiptValidationStatus;
              const bool credited =
                  verdict == ReceiptValidationStatus::SUCCESS || verdict == ReceiptValidationStatus::ALREADY_SUCCESS;
@@ -328,21 +329,21 @@ const std::map<QString, RecordRequest>& Requests() {
          [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "diamondCount") > 0; }},
         // The next chapter costs a key.
         {"progress/read", FinishTheChapter,
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             const auto answer = co_await api.Progress()->Read(BOOK, false, key);
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             const auto answer = co_await api->Progress()->Read(BOOK, false, key);
              co_return answer && answer->NextChapter ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) { return Spent(server, before, "keyCount"); }},
         // The second chapter, read, costs a key again.
         {"progress/replay", [](StandIn& server) { server.FinishChapters(BOOK, 2); },
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             const auto answer = co_await api.Progress()->Replay(BOOK, false, key);
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             const auto answer = co_await api->Progress()->Replay(BOOK, false, key);
              co_return answer && answer->NextChapter ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) { return Spent(server, before, "keyCount"); }},
         {"progress/replayBook", FinishTheChapter,
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             const auto answer = co_await api.Progress()->ReplayBook(BOOK, false, key);
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             const auto answer = co_await api->Progress()->ReplayBook(BOOK, false, key);
              co_return answer && answer->NextChapter ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json&) { return ChapterRecord(server).value("status", -1) == 1; }},
@@ -351,42 +352,42 @@ const std::map<QString, RecordRequest>& Requests() {
              MakeAdmin(server);
              StartTheChapter(server);
          },
-         [](GameApiClient& api, const QString&) { return Plainly(api.Progress()->SetCurrentChapter(BOOK, 102, 2)); },
+         [](Ref<GameApiClient> api, QString) { return Plainly(api->Progress()->SetCurrentChapter(BOOK, 102, 2)); },
          [](StandIn& server, const StandIn::Json&) { return BookRecord(server).value("currentChapterId", 0) == 102; }},
         {"progress/updateStoryState", StartTheChapter,
-         [](GameApiClient& api, const QString&) {
+         [](Ref<GameApiClient> api, QString) {
              const auto state = New<StoryState>();
              state->Variables.Set("mark", JsonValue(7));
-             return Plainly(api.Progress()->UpdateStoryState(BOOK, state));
+             return Plainly(api->Progress()->UpdateStoryState(BOOK, state));
          },
          [](StandIn& server, const StandIn::Json&) {
              return BookRecord(server).value("storyState", StandIn::Json::object()).dump().find("\"mark\":7") !=
                     std::string::npos;
          }},
         {"progress/updateGlobal", nullptr,
-         [](GameApiClient& api, const QString&) {
+         [](Ref<GameApiClient> api, QString) {
              const auto state = New<GlobalVarsState>();
              state->Variables.Set("mark", JsonValue(7));
-             return Plainly(api.Progress()->UpdateGlobalVariables(state));
+             return Plainly(api->Progress()->UpdateGlobalVariables(state));
          },
          [](StandIn& server, const StandIn::Json&) {
              return server.Player().value("globalVariables", StandIn::Json::object()).dump().find("\"mark\":7") !=
                     std::string::npos;
          }},
         {"products/buyChoiceV2", PutProductsOnSale,
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
              const auto answer =
-                 co_await api.Product()->BuyChoice(BOOK, CHAPTER, AnswerOnSale(), PlacePurchaseType::OTHER, key);
+                 co_await api->Product()->BuyChoice(BOOK, CHAPTER, AnswerOnSale(), PlacePurchaseType::OTHER, key);
              co_return answer && answer->Success ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) {
              return Spent(server, before, "diamondCount") / PRODUCT_PRICE;
          }},
         {"products/buyItemV2", PutProductsOnSale,
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
              const InventoryItem item{.Key = "Ember", .Product = "ember", .Price = PRODUCT_PRICE};
              const auto answer =
-                 co_await api.Product()->BuyItem(BOOK, CHAPTER, item, PlacePurchaseType::INVENTORY, key);
+                 co_await api->Product()->BuyItem(BOOK, CHAPTER, item, PlacePurchaseType::INVENTORY, key);
              co_return answer && answer->Success ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) {
@@ -397,16 +398,16 @@ const std::map<QString, RecordRequest>& Requests() {
              PutProductsOnSale(server);
              server.PatchPlayer({{"choicePasses", {{{"id", PASS_ID}, {"type", 0}, {"bookId", 0}}}}});
          },
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             const auto answer = co_await api.Product()->BuyChoiceWithPass(BOOK, AnswerOnSale(), PASS_ID, key);
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             const auto answer = co_await api->Product()->BuyChoiceWithPass(BOOK, AnswerOnSale(), PASS_ID, key);
              co_return answer && answer->Status == ChoicePassResponseStatus::SUCCESS ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json&) {
              return int(server.Player().value("usedChoicePasses", StandIn::Json::array()).size());
          }},
         {"dailyTask/sendEvent", nullptr,
-         [](GameApiClient& api, const QString&) {
-             return Plainly(api.DailyTask()->SendEvent(DailyTaskType::NORMAL_CHOICE));
+         [](Ref<GameApiClient> api, QString) {
+             return Plainly(api->DailyTask()->SendEvent(DailyTaskType::NORMAL_CHOICE));
          },
          [](StandIn& server, const StandIn::Json&) { return TaskCounts(server); }, false, false},
         {"dailyPass/updateBookId",
@@ -414,21 +415,21 @@ const std::map<QString, RecordRequest>& Requests() {
              server.PatchPlayer(
                  {{"dailyPasses", {{{"id", 5}, {"bookId", 0}, {"creationTime", server.Now()}, {"shelfLife", DAY}}}}});
          },
-         [](GameApiClient& api, const QString&) -> Task<Told> {
-             const auto pass = co_await api.DailyPass()->UpdateBookId(BOOK);
+         [](Ref<GameApiClient> api, QString) -> Task<Told> {
+             const auto pass = co_await api->DailyPass()->UpdateBookId(BOOK);
              co_return pass && pass->BookId == BOOK ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json&) {
              return server.Player().at("dailyPasses").at(0).at("bookId") == BOOK;
          }},
         {"adDiamond/takeAward", [](StandIn& server) { preparedId = server.Call("adDummy/get").get<int>(); },
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
-             co_return (co_await api.AdDiamond()->TakeAward(preparedId, true, key)).Success ? Told::DONE
-                                                                                            : Told::NOT_DONE;
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
+             co_return (co_await api->AdDiamond()->TakeAward(preparedId, true, key)).Success ? Told::DONE
+                                                                                             : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json& before) { return Gained(server, before, "diamondCount") > 0; }},
         {"adDummy/get", nullptr,
-         [](GameApiClient& api, const QString&) { return Plainly(api.AdDummy()->GetRequestId()); },
+         [](Ref<GameApiClient> api, QString) { return Plainly(api->AdDummy()->GetRequestId()); },
          [](StandIn& server, const StandIn::Json&) {
              return int(server.Player().at("ads").value("dummyRequests", StandIn::Json::array()).size());
          },
@@ -438,17 +439,17 @@ const std::map<QString, RecordRequest>& Requests() {
              server.AddAccrual({{"diamondsCount", ACCRUAL_DIAMONDS}, {"keysCount", 0}, {"accrualType", 0}});
              preparedId = server.Call("currencyAccrual/accruals").at(0).at("id").get<int>();
          },
-         [](GameApiClient& api, const QString& key) {
-             return Answered(api.CurrencyAccrual()->TakeCurrencyAccrual(preparedId, key));
+         [](Ref<GameApiClient> api, QString key) {
+             return Answered(api->CurrencyAccrual()->TakeCurrencyAccrual(preparedId, key));
          },
          [](StandIn& server, const StandIn::Json& before) {
              return Gained(server, before, "diamondCount") / ACCRUAL_DIAMONDS;
          }},
         // The veteran registered first, so that the reader may enter their code.
         {"referral/code", nullptr,
-         [](GameApiClient& api, const QString& key) -> Task<Told> {
+         [](Ref<GameApiClient> api, QString key) -> Task<Told> {
              const ReferralCodeResponse answer =
-                 co_await api.Referral()->ApplyCode("TALE" + QString::number(StandIn::VETERAN), LinkType::SIMPLE, key);
+                 co_await api->Referral()->ApplyCode("TALE" + QString::number(StandIn::VETERAN), LinkType::SIMPLE, key);
              co_return answer.Ok() ? Told::DONE : Told::NOT_DONE;
          },
          [](StandIn& server, const StandIn::Json&) {
@@ -458,25 +459,25 @@ const std::map<QString, RecordRequest>& Requests() {
         ReferralAward("referral/chaptersAward", "chaptersAward", &ReferralEndpoint::TakeChaptersAward),
         ReferralAward("referral/paymentAward", "paymentAward", &ReferralEndpoint::TakePaymentAward),
         {"profile/updateProfileContent", nullptr,
-         [](GameApiClient& api, const QString&) {
-             return Plainly(api.PlayerProfile()->UpdateProfileContent({.FavouriteBooks = {BOOK}}));
+         [](Ref<GameApiClient> api, QString) {
+             return Plainly(api->PlayerProfile()->UpdateProfileContent({.FavouriteBooks = {BOOK}}));
          },
          [](StandIn& server, const StandIn::Json&) {
              return server.Player().at("profileContent").value("favouriteBooks", StandIn::Json::array()) ==
                     StandIn::Json::array({BOOK});
          }},
         {"lang/updateLang", nullptr,
-         [](GameApiClient& api, const QString&) { return Plainly(api.LangEndpoint()->UpdateLang(5)); },
+         [](Ref<GameApiClient> api, QString) { return Plainly(api->LangEndpoint()->UpdateLang(5)); },
          [](StandIn& server, const StandIn::Json&) { return server.Player().value("lang", 0) == 5; }, true},
         {"player/updateNotificationStatus", nullptr,
-         [](GameApiClient& api, const QString&) { return Plainly(api.Player()->UpdateNotificationStatus(false)); },
+         [](Ref<GameApiClient> api, QString) { return Plainly(api->Player()->UpdateNotificationStatus(false)); },
          [](StandIn& server, const StandIn::Json&) { return !server.Player().at("notificationEnabled").get<bool>(); }},
         {"player/updateSocialNetInvitation", nullptr,
-         [](GameApiClient& api, const QString&) { return Plainly(api.Player()->UpdateSocialNetInvitation()); },
+         [](Ref<GameApiClient> api, QString) { return Plainly(api->Player()->UpdateSocialNetInvitation()); },
          [](StandIn& server, const StandIn::Json&) { return server.Player().at("socialNet").get<bool>(); }, true},
         {"pushnotification/updateToken", nullptr,
-         [](GameApiClient& api, const QString&) {
-             return Plainly(api.PushNotification()->UpdateToken("the-token", "en"));
+         [](Ref<GameApiClient> api, QString) {
+             return Plainly(api->PushNotification()->UpdateToken("the-token", "en"));
          },
          [](StandIn& server, const StandIn::Json&) { return server.Player().value("pushToken", "") == "the-token"; },
          true},
@@ -485,10 +486,10 @@ const std::map<QString, RecordRequest>& Requests() {
         AdminChange("admin/coins", "coinCount", 1, &AdminEndpoint::AddCoins),
         AdminChange("admin/spendCoins", "coinCount", -1, &AdminEndpoint::SpendCoins),
         {"admin/donator", MakeAdmin,
-         [](GameApiClient& api, const QString&) { return Plainly(api.Admin()->UpdateDonator(true)); },
+         [](Ref<GameApiClient> api, QString) { return Plainly(api->Admin()->UpdateDonator(true)); },
          [](StandIn& server, const StandIn::Json&) { return server.Player().at("donator").get<bool>(); }},
         {"admin/giveOffer", MakeAdmin,
-         [](GameApiClient& api, const QString&) { return Plainly(api.Admin()->GiveOffer("starter")); },
+         [](Ref<GameApiClient> api, QString) { return Plainly(api->Admin()->GiveOffer("starter")); },
          [](StandIn& server, const StandIn::Json&) {
              return int(server.Player().value("offers", StandIn::Json::array()).size());
          }},
@@ -497,7 +498,7 @@ const std::map<QString, RecordRequest>& Requests() {
              MakeAdmin(server);
              server.GiveOffer("starter");
          },
-         [](GameApiClient& api, const QString&) { return Plainly(api.Admin()->RemoveOffer("starter")); },
+         [](Ref<GameApiClient> api, QString) { return Plainly(api->Admin()->RemoveOffer("starter")); },
          [](StandIn& server, const StandIn::Json&) {
              return server.Player().value("offers", StandIn::Json::array()).empty();
          }},
@@ -506,14 +507,14 @@ const std::map<QString, RecordRequest>& Requests() {
              MakeAdmin(server);
              server.SetDiamonds(7);
          },
-         [](GameApiClient& api, const QString&) { return Plainly(api.Admin()->ResetAll()); },
+         [](Ref<GameApiClient> api, QString) { return Plainly(api->Admin()->ResetAll()); },
          [](StandIn& server, const StandIn::Json&) { return server.Diamonds() != 7; }},
         {"admin/resetBook",
          [](StandIn& server) {
              MakeAdmin(server);
              StartTheChapter(server);
          },
-         [](GameApiClient& api, const QString&) { return Plainly(api.Admin()->ResetBook(BOOK)); },
+         [](Ref<GameApiClient> api, QString) { return Plainly(api->Admin()->ResetBook(BOOK)); },
          [](StandIn& server, const StandIn::Json&) { return BookRecord(server).empty(); }},
     };
     static const std::map<QString, RecordRequest> BY_PATH = [] {
@@ -615,7 +616,7 @@ TEST_P(RecordRequests, TellWhatTheServerDidAndAreCarriedOutOnce) {
         Befalls().Befall(Server(), Path());
     }
 
-    const Task<Told> sent = Request().Send(*api, key);
+    const Task<Told> sent = Request().Send(api, key);
     WaitFor("the answer", [&] { return sent.IsCompleted(); }, 120);
     std::exception_ptr failure;
     Told told = Told::NOTHING;
@@ -646,7 +647,7 @@ TEST_P(RecordRequests, TellWhatTheServerDidAndAreCarriedOutOnce) {
         return;
     }
     // Its caller keeps it, and sends it again with the key of its first try.
-    const Task<Told> again = Request().Send(*api, key);
+    const Task<Told> again = Request().Send(api, key);
     WaitFor("the answer to the resend", [&] { return again.IsCompleted(); }, 120);
     EXPECT_NE(again.GetResult(), Told::NOT_DONE) << "carried out, and told as not";
     EXPECT_EQ(Request().Acted(Server(), before), 1) << "carried out twice, or never";

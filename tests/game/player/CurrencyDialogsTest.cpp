@@ -80,6 +80,26 @@ TEST_F(CurrencyDialogs, ARefusedAccrualEndsThePresentation) {
     EXPECT_EQ(Player().CoinCount, StandIn::START_COINS);
 }
 
+// An accrual taken with its answer lost is told as one that may have been paid, beside the server's balance, and is
+// paid once.
+TEST_F(CurrencyDialogs, AnAccrualTakenWithItsAnswerLostIsToldSoAndPaidOnce) {
+    Allow("Api Request error");
+    Allow("Connection closed");
+    StartPastTheArrival();
+    Server().AddAccrual({{"accrualType", 1}, {"accrualValue", "25"}});
+    Server().Drop("currencyAccrual/takeAccrual", StandIn::ALWAYS);
+    const Task<> presentation = Get<CurrencyAccrualService>()->ShowPopup();
+    WaitForText(Translate("#requestUnansweredUnreachable #accrualMaybeTaken"));
+    EXPECT_EQ(Server().Coins(), StandIn::START_COINS + 25);
+    EXPECT_EQ(Player().CoinCount, Server().Coins());
+    Tap("OkButton");
+    Await(presentation);
+
+    Server().Heal();
+    Await(Get<CurrencyAccrualService>()->ShowPopup());
+    EXPECT_EQ(Server().Coins(), StandIn::START_COINS + 25);
+}
+
 TEST_F(CurrencyDialogs, CoinsConvertInWholeUnits) {
     OpenConverter(250);
     EXPECT_EQ(TextOf("SimpleDiamondsCountText"), "2");

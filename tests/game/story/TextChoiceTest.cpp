@@ -1,5 +1,6 @@
 #include "game/common/Alert.h"
 #include "game/common/ConnectErrorDialog.h"
+#include "game/player/service/PlayerService.h"
 #include "game/store/choicepass/ChoicePassService.h"
 #include "game/store/promo/PromoService.h"
 #include "game/store/shop/FastBuyDialog.h"
@@ -60,6 +61,26 @@ TEST_F(TextChoice, AnAnswerIsPaidForOnce) {
     Pick(1);
     EXPECT_EQ(LineText(), "Paid");
     EXPECT_EQ(Server().Count(BUY), 1);
+    EXPECT_EQ(Server().Diamonds(), diamonds - 12);
+}
+
+// An answer bought with every answer lost is told as one that may have been bought, beside the server's balance, and
+// chosen again it is not paid for twice.
+TEST_F(TextChoice, AnAnswerBoughtWithItsAnswerLostIsToldSoAndPaidForOnce) {
+    Allow("Api Request error");
+    Allow("Connection closed");
+    ReachPaidChoice();
+    const int diamonds = Server().Diamonds();
+    Server().Drop(BUY, StandIn::ALWAYS);
+    Tap("Option1");
+    WaitForText(Translate("#requestUnansweredUnreachable #purchaseMaybeMade"));
+    EXPECT_EQ(Server().Diamonds(), diamonds - 12);
+    EXPECT_EQ(Get<PlayerService>()->Player()->DiamondCount, Server().Diamonds());
+
+    Server().Heal();
+    Tap("OkButton");
+    Pick(1);
+    EXPECT_EQ(LineText(), "Paid");
     EXPECT_EQ(Server().Diamonds(), diamonds - 12);
 }
 
