@@ -259,19 +259,14 @@ bool StoryEngine::GoesOnByItself() {
     if (!CountMoves(MaxMovesWithoutTheReader / MAX_COMMANDS_BY_ITSELF - 1)) {
         return false;
     }
-    // A line met for the first time since the reader's part costs nothing more: the situation is read only where the
-    // story comes round, and a loop is told at its third pass.
+    // Only a loop comes to such a line again without the reader, and what it changes on its way (a counter, a value
+    // that it raises) is no sign that it will ever wait: its pictures would keep the reader watching them until the
+    // bound. So it is given up once it has shown them twice, after the seconds of its first passes.
     const int line = CurrentLine();
-    if (!_byItselfLines.contains(line)) {
-        _byItselfLines.insert(line);
-        return true;
-    }
-    const std::size_t situation = Situation();
-    if (_byItselfSituations.contains(situation)) {
+    if (++_byItselfPlays[line] > MAX_PLAYS_OF_A_COMMAND) {
         GiveUpAsEndless(line);
         return false;
     }
-    _byItselfSituations.insert(situation);
     return true;
 }
 
@@ -311,8 +306,7 @@ void StoryEngine::StartAfterTheReader() {
     _markedJump = {};
     _jumps = 0;
     _nextMark = 1;
-    _byItselfLines.clear();
-    _byItselfSituations.clear();
+    _byItselfPlays.clear();
     // What the reader's part wrote is read afresh.
     _savedStory.reset();
 }

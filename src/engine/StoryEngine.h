@@ -36,6 +36,10 @@ public:
     /// A picture or a panel that plays by itself takes the reader's time: this many of them without the reader are
     /// all that a chapter may show before it is given up.
     static constexpr int MAX_COMMANDS_BY_ITSELF = 100;
+    /// How often one such command may play without the reader: a loop shows its pictures this many times, and the
+    /// chapter is given up where the story comes to one of them again, whatever the loop counts or changes, so that
+    /// the reader waits for a loop's pictures no longer than for its first passes.
+    static constexpr int MAX_PLAYS_OF_A_COMMAND = 2;
     /// The same bound for this engine; a short chapter played over and over may be given a smaller one.
     int MaxMovesWithoutTheReader = MAX_MOVES_WITHOUT_THE_READER;
 
@@ -101,9 +105,9 @@ public:
     void GoToNextLineForSave();
     void Pause();
     /// Told by a command's handler before it carries out a command that goes on by itself, without the reader (a
-    /// picture that plays while taps are held). It weighs a share of the bound (`MAX_COMMANDS_BY_ITSELF`), and where
-    /// the story comes to such a line again with all that it holds as at an earlier pass, it would come round for ever.
-    /// False when either gives the chapter up: the handler then carries nothing out.
+    /// picture that plays while taps are held). It weighs a share of the bound (`MAX_COMMANDS_BY_ITSELF`), and a line
+    /// of one plays at most `MAX_PLAYS_OF_A_COMMAND` times since the reader's last part. False when either gives the
+    /// chapter up: the handler then carries nothing out.
     bool GoesOnByItself();
     /// How many moves the story has made since the reader last had a part.
     int MovesWithoutTheReader() const { return _movesWithoutTheReader; }
@@ -216,9 +220,8 @@ private:
     JumpMark _markedJump;
     std::uint64_t _jumps = 0;
     std::uint64_t _nextMark = 1;
-    /// The lines of the commands that went on by itself, and the situation at each that came round among them.
-    QSet<int> _byItselfLines;
-    QSet<std::size_t> _byItselfSituations;
+    /// How often each line of a command that went on by itself has played since the reader's last part.
+    QHash<int, int> _byItselfPlays;
     int _pendingMoves = 0;
     /// The line of a step given up as an endless loop, until `OnEndlessLoop` is raised.
     int _endlessAt = 0;

@@ -401,10 +401,10 @@ TEST(StoryEngine, ALoopThatWritesTheSavedStoryReadsItWholeAFewTimesAtAnyLength) 
     EXPECT_LE(readings(5'000, 200), few);
 }
 
-// A picture that plays by itself leaves the reader nothing to tap: its passes count, so that a background beside a
-// counter that never ends is given up within a hundred pictures, and a loop of pictures that comes back as it was at
-// its jump.
-// A counter of five pictures, and a row of forty, play on; the reader's tap starts the count afresh.
+// A picture that plays by itself leaves the reader nothing to tap: a loop shows its pictures twice, and whatever it
+// counts on its way it is given up where it comes to one of them a third time; a loop of pictures that comes back as
+// it was is given up at its jump. A counter of two passes, and a row of forty pictures, play on; the reader's tap
+// starts the count afresh.
 TEST(StoryEngine, PicturesThatPlayByThemselvesCountTowardsTheBound) {
     int pictures = 0;
     const auto paces = [&pictures](const QString& command, const CallParameters&) {
@@ -412,19 +412,22 @@ TEST(StoryEngine, PicturesThatPlayByThemselvesCountTowardsTheBound) {
         pictures += picture ? 1 : 0;
         return picture ? Playthrough::Pace::BY_ITSELF : Playthrough::Pace::AT_ONCE;
     };
+    const QString counter =
+        "Before\n*label top\n*background bPier\n*globalSet counter ($n)\n*set $n = $n + 1\n*if $n < "
+        "%1\n*goto top\n*end\nDone";
     const struct {
         QString Script;
         bool Ends;
         int Pictures;
     } cases[] = {
-        {"Before\n*label top\n*background bPier\n*set $n = $n + 1\n*goto top\nNever", false,
-         StoryEngine::MAX_COMMANDS_BY_ITSELF},
+        {"Before\n*label top\n*background bPier\n*set $n = $n + 1\n*goto top\nNever", false, 3},
+        {"Before\n*label top\n*background bPier\n*background bFerry\n*set $n = $n + 1\n*goto top\nNever", false, 5},
         {"Before\n*label top\n*background bPier\n*camera pan=10\n*goto top\nNever", false, 4},
-        {"Before\n*label top\n*background bPier\n*globalSet counter ($n)\n*set $n = $n + 1\n*if $n < 5\n*goto "
-         "top\n*end\nDone",
-         true, 5},
+        {counter.arg(2), true, 2},
+        {counter.arg(3), false, 3},
         {"Before\n" + QString("*camera pan=10\n").repeated(40) + "Done", true, 40},
         {"Before\n" + QString("*camera pan=10\nHi\n").repeated(300) + "Done", true, 300},
+        {"Before\n*label top\n*camera pan=10\nHi\n*set $n = $n + 1\n*if $n < 300\n*goto top\n*end\nDone", true, 300},
     };
     for (const auto& [script, ends, count] : cases) {
         SCOPED_TRACE(script.left(80).toStdString());

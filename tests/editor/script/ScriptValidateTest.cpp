@@ -450,8 +450,8 @@ TEST_F(ScriptValidation, ReadsWhetherACommandWaitsAsTheGameCarriesItOutWithItsVa
 }
 
 // The book's cast and properties, and the phone call that the chapter has open, decide whether a branch reveal or a
-// call's panel plays by itself, as they do in the game: a counter of 150 passes that plays one on each pass takes the
-// reader's time past the game's bound and is given up; one whose command has nothing to play goes on at once and ends.
+// call's panel plays by itself, as they do in the game: a counter of 150 passes that plays one on each pass is given up
+// at its third, one of two passes ends, and so does one whose command has nothing to play, which goes on at once.
 TEST_F(ScriptValidation, ReadsTheBooksCastAndPropertiesAndTheOpenCallAsTheGameDoes) {
     const auto counter = [](const QString& before, const QString& body, int passes) {
         return QString("@author Start.\n%1\n*set $i = 0\n*label a\n*set $i = $i + 1\n%2\n*if $i < %3\n*goto a\n*end\n"
@@ -462,12 +462,12 @@ TEST_F(ScriptValidation, ReadsTheBooksCastAndPropertiesAndTheOpenCallAsTheGameDo
     const std::tuple<QString, QString, int, bool> cases[] = {
         {"*relationSet elias 5", "*relationIf elias 1", 150, true},
         {"@elias Hello.", "*relationIf elias osgood", 150, true},
-        {"*relationSet elias 5", "*relationIf elias 1", 90, false},
+        {"*relationSet elias 5", "*relationIf elias 1", 2, false},
         {"@elias Hello.", "*relationIf nobody 1", 150, false},
         {"", "*propIf courage 1", 150, true},
         {"", "*propIf nothing 1", 150, false},
         {"*callphone left=hero right=elias", "*callphoneHide\n*callphoneShow", 80, true},
-        {"*callphone left=hero right=elias", "*callphoneHide", 80, false},
+        {"*callphone left=hero right=elias", "*callphoneHide", 2, false},
         {"", "*callphoneHide\n*callphoneShow", 80, false},
         {"*callphone left=hero right=elias\n*callphoneEnd", "*callphoneHide\n*callphoneShow", 80, false},
     };

@@ -229,14 +229,55 @@ TEST_F(CommandPacing, APictureBesideACounterThatNeverEndsIsGivenUp) {
     TapScenery();
     WaitForDialog<Alert>(3);
     EXPECT_TRUE(Shows(Translate("#chapterUnreadableTitle")));
-    EXPECT_EQ(State()->Variables.Get("n"), "99") << "a hundred pictures, the last not shown";
+    EXPECT_EQ(State()->Variables.Get("n"), "2") << "the picture shown twice, the third time not";
     Tap("OkButton");
     WaitFor("the book's page", [] { return !IsScreen<StoryScreen>(); });
 }
 
+struct EndlessLoop {
+    const char* Name;
+    QString Before;
+    QString Body;
+};
+
+class EndlessLoops : public CommandPacing, public testing::WithParamInterface<EndlessLoop> {};
+
+// Whatever a loop counts on its way, its pictures and panels play twice, and the third time that it comes to them the
+// chapter is given up: the reader waits on the seconds of two passes, not on a hundred pictures or panels.
+TEST_P(EndlessLoops, AreGivenUpWithinTheSecondsOfTwoPasses) {
+    /// Two passes of the slowest of these, with room to spare; a hundred of any of them take a minute or more.
+    constexpr double FEW_SECONDS = 12;
+    Allow("endless loop: the script never waits");
+    PlayScript("@author Start.\n" + GetParam().Before + "*label a\n" + GetParam().Body +
+               "\n*set $n = $n + 1\n*goto a\n@author Never.\n");
+    TapScenery();
+    const qint64 start = FrameClock::NowMs();
+    ASSERT_TRUE(StepUntil([] { return HasDialog<Alert>(); }, FEW_SECONDS))
+        << "no alert after " << FEW_SECONDS << " s, at pass " << State()->Variables.Get("n");
+    EXPECT_LT(double(FrameClock::NowMs() - start) / 1000, FEW_SECONDS);
+    WaitForDialog<Alert>();
+    EXPECT_TRUE(Shows(Translate("#chapterUnreadableTitle")));
+    EXPECT_EQ(State()->Variables.Get("n"), "2") << "given up at the third pass";
+    Tap("OkButton");
+    WaitFor("the book's page", [] { return !IsScreen<StoryScreen>(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfPicturesAndPanels, EndlessLoops,
+    testing::Values(EndlessLoop{"Backgrounds", "", "*background bFerry\n*background bHarbourDay"},
+                    EndlessLoop{"Camera", "*background bFerry\n",
+                                "*camera pan=60 duration=400\n*camera pan=10 duration=400"},
+                    EndlessLoop{"Zoom", "*background bFerry\n", "*zoom scale=150 time=300\n*zoom reset=true time=300"},
+                    EndlessLoop{"Shake", "*background bFerry\n", "*bShake duration=300"},
+                    EndlessLoop{"RelationChange", "", "*relationChange elias friend"},
+                    EndlessLoop{"BranchReveal", "", "*relationIf elias 1"},
+                    EndlessLoop{"CallPanel", "*callphone left=hero right=elias background=bHarbourDay\n",
+                                "*callphoneHide\n*callphoneShow"}),
+    [](const testing::TestParamInfo<EndlessLoop>& info) { return std::string(info.param.Name); });
+
 // The book's cast and properties and the open call decide whether a branch reveal or a call's panel plays by itself,
 // as the editor's check reads them: a counter whose reveals and call commands have nothing to play ends, one that
-// moves an open call's panel on each pass takes the reader's time and is given up at the hundredth, and so is one
+// moves an open call's panel on each pass takes the reader's time and is given up at its third pass, and so is one
 // that reveals a branch of one of the cast.
 TEST_F(CommandPacing, ACounterIsGivenUpWhereItsRevealsAndCallPanelsPlay) {
     const auto counter = [](const QString& label, const QString& body, int passes) {
@@ -286,10 +327,10 @@ TEST_F(CommandPacing, ALoopOfWritesSendsItsGlobalsOnceAndTellsItsChangesInTwoNot
     Shot("CommandPacing the notice of a loop of changes");
 }
 
-// A loop that counts its passes comes round changed each time, and ends.
+// A loop that counts its passes and shows its pictures twice ends.
 TEST_F(CommandPacing, ALoopThatGoesOnByItselfAndCountsItsPassesEnds) {
     PlayScript("@author Start.\n*set $i = 0\n*label a\n*relationChange elias friend\n*camera pan=20 duration=200\n"
-               "*set $i = $i + 1\n*if $i < 3\n*goto a\n*end\n@author Done.\n");
+               "*set $i = $i + 1\n*if $i < 2\n*goto a\n*end\n@author Done.\n");
     TapScenery();
     WaitFor("the line after the loop", [] { return LineText() == "Done."; }, 30);
     EXPECT_FALSE(HasDialog<Alert>());
