@@ -314,8 +314,12 @@ void StoryEngine::StartAfterTheReader() {
 void StoryEngine::NoteJump(const BaseInstruction& label) {
     // The saved story, which the script's functions read, counts its changes: comparing it costs the same whatever
     // it holds.
-    const bool valuesAsMarked = _markedJump.Label == &label && _markedJump.Changes == _changes;
-    if (valuesAsMarked && _markedJump.StateChanges == StateChanges()) {
+    // A way from the label back to it that passed no condition and no choice is taken again whatever the values
+    // hold: a loop that counts or raises a value without ever asking it goes round for ever too.
+    const bool sameLabel = _markedJump.Label == &label;
+    const bool valuesAsMarked = sameLabel && _markedJump.Changes == _changes;
+    if ((sameLabel && _markedJump.Branchings == _branchings) ||
+        (valuesAsMarked && _markedJump.StateChanges == StateChanges())) {
         GiveUpAsEndless(CurrentLine());
         return;
     }
@@ -323,7 +327,7 @@ void StoryEngine::NoteJump(const BaseInstruction& label) {
         return;
     }
     _nextMark *= 2;
-    JumpMark mark{.Label = &label, .Changes = _changes, .StateChanges = StateChanges()};
+    JumpMark mark{.Label = &label, .Changes = _changes, .StateChanges = StateChanges(), .Branchings = _branchings};
     // A loop may write the saved story and write it back: at each jump put aside after the first, where the story was
     // written since the last one, it is read whole and compared, a few times in a long loop.
     if (_jumps > 1 && mark.StateChanges != _markedJump.StateChanges) {

@@ -109,6 +109,9 @@ public:
     /// of one plays at most `MAX_PLAYS_OF_A_COMMAND` times since the reader's last part. False when either gives the
     /// chapter up: the handler then carries nothing out.
     bool GoesOnByItself();
+    /// Told by an instruction whose way on depends on the story's values: a condition, or a choice that may pass
+    /// over its answers. A loop that asks none of them on its way round goes the same way for ever.
+    void NoteBranching() { ++_branchings; }
     /// How many moves the story has made since the reader last had a part.
     int MovesWithoutTheReader() const { return _movesWithoutTheReader; }
     /// The line, the variables, the answers and the saved story as a number: equal where all of them are.
@@ -169,8 +172,8 @@ private:
     bool CountMoves(int moves);
     /// Starts counting afresh where the reader had a part in the line that the story goes on from.
     void StartAfterTheReader();
-    /// Notes a jump to `label`. Coming to it again with no value changed since an earlier jump to it, the story goes
-    /// round for ever, and the chapter is given up.
+    /// Notes a jump to `label`. Coming to it again with no value changed since an earlier jump to it, or with no
+    /// condition or choice passed on the way, the story goes round for ever, and the chapter is given up.
     void NoteJump(const BaseInstruction& label);
     /// The saved story as a number; 0 without one. It is read whole only where it has changed since it was last read.
     std::size_t SavedStory() const;
@@ -201,8 +204,9 @@ private:
     bool _readerHasAPart = true;
     /// Whether the running instruction is a command that goes on by itself.
     bool _byItself = false;
-    /// Counts the writes that changed a value.
+    /// Counts the writes that changed a value, and the conditions and choices passed.
     std::uint64_t _changes = 0;
+    std::uint64_t _branchings = 0;
     /// The saved story as a number, and the count of its changes when it was read.
     mutable std::optional<std::pair<std::uint64_t, std::size_t>> _savedStory;
     mutable std::uint64_t _savedStoryReadings = 0;
@@ -214,6 +218,7 @@ private:
         const BaseInstruction* Label = nullptr;
         std::uint64_t Changes = 0;
         std::uint64_t StateChanges = 0;
+        std::uint64_t Branchings = 0;
         /// The saved story as a number, where it was read at this jump.
         std::optional<std::size_t> Saved;
     };

@@ -312,19 +312,28 @@ TEST(StoryEngine, TheGuidesCounterEndsWithinTheBoundByItsThreeMovesAPass) {
     }
 }
 
-// Where nothing changes from one pass to the next, the loop is given up at once, long before the bound; where a value
-// changes or a command runs, it is the count that ends it.
-TEST(StoryEngine, ALoopThatChangesNothingIsGivenUpAtOnce) {
-    Playthrough still("Before\n*label a\n*set $x = 1\n*goto b\n*label b\n*goto a");
-    still.Engine->MaxMovesWithoutTheReader = 100;
-    still.Run();
-    still.Tap();
-    EXPECT_LT(still.Engine->MovesWithoutTheReader(), 20);
-    Playthrough counting("Before\n*label a\n*set $x = $x + 1\n*goto a");
-    counting.Engine->MaxMovesWithoutTheReader = 100;
-    counting.Run();
-    counting.Tap();
-    EXPECT_EQ(counting.Engine->MovesWithoutTheReader(), 101);
+// Where nothing changes from one pass to the next, or the way round asks nothing of what changes, the loop is given
+// up at once, long before the bound; where a value changes and the loop asks it, it is the count that ends it.
+TEST(StoryEngine, ALoopThatChangesNothingOrAsksNothingIsGivenUpAtOnce) {
+    const std::pair<QString, bool> cases[] = {
+        {"Before\n*label a\n*set $x = 1\n*goto b\n*label b\n*goto a", true},
+        {"Before\n*label a\n*set $x = $x + 1\n*goto a", true},
+        {"Before\n*label a\n*set $x = $x + 1\n*goto b\n*label b\n*globalSet g ($x)\n*goto a", true},
+        {"Before\n*label a\n*set $x = $x + 1\n*if $x > 0\n*goto a\n*end", false},
+    };
+    for (const auto& [script, atOnce] : cases) {
+        SCOPED_TRACE(script.toStdString());
+        Playthrough story(script);
+        story.Engine->MaxMovesWithoutTheReader = 100;
+        story.Run();
+        story.Tap();
+        if (atOnce) {
+            EXPECT_LT(story.Engine->MovesWithoutTheReader(), 20);
+        } else {
+            EXPECT_EQ(story.Engine->MovesWithoutTheReader(), 101);
+        }
+        EXPECT_EQ(story.Problems.Messages().size(), 1);
+    }
 }
 
 /// A story whose `*propSet` and `*propUp` write the saved story's properties as the game's handlers do, counting each
@@ -357,8 +366,8 @@ struct PropertyStory : Playthrough {
 };
 
 // A loop whose only change is in the saved story is told by the count of the story's changes: one that writes it as
-// it was comes round at once, one that sets a value and sets it back within a few passes, and one that raises a value
-// meets the bound, or ends where the story reads it.
+// it was comes round at once, one that sets a value and sets it back within a few passes, one that raises a value and
+// never asks it at once, one that asks it meets the bound, or ends where the story reads it as it ends.
 TEST(StoryEngine, ALoopThatOnlyWritesTheSavedStoryComesRoundAsItsValuesDo) {
     constexpr int BOUND = 3'000;
     const struct {
@@ -368,7 +377,8 @@ TEST(StoryEngine, ALoopThatOnlyWritesTheSavedStoryComesRoundAsItsValuesDo) {
     } cases[] = {
         {"*propSet name=courage value=3", 20},
         {"*propSet name=courage value=1\n*propSet name=courage value=2", 40},
-        {"*propUp name=courage value=1", BOUND + 1},
+        {"*propUp name=courage value=1", 20},
+        {"*propUp name=courage value=1\n*if propLevel(courage) > 0\n*goto top\n*end", BOUND + 1},
         {"*propUp name=courage value=1\n*if propLevel(courage) < 500\n*goto top\n*end\nDone", 0},
     };
     for (const auto& [body, givenUpAfter] : cases) {
@@ -390,7 +400,9 @@ TEST(StoryEngine, ALoopThatOnlyWritesTheSavedStoryComesRoundAsItsValuesDo) {
 // reads it whole a few times, as many for ten times the passes as for one, and as many with two hundred values.
 TEST(StoryEngine, ALoopThatWritesTheSavedStoryReadsItWholeAFewTimesAtAnyLength) {
     const auto readings = [](int bound, int values) {
-        PropertyStory story("Before\n*label top\n*propUp name=courage value=1\n*goto top", bound, values);
+        PropertyStory story("Before\n*label top\n*propUp name=courage value=1\n*if propLevel(courage) > 0\n*goto "
+                            "top\n*end",
+                            bound, values);
         story.Play();
         EXPECT_EQ(story.Engine->MovesWithoutTheReader(), bound + 1);
         return story.Engine->SavedStoryReadings();
@@ -403,8 +415,8 @@ TEST(StoryEngine, ALoopThatWritesTheSavedStoryReadsItWholeAFewTimesAtAnyLength) 
 
 // A picture that plays by itself leaves the reader nothing to tap: a loop shows its pictures twice, and whatever it
 // counts on its way it is given up where it comes to one of them a third time; a loop of pictures that comes back as
-// it was is given up at its jump. A counter of two passes, and a row of forty pictures, play on; the reader's tap
-// starts the count afresh.
+// it was, or asks nothing on its way round, is given up at its second jump. A counter of two passes, and a row of
+// forty pictures, play on; the reader's tap starts the count afresh.
 TEST(StoryEngine, PicturesThatPlayByThemselvesCountTowardsTheBound) {
     int pictures = 0;
     const auto paces = [&pictures](const QString& command, const CallParameters&) {
@@ -420,8 +432,9 @@ TEST(StoryEngine, PicturesThatPlayByThemselvesCountTowardsTheBound) {
         bool Ends;
         int Pictures;
     } cases[] = {
-        {"Before\n*label top\n*background bPier\n*set $n = $n + 1\n*goto top\nNever", false, 3},
-        {"Before\n*label top\n*background bPier\n*background bFerry\n*set $n = $n + 1\n*goto top\nNever", false, 5},
+        {"Before\n*label top\n*background bPier\n*set $n = $n + 1\n*goto top\nNever", false, 2},
+        {"Before\n*label top\n*background bPier\n*background bFerry\n*set $n = $n + 1\n*goto top\nNever", false, 4},
+        {"Before\n*label top\n*background bPier\n*set $n = $n + 1\n*if $n > 0\n*goto top\n*end\nNever", false, 3},
         {"Before\n*label top\n*background bPier\n*camera pan=10\n*goto top\nNever", false, 4},
         {counter.arg(2), true, 2},
         {counter.arg(3), false, 3},

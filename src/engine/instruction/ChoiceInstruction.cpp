@@ -89,6 +89,7 @@ QString ChoiceInstruction::PrepareOptionKey(ChoiceType type, const QString& text
 
 void ChoiceInstruction::Execute(StoryEngine& engine) {
     WaitTap = true; // Also when a parameter fails to evaluate.
+    engine.NoteBranching();
     RunChanged();
     const Ref<ChoiceModel> model = CanShow(engine) ? BuildModel(engine) : nullptr;
     if (!model || model->Options.empty()) {

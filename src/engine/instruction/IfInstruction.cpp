@@ -14,6 +14,7 @@ bool IfInstruction::ProcessCondition(const IEvalContext& engine) const {
 }
 
 void IfInstruction::Execute(StoryEngine& engine) {
+    engine.NoteBranching();
     Select(ProcessCondition(engine) ? &_ifBlock : &_elseBlock);
     _currentBlock->Rewind();
 }

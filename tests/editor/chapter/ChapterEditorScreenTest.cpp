@@ -1048,11 +1048,12 @@ TEST_F(ChapterEditor, APictureBesideACounterThatNeverEndsIsToldByTheCheckAndStop
     EXPECT_TRUE(VisibleTexts().join('\n').contains(jump)) << VisibleTexts().join(" | ").toStdString();
     Shot("ChapterEditor check of a picture loop that never waits");
 
-    Allow("endless loop: the script never waits, line: 2");
+    // Its way round asks nothing of the counter: the play stops at the jump.
+    Allow("endless loop: the script never waits, line: 4");
     PressKey(Qt::Key_F5);
     WaitForDialog<Alert>(60);
     const QString reason = Translate("#findingStoryComesRoundHereAgainAndAgainWithoutALineThatWaitsForTheReader");
-    EXPECT_TRUE(Shows(Translate("#playStoppedAtLine", {{"line", "2"}, {"finding", reason}})))
+    EXPECT_TRUE(Shows(Translate("#playStoppedAtLine", {{"line", "4"}, {"finding", reason}})))
         << VisibleTexts().join(" | ").toStdString();
     Shot("ChapterEditor play of a picture loop that never waits");
     Tap("OkButton");

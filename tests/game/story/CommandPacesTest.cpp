@@ -222,9 +222,10 @@ TEST_F(CommandPacing, ALoopThatGoesOnByItselfAsItWasIsGivenUp) {
     WaitFor("the book's page", [] { return !IsScreen<StoryScreen>(); });
 }
 
-// The picture that the screen shows already plays nothing: the reader waits for one fade, not for a hundred.
+// The picture that the screen shows already plays nothing: the reader waits for one fade, not for a hundred; and a
+// loop that asks nothing on its way round is given up at its second jump.
 TEST_F(CommandPacing, APictureBesideACounterThatNeverEndsIsGivenUp) {
-    Allow("endless loop: the script never waits, line: 3");
+    Allow("endless loop: the script never waits, line: 5");
     PlayScript("@author Start.\n*label top\n*background bFerry\n*set $n = $n + 1\n*goto top\n@author Never.\n");
     TapScenery();
     WaitForDialog<Alert>(3);
@@ -248,8 +249,9 @@ TEST_P(EndlessLoops, AreGivenUpWithinTheSecondsOfTwoPasses) {
     /// Two passes of the slowest of these, with room to spare; a hundred of any of them take a minute or more.
     constexpr double FEW_SECONDS = 12;
     Allow("endless loop: the script never waits");
+    // A condition on the way round that never fails: the loop's pictures are what give it up.
     PlayScript("@author Start.\n" + GetParam().Before + "*label a\n" + GetParam().Body +
-               "\n*set $n = $n + 1\n*goto a\n@author Never.\n");
+               "\n*set $n = $n + 1\n*if $n > 0\n*goto a\n*end\n@author Never.\n");
     TapScenery();
     const qint64 start = FrameClock::NowMs();
     ASSERT_TRUE(StepUntil([] { return HasDialog<Alert>(); }, FEW_SECONDS))
