@@ -164,7 +164,7 @@ Routes AuthRoutes() {
     return {
         {"auth/register", Changing(WithAccount<Register>, Access::OPEN)},
         {"auth/authenticate", Changing(WithAccount<Authenticate>, Access::OPEN)},
-        {"auth/login", {Login, Access::OPEN}},
+        {"auth/login", Changing(Login, Access::OPEN)},
         {"auth/migratecrossplatform", Changing(Migrate, Access::OPEN)},
         {"auth/refresh", {Refresh, Access::OPEN}},
         {"auth/restore", Changing(WithAccount<Authenticate>)},
