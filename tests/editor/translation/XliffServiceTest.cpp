@@ -222,11 +222,17 @@ TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfUnitsTwice) {
                           Unit("_3", "Три", QString::fromUtf16(u"\u200B")) +
                           "<trans-unit><source>Без id</source><target>x</target></trans-unit>" +
                           Unit("_4", "Четыре", std::nullopt) + Unit("_4", "Четыре", QString("Four")) +
-                          Unit("_4", "Четыре", QString("Second")));
+                          Unit("_4", "Четыре", QString("Second")) + Unit("_4", "Четыре", QString("bell &#1;")) +
+                          Unit("_4", "Четыре", QString("Long ").repeated(30000)) + Unit("_9", "Девять", "Nine") +
+                          Unit("_9", "Девять", "Neun"));
     WriteSkeleton(skeleton, "%_1%\n%_2%\n%_3%\n%_4%\n%_5%\n");
     QStringList warnings;
     const QString script = XliffService().CreateStoryScript(xliff, skeleton, "Один\nДва\nТри\nЧетыре\nПять", warnings);
     EXPECT_EQ(script, "Один\nДва\nТри\nFour\nПять");
+    // Each translation left out is named by what it holds, or by the character that no chapter can, beside what its
+    // line now reads; one too long for any line is named by its start.
+    const std::string second = "_4: the file holds another unit with this id, whose translation comes first, so this "
+                               "translation is not used: ";
     EXPECT_THAT(
         Lines(warnings.join('\n')),
         testing::UnorderedElementsAre(
@@ -234,8 +240,13 @@ TEST(XliffService, WarnsOfMissingAndEmptyTargetsAndOfUnitsTwice) {
             "_2: the file has no translation for this text, so the chapter's is kept: Два Line 2 now reads: Два",
             "_3: the file has no translation for this text, so the chapter's is kept: Три Line 3 now reads: Три",
             "_5: the file has no translation for this text, so the chapter's is kept: Пять Line 5 now reads: Пять",
-            "_4: the file holds another unit with this id, whose translation is imported; this one's is not: "
-            "Четыре"));
+            second + "Second Line 4 now reads: Four",
+            "_4: line 1 of the file holds U+0001, which a chapter cannot hold, so the translation is not used. Line 4 "
+            "now reads: Four",
+            second + QString("Long ").repeated(20).toStdString() + "… Line 4 now reads: Four",
+            "_9: the chapter has no text of this unit, so its translation is not imported.",
+            "_9: the file holds another unit with this id, whose translation comes first, so this translation is not "
+            "used: Neun"));
 }
 
 TEST(XliffService, RefusesHostileFilesQuicklyWithoutReadingAnythingElse) {
@@ -1189,8 +1200,9 @@ void Rewrite(const Exported& out, const QByteArray& target, const char* source, 
         if (laid == Units::REVERSED) {
             body.prepend_move(unit);
         } else if (laid == Units::TWICE) {
-            pugi::xml_node copy = body.insert_copy_after(unit, unit);
-            copy.child("target").text().set("Second");
+            pugi::xml_node second = body.insert_copy_after(unit, unit).child("target");
+            second.remove_children();
+            second.text().set("Second");
         }
     }
     ASSERT_TRUE(document.save_file(out.Xliff.toStdString().c_str(), "", pugi::format_raw, pugi::encoding_utf8));
@@ -1309,10 +1321,18 @@ TEST(XliffService, GivesEveryKindOfUnitBackAsTheAuthorsLineWhateverItsFileHolds)
                     });
                     // Every warning of a unit's line ends with what the line reads.
                     for (const QString& w : warnings) {
-                        if (w.startsWith(id + ": ") && !w.contains("another unit with this id")) {
+                        if (w.startsWith(id + ": ")) {
                             EXPECT_TRUE(w.endsWith(reads)) << name << ": " << w.toStdString();
                         }
                     }
+                    // Of a unit twice, the translation left out is the one named.
+                    const QString second = id +
+                                           ": the file holds another unit with this id, whose translation comes "
+                                           "first, so this translation is not used: Second " +
+                                           reads;
+                    EXPECT_EQ(warnings.count(second), laid == Units::TWICE && target.Text ? 1 : 0)
+                        << name << ": " << id.toStdString() << "\n"
+                        << warnings.join('\n').left(2000).toStdString();
                     if (edited) {
                         EXPECT_EQ(now, text) << name << ": " << id.toStdString();
                         continue;

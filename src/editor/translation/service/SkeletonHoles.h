@@ -32,6 +32,9 @@ struct ImportedUnit {
     QString Refusal;
     /// The length of a target longer than any line can be, which is not kept: the original stays in its hole.
     std::optional<qsizetype> TooLong;
+    /// What is said of the translations of other units of this id in the file, which are not taken: each is said at
+    /// the unit's line, with what the line reads.
+    QStringList NotTaken;
 
     /// What a hole keeps where its translation is not taken: the chapter's own text.
     const QString& Kept() const {

@@ -527,6 +527,18 @@ bool ShowsNothing(QStringView text) {
                        [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Format; });
 }
 
+/// What is said of a translation that another unit of its id comes before: the translation left out, a character that
+/// no chapter can hold by its line in the file, and one that no line can hold by its start.
+QString NotTakenWarning(const QString& unitId, const ImportedUnit& entry, const std::optional<Unfit>& unfit,
+                        const QString& target, const XliffImportTexts& texts) {
+    constexpr qsizetype SHOWN_START = 100;
+    if (entry.Refused) {
+        return Refused(texts.RefusedCharacter, unitId, *unfit);
+    }
+    const QString shown = entry.TooLong ? target.left(SHOWN_START) + u'…' : target;
+    return XliffImportTexts::Fill(texts.SecondUnit, {{u"unit", unitId}, {u"target", shown}});
+}
+
 /// The file's units by their ids, each with its original and what its translation holds. Of units that share an id,
 /// the first that holds a translation is taken, and any other translation is named. What a chapter cannot hold is
 /// said in `warnings`.
@@ -568,7 +580,9 @@ std::map<QString, ImportedUnit> ReadUnits(Loaded& loaded, const QString& prefix,
         const auto [taken, added] = units.try_emplace(unitId);
         if (!added && (taken->second.Target || !entry.Target)) {
             if (entry.Target) {
-                warnings << XliffImportTexts::Fill(texts.SecondUnit, {{u"unit", unitId}, {u"source", entry.Source}});
+                // A translation too long for any line was kept only by its length.
+                const QString& left = entry.TooLong ? *value : *entry.Target;
+                taken->second.NotTaken << NotTakenWarning(unitId, entry, unfit, left, texts);
             }
             continue;
         }
@@ -801,6 +815,20 @@ void KeepWhatChangesALine(const AuthorsChapter& chapter, const QString& authors,
         for (const QString& id : trial.Kept()) {
             filled[i].Warnings << XliffImportTexts::Fill(
                 texts.LineChanged, {{u"unit", id}, {u"line", QString::number(i + 1)}, {u"target", *units[id].Target}});
+        }
+    }
+}
+
+/// The translations that other units of an id left out are said at the line of the unit's text, after what the line
+/// says of the one taken, so that each is told beside what the line reads.
+void NameWhatIsNotTaken(const AuthorsChapter& chapter, std::vector<FilledLine>& filled,
+                        std::map<QString, ImportedUnit>& units) {
+    for (size_t i = 0; i < filled.size(); ++i) {
+        for (const QString& id : SkeletonHoles::HolesOf(chapter.Skeleton[i].Text, true)) {
+            const auto unit = units.find(id);
+            if (unit != units.end()) {
+                filled[i].Warnings << std::exchange(unit->second.NotTaken, {});
+            }
         }
     }
 }
@@ -1057,6 +1085,7 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
                            Utf8(skeletonPath + " was not made from the chapter: none of its lines is the chapter's"));
     }
     KeepWhatChangesALine(authors, chapter, filled, units, texts);
+    NameWhatIsNotTaken(authors, filled, units);
     // Each warning of a line says what the line reads now, whatever went into it.
     for (size_t i = 0; i < filled.size(); ++i) {
         const QString reads =
@@ -1072,6 +1101,8 @@ QString XliffService::CreateStoryScript(const QString& xliffPath, const QString&
             }
             warnings << XliffImportTexts::Fill(texts.NoHole, {{u"unit", id}});
         }
+        // The chapter has no line of the unit: its other translations are said alone.
+        warnings << unit.NotTaken;
     }
     return StringExtenstions::StripIncompatibleSymbols(
         Joined(authors.Lines, [&](size_t i) -> const QString& { return filled[i].Text; }));

@@ -65,10 +65,10 @@ struct XliffImportTexts {
     /// line of the file and the character's code.
     QString IdCharacter = ":unit:: line :line: of the file holds :character: in the unit's id, which a chapter cannot "
                           "hold, so no place of the chapter is this unit's and it is not imported.";
-    /// A translated unit whose id another unit of the file has, whose translation is taken; also filled with its
-    /// original (":source:").
-    QString SecondUnit = ":unit:: the file holds another unit with this id, whose translation is imported; this one's "
-                         "is not: :source:";
+    /// A translated unit whose id another unit of the file has, whose translation comes first and is the one read;
+    /// also filled with the translation that is left out (":target:").
+    QString SecondUnit = ":unit:: the file holds another unit with this id, whose translation comes first, so this "
+                         "translation is not used: :target:";
     /// Follows each warning of a line: what the line of the chapter reads after the import (":text:").
     QString NowReads = "Line :line: now reads: :text:";
 
