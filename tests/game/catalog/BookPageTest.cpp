@@ -145,6 +145,25 @@ TEST_F(BookPage, FollowsAChapterThatAnotherDeviceHasOpenedSince) {
     EXPECT_EQ(Server().Keys(), 0);
 }
 
+// The home's banner of the book follows the server too, once the page has asked: back from the page, its button shows
+// no price for the chapter that the other device has opened.
+TEST_F(BookPage, TheBannerFollowsTheServerOnceThePageHasAsked) {
+    OpenPage(1, 3);
+    ClosePage();
+    ASSERT_EQ(TextOf("StartLastReadBook/PriceText"), "3");
+    Server().Call("progress/read", {{"bookId", LIGHTHOUSE}});
+
+    OpenBook(LIGHTHOUSE);
+    const QString going = StringExtenstions::Capitalize(Translate("#continue"));
+    WaitFor("the page to follow the server", [&] { return TextOf("StartBookText") == going; });
+    ClosePage();
+    WaitFor("the banner to follow the server", [] { return !Find("StartLastReadBook/PriceText"); });
+    Tap("StartLastReadBook");
+    WaitForScreen<StoryScreen>();
+    EXPECT_FALSE(HasDialog<FastBuyDialog>());
+    EXPECT_EQ(Server().Keys(), 0);
+}
+
 TEST_F(BookPage, TheBannerStartsTheLastReadBookAtOnce) {
     OpenPage(1, 3);
     ClosePage();

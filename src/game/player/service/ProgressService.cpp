@@ -65,6 +65,7 @@ Task<> ProgressService::InitProgress() {
     std::vector<Ref<Book>> oldBooks = _bookService->OldBooks();
     std::erase_if(oldBooks, [this](const Ref<Book>& book) { return HasBookProgress(book->Id); });
     _bookService->SetOldBooks(std::move(oldBooks));
+    OnRefilled.Invoke();
 }
 
 void ProgressService::Clear() {

@@ -8,6 +8,7 @@
 #include "game/player/service/KeptProgress.h"
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
+#include "platform/base/Event.h"
 
 namespace Taleon {
 
@@ -40,8 +41,10 @@ public:
 
     Task<> Init();
     /// Refills both caches once the server has answered, and takes the books that the player has started off the list
-    /// of old books.
+    /// of old books; then raises `OnRefilled`.
     Task<> InitProgress();
+    /// The caches hold the server's progress afresh: what another device of the account has read or opened since shows.
+    Event<> OnRefilled;
     void Clear();
     /// Drops the books' story states, to free memory.
     void ClearStates();

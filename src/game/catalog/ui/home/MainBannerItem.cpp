@@ -45,18 +45,37 @@ void MainBannerItem::InitBanner(int bookId) {
 
 void MainBannerItem::GenerateBook(int bookId) {
     _loadedBook = _bookService->GetBook(bookId);
-    _lastChapter = _loadedBook ? _readingService->FindChapterForRead(bookId) : nullptr;
-    if (!_lastChapter) {
+    if (!FindChapterForRead()) {
         return;
     }
-    const Ref<ChapterProgress> progress = _progressService->FindChapterProgress(_lastChapter->Id);
-    _lastChapter->IsChapterInProgress =
-        progress && progress->Status == ChapterProgress::IN_PROGRESS && progress->CurrentStep > 0;
-    _lastChapter->IsLast = _progressService->IsChapterLast(bookId, _lastChapter->Id, _lastChapter->Index);
     _bookName->RenderText(_loadedBook->Title);
     _bookTags->RenderText(_loadedBook->Tags.join("  ·  "));
     UpdatePlayButton(_lastChapter);
     UpdateCover(bookId);
+    // The book's page may read where the server stands while the banner shows: another device may have opened a
+    // chapter since, whose price the button no longer asks.
+    _progressService->OnRefilled.Unsubscribe(this);
+    _progressService->OnRefilled.Subscribe(this, &MainBannerItem::FollowServer);
+}
+
+bool MainBannerItem::FindChapterForRead() {
+    _lastChapter = _loadedBook ? _readingService->FindChapterForRead(_loadedBook->Id) : nullptr;
+    if (!_lastChapter) {
+        return false;
+    }
+    const Ref<ChapterProgress> progress = _progressService->FindChapterProgress(_lastChapter->Id);
+    _lastChapter->IsChapterInProgress =
+        progress && progress->Status == ChapterProgress::IN_PROGRESS && progress->CurrentStep > 0;
+    _lastChapter->IsLast = _progressService->IsChapterLast(_loadedBook->Id, _lastChapter->Id, _lastChapter->Index);
+    return true;
+}
+
+void MainBannerItem::FollowServer() {
+    if (!Owner() || !FindChapterForRead()) {
+        return;
+    }
+    HidePrice();
+    UpdatePlayButton(_lastChapter);
 }
 
 Task<> MainBannerItem::UpdatePlayButton(Ref<Chapter> chapter) {

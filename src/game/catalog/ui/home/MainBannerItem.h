@@ -22,6 +22,9 @@ public:
 
 private:
     void GenerateBook(int bookId);
+    /// The chapter that the button reads, as the caches have it now; false where there is none.
+    bool FindChapterForRead();
+    void FollowServer();
     Task<> UpdatePlayButton(Ref<Chapter> chapter);
     Task<bool> CanShowPrice(Ref<Chapter> chapter);
     Task<> UpdateCover(int bookId);
