@@ -6,7 +6,6 @@
 #include "engine/instruction/FlowInstructions.h"
 #include "engine/parser/ScriptProductParser.h"
 #include "engine/state/GlobalVarsState.h"
-#include "engine/state/StoredKeys.h"
 #include "engine/state/StoryState.h"
 #include "platform/async/FrameClock.h"
 #include "platform/json/Json.h"
@@ -16,13 +15,15 @@ namespace {
 
 const auto LOG = LoggerFactory::GetLogger("StoryEngine");
 
-OptionalValue FindValue(const QHash<QString, ExpressionValue>& values, const QString& name) {
-    const auto found = values.constFind(name);
-    return found == values.constEnd() ? std::nullopt : OptionalValue(*found);
+OptionalValue FindValue(const ValueTable<ExpressionValue>& values, const QString& name) {
+    const auto* found = values.EntryNamed(name);
+    return found ? OptionalValue(found->Held) : std::nullopt;
 }
 
 std::size_t HashOf(const ExpressionValue& value) {
-    return qHashMulti(0, int(value.ValueType()), value.AsString());
+    // Equal where the values are: of one type, and the same. A number is not written out as its text for it.
+    return std::visit([&value](const auto& held) { return qHashMulti(0, int(value.ValueType()), held); },
+                      value.Value());
 }
 
 std::size_t HashOf(const QString& value) {
@@ -32,26 +33,30 @@ std::size_t HashOf(const QString& value) {
 } // namespace
 
 template <class Value>
-void StoryEngine::Store(QHash<QString, Value>& values, std::size_t table, const QString& key, const Value& value) {
-    // The sum of the entries' numbers, kept as they change, tells the values in any order.
-    const auto found = values.find(key);
-    if (found == values.end()) {
-        values.insert(key, value);
-    } else if (*found != value) {
-        _valuesSum -= qHashMulti(table, key, HashOf(*found));
-        *found = value;
-    } else {
+void StoryEngine::Store(ValueTable<Value>& values, std::size_t table, const QString& key, const Value& value) {
+    // The sum of the entries' numbers, kept as they change, tells the values in any order. A place may share the
+    // table: it is copied only for a write that changes it.
+    const auto* entry = values.EntryNamed(key);
+    if (entry && entry->Held == value) {
         return;
     }
-    _valuesSum += qHashMulti(table, key, HashOf(value));
+    std::size_t name = 0;
+    if (!entry) {
+        name = values.Add(key, value);
+    } else {
+        name = entry->Hash;
+        _valuesSum -= qHashMulti(table, name, HashOf(entry->Held));
+        values.ToWrite(entry) = value;
+    }
+    _valuesSum += qHashMulti(table, name, HashOf(value));
     ++_changes;
 }
 
 std::size_t StoryEngine::SumOfValues() const {
     std::size_t total = 0;
     const auto add = [&total](std::size_t table, const auto& values) {
-        for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
-            total += qHashMulti(table, entry.key(), HashOf(entry.value()));
+        for (const auto& entry : values) {
+            total += qHashMulti(table, entry.Hash, HashOf(entry.Held));
         }
     };
     add(1, _vars);
@@ -142,7 +147,7 @@ void StoryEngine::Unbind() {
 }
 
 OptionalValue StoryEngine::GetVarValue(const QString& name) const {
-    OptionalValue value = FindValue(_vars, StoredKeys::KeyOf(_vars, name));
+    OptionalValue value = FindValue(_vars, name);
     if (!value && ReadingNothing) {
         ReadingNothing(name);
     }
@@ -150,29 +155,30 @@ OptionalValue StoryEngine::GetVarValue(const QString& name) const {
 }
 
 void StoryEngine::SetVarValue(const QString& name, const ExpressionValue& value) {
-    Store(_vars, 1, StoredKeys::KeyOf(_vars, name), value);
+    Store(_vars, 1, name, value);
     if (SaveVariable) {
         SaveVariable(name, value.AsString());
     }
 }
 
 OptionalValue StoryEngine::GetGlobalValue(const QString& name) const {
-    return FindValue(_globalVars, StoredKeys::KeyOf(_globalVars, name));
+    return FindValue(_globalVars, name);
 }
 
 void StoryEngine::SetGlobalValue(const QString& name, const ExpressionValue& value) {
-    Store(_globalVars, 3, StoredKeys::KeyOf(_globalVars, name), value);
+    Store(_globalVars, 3, name, value);
     if (SaveGlobalVariable) {
         SaveGlobalVariable(name, value.AsString());
     }
 }
 
 QString StoryEngine::GetChoiceValue(const QString& choiceId) const {
-    return _choices.value(StoredKeys::KeyOf(_choices, choiceId));
+    const auto* answer = _choices.EntryNamed(choiceId);
+    return answer ? answer->Held : QString();
 }
 
 void StoryEngine::SetChoiceValue(const QString& choiceId, const QString& answer) {
-    Store(_choices, 2, StoredKeys::KeyOf(_choices, choiceId), answer);
+    Store(_choices, 2, choiceId, answer);
     if (SaveChoice) {
         SaveChoice(choiceId, answer);
     }
@@ -427,9 +433,9 @@ void StoryEngine::Reopen(const Place& left, const Place& asParsed) {
     opened.ValuesSum = left.ValuesSum;
     GoBackTo(opened);
     // The answers are texts already; a variable comes back as the text that was saved of it.
-    for (auto entry = left.Variables.cbegin(); entry != left.Variables.cend(); ++entry) {
-        if (entry->ValueType() != ExpressionValueType::STRING) {
-            Store(_vars, 1, entry.key(), ExpressionValue::NewString(entry->AsString()));
+    for (const auto& [hash, name, value] : left.Variables) {
+        if (value.ValueType() != ExpressionValueType::STRING) {
+            Store(_vars, 1, name, ExpressionValue::NewString(value.AsString()));
         }
     }
     _currentStep = left.Current ? left.Current->Line : 0;

@@ -4,6 +4,7 @@
 #include "engine/instruction/LabelIndex.h"
 #include "engine/instruction/RunCursors.h"
 #include "engine/method/CallRegistration.h"
+#include "engine/state/ValueTable.h"
 #include "platform/async/Task.h"
 #include "platform/base/Event.h"
 #include "platform/base/Ref.h"
@@ -129,9 +130,9 @@ public:
     /// reader's ways on from one.
     struct Place {
         BaseInstruction* Current = nullptr;
-        QHash<QString, ExpressionValue> Variables;
-        QHash<QString, ExpressionValue> Globals;
-        QHash<QString, QString> Choices;
+        ValueTable<ExpressionValue> Variables;
+        ValueTable<ExpressionValue> Globals;
+        ValueTable<QString> Choices;
         RunMarks Marks;
         /// The cursors as a number: equal where they are.
         std::size_t Cursors = 0;
@@ -183,7 +184,7 @@ private:
     /// Stores the value in the table numbered `table`, counting it as a change where it is one.
     std::size_t SumOfValues() const;
     template <class Value>
-    void Store(QHash<QString, Value>& values, std::size_t table, const QString& key, const Value& value);
+    void Store(ValueTable<Value>& values, std::size_t table, const QString& key, const Value& value);
     bool MoveNext();
     void ExecuteCurrent();
 
@@ -193,9 +194,9 @@ private:
     Ref<Taleon::ProductsGroup> _productsGroup;
     std::unordered_map<QString, CallRegistration> _registrations;
     QHash<QString, Ref<IScriptFunction>> _functions;
-    QHash<QString, ExpressionValue> _vars;
-    QHash<QString, ExpressionValue> _globalVars;
-    QHash<QString, QString> _choices;
+    ValueTable<ExpressionValue> _vars;
+    ValueTable<ExpressionValue> _globalVars;
+    ValueTable<QString> _choices;
 
     BaseInstruction* _currentInstruction = nullptr;
     int _currentStep;

@@ -87,6 +87,17 @@ QString ChoiceInstruction::PrepareOptionKey(ChoiceType type, const QString& text
     return type == ChoiceType::TEXT ? PrepareTranslit(text) : text;
 }
 
+const QString& ChoiceInstruction::KeyOf(MadeKey& made, ChoiceType type, int id, const QString& text, bool withId) {
+    if (!made.Made || made.Type != type || made.Id != id || made.Text != text) {
+        made = {.Made = true,
+                .Type = type,
+                .Id = id,
+                .Text = text,
+                .Key = withId ? PrepareChoiceKey(id, type, text) : PrepareOptionKey(type, text)};
+    }
+    return made.Key;
+}
+
 void ChoiceInstruction::Execute(StoryEngine& engine) {
     WaitTap = true; // Also when a parameter fails to evaluate.
     engine.NoteBranching();
@@ -106,8 +117,9 @@ Ref<ChoiceModel> ChoiceInstruction::BuildModel(const IEvalContext& engine) const
     model->ChoiceId = GetChoiceId(engine);
     model->Text = Text;
     model->Type = Type;
-    model->Key = PrepareChoiceKey(model->Id, Type, Text);
+    model->Key = KeyOf(_key, Type, model->Id, Text, true);
     model->Options.reserve(_options.size());
+    _optionKeys.resize(_options.size());
     for (const ChoiceOptionInstruction* option : _options) {
         if (option->CanBeChoose && option->CanShow(engine)) {
             model->AddOption(BuildOptionModel(*option, engine));
@@ -131,7 +143,7 @@ Ref<ChoiceOptionModel> ChoiceInstruction::BuildOptionModel(const ChoiceOptionIns
         .Pan = option.GetPan(engine),
         .IsAd = option.IsAd(engine),
         .Type = Type,
-        .Key = PrepareOptionKey(Type, option.Text),
+        .Key = KeyOf(_optionKeys[std::size_t(option.Id)], Type, 0, option.Text, false),
         .RelationActive = option.CanShowRelation(engine),
         .RelationActor = option.GetRelationActor(engine),
         .RelationType = option.GetRelationType(engine),

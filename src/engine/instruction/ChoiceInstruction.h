@@ -52,8 +52,21 @@ private:
     Ref<ChoiceModel> BuildModel(const IEvalContext& engine) const;
     Ref<ChoiceOptionModel> BuildOptionModel(const ChoiceOptionInstruction& option, const IEvalContext& engine) const;
 
+    /// A key as made last, with what it was made of: a choice is shown again and again, and its text changes only
+    /// where a translation puts another in.
+    struct MadeKey {
+        bool Made = false;
+        ChoiceType Type = ChoiceType::TEXT;
+        int Id = 0;
+        QString Text;
+        QString Key;
+    };
+    static const QString& KeyOf(MadeKey& made, ChoiceType type, int id, const QString& text, bool withId);
+
     std::vector<ChoiceOptionInstruction*> _options;
     ChoiceOptionInstruction* _chosen = nullptr;
+    mutable MadeKey _key;
+    mutable std::vector<MadeKey> _optionKeys;
 };
 
 } // namespace Taleon

@@ -2,8 +2,25 @@
 
 #include <QHashFunctions>
 #include <algorithm>
+#include <cstring>
 
 namespace Taleon {
+namespace {
+
+/// Where two runs of marks first differ. A piece that differs from the one wanted holds few marks that differ, so the
+/// runs are compared a span at a time, which the library does many marks at once.
+std::vector<int>::const_iterator FirstDifference(std::vector<int>::const_iterator at,
+                                                 std::vector<int>::const_iterator end,
+                                                 std::vector<int>::const_iterator wanted) {
+    constexpr std::ptrdiff_t SPAN = 16;
+    while (end - at >= SPAN && std::memcmp(&*at, &*wanted, SPAN * sizeof(int)) == 0) {
+        at += SPAN;
+        wanted += SPAN;
+    }
+    return std::mismatch(at, end, wanted).first;
+}
+
+} // namespace
 
 std::vector<int> RunMarks::Flat() const {
     std::vector<int> marks;
@@ -22,8 +39,23 @@ RunMarks RunCursors::Read(BlockInstruction& root) {
 }
 
 void RunCursors::Restore(BlockInstruction& root, const RunMarks& marks, std::size_t sum) {
-    BringUpToDate(root);
+    if (_blocks.empty() || !root.ReportsRunTo(&_changed)) {
+        TakeWhole(root);
+    }
     Q_ASSERT(marks._groups.size() == _marks._groups.size());
+    // A block changed since the marks were last read is compared as it stands, and the kept marks are not brought up
+    // to date: those that differ from the place's are let go below, and copying them first cost most of a return.
+    const std::size_t changed = _changed.size();
+    for (std::size_t at = 0; at < changed; ++at) {
+        const auto block = std::size_t(_changed[at]);
+        _read.clear();
+        _blocks[block]->SaveRun(_read);
+        const std::span<const int> wanted = MarksOf(block, PieceOf(marks, std::size_t(_pieceOf[block])));
+        if (!std::ranges::equal(_read, wanted)) {
+            const int* written = wanted.data();
+            _blocks[block]->RestoreRun(written);
+        }
+    }
     for (std::size_t group = 0; group < _marks._groups.size(); ++group) {
         const RunMarks::Group& wanted = marks._groups[group];
         if (_marks._groups[group] == wanted) {
@@ -49,7 +81,7 @@ void RunCursors::RestorePiece(std::size_t piece, const std::vector<int>& wanted)
     const std::vector<int>& held = PieceAt(piece);
     const int* blockAt = _blockOfMark.data() + piece * PIECE;
     for (auto at = held.begin();;) {
-        at = std::mismatch(at, held.end(), wanted.begin() + (at - held.begin())).first;
+        at = FirstDifference(at, held.end(), wanted.begin() + (at - held.begin()));
         if (at == held.end()) {
             break;
         }

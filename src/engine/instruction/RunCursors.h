@@ -52,9 +52,10 @@ private:
 
     void BringUpToDate(BlockInstruction& root);
     void TakeWhole(BlockInstruction& root);
-    const std::vector<int>& PieceAt(std::size_t piece) const {
-        return *(*_marks._groups[piece / GROUP])[piece % GROUP];
+    static const std::vector<int>& PieceOf(const RunMarks& marks, std::size_t piece) {
+        return *(*marks._groups[piece / GROUP])[piece % GROUP];
     }
+    const std::vector<int>& PieceAt(std::size_t piece) const { return PieceOf(_marks, piece); }
     std::span<const int> MarksOf(std::size_t block, const std::vector<int>& piece) const;
     /// The piece of `block`, copied first, with its group, where a place shares it.
     std::vector<int>& PieceToWrite(std::size_t block);

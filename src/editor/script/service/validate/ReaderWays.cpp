@@ -96,8 +96,8 @@ public:
 
 /// Whether reopening the chapter would change a value: one that is no text comes back as its text.
 bool ReopeningChanges(const StoryEngine::Place& place) {
-    return std::ranges::any_of(
-        place.Variables, [](const ExpressionValue& value) { return value.ValueType() != ExpressionValueType::STRING; });
+    return std::ranges::any_of(place.Variables,
+                               [](const auto& entry) { return entry.Held.ValueType() != ExpressionValueType::STRING; });
 }
 
 /// The questions to the views in one step that are followed with both answers, one after the other.
