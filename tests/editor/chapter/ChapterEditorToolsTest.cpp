@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace Taleon::Editor {
@@ -75,6 +76,22 @@ protected:
             lines.push_back(call.Args.at(0).get<int>());
         }
         return lines;
+    }
+
+    /// F5 pressed on the chapter: the play started, the keys lent to it. Gives the screen's keys.
+    Ref<ScreenKeys> PlayByKeys(const Ref<ChapterEditorScreen>& screen) {
+        const Ref<ScreenKeys> keys = Get<ScreenStructureManager>()->ScreenUiContainer()->GetComponent<ScreenKeys>();
+        PressKey(Qt::Key_F5);
+        WaitForPlayer(screen);
+        return keys;
+    }
+
+    /// Taps the play on by keys, half a second apart, until `done` or ten taps: Space, or Space and Return by turns.
+    void TapByKeysUntil(const std::function<bool()>& done, bool spaceAndReturn = false) {
+        for (int taps = 0; taps < 10 && !done(); ++taps) {
+            PressKey(spaceAndReturn && taps % 2 == 1 ? Qt::Key_Return : Qt::Key_Space);
+            Step(0.5);
+        }
     }
 
     void WaitForPlayer(const Ref<ChapterEditorScreen>& screen) {
@@ -361,9 +378,7 @@ TEST_F(PlayTest, AChapterIsPlayedAndItsAnswersChosenByKeys) {
                                                  "    @author Silence.\n"
                                                  "*end\n"
                                                  "@author The end.");
-    const Ref<ScreenKeys> keys = Get<ScreenStructureManager>()->ScreenUiContainer()->GetComponent<ScreenKeys>();
-    PressKey(Qt::Key_F5);
-    WaitForPlayer(screen);
+    const Ref<ScreenKeys> keys = PlayByKeys(screen);
     const Ref<SceneObject> stage = Find("Stage");
     EXPECT_FALSE(Page()->Listening) << "the keys are the play's";
     ASSERT_EQ(keys->Ringed(), stage) << (keys->Ringed() ? keys->Ringed()->Name().toStdString() : "no ring");
@@ -374,10 +389,7 @@ TEST_F(PlayTest, AChapterIsPlayedAndItsAnswersChosenByKeys) {
         const Ref<SceneObject> ringed = keys->Ringed();
         return ringed && ringed != stage ? VisibleTexts(ringed).join(" ") : QString();
     };
-    for (int taps = 0; taps < 10 && ringedText().isEmpty(); ++taps) {
-        PressKey(taps % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
-        Step(0.5);
-    }
+    TapByKeysUntil([&] { return !ringedText().isEmpty(); }, true);
     ASSERT_EQ(ringedText(), "Where is everyone?") << "the first answer takes the ring";
     EXPECT_TRUE(InSight(keys->Ringed()));
     Shot("PlayByKeysAnswer");
@@ -391,10 +403,7 @@ TEST_F(PlayTest, AChapterIsPlayedAndItsAnswersChosenByKeys) {
     PressKey(Qt::Key_Return);
     WaitFor("the answer's line", [] { return Marked().back() == 6; });
     WaitFor("the ring back on the stage", [&] { return keys->Ringed() == stage; });
-    for (int taps = 0; taps < 10 && Marked().back() != 8; ++taps) {
-        PressKey(Qt::Key_Space);
-        Step(0.5);
-    }
+    TapByKeysUntil([] { return Marked().back() == 8; });
     EXPECT_EQ(Marked().back(), 8) << "played on to the end";
     EXPECT_EQ(std::ranges::count(Marked(), 4), 0) << "the other answer's line is not reached";
     EXPECT_FALSE(Page()->Listening) << "Space and Return never reached the chapter's text";
@@ -416,18 +425,13 @@ TEST_F(PlayTest, AChoiceOfLooksIsMadeByKeys) {
                                                  "*heroOption FaceASN\n"
                                                  "*end\n"
                                                  "@author The end.");
-    const Ref<ScreenKeys> keys = Get<ScreenStructureManager>()->ScreenUiContainer()->GetComponent<ScreenKeys>();
-    PressKey(Qt::Key_F5);
-    WaitForPlayer(screen);
+    const Ref<ScreenKeys> keys = PlayByKeys(screen);
     const Ref<SceneObject> stage = Find("Stage");
     const auto ringedName = [&] {
         const Ref<SceneObject> ringed = keys->Ringed();
         return ringed && ringed != stage ? ringed->Name() : QString();
     };
-    for (int taps = 0; taps < 10 && ringedName().isEmpty(); ++taps) {
-        PressKey(Qt::Key_Space);
-        Step(0.5);
-    }
+    TapByKeysUntil([&] { return !ringedName().isEmpty(); });
     ASSERT_FALSE(ringedName().isEmpty()) << "the choice's controls take the ring";
     EXPECT_TRUE(InSight(keys->Ringed()));
     for (int tabs = 0; tabs < 6 && ringedName() != "ConfirmButton"; ++tabs) {
