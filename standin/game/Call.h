@@ -35,6 +35,10 @@ struct Call {
         SharedAnswer;
     /// Where set, the request's answer as sent, in place of the JSON that its handler returns.
     std::shared_ptr<const std::string> AnswerText;
+    /// Where set, looks at what the request wrote once its players are saved, before anything of it is kept, and may
+    /// refuse it. The players are saved once a request: a save writes each record out as text to compare it with what
+    /// is stored.
+    std::function<void(const PlayerTable&)> CheckSaved;
 
     Player& Me() const { return Require(Caller, "player"); }
     const GameRules& Rules() const { return Game.Rules(); }

@@ -13,6 +13,17 @@
 #include <iostream>
 
 namespace Taleon::Standin {
+namespace {
+
+/// Writes back what the request changed of its players, and lets the request look at what was written.
+void SavePlayers(Call& call) {
+    call.Players.Save();
+    if (call.CheckSaved) {
+        call.CheckSaved(call.Players);
+    }
+}
+
+} // namespace
 
 Seconds Staging::Now() const {
     return FrozenAt != 0 ? FrozenAt : std::time(nullptr) + ClockOffset;
@@ -114,7 +125,7 @@ std::optional<Json> World::TryReading(const Form& params, const std::function<Js
             return AnswerAfter(std::stoll(writes), key, make);
         };
         Json result = action(call);
-        call.Players.Save();
+        SavePlayers(call);
         transaction.Commit();
         return result;
     } catch (const Database::WriteRefused&) {
@@ -176,7 +187,7 @@ Json World::WriteOnce(const Form& params, const std::function<Json(Call&)>& acti
     Json result;
     try {
         result = action(call);
-        call.Players.Save();
+        SavePlayers(call);
     } catch (...) {
         wroteSecrets = call.Accounts.WroteSecrets();
         throw;

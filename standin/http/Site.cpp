@@ -19,9 +19,8 @@ constexpr std::string_view BEARER = "Bearer ";
 
 /// A handler that changes a player's record on a path that its route does not mark is refused, and nothing of it is
 /// kept: a client that sends the request without a key could have it carried out twice.
-void RequireDeclaredChange(Call& call, const std::string& path, const Route& route) {
-    call.Players.Save();
-    if (call.Players.Wrote() && !route.ChangesRecord) {
+void RequireDeclaredChange(const PlayerTable& players, const std::string& path, const Route& route) {
+    if (players.Wrote() && !route.ChangesRecord) {
         std::cerr << "taleon-standin: " << path << " changed a player's record, and its route does not say so\n";
         throw ApiError(ErrorCode::INTERNAL, path + " changed a player's record, and its route does not say so");
     }
@@ -339,6 +338,7 @@ Answer Site::CallRoute(Request& request, const std::string& name) {
     std::shared_ptr<const std::string> text;
     const std::string bodyHash = request.RequestId.empty() ? std::string() : Replays::BodyHash(request.Form);
     const auto handle = [&](Call& call) {
+        call.CheckSaved = [&](const PlayerTable& players) { RequireDeclaredChange(players, name, route->second); };
         AdmitPlayer(call, route->second.Needs, request.Authorization);
         playerId = call.Caller ? call.Caller->Id : 0;
         const auto act = [&] { return route->second.Handle(call); };
@@ -348,7 +348,6 @@ Answer Site::CallRoute(Request& request, const std::string& name) {
         Json result = request.RequestId.empty() || !call.Caller
                           ? act()
                           : Replays::Serve(call, Replays::PlayerOwner(playerId), key, bodyHash, act);
-        RequireDeclaredChange(call, name, route->second);
         // A sign-in knows its player only now.
         playerId = call.Caller ? call.Caller->Id : 0;
         text = call.AnswerText;
