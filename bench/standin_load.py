@@ -93,11 +93,13 @@ def text_of(size, seed):
 
 
 class Editor:
-    """One author at a chapter of its own, who saves texts one after another over the last one saved."""
+    """One author at a chapter of its own, who saves texts one after another over the last one saved. The authors of
+    a crowd share one sign-in: a user keeps only its newest 32 tokens, so that each signing in for itself would leave
+    all but the last 32 refused."""
 
-    def __init__(self, port, name):
+    def __init__(self, port, name, token):
         self.port = port
-        self.token = editor_token(port)
+        self.token = token
         self.chapter = new_chapter(port, self.token, name)
         self.last_id, self.last_index, self.last_text = 0, 0, None
         self.random = random.Random(name)
@@ -235,7 +237,8 @@ def measure(programs):
             books_url = urllib.parse.urljoin(config_url, "/api/books/all")
 
             read_alone, _, read_alone_lost = Wrk(books_url, BOOK_READERS, ALONE_SECONDS, token=reader).result()
-            editors = [Editor(port, f"Chapter {i}") for i in range(SAVERS)]
+            token = editor_token(port)
+            editors = [Editor(port, f"Chapter {i}", token) for i in range(SAVERS)]
             alone = [editors[0].save() for _ in range(ALONE_SAVES)]
             built_before = book_lists_built(port)
             with Savers(editors) as savers:
@@ -292,7 +295,8 @@ def among_editors(programs, count):
             port = urllib.parse.urlsplit(config_url).port
             status, body, _ = post(port, "/api/auth/login", {"userId": "2", "password": "veteran"})
             reader = json.loads(body)["tokenPair"]["accessToken"]
-            editors = [Editor(port, f"Chapter {i}") for i in range(count)]
+            token = editor_token(port)
+            editors = [Editor(port, f"Chapter {i}", token) for i in range(count)]
             with Savers(editors) as savers:
                 p99, answered, lost = Wrk(urllib.parse.urljoin(config_url, "/api/books/all"), BOOK_READERS,
                                           CROWD_SECONDS, token=reader).result()
