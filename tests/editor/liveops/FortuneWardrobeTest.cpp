@@ -160,6 +160,49 @@ protected:
                   true);
     }
 
+    /// The field that has the keys, or else the control that shows the ring: its name, "" for neither.
+    QString AtKeys() const {
+        for (const Ref<InputField>& field : _dialog->Owner()->GetComponentsInChildren<InputField>()) {
+            if (field->IsFocused()) {
+                return field->Owner()->Name();
+            }
+        }
+        const Ref<SceneObject> ringed = RingedIn(_dialog->Owner());
+        return ringed ? ringed->Name() : QString();
+    }
+
+    /// Tab until the ring is on the control, as a hand walks the form.
+    void TabTo(const Ref<SceneObject>& control) {
+        for (int i = 0; i < 100 && RingedIn(_dialog->Owner()) != control; ++i) {
+            PressKey(Qt::Key_Tab);
+            Step();
+        }
+        ASSERT_EQ(RingedIn(_dialog->Owner()), control);
+    }
+
+    /// Opens a slot of the wheel by keys: Tab to it, then Return.
+    void OpenSlotByKeys(int slot, int prizes) {
+        TabTo(Part("WardrobeSlot" + QString::number(slot))->FindDescendant("SlotButton"));
+        PressKey(Qt::Key_Return);
+        WaitFor("the slot's prizes",
+                [&] { return _dialog->CurrentSlotIndex() == slot && int(_dialog->ListItems().size()) == prizes; });
+        Step(SETTLE_SECONDS);
+    }
+
+    /// A slot's prizes as the server keeps them: that many of the Russian book's hero, each with its picture.
+    static std::string Prizes(int count) {
+        StandIn::Json prizes = StandIn::Json::array();
+        for (int i = 0; i < count; ++i) {
+            prizes.push_back({{"type", "WARDROBE"},
+                              {"prerender", "prRose"},
+                              {"bookId", RUSSIAN_BOOK},
+                              {"actor", "hero"},
+                              {"appearances", {"Rose"}},
+                              {"clothes", {""}}});
+        }
+        return prizes.dump();
+    }
+
     Ref<FortuneWardrobeDialog> _dialog;
 
     StandIn::Json Wheel(int lang) {
@@ -560,6 +603,64 @@ TEST_F(FortuneWardrobe, ARefusedSlotIsToldWhy) {
     Tap("SaveButton");
     CloseAlert("#fortuneWardrobeRefusedBooks", {{"slot", "1"}, {"books", Title(1) + ", " + Title(3)}});
     EXPECT_EQ(Server().Count("editor-api/fortuneWheel/updateWheelSlotByLang"), 0);
+}
+
+// The times and the weight stand on one line with the tick under them: Tab goes along the line and then to the tick,
+// Shift+Tab back the same way.
+TEST_F(FortuneWardrobe, TabWalksTheSlotsTimesAndWeightAsTheyReadOnScreen) {
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    SelectSlot(dialog, 0);
+    const QStringList order = {"StartTimeInput", "EndTimeInput", "WeightInput", "CurrentTimeToggle", "ClearButton"};
+    Tap(order.front());
+    Step();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        PressKey(Qt::Key_Tab);
+        Step();
+        EXPECT_EQ(AtKeys(), order[i]) << "Tab from " << order[i - 1].toStdString();
+    }
+    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+        PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        Step();
+        EXPECT_EQ(AtKeys(), order[i]) << "Shift+Tab from " << order[i + 1].toStdString();
+    }
+}
+
+// Return in a field of the slot's form saves, as it does in the editor's other forms, with the text just typed there.
+TEST_F(FortuneWardrobe, ReturnInAFieldSavesTheSlotWithWhatWasTyped) {
+    PutSlot(5, 14, Prizes(1));
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    SelectSlot(dialog, 5);
+    Tap("WeightInput");
+    PressKey(Qt::Key_End);
+    PressKey(Qt::Key_Backspace);
+    Type("5");
+    PressKey(Qt::Key_Return);
+    WaitFor("an answer", [] { return HasDialog<ConfirmKeeping>() || HasDialog<Alert>(); });
+    if (HasDialog<ConfirmKeeping>()) {
+        Tap("NoButton");
+    }
+    CloseAlert("#fortuneWardrobeSaveSuccess");
+    EXPECT_EQ(Wheel(0)["diamondsSlots"][5]["weight"], 15);
+}
+
+// A slot opens on its first prize in full, under the list's header, whatever the number of its prizes and however far
+// the prizes of the slot before were scrolled.
+TEST_F(FortuneWardrobe, ASlotOpensWithItsFirstPrizeInFull) {
+    constexpr int MANY = 8;
+    PutSlot(5, 3, Prizes(1));
+    PutSlot(6, 3, Prizes(MANY));
+    Open();
+    const struct {
+        int Slot, Prizes;
+    } slots[] = {{6, MANY}, {0, 3}, {5, 1}, {6, MANY}, {6, MANY}};
+    for (const auto& [slot, prizes] : slots) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        OpenSlotByKeys(slot, prizes);
+        EXPECT_TRUE(InSight(_dialog->ListItems().front()->Owner()));
+        // The ring on the last prize scrolls the list as far as it goes.
+        TabTo(_dialog->ListItems().back()->Owner()->FindDescendant("DelButton"));
+        EXPECT_TRUE(InSight(_dialog->ListItems().back()->Owner()));
+    }
 }
 
 TEST_F(FortuneWardrobe, SlotsShowTheirIconCountOrPicture) {

@@ -105,6 +105,7 @@ void FortuneWardrobeDialog::Describe(Describer<FortuneWardrobeDialog>& d) {
              &FortuneWardrobeDialog::_translator, &FortuneWardrobeDialog::_bookService,
              &FortuneWardrobeDialog::_characterService, &FortuneWardrobeDialog::_contentPreviewService);
     d.Bind("ContentItems", &FortuneWardrobeDialog::_specialItemsContainer);
+    d.Bind("PrizeList", &FortuneWardrobeDialog::_prizeList);
     d.Bind("AddContent", &FortuneWardrobeDialog::_addContentObj);
     d.Bind("NewButton", &FortuneWardrobeDialog::_addButtonObj);
     d.Bind("LangDropdown", &FortuneWardrobeDialog::_dropLang);
@@ -552,6 +553,10 @@ Task<> FortuneWardrobeDialog::CreateWardrobeItems(int slotIndex) {
     _isUpdating = true;
     try {
         SceneObjectExtension::RemoveChildren(_specialItemsContainer);
+        // The list keeps its scroll as its rows are made again: a slot opens on its first prize in full, however far
+        // the prizes of the slot before were scrolled.
+        _prizeList->StopMovement();
+        _prizeList->SetOffset({0, 0});
         const FortuneWheelSlotDescriptor& slot = Slots()[slotIndex];
         _startTimeInput->SetText(ShownStart(slot.StartTime));
         _endTimeInput->SetText(ShownEnd(slot.EndTime));

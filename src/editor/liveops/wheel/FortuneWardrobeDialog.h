@@ -147,6 +147,7 @@ private:
     Ref<ContentPreviewService> _contentPreviewService;
 
     Ref<SceneObject> _specialItemsContainer;
+    Ref<ScrollView> _prizeList;
     Ref<SceneObject> _addContentObj;
     Ref<SceneObject> _addButtonObj;
     Ref<Dropdown> _dropLang;

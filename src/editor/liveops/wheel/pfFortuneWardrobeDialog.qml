@@ -9,7 +9,9 @@ DialogFrame {
     title: "#fortuneWardrobeTitle"
     glyph: "wheel"
     closeName: "CloseButton"
-    // Tab walks the wheel's slots, the language, the chosen slot's prizes with their form, and Save.
+    // Tab walks the wheel's slots, the language, the chosen slot's prizes with their form, and Save; Return in a field
+    // saves.
+    submitName: "SaveButton"
     keyControls: "WardrobeSlot0 WardrobeSlot1 WardrobeSlot2 WardrobeSlot3 WardrobeSlot4 WardrobeSlot5 WardrobeSlot6 WardrobeSlot7 LangDropdown ActiveView SaveButton"
     frameWidth: 3500
 
@@ -82,7 +84,7 @@ DialogFrame {
                         implicitHeight: prizeList.implicitHeight
 
                         // The padding keeps the ring of a prize row, which fills the list, inside the list that clips it.
-                        ScrollList { id: prizeList; width: parent.width; contentName: "ContentScroll"; listName: "ContentItems"; maxHeight: 380; spacing: Theme.gapSmall / 2; padding: Theme.gapSmall }
+                        ScrollList { id: prizeList; name: "PrizeList"; width: parent.width; contentName: "ContentScroll"; listName: "ContentItems"; maxHeight: 380; spacing: Theme.gapSmall / 2; padding: Theme.gapSmall }
                     }
                     RowLayout {
                         spacing: Theme.gap
@@ -128,7 +130,6 @@ DialogFrame {
 
                             Caption { text: "#fortuneWardrobeStart"; centered: false }
                             TextField { name: "StartTimeInput"; placeholder: "#fortuneWardrobeFromAlways"; Layout.fillWidth: true }
-                            CheckBox { name: "CurrentTimeToggle"; text: "#fortuneWardrobeCurrentTime" }
                         }
                         ColumnLayout {
                             spacing: 0
@@ -149,6 +150,9 @@ DialogFrame {
                             TextField { name: "WeightInput"; placeholder: "10"; Layout.fillWidth: true }
                         }
                     }
+                    // Under the line of the times, not inside its first column: Tab goes along the line before it
+                    // reaches the tick, and the tick stays in its place while it hides the start's field.
+                    CheckBox { name: "CurrentTimeToggle"; text: "#fortuneWardrobeCurrentTime" }
                     ActionButton { name: "ClearButton"; text: "#fortuneWardrobeClear"; glyph: "trash"; tone: "danger"; compact: true; Layout.alignment: Qt.AlignLeft }
                 }
             }
