@@ -146,12 +146,12 @@ void StoryEngine::Unbind() {
     _cursors.Release();
 }
 
-OptionalValue StoryEngine::GetVarValue(const QString& name) const {
-    OptionalValue value = FindValue(_vars, name);
-    if (!value && ReadingNothing) {
+const ExpressionValue* StoryEngine::HeldVarValue(const QString& name) const {
+    const auto* found = _vars.EntryNamed(name);
+    if (!found && ReadingNothing) {
         ReadingNothing(name);
     }
-    return value;
+    return found ? &found->Held : nullptr;
 }
 
 void StoryEngine::SetVarValue(const QString& name, const ExpressionValue& value) {
@@ -236,7 +236,14 @@ void StoryEngine::SaveChoosedActor(const ChoiceInstruction& choice, int optionId
 }
 
 bool StoryEngine::Goto(const QString& labelName) {
-    LabelInstruction* label = FindLabel(labelName);
+    return JumpTo(FindLabel(labelName));
+}
+
+bool StoryEngine::Jump(const GotoInstruction& jump) {
+    return JumpTo(_labels.Find(jump));
+}
+
+bool StoryEngine::JumpTo(LabelInstruction* label) {
     if (label) {
         Goto(*label);
         NoteJump(*label);
@@ -453,8 +460,12 @@ void StoryEngine::ExecuteNext() {
 
 void StoryEngine::RunStep(bool executeCurrentFirst) {
     const Ref<StoryEngine> keepAlive = this; // The listener may drop the engine when it is told `Finish`.
-    for (int executed = ExecuteUntilWaiting(executeCurrentFirst); executed > 0; --executed) {
-        DispatchLineChanged();
+    const int executed = ExecuteUntilWaiting(executeCurrentFirst);
+    // A step of a long loop executes millions of lines: where no one listens, none is raised.
+    if (!OnLineChanged.IsEmpty()) {
+        for (int line = 0; line < executed; ++line) {
+            DispatchLineChanged();
+        }
     }
     if (const int line = std::exchange(_endlessAt, 0); line != 0) {
         OnEndlessLoop(line);
@@ -470,6 +481,9 @@ int StoryEngine::ExecuteUntilWaiting(bool executeCurrentFirst) {
     if (std::exchange(_readerHasAPart, false)) {
         StartAfterTheReader();
     }
+    // The listener is told of each move: the one of the step's start is held for the step, so that each move need
+    // not hold it again; one set meanwhile is held by the engine.
+    const Ref<IStoryEngineListener> listener = StoryController;
     int executed = 0;
     if (executeCurrentFirst && CountMoves(1)) {
         ExecuteCurrent();
@@ -494,8 +508,8 @@ int StoryEngine::ExecuteUntilWaiting(bool executeCurrentFirst) {
 }
 
 bool StoryEngine::MoveNext() {
-    if (const Ref<IStoryEngineListener> listener = StoryController) {
-        listener->ChangeLastInstruction(_currentInstruction);
+    if (StoryController) {
+        StoryController.Get()->ChangeLastInstruction(_currentInstruction);
     }
     _currentInstruction = _script->GetNext();
     if (!_currentInstruction || _stopped) {

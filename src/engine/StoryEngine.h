@@ -15,6 +15,7 @@
 namespace Taleon {
 
 class ChoiceInstruction;
+class GotoInstruction;
 class IStoryEngineListener;
 class ScriptParser;
 struct GlobalVarsState;
@@ -86,7 +87,7 @@ public:
     /// Their owner calls this when it is destroyed.
     void Unbind();
 
-    OptionalValue GetVarValue(const QString& name) const override;
+    const ExpressionValue* HeldVarValue(const QString& name) const override;
     void SetVarValue(const QString& name, const ExpressionValue& value);
     OptionalValue GetGlobalValue(const QString& name) const;
     void SetGlobalValue(const QString& name, const ExpressionValue& value);
@@ -101,6 +102,8 @@ public:
     void Choose(const QString& choiceId, int optionId);
     /// Makes the next step go on after the label. False when there is no such label.
     bool Goto(const QString& labelName);
+    /// The same for the label that the jump names.
+    bool Jump(const GotoInstruction& jump);
     void Goto(BaseInstruction& target);
     /// Moves on to the next instruction, if there is one, without executing it, so that a save lies past this one.
     void GoToNextLineForSave();
@@ -176,6 +179,7 @@ private:
     /// Notes a jump to `label`. Coming to it again with no value changed since an earlier jump to it, or with no
     /// condition or choice passed on the way, the story goes round for ever, and the chapter is given up.
     void NoteJump(const BaseInstruction& label);
+    bool JumpTo(LabelInstruction* label);
     /// The saved story as a number; 0 without one. It is read whole only where it has changed since it was last read.
     std::size_t SavedStory() const;
     /// How many changes the saved story has had; 0 without one.

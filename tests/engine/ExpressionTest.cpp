@@ -5,12 +5,15 @@ namespace {
 
 using Cases = std::initializer_list<std::pair<QString, QString>>;
 
-/// The value's text, or "failed" when the assignment was logged as an error.
-QString Evaluate(const QString& expression) {
-    const auto state = JsonRules::FromText<Ref<StoryState>>(R"({
+Ref<StoryState> SavedState() {
+    return JsonRules::FromText<Ref<StoryState>>(R"({
         "variables": {"saved": "True", "count": 3}, "choices": {"door": "1"},
         "relations": {"anna": 5, "ben": 0}, "relationTypes": {"anna": "lover"}, "properties": {"gold": 2}})");
-    Playthrough story("*set $result = " + expression, 0, state);
+}
+
+/// The value's text, or "failed" when the assignment was logged as an error.
+QString Evaluate(const QString& expression) {
+    Playthrough story("*set $result = " + expression, 0, SavedState());
     story.Run();
     return story.Problems.Messages().isEmpty() ? story.Engine->GetVarValue("result").value().AsString() : "failed";
 }
@@ -42,6 +45,45 @@ TEST(Expressions, MixedTypesCompareAsIntegersAndUnsetVariablesAsBooleans) {
                               "!$unset",        "!'Y'",        "!!' Да '",          "!(b > a)",
                               "2 >= 2",         "1 <= 2",      "true || missing()", "!(false && missing())"}) {
         EXPECT_EQ(Evaluate(holds), "True") << holds;
+    }
+}
+
+const char* const SUMS_AND_CONDITIONS[] = {"$count",
+                                           "$count - 3",
+                                           "-$count",
+                                           "$saved",
+                                           "$unset",
+                                           "!$unset",
+                                           "'yes'",
+                                           "' Да '",
+                                           "'no'",
+                                           "'7'",
+                                           "word",
+                                           "true",
+                                           "5 / 0",
+                                           "$count * 2",
+                                           "'10' == 10",
+                                           "a != A",
+                                           "!(b > a)",
+                                           "$count > 2 && $saved",
+                                           "0 || $count - 3",
+                                           "$unset == 0",
+                                           "2 >= 3",
+                                           "choosed(door, 1)",
+                                           "-(-2147483647 - 1)"};
+
+TEST(Expressions, AConditionAndASumReadTheValueAsItIsSet) {
+    // The engine computes conditions and the operands of a sum without making their values: each reads as the value
+    // that the same expression sets would. A condition needs an operator, so it is said twice over.
+    for (const char* expression : SUMS_AND_CONDITIONS) {
+        Playthrough story(
+            QString("*set $value = %1\n*set $sum = 0 + (%1)\n*if !!(%1)\n*set $held = 1\n*end").arg(expression), 0,
+            SavedState());
+        story.Run();
+        const OptionalValue value = story.Engine->GetVarValue("value");
+        EXPECT_EQ(story.Engine->GetVarValue("held").has_value(), value && value->AsBoolean()) << expression;
+        EXPECT_EQ(story.Engine->GetVarValue("sum")->AsInt(), value ? value->AsInt() : 0) << expression;
+        EXPECT_TRUE(story.Problems.Messages().isEmpty()) << expression;
     }
 }
 

@@ -9,33 +9,39 @@ OptionalValue ValueOf(const ExpressionPtr& operand, const IEvalContext& context)
     return operand ? operand->GetValue(context) : std::nullopt;
 }
 
-int GetIntValue(const ExpressionPtr& operand, const IEvalContext& context) {
-    const OptionalValue value = ValueOf(operand, context);
-    return value ? value->AsInt() : 0;
+int NumberOf(const ExpressionPtr& operand, const IEvalContext& context) {
+    return operand ? operand->IntOf(context) : 0;
 }
 
-bool GetBoolValue(const ExpressionPtr& operand, const IEvalContext& context) {
-    const OptionalValue value = ValueOf(operand, context);
-    return value && value->AsBoolean();
+bool TruthOf(const ExpressionPtr& operand, const IEvalContext& context) {
+    return operand && operand->IsTrue(context);
 }
 
 /// The operands are widened, so that no result overflows before it is wrapped back.
-ExpressionValue Calculate(OperationType operation, std::int64_t first, std::int64_t second) {
+int Calculate(OperationType operation, std::int64_t first, std::int64_t second) {
     using enum OperationType;
-    const auto wrap = [](std::int64_t result) { return ExpressionValue::NewInt(static_cast<int>(result)); };
     // clang-format off
     switch (operation) {
-    case Add:         return wrap(first + second);
-    case Substract:   return wrap(first - second);
-    case Multiply:    return wrap(first * second);
-    case Division:    return wrap(second == 0 ? 0 : first / second);
-    case Modulus:     return wrap(second == 0 ? first : first % second);
-    case Minus:       return wrap(-first);
-    case More:        return ExpressionValue::NewBoolean(first > second);
-    case MoreOrEqual: return ExpressionValue::NewBoolean(first >= second);
-    case Less:        return ExpressionValue::NewBoolean(first < second);
-    case LessOrEqual: return ExpressionValue::NewBoolean(first <= second);
-    default:          return wrap(0);
+    case Add:         return static_cast<int>(first + second);
+    case Substract:   return static_cast<int>(first - second);
+    case Multiply:    return static_cast<int>(first * second);
+    case Division:    return static_cast<int>(second == 0 ? 0 : first / second);
+    case Modulus:     return static_cast<int>(second == 0 ? first : first % second);
+    case Minus:       return static_cast<int>(-first);
+    default:          return 0;
+    }
+    // clang-format on
+}
+
+bool Compare(OperationType operation, int first, int second) {
+    using enum OperationType;
+    // clang-format off
+    switch (operation) {
+    case More:        return first > second;
+    case MoreOrEqual: return first >= second;
+    case Less:        return first < second;
+    case LessOrEqual: return first <= second;
+    default:          return false;
     }
     // clang-format on
 }
@@ -60,19 +66,58 @@ OptionalValue FunctionExpression::GetValue(const IEvalContext& context) const {
     return function->Execute(values);
 }
 
+int Expression::IntOf(const IEvalContext& context) const {
+    const OptionalValue value = GetValue(context);
+    return value ? value->AsInt() : 0;
+}
+
+bool Expression::IsTrue(const IEvalContext& context) const {
+    const OptionalValue value = GetValue(context);
+    return value && value->AsBoolean();
+}
+
 OptionalValue OperationExpression::GetValue(const IEvalContext& context) const {
+    return GivesTruth() ? ExpressionValue::NewBoolean(Truth(context)) : ExpressionValue::NewInt(Number(context));
+}
+
+int OperationExpression::IntOf(const IEvalContext& context) const {
+    return GivesTruth() ? int(Truth(context)) : Number(context);
+}
+
+bool OperationExpression::IsTrue(const IEvalContext& context) const {
+    return GivesTruth() ? Truth(context) : Number(context) != 0;
+}
+
+bool OperationExpression::GivesTruth() const {
+    using enum OperationType;
     switch (_operation) {
-    case OperationType::Equal: return ExpressionValue::NewBoolean(OperandsEqual(context));
-    case OperationType::NotEqual: return ExpressionValue::NewBoolean(!OperandsEqual(context));
-    case OperationType::And:
-        return ExpressionValue::NewBoolean(GetBoolValue(_operand1, context) && GetBoolValue(_operand2, context));
-    case OperationType::Or:
-        return ExpressionValue::NewBoolean(GetBoolValue(_operand1, context) || GetBoolValue(_operand2, context));
-    case OperationType::Not: return ExpressionValue::NewBoolean(!GetBoolValue(_operand1, context));
-    default:
-        const int first = GetIntValue(_operand1, context);
-        return Calculate(_operation, first, GetIntValue(_operand2, context));
+    case Add:
+    case Substract:
+    case Multiply:
+    case Division:
+    case Modulus:
+    case Minus: return false;
+    default: return true;
     }
+}
+
+bool OperationExpression::Truth(const IEvalContext& context) const {
+    using enum OperationType;
+    switch (_operation) {
+    case Equal: return OperandsEqual(context);
+    case NotEqual: return !OperandsEqual(context);
+    case And: return TruthOf(_operand1, context) && TruthOf(_operand2, context);
+    case Or: return TruthOf(_operand1, context) || TruthOf(_operand2, context);
+    case Not: return !TruthOf(_operand1, context);
+    default:
+        const int first = NumberOf(_operand1, context);
+        return Compare(_operation, first, NumberOf(_operand2, context));
+    }
+}
+
+int OperationExpression::Number(const IEvalContext& context) const {
+    const int first = NumberOf(_operand1, context);
+    return Calculate(_operation, first, NumberOf(_operand2, context));
 }
 
 bool OperationExpression::OperandsEqual(const IEvalContext& context) const {

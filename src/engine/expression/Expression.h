@@ -22,7 +22,13 @@ public:
 class IEvalContext {
 public:
     virtual ~IEvalContext() = default;
-    virtual OptionalValue GetVarValue(const QString& name) const = 0;
+    /// The variable's value where the context holds it, or null for one that holds none: good until the next write.
+    /// A loop reads its counter at each pass, and a copy of the value is not needed to compute with it.
+    virtual const ExpressionValue* HeldVarValue(const QString& name) const = 0;
+    OptionalValue GetVarValue(const QString& name) const {
+        const ExpressionValue* held = HeldVarValue(name);
+        return held ? OptionalValue(*held) : std::nullopt;
+    }
     /// Null when nothing is registered under the name.
     virtual const IScriptFunction* GetScriptFunction(const QString& name) const = 0;
 };
@@ -32,6 +38,10 @@ class Expression {
 public:
     virtual ~Expression() = default;
     virtual OptionalValue GetValue(const IEvalContext& context) const = 0;
+    /// As `GetValue` read as a number, or as a yes or no, with no value reading as 0 and false: the engine computes
+    /// most conditions and sums with these, without making a value for each step of them.
+    virtual int IntOf(const IEvalContext& context) const;
+    virtual bool IsTrue(const IEvalContext& context) const;
 
     /// As `GetValue`, with no value reading as "", 0 and false.
     ExpressionValue Evaluate(const IEvalContext& context) const {
@@ -43,11 +53,16 @@ using ExpressionPtr = std::unique_ptr<const Expression>;
 
 class ConstExpression final : public Expression {
 public:
-    explicit ConstExpression(ExpressionValue value) : _value(std::move(value)) {}
+    explicit ConstExpression(ExpressionValue value)
+        : _value(std::move(value)), _int(_value.AsInt()), _true(_value.AsBoolean()) {}
     OptionalValue GetValue(const IEvalContext&) const override { return _value; }
+    int IntOf(const IEvalContext&) const override { return _int; }
+    bool IsTrue(const IEvalContext&) const override { return _true; }
 
 private:
     ExpressionValue _value;
+    int _int;
+    bool _true;
 };
 
 class VarExpression final : public Expression {
@@ -55,6 +70,14 @@ public:
     /// `name` is without the "$".
     explicit VarExpression(QString name) : _name(std::move(name)) {}
     OptionalValue GetValue(const IEvalContext& context) const override { return context.GetVarValue(_name); }
+    int IntOf(const IEvalContext& context) const override {
+        const ExpressionValue* held = context.HeldVarValue(_name);
+        return held ? held->AsInt() : 0;
+    }
+    bool IsTrue(const IEvalContext& context) const override {
+        const ExpressionValue* held = context.HeldVarValue(_name);
+        return held && held->AsBoolean();
+    }
 
 private:
     QString _name;
@@ -95,8 +118,14 @@ public:
     const Expression* Operand2() const { return _operand2.get(); }
 
     OptionalValue GetValue(const IEvalContext& context) const override;
+    int IntOf(const IEvalContext& context) const override;
+    bool IsTrue(const IEvalContext& context) const override;
 
 private:
+    /// Whether the operation gives a yes or no; the others give a number.
+    bool GivesTruth() const;
+    bool Truth(const IEvalContext& context) const;
+    int Number(const IEvalContext& context) const;
     bool OperandsEqual(const IEvalContext& context) const;
 
     OperationType _operation;

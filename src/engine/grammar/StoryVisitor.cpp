@@ -15,7 +15,7 @@ constexpr auto MISMATCHED_OPTION_TYPE = "mismatched option type";
 /// For a value that has to be known while the script is parsed.
 class ConstantsOnly final : public IEvalContext {
 public:
-    OptionalValue GetVarValue(const QString& name) const override { Refuse("$" + name); }
+    const ExpressionValue* HeldVarValue(const QString& name) const override { Refuse("$" + name); }
     const IScriptFunction* GetScriptFunction(const QString& name) const override { Refuse(name); }
 
 private:

@@ -9,6 +9,7 @@ namespace Taleon {
 
 class BaseInstruction;
 class BlockInstruction;
+class GotoInstruction;
 class StoryEngine;
 
 using InstructionVisitor = std::function<void(BaseInstruction&)>;
@@ -46,6 +47,8 @@ public:
 
     /// As `As<BlockInstruction>`, but cheap enough for every step.
     virtual BlockInstruction* AsBlock() { return nullptr; }
+    /// As `As<GotoInstruction>`, but cheap enough for every move.
+    virtual const GotoInstruction* AsGoto() const { return nullptr; }
 
     virtual void Execute(StoryEngine& engine) = 0;
     /// The first accepted instruction, parents before children. Of a condition only the running branch is searched.

@@ -11,7 +11,7 @@ void SetInstruction::Execute(StoryEngine& engine) {
 }
 
 void GotoInstruction::Execute(StoryEngine& engine) {
-    engine.Goto(Name);
+    engine.Jump(*this);
 }
 
 } // namespace Taleon

@@ -18,6 +18,7 @@ class GotoInstruction final : public BaseInstruction {
 public:
     QString Name;
 
+    const GotoInstruction* AsGoto() const override { return this; }
     void Execute(StoryEngine& engine) override;
 };
 

@@ -10,7 +10,7 @@ IfInstruction::IfInstruction() {
 }
 
 bool IfInstruction::ProcessCondition(const IEvalContext& engine) const {
-    return LogicOperationExpression && LogicOperationExpression->Evaluate(engine).AsBoolean();
+    return LogicOperationExpression && LogicOperationExpression->IsTrue(engine);
 }
 
 void IfInstruction::Execute(StoryEngine& engine) {

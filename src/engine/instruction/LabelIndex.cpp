@@ -4,6 +4,7 @@
 #include "engine/instruction/FlowInstructions.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace Taleon {
 namespace {
@@ -35,12 +36,29 @@ LabelIndex::LabelIndex(BlockInstruction& script) {
 }
 
 LabelInstruction* LabelIndex::Find(const QString& name) const {
-    const auto candidates = _labels.constFind(name);
-    if (candidates == _labels.constEnd()) {
+    return FirstReachable(Named(name));
+}
+
+LabelInstruction* LabelIndex::Find(const GotoInstruction& jump) const {
+    // The index is not changed after it is made, so what it holds of a name stays where it is.
+    if (_lastJump != &jump) {
+        _lastJump = &jump;
+        _lastJumpLabels = Named(jump.Name);
+    }
+    return FirstReachable(_lastJumpLabels);
+}
+
+const LabelIndex::Labels* LabelIndex::Named(const QString& name) const {
+    const auto labels = _labels.constFind(name);
+    return labels == _labels.constEnd() ? nullptr : &*labels;
+}
+
+LabelInstruction* LabelIndex::FirstReachable(const Labels* labels) {
+    if (!labels) {
         return nullptr;
     }
-    const auto found = std::ranges::find_if(*candidates, IsReachable);
-    return found == candidates->end() ? nullptr : *found;
+    const auto found = std::ranges::find_if(*labels, IsReachable);
+    return found == labels->end() ? nullptr : *found;
 }
 
 } // namespace Taleon

@@ -7,6 +7,7 @@
 namespace Taleon {
 
 class BlockInstruction;
+class GotoInstruction;
 class LabelInstruction;
 
 /// The labels of a script by name, so that a jump does not search the tree.
@@ -16,9 +17,19 @@ public:
 
     /// The first label of the name, or null. One inside a condition counts only while its branch is the selected one.
     LabelInstruction* Find(const QString& name) const;
+    /// The same for the label that the jump names. A loop takes one jump again and again: its labels are looked up
+    /// by the name once.
+    LabelInstruction* Find(const GotoInstruction& jump) const;
 
 private:
-    QHash<QString, std::vector<LabelInstruction*>> _labels;
+    using Labels = std::vector<LabelInstruction*>;
+    static LabelInstruction* FirstReachable(const Labels* labels);
+    const Labels* Named(const QString& name) const;
+
+    QHash<QString, Labels> _labels;
+    /// The jump taken last, and its labels; none for a name without labels.
+    mutable const GotoInstruction* _lastJump = nullptr;
+    mutable const Labels* _lastJumpLabels = nullptr;
 };
 
 } // namespace Taleon

@@ -13,7 +13,7 @@ namespace {
 /// A constant needs nothing to be read.
 class NoContext final : public IEvalContext {
 public:
-    OptionalValue GetVarValue(const QString&) const override { return std::nullopt; }
+    const ExpressionValue* HeldVarValue(const QString&) const override { return nullptr; }
     const IScriptFunction* GetScriptFunction(const QString&) const override { return nullptr; }
 };
 

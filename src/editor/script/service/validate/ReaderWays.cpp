@@ -82,8 +82,8 @@ public:
         }
     }
     void ChangeLastInstruction(const BaseInstruction* instruction) override {
-        if (instruction && typeid(*instruction) == typeid(GotoInstruction)) {
-            Jumps.push_back(static_cast<const GotoInstruction*>(instruction));
+        if (const GotoInstruction* jump = instruction ? instruction->AsGoto() : nullptr) {
+            Jumps.push_back(jump);
         }
     }
 
@@ -448,9 +448,8 @@ private:
     /// the last one, that one included. A jump to a label that is missing goes on after it, and is none of them.
     void Note(int line) {
         std::vector<const GotoInstruction*> taken = _stage->Jumps;
-        if (const BaseInstruction* standing = _engine->FindInstruction(line);
-            standing && typeid(*standing) == typeid(GotoInstruction)) {
-            taken.push_back(static_cast<const GotoInstruction*>(standing));
+        if (const BaseInstruction* standing = _engine->FindInstruction(line); standing && standing->AsGoto()) {
+            taken.push_back(standing->AsGoto());
         }
         std::vector<const GotoInstruction*>& jumps = _found[line];
         if (taken.empty()) {

@@ -9,9 +9,9 @@ class WithoutStory final : public IEvalContext {
 public:
     mutable bool ReadTheStory = false;
 
-    OptionalValue GetVarValue(const QString&) const override {
+    const ExpressionValue* HeldVarValue(const QString&) const override {
         ReadTheStory = true;
-        return std::nullopt;
+        return nullptr;
     }
     const IScriptFunction* GetScriptFunction(const QString&) const override {
         ReadTheStory = true;
