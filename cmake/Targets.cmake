@@ -1,7 +1,9 @@
 # A layer is a shared library of everything below src/<name>. "-z defs" makes a call into a higher layer fail to link.
 # A layer marked STEPPED_IN_TESTS takes millions of steps in one test: the tests' build compiles it at -O1, under the
 # same sanitizers, where -O0 costs nearly three times as long. It includes its header in place of the precompiled one,
-# which keeps the templates that it instantiates from being inlined and costs another third.
+# which keeps the templates that it instantiates from being inlined and costs another third. Its inline functions stay
+# out of its symbol table, as every layer's do in the release build: a program finds a layer above first, so the
+# layer's calls to those that it does not inline went to that layer's -O0 copies, and a move took twice as long.
 function(taleon_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "STEPPED_IN_TESTS" "PCH" "PUBLIC;PRIVATE")
     set(target taleon_${name})
@@ -22,6 +24,7 @@ function(taleon_layer name)
     endif()
     if(arg_STEPPED_IN_TESTS AND TALEON_TESTS)
         target_compile_options(${target} PRIVATE -O1 "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/pch/common.h")
+        target_compile_options(${target} PRIVATE -fvisibility-inlines-hidden)
         if(NOT arg_PCH STREQUAL "common")
             target_compile_options(${target} PRIVATE "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/pch/${arg_PCH}.h")
         endif()
