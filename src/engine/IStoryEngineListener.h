@@ -15,6 +15,10 @@ public:
     virtual void ChangeActor(const QString& actor) = 0;
     virtual void ChangeText(const QString& text) = 0;
     virtual void CreateChoice(const Ref<ChoiceModel>& choiceModel, bool isRebuild) = 0;
+    /// Whether the choices handed to `CreateChoice` are shown with their texts and keys. One who only follows the
+    /// answers, as the editor's check does, is given the choice's ids and the answers' numbers alone, where an answer
+    /// has no parameters to evaluate.
+    virtual bool ShowsChoices() const { return true; }
     /// The script has ended, or the engine was stopped.
     virtual void Finish() = 0;
     /// Comes before `ChangeActor` of the same line. `emotion` is a lower-case name, such as "happy".

@@ -185,6 +185,10 @@ void StoryEngine::SetChoiceValue(const QString& choiceId, const QString& answer)
 }
 
 void StoryEngine::Run() {
+    RunFrom(nullptr);
+}
+
+void StoryEngine::RunFrom(BaseInstruction* left) {
     if (_stopped) {
         return;
     }
@@ -193,7 +197,11 @@ void StoryEngine::Run() {
     _script->Rewind(); // The editor plays one tree again and again.
 
     // The root block shares its line with the first instruction.
-    BaseInstruction* saved = _currentStep > 0 ? FindInstruction(_currentStep) : nullptr;
+    // The instruction where the run was left need not be searched for in a long chapter.
+    BaseInstruction* saved = nullptr;
+    if (_currentStep > 0) {
+        saved = left && BlockInstruction::FoundAt(*left, _currentStep) ? left : FindInstruction(_currentStep);
+    }
     if (!saved || !saved->Parent()) {
         ExecuteNext();
         return;
@@ -448,7 +456,7 @@ void StoryEngine::Reopen(const Place& left, const Place& asParsed) {
     _currentStep = left.Current ? left.Current->Line : 0;
     _currentInstruction = nullptr;
     _started = false;
-    Run();
+    RunFrom(left.Current);
 }
 
 void StoryEngine::ExecuteNext() {

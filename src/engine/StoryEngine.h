@@ -168,6 +168,8 @@ private:
     void SaveChoosedActor(const ChoiceInstruction& choice, int optionId);
     Task<> StopAsync(std::function<void()> callback);
 
+    /// `Run`, told where the run was left, if it was.
+    void RunFrom(BaseInstruction* left);
     void ExecuteNext();
     void RunStep(bool executeCurrentFirst);
     /// Gives the number of line reports that the step owes.

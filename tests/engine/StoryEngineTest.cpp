@@ -216,6 +216,44 @@ TEST(StoryEngine, GoingBackToAPlacePutsEveryCursorOfTheTreeBack) {
     }
 }
 
+// A run taken up where it was left need not search for it by its line where the lines of the blocks above it show
+// that the search would come to it; where another instruction begins on the line first, as the chapter's own block on
+// the line of its first instruction, the search is made.
+TEST(StoryEngine, AnInstructionToldByItsLineIsTheOneTheSearchFinds) {
+    Playthrough story(R"(
+        First.
+        *choice Now?
+        *option Up
+            Up.
+            *if $x == 1
+                In.
+            *else
+                Out.
+            *end
+            Still up.
+        *option Down
+            Down.
+        *end
+        Last.)");
+    BlockInstruction& tree = *story.Engine->Script();
+    std::vector<BaseInstruction*> all;
+    tree.Walk([&all](BaseInstruction& instruction) { all.push_back(&instruction); });
+    for (const BaseInstruction* instruction : all) {
+        tree.Find2(instruction->Line);
+    }
+    int told = 0;
+    for (BaseInstruction* instruction : all) {
+        if (BlockInstruction::FoundAt(*instruction, instruction->Line)) {
+            ++told;
+            EXPECT_EQ(tree.Find2(instruction->Line), instruction) << instruction->Line;
+        }
+    }
+    EXPECT_GE(told, 7);
+    const BaseInstruction& first = *tree.Instructions().front();
+    EXPECT_EQ(first.Line, tree.Line);
+    EXPECT_FALSE(BlockInstruction::FoundAt(first, first.Line));
+}
+
 TEST(StoryEngine, AStepOnWhichNothingBeginsStartsTheChapter) {
     EXPECT_THAT(Playthrough("One\n// comment\nTwo", 2).Run(), ElementsAre("One"));
 }

@@ -1,5 +1,8 @@
 #include "engine/instruction/BlockInstruction.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Taleon {
 
 void BlockInstruction::Add(std::unique_ptr<BaseInstruction> child) {
@@ -69,11 +72,47 @@ BaseInstruction* BlockInstruction::Find2(int line) {
     if (line == Line) {
         return this;
     }
-    const auto atOrAfter = std::ranges::lower_bound(_instructions, line, {}, &BaseInstruction::Line);
-    if (atOrAfter != _instructions.end() && (*atOrAfter)->Line == line) {
-        return atOrAfter->get();
+    // The children's lines side by side: a long chapter's root has tens of thousands of children, each elsewhere. The
+    // first line of each stretch of them is searched first, in a few hundred bytes, and then the one stretch.
+    if (_childLines.size() != _instructions.size()) {
+        _childLines.clear();
+        _stretchLines.clear();
+        for (const auto& child : _instructions) {
+            if (_childLines.size() % STRETCH == 0) {
+                _stretchLines.push_back(child->Line);
+            }
+            _childLines.push_back(child->Line);
+        }
     }
-    return atOrAfter == _instructions.begin() ? nullptr : (*std::prev(atOrAfter))->Find2(line);
+    const auto stretch = std::size_t(std::ranges::lower_bound(_stretchLines, line) - _stretchLines.begin());
+    const auto from = _childLines.begin() + std::ptrdiff_t(stretch == 0 ? 0 : (stretch - 1) * STRETCH);
+    const auto to = _childLines.begin() + std::ptrdiff_t(std::min(_childLines.size(), stretch * STRETCH));
+    const auto atOrAfter = std::size_t(std::lower_bound(from, to, line) - _childLines.begin());
+    if (atOrAfter < _instructions.size() && _childLines[atOrAfter] == line) {
+        return _instructions[atOrAfter].get();
+    }
+    return atOrAfter == 0 ? nullptr : _instructions[atOrAfter - 1]->Find2(line);
+}
+
+bool BlockInstruction::FoundAt(const BaseInstruction& node, int line) {
+    if (node.Line != line) {
+        return false;
+    }
+    for (const BaseInstruction* child = &node; const BlockInstruction* block = child->Parent(); child = block) {
+        // A branch of a condition is kept outside the list, and the condition searches otherwise.
+        const std::vector<int>& lines = block->_childLines;
+        if (child->_position < 0 || block->Line == line || lines.size() != block->_instructions.size()) {
+            return false;
+        }
+        const auto at = std::size_t(child->_position);
+        // The search takes the first child at the line, or goes into the one before the first after it.
+        const bool taken = child == &node ? at == 0 || lines[at - 1] < line
+                                          : lines[at] < line && (at + 1 == lines.size() || lines[at + 1] > line);
+        if (!taken) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void BlockInstruction::Walk(const InstructionVisitor& visitor) {

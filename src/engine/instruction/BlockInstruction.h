@@ -54,6 +54,9 @@ public:
     void Execute(StoryEngine&) override {}
     BaseInstruction* Find(const InstructionPredicate& predicate) override;
     BaseInstruction* Find2(int line) override;
+    /// Whether `Find2(line)` of the root above `node` gives `node`, told from the lines of the blocks on the way up
+    /// where each has searched its children by line before. False where it cannot be told so.
+    static bool FoundAt(const BaseInstruction& node, int line);
     void Walk(const InstructionVisitor& visitor) override;
 
 protected:
@@ -68,6 +71,11 @@ private:
     }
 
     List _instructions;
+    /// The children's lines, in their order, as `Find2` last read them: they are set before a child is added. And the
+    /// first of each stretch of them.
+    static constexpr std::size_t STRETCH = 64;
+    std::vector<int> _childLines;
+    std::vector<int> _stretchLines;
     int _index = BEFORE_FIRST;
     RunChanges* _runChanges = nullptr;
     int _runNumber = 0;

@@ -102,34 +102,51 @@ void ChoiceInstruction::Execute(StoryEngine& engine) {
     WaitTap = true; // Also when a parameter fails to evaluate.
     engine.NoteBranching();
     RunChanged();
-    const Ref<ChoiceModel> model = CanShow(engine) ? BuildModel(engine) : nullptr;
+    const Ref<IStoryEngineListener> listener = engine.StoryController;
+    const Ref<ChoiceModel> model =
+        CanShow(engine) ? BuildModel(engine, !listener || listener->ShowsChoices()) : nullptr;
     if (!model || model->Options.empty()) {
         WaitTap = false;
         SetChosen(nullptr);
-    } else if (const Ref<IStoryEngineListener> listener = engine.StoryController) {
+    } else if (listener) {
         listener->CreateChoice(model, false);
     }
 }
 
-Ref<ChoiceModel> ChoiceInstruction::BuildModel(const IEvalContext& engine) const {
+Ref<ChoiceModel> ChoiceInstruction::BuildModel(const IEvalContext& engine, bool shown) const {
     auto model = New<ChoiceModel>();
     model->Id = GetId(engine, Id);
     model->ChoiceId = GetChoiceId(engine);
-    model->Text = Text;
     model->Type = Type;
-    model->Key = KeyOf(_key, Type, model->Id, Text, true);
+    if (shown) {
+        model->Text = Text;
+        model->Key = KeyOf(_key, Type, model->Id, Text, true);
+    }
     model->Options.reserve(_options.size());
     _optionKeys.resize(_options.size());
     for (const ChoiceOptionInstruction* option : _options) {
         if (option->CanBeChoose && option->CanShow(engine)) {
-            model->AddOption(BuildOptionModel(*option, engine));
+            model->AddOption(BuildOptionModel(*option, engine, shown));
         }
     }
     return model;
 }
 
 Ref<ChoiceOptionModel> ChoiceInstruction::BuildOptionModel(const ChoiceOptionInstruction& option,
-                                                           const IEvalContext& engine) const {
+                                                           const IEvalContext& engine, bool shown) const {
+    if (option.Parameters.IsEmpty()) {
+        // What each getter gives for a parameter that is absent: most answers have none.
+        if (!shown) {
+            return New<ChoiceOptionModel>(ChoiceOptionModel{.Id = option.Id, .Type = Type});
+        }
+        return New<ChoiceOptionModel>(
+            ChoiceOptionModel{.Id = option.Id,
+                              .Text = option.Text,
+                              .Type = Type,
+                              .Key = KeyOf(_optionKeys[std::size_t(option.Id)], Type, 0, option.Text, false)});
+    }
+    // An answer's parameters are evaluated whether its texts are shown or not: the check counts what they read.
+    const QString& key = KeyOf(_optionKeys[std::size_t(option.Id)], Type, 0, option.Text, false);
     return New<ChoiceOptionModel>(ChoiceOptionModel{
         .Id = option.Id,
         .Text = option.Text,
@@ -143,7 +160,7 @@ Ref<ChoiceOptionModel> ChoiceInstruction::BuildOptionModel(const ChoiceOptionIns
         .Pan = option.GetPan(engine),
         .IsAd = option.IsAd(engine),
         .Type = Type,
-        .Key = KeyOf(_optionKeys[std::size_t(option.Id)], Type, 0, option.Text, false),
+        .Key = key,
         .RelationActive = option.CanShowRelation(engine),
         .RelationActor = option.GetRelationActor(engine),
         .RelationType = option.GetRelationType(engine),

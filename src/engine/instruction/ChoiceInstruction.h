@@ -49,8 +49,10 @@ private:
         _chosen = option;
         RunChanged();
     }
-    Ref<ChoiceModel> BuildModel(const IEvalContext& engine) const;
-    Ref<ChoiceOptionModel> BuildOptionModel(const ChoiceOptionInstruction& option, const IEvalContext& engine) const;
+    /// Without `shown`, the texts and keys are left out.
+    Ref<ChoiceModel> BuildModel(const IEvalContext& engine, bool shown) const;
+    Ref<ChoiceOptionModel> BuildOptionModel(const ChoiceOptionInstruction& option, const IEvalContext& engine,
+                                            bool shown) const;
 
     /// A key as made last, with what it was made of: a choice is shown again and again, and its text changes only
     /// where a translation puts another in.

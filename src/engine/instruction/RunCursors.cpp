@@ -2,94 +2,148 @@
 
 #include <QHashFunctions>
 #include <algorithm>
-#include <cstring>
 
 namespace Taleon {
 namespace {
 
-/// Where two runs of marks first differ. A piece that differs from the one wanted holds few marks that differ, so the
-/// runs are compared a span at a time, which the library does many marks at once.
-std::vector<int>::const_iterator FirstDifference(std::vector<int>::const_iterator at,
-                                                 std::vector<int>::const_iterator end,
-                                                 std::vector<int>::const_iterator wanted) {
-    constexpr std::ptrdiff_t SPAN = 16;
-    while (end - at >= SPAN && std::memcmp(&*at, &*wanted, SPAN * sizeof(int)) == 0) {
-        at += SPAN;
-        wanted += SPAN;
+/// Each run of a version's differences: where it begins, how many marks, and the marks.
+template <class Marks, class Visit>
+void ForEachRun(Marks& differences, const Visit& visit) {
+    for (std::size_t at = 0; at < differences.size();) {
+        const auto begin = std::size_t(differences[at]);
+        const auto count = std::size_t(differences[at + 1]);
+        visit(begin, std::span(differences).subspan(at + 2, count));
+        at += 2 + count;
     }
-    return std::mismatch(at, end, wanted).first;
 }
 
 } // namespace
 
+RunMarks::Version::~Version() {
+    // A long run of versions is let go one after the other, not each from within the one before.
+    std::shared_ptr<Version> next = std::move(Next);
+    while (next && next.use_count() == 1) {
+        next = std::move(next->Next);
+    }
+}
+
 std::vector<int> RunMarks::Flat() const {
-    std::vector<int> marks;
-    for (const Group& group : _groups) {
-        for (const Piece& piece : *group) {
-            marks.insert(marks.end(), piece->begin(), piece->end());
-        }
+    std::vector<const Version*> path;
+    for (const Version* version = _version.get(); version; version = version->Next.get()) {
+        path.push_back(version);
+    }
+    if (path.empty()) {
+        return {};
+    }
+    std::vector<int> marks = path.back()->Marks;
+    for (auto version = std::next(path.rbegin()); version != path.rend(); ++version) {
+        ForEachRun((*version)->Marks, [&marks](std::size_t begin, std::span<const int> run) {
+            std::ranges::copy(run, marks.begin() + std::ptrdiff_t(begin));
+        });
     }
     return marks;
 }
 
 RunMarks RunCursors::Read(BlockInstruction& root) {
-    BringUpToDate(root);
-    _groupShared.assign(_groupShared.size(), true);
-    return _marks;
+    Follow(root);
+    // The marks that the changed blocks had become the differences of the version before this one.
+    std::vector<int> before;
+    // A block writes a few marks.
+    before.reserve(_changed.size() * 5);
+    for (const int number : _changed) {
+        const auto block = std::size_t(number);
+        _blocks[block]->RunChangeRead();
+        ReadBlock(block);
+        const std::span<int> kept = MarksOf(block);
+        if (std::ranges::equal(_read, kept)) {
+            continue;
+        }
+        before.push_back(_begins[block]);
+        before.push_back(_counts[block]);
+        before.insert(before.end(), kept.begin(), kept.end());
+        _sum += SumOf(block, _read) - SumOf(block, kept);
+        std::ranges::copy(_read, kept.begin());
+    }
+    _changed.clear();
+    if (!before.empty()) {
+        auto latest = std::make_shared<Version>();
+        latest->Marks = std::move(_latest->Marks);
+        _latest->Marks = std::move(before);
+        _latest->Next = latest;
+        _latest = std::move(latest);
+    }
+    RunMarks marks;
+    marks._version = _latest;
+    return marks;
 }
 
 void RunCursors::Restore(BlockInstruction& root, const RunMarks& marks, std::size_t sum) {
-    if (_blocks.empty() || !root.ReportsRunTo(&_changed)) {
-        TakeWhole(root);
+    Follow(root);
+    _sum = sum;
+    if (!marks._version) {
+        return;
     }
-    Q_ASSERT(marks._groups.size() == _marks._groups.size());
-    // A block changed since the marks were last read is compared as it stands, and the kept marks are not brought up
-    // to date: those that differ from the place's are let go below, and copying them first cost most of a return.
-    const std::size_t changed = _changed.size();
-    for (std::size_t at = 0; at < changed; ++at) {
-        const auto block = std::size_t(_changed[at]);
-        _read.clear();
-        _blocks[block]->SaveRun(_read);
-        const std::span<const int> wanted = MarksOf(block, PieceOf(marks, std::size_t(_pieceOf[block])));
+    _noted.clear();
+    _path.clear();
+    for (std::shared_ptr<Version> version = marks._version; version; version = version->Next) {
+        _path.push_back(version);
+    }
+    if (_path.back() == _latest) {
+        MakeLatest(marks._version);
+    } else {
+        // Marks kept by cursors that have let go of the tree since: they are taken whole, as a version of their own.
+        auto wanted = std::make_shared<Version>();
+        wanted->Marks = marks.Flat();
+        Q_ASSERT(wanted->Marks.size() == _latest->Marks.size());
+        _latest = std::move(wanted);
+        for (std::size_t block = 0; block < _blocks.size(); ++block) {
+            _noted.push_back(int(block));
+        }
+    }
+    _path.clear();
+    WriteDiffering();
+}
+
+void RunCursors::MakeLatest(const std::shared_ptr<Version>& wanted) {
+    // From the latest back to the one wanted: each difference on the way is put into the marks, and keeps the marks
+    // that it replaced, which are then the difference of the version that was the latest.
+    for (auto step = std::next(_path.rbegin()); step != _path.rend(); ++step) {
+        const std::shared_ptr<Version>& version = *step;
+        ForEachRun(version->Marks, [this](std::size_t begin, std::span<int> run) {
+            std::swap_ranges(run.begin(), run.end(), _latest->Marks.begin() + std::ptrdiff_t(begin));
+            _noted.push_back(_blockOfMark[begin]);
+        });
+        std::swap(version->Marks, _latest->Marks);
+        version->Next = nullptr;
+        _latest->Next = version;
+        _latest = version;
+    }
+    Q_ASSERT(_latest == wanted);
+}
+
+void RunCursors::WriteDiffering() {
+    const auto write = [this](std::size_t block) {
+        ReadBlock(block);
+        const std::span<int> wanted = MarksOf(block);
         if (!std::ranges::equal(_read, wanted)) {
             const int* written = wanted.data();
             _blocks[block]->RestoreRun(written);
         }
+    };
+    // A block changed since the marks were last read is compared as it stands.
+    const std::size_t changed = _changed.size();
+    for (std::size_t at = 0; at < changed; ++at) {
+        write(std::size_t(_changed[at]));
     }
-    for (std::size_t group = 0; group < _marks._groups.size(); ++group) {
-        const RunMarks::Group& wanted = marks._groups[group];
-        if (_marks._groups[group] == wanted) {
-            continue;
-        }
-        for (std::size_t at = 0; at < wanted->size(); ++at) {
-            if ((*_marks._groups[group])[at] != (*wanted)[at]) {
-                RestorePiece(group * GROUP + at, *(*wanted)[at]);
-            }
-        }
-        _marks._groups[group] = wanted;
-        _groupShared[group] = true;
+    for (const int block : _noted) {
+        write(std::size_t(block));
     }
+    _noted.clear();
     // The blocks written hold the marks now.
     for (const int number : _changed) {
         _blocks[std::size_t(number)]->RunChangeRead();
     }
     _changed.clear();
-    _sum = sum;
-}
-
-void RunCursors::RestorePiece(std::size_t piece, const std::vector<int>& wanted) {
-    const std::vector<int>& held = PieceAt(piece);
-    const int* blockAt = _blockOfMark.data() + piece * PIECE;
-    for (auto at = held.begin();;) {
-        at = FirstDifference(at, held.end(), wanted.begin() + (at - held.begin()));
-        if (at == held.end()) {
-            break;
-        }
-        const auto block = std::size_t(blockAt[at - held.begin()]);
-        const int* written = wanted.data() + _begins[block];
-        _blocks[block]->RestoreRun(written);
-        at = held.begin() + _ends[block];
-    }
 }
 
 void RunCursors::Release() {
@@ -99,88 +153,48 @@ void RunCursors::Release() {
         }
     }
     _blocks.clear();
-    _pieceOf.clear();
     _begins.clear();
-    _ends.clear();
+    _counts.clear();
     _blockOfMark.clear();
-    _marks._groups.clear();
-    _groupShared.clear();
-    _pieceShared.clear();
+    _latest = nullptr;
     _changed.clear();
     _sum = 0;
 }
 
-void RunCursors::BringUpToDate(BlockInstruction& root) {
-    if (_blocks.empty() || !root.ReportsRunTo(&_changed)) {
+void RunCursors::Follow(BlockInstruction& root) {
+    if (_blocks.empty()) {
         TakeWhole(root);
         return;
     }
-    for (const int number : _changed) {
-        const auto block = std::size_t(number);
-        _blocks[block]->RunChangeRead();
-        _read.clear();
-        _blocks[block]->SaveRun(_read);
-        _sum += SumOf(block, _read) - SumOf(block, MarksOf(block, PieceAt(std::size_t(_pieceOf[block]))));
-        std::ranges::copy(_read, PieceToWrite(block).begin() + _begins[block]);
+    if (root.ReportsRunTo(&_changed)) {
+        return;
     }
+    // Another has read the tree meanwhile, and may have written it: each block is compared with the marks kept.
     _changed.clear();
+    for (std::size_t block = 0; block < _blocks.size(); ++block) {
+        _blocks[block]->ReportRunTo(&_changed, int(block));
+        _blocks[block]->RunChanged();
+    }
 }
 
 void RunCursors::TakeWhole(BlockInstruction& root) {
     Release();
-    std::vector<RunMarks::Piece> pieces;
-    root.Walk([this, &pieces](BaseInstruction& instruction) {
+    _latest = std::make_shared<Version>();
+    std::vector<int>& marks = _latest->Marks;
+    root.Walk([this, &marks](BaseInstruction& instruction) {
         if (BlockInstruction* block = instruction.AsBlock()) {
             const int number = int(_blocks.size());
             _read.clear();
             block->SaveRun(_read);
-            Q_ASSERT(_read.size() <= PIECE);
-            if (pieces.empty() || pieces.back()->size() + _read.size() > PIECE) {
-                pieces.push_back(std::make_shared<std::vector<int>>());
-                _blockOfMark.resize((pieces.size() - 1) * PIECE);
-            }
-            std::vector<int>& piece = *pieces.back();
             _blocks.push_back(block);
-            _pieceOf.push_back(int(pieces.size()) - 1);
-            _begins.push_back(int(piece.size()));
-            piece.insert(piece.end(), _read.begin(), _read.end());
-            _ends.push_back(int(piece.size()));
-            _blockOfMark.resize((pieces.size() - 1) * PIECE + piece.size(), number);
+            _begins.push_back(int(marks.size()));
+            _counts.push_back(int(_read.size()));
+            marks.insert(marks.end(), _read.begin(), _read.end());
+            _blockOfMark.resize(marks.size(), number);
             _sum += SumOf(std::size_t(number), _read);
             block->ReportRunTo(&_changed, number);
         }
     });
-    for (std::size_t first = 0; first < pieces.size(); first += GROUP) {
-        const auto end = pieces.begin() + std::ptrdiff_t(std::min(pieces.size(), first + GROUP));
-        _marks._groups.push_back(
-            std::make_shared<std::vector<RunMarks::Piece>>(pieces.begin() + std::ptrdiff_t(first), end));
-    }
-    _groupShared.assign(_marks._groups.size(), false);
-    _pieceShared.assign(pieces.size(), false);
-}
-
-std::span<const int> RunCursors::MarksOf(std::size_t block, const std::vector<int>& piece) const {
-    return std::span(piece).subspan(std::size_t(_begins[block]), std::size_t(_ends[block] - _begins[block]));
-}
-
-std::vector<int>& RunCursors::PieceToWrite(std::size_t block) {
-    const auto piece = std::size_t(_pieceOf[block]);
-    const std::size_t group = piece / GROUP;
-    RunMarks::Group& pieces = _marks._groups[group];
-    if (_groupShared[group]) {
-        // Each of its pieces stays shared with the place that holds the group.
-        pieces = std::make_shared<std::vector<RunMarks::Piece>>(*pieces);
-        _groupShared[group] = false;
-        const std::size_t first = group * GROUP;
-        std::fill(_pieceShared.begin() + std::ptrdiff_t(first),
-                  _pieceShared.begin() + std::ptrdiff_t(first + pieces->size()), true);
-    }
-    RunMarks::Piece& marks = (*pieces)[piece % GROUP];
-    if (_pieceShared[piece]) {
-        marks = std::make_shared<std::vector<int>>(*marks);
-        _pieceShared[piece] = false;
-    }
-    return *marks;
 }
 
 std::size_t RunCursors::SumOf(std::size_t block, std::span<const int> marks) {

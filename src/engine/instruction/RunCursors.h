@@ -7,8 +7,10 @@
 
 namespace Taleon {
 
-/// The cursors of a tree as one who put them aside holds them: shared pieces of the marks that its blocks' `SaveRun`
-/// writes, in script order, held in shared groups of pieces. A copy shares every group, so it costs a pointer for each.
+/// The cursors of a tree as one who put them aside holds them: a version of the marks that its blocks' `SaveRun`
+/// writes, in script order. The versions taken from one tree hang together: the latest holds the marks whole, and
+/// each other holds only the blocks in which it differs from the next one towards it. A copy shares the version, so
+/// it costs a pointer.
 class RunMarks {
 public:
     /// The marks one after the other, as the blocks write them in script order.
@@ -16,17 +18,27 @@ public:
 
 private:
     friend class RunCursors;
-    using Piece = std::shared_ptr<std::vector<int>>;
-    using Group = std::shared_ptr<std::vector<Piece>>;
-    std::vector<Group> _groups;
+    struct Version {
+        Version() = default;
+        Version(const Version&) = delete;
+        Version& operator=(const Version&) = delete;
+        ~Version();
+
+        /// Towards the version that holds the marks whole; null for that one.
+        std::shared_ptr<Version> Next;
+        /// That version's marks whole; another's marks where they differ from the next one's, each run as where it
+        /// begins, how many marks it has, then the marks.
+        std::vector<int> Marks;
+    };
+    std::shared_ptr<Version> _version;
 };
 
-/// The cursors of a tree, as its blocks' `SaveRun` writes them, kept side by side in script order, in pieces of a few
-/// hundred marks and groups of a few pieces, and brought up to date from the blocks that report a change. The blocks
-/// lie all over the memory: a copy of the cursors shares the groups, a change copies only its group and its piece
-/// once, and going back to one compares the groups, then the pieces of those that differ, and reads only the pieces
-/// that differ, writing only the blocks whose cursors differ. So a long chapter's places cost a pointer for each few
-/// thousand marks.
+/// The cursors of a tree, as its blocks' `SaveRun` writes them, kept side by side in script order and brought up to
+/// date from the blocks that report a change. Taking them where some changed makes the marks kept so far the
+/// differences of a version before; going back to a version walks from the latest to it, turning each difference
+/// round on the way, and writes only the blocks that differ. So a place costs the blocks changed since the last one,
+/// and going back costs the blocks changed since that place, whatever the length of the chapter: the editor's check
+/// goes back to the place taken last, most often.
 class RunCursors {
 public:
     RunCursors() = default;
@@ -34,50 +46,47 @@ public:
     RunCursors& operator=(const RunCursors&) = delete;
     ~RunCursors() { Release(); }
 
-    /// The cursors of the tree under `root` as they stand now. Read from the whole tree the first time, or when
-    /// another has since been given its changes; after that from the blocks that changed.
+    /// The cursors of the tree under `root` as they stand now. Read from the whole tree the first time; when another
+    /// has since been given its changes, every block is compared; after that only the blocks that changed are read.
     RunMarks Read(BlockInstruction& root);
     /// The cursors read last as a number: equal where they are.
     std::size_t Sum() const { return _sum; }
     /// Puts the tree under `root` back to `marks`, read by `Read` over it, writing only the blocks that differ.
     void Restore(BlockInstruction& root, const RunMarks& marks, std::size_t sum);
-    /// The blocks no longer report their changes.
+    /// The blocks no longer report their changes. The versions handed out keep their marks.
     void Release();
 
 private:
-    /// Marks of a piece at most. A block writes a few.
-    static constexpr std::size_t PIECE = 256;
-    /// Pieces of a group.
-    static constexpr std::size_t GROUP = 16;
+    using Version = RunMarks::Version;
 
-    void BringUpToDate(BlockInstruction& root);
+    /// Makes the blocks report to this one again, where another has taken them, counting each as changed.
+    void Follow(BlockInstruction& root);
     void TakeWhole(BlockInstruction& root);
-    static const std::vector<int>& PieceOf(const RunMarks& marks, std::size_t piece) {
-        return *(*marks._groups[piece / GROUP])[piece % GROUP];
+    /// Makes `wanted`, which leads to the latest version, the latest, turning the differences on the way round, and
+    /// notes the blocks that they name.
+    void MakeLatest(const std::shared_ptr<Version>& wanted);
+    /// Writes each noted or changed block whose marks differ from the latest version's.
+    void WriteDiffering();
+    std::span<int> MarksOf(std::size_t block) {
+        return std::span(_latest->Marks).subspan(std::size_t(_begins[block]), std::size_t(_counts[block]));
     }
-    const std::vector<int>& PieceAt(std::size_t piece) const { return PieceOf(_marks, piece); }
-    std::span<const int> MarksOf(std::size_t block, const std::vector<int>& piece) const;
-    /// The piece of `block`, copied first, with its group, where a place shares it.
-    std::vector<int>& PieceToWrite(std::size_t block);
-    /// Writes the blocks of the piece whose marks differ from `wanted`'s.
-    void RestorePiece(std::size_t piece, const std::vector<int>& wanted);
+    void ReadBlock(std::size_t block) {
+        _read.clear();
+        _blocks[block]->SaveRun(_read);
+    }
     static std::size_t SumOf(std::size_t block, std::span<const int> marks);
 
     std::vector<BlockInstruction*> _blocks;
-    /// For each block: its piece, and where its marks begin and end there. For each mark, its block, at `PIECE` places
-    /// for each piece.
-    std::vector<int> _pieceOf;
+    /// For each block: where its marks begin, and how many it writes. For each mark, its block.
     std::vector<int> _begins;
-    std::vector<int> _ends;
+    std::vector<int> _counts;
     std::vector<int> _blockOfMark;
-    RunMarks _marks;
-    /// The groups that a place may hold too, and the pieces of the others that a place may hold: a piece of a group
-    /// that a place holds is shared with it whatever its flag says.
-    std::vector<bool> _groupShared;
-    std::vector<bool> _pieceShared;
+    std::shared_ptr<Version> _latest;
     std::size_t _sum = 0;
     RunChanges _changed;
     std::vector<int> _read;
+    std::vector<int> _noted;
+    std::vector<std::shared_ptr<Version>> _path;
 };
 
 } // namespace Taleon

@@ -15,11 +15,11 @@
 
 #include <QHash>
 #include <algorithm>
-#include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <tuple>
 
 namespace Taleon::Editor {
@@ -75,6 +75,8 @@ public:
     void ChangeActor(const QString&) override {}
     void ChangeText(const QString&) override {}
     void CreateChoice(const Ref<ChoiceModel>& choice, bool) override { Choice = choice; }
+    /// The ways take the answers by their numbers.
+    bool ShowsChoices() const override { return false; }
     void Finish() override { Finished = true; }
     void ChangeEmotion(const QString&, bool canMoveNext) override {
         if (const Ref<StoryEngine> engine = Engine.Lock(); engine && canMoveNext) {
@@ -270,11 +272,38 @@ private:
         }
     }
 
+    /// What the ways did on a line. The ways go through the lines in script order, so the records stand by line.
+    struct alignas(64) LineRecord {
+        /// The taps and the branchings, for the reader who stays and for the ways that reopened the chapter.
+        int Taps[2] = {};
+        int Branches[2] = {};
+        bool Reopened = false;
+        /// The first situations in which a way was tapped on here; the others are in one set.
+        std::uint8_t TappedHere = 0;
+        std::size_t Tapped[5] = {};
+    };
+    LineRecord& RecordOf(int line) {
+        const auto at = std::size_t(std::max(line, 0));
+        if (at >= _lines.size()) {
+            _lines.resize(std::max(at + 1, _lines.size() * 2));
+        }
+        return _lines[at];
+    }
+    /// Whether a way was tapped on from the line in the situation before, which it is from now on.
+    bool TappedBefore(LineRecord& record, std::size_t situation) {
+        const auto kept = std::span(record.Tapped).first(record.TappedHere);
+        if (std::ranges::find(kept, situation) != kept.end()) {
+            return true;
+        }
+        if (record.TappedHere < std::size(record.Tapped)) {
+            record.Tapped[record.TappedHere++] = situation;
+            return false;
+        }
+        return !_tapped.insert(situation).second;
+    }
     /// The line's visits are counted apart for the ways that reopened the chapter, whose values are texts: they use
     /// up none of the visits of the reader who stays.
-    int& Visits(boost::unordered_flat_map<int, int>& visits, int line) const {
-        return visits[_afterAReopening ? -line : line];
-    }
+    int& Visits(int (&visits)[2], int line) const { return visits[_afterAReopening && line != 0 ? 1 : 0]; }
 
     /// Takes the step, and taps on while the way does not branch; the ways on from where it branches are kept.
     template <class Step>
@@ -396,24 +425,25 @@ private:
             return On::STOP;
         }
         const int line = _engine->CurrentLine();
-        const Ref<ChoiceModel> choice = _stage->Choice;
+        // The stage holds the choice until the next step.
+        const ChoiceModel* choice = _stage->Choice.Get();
         // The game saves no place while a call is open: a reader who leaves there opens the chapter before it.
-        if (_bounds.Reopens && !_world.ShowsCallPhone && !_reopened.contains(line) &&
-            _engine->Changes() != _reopenedAfter) {
+        LineRecord& here = RecordOf(line);
+        if (_bounds.Reopens && !_world.ShowsCallPhone && !here.Reopened && _engine->Changes() != _reopenedAfter) {
             // A way that leaves the chapter there: once on each line, and again only once a value has changed.
             _reopenedAfter = _engine->Changes();
             // Reopening takes the tree as parsed: the cursors of this one are not needed.
             StoryEngine::Place left = _engine->ValuesHere();
             if (ReopeningChanges(left)) {
-                _reopened.insert(line);
+                here.Reopened = true;
                 _reopens.push_back(
                     {.From = std::make_shared<const StoryEngine::Place>(std::move(left)), .Then = Then::REOPEN});
             }
         }
         if (!choice || choice->Options.size() < 2) {
             // A way that comes where another came with the same values goes on as that one did.
-            if (!_tapped.insert(qHashMulti(_engine->Situation(), _world.ShowsCallPhone)).second ||
-                Visits(_stops, line)++ >= _bounds.TapsOnALine) {
+            if (TappedBefore(here, qHashMulti(_engine->Situation(), _world.ShowsCallPhone)) ||
+                Visits(here.Taps, line)++ >= _bounds.TapsOnALine) {
                 return On::STOP;
             }
             if (choice) {
@@ -422,15 +452,15 @@ private:
             }
             return On::TAP;
         }
-        const auto here = std::make_shared<const StoryEngine::Place>(_engine->Here());
+        const auto place = std::make_shared<const StoryEngine::Place>(_engine->Here());
         // Where the story stands with the same values and the same cursors of the tree, it goes on as it did.
-        const std::size_t situation = qHashMulti(_engine->Situation(), here->Cursors, _world.ShowsCallPhone);
-        if (!_seen.insert(situation).second || Visits(_branches, line)++ >= _bounds.StopsOnALine) {
+        const std::size_t situation = qHashMulti(_engine->Situation(), place->Cursors, _world.ShowsCallPhone);
+        if (!_seen.insert(situation).second || Visits(here.Branches, line)++ >= _bounds.StopsOnALine) {
             return On::STOP;
         }
         // The first answer on top, to be followed first.
         for (auto option = choice->Options.rbegin(); option != choice->Options.rend(); ++option) {
-            _open.push_back({.From = here,
+            _open.push_back({.From = place,
                              .Then = Then::ANSWER,
                              .ChoiceId = choice->ChoiceId,
                              .Answer = (*option)->Id,
@@ -476,9 +506,7 @@ private:
     // Open addressing: a long chapter puts hundreds of thousands of situations here.
     boost::unordered_flat_set<std::size_t> _seen;
     boost::unordered_flat_set<std::size_t> _tapped;
-    boost::unordered_flat_map<int, int> _stops;
-    boost::unordered_flat_map<int, int> _branches;
-    boost::unordered_flat_set<int> _reopened;
+    std::vector<LineRecord> _lines;
     std::map<int, std::vector<const GotoInstruction*>> _found;
     std::set<NotFollowed, NotFollowedOrder> _left;
     long long _moves = 0;
