@@ -663,6 +663,52 @@ TEST_F(FortuneWardrobe, ASlotOpensWithItsFirstPrizeInFull) {
     }
 }
 
+// The wheel fills its language list after it opens: the keys are there as soon as it is filled, as other forms open
+// on their first list.
+TEST_F(FortuneWardrobe, OpensWithTheKeysOnTheLanguageList) {
+    StartAs(UserRole::ADMIN);
+    Server().Hang("editor-api/books/getAll");
+    Tap("FortuneWardrobeButton");
+    _dialog = WaitForDialog<FortuneWardrobeDialog>();
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(AtKeys(), "") << "no list is there yet";
+    Server().Heal();
+    WaitForWheel(_dialog, 0);
+    EXPECT_EQ(AtKeys(), "LangDropdown");
+    PressKey(Qt::Key_Tab);
+    Step();
+    EXPECT_NE(AtKeys(), "LangDropdown") << "Tab goes on from there";
+}
+
+// "Make it a wardrobe prize" changes the chosen slot: before one is chosen neither the pointer nor the keys reach it,
+// and no stored slot changes.
+TEST_F(FortuneWardrobe, MakingAWardrobePrizeWaitsForAChosenSlot) {
+    const Ref<FortuneWardrobeDialog> dialog = Open();
+    const FortuneWheelSlots stored = Slots();
+    const Ref<SceneObject> button = Part("NewButton");
+    ASSERT_TRUE(button->IsActiveInHierarchy());
+    EXPECT_FALSE(button->View().Read<bool>("interactable"));
+    TapAt(button->WorldRect().Center());
+    QStringList walked;
+    for (int i = 0; i < 16; ++i) {
+        PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        Step();
+        walked << AtKeys();
+    }
+    EXPECT_FALSE(walked.contains("NewButton")) << walked.join(" ").toStdString();
+    dialog->OnAddButtonClick();
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(Slots() == stored) << "no slot became a wardrobe prize";
+    EXPECT_TRUE(dialog->ListItems().empty());
+    EXPECT_EQ(dialog->CurrentSlotIndex(), -1);
+
+    SelectSlot(dialog, SLOT);
+    EXPECT_TRUE(button->View().Read<bool>("interactable"));
+    Tap("NewButton");
+    WaitFor("the first prize", [&] { return dialog->ListItems().size() == 1; });
+    EXPECT_TRUE(Slots()[0] == stored[0]) << "only the chosen slot is made one";
+}
+
 TEST_F(FortuneWardrobe, SlotsShowTheirIconCountOrPicture) {
     const QString token = EditorToken(UserRole::ADMIN);
     const auto put = [&](int slot, const char* type, int count, const std::string& info) {

@@ -264,7 +264,7 @@ void DialogKeys::Update() {
             SetKeyFocus(top, NamedButton(top, "defaultName"));
         }
     }
-    if (top && top != _armed.Lock() && IsWalked(top)) {
+    if (top && (top != _armed.Lock() || top == _unstartedForm.Lock()) && IsWalked(top)) {
         StartForm(top);
     }
     if (IsWalked(top)) {
@@ -326,25 +326,42 @@ void DialogKeys::KeepRingInPlace(const Ref<SceneObject>& form) {
     _followingPlace = false;
 }
 
-// Once, as it first comes on top: back from a question over it, it keeps where the keyboard was.
+// Once, as it first comes on top: back from a question over it, it keeps where the keyboard was. A form that fills
+// its lists after it opened has no place to start at yet: it starts once one is there, unless the author has begun
+// with the keys or the pointer meanwhile.
 void DialogKeys::StartForm(const Ref<SceneObject>& form) {
     std::erase_if(_startedForms, [](const WeakRef<SceneObject>& started) { return !started.Lock(); });
     if (std::ranges::any_of(_startedForms,
                             [&](const WeakRef<SceneObject>& started) { return started.Lock() == form; })) {
         return;
     }
-    _startedForms.emplace_back(form);
-    if (AnyFieldFocused(form) || RingedControl(form)) {
-        return;
+    if (AnyFieldFocused(form) || RingedControl(form) || TakeFirstPlace(form)) {
+        _startedForms.emplace_back(form);
+        _unstartedForm = {};
+    } else {
+        _unstartedForm = form;
     }
-    // A button is never where a form starts: a Return meant for something else would press it.
+}
+
+// A button is never where a form starts: a Return meant for something else would press it.
+bool DialogKeys::TakeFirstPlace(const Ref<SceneObject>& form) {
     const std::vector<Ref<SceneObject>> stops = FormStops(form);
     const auto first = std::ranges::find_if(stops, [](const Ref<SceneObject>& stop) {
         return stop->GetComponent<InputField>() || stop->GetComponent<Dropdown>();
     });
-    if (first != stops.end()) {
-        SetFormStop(form, *first);
+    if (first == stops.end()) {
+        return false;
     }
+    SetFormStop(form, *first);
+    return true;
+}
+
+// The author has begun on a form that had no place to start at: it no longer waits for one.
+void DialogKeys::GiveUpStart() {
+    if (const Ref<SceneObject> form = _unstartedForm.Lock()) {
+        _startedForms.emplace_back(form);
+    }
+    _unstartedForm = {};
 }
 
 // A field that the pointer gave the keys to takes them from the ringed control, Space included.
@@ -361,12 +378,20 @@ void DialogKeys::DropRingForField(const Ref<SceneObject>& form) {
 
 void DialogKeys::Awake() {
     Input::KeyPressed().Subscribe(this, &DialogKeys::OnKey);
+    Input::Pointer().Subscribe(this, &DialogKeys::OnPointer);
+}
+
+void DialogKeys::OnPointer(const PointerEvent& event) {
+    if (event.Phase == PointerPhase::BEGAN) {
+        GiveUpStart();
+    }
 }
 
 void DialogKeys::OnKey(int key, Qt::KeyboardModifiers modifiers) {
     if (!AppContext::Container()) {
         return;
     }
+    GiveUpStart();
     _followingPlace = false;
     _farRow.Stop();
     if (key == Qt::Key_Escape) {

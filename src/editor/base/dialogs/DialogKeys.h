@@ -8,6 +8,7 @@
 namespace Taleon {
 class DialogManager;
 class InputField;
+struct PointerEvent;
 } // namespace Taleon
 
 namespace Taleon::Editor {
@@ -59,8 +60,12 @@ private:
     /// Rings the far row that End or Home asked for once it is made.
     void TakeFarRow(const Ref<SceneObject>& dialog);
     static void MoveFormStop(const Ref<SceneObject>& dialog, bool forward);
-    /// A form that comes on top for the first time opens with the keyboard on its first place.
+    /// A form that comes on top for the first time opens with the keyboard on its first place, once it has one.
     void StartForm(const Ref<SceneObject>& form);
+    /// Puts the keyboard on the form's first field or list; false when it has none yet.
+    static bool TakeFirstPlace(const Ref<SceneObject>& form);
+    void GiveUpStart();
+    void OnPointer(const PointerEvent& event);
     static void DropRingForField(const Ref<SceneObject>& form);
     /// A ringed control that goes (a row rebuilt by its own button, a button that hides itself) leaves the ring at its
     /// place in the form's order, on what took that place.
@@ -71,6 +76,8 @@ private:
 
     std::vector<ControllerType> _ownTab;
     std::vector<WeakRef<SceneObject>> _startedForms;
+    /// The topmost form, while it has had no place to start at.
+    WeakRef<SceneObject> _unstartedForm;
     /// The topmost dialog at the latest frame.
     WeakRef<SceneObject> _armed;
     /// The field that had the keys in each dialog that another now covers, to have them again when it is on top.

@@ -508,6 +508,12 @@ void FortuneWardrobeDialog::OnItemHover(int slotIndex) {
 void FortuneWardrobeDialog::ShowAddContent(bool isShow) {
     _addContentObj->SetActive(isShow);
     _addButtonObj->SetActive(!isShow);
+    // The button makes the picked slot a wardrobe prize: with none picked there is no slot for it to change.
+    _addButtonObj->SetInteractable(IsSlotPicked());
+}
+
+bool FortuneWardrobeDialog::IsSlotPicked() const {
+    return _currentSlotIndex >= 0 && _currentSlotIndex < int(Slots().size());
 }
 
 void FortuneWardrobeDialog::ShowActiveView(bool isShow) {
@@ -531,10 +537,10 @@ Task<> FortuneWardrobeDialog::OnItemClick(int slotIndex) {
     if (!_activeView->IsActiveSelf() || _dropBook->IsEmpty()) {
         co_return;
     }
-    ShowAddContent(false);
     _wardrobeItemClicking = true;
     _currentWardrobeItemIndex = 0;
     _currentSlotIndex = slotIndex;
+    ShowAddContent(false);
     _currentTimeToggle->SetIsOn(false);
     if (Slots()[slotIndex].Info.isEmpty()) {
         _wardrobeItemClicking = false;
@@ -707,10 +713,7 @@ WardrobeAwardInfo FortuneWardrobeDialog::WardrobeInfoTemplate() {
 }
 
 void FortuneWardrobeDialog::OnAddButtonClick() {
-    if (_currentSlotIndex == -1) {
-        _currentSlotIndex = 0;
-    }
-    if (_currentSlotIndex >= int(Slots().size())) {
+    if (!IsSlotPicked()) {
         return;
     }
     CreateInfoTemplate(_currentSlotIndex);

@@ -111,6 +111,8 @@ private:
     void ShareWheel(FortuneWheelType fortuneWheelType);
     void OnItemHover(int slotIndex);
     void ShowAddContent(bool isShow);
+    /// A slot of the wheel is chosen, and the form speaks of it.
+    bool IsSlotPicked() const;
     void ShowActiveView(bool isShow);
 
     Task<> CreateWardrobeItems(int slotIndex);
