@@ -67,10 +67,18 @@ std::size_t StoryEngine::SumOfValues() const {
 
 StoryEngine::StoryEngine(Ref<BlockInstruction> script, int currentStep, Ref<Taleon::StoryState> storyState,
                          const Ref<GlobalVarsState>& globalVarsState)
-    : _script(std::move(script)), _labels(*_script), _storyState(std::move(storyState)), _currentStep(currentStep) {
+    : _script(std::move(script)),
+      _labels(TreeIndex(*_script).Labels),
+      _storyState(std::move(storyState)),
+      _currentStep(currentStep) {
     RestoreState(_storyState.Get(), globalVarsState);
     InitProducts();
 }
+
+StoryEngine::StoryEngine(Ref<BlockInstruction> script, const TreeIndex& index)
+    : _script(std::move(script)), _labels(index.Labels), _currentStep(0) {}
+
+StoryEngine::TreeIndex::TreeIndex(BlockInstruction& script) : Labels(std::make_shared<const LabelIndex>(script)) {}
 
 StoryEngine::~StoryEngine() = default;
 
@@ -248,7 +256,7 @@ bool StoryEngine::Goto(const QString& labelName) {
 }
 
 bool StoryEngine::Jump(const GotoInstruction& jump) {
-    return JumpTo(_labels.Find(jump));
+    return JumpTo(_labels->Find(jump));
 }
 
 bool StoryEngine::JumpTo(LabelInstruction* label) {
@@ -467,7 +475,8 @@ void StoryEngine::ExecuteNext() {
 }
 
 void StoryEngine::RunStep(bool executeCurrentFirst) {
-    const Ref<StoryEngine> keepAlive = this; // The listener may drop the engine when it is told `Finish`.
+    // The listener may drop the engine when it is told `Finish`.
+    const Ref<StoryEngine> keepAlive = HeldWhileStepping ? nullptr : Ref<StoryEngine>(this);
     const int executed = ExecuteUntilWaiting(executeCurrentFirst);
     // A step of a long loop executes millions of lines: where no one listens, none is raised.
     if (!OnLineChanged.IsEmpty()) {

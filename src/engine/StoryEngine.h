@@ -10,6 +10,7 @@
 #include "platform/base/Ref.h"
 
 #include <QSet>
+#include <memory>
 #include <unordered_map>
 
 namespace Taleon {
@@ -63,11 +64,24 @@ public:
     /// Whether what fails and what is given up is logged: the editor's check plays many ways of a chapter, and tells
     /// its findings itself.
     bool Logs = true;
+    /// Set by an owner that holds the engine for as long as it runs it: a step then need not hold the engine itself
+    /// against a listener that drops it.
+    bool HeldWhileStepping = false;
+
+    /// What a tree's engines can share: the tree is not changed once parsed, so what is read of it once serves each
+    /// engine made on it.
+    struct TreeIndex {
+        explicit TreeIndex(BlockInstruction& script);
+        std::shared_ptr<const LabelIndex> Labels;
+    };
 
     /// `currentStep` is the line to resume at, 0 for the start. Either state may be null.
     explicit StoryEngine(Ref<BlockInstruction> script, int currentStep = 0,
                          Ref<Taleon::StoryState> storyState = nullptr,
                          const Ref<GlobalVarsState>& globalVarsState = nullptr);
+    /// An engine that follows the ways of the tree from its start with no saved story, on the index shared by the
+    /// tree's other engines. It takes no products: `ProductsGroup` is null.
+    StoryEngine(Ref<BlockInstruction> script, const TreeIndex& index);
     ~StoryEngine() override;
 
     const Ref<BlockInstruction>& Script() const { return _script; }
@@ -161,7 +175,7 @@ public:
     bool IsLastStep() const;
     void DispatchLineChanged();
     BaseInstruction* FindInstruction(int line) const { return _script->Find2(line); }
-    LabelInstruction* FindLabel(const QString& name) const { return _labels.Find(name); }
+    LabelInstruction* FindLabel(const QString& name) const { return _labels->Find(name); }
 
 private:
     void RestoreState(const Taleon::StoryState* storyState, const Ref<GlobalVarsState>& globalVarsState);
@@ -195,7 +209,7 @@ private:
     void ExecuteCurrent();
 
     Ref<BlockInstruction> _script;
-    LabelIndex _labels;
+    std::shared_ptr<const LabelIndex> _labels;
     Ref<Taleon::StoryState> _storyState;
     Ref<Taleon::ProductsGroup> _productsGroup;
     std::unordered_map<QString, CallRegistration> _registrations;

@@ -120,10 +120,11 @@ public:
     /// With `bothAnswers`, each step is taken from a place kept before it, so that a yes-or-no function of the views
     /// is followed with either answer; without, the ways stop at the first such function and `WantsBothAnswers` says
     /// so, to be followed again with them.
-    Ways(const Ref<BlockInstruction>& root, const WaysBounds& bounds, bool groupA, const StartValues& held,
-         const ChapterBook& book, bool bothAnswers)
-        : _bounds(bounds), _stage(New<Stage>()), _engine(New<StoryEngine>(root)), _bothAnswers(bothAnswers) {
+    Ways(const Ref<BlockInstruction>& root, const StoryEngine::TreeIndex& index, const WaysBounds& bounds, bool groupA,
+         const StartValues& held, const ChapterBook& book, bool bothAnswers)
+        : _bounds(bounds), _stage(New<Stage>()), _engine(New<StoryEngine>(root, index)), _bothAnswers(bothAnswers) {
         _engine->Logs = false;
+        _engine->HeldWhileStepping = true;
         _engine->MaxMovesWithoutTheReader = bounds.MovesWithoutTheReader;
         _engine->StoryController = _stage;
         _stage->Engine = _engine;
@@ -533,16 +534,17 @@ std::vector<GivenUp> FindGivenUp(const Ref<BlockInstruction>& root, const WaysBo
                                  const ChapterBook& book, WaysFollowed* followed) {
     // Most chapters ask the views nothing that has a yes or a no: their steps are taken without a place kept before
     // each. One that does is followed again with them.
+    const StoryEngine::TreeIndex index(*root);
     const auto find = [&](bool groupA, bool& readTheHalf) {
         {
-            Ways ways(root, bounds, groupA, held, book, false);
+            Ways ways(root, index, bounds, groupA, held, book, false);
             std::vector<GivenUp> found = ways.Find(followed);
             if (!ways.WantsBothAnswers()) {
                 readTheHalf = ways.ReadTheHalf();
                 return found;
             }
         }
-        Ways ways(root, bounds, groupA, held, book, true);
+        Ways ways(root, index, bounds, groupA, held, book, true);
         std::vector<GivenUp> found = ways.Find(followed);
         readTheHalf = ways.ReadTheHalf();
         return found;
