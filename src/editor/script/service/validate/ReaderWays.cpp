@@ -102,6 +102,17 @@ bool ReopeningChanges(const StoryEngine::Place& place) {
                                [](const auto& entry) { return entry.Held.ValueType() != ExpressionValueType::STRING; });
 }
 
+/// The last line of the tree: that of its last instruction, the deepest of the last ones, as lines go in script order.
+int LastLine(BlockInstruction& root) {
+    int line = root.Line;
+    for (BlockInstruction* block = &root; block && !block->Instructions().empty();) {
+        BaseInstruction& last = *block->Instructions().back();
+        line = std::max(line, last.Line);
+        block = last.AsBlock();
+    }
+    return line;
+}
+
 /// The questions to the views in one step that are followed with both answers, one after the other.
 constexpr std::size_t MAX_QUESTIONS_IN_A_STEP = 16;
 
@@ -153,6 +164,8 @@ public:
             _engine->SetVarValue(name, ExpressionValue::NewString(text));
         }
         _start = _engine->Here();
+        // Once for the whole tree: grown as the ways go, it would be written over and copied again and again.
+        _lines.resize(std::size_t(LastLine(*root)) + 1);
     }
 
     ~Ways() {
@@ -173,41 +186,34 @@ public:
         // The reopened ways come after those of the reader who stays, one by one with the ways on from each: those
         // go on from the tree as parsed, which is near where the one before them left it.
         while ((!_open.empty() || !_reopens.empty()) && _moves < _bounds.Moves && !_wantsBothAnswers) {
-            std::vector<Way>& from = _open.empty() ? _reopens : _open;
-            Way way = std::move(from.back());
-            from.pop_back();
+            if (_open.empty()) {
+                FollowReopened();
+                continue;
+            }
+            Way way = std::move(_open.back());
+            _open.pop_back();
             _afterAReopening = way.AfterAReopening;
-            switch (way.Then) {
-            case Then::ANSWER:
-                _engine->GoBackTo(*way.From);
-                _world.ShowsCallPhone = way.CallOpen;
-                Follow([this, choiceId = way.ChoiceId, answer = way.Answer] { _engine->Choose(choiceId, answer); });
-                break;
+            _engine->GoBackTo(way.From->Place);
+            _world.ShowsCallPhone = way.CallOpen;
+            if (!way.Again) {
+                Follow(
+                    [this, choiceId = way.From->ChoiceId, answer = way.Answer] { _engine->Choose(choiceId, answer); });
+                continue;
+            }
             // The step again from where it started, with the answers that the views' functions gave so far and the
             // other answer to the last of them.
-            case Then::AGAIN:
-                _engine->GoBackTo(*way.From);
-                _world.ShowsCallPhone = way.CallOpen;
-                _forced = std::move(way.Answers);
-                Follow(way.Step);
-                break;
-            // On from the line where it waits, the reopened way is followed too: its values are texts now, which
-            // compare otherwise than the numbers and booleans that they were.
-            case Then::REOPEN:
-                _afterAReopening = true;
-                _world.ShowsCallPhone = false;
-                Follow([this, from = way.From] { Reopen(*from); });
-                break;
-            }
+            _forced = std::move(way.Again->Answers);
+            Follow(way.Again->Step);
         }
         if (_wantsBothAnswers) {
             return {};
         }
         // The ways that the moves did not reach: the author reads each where it would have gone on.
-        for (const std::vector<Way>* left : {&_open, &_reopens}) {
-            for (const Way& way : *left) {
-                _left.insert({LineOf(way), NotFollowedWhy::MOVES, {}, way.Then == Then::REOPEN});
-            }
+        for (const Way& way : _open) {
+            _left.insert({LineOf(way), NotFollowedWhy::MOVES, {}, false});
+        }
+        for (const StoryEngine::Place& left : _reopens) {
+            _left.insert({LineOf(left.Current), NotFollowedWhy::MOVES, {}, true});
         }
         if (followed) {
             followed->Left.insert(followed->Left.end(), _left.begin(), _left.end());
@@ -222,22 +228,30 @@ public:
     }
 
 private:
-    enum class Then : std::uint8_t { ANSWER, REOPEN, AGAIN };
     enum class On : std::uint8_t { STOP, TAP, ANSWER };
-    struct Way {
-        /// Shared by the answers of one choice.
-        std::shared_ptr<const StoryEngine::Place> From;
-        Then Then = Then::ANSWER;
+    /// Where ways kept for later go on from: the answers of one choice share it.
+    struct Kept {
+        StoryEngine::Place Place;
+        /// The choice that the story stands on there, for the ways that answer it.
         QString ChoiceId;
+    };
+    /// A step taken again: the step, and the answers of the views' functions that it reads, in order.
+    struct Again {
+        std::function<void()> Step;
+        std::vector<bool> Answers;
+    };
+    /// A way that answers the choice, or, with `Again`, takes the step again. A long chapter keeps thousands of the
+    /// first and a few of the others: those carry what the first do not, apart.
+    struct Way {
+        std::shared_ptr<const Kept> From;
+        std::unique_ptr<Again> Again;
         int Answer = 0;
         /// Whether the phone call's panel is open there.
         bool CallOpen = false;
         /// Whether the way has left the chapter and opened it again on its way there.
         bool AfterAReopening = false;
-        /// A step taken again: the step, and the answers of the views' functions that it reads, in order.
-        std::function<void()> Step;
-        std::vector<bool> Answers;
     };
+    static_assert(sizeof(Way) <= 32, "half a cache line");
 
     /// Carries each command out at the pace that the game's handlers give it, in the world of the way: the book's
     /// cast and properties, the phone call that its lines have opened, and no ads, as in the editor's play.
@@ -323,22 +337,37 @@ private:
         }
     }
 
-    /// Where a way kept for later would go on: the answer's own line, or the line where the reader leaves.
+    /// Where a way kept for later would go on: the answer's own line, or the line of the step taken again.
     int LineOf(const Way& way) const {
-        const BaseInstruction* from = way.From ? way.From->Current : nullptr;
-        if (!from) {
-            // Before the chapter's first step.
-            const auto& first = _engine->Script()->Instructions();
-            return first.empty() ? 1 : first.front()->Line;
-        }
-        if (const auto* choice = from->As<ChoiceInstruction>(); choice && way.Then == Then::ANSWER) {
+        const BaseInstruction* from = way.From ? way.From->Place.Current : nullptr;
+        if (const auto* choice = from ? from->As<ChoiceInstruction>() : nullptr; choice && !way.Again) {
             for (const ChoiceOptionInstruction* option : choice->Options()) {
                 if (option->Id == way.Answer) {
                     return option->Line;
                 }
             }
         }
+        return LineOf(from);
+    }
+    /// The line of the instruction where a way stands: where the reader leaves, for one that reopens.
+    int LineOf(const BaseInstruction* from) const {
+        if (!from) {
+            // Before the chapter's first step.
+            const auto& first = _engine->Script()->Instructions();
+            return first.empty() ? 1 : first.front()->Line;
+        }
         return from->Line;
+    }
+
+    /// On from the line where it waits, the reopened way is followed too: its values are texts now, which compare
+    /// otherwise than the numbers and booleans that they were. The place is the lambda's own, as a step taken again
+    /// with the views' other answer reopens from it later.
+    void FollowReopened() {
+        StoryEngine::Place left = std::move(_reopens.back());
+        _reopens.pop_back();
+        _afterAReopening = true;
+        _world.ShowsCallPhone = false;
+        Follow([this, left = std::move(left)] { Reopen(left); });
     }
 
     /// A function of what the game's views keep. In an answer's own conditions (whether it shows, whether it is open)
@@ -389,11 +418,9 @@ private:
             std::vector<bool> yes = _answered;
             yes.push_back(true);
             _open.push_back({.From = _beforeStep,
-                             .Then = Then::AGAIN,
+                             .Again = std::make_unique<Again>(_step, std::move(yes)),
                              .CallOpen = _callOpenBeforeStep,
-                             .AfterAReopening = _afterAReopening,
-                             .Step = _step,
-                             .Answers = std::move(yes)});
+                             .AfterAReopening = _afterAReopening});
         }
         _answered.push_back(answer);
         _askedInStep.emplace(std::move(question), answer);
@@ -410,7 +437,7 @@ private:
         _answered.clear();
         _askedInStep.clear();
         if (_bothAnswers) {
-            _beforeStep = std::make_shared<const StoryEngine::Place>(_engine->Here());
+            _beforeStep = std::make_shared<const Kept>(Kept{.Place = _engine->Here()});
             _callOpenBeforeStep = _world.ShowsCallPhone;
             _step = step;
         }
@@ -437,8 +464,7 @@ private:
             StoryEngine::Place left = _engine->ValuesHere();
             if (ReopeningChanges(left)) {
                 here.Reopened = true;
-                _reopens.push_back(
-                    {.From = std::make_shared<const StoryEngine::Place>(std::move(left)), .Then = Then::REOPEN});
+                _reopens.push_back(std::move(left));
             }
         }
         if (!choice || choice->Options.size() < 2) {
@@ -453,17 +479,15 @@ private:
             }
             return On::TAP;
         }
-        const auto place = std::make_shared<const StoryEngine::Place>(_engine->Here());
+        const auto place = std::make_shared<const Kept>(Kept{_engine->Here(), choice->ChoiceId});
         // Where the story stands with the same values and the same cursors of the tree, it goes on as it did.
-        const std::size_t situation = qHashMulti(_engine->Situation(), place->Cursors, _world.ShowsCallPhone);
+        const std::size_t situation = qHashMulti(_engine->Situation(), place->Place.Cursors, _world.ShowsCallPhone);
         if (!_seen.insert(situation).second || Visits(here.Branches, line)++ >= _bounds.StopsOnALine) {
             return On::STOP;
         }
         // The first answer on top, to be followed first.
         for (auto option = choice->Options.rbegin(); option != choice->Options.rend(); ++option) {
             _open.push_back({.From = place,
-                             .Then = Then::ANSWER,
-                             .ChoiceId = choice->ChoiceId,
                              .Answer = (*option)->Id,
                              .CallOpen = _world.ShowsCallPhone,
                              .AfterAReopening = _afterAReopening});
@@ -503,7 +527,8 @@ private:
     Ref<StoryEngine> _engine;
     StoryEngine::Place _start;
     std::vector<Way> _open;
-    std::vector<Way> _reopens;
+    /// Where the ways that leave the chapter open it again: the values alone, each its own, as they are many.
+    std::vector<StoryEngine::Place> _reopens;
     // Open addressing: a long chapter puts hundreds of thousands of situations here.
     boost::unordered_flat_set<std::size_t> _seen;
     boost::unordered_flat_set<std::size_t> _tapped;
@@ -518,7 +543,7 @@ private:
     const bool _bothAnswers;
     bool _wantsBothAnswers = false;
     // The step that is being taken and where it started, while the views' answers are followed both ways.
-    std::shared_ptr<const StoryEngine::Place> _beforeStep;
+    std::shared_ptr<const Kept> _beforeStep;
     std::function<void()> _step;
     bool _callOpenBeforeStep = false;
     std::vector<bool> _forced;
