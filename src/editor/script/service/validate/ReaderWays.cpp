@@ -16,6 +16,7 @@
 #include <QHash>
 #include <algorithm>
 #include <boost/unordered/unordered_flat_set.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,6 +27,9 @@ namespace Taleon::Editor {
 namespace {
 
 static_assert(WaysBounds{}.MovesWithoutTheReader == StoryEngine::MAX_MOVES_WITHOUT_THE_READER, "the game's bound");
+static_assert(WaysBounds{}.StopsOnALine <= std::numeric_limits<std::uint8_t>::max() &&
+                  WaysBounds{}.TapsOnALine <= std::numeric_limits<std::uint16_t>::max(),
+              "the lines' records count up to the bounds");
 
 /// The functions that read what the game's views keep (relations, properties, the wardrobe), which the check cannot
 /// tell. Those that answer whether something holds are followed with either answer; after the others the way is not
@@ -79,7 +83,11 @@ public:
     bool ShowsChoices() const override { return false; }
     void Finish() override { Finished = true; }
     void ChangeEmotion(const QString&, bool canMoveNext) override {
-        if (const Ref<StoryEngine> engine = Engine.Lock(); engine && canMoveNext) {
+        // Most lines with a look wait: the engine is not held for them.
+        if (!canMoveNext) {
+            return;
+        }
+        if (const Ref<StoryEngine> engine = Engine.Lock()) {
             engine->Next();
         }
     }
@@ -193,6 +201,7 @@ public:
             Way way = std::move(_open.back());
             _open.pop_back();
             _afterAReopening = way.AfterAReopening;
+            AheadOf(way.From->Place.Current);
             _engine->GoBackTo(way.From->Place);
             _world.ShowsCallPhone = way.CallOpen;
             if (!way.Again) {
@@ -287,15 +296,16 @@ private:
         }
     }
 
-    /// What the ways did on a line. The ways go through the lines in script order, so the records stand by line.
-    struct alignas(64) LineRecord {
-        /// The taps and the branchings, for the reader who stays and for the ways that reopened the chapter.
-        int Taps[2] = {};
-        int Branches[2] = {};
-        bool Reopened = false;
+    /// What the ways did on a line, in 40 bytes: a long chapter's ways come back to the records of its lines long
+    /// after they were last read. The ways go through the lines in script order, so the records stand by line.
+    struct LineRecord {
         /// The first situations in which a way was tapped on here; the others are in one set.
+        std::size_t Tapped[4] = {};
+        /// The taps and the branchings, for the reader who stays and for the ways that reopened the chapter.
+        std::uint16_t Taps[2] = {};
+        std::uint8_t Branches[2] = {};
+        bool Reopened = false;
         std::uint8_t TappedHere = 0;
-        std::size_t Tapped[5] = {};
     };
     LineRecord& RecordOf(int line) {
         const auto at = std::size_t(std::max(line, 0));
@@ -303,6 +313,14 @@ private:
             _lines.resize(std::max(at + 1, _lines.size() * 2));
         }
         return _lines[at];
+    }
+    /// A way kept long ago comes to the records of the lines after where it goes on, which are no longer in the
+    /// cache: they are fetched while the engine goes back there.
+    void AheadOf(const BaseInstruction* from) const {
+        const auto line = std::size_t(from ? from->Line : 0);
+        for (std::size_t ahead = line; ahead < std::min(line + 6, _lines.size()); ahead += 2) {
+            __builtin_prefetch(&_lines[ahead], 1);
+        }
     }
     /// Whether a way was tapped on from the line in the situation before, which it is from now on.
     bool TappedBefore(LineRecord& record, std::size_t situation) {
@@ -318,7 +336,18 @@ private:
     }
     /// The line's visits are counted apart for the ways that reopened the chapter, whose values are texts: they use
     /// up none of the visits of the reader who stays.
-    int& Visits(int (&visits)[2], int line) const { return visits[_afterAReopening && line != 0 ? 1 : 0]; }
+    /// False, once the bound is reached, for each visit after.
+    template <class Count>
+    bool Visit(Count (&visits)[2], int line, int bound) const {
+        Count& count = visits[_afterAReopening && line != 0 ? 1 : 0];
+        if (count >= bound) {
+            return false;
+        }
+        if (count < std::numeric_limits<Count>::max()) {
+            ++count;
+        }
+        return true;
+    }
 
     /// Takes the step, and taps on while the way does not branch; the ways on from where it branches are kept.
     template <class Step>
@@ -365,6 +394,7 @@ private:
     void FollowReopened() {
         StoryEngine::Place left = std::move(_reopens.back());
         _reopens.pop_back();
+        AheadOf(left.Current);
         _afterAReopening = true;
         _world.ShowsCallPhone = false;
         Follow([this, left = std::move(left)] { Reopen(left); });
@@ -470,7 +500,7 @@ private:
         if (!choice || choice->Options.size() < 2) {
             // A way that comes where another came with the same values goes on as that one did.
             if (TappedBefore(here, qHashMulti(_engine->Situation(), _world.ShowsCallPhone)) ||
-                Visits(here.Taps, line)++ >= _bounds.TapsOnALine) {
+                !Visit(here.Taps, line, _bounds.TapsOnALine)) {
                 return On::STOP;
             }
             if (choice) {
@@ -482,7 +512,7 @@ private:
         const auto place = std::make_shared<const Kept>(Kept{_engine->Here(), choice->ChoiceId});
         // Where the story stands with the same values and the same cursors of the tree, it goes on as it did.
         const std::size_t situation = qHashMulti(_engine->Situation(), place->Place.Cursors, _world.ShowsCallPhone);
-        if (!_seen.insert(situation).second || Visits(here.Branches, line)++ >= _bounds.StopsOnALine) {
+        if (!_seen.insert(situation).second || !Visit(here.Branches, line, _bounds.StopsOnALine)) {
             return On::STOP;
         }
         // The first answer on top, to be followed first.

@@ -25,7 +25,9 @@ struct GivenUp {
 /// How far the ways are followed.
 struct WaysBounds {
     /// How often the ways may branch on one line that waits (a choice, a reopening), each time with the story's values
-    /// otherwise, and how often one way may be tapped on there, as in a counter that shows a line on each pass.
+    /// otherwise, and how often one way may be tapped on there, as in a counter that shows a line on each pass. The
+    /// check counts them in small numbers, to keep a long chapter's records of its lines small: up to 255 and 65,535;
+    /// a larger bound is never reached.
     int StopsOnALine = 3;
     int TapsOnALine = 1'000;
     /// The moves of the engine that all the ways together may take: a few times the bound of one stretch.
