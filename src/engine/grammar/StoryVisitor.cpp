@@ -228,14 +228,12 @@ VisitResult StoryVisitor::VisitCallValue(const CallValueContext& node) {
 }
 
 VisitResult StoryVisitor::VisitText(const TextContext& node) {
-    auto line = MakeAt<TextInstruction>(node);
+    const Token* text = node.FindToken(TokenType::Text);
+    auto line = MakeAt<TextInstruction>(node, text ? text->Text.toString() : QString());
     if (const Token* actor = node.FindToken(TokenType::Actor)) {
         _lastActor = WithoutSigil(*actor);
     }
     line->Actor = _lastActor;
-    if (const Token* text = node.FindToken(TokenType::Text)) {
-        line->Text = text->Text.toString();
-    }
     return line;
 }
 

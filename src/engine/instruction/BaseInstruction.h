@@ -10,6 +10,7 @@ namespace Taleon {
 class BaseInstruction;
 class BlockInstruction;
 class GotoInstruction;
+class LabelInstruction;
 class StoryEngine;
 
 using InstructionVisitor = std::function<void(BaseInstruction&)>;
@@ -49,6 +50,8 @@ public:
     virtual BlockInstruction* AsBlock() { return nullptr; }
     /// As `As<GotoInstruction>`, but cheap enough for every move.
     virtual const GotoInstruction* AsGoto() const { return nullptr; }
+    /// As `As<LabelInstruction>`, but cheap enough for every label of a long chapter.
+    virtual LabelInstruction* AsLabel() { return nullptr; }
 
     virtual void Execute(StoryEngine& engine) = 0;
     /// The first accepted instruction, parents before children. Of a condition only the running branch is searched.

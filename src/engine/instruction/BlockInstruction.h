@@ -58,10 +58,26 @@ public:
     /// where each has searched its children by line before. False where it cannot be told so.
     static bool FoundAt(const BaseInstruction& node, int line);
     void Walk(const InstructionVisitor& visitor) override;
+    /// Visits this block and the blocks and labels below it, in the order of `Walk`, without coming to any other
+    /// instruction: a long chapter's lines are mostly text, which need not be read for its labels and cursors.
+    template <class Visit>
+    void WalkBlocksAndLabels(const Visit& visit) {
+        visit(static_cast<BaseInstruction&>(*this));
+        for (BaseInstruction* landmark : _landmarks) {
+            if (BlockInstruction* block = landmark->AsBlock()) {
+                block->WalkBlocksAndLabels(visit);
+            } else {
+                visit(*landmark);
+            }
+        }
+    }
 
 protected:
-    /// Becomes the parent of a block that is kept outside the list.
-    void Adopt(BlockInstruction& block) { block._parent = this; }
+    /// Becomes the parent of a block that is kept outside the list, which walks come to after the blocks of the list.
+    void Adopt(BlockInstruction& block) {
+        block._parent = this;
+        _landmarks.push_back(&block);
+    }
 
 private:
     BlockInstruction* CurrentBlock() const;
@@ -71,6 +87,8 @@ private:
     }
 
     List _instructions;
+    /// The children that are blocks or labels, and the blocks kept outside the list, in the order that walks take.
+    std::vector<BaseInstruction*> _landmarks;
     /// The children's lines, in their order, as `Find2` last read them: they are set before a child is added. And the
     /// first of each stretch of them.
     static constexpr std::size_t STRETCH = 64;

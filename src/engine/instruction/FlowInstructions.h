@@ -27,6 +27,7 @@ class LabelInstruction final : public BaseInstruction {
 public:
     QString Name;
 
+    LabelInstruction* AsLabel() override { return this; }
     void Execute(StoryEngine&) override {}
 };
 

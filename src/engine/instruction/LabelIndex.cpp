@@ -3,7 +3,6 @@
 #include "engine/instruction/BlockInstruction.h"
 #include "engine/instruction/FlowInstructions.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace Taleon {
@@ -21,18 +20,50 @@ bool IsReachable(const BaseInstruction* node) {
 } // namespace
 
 LabelIndex::LabelIndex(BlockInstruction& script) {
-    // A label after one of its name in the same block is found only where that one is, which comes first: it is left
-    // out, so that a name written a thousand times in one branch costs a jump what one label does.
-    QSet<std::pair<QString, const BlockInstruction*>> placed;
-    script.Walk([this, &placed](BaseInstruction& instruction) {
-        if (auto* label = instruction.As<LabelInstruction>()) {
-            const std::pair<QString, const BlockInstruction*> place{label->Name, label->Parent()};
-            if (!placed.contains(place)) {
-                placed.insert(place);
-                _labels[label->Name].push_back(label);
-            }
+    script.WalkBlocksAndLabels([this](BaseInstruction& instruction) {
+        if (LabelInstruction* label = instruction.AsLabel()) {
+            _labels[label->Name].push_back(label);
         }
     });
+    // A label after one of its name in the same block is found only where that one is, which comes first: it is left
+    // out, so that a name written a thousand times in one branch costs a jump what one label does.
+    for (Labels& labels : _labels) {
+        LeaveOutRepeats(labels);
+    }
+}
+
+void LabelIndex::LeaveOutRepeats(Labels& labels) {
+    if (labels.size() < 2) {
+        return;
+    }
+    // Most names stand in a few places; one written many times is sorted by block once.
+    if (labels.size() <= FEW_PLACES) {
+        for (std::size_t at = labels.size() - 1; at > 0; --at) {
+            const BlockInstruction* block = labels[at]->Parent();
+            if (std::any_of(labels.begin(), labels.begin() + std::ptrdiff_t(at),
+                            [block](const LabelInstruction* before) { return before->Parent() == block; })) {
+                labels.erase(labels.begin() + std::ptrdiff_t(at));
+            }
+        }
+        return;
+    }
+    std::vector<std::pair<const BlockInstruction*, std::size_t>> byBlock;
+    byBlock.reserve(labels.size());
+    for (std::size_t at = 0; at < labels.size(); ++at) {
+        byBlock.emplace_back(labels[at]->Parent(), at);
+    }
+    std::ranges::sort(byBlock);
+    std::vector<bool> repeated(labels.size(), false);
+    for (std::size_t at = 1; at < byBlock.size(); ++at) {
+        repeated[byBlock[at].second] = byBlock[at].first == byBlock[at - 1].first;
+    }
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < labels.size(); ++at) {
+        if (!repeated[at]) {
+            labels[kept++] = labels[at];
+        }
+    }
+    labels.resize(kept);
 }
 
 LabelInstruction* LabelIndex::Find(const QString& name) const {

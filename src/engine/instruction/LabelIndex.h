@@ -23,6 +23,9 @@ public:
 
 private:
     using Labels = std::vector<LabelInstruction*>;
+    /// Up to this many labels of a name are compared with each other for their blocks.
+    static constexpr std::size_t FEW_PLACES = 8;
+    static void LeaveOutRepeats(Labels& labels);
     static LabelInstruction* FirstReachable(const Labels* labels);
     const Labels* Named(const QString& name) const;
 

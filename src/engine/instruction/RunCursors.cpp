@@ -181,7 +181,7 @@ void RunCursors::TakeWhole(BlockInstruction& root) {
     Release();
     _latest = std::make_shared<Version>();
     std::vector<int>& marks = _latest->Marks;
-    root.Walk([this, &marks](BaseInstruction& instruction) {
+    root.WalkBlocksAndLabels([this, &marks](BaseInstruction& instruction) {
         if (BlockInstruction* block = instruction.AsBlock()) {
             const int number = int(_blocks.size());
             _read.clear();

@@ -8,8 +8,10 @@ namespace Taleon {
 
 using EmotionTypeUtils::SMILE_LENGTH;
 
-QString TextInstruction::FindEmotion() const {
-    return EmotionTypeUtils::GetNameBySmile(QStringView(Text).left(SMILE_LENGTH));
+TextInstruction::TextInstruction(QString text)
+    : Text(std::move(text)), _emotion(EmotionTypeUtils::GetNameBySmile(QStringView(Text).left(SMILE_LENGTH))),
+      _spoken(_emotion.isEmpty() ? Text : GetTextWithoutSmile()) {
+    WaitTap = true;
 }
 
 QString TextInstruction::GetTextWithoutSmile() const {
@@ -17,7 +19,7 @@ QString TextInstruction::GetTextWithoutSmile() const {
 }
 
 QString TextInstruction::GetText() const {
-    return FindEmotion().isEmpty() ? Text : GetTextWithoutSmile();
+    return _spoken;
 }
 
 void TextInstruction::Execute(StoryEngine& engine) {
@@ -25,24 +27,22 @@ void TextInstruction::Execute(StoryEngine& engine) {
         engine.Next();
         return;
     }
-    const QString emotion = FindEmotion();
-    const QString text = emotion.isEmpty() ? Text : GetTextWithoutSmile();
-    WaitTap = !text.isEmpty();
+    WaitTap = !_spoken.isEmpty();
 
     const Ref<IStoryEngineListener> listener = engine.StoryController;
     if (!listener) {
         return;
     }
-    if (!emotion.isEmpty()) {
-        listener->ChangeEmotion(emotion, false);
+    if (!_emotion.isEmpty()) {
+        listener->ChangeEmotion(_emotion, false);
     }
-    if (text.isEmpty()) {
+    if (_spoken.isEmpty()) {
         return;
     }
     if (!Actor.isEmpty()) {
         listener->ChangeActor(Actor);
     }
-    listener->ChangeText(text);
+    listener->ChangeText(_spoken);
 }
 
 std::vector<XliffNode> TextInstruction::GetXliff(const StoryEngine&, XliffContext& context) const {

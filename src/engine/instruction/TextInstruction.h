@@ -8,13 +8,13 @@ namespace Taleon {
 /// A line of narration or dialogue, which may open with a smiley that sets the speaker's emotion.
 class TextInstruction final : public BaseInstruction, public IXliff {
 public:
-    QString Text;  ///< As written, smiley included.
-    QString Actor; ///< Without the "@"; empty before the script's first actor.
+    const QString Text; ///< As written, smiley included.
+    QString Actor;      ///< Without the "@"; empty before the script's first actor.
 
-    TextInstruction() { WaitTap = true; }
+    explicit TextInstruction(QString text = {});
 
     /// The lower-case name of the opening smiley's emotion; empty without one.
-    QString FindEmotion() const;
+    const QString& FindEmotion() const { return _emotion; }
     /// `Text` without the smiley's place and the character after it.
     QString GetTextWithoutSmile() const;
     /// What the reader sees.
@@ -26,6 +26,12 @@ public:
     /// The emotion last recorded for the current actor of an export.
     static QString GetEmotion(const XliffContext& context);
     static QString GetTextNote(const XliffContext& context);
+
+private:
+    /// Read from the text once: a line is run again and again, by the check above all, and its text need not be read
+    /// each time.
+    QString _emotion;
+    QString _spoken;
 };
 
 } // namespace Taleon
