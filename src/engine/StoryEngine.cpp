@@ -10,6 +10,8 @@
 #include "platform/async/FrameClock.h"
 #include "platform/json/Json.h"
 
+#include <array>
+
 namespace Taleon {
 namespace {
 
@@ -28,6 +30,19 @@ std::size_t HashOf(const ExpressionValue& value) {
 
 std::size_t HashOf(const QString& value) {
     return qHash(value);
+}
+
+/// An answer's number as the text that it is stored as: a choice has a few answers, taken again and again.
+QString AnswerText(int optionId) {
+    static const std::array<QString, 16> FIRST = [] {
+        std::array<QString, 16> texts;
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+            texts[at] = QString::number(at);
+        }
+        return texts;
+    }();
+    return optionId >= 0 && std::size_t(optionId) < FIRST.size() ? FIRST[std::size_t(optionId)]
+                                                                  : QString::number(optionId);
 }
 
 } // namespace
@@ -232,7 +247,7 @@ void StoryEngine::Choose(const QString& choiceId, int optionId) {
         return;
     }
     choice->RequireOption(optionId);
-    SetChoiceValue(choiceId, QString::number(optionId));
+    SetChoiceValue(choiceId, AnswerText(optionId));
     SaveChoosedActor(*choice, optionId);
     choice->Choose(optionId, *this);
     ExecuteNext();
@@ -434,12 +449,16 @@ StoryEngine::Place StoryEngine::ValuesHere() const {
 }
 
 void StoryEngine::GoBackTo(const Place& place) {
-    _currentInstruction = place.Current;
-    _vars = place.Variables;
-    _globalVars = place.Globals;
-    _choices = place.Choices;
-    _valuesSum = place.ValuesSum;
-    _cursors.Restore(*_script, place.Marks, place.Cursors);
+    GoBackTo(place, place);
+}
+
+void StoryEngine::GoBackTo(const Place& values, const Place& cursors) {
+    _currentInstruction = cursors.Current;
+    _vars = values.Variables;
+    _globalVars = values.Globals;
+    _choices = values.Choices;
+    _valuesSum = values.ValuesSum;
+    _cursors.Restore(*_script, cursors.Marks, cursors.Cursors);
     ++_changes;
     _givenUp = false;
     _endlessAt = 0;
@@ -449,12 +468,7 @@ void StoryEngine::GoBackTo(const Place& place) {
 }
 
 void StoryEngine::Reopen(const Place& left, const Place& asParsed) {
-    Place opened = asParsed;
-    opened.Variables = left.Variables;
-    opened.Globals = left.Globals;
-    opened.Choices = left.Choices;
-    opened.ValuesSum = left.ValuesSum;
-    GoBackTo(opened);
+    GoBackTo(left, asParsed);
     // The answers are texts already; a variable comes back as the text that was saved of it.
     for (const auto& [hash, name, value] : left.Variables) {
         if (value.ValueType() != ExpressionValueType::STRING) {

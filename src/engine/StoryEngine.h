@@ -179,6 +179,8 @@ public:
 
 private:
     void RestoreState(const Taleon::StoryState* storyState, const Ref<GlobalVarsState>& globalVarsState);
+    /// `GoBackTo` with the values of one place and the line and the cursors of another.
+    void GoBackTo(const Place& values, const Place& cursors);
     void SaveChoosedActor(const ChoiceInstruction& choice, int optionId);
     Task<> StopAsync(std::function<void()> callback);
 

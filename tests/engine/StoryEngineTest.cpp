@@ -76,9 +76,25 @@ TEST(StoryEngine, AnOptionAnsweredAgainRunsFromItsStart) {
     EXPECT_EQ(story.Engine->GetVarValue("visits")->AsInt(), 3);
 }
 
-TEST(StoryEngine, JumpsFindNoLabelInABranchThatIsNotRunning) {
-    Playthrough story("*goto inside\n*goto nowhere\nOne\n*if 1 > 2\n*label inside\nNever\n*end");
-    EXPECT_THAT(story.ReadAll(), ElementsAre("One", "END"));
+TEST(StoryEngine, AJumpGoesToTheFirstLabelOfItsNameThatTheStoryCanReach) {
+    // A label in the branch that runs comes before one later in the block around it; one in a branch that does not
+    // run is not reached; of a name written twice in one block, the first is.
+    const QString twice = "*set $n = 0\n*if $n == 0\n*label a\n*set $n = $n + 1\nIn\n*end\n*label a\nOut\n"
+                          "*if $n < 2\n*goto a\n*end";
+    const QString hidden = QString("*if 1 > 2\n*label a\nNever\n*end\n").repeated(12);
+    const std::pair<QString, QStringList> cases[] = {
+        {"*goto inside\n*goto nowhere\nOne\n*if 1 > 2\n*label inside\nNever\n*end", {"One", "END"}},
+        {"*goto a\nSkipped\n*label a\nFirst\n*label a\nSecond", {"First", "Second", "END"}},
+        {"*goto a\n*if 1 > 2\n*label a\nNever\n*end\n*label a\nAfter", {"After", "END"}},
+        {twice, {"In", "Out", "In", "Out", "END"}},
+        // Many labels of the name, in many blocks.
+        {"*goto a\n" + hidden + "*label a\nReached\n*label a\nAgain", {"Reached", "Again", "END"}},
+        {"*set $n = 0\n" + hidden + twice.sliced(twice.indexOf(u'\n') + 1), {"In", "Out", "In", "Out", "END"}},
+    };
+    for (const auto& [script, lines] : cases) {
+        Playthrough story(script);
+        EXPECT_EQ(story.ReadAll(), lines) << script.toStdString();
+    }
 }
 
 constexpr auto BRANCHING_STORY = R"(@anna First line

@@ -17,6 +17,19 @@ void ForEachRun(Marks& differences, const Visit& visit) {
     }
 }
 
+/// A block writes a few marks: they are compared in place, without a call for each block.
+bool SameMarks(std::span<const int> a, std::span<const int> b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        if (a[at] != b[at]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 RunMarks::Version::~Version() {
@@ -55,7 +68,7 @@ RunMarks RunCursors::Read(BlockInstruction& root) {
         _blocks[block]->RunChangeRead();
         ReadBlock(block);
         const std::span<int> kept = MarksOf(block);
-        if (std::ranges::equal(_read, kept)) {
+        if (SameMarks(_read, kept)) {
             continue;
         }
         before.push_back(_begins[block]);
@@ -125,7 +138,7 @@ void RunCursors::WriteDiffering() {
     const auto write = [this](std::size_t block) {
         ReadBlock(block);
         const std::span<int> wanted = MarksOf(block);
-        if (!std::ranges::equal(_read, wanted)) {
+        if (!SameMarks(_read, wanted)) {
             const int* written = wanted.data();
             _blocks[block]->RestoreRun(written);
         }
