@@ -3,10 +3,9 @@
 #include "platform/json/Json.h"
 
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 namespace Taleon {
 
@@ -33,19 +32,14 @@ public:
     bool Contains(const QString& key) const { return EntryOf(key) != nullptr; }
     /// The entry of the name, or null.
     const Entry* EntryOf(const QString& key) const {
-        if (!_entries) {
-            return nullptr;
-        }
-        if (_entries->size() <= FEW) {
-            const auto at =
-                std::ranges::find_if(*_entries, [&key](const Entry& entry) { return SameName(entry.Key, key); });
-            return at == _entries->end() ? nullptr : &*at;
+        if (Size() <= FEW) {
+            const auto at = std::find_if(begin(), end(), [&key](const Entry& entry) { return SameName(entry.Key, key); });
+            return at == end() ? nullptr : at;
         }
         const std::size_t hash = qHash(key);
-        for (auto at = std::ranges::lower_bound(*_entries, hash, {}, &Entry::Hash);
-             at != _entries->end() && at->Hash == hash; ++at) {
+        for (const Entry* at = std::lower_bound(begin(), end(), hash, ByHash()); at != end() && at->Hash == hash; ++at) {
             if (at->Key == key) {
-                return &*at;
+                return at;
             }
         }
         return nullptr;
@@ -56,24 +50,24 @@ public:
         const Entry* entry = EntryOf(name);
         return entry || IsEmpty() ? entry : EntryOf(JsonRules::CamelCase(name));
     }
-    /// The value of an entry of this table, to change in place.
+    /// The value of an entry of this table, to change in place. Where another shares the entries, they are copied
+    /// first.
     Value& ToWrite(const Entry* entry) {
-        const auto at = std::size_t(entry - _entries->data());
-        return Own()[at].Held;
+        const auto at = qsizetype(entry - begin());
+        return _entries[at].Held;
     }
     /// Adds a name that the table does not hold, and gives its number.
     std::size_t Add(const QString& key, Value value) {
         const std::size_t hash = qHash(key);
-        std::vector<Entry>& entries = Own();
-        const auto at = std::ranges::upper_bound(entries, hash, {}, &Entry::Hash);
-        entries.insert(at, Entry{hash, key, std::move(value)});
+        const auto at = std::upper_bound(begin(), end(), hash, ByHash()) - begin();
+        _entries.insert(at, Entry{hash, key, std::move(value)});
         return hash;
     }
 
-    std::size_t Size() const { return _entries ? _entries->size() : 0; }
-    bool IsEmpty() const { return Size() == 0; }
-    const Entry* begin() const { return _entries ? _entries->data() : nullptr; }
-    const Entry* end() const { return _entries ? _entries->data() + _entries->size() : nullptr; }
+    std::size_t Size() const { return std::size_t(_entries.size()); }
+    bool IsEmpty() const { return _entries.isEmpty(); }
+    const Entry* begin() const { return _entries.constData(); }
+    const Entry* end() const { return _entries.constData() + _entries.size(); }
 
 private:
     /// A name read from the script shares its text with the one written from it, most often.
@@ -81,17 +75,13 @@ private:
         return held.size() == name.size() &&
                (held.constData() == name.constData() || std::equal(held.begin(), held.end(), name.begin()));
     }
-    /// The entries of this table alone, copied first where another shares them.
-    std::vector<Entry>& Own() {
-        if (!_entries) {
-            _entries = std::make_shared<std::vector<Entry>>();
-        } else if (_entries.use_count() > 1) {
-            _entries = std::make_shared<std::vector<Entry>>(*_entries);
-        }
-        return *_entries;
-    }
+    struct ByHash {
+        bool operator()(const Entry& entry, std::size_t hash) const { return entry.Hash < hash; }
+        bool operator()(std::size_t hash, const Entry& entry) const { return hash < entry.Hash; }
+    };
 
-    std::shared_ptr<std::vector<Entry>> _entries;
+    /// Shared by the copies: the counts and the entries are one block, copied once one of them writes.
+    QList<Entry> _entries;
 };
 
 } // namespace Taleon
