@@ -228,13 +228,11 @@ VisitResult StoryVisitor::VisitCallValue(const CallValueContext& node) {
 }
 
 VisitResult StoryVisitor::VisitText(const TextContext& node) {
-    const Token* text = node.FindToken(TokenType::Text);
-    auto line = MakeAt<TextInstruction>(node, text ? text->Text.toString() : QString());
     if (const Token* actor = node.FindToken(TokenType::Actor)) {
         _lastActor = WithoutSigil(*actor);
     }
-    line->Actor = _lastActor;
-    return line;
+    const Token* text = node.FindToken(TokenType::Text);
+    return MakeAt<TextInstruction>(node, text ? text->Text.toString() : QString(), _lastActor);
 }
 
 VisitResult StoryVisitor::VisitChoice(const ChoiceContext& node) {

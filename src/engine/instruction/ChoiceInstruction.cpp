@@ -123,13 +123,18 @@ Ref<ChoiceModel> ChoiceInstruction::BuildModel(const IEvalContext& engine, bool 
         model->Key = KeyOf(_key, Type, model->Id, Text, true);
     }
     model->Options.reserve(_options.size());
-    _optionKeys.resize(_options.size());
     for (const ChoiceOptionInstruction* option : _options) {
         if (option->CanBeChoose && option->CanShow(engine)) {
             model->AddOption(BuildOptionModel(*option, engine, shown));
         }
     }
     return model;
+}
+
+const QString& ChoiceInstruction::OptionKey(const ChoiceOptionInstruction& option) const {
+    // Kept only where keys are asked for: the check, which takes the answers' numbers, does not.
+    _optionKeys.resize(_options.size());
+    return KeyOf(_optionKeys[std::size_t(option.Id)], Type, 0, option.Text, false);
 }
 
 Ref<ChoiceOptionModel> ChoiceInstruction::BuildOptionModel(const ChoiceOptionInstruction& option,
@@ -143,10 +148,10 @@ Ref<ChoiceOptionModel> ChoiceInstruction::BuildOptionModel(const ChoiceOptionIns
             ChoiceOptionModel{.Id = option.Id,
                               .Text = option.Text,
                               .Type = Type,
-                              .Key = KeyOf(_optionKeys[std::size_t(option.Id)], Type, 0, option.Text, false)});
+                              .Key = OptionKey(option)});
     }
     // An answer's parameters are evaluated whether its texts are shown or not: the check counts what they read.
-    const QString& key = KeyOf(_optionKeys[std::size_t(option.Id)], Type, 0, option.Text, false);
+    const QString& key = OptionKey(option);
     return New<ChoiceOptionModel>(ChoiceOptionModel{
         .Id = option.Id,
         .Text = option.Text,

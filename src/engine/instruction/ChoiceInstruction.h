@@ -64,6 +64,7 @@ private:
         QString Key;
     };
     static const QString& KeyOf(MadeKey& made, ChoiceType type, int id, const QString& text, bool withId);
+    const QString& OptionKey(const ChoiceOptionInstruction& option) const;
 
     std::vector<ChoiceOptionInstruction*> _options;
     ChoiceOptionInstruction* _chosen = nullptr;

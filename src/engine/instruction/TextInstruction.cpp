@@ -8,10 +8,14 @@ namespace Taleon {
 
 using EmotionTypeUtils::SMILE_LENGTH;
 
-TextInstruction::TextInstruction(QString text)
-    : Text(std::move(text)), _emotion(EmotionTypeUtils::GetNameBySmile(QStringView(Text).left(SMILE_LENGTH))),
+TextInstruction::TextInstruction(QString text, QString actor)
+    : Text(std::move(text)), Actor(std::move(actor)),
+      _emotion(EmotionTypeUtils::GetNameBySmile(QStringView(Text).left(SMILE_LENGTH))),
       _spoken(_emotion.isEmpty() ? Text : GetTextWithoutSmile()) {
     WaitTap = true;
+    _showsEmotion = !_emotion.isEmpty();
+    _speaks = !_spoken.isEmpty();
+    _hasActor = !Actor.isEmpty();
 }
 
 QString TextInstruction::GetTextWithoutSmile() const {
@@ -27,19 +31,19 @@ void TextInstruction::Execute(StoryEngine& engine) {
         engine.Next();
         return;
     }
-    WaitTap = !_spoken.isEmpty();
+    WaitTap = _speaks;
 
     const Ref<IStoryEngineListener> listener = engine.StoryController;
     if (!listener) {
         return;
     }
-    if (!_emotion.isEmpty()) {
+    if (_showsEmotion) {
         listener->ChangeEmotion(_emotion, false);
     }
-    if (_spoken.isEmpty()) {
+    if (!_speaks) {
         return;
     }
-    if (!Actor.isEmpty()) {
+    if (_hasActor) {
         listener->ChangeActor(Actor);
     }
     listener->ChangeText(_spoken);

@@ -7,11 +7,17 @@ namespace Taleon {
 
 /// A line of narration or dialogue, which may open with a smiley that sets the speaker's emotion.
 class TextInstruction final : public BaseInstruction, public IXliff {
-public:
-    const QString Text; ///< As written, smiley included.
-    QString Actor;      ///< Without the "@"; empty before the script's first actor.
+    // What a run of the line asks, read from its texts once and kept beside the instruction's own fields: a line is
+    // run again and again, by the check above all, and its texts need not be read each time.
+    bool _showsEmotion = false;
+    bool _speaks = false;
+    bool _hasActor = false;
 
-    explicit TextInstruction(QString text = {});
+public:
+    const QString Text;  ///< As written, smiley included.
+    const QString Actor; ///< Without the "@"; empty before the script's first actor.
+
+    explicit TextInstruction(QString text = {}, QString actor = {});
 
     /// The lower-case name of the opening smiley's emotion; empty without one.
     const QString& FindEmotion() const { return _emotion; }
@@ -28,8 +34,6 @@ public:
     static QString GetTextNote(const XliffContext& context);
 
 private:
-    /// Read from the text once: a line is run again and again, by the check above all, and its text need not be read
-    /// each time.
     QString _emotion;
     QString _spoken;
 };
