@@ -91,9 +91,24 @@ StoryEngine::StoryEngine(Ref<BlockInstruction> script, int currentStep, Ref<Tale
 }
 
 StoryEngine::StoryEngine(Ref<BlockInstruction> script, const TreeIndex& index)
-    : _script(std::move(script)), _labels(index.Labels), _currentStep(0) {}
+    : _script(std::move(script)), _labels(index.Labels), _currentStep(0) {
+    _cursors.KnowBlocks(index.Blocks);
+}
 
-StoryEngine::TreeIndex::TreeIndex(BlockInstruction& script) : Labels(std::make_shared<const LabelIndex>(script)) {}
+StoryEngine::TreeIndex::TreeIndex(BlockInstruction& script) {
+    // One walk for both: a long chapter's blocks are mostly far apart in memory.
+    std::vector<LabelInstruction*> labels;
+    auto blocks = std::make_shared<std::vector<BlockInstruction*>>();
+    script.WalkBlocksAndLabels([&labels, &blocks](BaseInstruction& instruction) {
+        if (BlockInstruction* block = instruction.AsBlock()) {
+            blocks->push_back(block);
+        } else if (LabelInstruction* label = instruction.AsLabel()) {
+            labels.push_back(label);
+        }
+    });
+    Labels = std::make_shared<const LabelIndex>(labels);
+    Blocks = std::move(blocks);
+}
 
 StoryEngine::~StoryEngine() = default;
 

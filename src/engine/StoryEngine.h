@@ -73,6 +73,8 @@ public:
     struct TreeIndex {
         explicit TreeIndex(BlockInstruction& script);
         std::shared_ptr<const LabelIndex> Labels;
+        /// The tree's blocks in script order, the root first.
+        std::shared_ptr<const std::vector<BlockInstruction*>> Blocks;
     };
 
     /// `currentStep` is the line to resume at, 0 for the start. Either state may be null.

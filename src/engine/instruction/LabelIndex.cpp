@@ -19,12 +19,24 @@ bool IsReachable(const BaseInstruction* node) {
 
 } // namespace
 
-LabelIndex::LabelIndex(BlockInstruction& script) {
-    script.WalkBlocksAndLabels([this](BaseInstruction& instruction) {
-        if (LabelInstruction* label = instruction.AsLabel()) {
-            _labels[label->Name].push_back(label);
+LabelIndex::LabelIndex(BlockInstruction& script) : LabelIndex([&script] {
+        std::vector<LabelInstruction*> labels;
+        script.WalkBlocksAndLabels([&labels](BaseInstruction& instruction) {
+            if (LabelInstruction* label = instruction.AsLabel()) {
+                labels.push_back(label);
+            }
+        });
+        return labels;
+    }()) {}
+
+LabelIndex::LabelIndex(const std::vector<LabelInstruction*>& labels) {
+    for (LabelInstruction* label : labels) {
+        Labels& named = _labels[label->Name];
+        // A name written again and again in one block is left out at once.
+        if (named.empty() || named.back()->Parent() != label->Parent()) {
+            named.push_back(label);
         }
-    });
+    }
     // A label after one of its name in the same block is found only where that one is, which comes first: it is left
     // out, so that a name written a thousand times in one branch costs a jump what one label does.
     for (Labels& labels : _labels) {

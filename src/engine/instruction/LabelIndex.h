@@ -14,6 +14,8 @@ class LabelInstruction;
 class LabelIndex {
 public:
     explicit LabelIndex(BlockInstruction& script);
+    /// From the labels of a script in the order of its walk.
+    explicit LabelIndex(const std::vector<LabelInstruction*>& labels);
 
     /// The first label of the name, or null. One inside a condition counts only while its branch is the selected one.
     LabelInstruction* Find(const QString& name) const;

@@ -194,20 +194,31 @@ void RunCursors::TakeWhole(BlockInstruction& root) {
     Release();
     _latest = std::make_shared<Version>();
     std::vector<int>& marks = _latest->Marks;
+    if (_known && !_known->empty() && _known->front() == &root) {
+        _blocks.reserve(_known->size());
+        for (BlockInstruction* block : *_known) {
+            TakeBlock(*block, marks);
+        }
+        return;
+    }
     root.WalkBlocksAndLabels([this, &marks](BaseInstruction& instruction) {
         if (BlockInstruction* block = instruction.AsBlock()) {
-            const int number = int(_blocks.size());
-            _read.clear();
-            block->SaveRun(_read);
-            _blocks.push_back(block);
-            _begins.push_back(int(marks.size()));
-            _counts.push_back(int(_read.size()));
-            marks.insert(marks.end(), _read.begin(), _read.end());
-            _blockOfMark.resize(marks.size(), number);
-            _sum += SumOf(std::size_t(number), _read);
-            block->ReportRunTo(&_changed, number);
+            TakeBlock(*block, marks);
         }
     });
+}
+
+void RunCursors::TakeBlock(BlockInstruction& block, std::vector<int>& marks) {
+    const int number = int(_blocks.size());
+    _read.clear();
+    block.SaveRun(_read);
+    _blocks.push_back(&block);
+    _begins.push_back(int(marks.size()));
+    _counts.push_back(int(_read.size()));
+    marks.insert(marks.end(), _read.begin(), _read.end());
+    _blockOfMark.resize(marks.size(), number);
+    _sum += SumOf(std::size_t(number), _read);
+    block.ReportRunTo(&_changed, number);
 }
 
 std::size_t RunCursors::SumOf(std::size_t block, std::span<const int> marks) {

@@ -55,6 +55,9 @@ public:
     void Restore(BlockInstruction& root, const RunMarks& marks, std::size_t sum);
     /// The blocks no longer report their changes. The versions handed out keep their marks.
     void Release();
+    /// The blocks of the tree in script order, as a walk of it finds them, so that the tree need not be walked again
+    /// when the cursors are first read. The root comes first.
+    void KnowBlocks(std::shared_ptr<const std::vector<BlockInstruction*>> blocks) { _known = std::move(blocks); }
 
 private:
     using Version = RunMarks::Version;
@@ -62,6 +65,7 @@ private:
     /// Makes the blocks report to this one again, where another has taken them, counting each as changed.
     void Follow(BlockInstruction& root);
     void TakeWhole(BlockInstruction& root);
+    void TakeBlock(BlockInstruction& block, std::vector<int>& marks);
     /// Makes `wanted`, which leads to the latest version, the latest, turning the differences on the way round, and
     /// notes the blocks that they name.
     void MakeLatest(const std::shared_ptr<Version>& wanted);
@@ -77,6 +81,7 @@ private:
     static std::size_t SumOf(std::size_t block, std::span<const int> marks);
 
     std::vector<BlockInstruction*> _blocks;
+    std::shared_ptr<const std::vector<BlockInstruction*>> _known;
     /// For each block: where its marks begin, and how many it writes. For each mark, its block.
     std::vector<int> _begins;
     std::vector<int> _counts;
