@@ -42,7 +42,7 @@ QString AnswerText(int optionId) {
         return texts;
     }();
     return optionId >= 0 && std::size_t(optionId) < FIRST.size() ? FIRST[std::size_t(optionId)]
-                                                                  : QString::number(optionId);
+                                                                 : QString::number(optionId);
 }
 
 } // namespace

@@ -25,8 +25,8 @@ private:
 };
 
 template <class Instruction, class... Arguments>
-std::unique_ptr<Instruction> MakeAt(const ParseNode& node, Arguments... arguments) {
-    auto instruction = std::make_unique<Instruction>(arguments...);
+std::unique_ptr<Instruction> MakeAt(const ParseNode& node, Arguments&&... arguments) {
+    auto instruction = std::make_unique<Instruction>(std::forward<Arguments>(arguments)...);
     instruction->Line = node.Start->Line;
     return instruction;
 }
@@ -48,6 +48,10 @@ ExpressionPtr MakeConstant(ExpressionValue value) {
 /// The name after the "$" or "@".
 QString WithoutSigil(const Token& token) {
     return token.Text.sliced(1).toString();
+}
+
+QStringView SigilOff(const Token& token) {
+    return token.Text.sliced(1);
 }
 
 bool IsQuote(QChar c) {
@@ -169,6 +173,14 @@ void StoryVisitor::Tolerate(const StoryVisitException& failure, const ParseNode&
     }
 }
 
+QString StoryVisitor::VariableNamed(QStringView name) {
+    QString& held = _variables[name];
+    if (held.isNull()) {
+        held = name.toString();
+    }
+    return held;
+}
+
 VisitResult StoryVisitor::VisitGoto_(const Goto_Context& node) {
     return MakeNamed<GotoInstruction>(node);
 }
@@ -200,7 +212,7 @@ VisitResult StoryVisitor::VisitSet(const SetContext& node) {
         return {};
     }
     auto set = MakeAt<SetInstruction>(node);
-    set->Property = WithoutSigil(*node.FindToken(TokenType::VarName));
+    set->Property = VariableNamed(SigilOff(*node.FindToken(TokenType::VarName)));
     set->Value = VisitOperand(node);
     return set;
 }
@@ -352,7 +364,7 @@ VisitResult StoryVisitor::VisitOperationExpr(const OperationExprContext& node) {
 }
 
 VisitResult StoryVisitor::VisitVarExpr(const VarExprContext& node) {
-    return std::make_unique<VarExpression>(WithoutSigil(*node.Start));
+    return std::make_unique<VarExpression>(VariableNamed(SigilOff(*node.Start)));
 }
 
 VisitResult StoryVisitor::VisitParenthesExpr(const ParenthesExprContext& node) {

@@ -5,6 +5,7 @@
 #include "engine/model/ChoiceType.h"
 #include "platform/base/Exception.h"
 
+#include <QHash>
 #include <variant>
 
 namespace Taleon {
@@ -83,7 +84,13 @@ private:
     void Tolerate(const StoryVisitException& failure, const ParseNode& node);
 
     /// A line without an actor speaks with the nearest one above it.
+    /// A variable's name as the script's other lines that name it hold it: the engine finds a value by its name at
+    /// each read and write, and two texts of one name are compared at once where they are one.
+    QString VariableNamed(QStringView name);
+
     QString _lastActor;
+    /// By their texts in the script, which outlives the visit.
+    QHash<QStringView, QString> _variables;
     ISyntaxErrorListener* _listener = nullptr;
 };
 

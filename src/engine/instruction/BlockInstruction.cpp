@@ -9,7 +9,7 @@ void BlockInstruction::Add(std::unique_ptr<BaseInstruction> child) {
     child->_parent = this;
     child->_position = static_cast<int>(_instructions.size());
     if (child->AsBlock() || child->AsLabel()) {
-        _landmarks.push_back(child.get());
+        AddLandmark(*child);
     }
     _instructions.push_back(std::move(child));
 }

@@ -76,11 +76,18 @@ protected:
     /// Becomes the parent of a block that is kept outside the list, which walks come to after the blocks of the list.
     void Adopt(BlockInstruction& block) {
         block._parent = this;
-        _landmarks.push_back(&block);
+        AddLandmark(block);
     }
 
 private:
     BlockInstruction* CurrentBlock() const;
+    void AddLandmark(BaseInstruction& landmark) {
+        // Most blocks that have any have two: a choice's answers, a condition's branches.
+        if (_landmarks.empty()) {
+            _landmarks.reserve(2);
+        }
+        _landmarks.push_back(&landmark);
+    }
     void SetIndex(int index) {
         _index = index;
         RunChanged();

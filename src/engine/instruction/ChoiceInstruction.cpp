@@ -145,10 +145,7 @@ Ref<ChoiceOptionModel> ChoiceInstruction::BuildOptionModel(const ChoiceOptionIns
             return New<ChoiceOptionModel>(ChoiceOptionModel{.Id = option.Id, .Type = Type});
         }
         return New<ChoiceOptionModel>(
-            ChoiceOptionModel{.Id = option.Id,
-                              .Text = option.Text,
-                              .Type = Type,
-                              .Key = OptionKey(option)});
+            ChoiceOptionModel{.Id = option.Id, .Text = option.Text, .Type = Type, .Key = OptionKey(option)});
     }
     // An answer's parameters are evaluated whether its texts are shown or not: the check counts what they read.
     const QString& key = OptionKey(option);

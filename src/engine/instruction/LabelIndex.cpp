@@ -17,17 +17,19 @@ bool IsReachable(const BaseInstruction* node) {
     return true;
 }
 
+std::vector<LabelInstruction*> LabelsOf(BlockInstruction& script) {
+    std::vector<LabelInstruction*> labels;
+    script.WalkBlocksAndLabels([&labels](BaseInstruction& instruction) {
+        if (LabelInstruction* label = instruction.AsLabel()) {
+            labels.push_back(label);
+        }
+    });
+    return labels;
+}
+
 } // namespace
 
-LabelIndex::LabelIndex(BlockInstruction& script) : LabelIndex([&script] {
-        std::vector<LabelInstruction*> labels;
-        script.WalkBlocksAndLabels([&labels](BaseInstruction& instruction) {
-            if (LabelInstruction* label = instruction.AsLabel()) {
-                labels.push_back(label);
-            }
-        });
-        return labels;
-    }()) {}
+LabelIndex::LabelIndex(BlockInstruction& script) : LabelIndex(LabelsOf(script)) {}
 
 LabelIndex::LabelIndex(const std::vector<LabelInstruction*>& labels) {
     for (LabelInstruction* label : labels) {

@@ -8,14 +8,18 @@ namespace Taleon {
 
 using EmotionTypeUtils::SMILE_LENGTH;
 
-TextInstruction::TextInstruction(QString text, QString actor)
-    : Text(std::move(text)), Actor(std::move(actor)),
-      _emotion(EmotionTypeUtils::GetNameBySmile(QStringView(Text).left(SMILE_LENGTH))),
-      _spoken(_emotion.isEmpty() ? Text : GetTextWithoutSmile()) {
+TextInstruction::TextInstruction(QString text, QString actor) : Text(std::move(text)), Actor(std::move(actor)) {
     WaitTap = true;
-    _showsEmotion = !_emotion.isEmpty();
-    _speaks = !_spoken.isEmpty();
+    if (const QStringView smiley = QStringView(Text).left(SMILE_LENGTH); EmotionTypeUtils::HasSmile(smiley)) {
+        _emotion = std::int8_t(EmotionTypeUtils::GetBySmile(smiley));
+    }
+    // What follows the smiley and the character after it.
+    _speaks = _emotion == NO_EMOTION ? !Text.isEmpty() : Text.size() > SMILE_LENGTH + 1;
     _hasActor = !Actor.isEmpty();
+}
+
+QString TextInstruction::FindEmotion() const {
+    return _emotion == NO_EMOTION ? QString() : EmotionTypeUtils::NameOf(EmotionType(_emotion));
 }
 
 QString TextInstruction::GetTextWithoutSmile() const {
@@ -23,7 +27,17 @@ QString TextInstruction::GetTextWithoutSmile() const {
 }
 
 QString TextInstruction::GetText() const {
-    return _spoken;
+    return _emotion == NO_EMOTION ? Text : GetTextWithoutSmile();
+}
+
+const QString& TextInstruction::Spoken() {
+    if (_emotion == NO_EMOTION) {
+        return Text;
+    }
+    if (_afterSmiley.isNull()) {
+        _afterSmiley = GetTextWithoutSmile();
+    }
+    return _afterSmiley;
 }
 
 void TextInstruction::Execute(StoryEngine& engine) {
@@ -37,8 +51,8 @@ void TextInstruction::Execute(StoryEngine& engine) {
     if (!listener) {
         return;
     }
-    if (_showsEmotion) {
-        listener->ChangeEmotion(_emotion, false);
+    if (_emotion != NO_EMOTION) {
+        listener->ChangeEmotion(EmotionTypeUtils::NameOf(EmotionType(_emotion)), false);
     }
     if (!_speaks) {
         return;
@@ -46,7 +60,7 @@ void TextInstruction::Execute(StoryEngine& engine) {
     if (_hasActor) {
         listener->ChangeActor(Actor);
     }
-    listener->ChangeText(_spoken);
+    listener->ChangeText(Spoken());
 }
 
 std::vector<XliffNode> TextInstruction::GetXliff(const StoryEngine&, XliffContext& context) const {

@@ -9,7 +9,8 @@ namespace Taleon {
 class TextInstruction final : public BaseInstruction, public IXliff {
     // What a run of the line asks, read from its texts once and kept beside the instruction's own fields: a line is
     // run again and again, by the check above all, and its texts need not be read each time.
-    bool _showsEmotion = false;
+    /// The opening smiley's emotion, or none.
+    std::int8_t _emotion = NO_EMOTION;
     bool _speaks = false;
     bool _hasActor = false;
 
@@ -20,7 +21,7 @@ public:
     explicit TextInstruction(QString text = {}, QString actor = {});
 
     /// The lower-case name of the opening smiley's emotion; empty without one.
-    const QString& FindEmotion() const { return _emotion; }
+    QString FindEmotion() const;
     /// `Text` without the smiley's place and the character after it.
     QString GetTextWithoutSmile() const;
     /// What the reader sees.
@@ -34,8 +35,13 @@ public:
     static QString GetTextNote(const XliffContext& context);
 
 private:
-    QString _emotion;
-    QString _spoken;
+    static constexpr std::int8_t NO_EMOTION = -1;
+
+    /// What the reader sees, without a copy where there is no smiley.
+    const QString& Spoken();
+
+    /// The text after a smiley, made at the line's first run.
+    QString _afterSmiley;
 };
 
 } // namespace Taleon

@@ -33,11 +33,13 @@ public:
     /// The entry of the name, or null.
     const Entry* EntryOf(const QString& key) const {
         if (Size() <= FEW) {
-            const auto at = std::find_if(begin(), end(), [&key](const Entry& entry) { return SameName(entry.Key, key); });
+            const auto at =
+                std::find_if(begin(), end(), [&key](const Entry& entry) { return SameName(entry.Key, key); });
             return at == end() ? nullptr : at;
         }
         const std::size_t hash = qHash(key);
-        for (const Entry* at = std::lower_bound(begin(), end(), hash, ByHash()); at != end() && at->Hash == hash; ++at) {
+        for (const Entry* at = std::lower_bound(begin(), end(), hash, ByHash()); at != end() && at->Hash == hash;
+             ++at) {
             if (at->Key == key) {
                 return at;
             }

@@ -40,7 +40,11 @@ EmotionType EmotionTypeUtils::GetBySmile(QStringView code) {
 
 QString EmotionTypeUtils::GetNameBySmile(QStringView code) {
     const std::optional<EmotionType> emotion = FindBySmile(code);
-    return emotion ? LowerCaseNames()[static_cast<int>(*emotion)] : QString();
+    return emotion ? NameOf(*emotion) : QString();
+}
+
+const QString& EmotionTypeUtils::NameOf(EmotionType emotion) {
+    return LowerCaseNames()[CheckedValue(emotion)];
 }
 
 EmotionType EmotionTypeUtils::ValueOf(const QString& text) {

@@ -28,6 +28,8 @@ inline constexpr int SMILE_LENGTH = 2;
 EmotionType GetBySmile(QStringView code);
 /// Empty for a text that is no smiley.
 QString GetNameBySmile(QStringView code);
+/// The lower-case name, such as "happy".
+const QString& NameOf(EmotionType emotion);
 /// By name, in any case; neutral for an empty text. Throws for any other.
 EmotionType ValueOf(const QString& text);
 bool HasEmotion(const QString& text);
